@@ -1,0 +1,221 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/FbApi.h"
+#include "platform/db/Query.h"
+
+#include <QRegularExpression>
+
+using namespace Firebird;
+
+namespace {
+
+// "host:path" or "host/port:path" names a server; a plain path (or a
+// Windows drive letter) is a local file for the embedded engine.
+bool isRemote(const QString& database)
+{
+    static const QRegularExpression re(QStringLiteral("^[^:/\\\\]{2,}(/\\d+)?:"));
+    return re.match(database).hasMatch();
+}
+
+IXpbBuilder* makeDpb(ThrowStatusWrapper* st, const ConnectionParams& p, bool create, int pageSize)
+{
+    IXpbBuilder* dpb = FbApi::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    if (!p.user.isEmpty())
+        dpb->insertString(st, isc_dpb_user_name, p.user.toUtf8().constData());
+    if (!p.password.isEmpty())
+        dpb->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
+    if (!p.role.isEmpty())
+        dpb->insertString(st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
+    // The engine converts between the database's WIN1252 and our UTF-8.
+    dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    if (!isRemote(p.database))
+        dpb->insertString(st, isc_dpb_config, "Providers=Engine12");
+    if (create) {
+        dpb->insertInt(st, isc_dpb_page_size, pageSize);
+        dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        dpb->insertString(st, isc_dpb_set_db_charset, "WIN1252");
+    }
+    return dpb;
+}
+
+} // namespace
+
+Connection::Connection(ConnectionParams params) : m_params(std::move(params)) {}
+
+Connection::~Connection()
+{
+    try {
+        close();
+    } catch (...) {
+        // Nothing sensible to do with a failure while going away.
+    }
+}
+
+void Connection::open()
+{
+    if (m_attachment)
+        return;
+    if (m_connecting)
+        return;
+    m_connecting = true;
+    try {
+        if (m_beforeConnect)
+            m_beforeConnect(*this);
+    } catch (...) {
+        m_connecting = false;
+        throw;
+    }
+    m_connecting = false;
+    const QByteArray path = m_params.database.toUtf8();
+    m_attachment = FbApi::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = makeDpb(st, m_params, false, 0);
+        IAttachment* att = nullptr;
+        try {
+            att = FbApi::master()->getDispatcher()->attachDatabase(
+                st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+        return att;
+    });
+    ++m_generation;
+}
+
+void Connection::close()
+{
+    for (Query* q : std::set<Query*>(m_queries))
+        q->releaseStatement();
+    if (m_transaction) {
+        try {
+            FbApi::call([&](ThrowStatusWrapper* st) { m_transaction->rollback(st); });
+        } catch (const DbError&) {
+            m_transaction->release();
+        }
+        m_transaction = nullptr;
+    }
+    if (m_attachment) {
+        IAttachment* att = m_attachment;
+        m_attachment = nullptr;
+        try {
+            FbApi::call([&](ThrowStatusWrapper* st) { att->detach(st); });
+        } catch (const DbError&) {
+            // A connection that is already lost cannot detach cleanly.
+            att->release();
+        }
+    }
+}
+
+void Connection::ensureOpen()
+{
+    if (!m_attachment)
+        open();
+}
+
+IAttachment* Connection::attachment()
+{
+    ensureOpen();
+    return m_attachment;
+}
+
+void Connection::startTransaction()
+{
+    ensureOpen();
+    if (m_transaction)
+        return;
+    m_transaction = FbApi::startTransaction(m_attachment);
+}
+
+void Connection::commit()
+{
+    if (!m_transaction)
+        return;
+    FbApi::call([&](ThrowStatusWrapper* st) { m_transaction->commit(st); });
+    m_transaction = nullptr;
+}
+
+void Connection::rollback()
+{
+    if (!m_transaction)
+        return;
+    ITransaction* t = m_transaction;
+    m_transaction = nullptr;
+    try {
+        FbApi::call([&](ThrowStatusWrapper* st) { t->rollback(st); });
+    } catch (...) {
+        t->release();
+        throw;
+    }
+}
+
+std::int64_t Connection::execute(const QString& sql, const SqlParams& params)
+{
+    Query q(*this, sql);
+    q.setParams(params);
+    return q.execute();
+}
+
+DbValue Connection::scalar(const QString& sql, const SqlParams& params)
+{
+    Query q(*this, sql);
+    q.setParams(params);
+    q.open();
+    DbValue v = q.eof() || q.columnCount() == 0 ? DbValue() : q.value(0);
+    q.close();
+    return v;
+}
+
+void Connection::executeRaw(const QString& sql)
+{
+    ensureOpen();
+    const QByteArray text = sql.toUtf8();
+    const bool own = !m_transaction;
+    ITransaction* tra = own ? FbApi::startTransaction(m_attachment) : m_transaction;
+    try {
+        FbApi::call([&](ThrowStatusWrapper* st) {
+            m_attachment->execute(st, tra, 0, text.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+        });
+    } catch (...) {
+        if (own) {
+            try {
+                FbApi::call([&](ThrowStatusWrapper* st) { tra->rollback(st); });
+            } catch (...) {
+                tra->release();
+            }
+        }
+        throw;
+    }
+    if (own)
+        FbApi::call([&](ThrowStatusWrapper* st) { tra->commit(st); });
+}
+
+void Connection::createDatabase(const ConnectionParams& params, int pageSize)
+{
+    const QByteArray path = params.database.toUtf8();
+    FbApi::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = makeDpb(st, params, true, pageSize);
+        IAttachment* att = nullptr;
+        try {
+            att = FbApi::master()->getDispatcher()->createDatabase(
+                st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+        att->detach(st);
+    });
+}
+
+bool Connection::test(const ConnectionParams& params)
+{
+    try {
+        Connection c(params);
+        c.open();
+        c.close();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

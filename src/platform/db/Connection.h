@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/db/DbValue.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+
+class Query;
+
+// Where and as whom to connect. A plain path opens the file with the
+// embedded engine; "host:path" or "host/port:path" goes to a server.
+struct ConnectionParams {
+    QString database;
+    QString user;
+    QString password;
+    QString role;
+};
+
+// Named values for a statement's :NAME parameters.
+using SqlParams = std::vector<std::pair<QString, DbValue>>;
+
+// A connection to one Firebird database: SQL dialect 3, text converted
+// between the database's WIN1252 and Unicode, read-committed transactions
+// that wait on locks. A closed connection opens again by itself at the next
+// statement, running the before-connect step first.
+class Connection {
+public:
+    explicit Connection(ConnectionParams params = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const ConnectionParams& params() const { return m_params; }
+    void setParams(const ConnectionParams& params) { m_params = params; }
+    void setDatabase(const QString& database) { m_params.database = database; }
+
+    // Runs before every connection and reconnection; it may change the
+    // parameters, or throw to refuse the connection.
+    void setBeforeConnect(std::function<void(Connection&)> hook) { m_beforeConnect = std::move(hook); }
+
+    void open();
+    // Rolls back an explicit transaction left open, closes every query's
+    // cursor and statement, and detaches.
+    void close();
+    bool isOpen() const { return m_attachment != nullptr; }
+    void ensureOpen();
+    // Counts attachments; statements prepared under an older one are prepared again.
+    int generation() const { return m_generation; }
+
+    // Explicit transaction: statements run in it until commit or rollback.
+    // Outside one, each statement runs in its own automatic transaction.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_transaction != nullptr; }
+
+    // One statement with bound parameters; returns the rows it affected.
+    std::int64_t execute(const QString& sql, const SqlParams& params = {});
+    // First column of the first row, or NULL when there is no row.
+    DbValue scalar(const QString& sql, const SqlParams& params = {});
+    // A statement with no parameter processing (DDL, procedure bodies),
+    // committed at once.
+    void executeRaw(const QString& sql);
+
+    // Creates a new database file with default character set WIN1252.
+    static void createDatabase(const ConnectionParams& params, int pageSize = 8192);
+    // True when the database can be attached and detached; never throws.
+    static bool test(const ConnectionParams& params);
+
+    // For the query and dataset layers.
+    Firebird::IAttachment* attachment();
+    Firebird::ITransaction* transaction() const { return m_transaction; }
+    void registerQuery(Query* q) { m_queries.insert(q); }
+    void unregisterQuery(Query* q) { m_queries.erase(q); }
+
+private:
+    ConnectionParams m_params;
+    std::function<void(Connection&)> m_beforeConnect;
+    Firebird::IAttachment* m_attachment = nullptr;
+    Firebird::ITransaction* m_transaction = nullptr;
+    std::set<Query*> m_queries;
+    int m_generation = 0;
+    bool m_connecting = false;
+};

@@ -1,0 +1,70 @@
+#include "platform/db/FbApi.h"
+
+#include <QDir>
+#include <QString>
+#include <cstdlib>
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <unistd.h>
+
+using namespace Firebird;
+
+namespace FbApi {
+
+IMaster* master()
+{
+    static IMaster* m = [] {
+        prepareEnvironment();
+        return fb_get_master_interface();
+    }();
+    return m;
+}
+
+IUtil* util()
+{
+    return master()->getUtilInterface();
+}
+
+void prepareEnvironment()
+{
+    if (std::getenv("FIREBIRD_LOCK"))
+        return;
+    // The engine's default lock folder belongs to whoever used it first;
+    // a folder of our own per user avoids "Permission denied" for the others.
+    const QString dir = QDir::tempPath() + QStringLiteral("/zobetcepb-firebird-%1").arg(getuid());
+    QDir().mkpath(dir);
+    setenv("FIREBIRD_LOCK", QDir::toNativeSeparators(dir).toLocal8Bit().constData(), 0);
+}
+
+DbError toDbError(IStatus* status)
+{
+    char text[4096];
+    util()->formatStatus(text, sizeof text, status);
+    const ISC_STATUS* v = status->getErrors();
+    std::vector<long> codes;
+    for (const ISC_STATUS* p = v; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p;
+        if (kind == isc_arg_gds) {
+            codes.push_back(static_cast<long>(p[1]));
+            p += 2;
+        } else if (kind == isc_arg_cstring) {
+            p += 3;
+        } else {
+            p += 2;
+        }
+    }
+    const long sqlcode = isc_sqlcode(v);
+    char sqlstate[6] = {0};
+    fb_sqlstate(sqlstate, v);
+    return DbError(QString::fromUtf8(text).trimmed(), std::move(codes), sqlcode,
+                   QString::fromLatin1(sqlstate));
+}
+
+ITransaction* startTransaction(IAttachment* att)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    return call([&](ThrowStatusWrapper* st) { return att->startTransaction(st, sizeof tpb, tpb); });
+}
+
+} // namespace FbApi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/services/MessageService.h"
+
+// Message boxes on screen; the end of the program is asked of the event
+// loop, so that windows close in order.
+class QtMessageService : public MessageService {
+public:
+    MsgButton show(const MessageRequest& request) override;
+    void endProgram(int exitCode) override;
+    bool endRequested() const override { return m_endRequested; }
+
+private:
+    bool m_endRequested = false;
+};

@@ -1,0 +1,126 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/text/Win1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+struct IniFile::Impl {
+    CSimpleIniA ini{false, false, false};
+};
+
+namespace {
+std::string bytes(const QString& s)
+{
+    return Win1252::encode(s).toStdString();
+}
+QString text(const char* s)
+{
+    return Win1252::decode(QByteArray(s));
+}
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)), d(std::make_unique<Impl>())
+{
+    reload();
+}
+
+IniFile::~IniFile() = default;
+
+bool IniFile::exists() const
+{
+    return QFile::exists(m_path);
+}
+
+void IniFile::reload()
+{
+    d->ini.Reset();
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = f.readAll();
+    d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const char* v = d->ini.GetValue(bytes(section).c_str(), bytes(key).c_str(), nullptr);
+    return v ? text(v) : def;
+}
+
+int IniFile::readInt(const QString& section, const QString& key, int def) const
+{
+    bool ok = false;
+    const int v = readString(section, key).trimmed().toInt(&ok);
+    return ok ? v : def;
+}
+
+bool IniFile::hasKey(const QString& section, const QString& key) const
+{
+    return d->ini.GetValue(bytes(section).c_str(), bytes(key).c_str(), nullptr) != nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    CSimpleIniA::TNamesDepend names;
+    d->ini.GetAllSections(names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList out;
+    for (const auto& n : names)
+        out << text(n.pItem);
+    return out;
+}
+
+QStringList IniFile::keys(const QString& section) const
+{
+    CSimpleIniA::TNamesDepend names;
+    d->ini.GetAllKeys(bytes(section).c_str(), names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList out;
+    for (const auto& n : names)
+        out << text(n.pItem);
+    return out;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    reload();
+    d->ini.SetValue(bytes(section).c_str(), bytes(key).c_str(), bytes(value).c_str());
+    save();
+}
+
+void IniFile::writeInt(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key)
+{
+    reload();
+    d->ini.Delete(bytes(section).c_str(), bytes(key).c_str(), false);
+    save();
+}
+
+void IniFile::save()
+{
+    std::string out;
+    if (d->ini.Save(out) < 0)
+        throw std::runtime_error("Não foi possível montar o arquivo de configuração.");
+    // Windows programs share these files: keep their line ends.
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(out.size() + out.size() / 16));
+    for (char c : out) {
+        if (c == '\n')
+            data.append("\r\n");
+        else if (c != '\r')
+            data.append(c);
+    }
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(m_path).toStdString());
+}

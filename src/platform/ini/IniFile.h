@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A Windows-style INI file: section and key names compared without regard
+// to case, values as text. The file's bytes are Windows-1252. Writing a key
+// keeps every other line of the file as it was, and replaces the file whole
+// (temporary file then rename) so a failure never leaves it half-written.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    const QString& path() const { return m_path; }
+    bool exists() const;
+
+    // Reads the file again from disk (a missing file reads as empty).
+    void reload();
+
+    QString readString(const QString& section, const QString& key, const QString& def = QString()) const;
+    int readInt(const QString& section, const QString& key, int def) const;
+    bool hasKey(const QString& section, const QString& key) const;
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+
+    // Sets one key and saves the file at once. Throws std::runtime_error
+    // with a Portuguese message when the file cannot be written.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInt(const QString& section, const QString& key, int value);
+    void deleteKey(const QString& section, const QString& key);
+
+private:
+    void save();
+    struct Impl;
+    QString m_path;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,103 @@
+#include "platform/text/Win1252.h"
+
+#include <QList>
+
+namespace {
+
+// 0x80..0x9F; the undefined positions hold the C1 control of the same number.
+const char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Returns the byte for a code point, or -1 when the code page lacks it.
+int byteFor(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == cp)
+            return 0x80 + i;
+    return -1;
+}
+
+// The closest character the code page has: the base letter of a decomposed
+// character (combining marks dropped), a few typographic look-alikes, or '?'.
+QByteArray closest(char32_t cp)
+{
+    switch (cp) {
+    case 0x2212: return "-";   // minus sign
+    case 0x2010: case 0x2011: case 0x2012: return "-";
+    case 0x2032: return "'";
+    case 0x2033: return "\"";
+    case 0x00A0: return " ";
+    default: break;
+    }
+    const QString decomposed = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD);
+    QByteArray out;
+    bool any = false;
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
+            || c.category() == QChar::Mark_Enclosing)
+            continue;
+        int b = byteFor(c.unicode());
+        if (b < 0 || (decomposed.size() > 1 && b < 0x20))
+            return "?";
+        out.append(static_cast<char>(b));
+        any = true;
+    }
+    if (!any || decomposed == QString::fromUcs4(&cp, 1))
+        return "?";
+    return out;
+}
+
+} // namespace
+
+namespace Win1252 {
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const auto ucs4 = text.toUcs4();
+    for (char32_t cp : ucs4) {
+        int b = byteFor(cp);
+        if (b >= 0)
+            out.append(static_cast<char>(b));
+        else
+            out.append(closest(cp));
+    }
+    return out;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F)
+            out.append(QChar(kHigh[b - 0x80]));
+        else
+            out.append(QChar(static_cast<char16_t>(b)));
+    }
+    return out;
+}
+
+bool canEncode(const QString& text)
+{
+    const auto ucs4 = text.toUcs4();
+    for (char32_t cp : ucs4)
+        if (byteFor(cp) < 0)
+            return false;
+    return true;
+}
+
+QString fold(const QString& text)
+{
+    return decode(encode(text));
+}
+
+} // namespace Win1252

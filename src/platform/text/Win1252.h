@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the code page of the host database and of the court's files.
+// Text is Unicode inside the program and becomes these bytes only at the
+// edges (files, INI files, data packets declared in this encoding).
+namespace Win1252 {
+
+// Encodes text. A character outside the code page becomes its closest letter
+// where one exists (the letter without its diacritic: "ł" stays unknown, "ő"
+// becomes "o"), otherwise "?". Never produces byte 0x1A.
+QByteArray encode(const QString& text);
+
+// Decodes bytes; every byte has a meaning (the five bytes the code page
+// leaves undefined map to the C1 control of the same number, as Windows does).
+QString decode(const QByteArray& bytes);
+
+// True when every character of the text is in the code page.
+bool canEncode(const QString& text);
+
+// The text as it comes back after encode/decode: what a file or a WIN1252
+// column will really hold.
+QString fold(const QString& text);
+
+} // namespace Win1252

@@ -1,0 +1,222 @@
+#include "fixtures/ExerciseFixture.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One exercise for the whole test program: the fixture database is built
+// once per process, and each test works on its own table.
+ExerciseFixture& fixture()
+{
+    static ExerciseFixture f(2026);
+    return f;
+}
+
+class DbLayer : public ::testing::Test {
+protected:
+    Connection& db() { return fixture().host(); }
+    void makeTable(const QString& name)
+    {
+        db().executeRaw(QStringLiteral("RECREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, "
+                                       "NOME VARCHAR(40), VALOR NUMERIC(15,2), DATA DATE, "
+                                       "MOMENTO TIMESTAMP, FIXO CHAR(5), OBS BLOB SUB_TYPE TEXT, "
+                                       "DADOS BLOB SUB_TYPE 0, QTD DOUBLE PRECISION)").arg(name));
+    }
+};
+
+TEST(SqlParams, NamesOutsideQuotesAndCommentsRepeatAllowed)
+{
+    const auto [sql, names] = parseSqlParams(
+        QStringLiteral("SELECT ':X', \"A:B\" FROM T -- :C\n WHERE A=:P1 AND B = :p1 /* :D */ OR C=:Q_2"));
+    EXPECT_EQ(sql, QStringLiteral("SELECT ':X', \"A:B\" FROM T -- :C\n WHERE A=? AND B = ? /* :D */ OR C=?"));
+    EXPECT_EQ(names, (QStringList{"P1", "P1", "Q_2"}));
+}
+
+TEST_F(DbLayer, ParametersRoundTripEveryType)
+{
+    makeTable("T_ROUND");
+    Query ins(db(), "INSERT INTO T_ROUND (ID, NOME, VALOR, DATA, MOMENTO, FIXO, OBS, DADOS, QTD) "
+                    "VALUES (:ID, :NOME, :VALOR, :DATA, :MOMENTO, :FIXO, :OBS, :DADOS, :QTD)");
+    const QByteArray binary("\x00\x01\xff\x80zz", 6);
+    ins.setParams({{"ID", 1}, {"NOME", QStringLiteral("São João – “Ação” €")},
+                   {"VALOR", Decimal(-123456789012, 2)}, {"DATA", QDate(2024, 2, 29)},
+                   {"MOMENTO", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58, 120))},
+                   {"FIXO", QStringLiteral("AB")}, {"OBS", QStringLiteral("memo çã\nlinha 2")},
+                   {"DADOS", binary}, {"QTD", 2.5}});
+    EXPECT_EQ(ins.execute(), 1);
+    // Executed again with other values and a NULL in each typed column.
+    ins.setParams({{"ID", 2}, {"NOME", DbValue()}, {"VALOR", DbValue()}, {"DATA", DbValue()},
+                   {"MOMENTO", DbValue()}, {"FIXO", DbValue()}, {"OBS", DbValue()},
+                   {"DADOS", DbValue()}, {"QTD", DbValue()}});
+    EXPECT_EQ(ins.execute(), 1);
+
+    Query q(db(), "SELECT * FROM T_ROUND ORDER BY ID");
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value("NOME").asString(), QStringLiteral("São João – “Ação” €"));
+    EXPECT_EQ(q.value("VALOR").asDecimal(), Decimal(-123456789012, 2));
+    EXPECT_EQ(q.value("VALOR").asDecimal().scale(), 2);
+    EXPECT_EQ(q.value("DATA").asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(q.value("MOMENTO").asDateTime(), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58, 120)));
+    EXPECT_EQ(q.value("FIXO").asString(), QStringLiteral("AB   ")); // CHAR keeps its width
+    EXPECT_EQ(q.value("OBS").asString(), QStringLiteral("memo çã\nlinha 2"));
+    EXPECT_EQ(q.value("DADOS").asBytes(), binary);
+    EXPECT_DOUBLE_EQ(q.value("QTD").asDouble(), 2.5);
+    ASSERT_TRUE(q.next());
+    for (const char* col : {"NOME", "VALOR", "DATA", "MOMENTO", "FIXO", "OBS", "DADOS", "QTD"})
+        EXPECT_TRUE(q.value(col).isNull()) << col;
+    EXPECT_EQ(q.value("VALOR").asDecimal(), Decimal());
+    EXPECT_FALSE(q.next());
+    EXPECT_TRUE(q.eof());
+
+    // The text is stored in the database's single-byte code page.
+    EXPECT_EQ(db().scalar("SELECT OCTET_LENGTH(NOME) FROM T_ROUND WHERE ID = 1").asInt(), 19);
+    EXPECT_EQ(db().scalar("SELECT CHAR_LENGTH(NOME) FROM T_ROUND WHERE ID = 1").asInt(), 19);
+}
+
+TEST_F(DbLayer, RepeatedNameBindsEveryPlace)
+{
+    makeTable("T_REP");
+    db().execute("INSERT INTO T_REP (ID, NOME) VALUES (:N, 'x' || :N)", {{"N", 7}});
+    EXPECT_EQ(db().scalar("SELECT NOME FROM T_REP WHERE ID = :N AND ID <= :N", {{"N", 7}}).asString(),
+              QStringLiteral("x7"));
+}
+
+TEST_F(DbLayer, ColumnsDescribeTheirKinds)
+{
+    makeTable("T_COLS");
+    Query q(db(), "SELECT ID, NOME, VALOR, DATA, FIXO, OBS AS NOTA FROM T_COLS");
+    q.open();
+    EXPECT_TRUE(q.eof());
+    ASSERT_EQ(q.columnCount(), 6);
+    EXPECT_EQ(q.columns()[1].kind, DbColumn::Kind::Text);
+    EXPECT_EQ(q.columns()[1].size, 40);
+    EXPECT_EQ(q.columns()[2].kind, DbColumn::Kind::Numeric);
+    EXPECT_EQ(q.columns()[2].scale, 2);
+    EXPECT_EQ(q.columns()[4].kind, DbColumn::Kind::FixedText);
+    EXPECT_EQ(q.columns()[4].size, 5);
+    EXPECT_EQ(q.columns()[5].name, QStringLiteral("NOTA"));
+    EXPECT_EQ(q.columns()[5].field, QStringLiteral("OBS"));
+    EXPECT_EQ(q.columns()[5].kind, DbColumn::Kind::TextBlob);
+    EXPECT_THROW(q.value("NAO_EXISTE"), AppError);
+}
+
+TEST_F(DbLayer, UniqueKeyViolationCarriesTheWholeVector)
+{
+    makeTable("T_DUP");
+    db().execute("INSERT INTO T_DUP (ID) VALUES (1)");
+    try {
+        db().execute("INSERT INTO T_DUP (ID) VALUES (:ID)", {{"ID", 1}});
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.primaryCode(), DbCode::UniqueKeyViolation);
+        EXPECT_TRUE(e.hasCode(335545072)); // the key value that repeats
+        EXPECT_TRUE(e.isKeyViolation());
+        EXPECT_FALSE(e.isConnectionLost());
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23000"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("T_DUP")));
+    }
+}
+
+TEST_F(DbLayer, MissingTableIsReportedByItsCode)
+{
+    try {
+        Query q(db(), "SELECT * FROM NAO_EXISTE_TABELA");
+        q.open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.primaryCode(), DbCode::DsqlError);
+        EXPECT_TRUE(e.hasCode(DbCode::RelationUnknown));
+        EXPECT_EQ(e.sqlCode(), -204);
+    }
+}
+
+TEST_F(DbLayer, RollbackLeavesNothingAndCommitKeeps)
+{
+    makeTable("T_TX");
+    db().startTransaction();
+    db().execute("INSERT INTO T_TX (ID) VALUES (1)");
+    db().execute("INSERT INTO T_TX (ID) VALUES (2)");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_TX").asInt(), 2); // seen inside
+    db().rollback();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_TX").asInt(), 0);
+
+    db().startTransaction();
+    db().execute("INSERT INTO T_TX (ID) VALUES (3)");
+    // A failed statement does not spoil the transaction.
+    EXPECT_THROW(db().execute("INSERT INTO T_TX (ID) VALUES (3)"), DbError);
+    db().commit();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_TX").asInt(), 1);
+}
+
+TEST_F(DbLayer, ClosedConnectionReopensAndRunsTheHookAgain)
+{
+    ExerciseFixture& f = fixture();
+    Connection c(f.host().params());
+    int calls = 0;
+    c.setBeforeConnect([&](Connection& conn) {
+        ++calls;
+        conn.setDatabase(f.hostDatabasePath()); // the hook sets the path each time
+    });
+    c.setDatabase(QStringLiteral("/nao/existe.fdb"));
+    EXPECT_EQ(c.scalar("SELECT MEXER FROM CADCLI").asString(), QStringLiteral("2026"));
+    EXPECT_EQ(calls, 1);
+    Query kept(c, "SELECT COUNT(*) FROM CADCLI");
+    kept.open();
+    c.close();
+    EXPECT_FALSE(c.isOpen());
+    // A statement prepared before the close is prepared again.
+    kept.open();
+    EXPECT_EQ(kept.value(0).asInt(), 1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DbLayer, HookThatRefusesStopsTheConnection)
+{
+    Connection c(fixture().host().params());
+    c.setBeforeConnect([](Connection&) { throw Abort(); });
+    EXPECT_THROW(c.scalar("SELECT 1 FROM RDB$DATABASE"), Abort);
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(DbLayer, TestConnectionNeverThrows)
+{
+    ConnectionParams p = fixture().host().params();
+    EXPECT_TRUE(Connection::test(p));
+    p.database = fixture().root() + "nao-existe.fdb";
+    EXPECT_FALSE(Connection::test(p));
+}
+
+TEST_F(DbLayer, PreparedOnceExecutedManyTimes)
+{
+    makeTable("T_MANY");
+    Query ins(db(), "INSERT INTO T_MANY (ID, NOME, VALOR) VALUES (:ID, :NOME, :VALOR)");
+    db().startTransaction();
+    for (int i = 1; i <= 500; ++i) {
+        ins.setParam("ID", i);
+        ins.setParam("NOME", QString(i % 40, u'ç')); // text grows past the first buffer
+        ins.setParam("VALOR", Decimal(i * 101, i % 2 ? 2 : 0));
+        ins.execute();
+    }
+    db().commit();
+    EXPECT_EQ(db().scalar("SELECT SUM(VALOR) FROM T_MANY").asDecimal(),
+              Decimal([] { long long s = 0; for (int i = 1; i <= 500; ++i) s += i % 2 ? i * 101 : i * 10100; return s; }(), 2));
+    EXPECT_EQ(db().scalar("SELECT CHAR_LENGTH(NOME) FROM T_MANY WHERE ID = 39").asInt(), 39);
+}
+
+TEST_F(DbLayer, ProcedureWithOutputsAndReturning)
+{
+    makeTable("T_RET");
+    Query q(db(), "INSERT INTO T_RET (ID, NOME) VALUES (:ID, 'a') RETURNING ID, NOME");
+    q.setParam("ID", 5);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value("ID").asInt(), 5);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_RET").asInt(), 1);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "platform/ini/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST(IniFile, ReadsWithDefaultsAndIgnoresCase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; comentário\r\n[ZOBE]\r\nano=2026\r\nCaminho=C:\\Dados\\S\xC3O\\\r\n[outra]\r\nx = 1\r\n");
+    f.close();
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("zobe", "ANO"), QStringLiteral("2026"));
+    EXPECT_EQ(ini.readString("ZOBE", "Caminho"), QStringLiteral("C:\\Dados\\SÃO\\"));
+    EXPECT_EQ(ini.readString("ZOBE", "falta", "padrão"), QStringLiteral("padrão"));
+    EXPECT_EQ(ini.readInt("outra", "x", 0), 1);
+    EXPECT_EQ(ini.readInt("ZOBE", "Caminho", 70), 70);
+    EXPECT_TRUE(ini.hasKey("OUTRA", "X"));
+}
+
+TEST(IniFile, WritingOneKeyKeepsTheRest)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("P.INI");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; nota\r\n[PCEPB]\r\nCAMINHO=/tmp/\r\nUNIDADE=201001\r\n\r\n[ZUDAZ]\r\nPNLERRO=70\r\n");
+    f.close();
+    IniFile ini(path);
+    ini.writeString("pcepb", "UNIDADE", QStringLiteral("Ação"));
+    ini.writeString("NOVA", "K", "v");
+    IniFile again(path);
+    EXPECT_EQ(again.readString("PCEPB", "UNIDADE"), QStringLiteral("Ação"));
+    EXPECT_EQ(again.readString("PCEPB", "CAMINHO"), QStringLiteral("/tmp/"));
+    EXPECT_EQ(again.readString("ZUDAZ", "PNLERRO"), QStringLiteral("70"));
+    EXPECT_EQ(again.readString("NOVA", "K"), QStringLiteral("v"));
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.contains("; nota"));
+    EXPECT_TRUE(bytes.contains("A\xE7\xE3o"));  // Windows-1252 on disk
+    EXPECT_TRUE(bytes.contains("\r\n"));
+}
+
+TEST(IniFile, MissingFileReadsAsEmptyAndUnwritableFails)
+{
+    IniFile ini("/nao/existe/ZOBE.INI");
+    EXPECT_FALSE(ini.exists());
+    EXPECT_EQ(ini.readString("ZOBE", "ano", "x"), QStringLiteral("x"));
+    EXPECT_THROW(ini.writeString("ZOBE", "ano", "1"), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "platform/text/BrazilianFormat.h"
+#include "platform/text/Decimal.h"
+#include "platform/text/Win1252.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CodecCase {
+    const char* text;  // UTF-8
+    QByteArray bytes;  // Windows-1252
+};
+
+TEST(Win1252, EncodesTheCodePageAndFoldsTheRest)
+{
+    const CodecCase cases[] = {
+        {"ABC 123", "ABC 123"},
+        {"ção É ü", "\xE7\xE3o \xC9 \xFC"},
+        {"€", "\x80"},
+        {"‚ƒ„…†‡ˆ‰Š‹Œ", "\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C"},
+        {"Ž‘’“”•–—˜™š›œžŸ", "\x8E\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"},
+        {"ő ř ś ț", "o r s t"},       // closest letter without the diacritic
+        {"Łódź", "?\xF3" "dz"},       // no base letter for Ł
+        {"中文", "??"},
+        {"\xE2\x88\x92" "5", "-5"},   // minus sign
+        {"😀", "?"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Win1252::encode(text), c.bytes) << c.text;
+        EXPECT_FALSE(Win1252::encode(text).contains('\x1A')) << c.text;
+    }
+}
+
+TEST(Win1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(Win1252::encode(Win1252::decode(all)), all);
+    EXPECT_EQ(Win1252::decode("\x80\x93\x94\x96\x8C"), QStringLiteral("€“”–Œ"));
+    EXPECT_TRUE(Win1252::canEncode(QStringLiteral("Ação €")));
+    EXPECT_FALSE(Win1252::canEncode(QStringLiteral("Ł")));
+}
+
+TEST(Decimal, ParsingRoundingAndArithmetic)
+{
+    struct Case { const char* in; int places; const char* out; };
+    const Case cases[] = {
+        {"1234.565", 2, "1234,57"}, {"-1234.565", 2, "-1234,57"}, {"0.005", 2, "0,01"},
+        {"0.004", 2, "0,00"}, {"1.234,5", 2, "1234,50"}, {"12", 2, "12,00"},
+        {"-0.001", 2, "0,00"}, {"99999999999999.99", 2, "99999999999999,99"}, {"7,5", 0, "8"},
+    };
+    for (const auto& c : cases) {
+        auto d = Decimal::parse(QString::fromUtf8(c.in));
+        ASSERT_TRUE(d.has_value()) << c.in;
+        EXPECT_EQ(d->toString(c.places, u','), QString::fromUtf8(c.out)) << c.in;
+    }
+    for (const char* bad : {"", "abc", "1,2,3", "--1", "1e5", "12a"})
+        EXPECT_FALSE(Decimal::parse(QString::fromUtf8(bad)).has_value()) << bad;
+    EXPECT_EQ(Decimal(150, 2) + Decimal(5, 1), Decimal(2, 0));
+    EXPECT_EQ((Decimal(333, 2) * Decimal(3, 0)).toString(), QStringLiteral("9.99"));
+    EXPECT_EQ((Decimal(105, 2) * Decimal(5, 1)).toString(), QStringLiteral("0.53"));
+    EXPECT_LT(Decimal(-1, 0), Decimal(1, 3));
+}
+
+TEST(BrazilianFormat, PinnedWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(BrazilianFormat::number(Decimal(123456789, 2), 2), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(BrazilianFormat::number(Decimal(-100000, 2), 2), QStringLiteral("-1.000,00"));
+    EXPECT_EQ(BrazilianFormat::number(Decimal(123456789, 2), 2, false), QStringLiteral("1234567,89"));
+    EXPECT_EQ(BrazilianFormat::date(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(BrazilianFormat::parseDate("5/3/2026"), QDate(2026, 3, 5));
+    EXPECT_FALSE(BrazilianFormat::parseDate("31/02/2026").has_value());
+    EXPECT_FALSE(BrazilianFormat::parseDate("2026-03-05").has_value());
+    EXPECT_EQ(BrazilianFormat::parseNumber("1.234,56"), Decimal(123456, 2));
+    EXPECT_EQ(BrazilianFormat::parseNumber("1.234"), Decimal(1234, 0));
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// Test entry point: Qt on the offscreen platform unless another was asked
+// for (an explicit xcb under Xvfb still wins), the engine's lock folder set
+// before any Firebird call, and a QApplication for widget tests.
+
+#include "platform/db/FbApi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FbApi::prepareEnvironment();
+    // Tests never read a developer's own settings file.
+    const QString settings = QDir::tempPath() + QStringLiteral("/zobetcepb-test-settings-none.ini");
+    setenv("ZOBE_SETTINGS", settings.toLocal8Bit().constData(), 0);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
+    return RUN_ALL_TESTS();
+}
