@@ -56,7 +56,7 @@ void Connection::open()
     if (m_attachment)
         return;
     if (m_connecting)
-        return;
+        throw AppError(QStringLiteral("A conexão foi usada durante a sua própria abertura."));
     m_connecting = true;
     try {
         if (m_beforeConnect)
@@ -105,6 +105,14 @@ void Connection::close()
             att->release();
         }
     }
+}
+
+void Connection::noteFailure(const DbError& error)
+{
+    // After a lost connection nothing more can be done on the attachment;
+    // drop it so that the next statement connects again.
+    if (error.isConnectionLost())
+        close();
 }
 
 void Connection::ensureOpen()

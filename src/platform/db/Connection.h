@@ -53,6 +53,9 @@ public:
     void close();
     bool isOpen() const { return m_attachment != nullptr; }
     void ensureOpen();
+    // Called by statements that failed: a lost connection is closed so that
+    // the next statement reconnects.
+    void noteFailure(const class DbError& error);
     // Counts attachments; statements prepared under an older one are prepared again.
     int generation() const { return m_generation; }
 

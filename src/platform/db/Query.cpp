@@ -523,6 +523,11 @@ void Query::open()
                 fetch();
             finishAutoTransaction(true);
         }
+    } catch (const DbError& e) {
+        close();
+        finishAutoTransaction(false);
+        m_conn.noteFailure(e);
+        throw;
     } catch (...) {
         close();
         finishAutoTransaction(false);
@@ -691,7 +696,12 @@ std::int64_t Query::execute()
         if (own) {
             try { FbApi::call([&](ThrowStatusWrapper* st) { own->rollback(st); }); } catch (...) { own->release(); }
         }
-        throw;
+        try {
+            throw;
+        } catch (const DbError& e) {
+            m_conn.noteFailure(e);
+            throw;
+        }
     }
     if (own)
         FbApi::call([&](ThrowStatusWrapper* st) { own->commit(st); });
