@@ -96,7 +96,7 @@ void presentErrorReport(const ErrorReport& report)
     }
 }
 
-void TfrmAppException::AppException(const void* /*sender*/, std::exception_ptr failure)
+void TfrmAppException::AppException(const QObject* /*sender*/, std::exception_ptr failure)
 {
     presentErrorReport(ErrorCatalogue::classify(failure));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class Connection;
+class QObject;
 class DbError;
 struct ConnectionParams;
 
@@ -17,7 +18,7 @@ struct ConnectionParams;
 class TfrmAppException {
 public:
     // Shows the messages for one failure; the sender is not used.
-    void AppException(const void* sender, std::exception_ptr failure);
+    void AppException(const QObject* sender, std::exception_ptr failure);
 };
 
 // Makes TfrmAppException::AppException the application's handler for
