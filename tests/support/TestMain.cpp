@@ -1,8 +1,10 @@
 // Test entry point: Qt on the offscreen platform unless another was asked
 // for (an explicit xcb under Xvfb still wins), the engine's lock folder set
-// before any Firebird call, and a QApplication for widget tests.
+// before any Firebird call, and the program's own application object (whose
+// event dispatch hands failures to the global handler) for widget tests.
 
 #include "platform/db/FbApi.h"
+#include "shell/gui/ZobeApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +30,7 @@ int main(int argc, char** argv)
     // Tests never read a developer's own settings file.
     const QString settings = QDir::tempPath() + QStringLiteral("/zobetcepb-test-settings-none.ini");
     setenv("ZOBE_SETTINGS", settings.toLocal8Bit().constData(), 0);
-    QApplication app(argc, argv);
+    ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     return RUN_ALL_TESTS();
 }
