@@ -1,9 +1,39 @@
 #include "controls/EvDateEditBase.h"
 
+#include "platform/services/Errors.h"
+#include "platform/services/MessageService.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
+
+namespace {
+EvDateEditBase::ExceptionReporter g_reporter;
+}
+
+void EvDateEditBase::setExceptionReporter(ExceptionReporter reporter)
+{
+    g_reporter = std::move(reporter);
+}
+
+void EvDateEditBase::reportException(std::exception_ptr error)
+{
+    if (g_reporter) {
+        g_reporter(error);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const Abort&) {
+    } catch (const AppError& e) {
+        messages().error(e.message());
+    } catch (const std::exception& e) {
+        messages().error(QStringLiteral("O seguinte erro ocorreu: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        messages().error(QStringLiteral("O seguinte erro ocorreu: erro desconhecido."));
+    }
+}
 
 EvDateEditBase::EvDateEditBase(QWidget* parent)
     : QLineEdit(parent)

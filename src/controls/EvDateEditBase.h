@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPixmap>
+#include <exception>
 #include <functional>
 
 class QToolButton;
@@ -61,6 +62,14 @@ public:
     QString normalizedText() const { return m_rules.normalizeText(text()); }
 
     static QPixmap defaultGlyph();
+
+    // Failures that happen while an edit writes its field on being left
+    // cannot travel up through the event loop; they go here. The default
+    // shows the message (nothing for Abort); the program's error handler
+    // installs itself instead.
+    using ExceptionReporter = std::function<void(std::exception_ptr)>;
+    static void setExceptionReporter(ExceptionReporter reporter);
+    static void reportException(std::exception_ptr error);
 
     // DateEdCalendarClient
     QWidget* calendarEdit() override { return this; }
