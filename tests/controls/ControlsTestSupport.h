@@ -33,7 +33,12 @@ inline QImage grabImage(QWidget* w, const QString& name)
 {
     const QImage image = w->grab().toImage();
     const QByteArray folder = qgetenv("ZOBE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (!folder.isEmpty()) {
+        // ZOBE_SCREENSHOTS_ZOOM=n also saves the picture n times larger.
+        const int zoom = qEnvironmentVariableIntValue("ZOBE_SCREENSHOTS_ZOOM");
+        const QImage saved = zoom > 1 ? image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                      : image;
+        saved.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
     return image;
 }
