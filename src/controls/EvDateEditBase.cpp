@@ -103,10 +103,10 @@ void EvDateEditBase::setGlyph(const QPixmap& picture)
 
 void EvDateEditBase::placeButton()
 {
-    const QRect client = contentsRect().isValid() ? rect() : QRect();
     if (m_showButton) {
-        const int h = client.height();
-        m_button->setGeometry(client.width() - h - 1 + 1, 0, h, h);
+        // A square as high as the edit, against its right edge.
+        const int h = height();
+        m_button->setGeometry(width() - h, 0, h, h);
         m_button->setIconSize(QSize(qMax(8, h - 6), qMax(8, h - 6)));
         m_button->show();
     } else {

@@ -116,8 +116,10 @@ QPixmap greyed(const QPixmap& source)
 
 } // namespace
 
-TEvXPStyle::TEvXPStyle(QStyle* base)
+TEvXPStyle::TEvXPStyle(QStyle* base, bool active)
     : QProxyStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion")))
+    , m_active(active)
+    , m_styled(active)
 {
     ensureColors();
 }

@@ -49,8 +49,9 @@ public:
         ColorCount
     };
 
-    // Over the Fusion style unless another base is given (the style takes it).
-    explicit TEvXPStyle(QStyle* base = nullptr);
+    // Over the Fusion style unless another base is given (the style takes
+    // it). Created inactive, it paints nothing of its own until switched on.
+    explicit TEvXPStyle(QStyle* base = nullptr, bool active = true);
 
     bool active() const { return m_active; }
     // Switching on styles every window at once; switching off only stores

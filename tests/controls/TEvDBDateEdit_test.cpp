@@ -189,6 +189,25 @@ TEST(DBDateEdit, CalendarPutsTheTableInEditAndTheFieldFollowsOnLeaving)
     EXPECT_EQ(w.stored(), QDate(2026, 3, 12));
 }
 
+TEST(DBDateEdit, CalendarHidesItselfWhenAnotherWindowIsActivated)
+{
+    RegisterWindow w;
+    w.edit->showCalendar();
+    TFrmDateEdCal* cal = TFrmDateEdCal::existing(true);
+    ASSERT_NE(cal, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cal));
+    EXPECT_TRUE(cal->titleActive());
+    ASSERT_TRUE(showActive(w.window));
+    EXPECT_FALSE(cal->isVisible());
+    w.edit->setAutoHideCalendar(false);
+    w.edit->showCalendar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cal));
+    ASSERT_TRUE(showActive(w.window));
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_FALSE(cal->titleActive());
+    cal->reject();
+}
+
 TEST(DBDateEdit, AFailingWriteKeepsTheFocusAndIsReported)
 {
     RegisterWindow w;

@@ -177,6 +177,21 @@ TEST(FlatStyle, PushButtonNormalHotPressedFocusedDisabled)
     EXPECT_EQ(at(img, 50, 1), white);
 }
 
+TEST(FlatStyle, ThePointerEnteringAndLeavingLightsAButton)
+{
+    Stage s;
+    auto* button = s.add(new QPushButton(QStringLiteral("Gravar")), QSize(100, 30));
+    s.show();
+    QTest::mouseMove(s.focusSink, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(50, 15));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->underMouse());
+    EXPECT_EQ(at(button->grab().toImage(), 50, 1), bgr(0x95DDFE));
+    QTest::mouseMove(s.focusSink, QPoint(5, 5));
+    EXPECT_FALSE(button->underMouse());
+    EXPECT_EQ(at(button->grab().toImage(), 50, 1), QColor(0xFF, 0xFF, 0xFF));
+}
+
 TEST(FlatStyle, DefaultButtonShowsTheFocusFrameUntilAnotherButtonHasTheFocus)
 {
     QDialog dialog;
@@ -452,6 +467,23 @@ TEST(FlatStyle, TaggedControlsAndEverythingInsideThemKeepTheBaseLook)
     img = menu.grab().toImage();
     const QRect item = menu.actionGeometry(menu.actions().at(0));
     EXPECT_FALSE(near(at(img, item.left() + 22, item.center().y()), bgr(0xE4AD87)));
+}
+
+TEST(FlatStyle, InactiveAtLoadStylesNothingUntilSwitchedOn)
+{
+    TEvXPStyle style(nullptr, false);
+    QWidget window;
+    window.setStyle(&style);
+    auto* edit = new QLineEdit(&window);
+    edit->setStyle(&style);
+    edit->setGeometry(0, 0, 120, 24);
+    ASSERT_TRUE(showActive(window));
+    EXPECT_NE(at(edit->grab().toImage(), 0, 12), col(TEvXPStyle::clEditBorder));
+    style.setActive(true);
+    EXPECT_EQ(at(edit->grab().toImage(), 0, 12), col(TEvXPStyle::clEditBorder));
+    style.setActive(false); // only stored: what is styled stays styled
+    EXPECT_FALSE(style.active());
+    EXPECT_EQ(at(edit->grab().toImage(), 0, 12), col(TEvXPStyle::clEditBorder));
 }
 
 TEST(FlatStyle, AWindowCreatedLaterIsPaintedToo)
