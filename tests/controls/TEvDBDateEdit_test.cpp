@@ -219,8 +219,7 @@ TEST(DBDateEdit, AFailingWriteKeepsTheFocusAndIsReported)
             reported.push_back(err.message());
         }
     });
-    // A text field cannot hold a date beyond its size: point the edit at ID,
-    // an integer, whose conversion refuses a date.
+    // Pointed at ID, an integer field, the write fails: the field refuses a date.
     w.edit->setDataField(QStringLiteral("ID"));
     w.retype(QStringLiteral("01012026"));
     w.leave();
