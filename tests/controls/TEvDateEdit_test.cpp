@@ -287,6 +287,10 @@ TEST_F(DateEditTest, ClickOnAGreyDayMovesToItsMonthThenDoubleClickChooses)
         QTest::mouseDClick(g, Qt::LeftButton, {}, g->cellRect(g->currentCol(), g->currentRow()).center());
     });
     w.edit->showCalendar();
+    // The double click closed the calendar before the button came up: the
+    // release went to a hidden window. Let the pointer go where it is seen.
+    QTest::mouseRelease(w.edit, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
     EXPECT_EQ(afterClick, QDate(2026, 4, 11));
     EXPECT_EQ(captionAfterClick, QStringLiteral("Abril/2026"));
     EXPECT_EQ(w.edit->date(), QDate(2026, 4, 11));
