@@ -84,7 +84,7 @@ std::vector<ErrorLogRow> load(const QString& path)
     QXmlStreamReader xml(&file);
     bool sawPacket = false;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("DATAPACKET")) {
             sawPacket = true;
