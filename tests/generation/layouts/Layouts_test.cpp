@@ -295,6 +295,19 @@ TEST(Layouts, PeriodCodesAndRunVariables)
     EXPECT_EQ(v.wDataFinal, "'31.03.2026'");
     EXPECT_EQ(v.wMesAno, "032026");
     EXPECT_EQ(v.mesInicial(), "03");
+    v.wCaminho = "/saida/";
+    v.wUnidadeGestora = "201001";
+    v.prepararPrefixo(false);
+    EXPECT_EQ(v.wPrefixo, "201001032026");
+    EXPECT_EQ(v.wCaminhoPrefixo, "/saida/201001032026");
+    v.setPeriodo(QDate(2020, 1, 1), QDate(2020, 1, 31), 0);
+    v.prepararPrefixo(layout2020().ploaPeriodCodeIsMonthYear);
+    EXPECT_EQ(v.wPrefixo, "201001012020");
+    v.wDiario = true;
+    v.setPeriodo(QDate(2026, 3, 15), QDate(2026, 3, 15), -1);
+    v.prepararPrefixo(false);
+    EXPECT_EQ(v.wPrefixo, "20100115032026");
+    EXPECT_EQ(v.wMesAno, "032026");
     v.setEmpresas({3, 1, 12});
     EXPECT_EQ(v.wListaEmpresas, "3,1,12");
 
