@@ -189,3 +189,13 @@ void FileWriter::finish()
     m_dm.ProcessarMensagens();
     m_dm.VerificarCancelamento();
 }
+
+void FileWriter::abandon()
+{
+    if (m_finished)
+        return;
+    m_file->close();
+    m_file->remove();
+    m_finished = true;
+    m_dm.vars().wArquivoAtual.clear();
+}

@@ -325,6 +325,7 @@ void GeneratorDataModule::resetErrorLog()
 
 GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<int>& tickedBoxes)
 {
+    registerAllWriters();
     AjustarBarra(GeneratorView::Bar::Todos, 0, false, static_cast<int>(tickedBoxes.size()));
     AtualizarTela();
     RunOutcome outcome = RunOutcome::Finished;

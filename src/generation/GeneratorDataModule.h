@@ -114,7 +114,8 @@ public:
     // writer, or whose writer is not available, are passed over). Sets the
     // run bar's total to the number of ticked boxes. Returns Cancelled when
     // the user cancelled between two files; any other failure propagates.
-    // The error log is saved in every case.
+    // The error log is saved in every case. The writers of every family are
+    // registered on first use.
     RunOutcome runWriters(const std::set<int>& tickedBoxes);
     // The box whose writer is running (-1 outside runWriters).
     int currentBox() const { return m_currentBox; }
