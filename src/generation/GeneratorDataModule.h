@@ -59,6 +59,11 @@ public:
 
     // The exercise's data folder: LOG_ERROS.XML is kept there.
     void setDataFolder(const QString& folder);
+    const QString& dataFolder() const { return m_dataFolder; }
+    // The folder of the court's code tables (ZUDAZ_*.XML), which some
+    // writers load; it ends with a separator.
+    void setCodeTablesFolder(const QString& folder);
+    const QString& codeTablesFolder() const { return m_codeTablesFolder; }
 
     // --- Services to the writers ------------------------------------
 
@@ -146,6 +151,8 @@ private:
     QHash<qint64, QString> m_gestora;
     int m_currentBox = -1;
     QElapsedTimer m_pumpTimer;
+    QString m_dataFolder;
+    QString m_codeTablesFolder;
 };
 
 // The generator data module of each layout year, as a thin entry over the
