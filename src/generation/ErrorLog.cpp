@@ -1,0 +1,177 @@
+#include "generation/ErrorLog.h"
+
+#include <QFile>
+
+namespace {
+
+QString rightTrimmed(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+} // namespace
+
+ErrorLog::ErrorLog(QObject* parent)
+    : QAbstractTableModel(parent), m_table(QStringLiteral("cdsXML_Erros"))
+{
+    defineTable();
+}
+
+void ErrorLog::defineTable()
+{
+    m_table.close();
+    m_table.setFieldDefs({
+        FieldDef::integer(QStringLiteral("SEQ")),
+        FieldDef::fixed(QStringLiteral("STATUS"), 1),
+        FieldDef::fixed(QStringLiteral("TIPO"), TipoSize),
+        FieldDef::fixed(QStringLiteral("ID"), IdSize),
+        FieldDef::fixed(QStringLiteral("ERRO"), ErroSize),
+        FieldDef::memo(QStringLiteral("SOLUCAO")),
+    });
+    m_table.createDataSet();
+    // Rows are only ever appended; the file holds them as plain rows.
+    m_table.setLogChanges(false);
+}
+
+QString ErrorLog::keyOf(const QString& tipo, const QString& id)
+{
+    // Fixed-width text: trailing blanks carry no meaning, nor does case.
+    return rightTrimmed(tipo.left(TipoSize)).toCaseFolded() + QChar(0)
+           + rightTrimmed(id.left(IdSize)).toCaseFolded();
+}
+
+bool ErrorLog::contains(const QString& tipo, const QString& id) const
+{
+    return m_keys.contains(keyOf(tipo, id));
+}
+
+bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QString& erro,
+                   const QString& solucao)
+{
+    const QString key = keyOf(tipo, id);
+    if (m_keys.contains(key))
+        return false;
+    ErrorLogRow r;
+    r.seq = seq;
+    r.status = QStringLiteral("E");
+    r.tipo = tipo.left(TipoSize);
+    r.id = id.left(IdSize);
+    r.erro = erro.left(ErroSize);
+    r.solucao = solucao;
+    if (!m_table.isActive())
+        defineTable();
+    m_table.appendRecord({DbValue(seq), DbValue(r.status), DbValue(r.tipo), DbValue(r.id),
+                          DbValue(r.erro), DbValue(r.solucao)});
+    const int at = count();
+    beginInsertRows(QModelIndex(), at, at);
+    m_rows.push_back(std::move(r));
+    m_keys.insert(key);
+    endInsertRows();
+    emit rowLogged(at);
+    return true;
+}
+
+void ErrorLog::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_keys.clear();
+    defineTable();
+    endResetModel();
+}
+
+void ErrorLog::reset()
+{
+    if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
+        QFile::remove(m_filePath);
+    clear();
+    save();
+}
+
+void ErrorLog::save() const
+{
+    if (m_filePath.isEmpty() || !m_table.isActive())
+        return;
+    m_table.saveToFile(m_filePath);
+}
+
+void ErrorLog::load()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_keys.clear();
+    try {
+        m_table.close();
+        m_table.clearFields();
+        if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
+            m_table.loadFromFile(m_filePath);
+        if (!m_table.isActive()) {
+            defineTable();
+        } else {
+            m_table.setLogChanges(false);
+            for (int i = 0; i < m_table.recordCount(); ++i) {
+                m_table.moveTo(i);
+                ErrorLogRow r;
+                r.seq = static_cast<int>(m_table.value(QStringLiteral("SEQ")).asInt());
+                r.status = rightTrimmed(m_table.value(QStringLiteral("STATUS")).asString());
+                r.tipo = rightTrimmed(m_table.value(QStringLiteral("TIPO")).asString());
+                r.id = rightTrimmed(m_table.value(QStringLiteral("ID")).asString());
+                r.erro = rightTrimmed(m_table.value(QStringLiteral("ERRO")).asString());
+                r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
+                m_keys.insert(keyOf(r.tipo, r.id));
+                m_rows.push_back(std::move(r));
+            }
+        }
+    } catch (...) {
+        m_rows.clear();
+        m_keys.clear();
+        defineTable();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+int ErrorLog::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int ErrorLog::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ErrorLog::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
+        return QVariant();
+    const ErrorLogRow& r = m_rows[static_cast<size_t>(index.row())];
+    switch (index.column()) {
+    case ColStatus: return r.status;
+    case ColSeq: return r.seq;
+    case ColTipo: return r.tipo;
+    case ColId: return r.id;
+    case ColErro: return r.erro;
+    case ColCorrigir: return r.corrigir();
+    default: return QVariant();
+    }
+}
+
+QVariant ErrorLog::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case ColStatus: return QStringLiteral("...");
+    case ColSeq: return QStringLiteral("SEQ");
+    case ColTipo: return QStringLiteral("TIPO");
+    case ColId: return QStringLiteral("CHAVE");
+    case ColErro: return QStringLiteral("ERRO");
+    case ColCorrigir: return QStringLiteral("SOLUÇÃO");
+    default: return QVariant();
+    }
+}
