@@ -1,13 +1,13 @@
-#include "platform/db/DatabaseSettings.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
-#include "platform/ini/IniFile.h"
-#include "platform/os/AppPaths.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/os/TerminationSignals.h"
+#include "platform/services/MessageService.h"
+#include "shell/ShellDataModule.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -17,22 +17,26 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
 
-    IniFile ini(AppPaths::programFolder() + QStringLiteral("ZOBE.INI"));
-    const QString year = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("ano"));
-    QString base = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("Caminho_Base_Dados"));
-    const QString database = base + QStringLiteral("ARQ") + year + QStringLiteral("/ZOBE") + year
-        + QStringLiteral(".FDB");
-    if (!Connection::test(DatabaseSettings::load().paramsFor(database))) {
-        messages().show({QStringLiteral("Erro na Base de Dados"),
-                         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                         MsgIcon::Error, BtnOk, BtnOk});
-        return 1;
-    }
+    // A termination request closes the program in order, even with a modal
+    // window open: every event loop ends, the main window is destroyed
+    // (running the exit clean-up) and the database closed.
+    TerminationSignals::install([](int) { TerminationSignals::quitAllEventLoops(); });
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TCE-PB - Exercício ") + year);
-    window.statusBar()->addWidget(new QLabel(QStringLiteral("Versão ") + QStringLiteral(ZOBE_VERSION)));
-    window.resize(1024, 700);
-    window.show();
+    // Give way to a copy already running: it comes to the front.
+    SingleInstance instance;
+    if (instance.activateRunning())
+        return 0;
+
+    ScreenRegistry::registerScreens();
+    std::unique_ptr<ShellDataModule> dm = ShellDataModule::create();
+    if (!dm)
+        return 1; // the database cannot be reached; the message was shown
+    // The database engine has set its own signal handlers by now.
+    TerminationSignals::install();
+
+    instance.listen();
+    TFrmPrincipalPB9 window(*dm);
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &TFrmPrincipalPB9::bringToFront);
+    window.showMaximized();
     return app.exec();
 }
