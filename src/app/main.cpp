@@ -1,8 +1,8 @@
-#include "platform/db/DatabaseSettings.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
-#include "platform/ini/IniFile.h"
-#include "platform/os/AppPaths.h"
+#include "platform/services/Errors.h"
+#include "shell/BaseDados.h"
+#include "shell/CadCli.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,21 +17,24 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
 
-    IniFile ini(AppPaths::programFolder() + QStringLiteral("ZOBE.INI"));
-    const QString year = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("ano"));
-    QString base = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("Caminho_Base_Dados"));
-    const QString database = base + QStringLiteral("ARQ") + year + QStringLiteral("/ZOBE") + year
-        + QStringLiteral(".FDB");
-    if (!Connection::test(DatabaseSettings::load().paramsFor(database))) {
-        messages().show({QStringLiteral("Erro na Base de Dados"),
-                         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                         MsgIcon::Error, BtnOk, BtnOk});
+    // The shared data module comes first: it finds the configuration, opens
+    // the exercise's database and loads the client register and the rules
+    // object. When the database cannot be reached it has told the user and
+    // asked for the end of the program.
+    std::unique_ptr<Tdm> dataModule;
+    try {
+        dataModule = std::make_unique<Tdm>();
+    } catch (const Abort&) {
+        return messages().endRequested() ? 1 : 0;
+    } catch (const std::exception& e) {
+        messages().error(QString::fromUtf8(e.what()));
         return 1;
     }
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TCE-PB - Exercício ") + year);
-    window.statusBar()->addWidget(new QLabel(QStringLiteral("Versão ") + QStringLiteral(ZOBE_VERSION)));
+    window.setWindowTitle(QStringLiteral("TCE-PB - Exercício ") + dm->CadCli->Exercicio());
+    window.statusBar()->addWidget(new QLabel(dm->CadCli->CLNT1()));
+    window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Versão ") + QStringLiteral(ZOBE_VERSION)));
     window.resize(1024, 700);
     window.show();
     return app.exec();
