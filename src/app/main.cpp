@@ -2,8 +2,10 @@
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
+#include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
-#include "shell/ShellDataModule.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 
@@ -28,14 +30,26 @@ int main(int argc, char** argv)
         return 0;
 
     ScreenRegistry::registerScreens();
-    std::unique_ptr<ShellDataModule> dm = ShellDataModule::create();
-    if (!dm)
-        return 1; // the database cannot be reached; the message was shown
-    // The database engine has set its own signal handlers by now.
+
+    // The shared data module comes first: it finds the configuration, opens
+    // the exercise's database and loads the client register and the rules
+    // object. When the database cannot be reached it has told the user and
+    // asked for the end of the program.
+    std::unique_ptr<Tdm> dataModule;
+    try {
+        dataModule = std::make_unique<Tdm>();
+    } catch (const Abort&) {
+        return messages().endRequested() ? 1 : 0;
+    } catch (const std::exception& e) {
+        messages().error(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    // The database engine has set signal handlers of its own by now.
     TerminationSignals::install();
 
     instance.listen();
-    TFrmPrincipalPB9 window(*dm);
+    TdmMainWindowData data(*dataModule);
+    TFrmPrincipalPB9 window(data);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &TFrmPrincipalPB9::bringToFront);
     window.showMaximized();
     return app.exec();

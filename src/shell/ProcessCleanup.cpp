@@ -1,33 +1,24 @@
 #include "shell/ProcessCleanup.h"
 
-#include "platform/db/DatabaseSettings.h"
 #include "platform/ini/IniFile.h"
-#include "platform/os/AppPaths.h"
 #include "platform/os/ProcessList.h"
+#include "shell/ConfigPaths.h"
+#include "shell/ShellSettings.h"
 
 #include <QFileInfo>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace ProcessCleanup {
 
-QString makerDomain()
-{
-    IniFile settings(DatabaseSettings::settingsFilePath());
-    return settings.readString(QStringLiteral("Shell"), QStringLiteral("MakerDomain")).trimmed().toUpper();
-}
-
 QString skipReason()
 {
-    IniFile ini(AppPaths::programFolder() + QStringLiteral("ZOBE.INI"));
-    if (ini.readString(QStringLiteral("ZOBE"), QStringLiteral("TERMINAL_SERVICES")) == QLatin1String("S"))
+    if (UsaTerminalServices())
         return QStringLiteral("TERMINAL_SERVICES");
-    const char* domainEnv = std::getenv("USERDOMAIN");
-    const QString domain = domainEnv ? QString::fromLocal8Bit(domainEnv).trimmed().toUpper() : QString();
-    const QString maker = makerDomain();
-    if (!maker.isEmpty() && domain == maker
-        && ini.readString(QStringLiteral("ZOBE"), QStringLiteral("MULTI_ACESSO")).trimmed() == QLatin1String("S"))
-        return QStringLiteral("MULTI_ACESSO");
+    if (ShellSettings::userInMakerDomain()) {
+        IniFile ini(RetornaDiretorioINI() + QStringLiteral("ZOBE.INI"));
+        if (ini.readString(QStringLiteral("ZOBE"), QStringLiteral("MULTI_ACESSO")).trimmed() == QLatin1String("S"))
+            return QStringLiteral("MULTI_ACESSO");
+    }
     return QString();
 }
 

@@ -11,7 +11,8 @@
 // are ended, with SIGTERM; the calling process is never signalled, it ends
 // normally on its own. Nothing is ended in terminal-services mode
 // (TERMINAL_SERVICES "S" in the program folder's ZOBE.INI), nor when the
-// user is in the maker's own domain and MULTI_ACESSO is "S".
+// user is in the maker's own domain (a setting with no default, so without
+// it this never applies) and MULTI_ACESSO is "S".
 //
 // Returns true when at least one process was ended or the clean-up was
 // skipped.
@@ -21,10 +22,5 @@ namespace ProcessCleanup {
 
 // Why FinalizaProcesso would skip, or an empty text when it would not.
 QString skipReason();
-
-// The maker's own domain, compared with USERDOMAIN: a setting (section
-// [Shell], key MakerDomain, of the program's settings file) with no default,
-// so that without it the MULTI_ACESSO skip never applies.
-QString makerDomain();
 
 } // namespace ProcessCleanup

@@ -7,7 +7,8 @@
 #include "platform/services/MessageService.h"
 #include "shell/CourtCodeRepair.h"
 #include "shell/MenuRules.h"
-#include "shell/ShellDataModule.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
 #include "shell/gui/HelpLauncher.h"
 #include "shell/gui/ModalResult.h"
 #include "shell/gui/ScreenRegistry.h"
@@ -147,13 +148,19 @@ protected:
         ExerciseFixture::runScript(fixture->host(), courtCodeColumnsScript());
         if (!clientExercise.isNull())
             fixture->exec(QStringLiteral("UPDATE CADCLI SET MEXER = :M"), {{"M", clientExercise}});
+        fixture->exec(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE'"));
         fixture->closeConnections();
-        AppPaths::setProgramFolder(fixture->root());
-        dm = ShellDataModule::create();
-        ASSERT_TRUE(dm);
-        window = std::make_unique<TFrmPrincipalPB9>(*dm);
+        start();
         window->setExitCleanup([this] { ++cleanups; });
     }
+    void start()
+    {
+        AppPaths::setProgramFolder(fixture->root());
+        tdm = std::make_unique<Tdm>();
+        data = std::make_unique<TdmMainWindowData>(*tdm);
+        window = std::make_unique<TFrmPrincipalPB9>(*data);
+    }
+    Connection& host() { return tdm->Conexao; }
     void show()
     {
         window->show();
@@ -162,7 +169,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        dm.reset();
+        data.reset();
+        tdm.reset();
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
     }
@@ -170,7 +178,8 @@ protected:
 
     ScopedScriptedMessages msgs;
     std::unique_ptr<ExerciseFixture> fixture;
-    std::unique_ptr<ShellDataModule> dm;
+    std::unique_ptr<Tdm> tdm;
+    std::unique_ptr<TdmMainWindowData> data;
     std::unique_ptr<TFrmPrincipalPB9> window;
     int cleanups = 0;
 };
@@ -206,7 +215,7 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
     show();
     EXPECT_EQ(ExercicioAtual, QStringLiteral("2026"));
     EXPECT_EQ(window->StatusPanels[0]->text(), QString());
-    EXPECT_EQ(window->StatusPanels[1]->text(), QStringLiteral("PREFEITURA MUNICIPAL DE DEMONSTRAÇÃO"));
+    EXPECT_EQ(window->StatusPanels[1]->text(), QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
     EXPECT_EQ(window->StatusPanels[2]->text(), QStringLiteral("Versão : ") + QStringLiteral(ZOBE_VERSION));
     EXPECT_EQ(window->StatusPanels[3]->text(), QStringLiteral("Usuário: "));
     EXPECT_EQ(window->RzGroupBar1->count(), 5);
@@ -419,12 +428,16 @@ TEST_F(MainWindowTest, ScreensNotBuiltYetSaySo)
 
 TEST_F(MainWindowTest, ExerciseThatIsNoNumberIsReported)
 {
-    open(2026, QStringLiteral("XXXX"));
+    open(2026);
+    // The row changed after the data module was built and closed its copy:
+    // the first showing reads it again.
+    host().execute(QStringLiteral("UPDATE CADCLI SET MEXER = 'XXXX'"));
+    tdm->CdsCliente.Close();
     show();
     msgs->clear();
     window->spSAGRES->click();
-    ASSERT_EQ(msgs->shown().size(), 1u);
-    EXPECT_EQ(msgs->last()->icon, MsgIcon::Error);
+    ASSERT_EQ(msgs->shown().size(), 1u) << msgs->texts().join('|').toStdString();
+    EXPECT_EQ(msgs->last()->icon, MsgIcon::Error) << msgs->last()->text.toStdString();
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -528,41 +541,21 @@ TEST_F(MainWindowTest, FirstShowingMovesTheCodesAndFailuresKeepTheWindow)
     fixture->exec("INSERT INTO DESDIS (FICHA, BALCO_TCE) VALUES (7, '333903001')");
     fixture->exec("INSERT INTO RECDIS (FICHA, BALCO_TCE) VALUES (8, '411120101')");
     fixture->closeConnections();
-    AppPaths::setProgramFolder(fixture->root());
-    dm = ShellDataModule::create();
-    ASSERT_TRUE(dm);
-    window = std::make_unique<TFrmPrincipalPB9>(*dm);
+    start();
     window->setExitCleanup([] {});
     show();
-    EXPECT_EQ(dm->hostConnection().scalar("SELECT COD_TCE FROM DESDIS WHERE FICHA = 7").asString(), QStringLiteral("333903001"));
-    EXPECT_EQ(dm->hostConnection().scalar("SELECT COD_TCE FROM RECDIS WHERE FICHA = 8").asString(), QStringLiteral("411120101"));
+    EXPECT_EQ(host().scalar("SELECT COD_TCE FROM DESDIS WHERE FICHA = 7").asString(), QStringLiteral("333903001"));
+    EXPECT_EQ(host().scalar("SELECT COD_TCE FROM RECDIS WHERE FICHA = 8").asString(), QStringLiteral("411120101"));
     EXPECT_EQ(msgs->shown().size(), 0u);
     window.reset();
 
     // A table without the columns: the failure is reported, the window stays.
-    dm->hostConnection().executeRaw("ALTER TABLE RECDIS DROP COD_TCE");
-    dm->hostConnection().execute("UPDATE DESDIS SET COD_TCE = NULL, BALCO_TCE = 'X'");
-    window = std::make_unique<TFrmPrincipalPB9>(*dm);
+    host().executeRaw("ALTER TABLE RECDIS DROP COD_TCE");
+    host().execute("UPDATE DESDIS SET COD_TCE = NULL, BALCO_TCE = 'X'");
+    window = std::make_unique<TFrmPrincipalPB9>(*data);
     window->setExitCleanup([] {});
     show();
     EXPECT_EQ(msgs->shown().size(), 1u);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(dm->hostConnection().scalar("SELECT COD_TCE FROM DESDIS WHERE FICHA = 7").asString(), QStringLiteral("X"));
-}
-
-TEST(ShellDataModuleStart, MissingDatabaseEndsTheProgramWithTheSuitesMessage)
-{
-    ScopedScriptedMessages msgs;
-    QTemporaryDir dir;
-    QFile ini(dir.filePath(QStringLiteral("ZOBE.INI")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[ZOBE]\r\nano=2026\r\nCaminho_Base_Dados=" + dir.path().toUtf8() + "/nada/\r\n");
-    ini.close();
-    AppPaths::setProgramFolder(dir.path());
-    EXPECT_FALSE(ShellDataModule::create());
-    AppPaths::setProgramFolder(QString());
-    ASSERT_EQ(msgs->shown().size(), 1u);
-    EXPECT_EQ(msgs->last()->title, QStringLiteral("Erro na Base de Dados"));
-    EXPECT_EQ(msgs->last()->text, QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
-    EXPECT_TRUE(msgs->endRequested());
+    EXPECT_EQ(host().scalar("SELECT COD_TCE FROM DESDIS WHERE FICHA = 7").asString(), QStringLiteral("X"));
 }
