@@ -4,18 +4,19 @@
 #include "platform/os/TerminationSignals.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
+#include "shell/AppException.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
+#include "shell/gui/ZobeApplication.h"
 
-#include <QApplication>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     FbApi::prepareEnvironment();
-    QApplication app(argc, argv);
+    ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
         messages().error(QString::fromUtf8(e.what()));
         return 1;
     }
+    // After a lost connection the global handler reopens the host database.
+    setHostConnectionProvider([] { return dm ? &dm->Conexao : nullptr; });
     // The database engine has set signal handlers of its own by now.
     TerminationSignals::install();
 

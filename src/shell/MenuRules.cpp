@@ -9,7 +9,7 @@ int exerciseNumber(const QString& exercise)
     bool ok = false;
     const int value = exercise.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(exercise));
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(exercise));
     return value;
 }
 

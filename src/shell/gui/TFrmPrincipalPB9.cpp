@@ -3,11 +3,12 @@
 #include "platform/os/AppPaths.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
+#include "shell/AppException.h"
 #include "shell/CourtCodeRepair.h"
+#include "shell/Funcoes.h"
 #include "shell/MainWindowData.h"
 #include "shell/MenuRules.h"
 #include "shell/ProcessCleanup.h"
-#include "shell/gui/HelpLauncher.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmFundo.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 QString programVersion()
 {
-    return QStringLiteral(ZOBE_VERSION);
+    return VersaoExe();
 }
 
 // The executable's fixed file name, in small letters as installed.
@@ -412,11 +413,8 @@ void TFrmPrincipalPB9::guarded(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const Abort&) {
-    } catch (const AppError& e) {
-        messages().error(e.message());
-    } catch (const std::exception& e) {
-        messages().error(QStringLiteral("O seguinte erro ocorreu...\r") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        handleApplicationException(std::current_exception());
     }
 }
 
@@ -551,7 +549,7 @@ void TFrmPrincipalPB9::BtnConsultaSAGRESClick()
 
 void TFrmPrincipalPB9::BitHelpClick()
 {
-    HelpLauncher::open(QStringLiteral("::/IDH_Topic190.htm"));
+    ChamaAjuda(QStringLiteral("::/IDH_Topic190.htm"));
 }
 
 void TFrmPrincipalPB9::SpeedButton1Click()

@@ -17,15 +17,6 @@ int IndiceUF(const QString& uf)
     return static_cast<int>(ListaUF().indexOf(uf.toUpper()));
 }
 
-QString SomenteNumeros(const QString& texto)
-{
-    QString out;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            out += c;
-    return out;
-}
-
 QString SufixoSubdesdobro(int indiceUf)
 {
     switch (static_cast<TPCASPUF>(indiceUf)) {

@@ -13,8 +13,8 @@ enum class TPCASPUF {
 const QStringList& ListaUF();
 // The code's position in ListaUF, ignoring case; -1 for anything else.
 int IndiceUF(const QString& uf);
-// The characters "0" to "9" of a text, in order.
-QString SomenteNumeros(const QString& texto);
+// SomenteNumeros (digits of a text) comes with the general helper routines.
+#include "shell/Funcoes.h"
 
 // The sub-item suffix a state writes after a classification without one.
 QString SufixoSubdesdobro(int indiceUf);

@@ -9,7 +9,7 @@
 #include "shell/MenuRules.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
-#include "shell/gui/HelpLauncher.h"
+#include "shell/Funcoes.h"
 #include "shell/gui/ModalResult.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmFundo.h"
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
     EXPECT_EQ(ExercicioAtual, QStringLiteral("2026"));
     EXPECT_EQ(window->StatusPanels[0]->text(), QString());
     EXPECT_EQ(window->StatusPanels[1]->text(), QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
-    EXPECT_EQ(window->StatusPanels[2]->text(), QStringLiteral("Versão : ") + QStringLiteral(ZOBE_VERSION));
+    EXPECT_EQ(window->StatusPanels[2]->text(), QStringLiteral("Versão : ") + VersaoExe());
     EXPECT_EQ(window->StatusPanels[3]->text(), QStringLiteral("Usuário: "));
     EXPECT_EQ(window->RzGroupBar1->count(), 5);
     EXPECT_EQ(window->spSAGRES->text(), QStringLiteral(" Gerar Arquivos          "));
@@ -437,7 +437,9 @@ TEST_F(MainWindowTest, ExerciseThatIsNoNumberIsReported)
     msgs->clear();
     window->spSAGRES->click();
     ASSERT_EQ(msgs->shown().size(), 1u) << msgs->texts().join('|').toStdString();
-    EXPECT_EQ(msgs->last()->icon, MsgIcon::Error) << msgs->last()->text.toStdString();
+    // The global handler's message for a conversion error.
+    EXPECT_TRUE(msgs->last()->text.contains(QStringLiteral("'XXXX' não é um valor inteiro válido")))
+        << msgs->last()->text.toStdString();
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -446,7 +448,7 @@ TEST_F(MainWindowTest, HelpFileMissingOrPresent)
     open(2026);
     show();
     QStringList viewed;
-    HelpLauncher::setViewer([&](const QString& path, const QString& topic) {
+    setHelpViewer([&](const QString& path, const QString& topic) {
         viewed << path << topic;
         return true;
     });
@@ -465,7 +467,7 @@ TEST_F(MainWindowTest, HelpFileMissingOrPresent)
     window->BitHelp->click();
     EXPECT_EQ(msgs->shown().size(), 1u);
     EXPECT_EQ(viewed, (QStringList{fixture->root() + QStringLiteral("ZOBE9.chm"), QStringLiteral("::/IDH_Topic190.htm")}));
-    HelpLauncher::setViewer([](const QString&, const QString&) { return false; });
+    setHelpViewer([](const QString&, const QString&) { return false; });
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheProgram)
