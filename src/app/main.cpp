@@ -1,3 +1,4 @@
+#include "controls/LookAndFeel.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/SingleInstance.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         return 0;
 
     ScreenRegistry::registerScreens();
+    installLookAndFeel(app);
 
     // The shared data module comes first: it finds the configuration, opens
     // the exercise's database and loads the client register and the rules
