@@ -1,4 +1,5 @@
 #include "CourtCodeColumns.h"
+#include "controls/LookAndFeel.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -227,7 +228,9 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
                            window->BtnConsultaSAGRES, window->SpeedButton1})
         EXPECT_EQ(b->property("tag").toInt(), 99) << b->objectName().toStdString();
 
-    // Look at it: the screenshot is kept for the developer.
+    // Look at it, in the program's own look: the screenshot is kept for the
+    // developer.
+    installLookAndFeel(*qApp);
     window->resize(1100, 700);
     QCoreApplication::processEvents();
     const QString shot = QDir::tempPath() + QStringLiteral("/zobetcepb-mainwindow.png");
