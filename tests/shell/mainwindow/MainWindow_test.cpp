@@ -427,6 +427,18 @@ TEST_F(MainWindowTest, ScreensNotBuiltYetSaySo)
     ASSERT_EQ(msgs->shown().size(), 1u);
     EXPECT_EQ(msgs->last()->text, QStringLiteral("Esta tela ainda não está disponível nesta versão do módulo."));
     EXPECT_EQ(TFrmFundo::FrmFundo(1), nullptr);
+
+    // A screen whose creation fails is reported; the window stays usable.
+    ScreenRegistry::add(QStringLiteral("TFrmTipoFolha"), [](QWidget*, int) -> QWidget* {
+        throw AppError(QStringLiteral("Tabela ausente"));
+    });
+    msgs->clear();
+    window->SpeedButton3->click();
+    ScreenRegistry::remove(QStringLiteral("TFrmTipoFolha"));
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    EXPECT_TRUE(msgs->last()->text.contains(QStringLiteral("Tabela ausente"))) << msgs->last()->text.toStdString();
+    EXPECT_EQ(TFrmFundo::FrmFundo(1), nullptr);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, ExerciseThatIsNoNumberIsReported)
