@@ -389,7 +389,10 @@ void TFrmPrincipalPB9::FormShow()
 
 void TFrmPrincipalPB9::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // Escape on the main window itself ends the program; an Escape that a
+    // child window left unhandled is not the main window's key.
+    QWidget* focus = QApplication::focusWidget();
+    if (event->key() == Qt::Key_Escape && !(focus && m_mdi->isAncestorOf(focus))) {
         close();
         return;
     }

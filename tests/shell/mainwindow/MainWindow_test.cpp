@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -487,8 +489,18 @@ TEST_F(MainWindowTest, HelpFileMissingOrPresent)
 
 TEST_F(MainWindowTest, EscapeClosesTheProgram)
 {
+    ScreenRecorder screens;
     open(2026);
     show();
+    // Not from inside a child window.
+    window->spAnexo->click();
+    ASSERT_NE(window->activeChild(), nullptr);
+    auto* edit = new QLineEdit(window->activeChild());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    window->spSAGRES->setFocus();
+
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &esc);
     EXPECT_FALSE(window->isVisible());
