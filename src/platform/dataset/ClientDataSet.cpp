@@ -3,6 +3,7 @@
 
 #include "platform/dataset/DataSetProvider.h"
 #include "platform/dataset/DesignMode.h"
+#include "platform/dataset/FilterExpression.h"
 #include "platform/dataset/ValueCompare.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
@@ -371,6 +372,14 @@ void ClientDataSet::clearAll()
     m_eof = m_bof = true;
 }
 
+void ClientDataSet::compileFilterText()
+{
+    // A compiled filter text refers to fields by position: compile it
+    // against the fields the table opens with, before anything changes.
+    if (!m_filterText.isEmpty())
+        m_filter = FilterExpression::compile(m_filterText, *this);
+}
+
 void ClientDataSet::activate()
 {
     m_state = DataSetState::Browse;
@@ -388,6 +397,7 @@ void ClientDataSet::createDataSet()
 {
     if (m_fields.empty())
         throw DataSetError(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
+    compileFilterText();
     emit aboutToReset();
     if (isActive())
         m_state = DataSetState::Inactive;
@@ -429,6 +439,7 @@ void ClientDataSet::close()
 
 void ClientDataSet::setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<std::unique_ptr<Row>> deleted)
 {
+    compileFilterText();
     emit aboutToReset();
     m_state = DataSetState::Inactive;
     clearAll();
@@ -482,9 +493,7 @@ void ClientDataSet::loadFromQuery(Query& query)
         }
     }
     query.close();
-    if (isActive()) {
-        m_state = DataSetState::Inactive;
-    }
+    close();
     if (!m_persistent)
         m_fields = defs;
     if (coerceValues) {
@@ -528,7 +537,17 @@ ApplyResult ClientDataSet::applyUpdates(int maxErrors)
     if (!m_provider)
         throw DataSetError(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
     checkBrowseMode();
-    return m_provider->apply(*this, maxErrors);
+    ApplyResult result = m_provider->apply(*this, maxErrors);
+    if (m_onReconcileError) {
+        for (const ReconcileError& e : result.errors) {
+            const ReconcileAction action = m_onReconcileError(*this, e);
+            if (action == ReconcileAction::Abort)
+                break;
+            if (action == ReconcileAction::Cancel)
+                revertChange(e.rowId);
+        }
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -1166,11 +1185,21 @@ DbValue ClientDataSet::lookup(const QString& fields, const std::vector<DbValue>&
 void ClientDataSet::setFilter(RowFilter filter)
 {
     checkBrowseMode();
+    m_filterText.clear();
     emit aboutToReset();
     m_filter = std::move(filter);
     if (isActive())
         rebuildView(nullptr);
     emit reset();
+}
+
+void ClientDataSet::setFilterText(const QString& text)
+{
+    // Compiled against the fields in place; a table without fields yet
+    // compiles it when it opens.
+    RowFilter compiled = m_fields.empty() ? RowFilter() : FilterExpression::compile(text, *this);
+    setFilter(std::move(compiled));
+    m_filterText = text;
 }
 
 void ClientDataSet::setFiltered(bool on)
