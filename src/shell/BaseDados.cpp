@@ -5,6 +5,7 @@
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/CadCli.h"
+#include "shell/CamposEmpresa.h"
 #include "shell/ConfigPaths.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -69,6 +70,12 @@ Tdm::Tdm()
 {
     Conexao.setBeforeConnect(&Tdm::ConexaoBeforeConnect);
     ConexaoPCASP.setBeforeConnect(&Tdm::ConexaoPCASPBeforeConnect);
+    CdsCliente.setProvider(&dspCliente);
+    dspempresa.setUpdateMode(UpdateMode::WhereKeyOnly);
+    cdsempresa.setFieldDefs(camposEmpresa());
+    cdsempresa.setProvider(&dspempresa);
+    DspAux2.setUpdateMode(UpdateMode::WhereKeyOnly);
+    CdsAux2.setProvider(&DspAux2);
     // Like the suite's data module, the global names the module while it is
     // being built: the rules object's provider reaches the connections
     // through it.
@@ -101,9 +108,15 @@ void Tdm::DataModuleCreate()
 {
     Conexao.open();
     CadCli = std::make_unique<TCadCli>(Conexao, -1);
-    CdsCliente.Open(Conexao);
-    const QString exercicio = CdsCliente.FieldByName(QStringLiteral("mexer")).asString();
-    const QString estado = CdsCliente.FieldByName(QStringLiteral("est")).asString();
+    // New rows of every in-memory table take the register's client database.
+    ClientDataSet::setClientDbSource([] { return dm && dm->CadCli ? static_cast<std::int64_t>(dm->CadCli->DB()) : -1; });
+    CdsCliente.open();
+    // An empty client table reads as empty values.
+    auto campo = [&](const char* nome) {
+        return CdsCliente.isEmpty() ? QString() : CdsCliente.fieldByName(QLatin1String(nome)).asString();
+    };
+    const QString exercicio = campo("mexer");
+    const QString estado = campo("est");
     PCASP_OBJ = std::make_shared<TPCASP>(estado, exercicio, std::make_shared<TPCASPDataZOBE>(), -1);
 }
 
@@ -153,37 +166,4 @@ int Tdm::Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
 {
     const QDate primeiro = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
     return primeiro.addDays(-1).day();
-}
-
-void RegistroCliente::Open(Connection& conexao)
-{
-    Close();
-    Query q(conexao, QStringLiteral("select * from cadcli"));
-    q.open();
-    for (const DbColumn& c : q.columns())
-        m_colunas << c.name;
-    if (!q.eof())
-        m_valores = q.row();
-    q.close();
-    m_ativo = true;
-}
-
-void RegistroCliente::Close()
-{
-    m_ativo = false;
-    m_colunas.clear();
-    m_valores.clear();
-}
-
-bool RegistroCliente::hasField(const QString& nome) const
-{
-    return m_colunas.contains(nome, Qt::CaseInsensitive);
-}
-
-DbValue RegistroCliente::FieldByName(const QString& nome) const
-{
-    for (int i = 0; i < m_colunas.size(); ++i)
-        if (m_colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
-            return static_cast<size_t>(i) < m_valores.size() ? m_valores[static_cast<size_t>(i)] : DbValue();
-    return DbValue();
 }

@@ -52,7 +52,9 @@ TEST_F(DataModuleTest, StartsOnTheExerciseAndLeavesBothConnectionsClosed)
         EXPECT_FALSE(msgs->endRequested());
         EXPECT_EQ(module.CadCli->Exercicio(), "2026");
         EXPECT_EQ(module.CadCli->Estado(), "PB");
-        EXPECT_EQ(module.CdsCliente.FieldByName("mexer").asString(), "2026");
+        EXPECT_TRUE(module.CdsCliente.isActive());
+        EXPECT_EQ(module.CdsCliente.fieldByName("mexer").asString(), "2026");
+        EXPECT_FALSE(module.cdsempresa.isActive());
         ASSERT_TRUE(module.PCASP_OBJ);
         EXPECT_EQ(module.PCASP_OBJ->GetUF_RECEITA(), "SP");
         EXPECT_EQ(module.PCASP_OBJ->GetUF_DESPESA(), "PB");
@@ -73,6 +75,33 @@ TEST_F(DataModuleTest, StartsOnTheExerciseAndLeavesBothConnectionsClosed)
         EXPECT_EQ(RetornaFiltroDB("A", "WHERE"), "");
     }
     EXPECT_EQ(dm, nullptr);
+}
+
+TEST_F(DataModuleTest, EntityTableWithEveryColumnAndNewRowsOfTheClientDatabase)
+{
+    ScopedScriptedMessages msgs;
+    Tdm module;
+    module.Conexao.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'CÂMARA', 201002)");
+    module.Conexao.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001)");
+    module.cdsempresa.open();
+    EXPECT_EQ(module.cdsempresa.fieldCount(), 198);
+    EXPECT_EQ(module.cdsempresa.fieldDefs().front().name, "EMPRESA");
+    EXPECT_EQ(module.cdsempresa.fieldDefs().back().name, "LOGOEMP");
+    ASSERT_EQ(module.cdsempresa.recordCount(), 2);
+    EXPECT_EQ(module.cdsempresa.fieldByName("NOME").asString(), "PREFEITURA");
+    module.cdsempresa.edit();
+    module.cdsempresa.fieldByName("CODMUNTCE").setValue(201);
+    module.cdsempresa.post();
+    EXPECT_TRUE(module.cdsempresa.applyUpdates(0).ok());
+    EXPECT_EQ(module.Conexao.scalar("SELECT CODMUNTCE FROM TABEMPRESA WHERE EMPRESA = 1").asInt(), 201);
+    module.cdsempresa.close();
+
+    // A database without one of the columns cannot open the table.
+    module.Conexao.executeRaw("ALTER TABLE TABEMPRESA DROP LINK_PORTALTRANSP");
+    EXPECT_ANY_THROW(module.cdsempresa.open());
+
+    // New rows of the in-memory tables take the register's client database.
+    EXPECT_EQ(ClientDataSet::clientDbNumber(), -1);
 }
 
 TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)

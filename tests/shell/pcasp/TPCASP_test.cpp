@@ -1,6 +1,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/services/Errors.h"
+#include "platform/dataset/ClientDataSet.h"
 #include "shell/pcasp/PCASPConstrutores.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -247,11 +248,15 @@ TEST(PCASPRules, ClassificationAndRevenueLookups)
     for (const auto& c : contras)
         EXPECT_EQ(spPlan->GetContraPartida(QLatin1String(c.conta)), QLatin1String(c.contra)) << c.conta;
 
-    const QVariant lista = pb->GetListaCatecPadrao();
-    ASSERT_TRUE(lista.canConvert<PCASPDados>());
-    const PCASPDados dados = lista.value<PCASPDados>();
-    EXPECT_EQ(dados.colunas, (QStringList{"CATEC", "DESCRICAO", "TIPO"}));
-    EXPECT_EQ(dados.quantidade(), 2);
+    // The list is a data packet another in-memory table takes.
+    ClientDataSet lista;
+    lista.loadFromXml(pb->GetListaCatecPadrao().toByteArray());
+    ASSERT_EQ(lista.fieldCount(), 3);
+    EXPECT_EQ(lista.fieldDefs()[0].name, "CATEC");
+    EXPECT_EQ(lista.fieldDefs()[2].name, "TIPO");
+    ASSERT_EQ(lista.recordCount(), 2);
+    lista.first();
+    EXPECT_EQ(lista.fieldByName("DESCRICAO").asString(), "CORRENTES");
 }
 
 TEST(PCASPRules, ModalityTest)
@@ -316,18 +321,19 @@ TEST(PCASPRules, BuilderOperationsUntilTheBuildersArrive)
 TEST(PCASPProvider, RowsAndDisconnection)
 {
     TPCASPDataZOBE p(&fx().host(), &fx().pcasp());
-    const PCASPDados vazio = p.GetDadosPCASP("SELECT UF, EXERC_INICIAL FROM ESTADOS_PCASP WHERE UF = :UF", {{"UF", "XX"}});
+    const PCASPDados vazio = PCASPDados::fromPacket(
+        p.GetDadosPCASP("SELECT UF, EXERC_INICIAL FROM ESTADOS_PCASP WHERE UF = :UF", {{"UF", "XX"}}));
     EXPECT_TRUE(vazio.vazio());
     EXPECT_EQ(vazio.colunas, (QStringList{"UF", "EXERC_INICIAL"}));
     EXPECT_TRUE(vazio.valor(0, "UF").isNull());
-    const PCASPDados host = p.GetDados("SELECT MEXER FROM CADCLI");
+    const PCASPDados host = PCASPDados::fromPacket(p.GetDados("SELECT MEXER FROM CADCLI"));
     EXPECT_EQ(host.valor(0, "mexer").asString(), "2026");
     EXPECT_TRUE(fx().host().isOpen());
     EXPECT_TRUE(fx().pcasp().isOpen());
     p.Desconectar();
     EXPECT_FALSE(fx().host().isOpen());
     EXPECT_FALSE(fx().pcasp().isOpen());
-    EXPECT_EQ(p.GetDados("SELECT MEXER FROM CADCLI").quantidade(), 1);
+    EXPECT_EQ(PCASPDados::fromPacket(p.GetDados("SELECT MEXER FROM CADCLI")).quantidade(), 1);
     EXPECT_TRUE(fx().host().isOpen());
 }
 
