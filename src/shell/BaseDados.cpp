@@ -122,7 +122,13 @@ void Tdm::DataModuleCreate()
 
 QString Tdm::RETORNA_PARAMETRO(const QString& MODULO, const QString& PARAMETRO)
 {
-    return CadCli ? CadCli->RETORNA_PARAMETRO(MODULO, PARAMETRO) : QString();
+    if (!CadCli)
+        return QString();
+    // The register answers nothing while the connection is closed, as it is
+    // right after start-up: reopen it (through its before-connect step) so
+    // a screen asking first does not get an empty value for a stored one.
+    Conexao.ensureOpen();
+    return CadCli->RETORNA_PARAMETRO(MODULO, PARAMETRO);
 }
 
 QString Tdm::TipoContabil(const QString& campo)

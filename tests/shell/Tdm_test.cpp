@@ -71,6 +71,13 @@ TEST_F(DataModuleTest, StartsOnTheExerciseAndLeavesBothConnectionsClosed)
         EXPECT_EQ(module.ConexaoPCASP.scalar("SELECT COUNT(*) FROM ESTADOS_PCASP").asInt(), 1);
         EXPECT_EQ(module.ConexaoPCASP.params().database, ex->pcaspDatabasePath());
 
+        // A parameter asked for right after start-up is answered.
+        module.Conexao.close();
+        module.Conexao.execute("INSERT INTO CONFIG_ZOBE (PK_CONFIG_ZOBE, MODULO, PARAMETRO, VALOR) "
+                               "VALUES (1, 'ZUDAZ', 'X', 'S')");
+        module.Conexao.close();
+        EXPECT_EQ(module.RETORNA_PARAMETRO("ZUDAZ", "X"), "S");
+
         // The client-database filter of the register, for the save-error interpreter.
         EXPECT_EQ(RetornaFiltroDB("A", "WHERE"), "");
     }
