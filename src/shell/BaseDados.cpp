@@ -7,6 +7,7 @@
 #include "shell/CadCli.h"
 #include "shell/CamposEmpresa.h"
 #include "shell/ConfigPaths.h"
+#include "shell/ErrorHandlerInstall.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -74,6 +75,7 @@ Tdm::Tdm()
     dspempresa.setUpdateMode(UpdateMode::WhereKeyOnly);
     cdsempresa.setFieldDefs(camposEmpresa());
     cdsempresa.setProvider(&dspempresa);
+    preparaOrdenador();
     DspAux2.setUpdateMode(UpdateMode::WhereKeyOnly);
     CdsAux2.setProvider(&DspAux2);
     // Like the suite's data module, the global names the module while it is
@@ -102,6 +104,42 @@ Tdm::~Tdm()
     } catch (const std::exception&) {
         // Nothing sensible to do with a failure while going away.
     }
+}
+
+void Tdm::preparaOrdenador()
+{
+    dspORDENADOR.setSql(QStringLiteral("SELECT\r\n"
+                                       "    O.CODIGO, O.NOME, O.UNIDADE, E.NOME AS DESCRICAO, O.DTPRESTACAO, O.DTPRESTACAO_FIM\r\n"
+                                       "FROM ZUDAZ_ORDENADOR O\r\n"
+                                       "LEFT JOIN TABEMPRESA E ON E.EMPRESA = O.UNIDADE\r\n"
+                                       "WHERE\r\n"
+                                       "    O.CODIGO =:CPF\r\n"
+                                       "AND O.UNIDADE =:UNIDADE"));
+    dspORDENADOR.setTableName(QStringLiteral("ZUDAZ_ORDENADOR"));
+    dspORDENADOR.setUpdateMode(UpdateMode::WhereKeyOnly);
+    FieldDef descricao = FieldDef::text(QStringLiteral("DESCRICAO"), 60);
+    descricao.providerFlags.inUpdate = false;
+    descricao.providerFlags.inWhere = false;
+    cdsORDENADOR.setFieldDefs({
+        FieldDef::text(QStringLiteral("CODIGO"), 11).withRequired().withKey(),
+        FieldDef::text(QStringLiteral("NOME"), 80),
+        FieldDef::text(QStringLiteral("UNIDADE"), 10).withRequired().withKey(),
+        descricao,
+        FieldDef::date(QStringLiteral("DTPRESTACAO")),
+        FieldDef::date(QStringLiteral("DTPRESTACAO_FIM")),
+    });
+    cdsORDENADOR.setProvider(&dspORDENADOR);
+    // A failed post is explained by the save-error interpreter and fails as usual.
+    cdsORDENADOR.setOnPostError([](ClientDataSet&, const std::exception& e) {
+        const auto* app = dynamic_cast<const AppError*>(&e);
+        interpretaErroGravacao(app ? app->message() : QString::fromUtf8(e.what()));
+        return ClientDataSet::PostErrorAction::Fail;
+    });
+    // A refused deletion is undone; a refused insert or change stays for correction.
+    cdsORDENADOR.setOnReconcileError([](ClientDataSet&, const ReconcileError& erro) {
+        return erro.kind == UpdateStatus::Deleted ? ClientDataSet::ReconcileAction::Cancel
+                                                  : ClientDataSet::ReconcileAction::Correct;
+    });
 }
 
 void Tdm::DataModuleCreate()

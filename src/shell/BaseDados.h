@@ -3,6 +3,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetProvider.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 
 #include <QString>
 #include <memory>
@@ -37,6 +38,13 @@ public:
     // The entity table, opened by the screens that need it.
     DataSetProvider dspempresa{Conexao, QStringLiteral("select * from tabempresa order by empresa ascending")};
     ClientDataSet cdsempresa{QStringLiteral("cdsempresa")};
+    // General-purpose statements of other screens.
+    Query qrAtualiza{Conexao};
+    Query qrAux{Conexao};
+    Query cdsAux{Conexao};
+    // One orderer (CPF) of one budget unit (UNIDADE), editable.
+    DataSetProvider dspORDENADOR{Conexao};
+    ClientDataSet cdsORDENADOR{QStringLiteral("cdsORDENADOR")};
     // General-purpose editable table of other screens; they give the SQL.
     DataSetProvider DspAux2{Conexao};
     ClientDataSet CdsAux2{QStringLiteral("CdsAux2")};
@@ -56,6 +64,7 @@ public:
 
 private:
     void DataModuleCreate();
+    void preparaOrdenador();
     static void ConexaoBeforeConnect(Connection& conexao);
     static void ConexaoPCASPBeforeConnect(Connection& conexao);
 };

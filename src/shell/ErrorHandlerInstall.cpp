@@ -20,3 +20,22 @@ void setErrorHandlerInstaller(std::function<void()> f)
 {
     installer() = std::move(f);
 }
+
+namespace {
+std::function<void(const QString&)>& interpreter()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+} // namespace
+
+void interpretaErroGravacao(const QString& mensagem)
+{
+    if (interpreter())
+        interpreter()(mensagem);
+}
+
+void setSaveErrorInterpreter(std::function<void(const QString&)> f)
+{
+    interpreter() = std::move(f);
+}

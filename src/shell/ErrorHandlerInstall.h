@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 // Installs the global error handler. Every lookup of the configuration file
@@ -10,3 +11,10 @@ void InstalaTratadorExcecao();
 
 // Registers what InstalaTratadorExcecao runs (an empty function clears it).
 void setErrorHandlerInstaller(std::function<void()> installer);
+
+// The save-error interpreter as the shared data module's editable tables
+// call it when a save fails: it explains the failure by the constraint the
+// message names. Until the error handler's module registers it, nothing
+// happens and the failure goes on to the global handler as it is.
+void interpretaErroGravacao(const QString& mensagem);
+void setSaveErrorInterpreter(std::function<void(const QString&)> interpreter);

@@ -6,6 +6,7 @@
 #include "shell/BaseDados.h"
 #include "shell/CadCli.h"
 #include "shell/ConfigPaths.h"
+#include "shell/ErrorHandlerInstall.h"
 #include "shell/pcasp/IPCASP.h"
 
 #include <QFile>
@@ -109,6 +110,45 @@ TEST_F(DataModuleTest, EntityTableWithEveryColumnAndNewRowsOfTheClientDatabase)
 
     // New rows of the in-memory tables take the register's client database.
     EXPECT_EQ(ClientDataSet::clientDbNumber(), -1);
+}
+
+TEST_F(DataModuleTest, OrdererOfABudgetUnit)
+{
+    ScopedScriptedMessages msgs;
+    Tdm module;
+    module.Conexao.executeRaw("CREATE TABLE ZUDAZ_ORDENADOR (CODIGO VARCHAR(11) NOT NULL, UNIDADE VARCHAR(10) NOT NULL, "
+                              "NOME VARCHAR(80), DTPRESTACAO DATE, DTPRESTACAO_FIM DATE, PRIMARY KEY (CODIGO, UNIDADE))");
+    module.Conexao.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'FUNDO MUNICIPAL')");
+    module.Conexao.execute("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, UNIDADE, NOME) VALUES ('12345678901', '3', 'ANA')");
+    QStringList interpreted;
+    setSaveErrorInterpreter([&](const QString& m) { interpreted << m; });
+
+    ClientDataSet& cds = module.cdsORDENADOR;
+    cds.setParam("CPF", "12345678901");
+    cds.setParam("UNIDADE", "3");
+    cds.open();
+    ASSERT_EQ(cds.recordCount(), 1);
+    EXPECT_EQ(cds.fieldByName("DESCRICAO").asString(), "FUNDO MUNICIPAL");
+    cds.edit();
+    cds.fieldByName("NOME").setValue(QStringLiteral("ANA MARIA"));
+    cds.post();
+    ASSERT_TRUE(cds.applyUpdates(0).ok());
+    EXPECT_EQ(module.Conexao.scalar("SELECT NOME FROM ZUDAZ_ORDENADOR").asString(), "ANA MARIA");
+
+    // A post that fails goes through the save-error interpreter.
+    cds.append();
+    EXPECT_ANY_THROW(cds.post());
+    EXPECT_EQ(interpreted.size(), 1);
+    cds.cancel();
+
+    // A refused insert stays to be corrected.
+    cds.append();
+    cds.fieldByName("CODIGO").setValue(QStringLiteral("12345678901"));
+    cds.fieldByName("UNIDADE").setValue(QStringLiteral("3"));
+    cds.post();
+    EXPECT_FALSE(cds.applyUpdates(0).ok());
+    EXPECT_EQ(cds.changeCount(), 1);
+    setSaveErrorInterpreter({});
 }
 
 TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
