@@ -247,6 +247,18 @@ TEST(RetornaDiretorioINI, InstallationLevelAndFallbacks)
         EXPECT_EQ(RetornaDiretorioINI(), appdata.path() + "/Tormalen/Suite_X/ZOBE_8/");
     }
     {
+        // Inside the maker's own domain (a setting) the level is added too.
+        QTemporaryDir settingsDir;
+        const QString settings = settingsDir.path() + "/zobetcepb.ini";
+        IniFile(settings).writeString("Shell", "MakerDomain", "tormalen");
+        ScopedEnv file("ZOBE_SETTINGS", settings);
+        ScopedEnv domain("USERDOMAIN", " Tormalen ");
+        ProgramFolder p(std::map<QString, QString>{{"TERMINAL_SERVICES", "S"}}, "Suite Y/Modulos");
+        EXPECT_EQ(RetornaDiretorioINI(), appdata.path() + "/Tormalen/Suite_Y/ZOBE_8/");
+        ScopedEnv other("USERDOMAIN", "CLIENTE");
+        EXPECT_EQ(RetornaDiretorioINI(), appdata.path() + "/Tormalen/ZOBE_8/");
+    }
+    {
         // Without APPDATA the user's configuration folder holds the copy.
         QTemporaryDir config;
         ScopedEnv noAppdata("APPDATA", QString());

@@ -6,6 +6,9 @@
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
+#include "platform/ini/IniFile.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +101,32 @@ TEST(PCASPRules, StateResolution)
         EXPECT_FALSE(fx().host().isOpen());
         EXPECT_FALSE(fx().pcasp().isOpen());
     }
+}
+
+TEST(PCASPRules, FundExpressionOfMinasGerais)
+{
+    // The one client with the older expression is named in the settings.
+    QTemporaryDir dir;
+    const QByteArray old = qgetenv("ZOBE_SETTINGS");
+    const QString settings = dir.path() + "/zobetcepb.ini";
+    IniFile(settings).writeString("Shell", "MgLegacyFundClient", "11111111000111");
+    qputenv("ZOBE_SETTINGS", settings.toLocal8Bit());
+    struct Case {
+        const char* year;
+        const char* expression;
+    } cases[] = {
+        {"2017", " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "},
+        {"2018", "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
+                 "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)"},
+        {"2023", " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rules("MG", QLatin1String(c.year))->FiltroFonte(), QLatin1String(c.expression)) << c.year;
+    EXPECT_EQ(rules("PB", "2017")->FiltroFonte(), "");
+    // Any other client gets the expression of its exercise.
+    IniFile(settings).writeString("Shell", "MgLegacyFundClient", "22222222000122");
+    EXPECT_EQ(rules("MG", "2017")->FiltroFonte(), QLatin1String(cases[1].expression));
+    qputenv("ZOBE_SETTINGS", old);
 }
 
 TEST(PCASPRules, PlanInForceAndStateLists)
