@@ -151,7 +151,29 @@ ClientDataSet::ClientDataSet(const QString& name, QObject* parent) : QObject(par
     setObjectName(name);
 }
 
-ClientDataSet::~ClientDataSet() = default;
+ClientDataSet::~ClientDataSet()
+{
+    saveIfChanged();
+}
+
+void ClientDataSet::saveIfChanged() const noexcept
+{
+    if (m_fileName.isEmpty() || !isActive())
+        return;
+    try {
+        if (m_changedSinceOpen || !QFile::exists(m_fileName))
+            saveToFile(m_fileName);
+    } catch (...) {
+        // Nothing can be reported from here.
+    }
+}
+
+void ClientDataSet::calculateFields(std::vector<DbValue>& values) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].calculate)
+            values[i] = coerce(static_cast<int>(i), m_fields[i].calculate(RecordView(this, &values)));
+}
 
 void ClientDataSet::setClientDbSource(std::function<std::int64_t()> source)
 {
@@ -249,7 +271,7 @@ void ClientDataSet::setValue(const QString& name, const DbValue& v)
     if (!isEditing())
         throw DataSetError::notEditing();
     const FieldDef& d = m_fields[static_cast<size_t>(i)];
-    if (d.readOnly)
+    if (d.readOnly || d.isCalculated())
         throw DataSetError(QStringLiteral("Field '%1' cannot be modified").arg(d.displayName()));
     m_buffer[static_cast<size_t>(i)] = coerce(i, v);
 }
@@ -382,6 +404,7 @@ void ClientDataSet::compileFilterText()
 
 void ClientDataSet::activate()
 {
+    m_changedSinceOpen = false;
     m_state = DataSetState::Browse;
     // The key and client-database fields are settled whenever fields are
     // made and the table opens.
@@ -427,6 +450,13 @@ void ClientDataSet::open()
 
 void ClientDataSet::close()
 {
+    if (isActive() && !m_fileName.isEmpty() && (m_changedSinceOpen || !QFile::exists(m_fileName)))
+        saveToFile(m_fileName);
+    discard();
+}
+
+void ClientDataSet::discard()
+{
     if (!isActive() && m_rows.empty())
         return;
     emit aboutToReset();
@@ -466,7 +496,7 @@ void ClientDataSet::loadFromQuery(Query& query)
     if (m_persistent) {
         for (const FieldDef& d : m_fields) {
             const int c = query.columnIndex(d.name);
-            if (c < 0)
+            if (c < 0 && !d.isCalculated())
                 throw DataSetError::fieldNotFound(d.name, name());
             map.push_back(c);
         }
@@ -482,18 +512,17 @@ void ClientDataSet::loadFromQuery(Query& query)
         auto r = std::make_unique<Row>();
         r->values.reserve(defs.size());
         for (size_t i = 0; i < defs.size(); ++i) {
-            const DbValue& v = query.value(map[i]);
-            r->values.push_back(coerceValues ? DbValue() : v);
+            r->values.push_back(coerceValues || map[i] < 0 ? DbValue() : query.value(map[i]));
         }
         rows.push_back(std::move(r));
         if (coerceValues) {
             // Converted once the definitions are in place (below).
             for (size_t i = 0; i < defs.size(); ++i)
-                rows.back()->original.push_back(query.value(map[i]));
+                rows.back()->original.push_back(map[i] < 0 ? DbValue() : query.value(map[i]));
         }
     }
     query.close();
-    close();
+    discard();
     if (!m_persistent)
         m_fields = defs;
     if (coerceValues) {
@@ -501,6 +530,7 @@ void ClientDataSet::loadFromQuery(Query& query)
             for (size_t i = 0; i < defs.size(); ++i)
                 r->values[i] = coerce(static_cast<int>(i), r->original[i]);
             r->original.clear();
+            calculateFields(r->values);
         }
     }
     setRows(std::move(rows), {});
@@ -508,8 +538,7 @@ void ClientDataSet::loadFromQuery(Query& query)
 
 void ClientDataSet::copyFrom(const ClientDataSet& other)
 {
-    if (isActive())
-        close();
+    discard();
     const bool persistent = m_persistent;
     m_fields = other.m_fields;
     m_persistent = persistent;
@@ -816,6 +845,7 @@ void ClientDataSet::post()
         m_beforePost(*this);
     reportEmptyRequired();
     try {
+        calculateFields(m_buffer);
         checkRequired();
         Row* editing = m_state == DataSetState::Edit ? currentRecord() : nullptr;
         checkUnique(m_buffer, editing);
@@ -883,6 +913,7 @@ void ClientDataSet::post()
         }
         m_insertAt = -1;
         m_bof = m_eof = m_view.empty();
+        m_changedSinceOpen = true;
     } catch (const std::exception& e) {
         if (m_onPostError && dynamic_cast<const Abort*>(&e) == nullptr
             && m_onPostError(*this, e) == PostErrorAction::Abort)
@@ -940,6 +971,7 @@ void ClientDataSet::deleteRecord()
     else
         m_cur = std::clamp(m_cur, 0, static_cast<int>(m_view.size()) - 1);
     m_bof = m_eof = m_view.empty();
+    m_changedSinceOpen = true;
     emit rowRemoved(pos);
 }
 
@@ -948,7 +980,8 @@ void ClientDataSet::appendRecord(const std::vector<DbValue>& values)
     append();
     try {
         for (size_t i = 0; i < values.size() && i < m_fields.size(); ++i)
-            m_buffer[i] = coerce(static_cast<int>(i), values[i]);
+            if (!m_fields[i].isCalculated())
+                m_buffer[i] = coerce(static_cast<int>(i), values[i]);
         post();
     } catch (...) {
         cancel();

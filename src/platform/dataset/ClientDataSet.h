@@ -331,7 +331,10 @@ public:
     void saveToFile(const QString& path) const;
     QByteArray toXml(bool withChangeLog = true) const;
     // The file a table loads from and saves to (like the platform's
-    // FileName): open() reads it when set and present.
+    // FileName): open() reads it when set and present; close() and the
+    // destructor write the table to it when its rows changed since it
+    // opened or the file is missing (a failed save on destruction is
+    // ignored).
     void setFileName(const QString& path) { m_fileName = path; }
     const QString& fileName() const { return m_fileName; }
 
@@ -387,9 +390,12 @@ private:
     void preparaCampoChave(int index);
     void setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<std::unique_ptr<Row>> deleted);
     void activate();
+    void calculateFields(std::vector<DbValue>& values) const;
+    void saveIfChanged() const noexcept;
     void compileFilterText();
     void notifyCurrent();
     void clearAll();
+    void discard(); // closes without saving to the file name
 
     std::vector<FieldDef> m_fields;
     std::vector<std::unique_ptr<Row>> m_rows;    // live rows in insertion order
@@ -416,6 +422,7 @@ private:
     QString m_commandText;
     std::vector<std::pair<QString, DbValue>> m_params;
     QString m_fileName;
+    bool m_changedSinceOpen = false; // rows changed since the table opened
     Hook m_onNewRecord, m_beforePost, m_afterPost, m_beforeDelete, m_afterOpen;
     PostErrorHook m_onPostError;
     ReconcileHook m_onReconcileError;
