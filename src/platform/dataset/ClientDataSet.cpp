@@ -207,6 +207,7 @@ void ClientDataSet::setFieldDefs(const std::vector<FieldDef>& defs)
 
 void ClientDataSet::clearFields()
 {
+    invalidateLocate();
     if (isActive())
         throw DataSetError(QStringLiteral("Cannot perform this operation on an open dataset"));
     m_fields.clear();
@@ -385,6 +386,7 @@ void ClientDataSet::requireNotEmpty() const
 
 void ClientDataSet::clearAll()
 {
+    invalidateLocate();
     m_rows.clear();
     m_deleted.clear();
     m_view.clear();
@@ -860,8 +862,10 @@ void ClientDataSet::post()
                 r->status = UpdateStatus::Modified;
                 r->sequence = m_nextSequence++;
             }
+            locateRemove(r);
             r->values = std::move(m_buffer);
             m_buffer.clear();
+            locateAdd(r);
             m_state = DataSetState::Browse;
             if (stays) {
                 emit rowChanged(pos);
@@ -900,6 +904,7 @@ void ClientDataSet::post()
             if (at >= 0)
                 emit aboutToInsertRow(at);
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(storeAt), std::move(r));
+            locateAdd(raw);
             m_state = DataSetState::Browse;
             if (at >= 0) {
                 m_view.insert(m_view.begin() + at, raw);
@@ -950,6 +955,7 @@ void ClientDataSet::deleteRecord()
         m_beforeDelete(*this);
     Row* r = currentRecord();
     const int pos = m_cur;
+    locateRemove(r);
     emit aboutToRemoveRow(pos);
     auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& p) { return p.get() == r; });
     std::unique_ptr<Row> owned = std::move(*it);
@@ -1158,6 +1164,15 @@ void ClientDataSet::findNearest(const std::vector<DbValue>& values)
 }
 
 namespace {
+
+QStringView rightTrimmed(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return QStringView(s).first(n);
+}
+
 bool matches(const DbValue& have, const DbValue& want, FieldType type, unsigned options)
 {
     if (want.isNull() || have.isNull())
@@ -1168,11 +1183,72 @@ bool matches(const DbValue& have, const DbValue& want, FieldType type, unsigned 
         const QString w = want.asString();
         if (options & LocatePartialKey)
             return h.startsWith(w, cs);
-        return compareValues(have, want, cs == Qt::CaseInsensitive) == 0;
+        return rightTrimmed(h).compare(rightTrimmed(w), cs) == 0;
     }
     return compareValues(have, want, false) == 0;
 }
+
+// The look-up form of a row's values on some fields: equal forms for the
+// values that matches() calls equal (texts without trailing blanks, case
+// folded when asked; other values converted to the field's type already).
+QString locateKey(const std::vector<DbValue>& values, const std::vector<int>& idx,
+                  const std::vector<FieldDef>& fields, bool noCase)
+{
+    QString key;
+    for (int i : idx) {
+        const DbValue& v = values[static_cast<size_t>(i)];
+        key += QChar(0x1F);
+        if (v.isNull()) {
+            key += QChar(0x01);
+            continue;
+        }
+        if (isTextType(fields[static_cast<size_t>(i)].type)) {
+            const QString s = rightTrimmed(v.asString()).toString();
+            key += noCase ? s.toCaseFolded() : s;
+        } else if (v.type() == DbValue::Type::Bytes) {
+            key += QString::fromLatin1(v.asBytes().toHex());
+        } else if (v.type() == DbValue::Type::Double) {
+            key += QString::number(v.asDouble(), 'g', 17);
+        } else if (v.type() == DbValue::Type::Decimal) {
+            key += v.asDecimal().rescaled(9).toString();
+        } else if (v.type() == DbValue::Type::Timestamp) {
+            key += v.asDateTime().toString(Qt::ISODateWithMs);
+        } else if (v.type() == DbValue::Type::Time) {
+            key += v.asTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+        } else {
+            key += v.asString();
+        }
+    }
+    return key;
+}
+
 } // namespace
+
+void ClientDataSet::invalidateLocate()
+{
+    m_locate.reset();
+}
+
+void ClientDataSet::locateAdd(Row* r)
+{
+    if (m_locate)
+        m_locate->rows[locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase)].push_back(r);
+}
+
+void ClientDataSet::locateRemove(Row* r)
+{
+    if (!m_locate)
+        return;
+    auto it = m_locate->rows.find(locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase));
+    if (it == m_locate->rows.end()) {
+        invalidateLocate();
+        return;
+    }
+    auto& list = it.value();
+    list.erase(std::remove(list.begin(), list.end(), r), list.end());
+    if (list.empty())
+        m_locate->rows.erase(it);
+}
 
 bool ClientDataSet::locate(const QString& fields, const std::vector<DbValue>& values, unsigned options)
 {
@@ -1182,6 +1258,33 @@ bool ClientDataSet::locate(const QString& fields, const std::vector<DbValue>& va
     std::vector<DbValue> want;
     for (size_t i = 0; i < idx.size(); ++i)
         want.push_back(i < values.size() ? coerce(idx[i], values[i]) : DbValue());
+    if (!(options & LocatePartialKey)) {
+        const bool noCase = (options & LocateCaseInsensitive) != 0;
+        if (!m_locate || m_locate->fields != idx || m_locate->noCase != noCase) {
+            m_locate = std::make_unique<LocateCache>();
+            m_locate->fields = idx;
+            m_locate->noCase = noCase;
+            for (auto& r : m_rows)
+                locateAdd(r.get());
+        }
+        std::vector<DbValue> probe(m_fields.size());
+        for (size_t i = 0; i < idx.size(); ++i)
+            probe[static_cast<size_t>(idx[i])] = want[i];
+        auto it = m_locate->rows.constFind(locateKey(probe, idx, m_fields, noCase));
+        if (it == m_locate->rows.constEnd())
+            return false;
+        // The first visible row in the present order.
+        int best = -1;
+        for (const Row* r : it.value()) {
+            auto at = std::find(m_view.begin(), m_view.end(), r);
+            if (at != m_view.end() && (best < 0 || at - m_view.begin() < best))
+                best = static_cast<int>(at - m_view.begin());
+        }
+        if (best < 0)
+            return false;
+        moveTo(best);
+        return true;
+    }
     for (size_t r = 0; r < m_view.size(); ++r) {
         bool ok = true;
         for (size_t i = 0; i < idx.size() && ok; ++i)
@@ -1283,6 +1386,7 @@ std::vector<ChangeEntry> ClientDataSet::changes() const
 
 void ClientDataSet::cancelUpdates()
 {
+    invalidateLocate();
     if (!isActive())
         return;
     cancel();
@@ -1316,6 +1420,7 @@ void ClientDataSet::cancelUpdates()
 
 bool ClientDataSet::revertChange(const void* rowId)
 {
+    invalidateLocate();
     cancel();
     for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
         Row* r = it->get();

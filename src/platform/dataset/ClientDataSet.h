@@ -396,6 +396,10 @@ private:
     void notifyCurrent();
     void clearAll();
     void discard(); // closes without saving to the file name
+    struct LocateCache;
+    void invalidateLocate();
+    void locateAdd(Row* r);
+    void locateRemove(Row* r);
 
     std::vector<FieldDef> m_fields;
     std::vector<std::unique_ptr<Row>> m_rows;    // live rows in insertion order
@@ -423,6 +427,7 @@ private:
     std::vector<std::pair<QString, DbValue>> m_params;
     QString m_fileName;
     bool m_changedSinceOpen = false; // rows changed since the table opened
+    std::unique_ptr<LocateCache> m_locate;
     Hook m_onNewRecord, m_beforePost, m_afterPost, m_beforeDelete, m_afterOpen;
     PostErrorHook m_onPostError;
     ReconcileHook m_onReconcileError;

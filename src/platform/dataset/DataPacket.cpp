@@ -513,6 +513,7 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
         rows.push_back(std::move(r));
     }
     emit aboutToReset();
+    invalidateLocate();
     for (auto& r : rows)
         m_rows.push_back(std::move(r));
     m_changedSinceOpen = true;
