@@ -1518,6 +1518,8 @@ QString ClientDataSet::dbField()
 
 void ClientDataSet::newRecordDefaults()
 {
+    if (m_plain)
+        return;
     try {
         const int db = findField(dbField());
         if (db >= 0 && m_buffer[static_cast<size_t>(db)].isNull()) {
@@ -1574,7 +1576,7 @@ void ClientDataSet::generateTemporaryKey(int keyIndex)
 
 void ClientDataSet::reportEmptyRequired() const
 {
-    if (!DesignMode::design())
+    if (m_plain || !DesignMode::design())
         return;
     try {
         QString lines;

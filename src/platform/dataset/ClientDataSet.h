@@ -316,6 +316,12 @@ public:
     // shell installs the register's, the default is -1.
     static void setClientDbSource(std::function<std::int64_t()> source);
     static std::int64_t clientDbNumber();
+    // A plain table (the platform's own, as pick lists and the court-service
+    // screens use): no temporary key, no client-database defaults, no DB
+    // parameter override, no design-mode report. The field and index rules
+    // still apply.
+    void setPlain(bool on) { m_plain = on; }
+    bool isPlain() const { return m_plain; }
 
     // ---- XML data packets -------------------------------------------------
     // Loads a packet (fields, rows, saved change log). A malformed,
@@ -419,6 +425,7 @@ private:
     bool m_bof = true;
     bool m_logChanges = true;
     bool m_persistent = false;
+    bool m_plain = false;
     std::uint64_t m_nextSequence = 1;
     QString m_fpk; // key field name, empty until found
     QString m_fdb; // client-database field name, empty until found
