@@ -316,6 +316,12 @@ public:
     // shell installs the register's, the default is -1.
     static void setClientDbSource(std::function<std::int64_t()> source);
     static std::int64_t clientDbNumber();
+    // A plain table (the platform's own, as pick lists and the court-service
+    // screens use): no temporary key, no client-database defaults, no DB
+    // parameter override, no design-mode report. The field and index rules
+    // still apply.
+    void setPlain(bool on) { m_plain = on; }
+    bool isPlain() const { return m_plain; }
 
     // ---- XML data packets -------------------------------------------------
     // Loads a packet (fields, rows, saved change log). A malformed,
@@ -331,7 +337,10 @@ public:
     void saveToFile(const QString& path) const;
     QByteArray toXml(bool withChangeLog = true) const;
     // The file a table loads from and saves to (like the platform's
-    // FileName): open() reads it when set and present.
+    // FileName): open() reads it when set and present; close() and the
+    // destructor write the table to it when its rows changed since it
+    // opened or the file is missing (a failed save on destruction is
+    // ignored).
     void setFileName(const QString& path) { m_fileName = path; }
     const QString& fileName() const { return m_fileName; }
 
@@ -387,9 +396,16 @@ private:
     void preparaCampoChave(int index);
     void setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<std::unique_ptr<Row>> deleted);
     void activate();
+    void calculateFields(std::vector<DbValue>& values) const;
+    void saveIfChanged() const noexcept;
     void compileFilterText();
     void notifyCurrent();
     void clearAll();
+    void discard(); // closes without saving to the file name
+    struct LocateCache;
+    void invalidateLocate();
+    void locateAdd(Row* r);
+    void locateRemove(Row* r);
 
     std::vector<FieldDef> m_fields;
     std::vector<std::unique_ptr<Row>> m_rows;    // live rows in insertion order
@@ -409,6 +425,7 @@ private:
     bool m_bof = true;
     bool m_logChanges = true;
     bool m_persistent = false;
+    bool m_plain = false;
     std::uint64_t m_nextSequence = 1;
     QString m_fpk; // key field name, empty until found
     QString m_fdb; // client-database field name, empty until found
@@ -416,6 +433,8 @@ private:
     QString m_commandText;
     std::vector<std::pair<QString, DbValue>> m_params;
     QString m_fileName;
+    bool m_changedSinceOpen = false; // rows changed since the table opened
+    std::unique_ptr<LocateCache> m_locate;
     Hook m_onNewRecord, m_beforePost, m_afterPost, m_beforeDelete, m_afterOpen;
     PostErrorHook m_onPostError;
     ReconcileHook m_onReconcileError;

@@ -313,3 +313,35 @@ TEST(Search, FilterTexts)
     defineTable(later);
     EXPECT_EQ(later.recordCount(), 3);
 }
+
+// Repeated exact look-ups are answered from a map; it must follow every change.
+TEST(Search, RepeatedLocateFollowsEditsDeletesAndUndo)
+{
+    ClientDataSet ds("cds");
+    defineTable(ds);
+    ds.mergeChangeLog();
+    auto at = [&](const char* codigo) -> int {
+        return ds.locate("CODIGO", {QString::fromLatin1(codigo)}) ? ds.recNo() : 0;
+    };
+    EXPECT_EQ(at("3390"), 2);
+    ds.edit();
+    ds.setValue("CODIGO", "7777");
+    ds.post();
+    EXPECT_EQ(at("3390"), 0);
+    EXPECT_EQ(at("7777"), 2);
+    ds.deleteRecord();
+    EXPECT_EQ(at("7777"), 0);
+    ds.appendRecord({QStringLiteral("3190 "), QStringLiteral("repetido"), 1}); // trailing blank
+    ds.setIndexFieldNames("NOME");
+    ASSERT_TRUE(ds.locate("CODIGO", {QStringLiteral("3190")}));
+    EXPECT_EQ(ds.fieldByName("NOME").asString(), QStringLiteral("Pessoal")); // first in the present order
+    ds.setFilterText("NOME <> 'Pessoal'");
+    ds.setFiltered(true);
+    ASSERT_TRUE(ds.locate("CODIGO", {QStringLiteral("3190")}));
+    EXPECT_EQ(ds.fieldByName("NOME").asString(), QStringLiteral("repetido"));
+    ds.setFiltered(false);
+    ds.cancelUpdates();
+    EXPECT_EQ(at("3390"), 4); // back, in the order by NOME
+    EXPECT_TRUE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}, LocateCaseInsensitive));
+    EXPECT_FALSE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}));
+}
