@@ -51,11 +51,13 @@ protected:
     void setParameters(const QString& receitaDetalhe, const QString& ctaPagDesco, int dbNumber = 0)
     {
         db().exec(QStringLiteral("DELETE FROM CONFIG_ZOBE WHERE DB = :DB OR DB IS NULL"), {{"DB", dbNumber}});
-        db().exec(QStringLiteral("INSERT INTO CONFIG_ZOBE (MODULO, PARAMETRO, VALOR, DB) VALUES "
-                                 "('LAVRIS', 'RECEITA_DETALHE', :V, :DB)"),
+        db().exec(QStringLiteral("INSERT INTO CONFIG_ZOBE (PK_CONFIG_ZOBE, MODULO, PARAMETRO, VALOR, DB) VALUES "
+                                 "((SELECT COALESCE(MAX(PK_CONFIG_ZOBE), 0) + 1 FROM CONFIG_ZOBE), "
+                                 "'LAVRIS', 'RECEITA_DETALHE', :V, :DB)"),
                   {{"V", receitaDetalhe}, {"DB", dbNumber}});
-        db().exec(QStringLiteral("INSERT INTO CONFIG_ZOBE (MODULO, PARAMETRO, VALOR, DB) VALUES "
-                                 "('LAVRIS', 'CTA_PAG_DESCO', :V, :DB)"),
+        db().exec(QStringLiteral("INSERT INTO CONFIG_ZOBE (PK_CONFIG_ZOBE, MODULO, PARAMETRO, VALOR, DB) VALUES "
+                                 "((SELECT COALESCE(MAX(PK_CONFIG_ZOBE), 0) + 1 FROM CONFIG_ZOBE), "
+                                 "'LAVRIS', 'CTA_PAG_DESCO', :V, :DB)"),
                   {{"V", ctaPagDesco}, {"DB", dbNumber}});
     }
 
