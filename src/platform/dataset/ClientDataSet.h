@@ -73,6 +73,10 @@ public:
     QDateTime asDateTime() const;
     bool asBoolean() const;
     QByteArray asBytes() const;
+    // The same readings under DbValue's names.
+    std::int64_t asInt() const { return asInteger(); }
+    double asDouble() const { return asFloat(); }
+    bool asBool() const { return asBoolean(); }
     // Text for grids: dates dd/mm/yyyy, decimals with comma and their
     // places, booleans "True"/"False", empty for NULL.
     QString displayText() const;
