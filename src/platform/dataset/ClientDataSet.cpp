@@ -999,11 +999,10 @@ void ClientDataSet::emptyDataSet()
 {
     requireActive();
     cancel();
-    first();
-    while (!m_view.empty()) {
-        m_cur = 0;
-        deleteRecord();
-    }
+    emit aboutToReset();
+    clearAll();
+    m_changedSinceOpen = true;
+    emit reset();
 }
 
 // ---------------------------------------------------------------- indexes

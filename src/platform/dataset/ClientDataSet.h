@@ -242,7 +242,8 @@ public:
     void deleteRecord();
     // Appends and posts a whole row; values in field order, missing ones NULL.
     void appendRecord(const std::vector<DbValue>& values);
-    // Clears every row (the deletions go into the change log).
+    // Removes every row and the change log with them: nothing of it is
+    // applied to the database afterwards.
     void emptyDataSet();
     void checkBrowseMode(); // posts a pending edit or insert
 
