@@ -5,6 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <map>
+#include <memory>
+
 namespace {
 
 FieldType fieldTypeOf(const DbColumn& c)
@@ -178,6 +181,17 @@ ApplyResult DataSetProvider::apply(ClientDataSet& ds, int maxErrors)
             keyFields.push_back(pk);
     }
 
+    // Statements of the same shape are prepared once.
+    std::map<QString, std::unique_ptr<Query>> prepared;
+    auto run = [&](const QString& sql, const SqlParams& params) {
+        auto& q = prepared[sql];
+        if (!q)
+            q = std::make_unique<Query>(m_conn, sql);
+        q->clearParams();
+        q->setParams(params);
+        return q->execute();
+    };
+
     const bool ownTransaction = !m_conn.inTransaction();
     if (ownTransaction)
         m_conn.startTransaction();
@@ -255,7 +269,7 @@ ApplyResult DataSetProvider::apply(ClientDataSet& ds, int maxErrors)
             }
 
             try {
-                const std::int64_t affected = m_conn.execute(sql, params);
+                const std::int64_t affected = run(sql, params);
                 if (expectRow && affected == 0)
                     throw DataSetError::recordChanged();
             } catch (const DbError& e) {
