@@ -175,8 +175,11 @@ Qt::ItemFlags ClientDataSetModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int field = fieldOfColumn(index.column());
-    if (!m_readOnly && field >= 0 && !m_ds->fieldDefs()[static_cast<size_t>(field)].readOnly)
-        f |= Qt::ItemIsEditable;
+    if (!m_readOnly && field >= 0) {
+        const FieldDef& def = m_ds->fieldDefs()[static_cast<size_t>(field)];
+        if (!def.readOnly && !def.isCalculated())
+            f |= Qt::ItemIsEditable;
+    }
     return f;
 }
 
