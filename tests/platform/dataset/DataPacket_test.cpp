@@ -161,6 +161,11 @@ TEST(DataPacket, ReadsBothEncodings)
         ds.first();
         EXPECT_EQ(ds.fieldByName("NOME").asString(), name) << c.what;
         EXPECT_EQ(ds.fieldByName("DATA").asDateTime(), QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 6))) << c.what;
+        // Written back (UTF-8) it reads the same.
+        ClientDataSet again("cds");
+        again.loadFromXml(ds.toXml());
+        again.first();
+        EXPECT_EQ(again.fieldByName("NOME").asString(), name) << c.what;
     }
 }
 
