@@ -19,6 +19,7 @@
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -277,7 +278,7 @@ QString writeValue(const FieldDef& d, const DbValue& v)
     case FieldType::LargeInt:
         return QString::number(v.asInt());
     case FieldType::Float:
-        return QString::number(v.asDouble(), 'g', 17);
+        return QString::number(v.asDouble(), 'g', QLocale::FloatingPointShortest);
     case FieldType::Currency:
     case FieldType::Bcd:
     case FieldType::FmtBcd:
