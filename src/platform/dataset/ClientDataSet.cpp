@@ -529,8 +529,11 @@ void ClientDataSet::loadFromQuery(Query& query)
         m_fields = defs;
     if (coerceValues) {
         for (auto& r : rows) {
+            // Texts are kept whole: a field's size bounds what is typed.
             for (size_t i = 0; i < defs.size(); ++i)
-                r->values[i] = coerce(static_cast<int>(i), r->original[i]);
+                r->values[i] = isTextType(defs[i].type) && !r->original[i].isNull()
+                    ? DbValue(r->original[i].asString())
+                    : coerce(static_cast<int>(i), r->original[i]);
             r->original.clear();
             calculateFields(r->values);
         }
@@ -999,11 +1002,10 @@ void ClientDataSet::emptyDataSet()
 {
     requireActive();
     cancel();
-    first();
-    while (!m_view.empty()) {
-        m_cur = 0;
-        deleteRecord();
-    }
+    emit aboutToReset();
+    clearAll();
+    m_changedSinceOpen = true;
+    emit reset();
 }
 
 // ---------------------------------------------------------------- indexes

@@ -73,6 +73,10 @@ public:
     QDateTime asDateTime() const;
     bool asBoolean() const;
     QByteArray asBytes() const;
+    // The same readings under DbValue's names.
+    std::int64_t asInt() const { return asInteger(); }
+    double asDouble() const { return asFloat(); }
+    bool asBool() const { return asBoolean(); }
     // Text for grids: dates dd/mm/yyyy, decimals with comma and their
     // places, booleans "True"/"False", empty for NULL.
     QString displayText() const;
@@ -138,6 +142,22 @@ struct ApplyResult {
 // packets, and a provider that loads it from a query and applies its
 // changes back to one host table.
 //
+//   ClientDataSet log("cdsXML_Erros");
+//   log.addField(FieldDef::integer("SEQ"));
+//   log.addField(FieldDef::fixed("TIPO", 60));
+//   log.createDataSet();
+//   log.appendRecord({12, QStringLiteral("PAGAMENTOS")});
+//   log.saveToFile(path);
+//
+//   ClientDataSet codes("cdsDados");
+//   codes.loadFromFile(tablesFolder + "ZUDAZ_ELEMDESP_2026.XML");
+//   for (codes.first(); !codes.eof(); codes.next())
+//       use(codes.fieldByName("CODIGO").asString());
+//
+// Errors raise DataSetError with the platform's English texts (the global
+// handler recognises them), ConversionError for values that are not
+// numbers or dates, and Abort where a hook asked for a silent end.
+//
 // The database layer's rule on surrogate keys applies: the first field
 // whose name begins "PK_" (except PK_AD_REQ and PK_ORIGEM) is the key
 // field and the field "DB" the client-database field; new rows get a
@@ -181,11 +201,13 @@ public:
     // Creates the table empty from its field definitions.
     void createDataSet();
     // With a provider: fetches its query's rows (command text and params as
-    // set here). Without one: creates an empty table (like createDataSet)
-    // when fields are defined, otherwise raises.
+    // set here). Without one: reads the file name when set and present,
+    // else creates an empty table (like createDataSet) when fields are
+    // defined, otherwise raises.
     void open();
-    // Discards rows and change log; persistent field definitions stay,
-    // the others go.
+    // Writes the table to its file name when one is set and the rows
+    // changed (or the file is missing), then discards rows and change log;
+    // persistent field definitions stay, the others go.
     void close();
     bool isActive() const { return m_state != DataSetState::Inactive; }
     DataSetState state() const { return m_state; }
@@ -238,7 +260,8 @@ public:
     void deleteRecord();
     // Appends and posts a whole row; values in field order, missing ones NULL.
     void appendRecord(const std::vector<DbValue>& values);
-    // Clears every row (the deletions go into the change log).
+    // Removes every row and the change log with them: nothing of it is
+    // applied to the database afterwards.
     void emptyDataSet();
     void checkBrowseMode(); // posts a pending edit or insert
 

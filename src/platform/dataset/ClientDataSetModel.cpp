@@ -4,6 +4,11 @@ ClientDataSetModel::ClientDataSetModel(ClientDataSet* dataSet, QObject* parent)
     : QAbstractTableModel(parent), m_ds(dataSet)
 {
     rebuildColumns();
+    connect(m_ds, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_columns.clear();
+        endResetModel();
+    });
     connect(m_ds, &ClientDataSet::aboutToReset, this, [this] { beginResetModel(); });
     connect(m_ds, &ClientDataSet::reset, this, [this] {
         rebuildColumns();
@@ -122,7 +127,7 @@ DbValue ClientDataSetModel::fromVariant(const QVariant& v)
 
 QVariant ClientDataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!index.isValid() || !m_ds || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const int f = fieldOfColumn(index.column());
     const FieldDef& def = m_ds->fieldDefs()[static_cast<size_t>(f)];
@@ -171,18 +176,21 @@ QVariant ClientDataSetModel::headerData(int section, Qt::Orientation orientation
 
 Qt::ItemFlags ClientDataSetModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || !m_ds)
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int field = fieldOfColumn(index.column());
-    if (!m_readOnly && field >= 0 && !m_ds->fieldDefs()[static_cast<size_t>(field)].readOnly)
-        f |= Qt::ItemIsEditable;
+    if (!m_readOnly && field >= 0) {
+        const FieldDef& def = m_ds->fieldDefs()[static_cast<size_t>(field)];
+        if (!def.readOnly && !def.isCalculated())
+            f |= Qt::ItemIsEditable;
+    }
     return f;
 }
 
 bool ClientDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+    if (role != Qt::EditRole || !index.isValid() || !m_ds || !(flags(index) & Qt::ItemIsEditable))
         return false;
     try {
         m_ds->setRowValue(index.row(), fieldOfColumn(index.column()), fromVariant(value));

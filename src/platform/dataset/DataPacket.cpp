@@ -19,6 +19,7 @@
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -277,7 +278,7 @@ QString writeValue(const FieldDef& d, const DbValue& v)
     case FieldType::LargeInt:
         return QString::number(v.asInt());
     case FieldType::Float:
-        return QString::number(v.asDouble(), 'g', 17);
+        return QString::number(v.asDouble(), 'g', QLocale::FloatingPointShortest);
     case FieldType::Currency:
     case FieldType::Bcd:
     case FieldType::FmtBcd:
@@ -374,8 +375,11 @@ ParsedPacket parsePacket(const QByteArray& bytes)
                 row.values[i] = readValue(p.fields[i], a.value().toString());
             }
             p.rows.push_back(std::move(row));
-        } else if (name == u"METADATA" || name == u"PARAMS") {
-            // PARAMS carries the packet's options; none of them changes the rows.
+        } else if (name == u"METADATA") {
+        } else if (name == u"PARAMS") {
+            // The packet's options (change log, order, locale): none of them
+            // changes the rows.
+            xml.skipCurrentElement();
         } else {
             bad(QStringLiteral("elemento %1 desconhecido").arg(name));
         }

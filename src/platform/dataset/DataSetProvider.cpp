@@ -5,6 +5,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 namespace {
 
 FieldType fieldTypeOf(const DbColumn& c)
@@ -123,12 +127,37 @@ void DataSetProvider::fetch(ClientDataSet& ds)
             break;
         }
     const QString table = m_table.isEmpty() ? m_fetchedTable : m_table;
+    const std::vector<DbColumn> columns = q.columns();
     ds.loadFromQuery(q);
-    if (ds.hasPersistentFields() || table.isEmpty())
+    if (table.isEmpty())
         return;
     // Key marks from the table's primary key, then the surrogate-key rule.
     const QStringList keys = keyColumnsOf(table);
     const bool relaxed = DesignMode::relaxedKeys();
+    if (ds.hasPersistentFields()) {
+        // Fields defined in code keep their own marks; they learn where
+        // their column comes from, and the table's key. (The table marks
+        // its surrogate key as key itself, so it is not relaxed here.)
+        for (FieldDef& d : ds.m_fields) {
+            const auto c = std::find_if(columns.begin(), columns.end(), [&](const DbColumn& col) {
+                return col.name.compare(d.name, Qt::CaseInsensitive) == 0;
+            });
+            if (c == columns.end() || d.isCalculated())
+                continue;
+            if (c->field.isEmpty() || c->relation.compare(table, Qt::CaseInsensitive) != 0) {
+                d.providerFlags.inUpdate = false;
+                d.providerFlags.inWhere = false;
+                continue;
+            }
+            if (d.origin.isEmpty()) {
+                d.origin = c->field;
+                d.originTable = c->relation;
+            }
+            if (keys.contains(c->field, Qt::CaseInsensitive))
+                d.providerFlags.inKey = true;
+        }
+        return;
+    }
     for (FieldDef& d : ds.m_fields) {
         if (d.originTable.compare(table, Qt::CaseInsensitive) != 0) {
             d.providerFlags.inUpdate = false;
@@ -177,6 +206,17 @@ ApplyResult DataSetProvider::apply(ClientDataSet& ds, int maxErrors)
         if (pk >= 0)
             keyFields.push_back(pk);
     }
+
+    // Statements of the same shape are prepared once.
+    std::map<QString, std::unique_ptr<Query>> prepared;
+    auto run = [&](const QString& sql, const SqlParams& params) {
+        auto& q = prepared[sql];
+        if (!q)
+            q = std::make_unique<Query>(m_conn, sql);
+        q->clearParams();
+        q->setParams(params);
+        return q->execute();
+    };
 
     const bool ownTransaction = !m_conn.inTransaction();
     if (ownTransaction)
@@ -255,7 +295,7 @@ ApplyResult DataSetProvider::apply(ClientDataSet& ds, int maxErrors)
             }
 
             try {
-                const std::int64_t affected = m_conn.execute(sql, params);
+                const std::int64_t affected = run(sql, params);
                 if (expectRow && affected == 0)
                     throw DataSetError::recordChanged();
             } catch (const DbError& e) {

@@ -209,3 +209,34 @@ TEST(DataSetDb, ReconcileHookCancelsRefusedDeletionsAndKeepsCorrections)
     EXPECT_TRUE(ds.locate("PK_T_RECON", {2}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_RECON").asInt(), 3);
 }
+
+// The shell's entity table: fields defined in code, updates by the key
+// EMPRESA writing only the columns that changed.
+TEST(DataSetDb, CodeDefinedFieldsUpdateByTheTableKey)
+{
+    db().execute("DELETE FROM TABEMPRESA WHERE EMPRESA IN (901, 902)");
+    db().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (901, 'PREFEITURA', 201001)");
+    db().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (902, 'CAMARA', 201002)");
+    DataSetProvider dsp(db(), QStringLiteral("select * from tabempresa where empresa >= 901 order by empresa ascending"));
+    dsp.setUpdateMode(UpdateMode::WhereKeyOnly);
+    ClientDataSet ds("cdsempresa");
+    ds.addField(FieldDef::integer("EMPRESA").withRequired());
+    ds.addField(FieldDef::text("NOME", 80));
+    ds.addField(FieldDef::integer("CODAUDESP"));
+    ds.setProvider(&dsp);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);
+    EXPECT_TRUE(ds.fieldDef("EMPRESA").providerFlags.inKey);
+    ds.last();
+    ds.edit();
+    ds.setValue("CODAUDESP", 201099);
+    ds.post();
+    // Someone else renames the entity meanwhile: by key, only CODAUDESP is written.
+    db().execute("UPDATE TABEMPRESA SET NOME = 'CAMARA MUNICIPAL' WHERE EMPRESA = 902");
+    const ApplyResult r = ds.applyUpdates(-1);
+    EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors[0].message.toStdString());
+    EXPECT_EQ(db().scalar("SELECT NOME || '/' || CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 902").asString(),
+              QStringLiteral("CAMARA MUNICIPAL/201099"));
+    ds.close();
+    EXPECT_EQ(ds.fieldCount(), 3); // fields defined in code stay
+}

@@ -345,3 +345,16 @@ TEST(Search, RepeatedLocateFollowsEditsDeletesAndUndo)
     EXPECT_TRUE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}, LocateCaseInsensitive));
     EXPECT_FALSE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}));
 }
+
+TEST(Model, OutlivesItsTable)
+{
+    auto ds = std::make_unique<ClientDataSet>("cds");
+    defineTable(*ds);
+    ClientDataSetModel model(ds.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 6);
+    ds.reset();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
+}
