@@ -1,4 +1,5 @@
 #include "controls/LookAndFeel.h"
+#include "platform/dataset/DesignMode.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/SingleInstance.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
+    // "design" [ignorapk] on the command line: the database layer's rules
+    // for surrogate keys and the report of empty required fields.
+    DesignMode::setArguments(QCoreApplication::arguments());
 
     // A termination request closes the program in order, even with a modal
     // window open: every event loop ends, the main window is destroyed
