@@ -1,0 +1,31 @@
+#pragma once
+
+#include "generation/files/budget/BudgetWriter.h"
+
+namespace budget {
+
+// File 05 (10 before 2024): the changes of the appropriations in the
+// period, summed by classification, decree and kind of update.
+class AtualizacaoOrcamentariaFile : public BudgetWriter {
+public:
+    explicit AtualizacaoOrcamentariaFile(int layoutYear);
+
+    QString writerName() const override { return QStringLiteral("GerarAtualizacaoOrcamentaria"); }
+    QString fileName(const BudgetRun&) const override { return QStringLiteral("AtualizacaoOrcamentaria.txt"); }
+    QString progressLabel() const override;
+    SqlText recordSource(const BudgetRun& run) const override;
+    const RecordTable& record() const override;
+    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+
+    // The court's code of the kind of update of one group, "" when the
+    // host's kind has none.
+    static QString kindCode(int layoutYear, const Decimal& dotac, const QString& credito, int ie,
+                            const Decimal& valor);
+
+    struct Settings;
+
+private:
+    const Settings& m_s;
+};
+
+} // namespace budget

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "generation/files/budget/BudgetWriter.h"
+
+#include <memory>
+
+namespace budget {
+
+// File 01: the budget units that hold appropriations, with their secretary.
+class UnidadeOrcamentariaFile : public BudgetWriter {
+public:
+    explicit UnidadeOrcamentariaFile(int layoutYear);
+    ~UnidadeOrcamentariaFile() override;
+
+    QString writerName() const override { return QStringLiteral("GerarUnidadeOrcamentaria"); }
+    QString fileName(const BudgetRun& run) const override;
+    QString progressLabel() const override;
+    SqlText recordSource(const BudgetRun& run) const override;
+    const RecordTable& record() const override;
+    void prepare(Connection& connection) override;
+    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    void finish() override;
+
+    struct Settings;
+
+private:
+    const Settings& m_s;
+    std::unique_ptr<Query> m_unit;
+};
+
+} // namespace budget
