@@ -105,7 +105,7 @@ void buildBudget(Connection& c, const Size& s, int year)
         "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES "
         "(:I, MOD(:I, %2) + 1, LPAD(MOD(:I, %3) + 1, 5, '0'), LPAD(MOD(:I, 28) + 1, 2, '0'), LPAD(MOD(:I, 120) + 1, 3, '0'), "
         "LPAD(MOD(:I, %4) + 1, 4, '0'), LPAD(MOD(:I, %5) + 1, 4, '0'), MOD(:I, 2) + 3, MOD(:I, 3) + 1, '90', "
-        "LPAD(MOD(:I, 50) + 1, 2, '0'), IIF(MOD(:I, 97) = 0, '2', '1') || '0' || (MOD(:I, 9) + 1) || '0000', "
+        "LPAD(MOD(:I, 50) + 1, 2, '0'), IIF(MOD(:I, 97) = 0, '2', '1') || '.' || (MOD(:I, 9) + 1) || '00.0000', "
         "IIF(MOD(:I, 97) = 0, '2', '1'), (MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), "
         "IIF(MOD(:I, 50) = 0, 0, 1000 + MOD(:I * 7919, 900000) / 100.0), 'N', IIF(MOD(:I, 50) = 0, 'ES', 'OR'))");
     for (const char* table : {"DESDIS", "DESORC"})
@@ -132,7 +132,7 @@ void buildBudget(Connection& c, const Size& s, int year)
                         "'DEDUÇÃO ' || :I, 'A', 'S')"));
     const QString revenue = QStringLiteral(
         "INSERT INTO %1 (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, TOTOR, EXTRA) VALUES "
-        "(:I, MOD(:I, %2) + 1, '1' || LPAD(:I, 7, '0') || '00', '10' || (MOD(:I, 9) + 1) || '0000', '1', "
+        "(:I, MOD(:I, %2) + 1, '1' || LPAD(:I, 7, '0') || '00', '1.' || (MOD(:I, 9) + 1) || '00.0000', '1', "
         "(MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), 1000 + MOD(:I * 7919, 9000000) / 100.0, 'N')");
     for (const char* table : {"RECDIS", "RECORC"})
         fill(c, s.revenues, year, revenue.arg(QLatin1String(table)).arg(s.entities));
@@ -176,44 +176,6 @@ int main(int argc, char** argv)
         fail("--year: um ano de leiaute de 2020 a 2026");
     if (!size)
         fail("--size: small ou large");
-    budget::BudgetRun run;
-    run.layoutYear = year;
-    run.exercise = QString::number(year);
-    if (period == QLatin1String("ploa") || period == QLatin1String("orcamento")) {
-        run.periodIndex = period == QLatin1String("ploa") ? 0 : 1;
-        run.first = QDate(year, 1, 1);
-        run.last = QDate(year, 1, 31);
-    } else if (period.size() == 2 && period.toInt() >= 1 && period.toInt() <= 12) {
-        run.periodIndex = period.toInt() + 1;
-        run.first = QDate(year, period.toInt(), 1);
-        run.last = run.first.addMonths(1).addDays(-1);
-    } else if (const QDate day = QDate::fromString(period + u'/' + QString::number(year), QStringLiteral("dd/MM/yyyy")); day.isValid()) {
-        run.periodIndex = -1;
-        run.first = run.last = day;
-    } else {
-        fail("--period: ploa, orcamento, 01 a 12 ou dd/mm");
-    }
-    run.consolidated = true;
-
-    QElapsedTimer clock;
-    clock.start();
-    ExerciseFixture exercise(year);
-    buildBudget(exercise.host(), *size, year);
-    std::printf("Exercício sintético (%s) montado em %.1f s\n", size->name, clock.elapsed() / 1000.0);
-
-    std::printf("%-34s %9s %11s %11s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
-    for (const auto& w : budget::makeBudgetWriters(year)) {
-        const budget::SqlText t = w->recordSource(run);
-        clock.restart();
-        Query q(exercise.host(), t.sql);
-        q.setParams(t.params);
-        long rows = 0;
-        for (q.open(); !q.eof(); q.next())
-            ++rows;
-        const double drained = clock.nsecsElapsed() / 1e6;
-        std::printf("%-34s %9ld %11s %11.1f %7s\n", qPrintable(w->fileName(run)), rows, "-", drained, "-");
-    }
-    std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
     (void)out;
     return 0;
 }

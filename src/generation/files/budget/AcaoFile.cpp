@@ -47,16 +47,16 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(When complement)
+RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}},
-        {"ação", 4, Source::Column, "PROJATIV", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"denominação", 70, Source::Column, "NOME", {{Step::LimpaTexto}, {Step::AlinhaEsquerda, 70}}},
-        {"tipo", 1, Source::Column, "TIPO", {{Step::AlinhaEsquerda, 1}}},
-        {"indicador", 150, Source::Column, "DESCRI", {{Step::LimpaTexto}, {Step::AlinhaEsquerda, 150}}},
-        {"unidade de medida", 50, Source::Column, "UNIDADE", {{Step::LimpaTexto}, {Step::AlinhaEsquerda, 50}}},
-        {"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, complement},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"denominação", 70, Chain::text, Src::col(QStringLiteral("NOME"))},
+        {"tipo", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
+        {"indicador", 150, Chain::text, Src::col(QStringLiteral("DESCRI"))},
+        {"unidade de medida", 50, Chain::text, Src::col(QStringLiteral("UNIDADE"))},
+        {"complemento", 6, Chain::plain, complement(), written(tail)},
     };
 }
 
@@ -64,21 +64,16 @@ RecordTable makeRecord(When complement)
 
 AcaoFile::AcaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
 
-QString AcaoFile::fileName(const BudgetRun& run) const
-{
-    return run.isDraftBudget() ? QStringLiteral("PloaAcao.txt") : QStringLiteral("Acao.txt");
-}
-
 QString AcaoFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& AcaoFile::record() const
+const RecordLayout& AcaoFile::record() const
 {
-    static const RecordTable since2024 = makeRecord(When::IndexAtLeast1);
-    static const RecordTable until2023 = makeRecord(When::IndexIs1);
+    static const RecordLayout since2024 = makeRecord(When::IndexAtLeast1);
+    static const RecordLayout until2023 = makeRecord(When::IndexIs1);
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
-SqlText AcaoFile::recordSource(const BudgetRun& run) const
+SqlText AcaoFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     const QString a = m_s.fromAppropriations ? QStringLiteral("A") : QStringLiteral("TABPROJATIV");
@@ -90,20 +85,20 @@ SqlText AcaoFile::recordSource(const BudgetRun& run) const
       + a + QStringLiteral(".UNIDADE ");
     if (m_s.fromAppropriations)
         s += QStringLiteral("FROM TABPROJATIV A  INNER JOIN ")
-           + (run.isDraftBudget() ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
+           + (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
            + QStringLiteral(" D ON D.PROJATIV = A.PROJATIV ");
     else
         s += QStringLiteral("FROM TABPROJATIV INNER JOIN PPA_ACOES W ON W.PROJATIV = TABPROJATIV.PROJATIV ");
     s += QStringLiteral(" WHERE ") + a + QStringLiteral(".PROJATIV IS NOT NULL ");
-    if (!run.startsInJanuary()) {
+    if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
            + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
-        t.params = {{QStringLiteral("DATAINICIAL"), run.first}, {QStringLiteral("DATAFINAL"), run.last}};
+        bindPeriod(run, t.params);
     }
     return t;
 }
 
-void AcaoFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void AcaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     const DbValue& nome = row.value(QStringLiteral("NOME"));
     if (nome.isNull() || nome.asString().isEmpty())

@@ -10,11 +10,10 @@ public:
     explicit AcaoFile(int layoutYear);
 
     QString writerName() const override { return QStringLiteral("GerarAcao"); }
-    QString fileName(const BudgetRun& run) const override;
     QString progressLabel() const override;
-    SqlText recordSource(const BudgetRun& run) const override;
-    const RecordTable& record() const override;
-    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    SqlText recordSource(const RunVariables& run) const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
 
     struct Settings;
 

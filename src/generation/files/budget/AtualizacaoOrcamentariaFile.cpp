@@ -52,37 +52,35 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(const Settings& s)
+RecordLayout makeRecord(const Settings& s)
 {
     const int decreeWidth = s.decreeDigits + 4;
-    RecordTable t = {
-        {"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}},
-        {"exercício", 4, Source::Exercise, "", {{Step::AlinhaEsquerda, 4}}},
-        {"unidade orçamentária", 5, Source::Column, "UNIDADE", {{Step::FormataNumero, 5}, {Step::AlinhaEsquerda, 5}}},
-        {"função", 2, Source::Column, "FUNCAO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"subfunção", 3, Source::Column, "SUBFUNCAO", {{Step::FormataNumero, 3}, {Step::AlinhaEsquerda, 3}}},
-        {"programa", 4, Source::Column, "PROGRAMA", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"ação", 4, Source::Column, "PROJATIV", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}},
-        {"decreto", decreeWidth, Source::Column, "DECRETO",
-         {{Step::FormataNumero, s.decreeDigits}, {Step::AppendExercise}, {Step::AlinhaEsquerda, decreeWidth}}},
-        {"constante", 1, Source::Constant, "1", {{Step::AlinhaEsquerda, 1}}},
-        {"tipo de atualização", 2, Source::Derived, "TIPO_ATUALIZACAO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"categoria econômica", 1, Source::Column, "CATEGORIA", {{Step::FormataNumero, 1}, {Step::AlinhaEsquerda, 1}}},
-        {"grupo de despesa", 1, Source::Column, "GRUPO", {{Step::FormataNumero, 1}, {Step::AlinhaEsquerda, 1}}},
-        {"modalidade de aplicação", 2, Source::Column, "MODALIDADE", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"elemento de despesa", 2, Source::Column, "ELEMENTO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
+    std::vector<RecordField> t = {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"exercício", 4, Chain::plain, exercise()},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO"))},
+        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO"))},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"complemento", 6, Chain::plain, complement()},
+        {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits)},
+        {"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
+        {"tipo de atualização", 2, Chain::number, Src::col(QStringLiteral("TIPO_ATUALIZACAO"))},
+        {"categoria econômica", 1, Chain::number, Src::col(QStringLiteral("CATEGORIA"))},
+        {"grupo de despesa", 1, Chain::number, Src::col(QStringLiteral("GRUPO"))},
+        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE"))},
+        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO"))},
     };
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Source::Column, "VINCODIGO_TCE", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}});
+        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("VINCODIGO_TCE"))});
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Source::Column, "FONINDUSO", {{Step::FormataNumero, 1}, {Step::AlinhaEsquerda, 1}}});
-        t.push_back({"grupo da fonte", 3, Source::Column, "FONGRUPO", {{Step::FormataNumero, 3}, {Step::AlinhaEsquerda, 3}}});
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
     }
-    t.push_back({"valor", 16, Source::Column, "VALOR",
-                 {{Step::FormataDecimal, 2}, {Step::FormataNumero, 16}, {Step::AlinhaEsquerda, 16}}});
-    t.push_back({"complemento final", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}});
-    return t;
+    t.push_back({"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))});
+    t.push_back({"complemento final", 6, Chain::plain, complement()});
+    return RecordLayout(std::move(t));
 }
 
 } // namespace
@@ -94,17 +92,17 @@ AtualizacaoOrcamentariaFile::AtualizacaoOrcamentariaFile(int layoutYear)
 
 QString AtualizacaoOrcamentariaFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& AtualizacaoOrcamentariaFile::record() const
+const RecordLayout& AtualizacaoOrcamentariaFile::record() const
 {
-    static const RecordTable since2026 = makeRecord(settingsFor(2026));
-    static const RecordTable from2022 = makeRecord(settingsFor(2025));
-    static const RecordTable until2021 = makeRecord(settingsFor(2021));
+    static const RecordLayout since2026 = makeRecord(settingsFor(2026));
+    static const RecordLayout from2022 = makeRecord(settingsFor(2025));
+    static const RecordLayout until2021 = makeRecord(settingsFor(2021));
     if (layoutYear() >= 2026)
         return since2026;
     return m_s.funds == Funds::Combined ? until2021 : from2022;
 }
 
-SqlText AtualizacaoOrcamentariaFile::recordSource(const BudgetRun& run) const
+SqlText AtualizacaoOrcamentariaFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     QString& s = t.sql;
@@ -145,12 +143,12 @@ SqlText AtualizacaoOrcamentariaFile::recordSource(const BudgetRun& run) const
     else if (m_s.funds == Funds::Combined)
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
     s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN <= :DATAFINAL) ");
-    t.params = {{QStringLiteral("DATAINICIAL"), run.first}, {QStringLiteral("DATAFINAL"), run.last}};
-    if (!run.consolidated) {
-        if (run.otherEntityType)
+    bindPeriod(run, t.params);
+    if (!run.wConsolidado) {
+        if (run.wEntidadeOutroTipo)
             s += QStringLiteral(" AND E.TIPO IN (1,2) ");
         else
-            s += entityListFilter(QStringLiteral("C"), run.entities, t.params);
+            s += entityListFilter(QStringLiteral("C"), run.empresas, t.params);
     }
     QStringList positions;
     for (int i = 1; i <= grouped; ++i)
@@ -196,7 +194,7 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
     return code;
 }
 
-void AtualizacaoOrcamentariaFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void AtualizacaoOrcamentariaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     out.set("TIPO_ATUALIZACAO",
             kindCode(layoutYear(), row.value(QStringLiteral("DOTAC")).asDecimal(),

@@ -11,11 +11,10 @@ public:
     explicit AtualizacaoOrcamentariaFile(int layoutYear);
 
     QString writerName() const override { return QStringLiteral("GerarAtualizacaoOrcamentaria"); }
-    QString fileName(const BudgetRun&) const override { return QStringLiteral("AtualizacaoOrcamentaria.txt"); }
     QString progressLabel() const override;
-    SqlText recordSource(const BudgetRun& run) const override;
-    const RecordTable& record() const override;
-    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    SqlText recordSource(const RunVariables& run) const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
 
     // The court's code of the kind of update of one group, "" when the
     // host's kind has none.

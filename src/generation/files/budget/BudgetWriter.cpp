@@ -1,5 +1,8 @@
 #include "generation/files/budget/BudgetWriter.h"
 
+#include "generation/FileWriter.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
 #include "generation/files/budget/AcaoFile.h"
 #include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
 #include "generation/files/budget/DecretoseOficiosFile.h"
@@ -7,29 +10,28 @@
 #include "generation/files/budget/ProgramasFile.h"
 #include "generation/files/budget/ReceitaPrevistaFile.h"
 #include "generation/files/budget/UnidadeOrcamentariaFile.h"
-
-#include <cstring>
+#include "platform/db/Query.h"
 
 namespace budget {
 
 void RowOutcome::set(const char* key, const DbValue& v)
 {
-    for (auto& [k, value] : m_values) {
-        if (std::strcmp(k, key) == 0) {
+    const QLatin1String k(key);
+    for (auto& [name, value] : m_values) {
+        if (name == k) {
             value = v;
             return;
         }
     }
-    m_values.emplace_back(key, v);
+    m_values.emplace_back(k, v);
 }
 
-const DbValue& RowOutcome::get(const char* key) const
+const DbValue* RowOutcome::find(const QString& key) const
 {
-    static const DbValue null;
-    for (const auto& [k, value] : m_values)
-        if (std::strcmp(k, key) == 0)
-            return value;
-    return null;
+    for (const auto& [name, value] : m_values)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return &value;
+    return nullptr;
 }
 
 void RowOutcome::fail(int seq, const QString& tipo, const QString& id, const QString& erro,
@@ -40,9 +42,16 @@ void RowOutcome::fail(int seq, const QString& tipo, const QString& id, const QSt
 
 void RowOutcome::clear()
 {
-    for (auto& [k, value] : m_values)
-        value = DbValue();
+    for (auto& entry : m_values)
+        entry.second = DbValue();
     m_errors.clear();
+}
+
+DbValue HookedRow::value(const QString& column) const
+{
+    if (const DbValue* v = m_outcome.find(column))
+        return *v;
+    return m_row.value(column);
 }
 
 std::vector<std::unique_ptr<BudgetWriter>> makeBudgetWriters(int layoutYear)
@@ -66,12 +75,32 @@ std::unique_ptr<BudgetWriter> makeBudgetWriter(const QString& writerName, int la
     return nullptr;
 }
 
-QString entityListFilter(const QString& alias, const QList<int>& entities, SqlParams& params)
+void runBudgetWriter(GeneratorDataModule& dm, BudgetWriter& writer)
 {
-    if (entities.isEmpty())
+    FileWriter file(dm, {writer.writerName(), writer.progressLabel()});
+    const RunVariables& run = dm.vars();
+    const SqlText source = writer.recordSource(run);
+    writer.prepare(dm.host());
+    Query q(dm.host(), source.sql);
+    q.setParams(source.params);
+    RowOutcome outcome;
+    file.forEachRow(q, [&](const Query& row) {
+        outcome.clear();
+        writer.checkRow(row, run, outcome);
+        for (const RowError& e : outcome.errors())
+            file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
+        file.writeRecord(writer.record(), HookedRow(row, outcome));
+    });
+    writer.finish();
+    file.finish();
+}
+
+QString entityListFilter(const QString& alias, const std::vector<int>& entities, SqlParams& params)
+{
+    if (entities.empty())
         return QStringLiteral(" AND (1 = 0) ");
     QStringList names;
-    for (int i = 0; i < entities.size(); ++i) {
+    for (size_t i = 0; i < entities.size(); ++i) {
         const QString name = QStringLiteral("EMP%1").arg(i);
         names << QLatin1Char(':') + name;
         bool present = false;
@@ -82,6 +111,59 @@ QString entityListFilter(const QString& alias, const QList<int>& entities, SqlPa
     }
     return QStringLiteral(" AND (") + alias + QStringLiteral(".EMPRESA IN(") + names.join(u',')
          + QStringLiteral(")) ");
+}
+
+void bindPeriod(const RunVariables& run, SqlParams& params)
+{
+    params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
+    params.emplace_back(QStringLiteral("DATAFINAL"), run.dataFinal);
+}
+
+bool startsInJanuary(const RunVariables& run)
+{
+    return run.mesInicial() == QLatin1String("01");
+}
+
+bool isDraftBudget(const RunVariables& run)
+{
+    return run.wIndicePeriodo == 0;
+}
+
+FieldCondition written(When when)
+{
+    switch (when) {
+    case When::Always: return {};
+    case When::IndexAtLeast1:
+        return [](const RecordContext& ctx) { return ctx.vars && ctx.vars->wIndicePeriodo >= 1; };
+    case When::IndexIs1:
+        return [](const RecordContext& ctx) { return ctx.vars && ctx.vars->wIndicePeriodo == 1; };
+    }
+    return {};
+}
+
+FieldSource complement()
+{
+    return [](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wComplemento : QString()); };
+}
+
+FieldSource exercise()
+{
+    return [](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wExercicio : QString()); };
+}
+
+FieldSource numberWithExercise(const QString& column, int digits)
+{
+    return [column, digits](const RecordContext& ctx) {
+        return DbValue(funcoes_tce::FormataNumero(ctx.row.value(column).asString(), digits)
+                       + (ctx.vars ? ctx.vars->wExercicio : QString()));
+    };
+}
+
+FieldSource cleanedAndCut(const QString& column, int n)
+{
+    return [column, n](const RecordContext& ctx) {
+        return DbValue(funcoes_tce::RetiraQuebraLinha(funcoes_tce::LimpaTexto(ctx.row.value(column).asString())).left(n));
+    };
 }
 
 } // namespace budget

@@ -1,5 +1,6 @@
 #include "generation/files/budget/DecretoseOficiosFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -54,27 +55,26 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(const Settings& s)
+RecordLayout makeRecord(const Settings& s)
 {
     const int decreeWidth = s.decreeDigits + 4;
-    RecordTable t = {
+    std::vector<RecordField> t = {
         // Decrees belong to no entity: the run's court unit code.
-        {"unidade gestora", 6, Source::UnitCode, "", {}},
-        {"ano do decreto", 4, Source::Column, "ANODECRETO", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"número do decreto", decreeWidth, Source::Column, "DECRETO",
-         {{Step::FormataNumero, s.decreeDigits}, {Step::AppendExercise}, {Step::AlinhaEsquerda, decreeWidth}}},
+        {"unidade gestora", 6, Chain::raw,
+         [](const RecordContext& ctx) { return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString()); }},
+        {"ano do decreto", 4, Chain::number, Src::col(QStringLiteral("ANODECRETO"))},
+        {"número do decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits)},
     };
     if (s.lawYear) {
-        t.push_back({"número da lei", 4, Source::Column, "LEI", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}});
-        t.push_back({"ano da lei", 4, Source::Column, "ANOLEI", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}});
+        t.push_back({"número da lei", 4, Chain::number, Src::col(QStringLiteral("LEI"))});
+        t.push_back({"ano da lei", 4, Chain::number, Src::col(QStringLiteral("ANOLEI"))});
     } else {
-        t.push_back({"número da lei", 8, Source::Column, "LEI",
-                     {{Step::FormataNumero, 4}, {Step::AppendExercise}, {Step::AlinhaEsquerda, 8}}});
+        t.push_back({"número da lei", 8, Chain::plain, numberWithExercise(QStringLiteral("LEI"), 4)});
     }
-    t.push_back({"data de publicação", 8, Source::Column, "DTLAN", {{Step::FormataData}, {Step::AlinhaEsquerda, 8}}});
-    t.push_back({"constante", 1, Source::Constant, "1", {{Step::AlinhaEsquerda, 1}}});
-    t.push_back({"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}});
-    return t;
+    t.push_back({"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))});
+    t.push_back({"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
+    t.push_back({"complemento", 6, Chain::plain, complement()});
+    return RecordLayout(std::move(t));
 }
 
 } // namespace
@@ -83,17 +83,17 @@ DecretoseOficiosFile::DecretoseOficiosFile(int layoutYear) : BudgetWriter(layout
 
 QString DecretoseOficiosFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& DecretoseOficiosFile::record() const
+const RecordLayout& DecretoseOficiosFile::record() const
 {
-    static const RecordTable in2026 = makeRecord(settingsFor(2026));
-    static const RecordTable in2025 = makeRecord(settingsFor(2025));
-    static const RecordTable until2024 = makeRecord(settingsFor(2024));
+    static const RecordLayout in2026 = makeRecord(settingsFor(2026));
+    static const RecordLayout in2025 = makeRecord(settingsFor(2025));
+    static const RecordLayout until2024 = makeRecord(settingsFor(2024));
     if (layoutYear() >= 2026)
         return in2026;
     return layoutYear() == 2025 ? in2025 : until2024;
 }
 
-SqlText DecretoseOficiosFile::recordSource(const BudgetRun& run) const
+SqlText DecretoseOficiosFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     t.sql = QStringLiteral("SELECT DECRETONUM AS DECRETO, COALESCE(LEI, (SELECT LEI FROM PARAMORC)) AS LEI, ")
@@ -103,11 +103,11 @@ SqlText DecretoseOficiosFile::recordSource(const BudgetRun& run) const
                            "WHERE (DTLAN >= :DATAINICIAL AND DTLAN <= :DATAFINAL)");
     if (m_s.excludeKindP)
         t.sql += QStringLiteral(" AND DECRETOTIPO <> 'P'");
-    t.params = {{QStringLiteral("DATAINICIAL"), run.first}, {QStringLiteral("DATAFINAL"), run.last}};
+    bindPeriod(run, t.params);
     return t;
 }
 
-void DecretoseOficiosFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void DecretoseOficiosFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     const DbValue& lei = row.value(QStringLiteral("LEI"));
     if (lei.isNull() || lei.asString().isEmpty())

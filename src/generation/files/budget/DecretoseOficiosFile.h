@@ -10,11 +10,10 @@ public:
     explicit DecretoseOficiosFile(int layoutYear);
 
     QString writerName() const override { return QStringLiteral("GerarDecretoseOficios"); }
-    QString fileName(const BudgetRun&) const override { return QStringLiteral("DecretoseOficios.txt"); }
     QString progressLabel() const override;
-    SqlText recordSource(const BudgetRun& run) const override;
-    const RecordTable& record() const override;
-    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    SqlText recordSource(const RunVariables& run) const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
 
     struct Settings;
 

@@ -61,34 +61,31 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(const Settings& s)
+RecordLayout makeRecord(const Settings& s)
 {
-    RecordTable t = {
-        {"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}},
-        {"exercício", 4, Source::Exercise, "", {{Step::AlinhaEsquerda, 4}}},
-        {"unidade orçamentária", 5, Source::Column, "UNIDADE", {{Step::FormataNumero, 5}, {Step::AlinhaEsquerda, 5}}},
-        {"função", 2, Source::Column, "FUNCAO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"subfunção", 3, Source::Column, "SUBFUNCAO", {{Step::FormataNumero, 3}, {Step::AlinhaEsquerda, 3}}},
-        {"programa", 4, Source::Column, "PROGRAMA", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"ação", 4, Source::Column, "PROJATIV", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, s.firstComplement},
-        {"categoria econômica", 1, Source::Column, "CATEGORIA", {{Step::AlinhaEsquerda, 1}}},
-        {"grupo de despesa", 1, Source::Column, "GRUPO", {{Step::AlinhaEsquerda, 1}}},
-        {"modalidade de aplicação", 2, Source::Column, "MODALIDADE", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"elemento de despesa", 2, Source::Column, "ELEMENTO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
+    std::vector<RecordField> t = {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"exercício", 4, Chain::plain, exercise()},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO"))},
+        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO"))},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"complemento", 6, Chain::plain, complement(), written(s.firstComplement)},
+        {"categoria econômica", 1, Chain::plain, Src::col(QStringLiteral("CATEGORIA"))},
+        {"grupo de despesa", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
+        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE"))},
+        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO"))},
     };
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Source::Column, "FONTE", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}});
+        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("FONTE"))});
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Source::Column, "FONINDUSO", {{Step::FormataNumero, 1}, {Step::AlinhaEsquerda, 1}}});
-        t.push_back({"grupo da fonte", 3, Source::Column, "FONGRUPO", {{Step::FormataNumero, 3}, {Step::AlinhaEsquerda, 3}}});
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
     }
-    t.push_back({"dotação inicial", 16, Source::Column, "DOTAC",
-                 {{Step::FormataDecimal, 2},
-                  {s.signedValue ? Step::FormataNumeroComSinal : Step::FormataNumero, 16},
-                  {Step::AlinhaEsquerda, 16}}});
-    t.push_back({"complemento final", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, s.lastComplement});
-    return t;
+    t.push_back({"dotação inicial", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("DOTAC"))});
+    t.push_back({"complemento final", 6, Chain::plain, complement(), written(s.lastComplement)});
+    return RecordLayout(std::move(t));
 }
 
 } // namespace
@@ -96,26 +93,21 @@ RecordTable makeRecord(const Settings& s)
 DotacaoFile::DotacaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
 DotacaoFile::~DotacaoFile() = default;
 
-QString DotacaoFile::fileName(const BudgetRun& run) const
-{
-    return run.isDraftBudget() ? QStringLiteral("PloaDotacao.txt") : QStringLiteral("Dotacao.txt");
-}
-
 QString DotacaoFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& DotacaoFile::record() const
+const RecordLayout& DotacaoFile::record() const
 {
-    static const RecordTable tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
+    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
                                          makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
                                          makeRecord(settingsFor(2024))};
     return tables[std::clamp(layoutYear(), 2020, 2024) - 2020];
 }
 
-SqlText DotacaoFile::recordSource(const BudgetRun& run) const
+SqlText DotacaoFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     QString& s = t.sql;
-    const bool draft = run.startsInJanuary() && run.isDraftBudget();
+    const bool draft = startsInJanuary(run) && isDraftBudget(run);
     const QString table = draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS");
 
     s = QStringLiteral(" SELECT D.EMPRESA, ")
@@ -147,11 +139,11 @@ SqlText DotacaoFile::recordSource(const BudgetRun& run) const
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
     s += QStringLiteral(" WHERE D.EMPRESA IS NOT NULL ");
 
-    if (!run.consolidated) {
-        if (run.otherEntityType)
+    if (!run.wConsolidado) {
+        if (run.wEntidadeOutroTipo)
             s += QStringLiteral(" AND E.TIPO IN (1,2) ");
         else
-            s += entityListFilter(QStringLiteral("D"), run.entities, t.params);
+            s += entityListFilter(QStringLiteral("D"), run.empresas, t.params);
     }
 
     // January sends the budget's appropriations (or the whole draft); a
@@ -159,11 +151,11 @@ SqlText DotacaoFile::recordSource(const BudgetRun& run) const
     // movement in that month.
     if (draft) {
         s += QStringLiteral(" ");
-    } else if (run.startsInJanuary()) {
+    } else if (startsInJanuary(run)) {
         s += QStringLiteral(" AND  D.EXTRA = 'N' AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
                             "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
                             "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ");
-        t.params.emplace_back(QStringLiteral("MES"), run.month());
+        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     } else {
         s += QStringLiteral(" AND D.DOTAC = 0 AND EXISTS("
                             "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
@@ -171,7 +163,7 @@ SqlText DotacaoFile::recordSource(const BudgetRun& run) const
                             " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y "
                             "WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
                             " AND D.EXTRA = 'N' ");
-        t.params.emplace_back(QStringLiteral("MES"), run.month());
+        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     }
     s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11")
                                       : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12");
@@ -189,7 +181,7 @@ void DotacaoFile::prepare(Connection& connection)
 
 void DotacaoFile::finish() { m_entityType.reset(); }
 
-void DotacaoFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void DotacaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     // Sources whose STN code begins with "2" belong to the pension scheme:
     // only its units (type "8") may use them.

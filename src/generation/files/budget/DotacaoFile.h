@@ -13,12 +13,11 @@ public:
     ~DotacaoFile() override;
 
     QString writerName() const override { return QStringLiteral("GerarDotacao"); }
-    QString fileName(const BudgetRun& run) const override;
     QString progressLabel() const override;
-    SqlText recordSource(const BudgetRun& run) const override;
-    const RecordTable& record() const override;
+    SqlText recordSource(const RunVariables& run) const override;
+    const RecordLayout& record() const override;
     void prepare(Connection& connection) override;
-    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
     void finish() override;
 
     struct Settings;

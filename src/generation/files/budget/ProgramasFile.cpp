@@ -12,7 +12,6 @@ bool isEmpty(const DbValue& v) { return v.isNull() || v.asString().isEmpty(); }
 } // namespace
 
 struct ProgramasFile::Settings {
-    QString fileName = QStringLiteral("Programas.txt");
     // 2026: the entity of the appropriations (in force or draft); before,
     // of the programme's actions in every period.
     bool fromAppropriations = true;
@@ -53,7 +52,6 @@ Settings settingsFor(int year)
         s.nameLength = 69;
     }
     if (year <= 2021) {
-        s.fileName = QStringLiteral("Programa.txt");
         s.planObjective = true;
     }
     return s;
@@ -67,17 +65,15 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(int nameLength, When complement)
+RecordLayout makeRecord(int nameLength, When tail)
 {
     return {
-        {"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}},
-        {"programa", 4, Source::Column, "PROGRAMA", {{Step::FormataNumero, 4}, {Step::AlinhaEsquerda, 4}}},
-        {"denominação", 70, Source::Column, "NOME",
-         {{Step::LimpaTexto}, {Step::RetiraQuebraLinha}, {Step::FirstChars, nameLength}, {Step::AlinhaEsquerda, 70}}},
-        {"objetivo", 150, Source::Derived, "OBJETIVO",
-         {{Step::LimpaTexto}, {Step::RetiraQuebraLinha}, {Step::FirstChars, 150}, {Step::AlinhaEsquerda, 150}}},
-        {"objetivo do milênio", 2, Source::Column, "OBJ_MILENIO", {{Step::FormataNumero, 2}, {Step::AlinhaEsquerda, 2}}},
-        {"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, complement},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
+        {"denominação", 70, Chain::plain, cleanedAndCut(QStringLiteral("NOME"), nameLength)},
+        {"objetivo", 150, Chain::plain, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)},
+        {"objetivo do milênio", 2, Chain::number, Src::col(QStringLiteral("OBJ_MILENIO"))},
+        {"complemento", 6, Chain::plain, complement(), written(tail)},
     };
 }
 
@@ -85,29 +81,24 @@ RecordTable makeRecord(int nameLength, When complement)
 
 ProgramasFile::ProgramasFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
 
-QString ProgramasFile::fileName(const BudgetRun& run) const
+const RecordLayout& ProgramasFile::record() const
 {
-    return run.isDraftBudget() ? QStringLiteral("PloaPrograma.txt") : m_s.fileName;
-}
-
-const RecordTable& ProgramasFile::record() const
-{
-    static const RecordTable since2024 = makeRecord(70, When::IndexAtLeast1);
-    static const RecordTable in2023 = makeRecord(70, When::IndexIs1);
-    static const RecordTable until2022 = makeRecord(69, When::IndexIs1);
+    static const RecordLayout since2024 = makeRecord(70, When::IndexAtLeast1);
+    static const RecordLayout in2023 = makeRecord(70, When::IndexIs1);
+    static const RecordLayout until2022 = makeRecord(69, When::IndexIs1);
     if (m_s.nameLength == 69)
         return until2022;
     return m_s.complement == When::IndexIs1 ? in2023 : since2024;
 }
 
-SqlText ProgramasFile::recordSource(const BudgetRun& run) const
+SqlText ProgramasFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     QString& s = t.sql;
     if (m_s.fromAppropriations) {
         s = QStringLiteral(" SELECT DISTINCT D.EMPRESA, A.PROGRAMA, A.NOME, A.OBJETIVO, A.OBJ_MILENIO "
                            " FROM TABPROGRAMA A  INNER JOIN ")
-          + (run.isDraftBudget() ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
+          + (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
           + QStringLiteral(" D ON D.PROGRAMA = A.PROGRAMA ");
     } else {
         s = QStringLiteral(" SELECT DISTINCT W.EMPRESA, A.PROGRAMA, A.NOME, ")
@@ -118,14 +109,14 @@ SqlText ProgramasFile::recordSource(const BudgetRun& run) const
                            " LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ");
     }
     s += QStringLiteral(" WHERE A.PROGRAMA IS NOT NULL ");
-    if (!run.startsInJanuary()) {
+    if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (A.DT_INSERIR >= :DATAINICIAL AND A.DT_INSERIR <= :DATAFINAL)");
-        t.params = {{QStringLiteral("DATAINICIAL"), run.first}, {QStringLiteral("DATAFINAL"), run.last}};
+        bindPeriod(run, t.params);
     }
     return t;
 }
 
-void ProgramasFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void ProgramasFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     const Settings& s = m_s;
     const DbValue& nome = row.value(QStringLiteral("NOME"));

@@ -49,51 +49,43 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(const Settings& s)
+RecordLayout makeRecord(const Settings& s)
 {
-    RecordTable t;
+    std::vector<RecordField> t;
     if (s.byEntity)
-        t.push_back({"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}});
+        t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))});
     else
-        t.push_back({"unidade gestora", 6, Source::Column, "CODAUDESP", {{Step::FormataNumero, 6}, {Step::AlinhaEsquerda, 6}}});
-    t.push_back({"exercício", 4, Source::Exercise, "", {{Step::AlinhaEsquerda, 4}}});
-    t.push_back({"receita", 8, Source::Column, "CODRE", {{Step::SomenteNumeros}, {Step::AlinhaEsquerda, 8}}});
+        t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))});
+    t.push_back({"exercício", 4, Chain::plain, exercise()});
+    t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE"))});
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Source::Column, "VINCODIGO_TCE", {{Step::AlinhaEsquerda, 4}}});
+        t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE"))});
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Source::Column, "FONINDUSO", {{Step::FormataNumero, 1}, {Step::AlinhaEsquerda, 1}}});
-        t.push_back({"grupo da fonte", 3, Source::Column, "FONGRUPO", {{Step::FormataNumero, 3}, {Step::AlinhaEsquerda, 3}}});
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
     }
-    t.push_back({"tipo de registro", 1, Source::Derived, "TIPO_REGISTRO", {{Step::AlinhaEsquerda, 1}}});
-    t.push_back({"valor", 16, Source::Derived, "VALOR",
-                 {{Step::FormataDecimal, 2},
-                  {s.signedValue ? Step::FormataNumeroComSinal : Step::FormataNumero, 16},
-                  {Step::AlinhaEsquerda, 16}}});
-    t.push_back({"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, When::IndexIs1});
-    return t;
+    t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO"))});
+    t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR"))});
+    t.push_back({"complemento", 6, Chain::plain, complement(), written(When::IndexIs1)});
+    return RecordLayout(std::move(t));
 }
 
 } // namespace
 
 ReceitaPrevistaFile::ReceitaPrevistaFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
 
-QString ReceitaPrevistaFile::fileName(const BudgetRun& run) const
-{
-    return run.isDraftBudget() ? QStringLiteral("PloaReceitaPrevista.txt") : QStringLiteral("ReceitaPrevista.txt");
-}
-
 QString ReceitaPrevistaFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& ReceitaPrevistaFile::record() const
+const RecordLayout& ReceitaPrevistaFile::record() const
 {
-    static const RecordTable tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
+    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
                                          makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
                                          makeRecord(settingsFor(2024)), makeRecord(settingsFor(2025)),
                                          makeRecord(settingsFor(2026))};
     return tables[std::clamp(layoutYear(), 2020, 2026) - 2020];
 }
 
-SqlText ReceitaPrevistaFile::recordSource(const BudgetRun& run) const
+SqlText ReceitaPrevistaFile::recordSource(const RunVariables& run) const
 {
     return m_s.byEntity ? newestSource(run) : olderSource(run);
 }
@@ -103,13 +95,13 @@ namespace {
 // The entity condition of one part of the query: the chamber alone sends
 // every entity of types 1 and 2; otherwise the entities of the court unit
 // on the forecast table of that part.
-QString entityFilter(const BudgetRun& run, const QString& alias, SqlParams& params)
+QString entityFilter(const RunVariables& run, const QString& alias, SqlParams& params)
 {
-    if (run.consolidated)
+    if (run.wConsolidado)
         return QString();
-    if (run.otherEntityType)
+    if (run.wEntidadeOutroTipo)
         return QStringLiteral(" AND E.TIPO IN (1,2) ");
-    return entityListFilter(alias, run.entities, params);
+    return entityListFilter(alias, run.empresas, params);
 }
 
 QString fundsColumns(Funds funds, const QString& alias)
@@ -141,10 +133,10 @@ QString fundsJoins(Funds funds, const QString& alias)
 
 } // namespace
 
-SqlText ReceitaPrevistaFile::newestSource(const BudgetRun& run) const
+SqlText ReceitaPrevistaFile::newestSource(const RunVariables& run) const
 {
     SqlText t;
-    const QString x = run.isDraftBudget() ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
+    const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
           + QStringLiteral("SUM(D.TOTOR) AS TOTOR  FROM ") + x
@@ -168,14 +160,14 @@ SqlText ReceitaPrevistaFile::newestSource(const BudgetRun& run) const
     return t;
 }
 
-SqlText ReceitaPrevistaFile::olderSource(const BudgetRun& run) const
+SqlText ReceitaPrevistaFile::olderSource(const RunVariables& run) const
 {
     SqlText t;
     const Funds funds = m_s.funds;
     const QString groupBy = funds == Funds::Combined ? QStringLiteral(" GROUP BY 1, 2, 3, 4 ")
                                                      : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ");
     QString& s = t.sql;
-    if (run.isDraftBudget()) {
+    if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
           + QStringLiteral("SUM(D.TOTOR ) AS TOTOR  FROM RECORC D "
@@ -208,9 +200,8 @@ SqlText ReceitaPrevistaFile::olderSource(const BudgetRun& run) const
       + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
                        "   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
       + groupBy;
-    t.params.emplace_back(QStringLiteral("DATAINICIAL"), run.first);
-    t.params.emplace_back(QStringLiteral("DATAFINAL"), run.last);
-    if (run.startsInJanuary()) {
+    bindPeriod(run, t.params);
+    if (startsInJanuary(run)) {
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
@@ -227,7 +218,7 @@ SqlText ReceitaPrevistaFile::olderSource(const BudgetRun& run) const
     return t;
 }
 
-void ReceitaPrevistaFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void ReceitaPrevistaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     // A group without any amount counts as zero.
     const Decimal total = row.value(QStringLiteral("TOTOR")).asDecimal();

@@ -11,17 +11,16 @@ public:
     explicit ReceitaPrevistaFile(int layoutYear);
 
     QString writerName() const override { return QStringLiteral("GerarReceitaPrevista"); }
-    QString fileName(const BudgetRun& run) const override;
     QString progressLabel() const override;
-    SqlText recordSource(const BudgetRun& run) const override;
-    const RecordTable& record() const override;
-    void checkRow(const Query& row, const BudgetRun& run, RowOutcome& out) override;
+    SqlText recordSource(const RunVariables& run) const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
 
     struct Settings;
 
 private:
-    SqlText newestSource(const BudgetRun& run) const;
-    SqlText olderSource(const BudgetRun& run) const;
+    SqlText newestSource(const RunVariables& run) const;
+    SqlText olderSource(const RunVariables& run) const;
     const Settings& m_s;
 };
 

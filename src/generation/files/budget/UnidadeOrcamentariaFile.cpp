@@ -86,17 +86,17 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
-RecordTable makeRecord(When complement)
+RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Source::UnitCode, "EMPRESA", {}},
-        {"unidade orçamentária", 5, Source::Column, "UNIDADE", {{Step::FormataNumero, 5}, {Step::AlinhaEsquerda, 5}}},
-        {"denominação", 50, Source::Column, "NOME", {{Step::LimpaTexto}, {Step::AlinhaEsquerda, 50}}},
-        {"nome do secretário", 60, Source::Column, "SAGRES_NOME", {{Step::LimpaTexto}, {Step::AlinhaEsquerda, 60}}},
-        {"CPF do secretário", 11, Source::Column, "SAGRES_CPF", {{Step::FormataNumero, 11}, {Step::AlinhaEsquerda, 11}}},
-        {"ato normativo", 1, Source::Column, "SAGRES_ATO", {{Step::AlinhaEsquerda, 1}}},
-        {"natureza jurídica", 1, Source::Column, "TIPO", {{Step::AlinhaEsquerda, 1}}},
-        {"complemento", 6, Source::Complement, "", {{Step::AlinhaEsquerda, 6}}, complement},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+        {"denominação", 50, Chain::text, Src::col(QStringLiteral("NOME"))},
+        {"nome do secretário", 60, Chain::text, Src::col(QStringLiteral("SAGRES_NOME"))},
+        {"CPF do secretário", 11, Chain::number, Src::col(QStringLiteral("SAGRES_CPF"))},
+        {"ato normativo", 1, Chain::plain, Src::col(QStringLiteral("SAGRES_ATO"))},
+        {"natureza jurídica", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
+        {"complemento", 6, Chain::plain, complement(), written(tail)},
     };
 }
 
@@ -109,26 +109,20 @@ UnidadeOrcamentariaFile::UnidadeOrcamentariaFile(int layoutYear)
 
 UnidadeOrcamentariaFile::~UnidadeOrcamentariaFile() = default;
 
-QString UnidadeOrcamentariaFile::fileName(const BudgetRun& run) const
-{
-    return run.isDraftBudget() ? QStringLiteral("PloaUnidadeOrcamentaria.txt")
-                               : QStringLiteral("UnidadeOrcamentaria.txt");
-}
-
 QString UnidadeOrcamentariaFile::progressLabel() const { return m_s.label; }
 
-const RecordTable& UnidadeOrcamentariaFile::record() const
+const RecordLayout& UnidadeOrcamentariaFile::record() const
 {
-    static const RecordTable since2024 = makeRecord(When::IndexAtLeast1);
-    static const RecordTable until2023 = makeRecord(When::IndexIs1);
+    static const RecordLayout since2024 = makeRecord(When::IndexAtLeast1);
+    static const RecordLayout until2023 = makeRecord(When::IndexIs1);
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
-SqlText UnidadeOrcamentariaFile::recordSource(const BudgetRun& run) const
+SqlText UnidadeOrcamentariaFile::recordSource(const RunVariables& run) const
 {
     SqlText t;
     const QString table = m_s.draftSwitch
-        ? (run.isDraftBudget() ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
+        ? (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
         : m_s.fixedTable;
     const QString a = m_s.aliases ? QStringLiteral("A") : QStringLiteral("TABUNIDADE");
     const QString d = m_s.entityJoin == EntityJoin::Left ? table : QStringLiteral("D");
@@ -149,14 +143,14 @@ SqlText UnidadeOrcamentariaFile::recordSource(const BudgetRun& run) const
     if (m_s.needsCourtCode)
         s += QStringLiteral(" AND ") + a + QStringLiteral(".CODAUDESP IS NOT NULL ");
     // Outside January only the units inserted within the period.
-    if (!run.startsInJanuary()) {
+    if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
            + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
-        t.params = {{QStringLiteral("DATAINICIAL"), run.first}, {QStringLiteral("DATAFINAL"), run.last}};
+        bindPeriod(run, t.params);
     }
     // The chamber, exported on its own, sends the chamber and city-hall
     // units; otherwise every unit.
-    if (!run.consolidated && run.otherEntityType)
+    if (!run.wConsolidado && run.wEntidadeOutroTipo)
         s += QStringLiteral(" AND SUBSTRING(") + a + QStringLiteral(".CODTCE FROM 1 FOR 1) IN (1,2) ");
     return t;
 }
@@ -170,7 +164,7 @@ void UnidadeOrcamentariaFile::prepare(Connection& connection)
 
 void UnidadeOrcamentariaFile::finish() { m_unit.reset(); }
 
-void UnidadeOrcamentariaFile::checkRow(const Query& row, const BudgetRun&, RowOutcome& out)
+void UnidadeOrcamentariaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
     const Settings& s = m_s;
     const DbValue& unidade = row.value(QStringLiteral("UNIDADE"));

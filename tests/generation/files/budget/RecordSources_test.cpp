@@ -3,6 +3,7 @@
 // each record table and hook read are there.
 
 #include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "platform/db/Query.h"
 
@@ -49,38 +50,38 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
     struct EntityCase {
         bool consolidated;
         bool chamber;
-        QList<int> entities;
+        std::vector<int> entities;
     };
     const EntityCase selections[] = {
         {true, false, {}}, {false, true, {2}}, {false, false, {1}}, {false, false, {1, 2}}, {false, false, {}}};
 
     for (int year = 2020; year <= 2026; ++year) {
+        auto dm = createGeneratorDataModule(year, fixture->host());
+        RunVariables& run = dm->vars();
+        run.wExercicio = QStringLiteral("2026");
+        run.wUnidadeGestora = QStringLiteral("201001");
         for (const auto& w : makeBudgetWriters(year)) {
             w->prepare(fixture->host());
             for (const PeriodCase& p : periods) {
                 for (const EntityCase& e : selections) {
-                    BudgetRun run;
-                    run.layoutYear = year;
-                    run.periodIndex = p.index;
-                    run.first = p.first;
-                    run.last = p.last;
-                    run.exercise = QStringLiteral("2026");
-                    run.consolidated = e.consolidated;
-                    run.otherEntityType = e.chamber;
-                    run.entities = e.entities;
+                    run.setPeriodo(p.first, p.last, p.index);
+                    run.wConsolidado = e.consolidated;
+                    run.wEntidadeOutroTipo = e.chamber;
+                    run.setEmpresas(e.entities);
                     const SqlText t = w->recordSource(run);
                     SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(w->writerName()).arg(year).arg(p.index).arg(t.sql).toStdString());
                     Query q(fixture->host(), t.sql);
                     q.setParams(t.params);
                     ASSERT_NO_THROW(q.open());
+                    RowOutcome out;
                     for (; !q.eof(); q.next()) {
-                        for (const Field& f : w->record()) {
-                            if (f.source == Source::Column || (f.source == Source::UnitCode && *f.key)) {
-                                ASSERT_TRUE(q.hasColumn(QString::fromUtf8(f.key))) << f.key;
-                            }
-                        }
-                        RowOutcome out;
+                        // The hook and every field find what they read.
+                        out.clear();
                         ASSERT_NO_THROW(w->checkRow(q, run, out));
+                        const HookedRow row(q, out);
+                        QString record;
+                        ASSERT_NO_THROW(record = w->record().format(RecordContext{row, dm.get(), &run}));
+                        EXPECT_EQ(record.size(), w->record().width(RecordContext{row, dm.get(), &run}));
                     }
                 }
             }

@@ -37,6 +37,14 @@ const Lengths kLengths[] = {
     {"GerarReceitaPrevista", 2020, 2026, 39, 45, 39, 39},
 };
 
+int recordLength(const BudgetWriter& w, int periodIndex)
+{
+    RunVariables vars;
+    vars.wIndicePeriodo = periodIndex;
+    const MapRow row;
+    return w.record().width(RecordContext{row, nullptr, &vars});
+}
+
 } // namespace
 
 TEST(BudgetRecordTables, WidthsAddUpToTheStatedRecordLength)
@@ -46,31 +54,11 @@ TEST(BudgetRecordTables, WidthsAddUpToTheStatedRecordLength)
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(l.writer)).arg(year).toStdString());
             auto w = makeBudgetWriter(QLatin1String(l.writer), year);
             ASSERT_TRUE(w);
-            EXPECT_EQ(recordLength(w->record(), 0), l.draft);
-            EXPECT_EQ(recordLength(w->record(), 1), l.budget);
+            EXPECT_EQ(recordLength(*w, 0), l.draft);
+            EXPECT_EQ(recordLength(*w, 1), l.budget);
             for (int month = 2; month <= 13; ++month)
-                EXPECT_EQ(recordLength(w->record(), month), l.month);
-            EXPECT_EQ(recordLength(w->record(), -1), l.daily);
-        }
-    }
-}
-
-TEST(BudgetRecordTables, EveryFieldEndsAtItsWidth)
-{
-    // A field's chain must end by fixing its width, except the court unit
-    // code, which the service delivers at six digits.
-    for (int year = 2020; year <= 2026; ++year) {
-        for (const auto& w : makeBudgetWriters(year)) {
-            for (const Field& f : w->record()) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(w->writerName()).arg(year).arg(QString::fromUtf8(f.name)).toStdString());
-                if (f.source == Source::UnitCode) {
-                    EXPECT_EQ(f.width, 6);
-                    continue;
-                }
-                ASSERT_FALSE(f.chain.empty());
-                EXPECT_EQ(f.chain.back().step, Step::AlinhaEsquerda);
-                EXPECT_EQ(f.chain.back().n, f.width);
-            }
+                EXPECT_EQ(recordLength(*w, month), l.month);
+            EXPECT_EQ(recordLength(*w, -1), l.daily);
         }
     }
 }
