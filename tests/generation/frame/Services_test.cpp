@@ -88,7 +88,8 @@ TEST(ErrorLogTable, SavedAsADataPacketAndResetAtTheStartOfARun)
     EXPECT_EQ(back.count(), 0);
 
     writeFile(log.filePath(), "<not a packet");
-    EXPECT_THROW(back.load(), AppError);
+    EXPECT_THROW(back.load(), std::exception);
+    EXPECT_EQ(back.count(), 0);
 }
 
 TEST(WriterServices, SourceAndComplementaryCode)

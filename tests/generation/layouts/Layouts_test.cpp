@@ -295,6 +295,19 @@ TEST(Layouts, PeriodCodesAndRunVariables)
     EXPECT_EQ(v.wDataFinal, "'31.03.2026'");
     EXPECT_EQ(v.wMesAno, "032026");
     EXPECT_EQ(v.mesInicial(), "03");
+    v.wCaminho = "/saida/";
+    v.wUnidadeGestora = "201001";
+    v.prepararPrefixo(false);
+    EXPECT_EQ(v.wPrefixo, "201001032026");
+    EXPECT_EQ(v.wCaminhoPrefixo, "/saida/201001032026");
+    v.setPeriodo(QDate(2020, 1, 1), QDate(2020, 1, 31), 0);
+    v.prepararPrefixo(layout2020().ploaPeriodCodeIsMonthYear);
+    EXPECT_EQ(v.wPrefixo, "201001012020");
+    v.wDiario = true;
+    v.setPeriodo(QDate(2026, 3, 15), QDate(2026, 3, 15), -1);
+    v.prepararPrefixo(false);
+    EXPECT_EQ(v.wPrefixo, "20100115032026");
+    EXPECT_EQ(v.wMesAno, "032026");
     v.setEmpresas({3, 1, 12});
     EXPECT_EQ(v.wListaEmpresas, "3,1,12");
 
@@ -303,4 +316,39 @@ TEST(Layouts, PeriodCodesAndRunVariables)
     runVariables(2026).wCaminho = "/b/";
     EXPECT_EQ(runVariables(2025).wCaminho, "/a/");
     EXPECT_EQ(runVariables(2026).wCaminho, "/b/");
+}
+
+#include "generation/layouts/LayoutMessages.h"
+
+TEST(Layouts, MessageVariantsOfEachYear)
+{
+    const QString item8 = QString::fromUtf8(
+        "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo lavris, no menu "
+        "\"Conta Corrente\" - \"6-Ordem de pagamento\" - \"8-Efetuar Rateio dos cheques p/ empenhos\"");
+    QString item6 = item8;
+    item6.replace("\"8-Efetuar", "\"6-Efetuar");
+    EXPECT_EQ(LayoutMessages::unsplitPaymentsMessage(layout2026()), item8);
+    EXPECT_EQ(LayoutMessages::unsplitPaymentsMessage(layout2025()), item8);
+    for (int y : {2020, 2022, 2023, 2024})
+        EXPECT_EQ(LayoutMessages::unsplitPaymentsMessage(*layoutForYear(y)), item6) << y;
+    const QStringList lines{
+        LayoutMessages::unsplitPaymentLine("1", "15", "0000123", QDate(2021, 3, 5)),
+        LayoutMessages::unsplitPaymentLine("2", "16", "", QDate(2021, 3, 6))};
+    EXPECT_EQ(lines[0], "UG:1 ORDPG:15 EMPENHO:0000123 DATA PG:05/03/2021");
+    EXPECT_EQ(LayoutMessages::unsplitPaymentsMessage(layout2021(), lines),
+              item6 + " \rUG:1 ORDPG:15 EMPENHO:0000123 DATA PG:05/03/2021\rUG:2 ORDPG:16 EMPENHO: DATA PG:06/03/2021\r");
+    EXPECT_TRUE(LayoutMessages::unsplitPaymentsSql(layout2021()).contains("ORDPAG.ORDPGSEQ"));
+    EXPECT_FALSE(LayoutMessages::unsplitPaymentsSql(layout2026()).contains("ORDPGSEQ"));
+
+    EXPECT_EQ(LayoutMessages::missingCodeTableMessage(layout2026(), "/tabelas/", "ZUDAZ_FONTE_RECURSO_2025.XML"),
+              QString::fromUtf8("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!\r"
+                                "/tabelas/ZUDAZ_FONTE_RECURSO_2025.XML\rAtualize o sistema baixando o módulo: "
+                                "\"ZOBE - Auxiliares (Morvex)\" ou configure corretamente o caminho"));
+    for (int y : {2020, 2021, 2022})
+        EXPECT_EQ(LayoutMessages::missingCodeTableMessage(*layoutForYear(y), "/tabelas/", "X.XML"),
+                  QString::fromUtf8("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi "
+                                    "encontrado!\rAtualize o sistema baixando o módulo: \"ZOBE - Auxiliares (Morvex)\""))
+            << y;
+    EXPECT_TRUE(LayoutMessages::relationshipCheckMessage(RelationshipCheck::Machines)
+                    .endsWith(QString::fromUtf8("\rAcesse o Menu \"RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas\"")));
 }
