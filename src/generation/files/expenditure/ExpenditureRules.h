@@ -1,0 +1,57 @@
+#pragma once
+
+#include "generation/files/expenditure/ExpenditureRecord.h"
+#include "generation/files/expenditure/ExpenditureTables.h"
+
+#include <QString>
+#include <memory>
+
+class GeneratorDataModule;
+class Query;
+
+// Logs a record the court would reject and marks the file as failed.
+class RecordChecks {
+public:
+    RecordChecks(GeneratorDataModule& dm, int seq, QString tipo);
+    void fail(const QString& id, const QString& erro, const QString& solucao);
+    void fail(int seq, const QString& tipo, const QString& id, const QString& erro,
+              const QString& solucao);
+    bool failed() const { return m_failed; }
+    int seq() const { return m_seq; }
+
+private:
+    GeneratorDataModule& m_dm;
+    int m_seq;
+    QString m_tipo;
+    bool m_failed = false;
+};
+
+// What a file does with each row beyond its record table: checks, derived
+// values, per-record queries.
+class RowRules {
+public:
+    virtual ~RowRules() = default;
+    // Called once, after the record-source query returned its first row.
+    virtual void start(GeneratorDataModule& dm, const Query& rows);
+    // Works out the row's derived values and runs its checks; false when the
+    // row writes no record.
+    virtual bool apply(const Query& row, DerivedValues& derived, RecordChecks& checks) = 0;
+};
+
+// The rules of a file in a layout year (never null).
+std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year, GeneratorDataModule& dm);
+
+// Small text helpers of the host suite that the rules use.
+namespace ExpenditureText {
+// The digits of the text, zeros on the left up to n, the last n kept.
+QString CompletaZeros(const QString& texto, int n);
+// The last n characters (the whole text when it is not longer).
+QString Direita(const QString& texto, int n);
+// True when the text is empty or only blanks.
+bool EmBranco(const QString& texto);
+} // namespace ExpenditureText
+
+// The folder of the court's code tables. The program's start-up points it
+// at the host suite's table-definition folder; tests at their fixture.
+void setExpenseCodeTableFolder(const QString& folder);
+QString expenseCodeTableFolder();

@@ -1,0 +1,405 @@
+#include "generation/files/expenditure/ExpenditureTables.h"
+
+#include "generation/files/expenditure/ExpenditureSql.h"
+
+// The record tables of the expenditure files, one per group of layout years
+// whose records differ, and the groups of years of each file: label, query,
+// record table and error sequence.
+
+namespace {
+
+using F = FieldForm;
+
+// ------------------------------------------------------------- commitments
+
+// 2022 to 2026: 638 characters. Position 611 is the nature of the
+// contracting in 2025 and 2026 and the goal type before (see the rules).
+const FieldSpec kCommitmentFields2022[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DATAE"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Number, 2, "FUNCAO"},
+    {F::Number, 3, "SUBFUNCAO"},
+    {F::Number, 4, "PROGRAMA"},
+    {F::Number, 4, "PROJATIV"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+    {F::Number, 1, "CATEGORIA"},
+    {F::Number, 1, "GRUPO"},
+    {F::Number, 2, "MODALIDADE"},
+    {F::Number, 2, "ELEMENTO"},
+    {F::Literal, 3, "@SUBELEMENTO"},
+    {F::Number, 2, "TIPOLICI"},
+    {F::Literal, 9, "@LICITACAO"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Literal, 1, "@TIPOEMPENHO"},
+    {F::Date, 8, "DATAE"},
+    {F::Money, 16, "VADEM"},
+    {F::Text, 255, "@HISTORICO1"},
+    {F::Text, 255, "@HISTORICO2"},
+    {F::Literal, 14, "@CREDOR"},
+    {F::Literal, 1, "@POSICAO611"},
+    {F::Literal, 8, "@OBRA"},
+    {F::Number, 1, "FONINDUSO"},
+    {F::Number, 3, "FONGRUPO"},
+    {F::Number, 11, "ORDENADOR"},
+    {F::Number, 4, "FONCODIGO"},
+};
+
+// 2022: the value carries its sign.
+const FieldSpec kCommitmentFieldsSigned2022[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DATAE"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Number, 2, "FUNCAO"},
+    {F::Number, 3, "SUBFUNCAO"},
+    {F::Number, 4, "PROGRAMA"},
+    {F::Number, 4, "PROJATIV"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+    {F::Number, 1, "CATEGORIA"},
+    {F::Number, 1, "GRUPO"},
+    {F::Number, 2, "MODALIDADE"},
+    {F::Number, 2, "ELEMENTO"},
+    {F::Literal, 3, "@SUBELEMENTO"},
+    {F::Number, 2, "TIPOLICI"},
+    {F::Literal, 9, "@LICITACAO"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Literal, 1, "@TIPOEMPENHO"},
+    {F::Date, 8, "DATAE"},
+    {F::SignedMoney, 16, "VADEM"},
+    {F::Text, 255, "@HISTORICO1"},
+    {F::Text, 255, "@HISTORICO2"},
+    {F::Literal, 14, "@CREDOR"},
+    {F::Literal, 1, "@POSICAO611"},
+    {F::Literal, 8, "@OBRA"},
+    {F::Number, 1, "FONINDUSO"},
+    {F::Number, 3, "FONGRUPO"},
+    {F::Number, 11, "ORDENADOR"},
+    {F::Number, 4, "FONCODIGO"},
+};
+
+// 2020 and 2021: 640 characters; the court funding code and the fixed zeros
+// close the record. 2020 maps the bidding modality itself.
+const FieldSpec kCommitmentFields2021[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DATAE"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Number, 2, "FUNCAO"},
+    {F::Number, 3, "SUBFUNCAO"},
+    {F::Number, 4, "PROGRAMA"},
+    {F::Number, 4, "PROJATIV"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+    {F::Number, 1, "CATEGORIA"},
+    {F::Number, 1, "GRUPO"},
+    {F::Number, 2, "MODALIDADE"},
+    {F::Number, 2, "ELEMENTO"},
+    {F::Literal, 3, "@SUBELEMENTO"},
+    {F::Literal, 2, "@MODALIDADELIC"},
+    {F::Literal, 9, "@LICITACAO"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Literal, 1, "@TIPOEMPENHO"},
+    {F::Date, 8, "DATAE"},
+    {F::SignedMoney, 16, "VADEM"},
+    {F::Text, 255, "@HISTORICO1"},
+    {F::Text, 255, "@HISTORICO2"},
+    {F::Literal, 14, "@CREDOR"},
+    {F::Literal, 1, "@POSICAO611"},
+    {F::Literal, 8, "@OBRA"},
+    {F::Literal, 4, "VINCODIGO_TCE"},
+    {F::Number, 11, "ORDENADOR"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// ---------------------------------------------------- commitment reversals
+
+const FieldSpec kCommitmentReversalFields[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Number, 7, "NUMEST"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Date, 8, "DATAE"},
+    {F::Money, 16, "VADEM"},
+    {F::Literal, 120, "@HISTORICO"},
+    {F::Literal, 1, "@MARCALIQUIDACAO"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// ------------------------------------------------------------ liquidations
+
+const FieldSpec kLiquidationFields[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DATAE"},
+    {F::Number, 2, "TIPONOTA"},
+    {F::Literal, 44, "CHAVENFE"},
+    {F::Literal, 15, "@NOTA"},
+    {F::Literal, 12, "@SERIE"},
+    {F::Literal, 8, "@DATANOTA"},
+    {F::Money, 16, "VALOR"},
+    {F::Money, 16, "VADEM"},
+    {F::Number, 10, "@FOLHA"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+const FieldSpec kLiquidationFieldsSigned[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DATAE"},
+    {F::Number, 2, "TIPONOTA"},
+    {F::Literal, 44, "CHAVENFE"},
+    {F::Literal, 15, "@NOTA"},
+    {F::Literal, 12, "@SERIE"},
+    {F::Literal, 8, "@DATANOTA"},
+    {F::SignedMoney, 16, "VALOR"},
+    {F::SignedMoney, 16, "VADEM"},
+    {F::Number, 10, "@FOLHA"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// --------------------------------------------------- liquidation reversals
+
+const FieldSpec kLiquidationReversalFields[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUBA"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DTLIQ"},
+    {F::Text, 120, "PRODU"},
+    {F::Money, 16, "VALOR"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// ---------------------------------------------------------------- payments
+
+// 2022 to 2026: 133 characters. The value is the record's part of the
+// payment, worked out by the rules (never negative, so the signed form of
+// 2022 gives the same characters).
+const FieldSpec kPaymentFields2022[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DTLAN"},
+    {F::Literal, 16, "@VALOR"},
+    {F::Literal, 13, "@CONTA"},
+    {F::Number, 6, "AGENCIA"},
+    {F::Number, 3, "BANCO"},
+    {F::Literal, 6, "@CHEQUE"},
+    {F::Literal, 11, "=00000000000"},
+    {F::Literal, 3, "=000"},
+    {F::Literal, 6, "=000000"},
+    {F::Literal, 13, "=0000000000000"},
+    {F::Number, 1, "FONINDUSO"},
+    {F::Number, 3, "FONGRUPO"},
+    {F::Verbatim, 1, "TIPOCONTA"},
+    {F::Literal, 14, "@CNPJ"},
+};
+
+// 2020 and 2021: 125 characters.
+const FieldSpec kPaymentFields2021[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DTLAN"},
+    {F::Literal, 16, "@VALOR"},
+    {F::Literal, 13, "@CONTA"},
+    {F::Number, 6, "AGENCIA"},
+    {F::Number, 3, "BANCO"},
+    {F::Literal, 6, "@CHEQUE"},
+    {F::Literal, 11, "=00000000000"},
+    {F::Literal, 3, "=000"},
+    {F::Literal, 6, "=000000"},
+    {F::Literal, 13, "=0000000000000"},
+    {F::Literal, 4, "@VINCULO"},
+    {F::Verbatim, 1, "TIPOCONTA"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// ------------------------------------------------------- payment reversals
+
+const FieldSpec kPaymentReversalFields2026[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DTEMP"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUBA"},
+    {F::Date, 8, "DTLAN"},
+    {F::Text, 120, "PRODU"},
+    {F::Literal, 1, "=S"},
+    {F::Money, 16, "VALOR"},
+    {F::Number, 7, "NUMSUB"},
+};
+
+const FieldSpec kPaymentReversalFields2025[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DTEMP"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "ITEM"},
+    {F::Date, 8, "DTLAN"},
+    {F::Text, 120, "PRODU"},
+    {F::Literal, 1, "=S"},
+    {F::Money, 16, "VALOR"},
+    {F::Number, 7, "ORDPGSEQ"},
+};
+
+const FieldSpec kPaymentReversalFields2022[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DTEMP"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Date, 8, "DTLAN"},
+    {F::Text, 120, "PRODU"},
+    {F::Literal, 1, "=S"},
+    {F::Money, 16, "VALOR"},
+    {F::Number, 7, "ORDPGSEQ"},
+};
+
+// -------------------------------------------------------------- retentions
+
+const FieldSpec kRetentionFields2022[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Year, 4, "DATAE"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "@NUMSUB"},
+    {F::Money, 16, "VAREC"},
+    {F::Literal, 1, "TIPO_RET"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+const FieldSpec kRetentionFields2021[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "@NUMSUB"},
+    {F::Money, 16, "VAREC"},
+    {F::Literal, 1, "TIPO_RET"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+// ----------------------------------------------------- retention reversals
+
+const FieldSpec kRetentionReversalFields2026[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUBA"},
+    {F::Literal, 1, "TIPO_RET"},
+    {F::Commitment, 7, "NUMSUB"},
+    {F::Money, 16, "VAREC"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+const FieldSpec kRetentionReversalFields2025[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "NUMSUB"},
+    {F::Literal, 1, "TIPO_RET"},
+    {F::Commitment, 7, "NUMRETENCAO"},
+    {F::Money, 16, "VAREC"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+const FieldSpec kRetentionReversalFields2021[] = {
+    {F::Unit, 6, "EMPRESA"},
+    {F::Literal, 4, "$EXERCICIO"},
+    {F::Number, 5, "UNIDADE"},
+    {F::Commitment, 7, "NEMPG"},
+    {F::Number, 7, "@NUMSUBA"},
+    {F::Literal, 1, "TIPO_RET"},
+    {F::Commitment, 7, "NUMRETENCAO"},
+    {F::Money, 16, "VAREC"},
+    {F::Literal, 6, "$COMPLEMENTO"},
+};
+
+using namespace ExpenditureSql;
+
+const ExpenditureLayout kLayouts[] = {
+    // file, from, to, file name, label, query, fields, seq
+    {ExpenditureFile::Commitments, 2026, 2026, "Empenhos.txt", "8. EMPENHOS ", kCommitments2026, kCommitmentFields2022, 8},
+    {ExpenditureFile::Commitments, 2025, 2025, "Empenhos.txt", "8. EMPENHOS ", kCommitments2025, kCommitmentFields2022, 8},
+    {ExpenditureFile::Commitments, 2024, 2024, "Empenhos.txt", "8. EMPENHOS ", kCommitments2024, kCommitmentFields2022, 15},
+    {ExpenditureFile::Commitments, 2023, 2023, "Empenhos.txt", "12. EMPENHOS ", kCommitments2024, kCommitmentFields2022, 15},
+    {ExpenditureFile::Commitments, 2022, 2022, "Empenhos.txt", "12. EMPENHOS ", kCommitments2022, kCommitmentFieldsSigned2022, 15},
+    {ExpenditureFile::Commitments, 2021, 2021, "Empenhos.txt", "12. EMPENHOS ", kCommitments2021, kCommitmentFields2021, 15},
+    {ExpenditureFile::Commitments, 2020, 2020, "Empenhos.txt", "12. EMPENHOS ", kCommitments2020, kCommitmentFields2021, 15},
+
+    {ExpenditureFile::CommitmentReversals, 2026, 2026, "Estorno.txt", "9. ESTORNO ", kCommitmentReversals2026, kCommitmentReversalFields, 0},
+    {ExpenditureFile::CommitmentReversals, 2024, 2025, "Estorno.txt", "9. ESTORNO ", kCommitmentReversals2025, kCommitmentReversalFields, 0},
+    {ExpenditureFile::CommitmentReversals, 2021, 2023, "Estorno.txt", "13. ESTORNO ", kCommitmentReversals2025, kCommitmentReversalFields, 0},
+    {ExpenditureFile::CommitmentReversals, 2020, 2020, "Estornos.txt", "13. ESTORNO ", kCommitmentReversals2025, kCommitmentReversalFields, 0},
+
+    {ExpenditureFile::Liquidations, 2026, 2026, "Liquidacao.txt", "10. LIQUIDACAO ", kLiquidations2026, kLiquidationFields, 10},
+    {ExpenditureFile::Liquidations, 2025, 2025, "Liquidacao.txt", "10. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 10},
+    {ExpenditureFile::Liquidations, 2024, 2024, "Liquidacao.txt", "10. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 16},
+    {ExpenditureFile::Liquidations, 2023, 2023, "Liquidacao.txt", "14. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 16},
+    {ExpenditureFile::Liquidations, 2022, 2022, "Liquidacao.txt", "14. LIQUIDACAO ", kLiquidations2025, kLiquidationFieldsSigned, 16},
+    {ExpenditureFile::Liquidations, 2020, 2021, "Liquidacao.txt", "14. LIQUIDACAO ", kLiquidations2021, kLiquidationFieldsSigned, 16},
+
+    {ExpenditureFile::LiquidationReversals, 2026, 2026, "EstornoLiquidacao.txt", "11. ESTORNOLIQUIDACAO", kLiquidationReversals2026, kLiquidationReversalFields, 0},
+    {ExpenditureFile::LiquidationReversals, 2024, 2025, "EstornoLiquidacao.txt", "11. ESTORNOLIQUIDACAO", kLiquidationReversals2025, kLiquidationReversalFields, 0},
+    {ExpenditureFile::LiquidationReversals, 2020, 2023, "EstornoLiquidacao.txt", "15. ESTORNO LIQUIDACAO", kLiquidationReversals2025, kLiquidationReversalFields, 0},
+
+    {ExpenditureFile::Payments, 2026, 2026, "Pagamentos.txt", "12. PAGAMENTOS ", kPayments2026, kPaymentFields2022, 12},
+    {ExpenditureFile::Payments, 2025, 2025, "Pagamentos.txt", "12. PAGAMENTOS ", kPayments2025, kPaymentFields2022, 12},
+    {ExpenditureFile::Payments, 2024, 2024, "Pagamentos.txt", "12. PAGAMENTOS ", kPayments2025, kPaymentFields2022, 17},
+    {ExpenditureFile::Payments, 2023, 2023, "Pagamentos.txt", "16. PAGAMENTOS ", kPayments2023, kPaymentFields2022, 17},
+    {ExpenditureFile::Payments, 2022, 2022, "Pagamentos.txt", "16. PAGAMENTOS ", kPayments2022, kPaymentFields2022, 17},
+    {ExpenditureFile::Payments, 2020, 2021, "Pagamentos.txt", "16. PAGAMENTOS ", kPayments2021, kPaymentFields2021, 17},
+
+    {ExpenditureFile::PaymentReversals, 2026, 2026, "EstornoPagamento.txt", "13. ESTORNOPAGAMENTO", kPaymentReversals2026, kPaymentReversalFields2026, 0},
+    {ExpenditureFile::PaymentReversals, 2024, 2025, "EstornoPagamento.txt", "13. ESTORNOPAGAMENTO", kPaymentReversals2025, kPaymentReversalFields2025, 0},
+    {ExpenditureFile::PaymentReversals, 2023, 2023, "EstornoPagamento.txt", "17. ESTORNO DE PAGAMENTO", kPaymentReversals2025, kPaymentReversalFields2025, 0},
+    {ExpenditureFile::PaymentReversals, 2022, 2022, "EstornoPagamento.txt", "17. ESTORNO DE PAGAMENTO", kPaymentReversals2022, kPaymentReversalFields2022, 0},
+    {ExpenditureFile::PaymentReversals, 2020, 2021, "EstornoPagamento.txt", "17. ESTORNO DE PAGAMENTO", kPaymentReversals2021, kPaymentReversalFields2022, 0},
+
+    {ExpenditureFile::Retentions, 2026, 2026, "Retencao.txt", "14. RETENCAO ", kRetentions2026, kRetentionFields2022, 0},
+    {ExpenditureFile::Retentions, 2024, 2025, "Retencao.txt", "14. RETENCAO ", kRetentions2025, kRetentionFields2022, 0},
+    {ExpenditureFile::Retentions, 2022, 2023, "Retencao.txt", "18. RETENCAO ", kRetentions2023, kRetentionFields2022, 0},
+    {ExpenditureFile::Retentions, 2020, 2021, "Retencao.txt", "18. RETENCAO ", kRetentions2021, kRetentionFields2021, 0},
+
+    {ExpenditureFile::RetentionReversals, 2026, 2026, "EstornoRetencao.txt", "15. ESTORNORETENCAO ", kRetentionReversals2026, kRetentionReversalFields2026, 0},
+    {ExpenditureFile::RetentionReversals, 2024, 2025, "EstornoRetencao.txt", "15. ESTORNORETENCAO ", kRetentionReversals2025, kRetentionReversalFields2025, 0},
+    {ExpenditureFile::RetentionReversals, 2022, 2023, "EstornoRetencao.txt", "38. ESTORNO RETENCAO ", kRetentionReversals2023, kRetentionReversalFields2025, 0},
+    {ExpenditureFile::RetentionReversals, 2020, 2021, "EstornoRetencao.txt", "38. ESTORNO RETENCAO ", kRetentionReversals2021, kRetentionReversalFields2021, 0},
+};
+
+} // namespace
+
+const ExpenditureLayout* expenditureLayout(ExpenditureFile file, int year)
+{
+    for (const ExpenditureLayout& l : kLayouts)
+        if (l.file == file && year >= l.fromYear && year <= l.toYear)
+            return &l;
+    return nullptr;
+}
+
+const char* entityAlias(ExpenditureFile file)
+{
+    switch (file) {
+    case ExpenditureFile::Commitments:
+    case ExpenditureFile::CommitmentReversals:
+    case ExpenditureFile::Liquidations:
+    case ExpenditureFile::LiquidationReversals:
+        return "B";
+    default:
+        return "C";
+    }
+}
