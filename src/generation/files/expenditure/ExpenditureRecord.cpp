@@ -1,101 +1,84 @@
 #include "generation/files/expenditure/ExpenditureRecord.h"
 
-#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
 #include "platform/db/Query.h"
 
-RecordFormatter::RecordFormatter(RecordTable fields, const Query& query)
-{
-    m_fields.reserve(fields.size());
-    for (const FieldSpec& f : fields) {
-        Bound b;
-        b.spec = &f;
-        const QString source = QString::fromLatin1(f.source);
-        const QChar first = source.isEmpty() ? QChar() : source.front();
-        if (first == u'@' || first == u'=' || first == u'$') {
-            b.kind = static_cast<char>(first.toLatin1());
-            b.key = source.mid(1);
-        } else {
-            b.column = query.columnIndex(source);
-            if (b.column < 0)
-                query.value(source); // raises the dataset layer's "field not found"
-        }
-        m_fields.push_back(b);
-        m_width += f.width;
-    }
-}
+namespace {
 
-QString RecordFormatter::format(const Query& row, const DerivedValues& derived,
-                                GeneratorDataModule& dm) const
+FieldSource sourceOf(const ExpField& f)
 {
-    using namespace funcoes_tce;
-    static const DbValue kNull;
-    QString record;
-    record.reserve(m_width);
-    for (const Bound& b : m_fields) {
-        const FieldSpec& f = *b.spec;
-        const DbValue& value = b.kind == 'c' ? row.value(b.column) : kNull;
-        auto text = [&]() -> QString {
-            switch (b.kind) {
-            case '@':
-                return derived.value(b.key);
-            case '=':
-                return b.key;
-            case '$':
-                return b.key == QLatin1String("EXERCICIO") ? dm.vars().wExercicio : dm.vars().wComplemento;
-            default:
-                return value.asString();
-            }
-        };
-        auto money = [&]() -> Decimal {
-            if (b.kind == '@')
-                return Decimal::parse(derived.value(b.key)).value_or(Decimal());
-            return value.asDecimal();
-        };
-        switch (f.form) {
-        case FieldForm::Unit:
-            record += dm.CodigoUnidadeGestora(value.asInt());
-            break;
-        case FieldForm::Text:
-            record += CourtField::text(f.width, text());
-            break;
-        case FieldForm::Number:
-            record += CourtField::number(f.width, text());
-            break;
-        case FieldForm::Money:
-            record += CourtField::money(money());
-            break;
-        case FieldForm::SignedMoney:
-            record += CourtField::signedMoney(money());
-            break;
-        case FieldForm::Date:
-            record += CourtField::date(value.asDate());
-            break;
-        case FieldForm::Year: {
-            const QDate d = value.asDate();
+    const QString source = QString::fromLatin1(f.source);
+    const QString name = source.mid(1);
+    switch (source.isEmpty() ? u'\0' : source.front().unicode()) {
+    case u'@':
+        return Src::col(name);
+    case u'=':
+        return Src::lit(name);
+    case u'$':
+        if (name == QLatin1String("EXERCICIO"))
+            return Src::fn([](const RecordContext& c) { return DbValue(c.vars->wExercicio); });
+        return Src::fn([](const RecordContext& c) { return DbValue(c.vars->wComplemento); });
+    default:
+        break;
+    }
+    switch (f.form) {
+    case FieldForm::Unit:
+        return Src::unidadeGestora(source);
+    case FieldForm::Year:
+        return Src::fn([source](const RecordContext& c) {
+            const QDate d = c.row.value(source).asDate();
             // An empty date is the platform's zero date, 30 December 1899.
-            record += AlinhaEsquerda(f.width, QString::number(d.isValid() ? d.year() : 1899));
-            break;
-        }
-        case FieldForm::Literal:
-            record += AlinhaEsquerda(f.width, text());
-            break;
-        case FieldForm::Commitment:
-            record += CourtField::number(
-                f.width, GeneratorDataModule::FormatarNumeroEmpenho(text(), dm.vars().wFormatoEmpenho));
-            break;
-        case FieldForm::Verbatim:
-            record += text();
-            break;
-        }
+            return DbValue(QString::number(d.isValid() ? d.year() : 1899));
+        });
+    case FieldForm::Commitment:
+        return Src::fn([source](const RecordContext& c) {
+            return DbValue(GeneratorDataModule::FormatarNumeroEmpenho(c.row.value(source).asString(),
+                                                                      c.vars->wFormatoEmpenho));
+        });
+    default:
+        return Src::col(source);
     }
-    return record;
 }
 
-int recordWidth(RecordTable fields)
+const std::vector<Fmt>& chainOf(FieldForm form)
 {
-    int w = 0;
-    for (const FieldSpec& f : fields)
-        w += f.width;
-    return w;
+    switch (form) {
+    case FieldForm::Text:
+        return Chain::text;
+    case FieldForm::Number:
+    case FieldForm::Commitment:
+        return Chain::number;
+    case FieldForm::Money:
+        return Chain::money;
+    case FieldForm::SignedMoney:
+        return Chain::signedMoney;
+    case FieldForm::Date:
+        return Chain::date;
+    case FieldForm::Year:
+    case FieldForm::Literal:
+        return Chain::plain;
+    case FieldForm::Unit:
+    case FieldForm::Verbatim:
+        break;
+    }
+    return Chain::raw;
+}
+
+} // namespace
+
+RecordLayout makeRecordLayout(ExpRecordTable fields)
+{
+    RecordLayout layout;
+    for (const ExpField& f : fields)
+        layout.add(FieldSpec{QString::fromLatin1(f.source), f.width, chainOf(f.form), sourceOf(f), {}});
+    return layout;
+}
+
+DbValue DerivedRow::value(const QString& column) const
+{
+    const auto it = m_derived.constFind(column);
+    if (it != m_derived.constEnd())
+        return DbValue(*it);
+    return m_q.value(column);
 }

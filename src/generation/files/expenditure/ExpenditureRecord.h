@@ -1,14 +1,15 @@
 #pragma once
 
+#include "generation/RecordLayout.h"
+
 #include <QHash>
 #include <QString>
 #include <span>
-#include <vector>
 
-class GeneratorDataModule;
 class Query;
 
-// How a field of an expenditure record is made from its source value.
+// How a field of an expenditure record is made from its source value; each
+// form is one of the frame's formatter chains.
 enum class FieldForm {
     Unit,        // CodigoUnidadeGestora of the entity code, as it returns it
     Text,        // LimpaTexto, AlinhaEsquerda n
@@ -22,39 +23,33 @@ enum class FieldForm {
     Verbatim,    // the value as it stands, no formatter at all
 };
 
-// One field of a record table: its form, its width and where its value
-// comes from. The source is a column of the record-source query ("NEMPG"),
-// a value the writer's row rules worked out ("@SUBELEMENTO"), a run variable
-// ("$EXERCICIO", "$COMPLEMENTO") or a constant ("=000000").
-struct FieldSpec {
+// One field of an expenditure record table, written compactly: its form,
+// its width and where its value comes from. The source is a column of the
+// record-source query ("NEMPG"), a value the writer's row rules worked out
+// ("@SUBELEMENTO"), a run variable ("$EXERCICIO", "$COMPLEMENTO") or a
+// constant ("=000000").
+struct ExpField {
     FieldForm form;
     int width;
     const char* source;
 };
 
-using RecordTable = std::span<const FieldSpec>;
+using ExpRecordTable = std::span<const ExpField>;
+
+// The frame's record layout of a table.
+RecordLayout makeRecordLayout(ExpRecordTable fields);
 
 // Values a writer's row rules work out for the record ("@NAME" sources).
 using DerivedValues = QHash<QString, QString>;
 
-// Formats the records of one file: the columns of the record table are
-// looked up once in the opened query, then each call gives the record of the
-// current row, every field in order as its form says (CR LF not included).
-class RecordFormatter {
+// The row a record is made from: the query's current row with the derived
+// values beside its columns.
+class DerivedRow : public RowAccess {
 public:
-    RecordFormatter(RecordTable fields, const Query& query);
-    QString format(const Query& row, const DerivedValues& derived, GeneratorDataModule& dm) const;
+    DerivedRow(const Query& q, const DerivedValues& derived) : m_q(q), m_derived(derived) {}
+    DbValue value(const QString& column) const override;
 
 private:
-    struct Bound {
-        const FieldSpec* spec;
-        int column = -1;   // index in the query, for a column source
-        QString key;       // derived key, constant or run variable name
-        char kind = 'c';   // 'c' column, '@' derived, '=' constant, '$' run variable
-    };
-    std::vector<Bound> m_fields;
-    int m_width = 0;
+    const Query& m_q;
+    const DerivedValues& m_derived;
 };
-
-// The width of a record of this table.
-int recordWidth(RecordTable fields);

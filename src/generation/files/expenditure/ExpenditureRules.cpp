@@ -1,12 +1,15 @@
 #include "generation/files/expenditure/ExpenditureRules.h"
 
+#include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "generation/files/expenditure/ExpenseCodeTables.h"
 #include "platform/db/Query.h"
 
+#include <QRegularExpression>
 #include <optional>
+#include <span>
 
 using namespace funcoes_tce;
 
@@ -59,13 +62,6 @@ QString text(const Query& row, const char* column)
     return row.value(QString::fromLatin1(column)).asString();
 }
 
-// The payment total and parts are exact decimals carried as plain text in
-// the derived values.
-QString plain(const Decimal& d)
-{
-    return d.toString();
-}
-
 } // namespace
 
 void setExpenseCodeTableFolder(const QString& folder)
@@ -80,21 +76,15 @@ QString expenseCodeTableFolder()
 
 // ----------------------------------------------------------- record checks
 
-RecordChecks::RecordChecks(GeneratorDataModule& dm, int seq, QString tipo)
-    : m_dm(dm), m_seq(seq), m_tipo(std::move(tipo))
-{
-}
-
 void RecordChecks::fail(const QString& id, const QString& erro, const QString& solucao)
 {
-    fail(m_seq, m_tipo, id, erro, solucao);
+    m_writer.logError(id, erro, solucao);
 }
 
 void RecordChecks::fail(int seq, const QString& tipo, const QString& id, const QString& erro,
                         const QString& solucao)
 {
-    m_dm.RegistrarErro(seq, tipo, id, erro, solucao);
-    m_failed = true;
+    m_writer.logError(seq, tipo, id, erro, solucao);
 }
 
 void RowRules::start(GeneratorDataModule&, const Query&) {}
@@ -448,7 +438,6 @@ private:
         struct Range {
             int from, to;
         };
-        std::initializer_list<Range> ranges;
         static const Range k30[] = {{1, 5}, {7, 14}, {16, 16}, {19, 19}, {98, 98}};
         static const Range k36[] = {{23, 23}, {27, 31}, {33, 33}, {36, 36}, {38, 38}};
         static const Range k39[] = {{40, 40}, {42, 48}, {51, 56}, {58, 59}, {61, 61}};

@@ -9,21 +9,22 @@
 class GeneratorDataModule;
 class Query;
 
-// Logs a record the court would reject and marks the file as failed.
+class FileWriter;
+
+// Logs a record the court would reject, through the file's writer frame
+// (which marks the file as failed).
 class RecordChecks {
 public:
-    RecordChecks(GeneratorDataModule& dm, int seq, QString tipo);
+    RecordChecks(FileWriter& writer, int seq) : m_writer(writer), m_seq(seq) {}
+    // With the file's own sequence and type.
     void fail(const QString& id, const QString& erro, const QString& solucao);
     void fail(int seq, const QString& tipo, const QString& id, const QString& erro,
               const QString& solucao);
-    bool failed() const { return m_failed; }
     int seq() const { return m_seq; }
 
 private:
-    GeneratorDataModule& m_dm;
+    FileWriter& m_writer;
     int m_seq;
-    QString m_tipo;
-    bool m_failed = false;
 };
 
 // What a file does with each row beyond its record table: checks, derived

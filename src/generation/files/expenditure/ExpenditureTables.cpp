@@ -14,7 +14,7 @@ using F = FieldForm;
 
 // 2022 to 2026: 638 characters. Position 611 is the nature of the
 // contracting in 2025 and 2026 and the goal type before (see the rules).
-const FieldSpec kCommitmentFields2022[] = {
+const ExpField kCommitmentFields2022[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DATAE"},
     {F::Number, 5, "UNIDADE"},
@@ -46,7 +46,7 @@ const FieldSpec kCommitmentFields2022[] = {
 };
 
 // 2022: the value carries its sign.
-const FieldSpec kCommitmentFieldsSigned2022[] = {
+const ExpField kCommitmentFieldsSigned2022[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DATAE"},
     {F::Number, 5, "UNIDADE"},
@@ -79,7 +79,7 @@ const FieldSpec kCommitmentFieldsSigned2022[] = {
 
 // 2020 and 2021: 640 characters; the court funding code and the fixed zeros
 // close the record. 2020 maps the bidding modality itself.
-const FieldSpec kCommitmentFields2021[] = {
+const ExpField kCommitmentFields2021[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DATAE"},
     {F::Number, 5, "UNIDADE"},
@@ -111,7 +111,7 @@ const FieldSpec kCommitmentFields2021[] = {
 
 // ---------------------------------------------------- commitment reversals
 
-const FieldSpec kCommitmentReversalFields[] = {
+const ExpField kCommitmentReversalFields[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -126,7 +126,7 @@ const FieldSpec kCommitmentReversalFields[] = {
 
 // ------------------------------------------------------------ liquidations
 
-const FieldSpec kLiquidationFields[] = {
+const ExpField kLiquidationFields[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -144,7 +144,7 @@ const FieldSpec kLiquidationFields[] = {
     {F::Literal, 6, "$COMPLEMENTO"},
 };
 
-const FieldSpec kLiquidationFieldsSigned[] = {
+const ExpField kLiquidationFieldsSigned[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -164,7 +164,7 @@ const FieldSpec kLiquidationFieldsSigned[] = {
 
 // --------------------------------------------------- liquidation reversals
 
-const FieldSpec kLiquidationReversalFields[] = {
+const ExpField kLiquidationReversalFields[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -182,7 +182,7 @@ const FieldSpec kLiquidationReversalFields[] = {
 // 2022 to 2026: 133 characters. The value is the record's part of the
 // payment, worked out by the rules (never negative, so the signed form of
 // 2022 gives the same characters).
-const FieldSpec kPaymentFields2022[] = {
+const ExpField kPaymentFields2022[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -205,7 +205,7 @@ const FieldSpec kPaymentFields2022[] = {
 };
 
 // 2020 and 2021: 125 characters.
-const FieldSpec kPaymentFields2021[] = {
+const ExpField kPaymentFields2021[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -228,7 +228,7 @@ const FieldSpec kPaymentFields2021[] = {
 
 // ------------------------------------------------------- payment reversals
 
-const FieldSpec kPaymentReversalFields2026[] = {
+const ExpField kPaymentReversalFields2026[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DTEMP"},
     {F::Number, 5, "UNIDADE"},
@@ -241,7 +241,7 @@ const FieldSpec kPaymentReversalFields2026[] = {
     {F::Number, 7, "NUMSUB"},
 };
 
-const FieldSpec kPaymentReversalFields2025[] = {
+const ExpField kPaymentReversalFields2025[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DTEMP"},
     {F::Number, 5, "UNIDADE"},
@@ -254,7 +254,7 @@ const FieldSpec kPaymentReversalFields2025[] = {
     {F::Number, 7, "ORDPGSEQ"},
 };
 
-const FieldSpec kPaymentReversalFields2022[] = {
+const ExpField kPaymentReversalFields2022[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DTEMP"},
     {F::Number, 5, "UNIDADE"},
@@ -269,7 +269,7 @@ const FieldSpec kPaymentReversalFields2022[] = {
 
 // -------------------------------------------------------------- retentions
 
-const FieldSpec kRetentionFields2022[] = {
+const ExpField kRetentionFields2022[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Year, 4, "DATAE"},
     {F::Number, 5, "UNIDADE"},
@@ -280,7 +280,7 @@ const FieldSpec kRetentionFields2022[] = {
     {F::Literal, 6, "$COMPLEMENTO"},
 };
 
-const FieldSpec kRetentionFields2021[] = {
+const ExpField kRetentionFields2021[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -293,7 +293,7 @@ const FieldSpec kRetentionFields2021[] = {
 
 // ----------------------------------------------------- retention reversals
 
-const FieldSpec kRetentionReversalFields2026[] = {
+const ExpField kRetentionReversalFields2026[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -305,7 +305,7 @@ const FieldSpec kRetentionReversalFields2026[] = {
     {F::Literal, 6, "$COMPLEMENTO"},
 };
 
-const FieldSpec kRetentionReversalFields2025[] = {
+const ExpField kRetentionReversalFields2025[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},
@@ -317,7 +317,7 @@ const FieldSpec kRetentionReversalFields2025[] = {
     {F::Literal, 6, "$COMPLEMENTO"},
 };
 
-const FieldSpec kRetentionReversalFields2021[] = {
+const ExpField kRetentionReversalFields2021[] = {
     {F::Unit, 6, "EMPRESA"},
     {F::Literal, 4, "$EXERCICIO"},
     {F::Number, 5, "UNIDADE"},

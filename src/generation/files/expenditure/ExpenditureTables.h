@@ -22,7 +22,7 @@ struct ExpenditureLayout {
     const char* fileName;
     const char* label;    // progress label
     const char* sql;      // record-source query (%ENTIDADE% marks the entity filter)
-    RecordTable fields;
+    ExpRecordTable fields;
     int seq;              // error-log sequence of the file's checks (0: it has none)
 };
 
