@@ -1,4 +1,5 @@
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/ClientDataSetRow.h"
 
 #include "platform/dataset/DataSetProvider.h"
 #include "platform/dataset/DesignMode.h"
@@ -12,13 +13,6 @@
 #include <algorithm>
 #include <limits>
 
-struct ClientDataSet::Row {
-    std::vector<DbValue> values;
-    std::vector<DbValue> original; // as read, while the row is modified or deleted
-    UpdateStatus status = UpdateStatus::Unmodified;
-    std::uint64_t sequence = 0;    // when the row entered the change log
-    size_t storedAt = 0;           // storage position a deleted row had
-};
 
 namespace {
 
@@ -310,8 +304,10 @@ DbValue ClientDataSet::coerce(int index, const DbValue& v) const
             checkRange(x, d.minValue.value_or(x), d.maxValue.value_or(x));
         return DbValue(x);
     }
-    case FieldType::Date:
-        return DbValue(v.asDate());
+    case FieldType::Date: {
+        const QDate day = v.asDate();
+        return day.isValid() ? DbValue(day) : DbValue();
+    }
     case FieldType::Time: {
         if (v.type() == DbValue::Type::Text) {
             const QString t = v.asString().trimmed();
@@ -322,7 +318,8 @@ DbValue ClientDataSet::coerce(int index, const DbValue& v) const
             }
             throw ConversionError(QStringLiteral("'%1' is not a valid time").arg(t));
         }
-        return DbValue(v.asTime());
+        const QTime tm = v.asTime();
+        return tm.isValid() ? DbValue(tm) : DbValue();
     }
     case FieldType::DateTime: {
         if (v.type() == DbValue::Type::Text) {
@@ -334,7 +331,8 @@ DbValue ClientDataSet::coerce(int index, const DbValue& v) const
             if (iso.isValid())
                 return DbValue(iso);
         }
-        return DbValue(v.asDateTime());
+        const QDateTime dt = v.asDateTime();
+        return dt.isValid() ? DbValue(dt) : DbValue();
     }
     case FieldType::Boolean:
         return DbValue(v.asBool());

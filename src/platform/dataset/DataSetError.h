@@ -35,5 +35,8 @@ public:
     {
         return DataSetError(QStringLiteral("Record not found or changed by another user"));
     }
-    static DataSetError noKey() { return DataSetError(QStringLiteral("Unable to find record. No key specified.")); }
+    static DataSetError noKey()
+    {
+        return DataSetError(QStringLiteral("Não foi possível localizar o registro: nenhuma coluna-chave definida."));
+    }
 };
