@@ -71,7 +71,7 @@ RecordLayout makeRecordLayout(ExpRecordTable fields)
 {
     RecordLayout layout;
     for (const ExpField& f : fields)
-        layout.add(FieldSpec{QString::fromLatin1(f.source), f.width, chainOf(f.form), sourceOf(f), {}});
+        layout.add(RecordField{QString::fromLatin1(f.source), f.width, chainOf(f.form), sourceOf(f), {}});
     return layout;
 }
 

@@ -90,6 +90,7 @@ TEST(ExpenditurePeriod, EmptyPeriodLeavesEmptyFilesAndNoData)
                           "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
         SCOPED_TRACE(w);
         EXPECT_TRUE(run.run(QString::fromLatin1(w)).isEmpty());
+        EXPECT_FALSE(run.dm().vars().wGerouDados);
     }
     EXPECT_FALSE(run.dm().vars().wGerouDados);
     EXPECT_TRUE(run.fileExists(QStringLiteral("Empenhos.txt")));

@@ -48,6 +48,7 @@ ExpenditureRun::ExpenditureRun(int year) : m_year(year), m_fx(year)
     v.wApenasValidos = false;
     v.wFormatoEmpenho = QStringLiteral("P");
     v.setEmpresas({1});
+    v.clearRunFlags();
     setPeriod(QDate(year, 3, 1), QDate(year, 3, 31));
     setExpenseCodeTableFolder(m_fx.tablesFolder());
     registerAllWriters();
