@@ -5,6 +5,7 @@
 #include "ExpenditureRun.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -106,4 +107,31 @@ TEST(ExpenditureGolden, EveryFileOf2026)
 TEST(ExpenditureGolden, EveryFileOf2021)
 {
     checkGolden(2021, golden2021(), {640, 180, 166, 186, 125, 181, 52, 59});
+}
+
+// Every layout year through the driver's own loop over the ticked boxes:
+// each file is written, one record per file, at the width of its year.
+TEST(ExpenditureGolden, EveryYearThroughTheDriver)
+{
+    const char* writers[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+                             "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"};
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});
+        std::set<int> boxes;
+        for (const char* w : writers)
+            boxes.insert(run.dm().layout().boxOfWriter(QString::fromLatin1(w)));
+        ASSERT_EQ(boxes.size(), 8u);
+        ASSERT_EQ(run.dm().runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
+        EXPECT_TRUE(run.dm().errorLog().isEmpty());
+        const int widths[] = {year <= 2021 ? 640 : 638, 180, 166, 186, year <= 2021 ? 125 : 133, 181, 52, 59};
+        for (int i = 0; i < 8; ++i) {
+            const FileBox* box = run.dm().layout().box(run.dm().layout().boxOfWriter(QString::fromLatin1(writers[i])));
+            SCOPED_TRACE(box->fileName.toStdString());
+            const QByteArray bytes = run.bytes(box->fileName);
+            EXPECT_EQ(bytes.size(), widths[i] + 2);
+            EXPECT_TRUE(bytes.endsWith("\r\n"));
+        }
+    }
 }
