@@ -7,7 +7,7 @@
 #include "generation/files/expenditure/ExpenseCodeTables.h"
 #include "platform/db/Query.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -386,7 +386,8 @@ public:
         // Invoice: void when its number has no digit other than zeros.
         const QString digits = SomenteNumeros(text(row, "NOTA"));
         QString nota, serie, data;
-        if (digits.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+        const bool numbered = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != u'0'; });
+        if (numbered) {
             nota = FormataNumero(digits, 15);
             serie = text(row, "SERIE");
             data = FormataData(row.value(QStringLiteral("DTLAN")).asDate());
@@ -484,13 +485,10 @@ public:
 
     void start(GeneratorDataModule& dm, const Query&) override
     {
-        const QString filtro = dm.filtroEmpresa(QStringLiteral("C"));
         QString total = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentValue2022
                                                          : ExpenditureSql::kPaymentValue2021);
         QString part = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentPart2022
                                                         : ExpenditureSql::kPaymentPart2021);
-        total.replace(QStringLiteral("%ENTIDADE%"), filtro);
-        part.replace(QStringLiteral("%ENTIDADE%"), filtro);
         m_total = std::make_unique<Query>(dm.host(), total);
         m_part = std::make_unique<Query>(dm.host(), part);
         for (Query* q : {m_total.get(), m_part.get()}) {

@@ -4,6 +4,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
 
@@ -49,6 +50,35 @@ const RecordLayout& recordLayout(ExpRecordTable table)
     return it->second;
 }
 
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& c) : m_c(c), m_own(!c.inTransaction())
+    {
+        if (m_own)
+            m_c.startTransaction();
+    }
+    ~ReadTransaction()
+    {
+        if (m_own && m_c.inTransaction()) {
+            try {
+                m_c.rollback();
+            } catch (...) {
+                // Leaving on another failure: that one is reported.
+            }
+        }
+    }
+    void finish()
+    {
+        if (m_own && m_c.inTransaction())
+            m_c.commit();
+        m_own = false;
+    }
+
+private:
+    Connection& m_c;
+    bool m_own;
+};
+
 } // namespace
 
 void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
@@ -73,6 +103,11 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     q.setParam(QStringLiteral("DATAI"), dm.vars().dataInicial);
     q.setParam(QStringLiteral("DATAF"), dm.vars().dataFinal);
 
+    // The record source and the per-record queries read in one transaction
+    // of their own (unless the caller has one open): a consistent view of
+    // the period, and no commit per per-record query.
+    ReadTransaction reading(dm.host());
+
     const RecordLayout& record = recordLayout(layout->fields);
     std::unique_ptr<RowRules> rules = makeRowRules(file, dm.year(), dm);
     RecordChecks checks(w, layout->seq);
@@ -87,6 +122,7 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
         if (rules->apply(row, derived, checks))
             w.writeRecord(record, DerivedRow(row, derived));
     });
+    reading.finish();
     w.finish();
 }
 
