@@ -87,12 +87,12 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     if (!layout)
         throw AppError(QStringLiteral("Arquivo de despesa sem leiaute para o exercício %1.").arg(dm.year()));
     const FileIdentity id = identity(file);
-    WriterFile spec;
-    spec.writer = QString::fromLatin1(id.writer);
-    spec.label = QString::fromLatin1(layout->label);
-    spec.seq = layout->seq;
-    spec.tipo = QString::fromLatin1(id.tipo);
-    FileWriter w(dm, spec);
+    WriterFile frame;
+    frame.writer = QString::fromLatin1(id.writer);
+    frame.label = QString::fromLatin1(layout->label);
+    frame.seq = layout->seq;
+    frame.tipo = QString::fromLatin1(id.tipo);
+    FileWriter w(dm, frame);
 
     QString sql = QString::fromUtf8(layout->sql);
     sql.replace(QStringLiteral("%ENTIDADE%"), w.entityFilter(QString::fromLatin1(entityAlias(file))));
