@@ -105,10 +105,13 @@ QByteArray Field::asBytes() const { return value().asBytes(); }
 
 QString Field::displayText() const
 {
-    const DbValue& v = value();
+    return formatForDisplay(def(), value());
+}
+
+QString formatForDisplay(const FieldDef& d, const DbValue& v)
+{
     if (v.isNull())
         return QString();
-    const FieldDef& d = def();
     switch (d.type) {
     case FieldType::Bcd:
     case FieldType::FmtBcd:
@@ -676,20 +679,43 @@ void ClientDataSet::removeFromView(const Row* r)
         m_view.erase(it);
 }
 
-int ClientDataSet::placeInView(Row* r, int unsortedPos)
+bool ClientDataSet::valuesVisible(const std::vector<DbValue>& values) const
 {
-    if (!rowVisible(*r))
+    return !isFiltered() || m_filter(RecordView(this, &values));
+}
+
+int ClientDataSet::viewPositionFor(const std::vector<DbValue>& values, int unsortedPos) const
+{
+    if (!valuesVisible(values))
         return -1;
     const auto key = sortKey();
-    std::vector<Row*>::iterator at;
-    if (!key.empty())
-        at = std::upper_bound(m_view.begin(), m_view.end(), r, [&](const Row* a, const Row* b) {
-            return compareKeys(a->values, b->values, key) < 0;
-        });
-    else
-        at = m_view.begin() + std::clamp(unsortedPos, 0, static_cast<int>(m_view.size()));
-    at = m_view.insert(at, r);
+    if (key.empty())
+        return std::clamp(unsortedPos, 0, static_cast<int>(m_view.size()));
+    auto at = std::upper_bound(m_view.begin(), m_view.end(), values, [&](const std::vector<DbValue>& v, const Row* b) {
+        return compareKeys(v, b->values, key) < 0;
+    });
     return static_cast<int>(at - m_view.begin());
+}
+
+bool ClientDataSet::fitsAt(int pos, const std::vector<DbValue>& values) const
+{
+    const auto key = sortKey();
+    if (key.empty())
+        return true;
+    if (pos > 0 && compareKeys(m_view[static_cast<size_t>(pos - 1)]->values, values, key) > 0)
+        return false;
+    if (pos + 1 < static_cast<int>(m_view.size())
+        && compareKeys(values, m_view[static_cast<size_t>(pos + 1)]->values, key) > 0)
+        return false;
+    return true;
+}
+
+int ClientDataSet::placeInView(Row* r, int unsortedPos)
+{
+    const int at = viewPositionFor(r->values, unsortedPos);
+    if (at >= 0)
+        m_view.insert(m_view.begin() + at, r);
+    return at;
 }
 
 // ---------------------------------------------------------------- editing
@@ -774,28 +800,37 @@ void ClientDataSet::post()
         checkRequired();
         Row* editing = m_state == DataSetState::Edit ? currentRecord() : nullptr;
         checkUnique(m_buffer, editing);
-        emit aboutToReset();
         if (m_state == DataSetState::Edit) {
             Row* r = editing;
+            const int pos = m_cur;
+            const bool stays = valuesVisible(m_buffer) && fitsAt(pos, m_buffer);
+            if (!stays)
+                emit aboutToReset();
             if (m_logChanges && r->status == UpdateStatus::Unmodified) {
                 r->original = r->values;
                 r->status = UpdateStatus::Modified;
                 r->sequence = m_nextSequence++;
             }
             r->values = std::move(m_buffer);
+            m_buffer.clear();
             m_state = DataSetState::Browse;
-            const int pos = m_cur;
-            removeFromView(r);
-            const int at = placeInView(r, pos);
-            if (at >= 0)
-                m_cur = at;
-            else if (m_view.empty())
-                m_cur = -1;
-            else
-                m_cur = std::clamp(pos, 0, static_cast<int>(m_view.size()) - 1);
+            if (stays) {
+                emit rowChanged(pos);
+            } else {
+                removeFromView(r);
+                const int at = placeInView(r, pos);
+                if (at >= 0)
+                    m_cur = at;
+                else if (m_view.empty())
+                    m_cur = -1;
+                else
+                    m_cur = std::clamp(pos, 0, static_cast<int>(m_view.size()) - 1);
+                emit reset();
+            }
         } else {
             auto r = std::make_unique<Row>();
             r->values = std::move(m_buffer);
+            m_buffer.clear();
             if (m_logChanges) {
                 r->status = UpdateStatus::Inserted;
                 r->sequence = m_nextSequence++;
@@ -812,20 +847,23 @@ void ClientDataSet::post()
                         break;
                     }
             }
+            const int at = viewPositionFor(raw->values, m_insertAt);
+            if (at >= 0)
+                emit aboutToInsertRow(at);
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(storeAt), std::move(r));
             m_state = DataSetState::Browse;
-            const int at = placeInView(raw, m_insertAt);
-            if (at >= 0)
+            if (at >= 0) {
+                m_view.insert(m_view.begin() + at, raw);
                 m_cur = at;
-            else if (m_view.empty())
+                emit rowInserted(at);
+            } else if (m_view.empty()) {
                 m_cur = -1;
-            else
+            } else {
                 m_cur = std::clamp(m_insertAt, 0, static_cast<int>(m_view.size()) - 1);
+            }
         }
-        m_buffer.clear();
         m_insertAt = -1;
         m_bof = m_eof = m_view.empty();
-        emit reset();
     } catch (const std::exception& e) {
         if (m_onPostError && dynamic_cast<const Abort*>(&e) == nullptr
             && m_onPostError(*this, e) == PostErrorAction::Abort)
@@ -861,7 +899,8 @@ void ClientDataSet::deleteRecord()
     if (m_beforeDelete)
         m_beforeDelete(*this);
     Row* r = currentRecord();
-    emit aboutToReset();
+    const int pos = m_cur;
+    emit aboutToRemoveRow(pos);
     auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& p) { return p.get() == r; });
     std::unique_ptr<Row> owned = std::move(*it);
     const size_t storedAt = static_cast<size_t>(it - m_rows.begin());
@@ -882,7 +921,7 @@ void ClientDataSet::deleteRecord()
     else
         m_cur = std::clamp(m_cur, 0, static_cast<int>(m_view.size()) - 1);
     m_bof = m_eof = m_view.empty();
-    emit reset();
+    emit rowRemoved(pos);
 }
 
 void ClientDataSet::appendRecord(const std::vector<DbValue>& values)

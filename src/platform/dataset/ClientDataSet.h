@@ -89,6 +89,10 @@ private:
     int m_index;
 };
 
+// A value as grids show it: dates dd/mm/yyyy, decimals with a comma and
+// the field's places, booleans "True"/"False", empty for NULL.
+QString formatForDisplay(const FieldDef& def, const DbValue& value);
+
 // What a filter sees of a row.
 class RecordView {
 public:
@@ -334,7 +338,11 @@ public:
 signals:
     void aboutToReset();    // rows and fields are about to change wholesale
     void reset();           // rows and fields changed wholesale
-    void rowChanged(int row);
+    void rowChanged(int row);       // values of a visible row changed in place
+    void aboutToInsertRow(int row); // a row is about to appear at this position
+    void rowInserted(int row);
+    void aboutToRemoveRow(int row); // the visible row at this position is about to go
+    void rowRemoved(int row);
     void currentChanged(int row);
 
 private:
@@ -357,6 +365,9 @@ private:
     static int compareKeys(const std::vector<DbValue>& a, const std::vector<DbValue>& b,
                            const std::vector<KeyPart>& key);
     void removeFromView(const Row* r);
+    bool valuesVisible(const std::vector<DbValue>& values) const;
+    int viewPositionFor(const std::vector<DbValue>& values, int unsortedPos) const;
+    bool fitsAt(int pos, const std::vector<DbValue>& values) const;
     int placeInView(Row* r, int unsortedPos);
     void checkUnique(const std::vector<DbValue>& values, const Row* self) const;
     void checkRequired() const;
