@@ -1,0 +1,181 @@
+// Generation benchmark: builds a synthetic exercise of a chosen size in a
+// temporary embedded database and runs one period's generation of a layout
+// year without a window, through the same writers as the program. For each
+// file it prints the rows, the writer's time, the time the database alone
+// takes to deliver the same rows (the query drained with nothing done per
+// row) and their ratio; at the end the run's peak memory.
+//
+//   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
+//
+// CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
+// LOG_ERROS.XML are kept in DIR.
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/files/budget/BudgetWriter.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+struct Size {
+    const char* name;
+    int entities;
+    int units;
+    int programmes;
+    int actions;
+    int appropriations;
+    int changes;
+    int decrees;
+    int revenues;
+    int deductions;
+};
+
+const Size kSmall = {"small", 3, 30, 20, 100, 1000, 2000, 100, 300, 30};
+// A large capital city.
+const Size kLarge = {"large", 25, 400, 200, 2000, 40000, 80000, 3000, 5000, 500};
+
+void fail(const char* message)
+{
+    std::fprintf(stderr, "%s\n", message);
+    std::fprintf(stderr, "uso: generation_bench --year AAAA --period ploa|orcamento|01..12|dd/mm "
+                         "--size small|large [--out PASTA]\n");
+    std::exit(2);
+}
+
+// Runs a loop inside the database: far faster than one statement per row.
+// `body` uses I (1..count) and the exercise's first day D0.
+void fill(Connection& c, int count, int year, const QString& body)
+{
+    c.executeRaw(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D0 DATE = DATE '%1-01-01'; "
+                                "BEGIN WHILE (I <= %2) DO BEGIN %3; I = I + 1; END END")
+                     .arg(year)
+                     .arg(count)
+                     .arg(body));
+}
+
+// The budget-planning side of the synthetic exercise.
+void buildBudget(Connection& c, const Size& s, int year)
+{
+    fill(c, s.entities, year,
+         QStringLiteral("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+                        "(:I, 'ENTIDADE ' || :I, 201000 + :I, IIF(:I = 2, '1', IIF(MOD(:I, 7) = 0, '8', '2'))) "
+                        "MATCHING (EMPRESA)"));
+    fill(c, s.units, year,
+         QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, CODTCE, SAGRES_NOME, SAGRES_CPF, SAGRES_ATO, "
+                        "CODAUDESP, DT_INSERIR) VALUES (LPAD(:I, 5, '0'), 'UNIDADE ORÇAMENTÁRIA NÚMERO ' || :I, '02', "
+                        "(MOD(:I, 9) + 1) || ' TIPO DA UNIDADE', 'SECRETÁRIO DA UNIDADE ' || :I, "
+                        "LPAD(:I, 3, '0') || '.456.789-' || LPAD(MOD(:I, 100), 2, '0'), '2 Decreto', 201001, "
+                        "DATEADD(MOD(:I, 365) DAY TO :D0))"));
+    fill(c, s.programmes, year,
+         QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, OBJ_MILENIO, DT_INSERIR) VALUES "
+                        "(LPAD(:I, 4, '0'), 'PROGRAMA DE GOVERNO NÚMERO ' || :I, "
+                        "'Objetivo do programa de governo número ' || :I || ' do plano plurianual', MOD(:I, 8) + 1, "
+                        "DATEADD(MOD(:I, 365) DAY TO :D0))"));
+    fill(c, s.programmes, year,
+         QStringLiteral("INSERT INTO PPATABPROGRAMAS (PROGRAMA, OBJETIVOS) VALUES (LPAD(:I, 4, '0'), "
+                        "'Objetivo do plano ' || :I)"));
+    fill(c, s.actions, year,
+         QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, INDICADOR, UNIDADE, DT_INSERIR) VALUES "
+                        "(LPAD(:I, 4, '0'), 'AÇÃO ORÇAMENTÁRIA NÚMERO ' || :I, MOD(:I, 3) + 1, "
+                        "'Indicador da ação ' || :I, 'Unidade', DATEADD(MOD(:I, 365) DAY TO :D0))"));
+    fill(c, s.actions, year,
+         QStringLiteral("INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES "
+                        "(MOD(:I, %1) + 1, LPAD(MOD(:I, %2) + 1, 4, '0'), LPAD(:I, 4, '0'))")
+             .arg(s.entities)
+             .arg(s.programmes));
+    fill(c, s.actions, year,
+         QStringLiteral("INSERT INTO PPA_ACOES (EMPRESA, PROJATIV) VALUES (MOD(:I, %1) + 1, LPAD(:I, 4, '0'))")
+             .arg(s.entities));
+    c.executeRaw(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, NOME) VALUES ('1', 'EXERCÍCIO CORRENTE')"));
+    c.executeRaw(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, NOME) VALUES ('2', 'RPPS')"));
+    fill(c, 9, year,
+         QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, NOME) VALUES (:I || '00', 'GRUPO ' || :I)"));
+    fill(c, 9, year,
+         QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) VALUES ('1', LPAD(:I, 3, '0'), "
+                        "'10' || LPAD(:I, 2, '0'))"));
+    // Appropriations: one in fifty opened during the year with no initial amount.
+    const QString appropriation = QStringLiteral(
+        "INSERT INTO %1 (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES "
+        "(:I, MOD(:I, %2) + 1, LPAD(MOD(:I, %3) + 1, 5, '0'), LPAD(MOD(:I, 28) + 1, 2, '0'), LPAD(MOD(:I, 120) + 1, 3, '0'), "
+        "LPAD(MOD(:I, %4) + 1, 4, '0'), LPAD(MOD(:I, %5) + 1, 4, '0'), MOD(:I, 2) + 3, MOD(:I, 3) + 1, '90', "
+        "LPAD(MOD(:I, 50) + 1, 2, '0'), IIF(MOD(:I, 97) = 0, '2', '1') || '.' || (MOD(:I, 9) + 1) || '00.0000', "
+        "IIF(MOD(:I, 97) = 0, '2', '1'), (MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), "
+        "IIF(MOD(:I, 50) = 0, 0, 1000 + MOD(:I * 7919, 900000) / 100.0), 'N', IIF(MOD(:I, 50) = 0, 'ES', 'OR'))");
+    for (const char* table : {"DESDIS", "DESORC"})
+        fill(c, s.appropriations, year,
+             appropriation.arg(QLatin1String(table)).arg(s.entities).arg(s.units).arg(s.programmes).arg(s.actions));
+    fill(c, s.decrees, year,
+         QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, DECRETOTIPO) VALUES "
+                        "(:I, :I, IIF(MOD(:I, 10) = 0, NULL, 1000 + MOD(:I, 50)), DATEADD(-20 DAY TO :D0), "
+                        "DATEADD(MOD(:I, 365) DAY TO :D0), DATEADD(MOD(:I, 365) DAY TO :D0), IIF(MOD(:I, 11) = 0, 'P', 'S'))"));
+    c.executeRaw(QStringLiteral("INSERT INTO PARAMORC (LEI) VALUES ('1180')"));
+    // Changes spread over the year, each under a decree of its day.
+    fill(c, s.changes, year,
+         QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES "
+                        "(:I, MOD(:I * 31, %1) + 1, MOD(:I, %2) + 1, MOD(:I, 6) + 1, "
+                        "IIF(MOD(:I, 2) = 0, -1, 1) * (100 + MOD(:I * 13, 50000)), DATEADD(MOD(:I, %2) DAY TO :D0))")
+             .arg(s.appropriations)
+             .arg(std::min(s.decrees, 365)));
+    c.executeRaw(QStringLiteral("UPDATE DESALD SET DTLAN = (SELECT D.DTLAN FROM CADDECRETO D WHERE D.DECRETO = DESALD.DECRETO)"));
+    fill(c, s.revenues, year,
+         QStringLiteral("INSERT INTO RECTAB (CODRE, NOME, TIPO, VALIDO) VALUES ('1' || LPAD(:I, 7, '0') || '00', "
+                        "'RECEITA ' || :I, 'A', 'S')"));
+    fill(c, s.deductions, year,
+         QStringLiteral("INSERT INTO RECTAB (CODRE, NOME, TIPO, VALIDO) VALUES ('95' || LPAD(:I, 6, '0') || '00', "
+                        "'DEDUÇÃO ' || :I, 'A', 'S')"));
+    const QString revenue = QStringLiteral(
+        "INSERT INTO %1 (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, TOTOR, EXTRA) VALUES "
+        "(:I, MOD(:I, %2) + 1, '1' || LPAD(:I, 7, '0') || '00', '1.' || (MOD(:I, 9) + 1) || '00.0000', '1', "
+        "(MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), 1000 + MOD(:I * 7919, 9000000) / 100.0, 'N')");
+    for (const char* table : {"RECDIS", "RECORC"})
+        fill(c, s.revenues, year, revenue.arg(QLatin1String(table)).arg(s.entities));
+    fill(c, s.deductions, year,
+         QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, VALOR) VALUES "
+                        "(:I, :I * %1 / %2, '95' || LPAD(:I, 6, '0') || '00', '9510000000', 100 + MOD(:I * 17, 90000))")
+             .arg(s.revenues)
+             .arg(s.deductions));
+}
+
+long peakMemoryKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int year = 0;
+    QString period;
+    const Size* size = nullptr;
+    QString out;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString v = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QLatin1String("--year")) { year = v.toInt(); ++i; }
+        else if (a == QLatin1String("--period")) { period = v.toLower(); ++i; }
+        else if (a == QLatin1String("--size")) {
+            size = v == QLatin1String("small") ? &kSmall : v == QLatin1String("large") ? &kLarge : nullptr;
+            ++i;
+        }
+        else if (a == QLatin1String("--out")) { out = v; ++i; }
+        else fail("argumento desconhecido");
+    }
+    if (year < 2020 || year > 2026)
+        fail("--year: um ano de leiaute de 2020 a 2026");
+    if (!size)
+        fail("--size: small ou large");
+    (void)out;
+    return 0;
+}

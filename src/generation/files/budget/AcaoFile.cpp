@@ -1,0 +1,108 @@
+#include "generation/files/budget/AcaoFile.h"
+
+#include "platform/db/Query.h"
+
+#include <algorithm>
+
+namespace budget {
+
+struct AcaoFile::Settings {
+    QString label = QStringLiteral("3. ACAO");
+    // 2026: the entity of the appropriations (in force or draft); before,
+    // of the plan's actions in every period.
+    bool fromAppropriations = true;
+    When complement = When::IndexAtLeast1;
+    int seq = 3;
+    QString tipo = QStringLiteral("ACAO");
+    QString erro = QStringLiteral("DENOMINAÇÃO DA AÇÃO INVÁLIDA");
+    QString solucao = QStringLiteral("INFORME NO MÓDULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE");
+};
+
+namespace {
+
+using Settings = AcaoFile::Settings;
+
+Settings settingsFor(int year)
+{
+    Settings s;
+    if (year <= 2025)
+        s.fromAppropriations = false;
+    if (year <= 2024) {
+        s.seq = 4;
+        s.erro = QStringLiteral("DENOMINACAO DA ACAO INVALIDA");
+        s.solucao = QStringLiteral("INFORME NO MODULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE");
+    }
+    if (year <= 2023) {
+        s.label = QStringLiteral("3. AÇÃO");
+        s.complement = When::IndexIs1;
+    }
+    return s;
+}
+
+const Settings& settings(int year)
+{
+    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
+                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
+                                     settingsFor(2026)};
+    return table[std::clamp(year, 2020, 2026) - 2020];
+}
+
+RecordLayout makeRecord(When tail)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"denominação", 70, Chain::text, Src::col(QStringLiteral("NOME"))},
+        {"tipo", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
+        {"indicador", 150, Chain::text, Src::col(QStringLiteral("DESCRI"))},
+        {"unidade de medida", 50, Chain::text, Src::col(QStringLiteral("UNIDADE"))},
+        {"complemento", 6, Chain::plain, complement(), written(tail)},
+    };
+}
+
+} // namespace
+
+AcaoFile::AcaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+
+QString AcaoFile::progressLabel() const { return m_s.label; }
+
+const RecordLayout& AcaoFile::record() const
+{
+    static const RecordLayout since2024 = makeRecord(When::IndexAtLeast1);
+    static const RecordLayout until2023 = makeRecord(When::IndexIs1);
+    return m_s.complement == When::IndexIs1 ? until2023 : since2024;
+}
+
+SqlText AcaoFile::recordSource(const RunVariables& run) const
+{
+    SqlText t;
+    const QString a = m_s.fromAppropriations ? QStringLiteral("A") : QStringLiteral("TABPROJATIV");
+    const QString e = m_s.fromAppropriations ? QStringLiteral("D") : QStringLiteral("W");
+    QString& s = t.sql;
+    s = QStringLiteral("SELECT DISTINCT ") + e + QStringLiteral(".EMPRESA, ") + a + QStringLiteral(".PROJATIV, ")
+      + a + QStringLiteral(".NOME, CASE      WHEN ") + a + QStringLiteral(".TIPO = '1' THEN '1'      WHEN ") + a
+      + QStringLiteral(".TIPO = '2' THEN '2'    ELSE '0' END AS TIPO, ") + a + QStringLiteral(".INDICADOR AS DESCRI, ")
+      + a + QStringLiteral(".UNIDADE ");
+    if (m_s.fromAppropriations)
+        s += QStringLiteral("FROM TABPROJATIV A  INNER JOIN ")
+           + (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
+           + QStringLiteral(" D ON D.PROJATIV = A.PROJATIV ");
+    else
+        s += QStringLiteral("FROM TABPROJATIV INNER JOIN PPA_ACOES W ON W.PROJATIV = TABPROJATIV.PROJATIV ");
+    s += QStringLiteral(" WHERE ") + a + QStringLiteral(".PROJATIV IS NOT NULL ");
+    if (!startsInJanuary(run)) {
+        s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
+           + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
+        bindPeriod(run, t.params);
+    }
+    return t;
+}
+
+void AcaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+{
+    const DbValue& nome = row.value(QStringLiteral("NOME"));
+    if (nome.isNull() || nome.asString().isEmpty())
+        out.fail(m_s.seq, m_s.tipo, row.value(QStringLiteral("PROJATIV")).asString(), m_s.erro, m_s.solucao);
+}
+
+} // namespace budget

@@ -1,0 +1,202 @@
+#include "generation/files/budget/DotacaoFile.h"
+
+#include "platform/db/Query.h"
+
+#include <algorithm>
+
+namespace budget {
+
+namespace {
+// How the source of funds reaches the record.
+enum class Funds {
+    StnCode,    // pieces of the appropriation's STN code
+    CodeTables, // the appropriation's own codes through their tables
+    Combined,   // one four-character code of the older code table
+};
+} // namespace
+
+struct DotacaoFile::Settings {
+    QString label = QStringLiteral("4. DOTACAO");
+    Funds funds = Funds::StnCode;
+    bool innerJoins = true;    // units and entities must exist
+    bool rppsCheck = true;     // sources "2..." only for pension-scheme units
+    When firstComplement = When::IndexAtLeast1;
+    When lastComplement = When::IndexIs1;
+    bool signedValue = false;
+};
+
+namespace {
+
+using Settings = DotacaoFile::Settings;
+
+Settings settingsFor(int year)
+{
+    Settings s;
+    if (year <= 2025) {
+        s.funds = Funds::CodeTables;
+        s.innerJoins = false;
+        s.rppsCheck = false;
+    }
+    if (year <= 2023) {
+        s.label = QStringLiteral("4. DOTAÇÃO");
+        s.firstComplement = When::IndexIs1;
+    }
+    if (year <= 2022)
+        s.signedValue = true;
+    if (year <= 2021) {
+        s.funds = Funds::Combined;
+        s.firstComplement = When::Always;
+        s.lastComplement = When::Always;
+    }
+    if (year <= 2020)
+        s.lastComplement = When::IndexIs1;
+    return s;
+}
+
+const Settings& settings(int year)
+{
+    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
+                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
+                                     settingsFor(2026)};
+    return table[std::clamp(year, 2020, 2026) - 2020];
+}
+
+RecordLayout makeRecord(const Settings& s)
+{
+    std::vector<RecordField> t = {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"exercício", 4, Chain::plain, exercise()},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO"))},
+        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO"))},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"complemento", 6, Chain::plain, complement(), written(s.firstComplement)},
+        {"categoria econômica", 1, Chain::plain, Src::col(QStringLiteral("CATEGORIA"))},
+        {"grupo de despesa", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
+        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE"))},
+        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO"))},
+    };
+    if (s.funds == Funds::Combined) {
+        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("FONTE"))});
+    } else {
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+    }
+    t.push_back({"dotação inicial", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("DOTAC"))});
+    t.push_back({"complemento final", 6, Chain::plain, complement(), written(s.lastComplement)});
+    return RecordLayout(std::move(t));
+}
+
+} // namespace
+
+DotacaoFile::DotacaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+DotacaoFile::~DotacaoFile() = default;
+
+QString DotacaoFile::progressLabel() const { return m_s.label; }
+
+const RecordLayout& DotacaoFile::record() const
+{
+    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
+                                         makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
+                                         makeRecord(settingsFor(2024))};
+    return tables[std::clamp(layoutYear(), 2020, 2024) - 2020];
+}
+
+SqlText DotacaoFile::recordSource(const RunVariables& run) const
+{
+    SqlText t;
+    QString& s = t.sql;
+    const bool draft = startsInJanuary(run) && isDraftBudget(run);
+    const QString table = draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS");
+
+    s = QStringLiteral(" SELECT D.EMPRESA, ")
+      + (m_s.innerJoins ? QStringLiteral("D.CODLO AS UNIDADE, ") : QStringLiteral("T.CODLO AS UNIDADE, "))
+      + QStringLiteral("D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, ");
+    switch (m_s.funds) {
+    case Funds::StnCode:
+        s += QStringLiteral("SUBSTRING(D.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(D.FONTE_STN FROM 3 FOR 3) FONGRUPO, ");
+        break;
+    case Funds::CodeTables:
+        s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, ");
+        break;
+    case Funds::Combined:
+        s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, ");
+        break;
+    }
+    s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
+    s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
+    if (m_s.innerJoins)
+        s += QStringLiteral(" INNER JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
+                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
+    else
+        s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
+                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
+    if (m_s.funds == Funds::CodeTables)
+        s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
+                            " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
+    else if (m_s.funds == Funds::Combined)
+        s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
+    s += QStringLiteral(" WHERE D.EMPRESA IS NOT NULL ");
+
+    if (!run.wConsolidado) {
+        if (run.wEntidadeOutroTipo)
+            s += QStringLiteral(" AND E.TIPO IN (1,2) ");
+        else
+            s += entityListFilter(QStringLiteral("D"), run.empresas, t.params);
+    }
+
+    // January sends the budget's appropriations (or the whole draft); a
+    // later month only those opened during the year with their first
+    // movement in that month.
+    if (draft) {
+        s += QStringLiteral(" ");
+    } else if (startsInJanuary(run)) {
+        s += QStringLiteral(" AND  D.EXTRA = 'N' AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
+                            "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
+                            "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ");
+        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
+    } else {
+        s += QStringLiteral(" AND D.DOTAC = 0 AND EXISTS("
+                            "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
+                            "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES) "
+                            " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y "
+                            "WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
+                            " AND D.EXTRA = 'N' ");
+        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
+    }
+    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11")
+                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12");
+    return t;
+}
+
+void DotacaoFile::prepare(Connection& connection)
+{
+    if (!m_s.rppsCheck)
+        return;
+    m_entityType = std::make_unique<Query>(
+        connection, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+    m_entityType->prepare();
+}
+
+void DotacaoFile::finish() { m_entityType.reset(); }
+
+void DotacaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+{
+    // Sources whose STN code begins with "2" belong to the pension scheme:
+    // only its units (type "8") may use them.
+    if (!m_s.rppsCheck || row.value(QStringLiteral("FONINDUSO")).asString() != QLatin1String("2"))
+        return;
+    const DbValue& empresa = row.value(QStringLiteral("EMPRESA"));
+    m_entityType->close();
+    m_entityType->setParam(QStringLiteral("EMPRESA"), empresa.isNull() ? DbValue() : DbValue(empresa.asInt()));
+    m_entityType->open();
+    const QString tipo = m_entityType->eof() ? QString() : m_entityType->value(QStringLiteral("TIPO")).asString().trimmed();
+    m_entityType->close();
+    if (tipo != QLatin1String("8"))
+        out.fail(4, QStringLiteral("DOTACAO"), QString(),
+                 QStringLiteral("APENAS UNIDADES GESTORAS DE RPPS PODEM UTILIZAR FONTE STN INICIADAS POR \"2\""),
+                 QStringLiteral("ALTERE A FONTE STN INICIADAS COM \"2\" NAS DOTAÇÕES DA ENTIDADE ") + empresa.asString());
+}
+
+} // namespace budget

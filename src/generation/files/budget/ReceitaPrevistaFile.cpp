@@ -1,0 +1,242 @@
+#include "generation/files/budget/ReceitaPrevistaFile.h"
+
+#include "platform/db/Query.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace budget {
+
+namespace {
+enum class Funds { StnCode, CodeTables, Combined };
+} // namespace
+
+struct ReceitaPrevistaFile::Settings {
+    QString label = QStringLiteral("7. RECEITAPREVISTA ");
+    // 2026: by entity, from the forecast tables, the whole exercise in
+    // every period. Before: by court unit, the regular forecast through
+    // the revenue-level procedure, deductions only in January.
+    bool byEntity = true;
+    Funds funds = Funds::StnCode;
+    bool signedValue = false; // the total keeps its sign ("95100000" negated)
+};
+
+namespace {
+
+using Settings = ReceitaPrevistaFile::Settings;
+
+Settings settingsFor(int year)
+{
+    Settings s;
+    if (year <= 2025) {
+        s.byEntity = false;
+        s.funds = Funds::CodeTables;
+    }
+    if (year <= 2023)
+        s.label = QStringLiteral("9. RECEITA PREVISTA ");
+    if (year <= 2022)
+        s.signedValue = true;
+    if (year <= 2021)
+        s.funds = Funds::Combined;
+    return s;
+}
+
+const Settings& settings(int year)
+{
+    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
+                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
+                                     settingsFor(2026)};
+    return table[std::clamp(year, 2020, 2026) - 2020];
+}
+
+RecordLayout makeRecord(const Settings& s)
+{
+    std::vector<RecordField> t;
+    if (s.byEntity)
+        t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))});
+    else
+        t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))});
+    t.push_back({"exercício", 4, Chain::plain, exercise()});
+    t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE"))});
+    if (s.funds == Funds::Combined) {
+        t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE"))});
+    } else {
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+    }
+    t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO"))});
+    t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR"))});
+    t.push_back({"complemento", 6, Chain::plain, complement(), written(When::IndexIs1)});
+    return RecordLayout(std::move(t));
+}
+
+} // namespace
+
+ReceitaPrevistaFile::ReceitaPrevistaFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+
+QString ReceitaPrevistaFile::progressLabel() const { return m_s.label; }
+
+const RecordLayout& ReceitaPrevistaFile::record() const
+{
+    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
+                                         makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
+                                         makeRecord(settingsFor(2024)), makeRecord(settingsFor(2025)),
+                                         makeRecord(settingsFor(2026))};
+    return tables[std::clamp(layoutYear(), 2020, 2026) - 2020];
+}
+
+SqlText ReceitaPrevistaFile::recordSource(const RunVariables& run) const
+{
+    return m_s.byEntity ? newestSource(run) : olderSource(run);
+}
+
+namespace {
+
+// The entity condition of one part of the query: the chamber alone sends
+// every entity of types 1 and 2; otherwise the entities of the court unit
+// on the forecast table of that part.
+QString entityFilter(const RunVariables& run, const QString& alias, SqlParams& params)
+{
+    if (run.wConsolidado)
+        return QString();
+    if (run.wEntidadeOutroTipo)
+        return QStringLiteral(" AND E.TIPO IN (1,2) ");
+    return entityListFilter(alias, run.empresas, params);
+}
+
+QString fundsColumns(Funds funds, const QString& alias)
+{
+    switch (funds) {
+    case Funds::StnCode:
+        return QStringLiteral("SUBSTRING(") + alias + QStringLiteral(".FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(")
+             + alias + QStringLiteral(".FONTE_STN FROM 3 FOR 3) FONGRUPO, ");
+    case Funds::CodeTables: return QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, ");
+    case Funds::Combined: return QStringLiteral("VINCODIGO.VINCODIGO_TCE, ");
+    }
+    return QString();
+}
+
+QString fundsJoins(Funds funds, const QString& alias)
+{
+    switch (funds) {
+    case Funds::StnCode: return QString();
+    case Funds::CodeTables:
+        return QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = ") + alias
+             + QStringLiteral(".FONINDUSO  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = ") + alias
+             + QStringLiteral(".FONGRUPO ");
+    case Funds::Combined:
+        return QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = ") + alias
+             + QStringLiteral(".VINGRUPO AND VINCODIGO.VINCODIGO = ") + alias + QStringLiteral(".VINCODIGO ");
+    }
+    return QString();
+}
+
+} // namespace
+
+SqlText ReceitaPrevistaFile::newestSource(const RunVariables& run) const
+{
+    SqlText t;
+    const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
+    t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
+          + fundsColumns(Funds::StnCode, QStringLiteral("D"))
+          + QStringLiteral("SUM(D.TOTOR) AS TOTOR  FROM ") + x
+          + QStringLiteral(" D  INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                           " WHERE (T.TIPO = 'A')  AND (T.VALIDO = 'S') "
+                           " AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
+          + entityFilter(run, QStringLiteral("D"), t.params)
+          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.TOTOR) <> 0 "
+                           " UNION "
+                           " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
+          + fundsColumns(Funds::StnCode, QStringLiteral("R"))
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM RECORC_DEDUCOES D  INNER JOIN ") + x
+          + QStringLiteral(" R ON R.FICHA  = D.FICHA "
+                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                           " WHERE (T.TIPO = 'A')  AND (T.VALIDO = 'S') "
+                           " AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
+          + entityFilter(run, QStringLiteral("R"), t.params)
+          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.VALOR) <> 0 ");
+    return t;
+}
+
+SqlText ReceitaPrevistaFile::olderSource(const RunVariables& run) const
+{
+    SqlText t;
+    const Funds funds = m_s.funds;
+    const QString groupBy = funds == Funds::Combined ? QStringLiteral(" GROUP BY 1, 2, 3, 4 ")
+                                                     : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ");
+    QString& s = t.sql;
+    if (isDraftBudget(run)) {
+        s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
+          + fundsColumns(funds, QStringLiteral("D"))
+          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR  FROM RECORC D "
+                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
+          + fundsJoins(funds, QStringLiteral("D"))
+          + QStringLiteral(" WHERE (T.TIPO = 'A')  AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
+          + entityFilter(run, QStringLiteral("D"), t.params) + groupBy
+          + QStringLiteral(" UNION "
+                           " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
+          + fundsColumns(funds, QStringLiteral("R"))
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM  RECORC_DEDUCOES D "
+                           " INNER JOIN RECORC R ON R.FICHA  = D.FICHA "
+                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+          + fundsJoins(funds, QStringLiteral("R"))
+          + QStringLiteral(" WHERE    (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
+          + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+        return t;
+    }
+    s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
+      + fundsColumns(funds, QStringLiteral("R"))
+      + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR "
+                       " FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
+                       " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                       " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                       " INNER JOIN RECTAB F ON F.CODRE = R.CODRE ")
+      + fundsJoins(funds, QStringLiteral("R"))
+      + QStringLiteral(" WHERE (F.TIPO = 'A') ") + entityFilter(run, QStringLiteral("R"), t.params)
+      + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
+                       "   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
+      + groupBy;
+    bindPeriod(run, t.params);
+    if (startsInJanuary(run)) {
+        s += QStringLiteral(" UNION "
+                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
+           + fundsColumns(funds, QStringLiteral("R"))
+           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM  RECORC_DEDUCOES D "
+                            " INNER JOIN RECDIS R ON R.FICHA  = D.FICHA "
+                            " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+           + fundsJoins(funds, QStringLiteral("R"))
+           + QStringLiteral(" WHERE (R.EXTRA = 'N') "
+                            "   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
+                            "   AND (T.VALIDO = 'S') ")
+           + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+    }
+    return t;
+}
+
+void ReceitaPrevistaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+{
+    // A group without any amount counts as zero.
+    const Decimal total = row.value(QStringLiteral("TOTOR")).asDecimal();
+    QString tipo = row.value(QStringLiteral("TIPO")).asString();
+    tipo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (tipo.startsWith(u'3'))
+        out.set("TIPO_REGISTRO", QStringLiteral("3"));
+    else
+        out.set("TIPO_REGISTRO", total > Decimal() ? QStringLiteral("1") : QStringLiteral("5"));
+
+    Decimal value = total;
+    if (m_s.signedValue) {
+        if (row.value(QStringLiteral("CODRE")).asString() == QLatin1String("95100000"))
+            value = -value;
+    } else if (value < Decimal()) {
+        value = -value;
+    }
+    out.set("VALOR", value);
+}
+
+} // namespace budget

@@ -1,0 +1,270 @@
+// The budget-planning files as the driver runs them: records of every file
+// in 2026 and in an older group of years, the draft-budget names and period
+// codes, each record check, the empty result and the rejected file.
+
+#include "budget_seed.h"
+#include "error_cases.h"
+#include "golden_lines.h"
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
+#include "platform/text/Win1252.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using golden::Period;
+
+namespace {
+
+struct Selection {
+    bool consolidated = true;
+    bool chamber = false;
+    std::vector<int> entities{1, 2, 3};
+};
+
+struct Result {
+    QString caption;          // status-list name
+    TStatusArquivo state = TStatusArquivo::stNaoGerado;
+    QString linhas;           // line count shown in the status list
+    bool exists = false;
+    QByteArray bytes;
+    QStringList lines;        // records without CR LF
+    std::vector<ErrorLogRow> errors;
+};
+
+// Runs one writer through the driver's writer sequence, as a run with that
+// period, the court unit 201001 and the entity selection would.
+Result runWriter(Connection& host, int year, const char* writer, const Period& p, const Selection& sel = {})
+{
+    registerAllWriters();
+    QTemporaryDir out;
+    auto dm = createGeneratorDataModule(year, host);
+    dm->setDataFolder(out.path());
+    RunVariables& v = dm->vars();
+    v = RunVariables();
+    v.wCaminho = out.path() + QLatin1Char('/');
+    v.wUnidadeGestora = QStringLiteral("201001");
+    v.wExercicio = QStringLiteral("2026");
+    v.wDiario = p.index == -1;
+    v.setPeriodo(p.first, p.last, p.index);
+    v.wPrefixo = v.wUnidadeGestora
+               + codigoPeriodo(v.wDiario, p.index, v.dataFinal, dm->layout().ploaPeriodCodeIsMonthYear);
+    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    v.wConsolidado = sel.consolidated;
+    v.wEntidadeOutroTipo = sel.chamber;
+    v.setEmpresas(sel.entities);
+    dm->resetErrorLog();
+
+    const int box = dm->layout().boxOfWriter(QLatin1String(writer));
+    EXPECT_GE(box, 0) << writer;
+    dm->runWriters({box});
+
+    Result r;
+    EXPECT_EQ(dm->statusList().count(), 1);
+    if (dm->statusList().count() > 0) {
+        const StatusRow& row = dm->statusList().at(0);
+        r.caption = row.caption;
+        r.state = row.state;
+        r.linhas = row.linhas;
+        QFile f(v.wCaminho + row.caption);
+        r.exists = f.exists();
+        if (f.open(QIODevice::ReadOnly)) {
+            r.bytes = f.readAll();
+            QByteArray body = r.bytes;
+            if (body.endsWith("\r\n"))
+                body.chop(2);
+            if (!r.bytes.isEmpty())
+                for (const QByteArray& line : body.split('\n'))
+                    r.lines << Win1252::decode(line.endsWith('\r') ? line.chopped(1) : line);
+        }
+    }
+    r.errors = dm->errorLog().rows();
+    return r;
+}
+
+class BudgetFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fixture = new ExerciseFixture(2026);
+        for (const char* sql : kBudgetSeed)
+            fixture->exec(QString::fromUtf8(sql));
+    }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+    static ExerciseFixture* fixture;
+};
+
+ExerciseFixture* BudgetFiles::fixture = nullptr;
+
+QStringList sorted(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+TEST_F(BudgetFiles, RecordsOfEveryFileIn2026AndAnOlderLayout)
+{
+    for (const golden::Golden& g : golden::goldens()) {
+        SCOPED_TRACE(testing::Message() << g.year << " " << g.writer << " period index " << g.period.index);
+        const Result r = runWriter(fixture->host(), g.year, g.writer, g.period);
+        EXPECT_TRUE(r.caption.endsWith(QLatin1String(g.fileName))) << r.caption.toStdString();
+        EXPECT_TRUE(r.exists);
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_EQ(r.state, g.lines.isEmpty() ? TStatusArquivo::stNenhumaInformacao : TStatusArquivo::stGeradoComSucesso);
+        // Every record ends with CR LF, one byte per character.
+        EXPECT_EQ(r.bytes.count("\r\n"), g.lines.size());
+        const QStringList got = sorted(r.lines);
+        const QStringList want = sorted(g.lines);
+        EXPECT_EQ(got.size(), want.size());
+        for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i;
+    }
+}
+
+TEST_F(BudgetFiles, DraftBudgetNamesAndPeriodCodes)
+{
+    struct NameCase {
+        int year;
+        const char* writer;
+        Period period;
+        const char* caption;
+    };
+    const NameCase cases[] = {
+        // The draft budget: "Ploa" names, the exercise as period code ...
+        {2026, "GerarUnidadeOrcamentaria", golden::kPloa, "2010012026PloaUnidadeOrcamentaria.txt"},
+        {2026, "GerarProgramas", golden::kPloa, "2010012026PloaPrograma.txt"},
+        {2026, "GerarAcao", golden::kPloa, "2010012026PloaAcao.txt"},
+        {2026, "GerarDotacao", golden::kPloa, "2010012026PloaDotacao.txt"},
+        {2026, "GerarReceitaPrevista", golden::kPloa, "2010012026PloaReceitaPrevista.txt"},
+        // ... the files without a draft variant keep their names ...
+        {2026, "GerarAtualizacaoOrcamentaria", golden::kPloa, "2010012026AtualizacaoOrcamentaria.txt"},
+        {2026, "GerarDecretoseOficios", golden::kPloa, "2010012026DecretoseOficios.txt"},
+        // ... and 2020 writes month and year for it.
+        {2020, "GerarUnidadeOrcamentaria", golden::kPloa, "201001012026PloaUnidadeOrcamentaria.txt"},
+        {2020, "GerarProgramas", golden::kPloa, "201001012026PloaPrograma.txt"},
+        {2021, "GerarDotacao", golden::kPloa, "2010012026PloaDotacao.txt"},
+        // The budget and the months: mmyyyy of the last day; a day: ddmmyyyy.
+        {2026, "GerarProgramas", golden::kBudget, "201001012026Programas.txt"},
+        {2021, "GerarProgramas", golden::kMarch, "201001032026Programa.txt"},
+        {2026, "GerarDotacao", golden::kDay, "20100110032026Dotacao.txt"},
+        {2026, "GerarReceitaPrevista", golden::kDay, "20100110032026ReceitaPrevista.txt"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << " " << c.writer);
+        EXPECT_EQ(runWriter(fixture->host(), c.year, c.writer, c.period).caption.toStdString(), c.caption);
+    }
+}
+
+TEST_F(BudgetFiles, EntitySelection)
+{
+    struct SelectionCase {
+        const char* name;
+        int year;
+        const char* writer;
+        Period period;
+        Selection selection;
+        QStringList firstFields; // the court unit code of each record
+    };
+    const Selection chamber{false, true, {2}};
+    const Selection cityHall{false, false, {1}};
+    const Selection none{false, false, {}};
+    const SelectionCase cases[] = {
+        // The chamber alone: chamber and city-hall units, every such entity.
+        {"unidades da câmara", 2026, "GerarUnidadeOrcamentaria", golden::kBudget, chamber, {"201001", "201002"}},
+        {"unidades de uma entidade", 2026, "GerarUnidadeOrcamentaria", golden::kBudget, cityHall, {"201001", "201002", "201003"}},
+        {"dotações da câmara", 2026, "GerarDotacao", golden::kMarch, chamber, {"201001"}},
+        {"atualizações de uma entidade", 2026, "GerarAtualizacaoOrcamentaria", golden::kMarch, cityHall,
+         {"201001", "201001", "201001"}},
+        {"atualizações da câmara", 2022, "GerarAtualizacaoOrcamentaria", golden::kMarch, chamber,
+         {"201001", "201001", "201001", "201002"}},
+        {"programas de qualquer entidade", 2026, "GerarProgramas", golden::kBudget, cityHall, {"201001", "201002", "201003"}},
+        {"receita sem entidades", 2026, "GerarReceitaPrevista", golden::kBudget, none, {}},
+        {"receita de uma entidade", 2024, "GerarReceitaPrevista", golden::kMarch, cityHall, {"201001", "201001"}},
+    };
+    for (const SelectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = runWriter(fixture->host(), c.year, c.writer, c.period, c.selection);
+        QStringList units;
+        for (const QString& line : r.lines)
+            units << line.left(6);
+        EXPECT_EQ(sorted(units), c.firstFields);
+    }
+}
+
+TEST_F(BudgetFiles, NothingToSendLeavesAnEmptyFile)
+{
+    // No appropriation changed and no decree entered in January.
+    for (const char* writer : {"GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios"}) {
+        SCOPED_TRACE(writer);
+        const Result r = runWriter(fixture->host(), 2026, writer, golden::kJanuary);
+        EXPECT_EQ(r.state, TStatusArquivo::stNenhumaInformacao);
+        EXPECT_TRUE(r.exists);
+        EXPECT_TRUE(r.bytes.isEmpty());
+    }
+}
+
+TEST(BudgetFileChecks, EachCheckLogsItsRowAndTheFileIsDeleted)
+{
+    for (const errorcases::ErrorCase& c : errorcases::cases()) {
+        SCOPED_TRACE(c.name);
+        ExerciseFixture fx(2026);
+        for (const QString& sql : c.seed)
+            fx.exec(sql);
+        const Result r = runWriter(fx.host(), c.year, c.writer, c.period, Selection{true, false, {1}});
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(r.exists);
+        EXPECT_EQ(r.linhas, QString::number(c.lines));
+        ASSERT_EQ(r.errors.size(), 1u);
+        const ErrorLogRow& e = r.errors.front();
+        EXPECT_EQ(e.seq, c.seq);
+        EXPECT_EQ(e.status, QStringLiteral("E"));
+        EXPECT_EQ(e.tipo.toStdString(), c.tipo.toStdString());
+        EXPECT_EQ(e.id.toStdString(), c.id.toStdString());
+        EXPECT_EQ(e.erro.toStdString(), c.erro.toStdString());
+        EXPECT_EQ(e.solucao.toStdString(), c.solucao.toStdString());
+    }
+}
+
+TEST(BudgetFileChecks, OneRowPerTypeAndIdentifier)
+{
+    // A unit without secretary, CPF and act, and another without secretary:
+    // every failure shares the empty identifier, so the first one is logged.
+    ExerciseFixture fx(2026);
+    fx.exec(errorcases::kEntity);
+    fx.exec(errorcases::unitRow("02001", "ADM", "2 Prefeitura", nullptr, nullptr, nullptr));
+    fx.exec(errorcases::unitRow("02002", "OBRAS", "2 Prefeitura", nullptr, "123", "2"));
+    fx.exec(errorcases::appropriation("02001", "1.500.0000"));
+    fx.exec(errorcases::appropriation("02002", "1.500.0000").replace(QLatin1String("VALUES (1,"), QLatin1String("VALUES (2,")));
+    const Result r = runWriter(fx.host(), 2026, "GerarUnidadeOrcamentaria", golden::kBudget);
+    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_EQ(r.linhas, QStringLiteral("2"));
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors.front().erro, QStringLiteral("NOME DO SECRETARIO DA UNIDADE ORÇAMENTÁRIA INVÁLIDO"));
+}
+
+TEST(BudgetFileChecks, ForecastGroupWithoutAmountCountsAsZero)
+{
+    // 2020 to 2025: a draft forecast whose amounts are all empty is a
+    // forecast of zero, not the end of the run.
+    ExerciseFixture fx(2026);
+    fx.exec(errorcases::kEntity);
+    fx.exec(QStringLiteral("INSERT INTO RECTAB (CODRE, NOME, TIPO, VALIDO) VALUES ('1112500100', 'IPTU', 'A', 'S')"));
+    fx.exec(QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONTE_STN, TOTOR, EXTRA) "
+                           "VALUES (1, 1, '1112500100', '1500000', NULL, 'N')"));
+    for (int year : {2022, 2025}) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kPloa);
+        EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+        ASSERT_EQ(r.lines.size(), 1);
+        EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("0000") + "5" + "0000000000000,00");
+    }
+}

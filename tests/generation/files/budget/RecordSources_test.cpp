@@ -1,0 +1,91 @@
+// Every record-source statement of every layout year runs on the host
+// schema, in every kind of period and entity selection, and the columns
+// each record table and hook read are there.
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/files/budget/BudgetWriter.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+using namespace budget;
+
+namespace {
+
+class BudgetRecordSources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fixture = new ExerciseFixture(2026);
+        ExerciseFixture::runScriptFolder(fixture->host(), QStringLiteral("seed/demo/host"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+    static ExerciseFixture* fixture;
+};
+
+ExerciseFixture* BudgetRecordSources::fixture = nullptr;
+
+struct PeriodCase {
+    int index;
+    QDate first;
+    QDate last;
+};
+
+} // namespace
+
+TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
+{
+    const PeriodCase periods[] = {
+        {0, QDate(2026, 1, 1), QDate(2026, 1, 31)},
+        {1, QDate(2026, 1, 1), QDate(2026, 1, 31)},
+        {2, QDate(2026, 1, 1), QDate(2026, 1, 31)},
+        {4, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {-1, QDate(2026, 3, 10), QDate(2026, 3, 10)},
+    };
+    struct EntityCase {
+        bool consolidated;
+        bool chamber;
+        std::vector<int> entities;
+    };
+    const EntityCase selections[] = {
+        {true, false, {}}, {false, true, {2}}, {false, false, {1}}, {false, false, {1, 2}}, {false, false, {}}};
+
+    for (int year = 2020; year <= 2026; ++year) {
+        auto dm = createGeneratorDataModule(year, fixture->host());
+        RunVariables& run = dm->vars();
+        run.wExercicio = QStringLiteral("2026");
+        run.wUnidadeGestora = QStringLiteral("201001");
+        for (const auto& w : makeBudgetWriters(year)) {
+            w->prepare(fixture->host());
+            for (const PeriodCase& p : periods) {
+                for (const EntityCase& e : selections) {
+                    run.setPeriodo(p.first, p.last, p.index);
+                    run.wConsolidado = e.consolidated;
+                    run.wEntidadeOutroTipo = e.chamber;
+                    run.setEmpresas(e.entities);
+                    const SqlText t = w->recordSource(run);
+                    SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(w->writerName()).arg(year).arg(p.index).arg(t.sql).toStdString());
+                    Query q(fixture->host(), t.sql);
+                    q.setParams(t.params);
+                    ASSERT_NO_THROW(q.open());
+                    RowOutcome out;
+                    for (; !q.eof(); q.next()) {
+                        // The hook and every field find what they read.
+                        out.clear();
+                        ASSERT_NO_THROW(w->checkRow(q, run, out));
+                        const HookedRow row(q, out);
+                        QString record;
+                        ASSERT_NO_THROW(record = w->record().format(RecordContext{row, dm.get(), &run}));
+                        EXPECT_EQ(record.size(), w->record().width(RecordContext{row, dm.get(), &run}));
+                    }
+                }
+            }
+            w->finish();
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// Each record check of the budget-planning writers, as a minimal seed and
+// the error-log row it must produce.
+
+#include "golden_lines.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace errorcases {
+
+inline QString unitRow(const char* codlo, const char* nome, const char* codtce, const char* secretario,
+                       const char* cpf, const char* ato)
+{
+    auto q = [](const char* v) {
+        return v ? QStringLiteral("'") + QString::fromUtf8(v) + QStringLiteral("'") : QStringLiteral("NULL");
+    };
+    return QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, CODTCE, SAGRES_NOME, SAGRES_CPF, SAGRES_ATO, "
+                          "CODAUDESP, DT_INSERIR) VALUES (%1, %2, '02', %3, %4, %5, %6, 201001, '2026-01-02')")
+        .arg(q(codlo), q(nome), q(codtce), q(secretario), q(cpf), q(ato));
+}
+
+inline QString appropriation(const char* codlo, const char* fonteStn)
+{
+    return QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, "
+                          "GRUPO, MODALIDADE, ELEMENTO, FONTE_STN, DOTAC, EXTRA, CREDITO) VALUES (1, 1, '%1', '04', '122', "
+                          "'0001', '2001', '3', '1', '90', '11', '%2', 1000.00, 'N', 'OR')")
+        .arg(QString::fromUtf8(codlo), QString::fromUtf8(fonteStn));
+}
+
+inline const QString kEntity =
+    QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', 201001, '2')");
+
+inline const QString kSolUnit = QStringLiteral(
+    "INFORME NESSE MÓDULO, NO MENU RELACIONAMENTO SAGRES, RELACIONAMENTO DAS UNIDADES ORÇAMENTÁRIAS (ZOBE - SAGRES)");
+
+struct ErrorCase {
+    const char* name;
+    int year;
+    const char* writer;
+    golden::Period period;
+    QStringList seed;
+    int lines; // records written before the file was deleted
+    int seq;
+    QString tipo;
+    QString id;
+    QString erro;
+    QString solucao;
+};
+
+inline QList<ErrorCase> cases()
+{
+    const QString admUnit = unitRow("02001", "ADMINISTRAÇÃO", "2 Prefeitura", "José", "123.456.789-09", "2 Decreto");
+    const QString programme = QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, OBJ_MILENIO, DT_INSERIR) "
+                                             "VALUES ('0001', %1, 'Objetivo', %2, '2026-01-02')");
+    const QString action = QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, INDICADOR, UNIDADE, DT_INSERIR) "
+                                          "VALUES ('2001', NULL, '2', 'Indicador', 'Unidade', '2026-01-02')");
+    const QString decree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, DECRETOTIPO) "
+                                          "VALUES (1, '15', NULL, NULL, '2026-03-10', '2026-03-10', 'S')");
+    using golden::kBudget;
+    using golden::kMarch;
+    return {
+        {"unidade sem código", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("", "SEM CÓDIGO", "2 Prefeitura", "José", "123", "2"), appropriation("", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "", "CÓDIGO DA UNIDADE ORCAMENTÁRIA INVÁLIDO",
+         "INFORME NO MÓDULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"},
+        {"unidade sem denominação", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", nullptr, "2 Prefeitura", "José", "123", "2"), appropriation("02001", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "(02) (20) (01)", "DENOMINAÇÃO DA UNIDADE ORCAMENTÁRIA INVÁLIDO",
+         "INFORME OU CADASTRE-A NO MÓDULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"},
+        {"secretário sem nome", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", "ADM", "2 Prefeitura", nullptr, "123", "2"), appropriation("02001", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "", "NOME DO SECRETARIO DA UNIDADE ORÇAMENTÁRIA INVÁLIDO", kSolUnit},
+        {"secretário sem CPF", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", "ADM", "2 Prefeitura", "José", nullptr, "2"), appropriation("02001", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "", "CPF DO SECRETARIO DA UNIDADE ORÇAMENTÁRIA INVÁLIDO", kSolUnit},
+        {"secretário sem ato", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", "ADM", "2 Prefeitura", "José", "123", ""), appropriation("02001", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "", "INSTRUCAO NORMATIVA DO SECRETARIO DA UNIDADE ORÇAMENTÁRIA INVÁLIDO", kSolUnit},
+        {"unidade sem tipo", 2026, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", "ADM", nullptr, "José", "123", "2"), appropriation("02001", "1.500.0000")}, 1,
+         1, "UNIDADEORCAMENTARIA", "", "TIPO DA NATUREZA JURÍDICA DA UNIDADE ORÇAMENTÁRIA INVÁLIDO", kSolUnit},
+        {"secretário sem nome (2024)", 2024, "GerarUnidadeOrcamentaria", kBudget,
+         {kEntity, unitRow("02001", "ADM", "2 Prefeitura", nullptr, "123", "2"), appropriation("02001", "1.500.0000")}, 1,
+         2, "UNIDADE ORCAMENTARIA", "", "NOME DO SECRETARIO DA UNIDADE ORCAMENTARIA INVALIDO", kSolUnit},
+        {"programa sem denominação", 2026, "GerarProgramas", kBudget,
+         {kEntity, programme.arg(QStringLiteral("NULL"), QStringLiteral("1")), appropriation("02001", "1.500.0000")}, 1,
+         2, "PROGRAMAS", "", "DENOMINAÇÃO DO PROGRAMA INVÁLIDO",
+         "INFORME NO MÓDULO DORVANE MENU CADASTRO, TABELA DE PROGRAMAS"},
+        {"programa sem objetivo do milênio", 2026, "GerarProgramas", kBudget,
+         {kEntity, programme.arg(QStringLiteral("'GESTÃO'"), QStringLiteral("NULL")), appropriation("02001", "1.500.0000")}, 1,
+         2, "PROGRAMAS", "GESTÃO", "OBJETIVO DO MILÊNIO INVÁLIDO",
+         "INFORME NO MENU \"RELACIONAMENTO SAGRES\", \"RELACIONAMENTO OBEJETIVO DO MILÊNIO / PROGRAMAS DO PPA\""},
+        {"ação sem denominação", 2026, "GerarAcao", kBudget, {kEntity, action, appropriation("02001", "1.500.0000")}, 1,
+         3, "ACAO", "2001", "DENOMINAÇÃO DA AÇÃO INVÁLIDA",
+         "INFORME NO MÓDULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"},
+        {"ação sem denominação (2024)", 2024, "GerarAcao", kBudget,
+         {kEntity, action, QStringLiteral("INSERT INTO PPA_ACOES (EMPRESA, PROJATIV) VALUES (1, '2001')")}, 1,
+         4, "ACAO", "2001", "DENOMINACAO DA ACAO INVALIDA",
+         "INFORME NO MODULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"},
+        {"fonte do RPPS fora do RPPS", 2026, "GerarDotacao", kBudget, {kEntity, admUnit, appropriation("02001", "2.800.0000")}, 1,
+         4, "DOTACAO", "", "APENAS UNIDADES GESTORAS DE RPPS PODEM UTILIZAR FONTE STN INICIADAS POR \"2\"",
+         "ALTERE A FONTE STN INICIADAS COM \"2\" NAS DOTAÇÕES DA ENTIDADE 1"},
+        {"decreto sem lei", 2026, "GerarDecretoseOficios", kMarch, {kEntity, decree}, 1,
+         6, "DECRETOSEOFICIOS", "15", "NÚMERO DA LEI INVÁLIDO",
+         "INFORME NO MÓDULO LAVRIS MENU DESPESA, 6-MANUTENÇÃO DE DOTAÇÃO, 1-SUPLEMENTAÇÃO"},
+        {"decreto sem lei (2024)", 2024, "GerarDecretoseOficios", kMarch, {kEntity, decree}, 1,
+         14, "DECRETOS", "15", "NUMERO DA LEI INVALIDO",
+         "INFORME NO MODULO LAVRIS MENU DESPESA, 6-MANUTENCAO DE DOTACAO, 1-SUPLEMENTACAO"},
+    };
+}
+
+} // namespace errorcases
