@@ -155,9 +155,9 @@ int main(int argc, char** argv)
     }
     ExerciseFixture fx(year);
     build(fx.host(), size, year);
-    setExpenseCodeTableFolder(fx.tablesFolder());
     registerAllWriters();
     auto dm = createGeneratorDataModule(year, fx.host());
+    dm->setCodeTablesFolder(fx.tablesFolder());
     QTemporaryDir out;
     RunVariables& v = dm->vars();
     v.clearRunFlags();

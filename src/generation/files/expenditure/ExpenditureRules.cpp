@@ -43,12 +43,6 @@ using namespace ExpenditureText;
 
 namespace {
 
-QString& codeTableFolderSetting()
-{
-    static QString folder;
-    return folder;
-}
-
 // A whole number, or nothing for a text that is not one.
 std::optional<int> wholeNumber(const QString& text)
 {
@@ -63,16 +57,6 @@ QString text(const Query& row, const char* column)
 }
 
 } // namespace
-
-void setExpenseCodeTableFolder(const QString& folder)
-{
-    codeTableFolderSetting() = folder;
-}
-
-QString expenseCodeTableFolder()
-{
-    return codeTableFolderSetting();
-}
 
 // ----------------------------------------------------------- record checks
 
@@ -97,9 +81,9 @@ class CommitmentRules : public RowRules {
 public:
     explicit CommitmentRules(int year) : m_year(year) {}
 
-    void start(GeneratorDataModule&, const Query&) override
+    void start(GeneratorDataModule& dm, const Query&) override
     {
-        const QString folder = expenseCodeTableFolder();
+        const QString folder = dm.codeTablesFolder();
         const char* elementos = m_year >= 2022 ? "ZUDAZ_ELEMDESP_2022.XML"
                                 : m_year == 2021 ? "ZUDAZ_ELEMDESP_2021.XML"
                                                  : "ZUDAZ_ELEMDESP_2013.XML";

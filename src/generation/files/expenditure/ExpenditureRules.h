@@ -51,8 +51,3 @@ QString Direita(const QString& texto, int n);
 // True when the text is empty or only blanks.
 bool EmBranco(const QString& texto);
 } // namespace ExpenditureText
-
-// The folder of the court's code tables. The program's start-up points it
-// at the host suite's table-definition folder; tests at their fixture.
-void setExpenseCodeTableFolder(const QString& folder);
-QString expenseCodeTableFolder();

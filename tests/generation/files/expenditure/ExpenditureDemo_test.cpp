@@ -19,10 +19,10 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
     const QDir tables(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables"));
     for (const QString& f : tables.entryList(QDir::Files))
         QFile::copy(tables.filePath(f), fx.tablesFolder() + f);
-    setExpenseCodeTableFolder(fx.tablesFolder());
     registerAllWriters();
 
     auto dm = createGeneratorDataModule(2026, fx.host());
+    dm->setCodeTablesFolder(fx.tablesFolder());
     QTemporaryDir out;
     RunVariables& v = dm->vars();
     v.clearRunFlags();

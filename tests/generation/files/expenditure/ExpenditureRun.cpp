@@ -39,6 +39,7 @@ ExpenditureRun::ExpenditureRun(int year) : m_year(year), m_fx(year)
 {
     seed();
     m_dm = createGeneratorDataModule(year, m_fx.host());
+    m_dm->setCodeTablesFolder(m_fx.tablesFolder());
     RunVariables& v = m_dm->vars();
     v.wCaminho = m_out.path() + u'/';
     v.wUnidadeGestora = QStringLiteral("201001");
@@ -50,7 +51,6 @@ ExpenditureRun::ExpenditureRun(int year) : m_year(year), m_fx(year)
     v.setEmpresas({1});
     v.clearRunFlags();
     setPeriod(QDate(year, 3, 1), QDate(year, 3, 31));
-    setExpenseCodeTableFolder(m_fx.tablesFolder());
     registerAllWriters();
 }
 
