@@ -11,8 +11,12 @@
 // LOG_ERROS.XML are kept in DIR.
 
 #include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "platform/db/Query.h"
+
+#include <functional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,8 +109,8 @@ void buildBudget(Connection& c, const Size& s, int year)
         "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES "
         "(:I, MOD(:I, %2) + 1, LPAD(MOD(:I, %3) + 1, 5, '0'), LPAD(MOD(:I, 28) + 1, 2, '0'), LPAD(MOD(:I, 120) + 1, 3, '0'), "
         "LPAD(MOD(:I, %4) + 1, 4, '0'), LPAD(MOD(:I, %5) + 1, 4, '0'), MOD(:I, 2) + 3, MOD(:I, 3) + 1, '90', "
-        "LPAD(MOD(:I, 50) + 1, 2, '0'), IIF(MOD(:I, 97) = 0, '2', '1') || '.' || (MOD(:I, 9) + 1) || '00.0000', "
-        "IIF(MOD(:I, 97) = 0, '2', '1'), (MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), "
+        "LPAD(MOD(:I, 50) + 1, 2, '0'), IIF(MOD(:I, %2) = 6, '2', '1') || '.' || (MOD(:I, 9) + 1) || '00.0000', "
+        "IIF(MOD(:I, %2) = 6, '2', '1'), (MOD(:I, 9) + 1) || '00', '1', LPAD(MOD(:I, 9) + 1, 3, '0'), "
         "IIF(MOD(:I, 50) = 0, 0, 1000 + MOD(:I * 7919, 900000) / 100.0), 'N', IIF(MOD(:I, 50) = 0, 'ES', 'OR'))");
     for (const char* table : {"DESDIS", "DESORC"})
         fill(c, s.appropriations, year,
@@ -143,6 +147,46 @@ void buildBudget(Connection& c, const Size& s, int year)
              .arg(s.deductions));
 }
 
+// A file the benchmark runs: its writer id and the statement that delivers
+// its rows, to be drained on its own. Each family of writers adds its files.
+struct BenchFile {
+    QString writer;
+    std::function<budget::SqlText(const RunVariables&)> source;
+};
+
+std::vector<BenchFile> budgetFiles(int year)
+{
+    std::vector<BenchFile> files;
+    for (const auto& w : budget::makeBudgetWriters(year)) {
+        const QString id = w->writerName();
+        files.push_back({id, [id, year](const RunVariables& run) {
+                             return budget::makeBudgetWriter(id, year)->recordSource(run);
+                         }});
+    }
+    return files;
+}
+
+// The run variables the driver sets before the first writer.
+void prepareRun(GeneratorDataModule& dm, const QString& folder, const QDate& first, const QDate& last,
+                int index, int entities)
+{
+    RunVariables& v = dm.vars();
+    v = RunVariables();
+    v.wCaminho = folder + QLatin1Char('/');
+    v.wUnidadeGestora = QStringLiteral("201001");
+    v.wExercicio = QString::number(dm.year());
+    v.wDiario = index == -1;
+    v.setPeriodo(first, last, index);
+    v.wPrefixo = v.wUnidadeGestora + codigoPeriodo(v.wDiario, index, last, dm.layout().ploaPeriodCodeIsMonthYear);
+    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    v.wConsolidado = true;
+    std::vector<int> codes;
+    for (int i = 1; i <= entities; ++i)
+        codes.push_back(i);
+    v.setEmpresas(codes);
+    dm.resetErrorLog();
+}
+
 long peakMemoryKb()
 {
     rusage u{};
@@ -176,6 +220,85 @@ int main(int argc, char** argv)
         fail("--year: um ano de leiaute de 2020 a 2026");
     if (!size)
         fail("--size: small ou large");
-    (void)out;
+    int index = 0;
+    QDate first;
+    QDate last;
+    if (period == QLatin1String("ploa") || period == QLatin1String("orcamento")) {
+        index = period == QLatin1String("ploa") ? 0 : 1;
+        first = QDate(year, 1, 1);
+        last = QDate(year, 1, 31);
+    } else if (period.size() == 2 && period.toInt() >= 1 && period.toInt() <= 12) {
+        index = period.toInt() + 1;
+        first = QDate(year, period.toInt(), 1);
+        last = first.addMonths(1).addDays(-1);
+    } else if (const QDate day = QDate::fromString(period + u'/' + QString::number(year), QStringLiteral("dd/MM/yyyy"));
+               day.isValid()) {
+        index = -1;
+        first = last = day;
+    } else {
+        fail("--period: ploa, orcamento, 01 a 12 ou dd/mm");
+    }
+
+    QTemporaryDir temp;
+    const QString folder = out.isEmpty() ? temp.path() : QDir(out).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail("--out: pasta que não pode ser criada");
+
+    QElapsedTimer clock;
+    clock.start();
+    ExerciseFixture exercise(year);
+    Connection& host = exercise.host();
+    buildBudget(host, *size, year);
+    std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
+                clock.elapsed() / 1000.0, qPrintable(period));
+
+    registerAllWriters();
+    auto dm = createGeneratorDataModule(year, host);
+    dm->setDataFolder(folder);
+    prepareRun(*dm, folder, first, last, index, size->entities);
+
+    std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
+    double totalWriter = 0;
+    double totalQuery = 0;
+    const auto drain = [&host](const budget::SqlText& t) {
+        long rows = 0;
+        Query q(host, t.sql);
+        q.setParams(t.params);
+        for (q.open(); !q.eof(); q.next())
+            ++rows;
+        return rows;
+    };
+    constexpr int kRounds = 3; // best of three, for both timings
+    for (const BenchFile& f : budgetFiles(year)) {
+        const int box = dm->layout().boxOfWriter(f.writer);
+        const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
+        if (box < 0 || !writer)
+            continue;
+        double writerMs = 1e300;
+        double queryMs = 1e300;
+        long rows = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            // The statement drained with nothing done per row ...
+            const budget::SqlText t = f.source(dm->vars());
+            clock.restart();
+            rows = drain(t);
+            queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
+            // ... and the writer, called as the driver calls the box's writer.
+            clock.restart();
+            (*writer)(*dm);
+            writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+        }
+        const StatusRow& row = dm->statusList().at(dm->statusList().count() - 1);
+        totalWriter += writerMs;
+        totalQuery += queryMs;
+        std::printf("%-40s %9ld %12.1f %12.1f %7.2f  %s\n", qPrintable(row.caption), rows, writerMs, queryMs,
+                    queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
+    }
+    dm->errorLog().save();
+    std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
+                totalQuery > 0 ? totalWriter / totalQuery : 0.0);
+    std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
+    if (!out.isEmpty())
+        std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));
     return 0;
 }

@@ -80,18 +80,33 @@ void runBudgetWriter(GeneratorDataModule& dm, BudgetWriter& writer)
     FileWriter file(dm, {writer.writerName(), writer.progressLabel()});
     const RunVariables& run = dm.vars();
     const SqlText source = writer.recordSource(run);
-    writer.prepare(dm.host());
-    Query q(dm.host(), source.sql);
-    q.setParams(source.params);
-    RowOutcome outcome;
-    file.forEachRow(q, [&](const Query& row) {
-        outcome.clear();
-        writer.checkRow(row, run, outcome);
-        for (const RowError& e : outcome.errors())
-            file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
-        file.writeRecord(writer.record(), HookedRow(row, outcome));
-    });
-    writer.finish();
+    Connection& host = dm.host();
+    // The record source and the per-record lookups read in one transaction:
+    // a transaction of their own for every lookup would cost a commit per row.
+    const bool ownTransaction = !host.inTransaction();
+    if (ownTransaction)
+        host.startTransaction();
+    try {
+        writer.prepare(host);
+        Query q(host, source.sql);
+        q.setParams(source.params);
+        RowOutcome outcome;
+        file.forEachRow(q, [&](const Query& row) {
+            outcome.clear();
+            writer.checkRow(row, run, outcome);
+            for (const RowError& e : outcome.errors())
+                file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
+            file.writeRecord(writer.record(), HookedRow(row, outcome));
+        });
+        writer.finish();
+    } catch (...) {
+        writer.finish();
+        if (ownTransaction)
+            host.rollback();
+        throw;
+    }
+    if (ownTransaction)
+        host.commit();
     file.finish();
 }
 

@@ -1,8 +1,8 @@
 #include "generation/files/budget/ReceitaPrevistaFile.h"
 
+#include "generation/Formatters.h"
 #include "platform/db/Query.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace budget {
@@ -222,9 +222,7 @@ void ReceitaPrevistaFile::checkRow(const Query& row, const RunVariables&, RowOut
 {
     // A group without any amount counts as zero.
     const Decimal total = row.value(QStringLiteral("TOTOR")).asDecimal();
-    QString tipo = row.value(QStringLiteral("TIPO")).asString();
-    tipo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (tipo.startsWith(u'3'))
+    if (funcoes_tce::SomenteNumeros(row.value(QStringLiteral("TIPO")).asString()).startsWith(u'3'))
         out.set("TIPO_REGISTRO", QStringLiteral("3"));
     else
         out.set("TIPO_REGISTRO", total > Decimal() ? QStringLiteral("1") : QStringLiteral("5"));

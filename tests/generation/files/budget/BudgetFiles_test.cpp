@@ -268,3 +268,25 @@ TEST(BudgetFileChecks, ForecastGroupWithoutAmountCountsAsZero)
         EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("0000") + "5" + "0000000000000,00");
     }
 }
+
+TEST(BudgetDemoExercise, ProducesEveryBudgetFileAndTheDraftVariants)
+{
+    ExerciseFixture fx(2026);
+    ExerciseFixture::runScriptFolder(fx.host(), QStringLiteral("seed/demo/host"));
+    const Selection city{false, false, {1}};
+    const char* const writers[] = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                                   "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista"};
+    for (const char* writer : writers) {
+        SCOPED_TRACE(writer);
+        const Result march = runWriter(fx.host(), 2026, writer, golden::kMarch, city);
+        EXPECT_EQ(march.state, TStatusArquivo::stGeradoComSucesso);
+        EXPECT_FALSE(march.lines.isEmpty());
+    }
+    for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                               "GerarReceitaPrevista"}) {
+        SCOPED_TRACE(writer);
+        const Result ploa = runWriter(fx.host(), 2026, writer, golden::kPloa, city);
+        EXPECT_TRUE(ploa.caption.contains(QLatin1String("Ploa")));
+        EXPECT_EQ(ploa.state, TStatusArquivo::stGeradoComSucesso);
+    }
+}
