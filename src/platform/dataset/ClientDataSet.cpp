@@ -999,11 +999,10 @@ void ClientDataSet::emptyDataSet()
 {
     requireActive();
     cancel();
-    first();
-    while (!m_view.empty()) {
-        m_cur = 0;
-        deleteRecord();
-    }
+    emit aboutToReset();
+    clearAll();
+    m_changedSinceOpen = true;
+    emit reset();
 }
 
 // ---------------------------------------------------------------- indexes
@@ -1518,6 +1517,8 @@ QString ClientDataSet::dbField()
 
 void ClientDataSet::newRecordDefaults()
 {
+    if (m_plain)
+        return;
     try {
         const int db = findField(dbField());
         if (db >= 0 && m_buffer[static_cast<size_t>(db)].isNull()) {
@@ -1574,7 +1575,7 @@ void ClientDataSet::generateTemporaryKey(int keyIndex)
 
 void ClientDataSet::reportEmptyRequired() const
 {
-    if (!DesignMode::design())
+    if (m_plain || !DesignMode::design())
         return;
     try {
         QString lines;

@@ -73,6 +73,10 @@ public:
     QDateTime asDateTime() const;
     bool asBoolean() const;
     QByteArray asBytes() const;
+    // The same readings under DbValue's names.
+    std::int64_t asInt() const { return asInteger(); }
+    double asDouble() const { return asFloat(); }
+    bool asBool() const { return asBoolean(); }
     // Text for grids: dates dd/mm/yyyy, decimals with comma and their
     // places, booleans "True"/"False", empty for NULL.
     QString displayText() const;
@@ -238,7 +242,8 @@ public:
     void deleteRecord();
     // Appends and posts a whole row; values in field order, missing ones NULL.
     void appendRecord(const std::vector<DbValue>& values);
-    // Clears every row (the deletions go into the change log).
+    // Removes every row and the change log with them: nothing of it is
+    // applied to the database afterwards.
     void emptyDataSet();
     void checkBrowseMode(); // posts a pending edit or insert
 
@@ -316,6 +321,12 @@ public:
     // shell installs the register's, the default is -1.
     static void setClientDbSource(std::function<std::int64_t()> source);
     static std::int64_t clientDbNumber();
+    // A plain table (the platform's own, as pick lists and the court-service
+    // screens use): no temporary key, no client-database defaults, no DB
+    // parameter override, no design-mode report. The field and index rules
+    // still apply.
+    void setPlain(bool on) { m_plain = on; }
+    bool isPlain() const { return m_plain; }
 
     // ---- XML data packets -------------------------------------------------
     // Loads a packet (fields, rows, saved change log). A malformed,
@@ -419,6 +430,7 @@ private:
     bool m_bof = true;
     bool m_logChanges = true;
     bool m_persistent = false;
+    bool m_plain = false;
     std::uint64_t m_nextSequence = 1;
     QString m_fpk; // key field name, empty until found
     QString m_fdb; // client-database field name, empty until found

@@ -374,8 +374,11 @@ ParsedPacket parsePacket(const QByteArray& bytes)
                 row.values[i] = readValue(p.fields[i], a.value().toString());
             }
             p.rows.push_back(std::move(row));
-        } else if (name == u"METADATA" || name == u"PARAMS") {
-            // PARAMS carries the packet's options; none of them changes the rows.
+        } else if (name == u"METADATA") {
+        } else if (name == u"PARAMS") {
+            // The packet's options (change log, order, locale): none of them
+            // changes the rows.
+            xml.skipCurrentElement();
         } else {
             bad(QStringLiteral("elemento %1 desconhecido").arg(name));
         }

@@ -156,3 +156,19 @@ TEST(ClientDataSet, InsertGoesBeforeTheCurrentRow)
     EXPECT_EQ(ds.state(), DataSetState::Browse);
     EXPECT_EQ(names(ds), (QStringList{"A", "b", "c"}));
 }
+
+TEST(ClientDataSet, EmptyDataSetLeavesNothingToApply)
+{
+    ClientDataSet ds("cds");
+    defineCodes(ds);
+    fill(ds, {{1, "a"}, {2, "b"}});
+    ds.mergeChangeLog();
+    ds.first();
+    ds.deleteRecord();
+    ds.emptyDataSet();
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.eof());
+    EXPECT_EQ(ds.changeCount(), 0);
+    fill(ds, {{3, "c"}});
+    EXPECT_EQ(names(ds), (QStringList{"c"}));
+}

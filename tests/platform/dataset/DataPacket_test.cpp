@@ -331,3 +331,36 @@ TEST(DataPacket, ErrorLogStyleTableSavesItselfOnClose)
     back.close();
     EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
 }
+
+TEST(DataPacket, HostSuiteCodeTableReadsAsItIs)
+{
+    const QByteArray xml = Win1252::encode(QStringLiteral(
+        "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<DATAPACKET Version=\"2.0\">\r\n<METADATA><FIELDS>"
+        "<FIELD attrname=\"CODIGO\" fieldtype=\"string\" WIDTH=\"10\"/>"
+        "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"512\"/>"
+        "<FIELD attrname=\"VALOR\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+        "<FIELD attrname=\"ID\" fieldtype=\"i4\" SUBTYPE=\"Autoinc\" readonly=\"true\">"
+        "<PARAM Name=\"ORIGIN\" Value=\"TABELA.ID\"/></FIELD>"
+        "</FIELDS><PARAMS DEFAULT_ORDER=\"1\" PRIMARY_KEY=\"1\" LCID=\"1046\"/></METADATA>\r\n<ROWDATA>"
+        "<ROW CODIGO=\"31\" DESCRICAO=\"Pessoal e Encargos Sociais – Ação\" VALOR=\"1.5E3\" ID=\"1\"/>"
+        "<ROW CODIGO=\"3190\" ID=\"2\"/>"
+        "</ROWDATA>\r\n</DATAPACKET>\r\n"));
+    ClientDataSet ds("cdsTabela");
+    ds.loadFromXml(xml);
+    ASSERT_EQ(ds.fieldCount(), 4);
+    EXPECT_EQ(ds.fieldDefs()[1].type, FieldType::WideString);
+    EXPECT_EQ(ds.fieldDefs()[1].size, 256);
+    EXPECT_EQ(ds.fieldDefs()[2].type, FieldType::Currency);
+    EXPECT_TRUE(ds.fieldDefs()[3].readOnly);
+    ASSERT_EQ(ds.recordCount(), 2);
+    ds.first();
+    EXPECT_EQ(ds.fieldByName("DESCRICAO").asString(), QStringLiteral("Pessoal e Encargos Sociais – Ação"));
+    EXPECT_EQ(ds.fieldByName("VALOR").asDecimal(), Decimal(1500, 0));
+    ds.next();
+    EXPECT_TRUE(ds.fieldByName("DESCRICAO").isNull());
+    // Written back, it keeps its types and widths.
+    const QString back = QString::fromUtf8(ds.toXml());
+    EXPECT_TRUE(back.contains(QStringLiteral("<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"512\"/>")));
+    EXPECT_TRUE(back.contains(QStringLiteral("<FIELD attrname=\"VALOR\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>")));
+    EXPECT_TRUE(back.contains(QStringLiteral("VALOR=\"1500.0000\"")));
+}
