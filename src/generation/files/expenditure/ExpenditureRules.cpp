@@ -465,7 +465,7 @@ private:
 
 class PaymentRules : public RowRules {
 public:
-    PaymentRules(int year, GeneratorDataModule& dm) : m_year(year), m_dm(dm) {}
+    explicit PaymentRules(int year) : m_year(year) {}
 
     void start(GeneratorDataModule& dm, const Query&) override
     {
@@ -564,7 +564,6 @@ private:
     }
 
     int m_year;
-    GeneratorDataModule& m_dm;
     std::unique_ptr<Query> m_total;
     std::unique_ptr<Query> m_part;
     QString m_paymentKey;
@@ -598,7 +597,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year, GeneratorDataModule& dm)
+std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year)
 {
     switch (file) {
     case ExpenditureFile::Commitments:
@@ -608,7 +607,7 @@ std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year, Generator
     case ExpenditureFile::Liquidations:
         return std::make_unique<LiquidationRules>(year);
     case ExpenditureFile::Payments:
-        return std::make_unique<PaymentRules>(year, dm);
+        return std::make_unique<PaymentRules>(year);
     case ExpenditureFile::Retentions:
         return std::make_unique<OneWhenEmptyRules>("NUMSUB", "NUMSUB");
     case ExpenditureFile::RetentionReversals:

@@ -40,7 +40,7 @@ public:
 };
 
 // The rules of a file in a layout year (never null).
-std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year, GeneratorDataModule& dm);
+std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year);
 
 // Small text helpers of the host suite that the rules use.
 namespace ExpenditureText {

@@ -14,12 +14,12 @@ enum class ExpenditureFile {
     RetentionReversals,   // "EstornoRetencao.txt"
 };
 
-// One file in a group of layout years: what fills the writer frame's slots.
+// One file in a group of layout years: what fills the writer frame's slots
+// (the file's name comes from the year's layout table, by writer).
 struct ExpenditureLayout {
     ExpenditureFile file;
     int fromYear;
     int toYear;
-    const char* fileName;
     const char* label;    // progress label
     const char* sql;      // record-source query (%ENTIDADE% marks the entity filter)
     ExpRecordTable fields;

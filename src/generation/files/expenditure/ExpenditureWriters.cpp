@@ -109,7 +109,7 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     ReadTransaction reading(dm.host());
 
     const RecordLayout& record = recordLayout(layout->fields);
-    std::unique_ptr<RowRules> rules = makeRowRules(file, dm.year(), dm);
+    std::unique_ptr<RowRules> rules = makeRowRules(file, dm.year());
     RecordChecks checks(w, layout->seq);
     bool started = false;
     DerivedValues derived;
