@@ -65,7 +65,8 @@ void fill(Connection& c, int count, int year, const QString& body)
                      .arg(body));
 }
 
-// The budget-planning side of the synthetic exercise.
+// The budget-planning side of the synthetic exercise. Each family of
+// writers adds its tables in a function of its own, called from main().
 void buildBudget(Connection& c, const Size& s, int year)
 {
     fill(c, s.entities, year,
@@ -220,7 +221,8 @@ void buildExpenditure(Connection& c, const Size& s, int year)
 }
 
 // A file the benchmark runs: its writer id and the statement that delivers
-// its rows, to be drained on its own. Each family of writers adds its files.
+// its rows, to be drained on its own. Each family of writers adds its files
+// in a list of its own, run after the budget files in main().
 struct BenchFile {
     QString writer;
     std::function<budget::SqlText(const RunVariables&)> source;

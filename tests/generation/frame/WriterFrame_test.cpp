@@ -254,6 +254,9 @@ TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)
 TEST_F(Frame, BoxesWithoutAvailableWriterArePassedOver)
 {
     registerWriter("GerarAcao", [](GeneratorDataModule& m) { writeThree(m, "GerarAcao", false); });
+    // Boxes 1 and 4 without an available writer in this run.
+    WriterRegistry::instance().remove(2026, "GerarProgramas");
+    WriterRegistry::instance().remove(2026, "GerarAtualizacaoOrcamentaria");
     EXPECT_EQ(dm->runWriters({1, 2, 4}), GeneratorDataModule::RunOutcome::Finished);
     EXPECT_EQ(dm->statusList().count(), 1);
     EXPECT_TRUE(QFile::exists(file("Acao.txt")));

@@ -290,3 +290,36 @@ TEST(BudgetDemoExercise, ProducesEveryBudgetFileAndTheDraftVariants)
         EXPECT_EQ(ploa.state, TStatusArquivo::stGeradoComSucesso);
     }
 }
+
+TEST(BudgetFileUpdates, IncreasesAndReductionsOfOneGroup)
+{
+    // An increase and a reduction of one line under one decree and kind:
+    // their net value in 2026 and 2022; summed apart in 2024 and 2025.
+    ExerciseFixture fx(2026);
+    fx.exec(errorcases::kEntity);
+    fx.exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('02001', 'ADM')"));
+    fx.exec(errorcases::appropriation("02001", "1.500.0000"));
+    fx.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN) VALUES (1, '7', '2026-03-02')"));
+    fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 1, 1, 1, 100.00, '2026-03-02')"));
+    fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (2, 1, 1, 1, -30.00, '2026-03-03')"));
+    struct Case {
+        int year;
+        QStringList kindAndValue; // positions of the kind code and the value
+    };
+    const Case cases[] = {
+        {2026, {"04 0000000000070,00"}},
+        {2025, {"04 0000000000100,00", "11 0000000000030,00"}},
+        {2024, {"04 0000000000100,00", "11 0000000000030,00"}},
+        {2022, {"04 0000000000070,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const Result r = runWriter(fx.host(), c.year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        // The kind follows the decree (9 characters in 2026, 8 before) and "1".
+        const int kind = c.year >= 2026 ? 44 : 43;
+        QStringList got;
+        for (const QString& line : r.lines)
+            got << line.mid(kind, 2) + u' ' + line.mid(kind + 12, 16);
+        EXPECT_EQ(sorted(got), c.kindAndValue);
+    }
+}
