@@ -1,5 +1,6 @@
 // The court's retention type of a retention and of its reversal, by layout
-// year; and the only writer that honours "Exportar Apenas Registros Válidos".
+// year; the valid-records switch of the commitment reversals; how the
+// liquidation and payment reversals find what they reverse.
 
 #include "ExpenditureRun.h"
 
@@ -51,4 +52,33 @@ TEST(ExpenditureRetentionTypes, OnlyValidRecordsLeavesOutReversalsOfSuppliersWit
     run.exec(QStringLiteral("UPDATE DESFOR SET INSMF = '123'"));
     EXPECT_EQ(run.run(QStringLiteral("GerarEstorno")).size(), 1);
     run.dm().vars().wApenasValidos = false;
+}
+
+// Liquidation rows that name the reversal's own number do not multiply its
+// amount (2024 and 2025 once joined them and added the amount once for each).
+TEST(ExpenditureReversals, LiquidationReversalCountedOnce)
+{
+    ExpenditureRun run(2025);
+    run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (100, 3, 2, '2025-04-02', 10)"));
+    run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (100, 4, 2, '2025-04-03', 10)"));
+    const QStringList lines = run.run(QStringLiteral("GerarEstornoLiquidacao"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].mid(164, 16), QStringLiteral("0000000000250,00"));
+}
+
+// 2026 pairs a payment reversal with the order it annuls: one record per
+// payment number of that order; a reversal whose order annuls nothing gives
+// none.
+TEST(ExpenditureReversals, PaymentReversalPairedWithTheAnnulledOrder)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 501"));
+    EXPECT_TRUE(run.run(QStringLiteral("GerarEstornoPagamento")).isEmpty());
+    ExpenditureRun older(2025);
+    older.exec(QStringLiteral("UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 501"));
+    const QStringList lines = older.run(QStringLiteral("GerarEstornoPagamento"));
+    ASSERT_EQ(lines.size(), 1);
+    // 2025: the split row's item and its sequence in the order.
+    EXPECT_EQ(lines[0].mid(22, 7), QStringLiteral("0000002"));
+    EXPECT_EQ(lines[0].mid(174, 7), QStringLiteral("0000001"));
 }
