@@ -14,6 +14,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
+#include "generation/files/expenditure/ExpenditureTables.h"
 #include "platform/db/Query.h"
 
 #include <functional>
@@ -38,11 +39,12 @@ struct Size {
     int decrees;
     int revenues;
     int deductions;
+    int commitments;
 };
 
-const Size kSmall = {"small", 3, 30, 20, 100, 1000, 2000, 100, 300, 30};
+const Size kSmall = {"small", 3, 30, 20, 100, 1000, 2000, 100, 300, 30, 2000};
 // A large capital city.
-const Size kLarge = {"large", 25, 400, 200, 2000, 40000, 80000, 3000, 5000, 500};
+const Size kLarge = {"large", 25, 400, 200, 2000, 40000, 80000, 3000, 5000, 500, 60000};
 
 void fail(const char* message)
 {
@@ -148,6 +150,76 @@ void buildBudget(Connection& c, const Size& s, int year)
              .arg(s.deductions));
 }
 
+// The expenditure side: per commitment (spread over the year) a liquidation
+// with an invoice, a payment and a retention; every tenth one reversed at
+// each stage.
+void buildExpenditure(Connection& c, const Size& s, int year)
+{
+    for (const char* sql : {
+             "UPDATE TABEMPRESA SET CGC = '08.765.432/0001-10'",
+             "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339030', '3.3.90.30.01')",
+             "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339039', '3.3.90.39.05')",
+             "INSERT INTO DESCON (CONTA, AGENCIA, BANCO, VINGRUPO, VINCODIGO) VALUES ('77', '1234-5', '001', '1', '001')",
+             "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '1', '111111900', '1.500')",
+             "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES ('1113.03.11') MATCHING (CODRE)",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE) VALUES (999999, 1, '1113.03.11', '218810104')",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM) "
+                        "VALUES (:I, :I, '111.222.333-44', :D0, DATEADD(1 YEAR TO :D0))"));
+    fill(c, 200, year, QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF) VALUES (:I, LPAD(:I, 11, '0'))"));
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+                        "DESDOBRO, PROCLIC, TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO) VALUES "
+                        "(:I, :I, MOD(:I, %1) + 1, MOD(:I, 200) + 1, IIF(MOD(:I, 2) = 0, '339030', '339039'), '3', "
+                        "'3', '90', IIF(MOD(:I, 2) = 0, '30', '39'), '01', '', 'OR', %2, 1000 + MOD(:I, 977), "
+                        "'Aquisição de material de consumo para a secretaria número ' || :I, '1', '1', "
+                        "LPAD(MOD(:I, 9) + 1, 3, '0'))")
+             .arg(s.appropriations)
+             .arg(day));
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, TPEM, DATAE, VADEM, PRODU, "
+                        "VINGRUPO, VINCODIGO) VALUES (10000000 + :I, :I * 10, 10000000 + :I, MOD(:I * 10, %1) + 1, "
+                        "MOD(:I * 10, 200) + 1, '339030', 'OR', %2, -10, 'Anulação', '1', '001')")
+             .arg(s.appropriations)
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (:I, 1, %1, 500, 'Liquidação')")
+             .arg(day));
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (:I * 10, 2, 1, %1, "
+                        "-50, 'Estorno')")
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
+                        "(:I, :I, 1, 'NF-' || :I, 'A1', %1, 500, '01')")
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, VALOR, COMP, EMPRESA, PRODU) VALUES (:I, 500, 'N', 1, 'Pagamento')"));
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, VALOR, COMP, EMPRESA, PRODU) VALUES "
+                        "(10000000 + :I, :I * 10, -50, 'N', 1, 'Estorno de pagamento')"));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, "
+                        "DESCO, ORDPG, ORDPGSEQ) VALUES (:I, :I, :I, 1, %1, '77', '1', :I, 500, 0, :I, 1)")
+             .arg(day));
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, "
+                        "DESCO, ORDPG, ORDPGSEQ) VALUES (10000000 + :I, :I * 10, :I * 10, 2, %1, '77', '1', :I, -50, "
+                        "0, 10000000 + :I, 1)")
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (:I, :I, 1, 999999, 25, "
+                        "%1)")
+             .arg(day));
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (10000000 + :I, :I * 10, "
+                        "2, 999999, -5, %1)")
+             .arg(day));
+}
+
 // A file the benchmark runs: its writer id and the statement that delivers
 // its rows, to be drained on its own. Each family of writers adds its files
 // in a list of its own, run after the budget files in main().
@@ -163,6 +235,31 @@ std::vector<BenchFile> budgetFiles(int year)
         const QString id = w->writerName();
         files.push_back({id, [id, year](const RunVariables& run) {
                              return budget::makeBudgetWriter(id, year)->recordSource(run);
+                         }});
+    }
+    return files;
+}
+
+std::vector<BenchFile> expenditureFiles(int year)
+{
+    static const char* const kWriters[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
+                                           "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                           "GerarRetencao", "GerarEstornoRetencao"};
+    std::vector<BenchFile> files;
+    for (int i = 0; i < 8; ++i) {
+        const auto file = static_cast<ExpenditureFile>(i);
+        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](const RunVariables& run) {
+                             const ExpenditureLayout* l = expenditureLayout(file, year);
+                             budget::SqlText t;
+                             t.sql = QString::fromUtf8(l->sql);
+                             t.sql.replace(QStringLiteral("%ENTIDADE%"),
+                                           run.wConsolidado ? QString()
+                                                            : QStringLiteral(" AND (%1.EMPRESA IN(%2))")
+                                                                  .arg(QLatin1String(entityAlias(file)), run.wListaEmpresas));
+                             t.sql.replace(QStringLiteral("%VALIDOS%"), QString());
+                             t.params = {{QStringLiteral("DATAI"), run.dataInicial},
+                                         {QStringLiteral("DATAF"), run.dataFinal}};
+                             return t;
                          }});
     }
     return files;
@@ -251,6 +348,7 @@ int main(int argc, char** argv)
     ExerciseFixture exercise(year);
     Connection& host = exercise.host();
     buildBudget(host, *size, year);
+    buildExpenditure(host, *size, year);
     std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                 clock.elapsed() / 1000.0, qPrintable(period));
 
@@ -271,7 +369,10 @@ int main(int argc, char** argv)
         return rows;
     };
     constexpr int kRounds = 3; // best of three, for both timings
-    for (const BenchFile& f : budgetFiles(year)) {
+    std::vector<BenchFile> files = budgetFiles(year);
+    for (BenchFile& f : expenditureFiles(year))
+        files.push_back(std::move(f));
+    for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);
         const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
         if (box < 0 || !writer)

@@ -1,0 +1,620 @@
+#include "generation/files/expenditure/ExpenditureRules.h"
+
+#include "generation/FileWriter.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/files/expenditure/ExpenditureSql.h"
+#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+using namespace funcoes_tce;
+
+// ------------------------------------------------------------------ helpers
+
+namespace ExpenditureText {
+
+QString CompletaZeros(const QString& texto, int n)
+{
+    const QString digits = SomenteNumeros(texto);
+    const QString padded = digits.size() < n ? QString(n - digits.size(), u'0') + digits : digits;
+    return padded.right(n);
+}
+
+QString Direita(const QString& texto, int n)
+{
+    return texto.size() <= n ? texto : texto.right(n);
+}
+
+bool EmBranco(const QString& texto)
+{
+    for (QChar c : texto)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+} // namespace ExpenditureText
+
+using namespace ExpenditureText;
+
+namespace {
+
+// A whole number, or nothing for a text that is not one.
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+} // namespace
+
+// ----------------------------------------------------------- record checks
+
+void RecordChecks::fail(const QString& id, const QString& erro, const QString& solucao)
+{
+    m_writer.logError(id, erro, solucao);
+}
+
+void RecordChecks::fail(int seq, const QString& tipo, const QString& id, const QString& erro,
+                        const QString& solucao)
+{
+    m_writer.logError(seq, tipo, id, erro, solucao);
+}
+
+void RowRules::start(GeneratorDataModule&, const Query&) {}
+
+namespace {
+
+// ------------------------------------------------------------- commitments
+
+class CommitmentRules : public RowRules {
+public:
+    explicit CommitmentRules(int year) : m_year(year) {}
+
+    void start(GeneratorDataModule& dm, const Query&) override
+    {
+        const QString folder = dm.codeTablesFolder();
+        const char* elementos = m_year >= 2022 ? "ZUDAZ_ELEMDESP_2022.XML"
+                                : m_year == 2021 ? "ZUDAZ_ELEMDESP_2021.XML"
+                                                 : "ZUDAZ_ELEMDESP_2013.XML";
+        const char* subs = m_year == 2026   ? "ZUDAZ_SUBELEMDESP_2026.XML"
+                           : m_year == 2025 ? "ZUDAZ_SUBELEMDESP_2025.XML"
+                           : m_year >= 2022 ? "ZUDAZ_SUBELEMDESP_2022.XML"
+                           : m_year == 2021 ? "ZUDAZ_SUBELEMDESP_2021.XML"
+                                            : "ZUDAZ_SUBELEMDESP_2019.XML";
+        m_elements.load(folder, QString::fromLatin1(elementos));
+        m_subElements.load(folder, QString::fromLatin1(subs));
+    }
+
+    bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
+    {
+        const bool recent = m_year >= 2025; // messages with accents, nature of the contracting
+        const int seqElement = recent ? checks.seq() : 14;
+        const QString despesa = recent ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS")
+                                       : QStringLiteral("INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS");
+        const QString nempg = text(row, "NEMPG");
+        const QString elemento = text(row, "ELEMENTO");
+        const QString desdobroTce = text(row, "DESDOBRO_TCE");
+
+        // 1. The creditor's document.
+        const QString insmf = text(row, "INSMF");
+        if (insmf.isEmpty())
+            checks.fail(text(row, "CODIF"),
+                        recent ? QStringLiteral("CPF/CNPJ DO CREDOR INVÁLIDO") : QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
+                        recent ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES")
+                               : QStringLiteral("INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
+
+        // 2. Works number.
+        const QString obra = text(row, "OBRA");
+        QString numeroObra = CompletaZeros(QStringLiteral("0"), 8);
+        if (!obra.isEmpty() && m_year != 2020)
+            numeroObra = obra;
+
+        // 3. Commitment type.
+        const QString tpem = text(row, "TPEM");
+        QString tipo;
+        if (tpem == QLatin1String("OR") || tpem == QLatin1String("AD"))
+            tipo = QStringLiteral("1");
+        else if (tpem == QLatin1String("ES") || tpem == QLatin1String("RD"))
+            tipo = QStringLiteral("2");
+        else if (tpem == QLatin1String("GL"))
+            tipo = QStringLiteral("3");
+        d.insert(QStringLiteral("TIPOEMPENHO"), tipo);
+
+        // 4 and 5. Sub-element, and its search in the court's table.
+        QString sub;
+        if (m_year >= 2025) {
+            const QString t = desdobroTce.trimmed();
+            if (t.size() > 3) {
+                sub = desdobroTce.mid(10, 3).trimmed();
+                if (sub.isEmpty())
+                    sub = text(row, "DESDOBRO");
+            } else {
+                sub = t;
+            }
+        } else {
+            sub = desdobroTce.mid(10, 2);
+            if (sub.trimmed().isEmpty())
+                sub = text(row, "DESDOBRO");
+        }
+        if (m_year >= 2022)
+            // Written with three digits, as it is searched: "5" is "005".
+            sub = ZerosEsquerda(3, Direita(QStringLiteral("0") + sub, 3));
+        if (m_subElements.isLoaded()) {
+            const QString key = m_year >= 2025 ? ZerosEsquerda(3, sub)
+                                : m_year >= 2021 ? FormataNumero(sub, 3)
+                                                 : FormataNumero(sub, 2);
+            const QString fallback = m_year == 2020 ? QStringLiteral("99") : QStringLiteral("099");
+            if (!m_subElements.contains(elemento, key)) {
+                const bool fallbackFound = m_subElements.contains(elemento, fallback);
+                sub = QStringLiteral("099");
+                if (!fallbackFound)
+                    checks.fail(nempg,
+                                QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + QStringLiteral(" (") + sub
+                                    + QStringLiteral(") ] ") + QStringLiteral("NÃO É VÁLIDO"),
+                                despesa);
+            }
+        }
+        d.insert(QStringLiteral("SUBELEMENTO"), sub);
+
+        // 6. Nature of the contracting (2025, 2026) or goal type (before).
+        if (recent) {
+            const QString natureza = text(row, "NATUREZA_TCE");
+            if (natureza == QLatin1String("0") && natureRequired(row, elemento, sub))
+                checks.fail(nempg,
+                            QStringLiteral("INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [")
+                                + nempg + u'/' + elemento + u'/' + natureza + QStringLiteral("] "),
+                            despesa);
+            d.insert(QStringLiteral("POSICAO611"), natureza);
+        } else {
+            d.insert(QStringLiteral("POSICAO611"), goalType(row, elemento, sub));
+        }
+
+        // 7. Description in two parts.
+        const QString historico = LimpaTexto(RetiraQuebraLinha(RetiraAcentos(text(row, "PRODU"))));
+        const QString parte1 = historico.mid(0, 255);
+        const QString parte2 = historico.mid(255, 255);
+        d.insert(QStringLiteral("HISTORICO1"), parte1.isEmpty() ? QStringLiteral("NADA INFORMADO") : parte1);
+        d.insert(QStringLiteral("HISTORICO2"), parte2.isEmpty() ? QStringLiteral(".") : parte2);
+
+        // 8. Bidding modality (2020) and number.
+        const QString numlic = text(row, "NUMLIC");
+        QString licitacao;
+        if (m_year == 2020) {
+            const QString modalidade = biddingModality2020(row);
+            d.insert(QStringLiteral("MODALIDADELIC"), modalidade);
+            licitacao = (modalidade == QLatin1String("09") || numlic.isEmpty())
+                            ? QStringLiteral("000000000")
+                            : CompletaZeros(text(row, "LICITACAO"), 9);
+        } else {
+            const QString tipolici = text(row, "TIPOLICI").trimmed();
+            bool zeros = false;
+            if (m_year == 2021)
+                zeros = tipolici == QLatin1String("09") || numlic.isEmpty();
+            else if (m_year == 2022)
+                zeros = tipolici == QLatin1String("9") && numlic.isEmpty();
+            else
+                zeros = (tipolici == QLatin1String("6") || tipolici == QLatin1String("9"))
+                        && numlic.trimmed().isEmpty();
+            licitacao = zeros ? QStringLiteral("000000000") : CompletaZeros(text(row, "LICITACAO"), 9);
+            if (m_year == 2021) {
+                d.insert(QStringLiteral("MODALIDADELIC"), CourtField::number(2, text(row, "TIPOLICI")));
+                if (licitacao != QLatin1String("000000000") && tipolici.isEmpty())
+                    checks.fail(21, QStringLiteral("LICITAÇÃO"), licitacao,
+                                QStringLiteral("MODALICADE DA LICITAÇÃO NÃO INFORMADA"),
+                                QStringLiteral("INFORME NO MODULO VOSTRIM MENU \"LICITAÇÃO\", CAD. LICITAÇÃO, ABA 9.TRIBUNAL DE CONTAS."));
+            }
+        }
+        d.insert(QStringLiteral("LICITACAO"), licitacao);
+
+        // 9. Element.
+        if (m_elements.isLoaded() && !m_elements.contains(FormataNumero(elemento, 2)))
+            checks.fail(seqElement, QStringLiteral("EMPENHOS"), nempg,
+                        QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + elemento + QStringLiteral("] ")
+                            + QStringLiteral("NÃO É VÁLIDO"),
+                        despesa);
+
+        // 10. Expense orderer.
+        if (text(row, "ORDENADOR").isEmpty())
+            checks.fail(nempg,
+                        (recent ? QStringLiteral("CPF DO ORDENADOR INVÁLIDO PARA ENTIDADE: ")
+                                : QStringLiteral("CPF DO ORDENADOR INVALIDO PARA ENTIDADE: "))
+                            + text(row, "EMPRESA"),
+                        recent ? QStringLiteral("INFORME NESSE MÓDULO, MENU CADASTROS, CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)")
+                               : QStringLiteral("INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"));
+
+        // 11. The court's sub-element of the classification.
+        if (desdobroTce.isEmpty())
+            checks.fail(text(row, "CATEGORIA") + u'.' + text(row, "GRUPO") + u'.' + text(row, "MODALIDADE") + u'.'
+                            + elemento,
+                        recent ? QStringLiteral("SUBELEMENTO DO TCE NÃO INFORMADO")
+                               : QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
+                        recent ? QStringLiteral("INFORME NESSE MÓDULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA")
+                               : QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"));
+
+        // The creditor's document, or the creditor's code in its place.
+        d.insert(QStringLiteral("CREDOR"), LimpaTexto(insmf).isEmpty()
+                                               ? FormataNumero(LimpaTexto(text(row, "CODIF")), 14)
+                                               : FormataNumero(LimpaTexto(insmf), 14));
+
+        // 2020: the works number is settled last, with a check of its own.
+        if (m_year == 2020) {
+            if ((elemento == QLatin1String("39") && (sub == QLatin1String("44") || sub == QLatin1String("47")))
+                || elemento == QLatin1String("51")) {
+                if (!obra.trimmed().isEmpty())
+                    numeroObra = CompletaZeros(obra, 8);
+                else
+                    checks.fail(nempg,
+                                QStringLiteral("PARA EMPENHAR NO ELEMENTO DE DESPESA \"39\" E NO SUBELEMENTO 44 OU 47 OU NO "
+                                               "ELEMENTO DE DESPESA \"51\", DEVERÁ SER INFORMADO O Nº DA OBRA"),
+                                despesa);
+            }
+        }
+        d.insert(QStringLiteral("OBRA"), numeroObra);
+        return true;
+    }
+
+private:
+    // Nature "0" is refused for elements 30 to 39, 51 and 52, and for groups
+    // 3 and 4 with elements 92 and 93 outside sub-elements 106 to 111. A
+    // group, element or sub-element that is not a number fails the check.
+    static bool natureRequired(const Query& row, const QString& elemento, const QString& sub)
+    {
+        const std::optional<int> elem = wholeNumber(elemento);
+        if (!elem)
+            return true;
+        if ((*elem >= 30 && *elem <= 39) || (*elem >= 51 && *elem <= 52))
+            return true;
+        const std::optional<int> grupo = wholeNumber(text(row, "GRUPO"));
+        if (!grupo)
+            return true;
+        if ((*grupo == 3 || *grupo == 4) && (*elem == 92 || *elem == 93)) {
+            const std::optional<int> s = wholeNumber(sub);
+            return !s || *s < 106 || *s > 111;
+        }
+        return false;
+    }
+
+    static QString goalType(const Query& row, const QString& elemento, const QString& sub)
+    {
+        const QString meta = text(row, "TIPO_META");
+        if (!meta.isEmpty())
+            return meta;
+        const QString foncodigo = text(row, "FONCODIGO");
+        auto in = [&](std::initializer_list<const char*> list) {
+            for (const char* s : list)
+                if (elemento == QLatin1String(s))
+                    return true;
+            return false;
+        };
+        if (foncodigo == QLatin1String("991") || foncodigo == QLatin1String("992")) {
+            if (in({"35", "36", "39"}))
+                return QStringLiteral("1");
+            if (elemento == QLatin1String("52"))
+                return QStringLiteral("3");
+            return QStringLiteral("0");
+        }
+        if (text(row, "FILTROPADRAO") == QLatin1String("COVID19"))
+            return QStringLiteral("9");
+        if (in({"01", "03", "04", "05", "11", "16", "34"}))
+            return QStringLiteral("6");
+        if (elemento == QLatin1String("30"))
+            return sub == QLatin1String("001") ? QStringLiteral("5") : QStringLiteral("7");
+        if (elemento == QLatin1String("51"))
+            return QStringLiteral("4");
+        return QStringLiteral("7");
+    }
+
+    static QString biddingModality2020(const Query& row)
+    {
+        if (text(row, "CARONA") == QLatin1String("S"))
+            return QStringLiteral("12");
+        static const struct {
+            const char* mask;
+            const char* modality;
+        } kMap[] = {{"CON4", "01"}, {"CON7", "01"}, {"TOM3", "02"}, {"TOM6", "02"}, {"CCO2", "03"},
+                    {"CCO5", "03"}, {"CS01", "04"}, {"LEIL", "05"}, {"DI01", "13"}, {"DI02", "13"},
+                    {"IN01", "08"}, {"PE01", "10"}, {"PP01", "11"}};
+        const QString modlic = text(row, "MODLIC");
+        for (const auto& m : kMap)
+            if (modlic == QLatin1String(m.mask))
+                return QString::fromLatin1(m.modality);
+        return QStringLiteral("09");
+    }
+
+    int m_year;
+    ExpenseCodeTable m_elements{QStringLiteral("ELEMENTO")};
+    ExpenseCodeTable m_subElements{QStringLiteral("ELEMENTO;SUB")};
+};
+
+// ---------------------------------------------------- commitment reversals
+
+class CommitmentReversalRules : public RowRules {
+public:
+    bool apply(const Query& row, DerivedValues& d, RecordChecks&) override
+    {
+        const QString produ = text(row, "PRODU");
+        d.insert(QStringLiteral("HISTORICO"),
+                 produ.isEmpty() ? QStringLiteral("NAO INFORMADO")
+                                 : LimpaTexto(RetiraQuebraLinha(RetiraAcentos(produ))).left(120));
+        d.insert(QStringLiteral("MARCALIQUIDACAO"),
+                 ValidaData(row.value(QStringLiteral("DTLIQ")).asDate()) ? QStringLiteral("S") : QStringLiteral("N"));
+        return true;
+    }
+};
+
+// ------------------------------------------------------------ liquidations
+
+class LiquidationRules : public RowRules {
+public:
+    explicit LiquidationRules(int year) : m_year(year) {}
+
+    bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
+    {
+        const QString nempg = text(row, "NEMPG");
+        const QString ficha = text(row, "FICHA");
+        const QString catec = text(row, "CATEC");
+        const QString solucao = m_year >= 2025 ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO")
+                                               : QStringLiteral("INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO");
+
+        // Invoice: void when its number has no digit other than zeros.
+        const QString digits = SomenteNumeros(text(row, "NOTA"));
+        QString nota, serie, data;
+        const bool numbered = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != u'0'; });
+        if (numbered) {
+            nota = FormataNumero(digits, 15);
+            serie = text(row, "SERIE");
+            data = FormataData(row.value(QStringLiteral("DTLAN")).asDate());
+        }
+        d.insert(QStringLiteral("NOTA"), nota);
+        d.insert(QStringLiteral("SERIE"), serie);
+        d.insert(QStringLiteral("DATANOTA"), data);
+
+        if (!nota.trimmed().isEmpty() && EmBranco(serie))
+            checks.fail(nempg,
+                        QStringLiteral("INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [") + nempg + u'/' + ficha
+                            + QStringLiteral("] "),
+                        solucao);
+        if (needsInvoice(catec) && nota.trimmed().isEmpty())
+            checks.fail(nempg,
+                        QStringLiteral("INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [") + nempg + u'/'
+                            + ficha + u'/' + catec.mid(7, 2) + QStringLiteral("] "),
+                        solucao);
+        if (isPayroll(catec)) {
+            const DbValue& folha = row.value(QStringLiteral("TCMCE_TIPOFOLHA"));
+            d.insert(QStringLiteral("FOLHA"), folha.asString());
+            if (folha.isNull() || EmBranco(folha.asString()))
+                checks.fail(nempg,
+                            QStringLiteral("INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [") + nempg
+                                + u'/' + ficha + QStringLiteral("] "),
+                            solucao);
+        } else {
+            d.insert(QStringLiteral("FOLHA"), QStringLiteral("0"));
+        }
+        return true;
+    }
+
+private:
+    bool needsInvoice(const QString& catec) const
+    {
+        const QString elem = catec.mid(7, 2);
+        const QString sub = catec.mid(10, 2);
+        if (m_year <= 2021) {
+            if (elem == QLatin1String("39") || elem == QLatin1String("61"))
+                return true;
+            if (elem == QLatin1String("36"))
+                return sub == QLatin1String("27") || sub == QLatin1String("28") || sub == QLatin1String("38");
+            if (elem == QLatin1String("30"))
+                return sub == QLatin1String("13");
+            return (elem == QLatin1String("32") || elem == QLatin1String("35")) && sub == QLatin1String("99");
+        }
+        if (elem == QLatin1String("32") || elem == QLatin1String("35") || elem == QLatin1String("51"))
+            return sub == QLatin1String("99");
+        struct Range {
+            int from, to;
+        };
+        static const Range k30[] = {{1, 5}, {7, 14}, {16, 16}, {19, 19}, {98, 98}};
+        static const Range k36[] = {{23, 23}, {27, 31}, {33, 33}, {36, 36}, {38, 38}};
+        static const Range k39[] = {{40, 40}, {42, 48}, {51, 56}, {58, 59}, {61, 61}};
+        static const Range k52[] = {{62, 80}};
+        std::span<const Range> list;
+        if (elem == QLatin1String("30"))
+            list = k30;
+        else if (elem == QLatin1String("36"))
+            list = k36;
+        else if (elem == QLatin1String("39"))
+            list = k39;
+        else if (elem == QLatin1String("52"))
+            list = k52;
+        else
+            return false;
+        const std::optional<int> s = wholeNumber(sub);
+        if (!s)
+            return true; // a sub-element that is not a number cannot pass
+        for (const Range& r : list)
+            if (*s >= r.from && *s <= r.to)
+                return true;
+        return false;
+    }
+
+    static bool isPayroll(const QString& catec)
+    {
+        static const char* const kPrefixes[] = {"3.1.90.01", "3.1.90.03", "3.1.90.04", "3.1.90.05",
+                                                "3.1.90.11", "3.1.90.16", "3.1.90.34"};
+        const QString prefix = catec.left(9);
+        for (const char* p : kPrefixes)
+            if (prefix == QLatin1String(p))
+                return true;
+        return catec.mid(4, 2) == QLatin1String("91");
+    }
+
+    int m_year;
+};
+
+// ---------------------------------------------------------------- payments
+
+class PaymentRules : public RowRules {
+public:
+    explicit PaymentRules(int year) : m_year(year) {}
+
+    void start(GeneratorDataModule& dm, const Query&) override
+    {
+        QString total = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentValue2022
+                                                         : ExpenditureSql::kPaymentValue2021);
+        QString part = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentPart2022
+                                                        : ExpenditureSql::kPaymentPart2021);
+        m_total = std::make_unique<Query>(dm.host(), total);
+        m_part = std::make_unique<Query>(dm.host(), part);
+        for (Query* q : {m_total.get(), m_part.get()}) {
+            q->setParam(QStringLiteral("DATAI"), dm.vars().dataInicial);
+            q->setParam(QStringLiteral("DATAF"), dm.vars().dataFinal);
+        }
+    }
+
+    bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
+    {
+        const Decimal valor = recordValue(row);
+        const QString field = CourtField::money(valor);
+        if (!(Arredonda(valor, 2) > Decimal()))
+            return false;
+        d.insert(QStringLiteral("VALOR"), field);
+
+        const QString id = QStringLiteral("EMPENHO: ") + text(row, "NEMPG");
+        if (m_year >= 2022) {
+            const QString solucao1 = m_year == 2026 ? QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE STN.")
+                                                    : QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE IDUSO.");
+            const QString solucao2 = m_year == 2026 ? QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE STN.")
+                                                    : QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE GRUPO.");
+            if (SomenteNumeros(text(row, "FONINDUSO")).trimmed().isEmpty())
+                checks.fail(id, QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao1);
+            if (SomenteNumeros(text(row, "FONGRUPO")).trimmed().isEmpty())
+                checks.fail(id, QStringLiteral("CÓDIGO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao2);
+            const DbValue& fundo = row.value(QStringLiteral("CGCFDO"));
+            d.insert(QStringLiteral("CNPJ"),
+                     CourtField::cnpj(fundo.isNull() ? text(row, "CGCEMP") : fundo.asString()));
+        } else {
+            const QString vinculo = text(row, "VINCODIGO_TCE");
+            if (SomenteNumeros(vinculo).trimmed().isEmpty())
+                checks.fail(id, QStringLiteral("RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"),
+                            QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO "
+                                           "DOS VINCULOS DE APLICAÇÃO\""));
+            d.insert(QStringLiteral("VINCULO"),
+                     vinculo.isEmpty() ? QStringLiteral("9999") : CourtField::number(4, vinculo));
+        }
+
+        d.insert(QStringLiteral("CONTA"), text(row, "BALCO_TCE").left(9) == QLatin1String("111110100")
+                                              ? QStringLiteral("0000000000000")
+                                              : CourtField::number(13, text(row, "CONTA").trimmed()));
+        const QString cheque = text(row, "CHEQN").trimmed();
+        d.insert(QStringLiteral("CHEQUE"), cheque.isEmpty() ? QStringLiteral("000000") : CourtField::number(6, cheque));
+        return true;
+    }
+
+private:
+    // The payment's total is given out over its records: each record its
+    // split rows of its date and account, never more than what remains, and
+    // the last record of the payment the rest.
+    Decimal recordValue(const Query& row)
+    {
+        const QString key = text(row, "EMPRESA") + u'\x1f' + text(row, "CODLO_DOT") + u'\x1f' + text(row, "NEMPG")
+                            + u'\x1f' + text(row, "NUMSUB");
+        if (key != m_paymentKey) {
+            m_paymentKey = key;
+            m_recordsGiven = 0;
+            bindPayment(*m_total, row);
+            m_total->open();
+            m_remaining = m_total->eof() ? Decimal() : m_total->value(0).asDecimal();
+            m_total->close();
+        }
+        ++m_recordsGiven;
+        const std::int64_t partes = row.value(QStringLiteral("PARTES")).asInt();
+        Decimal value;
+        if (m_recordsGiven >= partes) {
+            value = m_remaining;
+        } else {
+            bindPayment(*m_part, row);
+            m_part->setParam(QStringLiteral("DTLAN"), row.value(QStringLiteral("DTLAN")));
+            m_part->setParam(QStringLiteral("CONTA"), row.value(QStringLiteral("CONTA")));
+            m_part->open();
+            value = m_part->eof() ? Decimal() : m_part->value(0).asDecimal();
+            m_part->close();
+            if (value > m_remaining)
+                value = m_remaining;
+        }
+        m_remaining -= value;
+        return value;
+    }
+
+    static void bindPayment(Query& q, const Query& row)
+    {
+        q.setParam(QStringLiteral("CODLO"), row.value(QStringLiteral("CODLO_DOT")));
+        q.setParam(QStringLiteral("NEMPG"), row.value(QStringLiteral("NEMPG")));
+        q.setParam(QStringLiteral("NUMSUB"), row.value(QStringLiteral("NUMSUB")));
+        q.setParam(QStringLiteral("EMPRESA"), row.value(QStringLiteral("EMPRESA")));
+    }
+
+    int m_year;
+    std::unique_ptr<Query> m_total;
+    std::unique_ptr<Query> m_part;
+    QString m_paymentKey;
+    std::int64_t m_recordsGiven = 0;
+    Decimal m_remaining;
+};
+
+// -------------------------------------------------------------- retentions
+
+// The liquidation number of a retention (or of the reversed liquidation in
+// the 2020 and 2021 reversals) reads 1 when the posting names none.
+class OneWhenEmptyRules : public RowRules {
+public:
+    OneWhenEmptyRules(const char* column, const char* derived) : m_column(column), m_derived(derived) {}
+    bool apply(const Query& row, DerivedValues& d, RecordChecks&) override
+    {
+        const QString v = text(row, m_column);
+        d.insert(QString::fromLatin1(m_derived), v.isEmpty() ? QStringLiteral("1") : v);
+        return true;
+    }
+
+private:
+    const char* m_column;
+    const char* m_derived;
+};
+
+class NoRules : public RowRules {
+public:
+    bool apply(const Query&, DerivedValues&, RecordChecks&) override { return true; }
+};
+
+} // namespace
+
+std::unique_ptr<RowRules> makeRowRules(ExpenditureFile file, int year)
+{
+    switch (file) {
+    case ExpenditureFile::Commitments:
+        return std::make_unique<CommitmentRules>(year);
+    case ExpenditureFile::CommitmentReversals:
+        return std::make_unique<CommitmentReversalRules>();
+    case ExpenditureFile::Liquidations:
+        return std::make_unique<LiquidationRules>(year);
+    case ExpenditureFile::Payments:
+        return std::make_unique<PaymentRules>(year);
+    case ExpenditureFile::Retentions:
+        return std::make_unique<OneWhenEmptyRules>("NUMSUB", "NUMSUB");
+    case ExpenditureFile::RetentionReversals:
+        if (year <= 2021)
+            return std::make_unique<OneWhenEmptyRules>("NUMSUBA", "NUMSUBA");
+        return std::make_unique<NoRules>();
+    default:
+        return std::make_unique<NoRules>();
+    }
+}

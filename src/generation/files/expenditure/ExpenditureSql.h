@@ -1,0 +1,50 @@
+#pragma once
+
+// The record-source and per-record queries of the expenditure files, one
+// text per group of layout years (see ExpenditureSql.cpp).
+namespace ExpenditureSql {
+
+extern const char* const kCommitments2026;
+extern const char* const kCommitments2025;
+extern const char* const kCommitments2024; // 2023 and 2024
+extern const char* const kCommitments2022;
+extern const char* const kCommitments2021;
+extern const char* const kCommitments2020;
+
+extern const char* const kCommitmentReversals2026;
+extern const char* const kCommitmentReversals2025; // 2020 to 2025
+extern const char* const kOnlyValidSuppliers;
+
+extern const char* const kLiquidations2026;
+extern const char* const kLiquidations2025; // 2022 to 2025
+extern const char* const kLiquidations2021; // 2020 and 2021
+
+extern const char* const kLiquidationReversals2026;
+extern const char* const kLiquidationReversals2025; // 2020 to 2025
+
+extern const char* const kPayments2026;
+extern const char* const kPayments2025; // 2024 and 2025
+extern const char* const kPayments2023;
+extern const char* const kPayments2022;
+extern const char* const kPayments2021; // 2020 and 2021
+extern const char* const kPaymentValue2022; // 2022 to 2026
+extern const char* const kPaymentValue2021; // 2020 and 2021
+extern const char* const kPaymentPart2022;
+extern const char* const kPaymentPart2021;
+
+extern const char* const kPaymentReversals2026;
+extern const char* const kPaymentReversals2025; // 2023 to 2025
+extern const char* const kPaymentReversals2022;
+extern const char* const kPaymentReversals2021; // 2020 and 2021
+
+extern const char* const kRetentions2026;
+extern const char* const kRetentions2025; // 2024 and 2025
+extern const char* const kRetentions2023; // 2022 and 2023
+extern const char* const kRetentions2021; // 2020 and 2021
+
+extern const char* const kRetentionReversals2026;
+extern const char* const kRetentionReversals2025; // 2024 and 2025
+extern const char* const kRetentionReversals2023; // 2022 and 2023
+extern const char* const kRetentionReversals2021; // 2020 and 2021
+
+} // namespace ExpenditureSql

@@ -1,0 +1,186 @@
+// The records the court would reject: each check of the commitments,
+// liquidations and payments files, with the error-log row it leaves and the
+// file deleted; and the code-table checks with and without the table files.
+
+#include "ExpenditureRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LoggedRow {
+    int seq;
+    const char* tipo;
+    const char* id;
+    const char* erro;
+    const char* solucao;
+};
+
+struct CheckCase {
+    const char* name;
+    int year;
+    const char* writer;
+    std::vector<const char*> changes;   // statements run on the seeded exercise
+    QStringList subElements;            // the sub-elements table ("" rows: no tables at all)
+    std::vector<LoggedRow> logged;
+};
+
+const QStringList kSubs = {QStringLiteral("30.001"), QStringLiteral("39.005")};
+const QStringList kNoTables = {QString()};
+
+std::vector<CheckCase> cases()
+{
+    const char* despesa26 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS";
+    const char* despesa24 = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS";
+    const char* liquidacao26 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
+    return {
+        {"creditor without document", 2026, "GerarEmpenhos", {"UPDATE DESFOR SET INSMF = NULL"}, kSubs,
+         {{8, "EMPENHOS", "7", "CPF/CNPJ DO CREDOR INVÁLIDO",
+           "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}}},
+        {"sub-element and 099 missing from the table", 2026, "GerarEmpenhos", {}, {QStringLiteral("39.005")},
+         {{8, "EMPENHOS", "123", "SUBELEMENTO INFORMADO NO EMPENHO - [ (099) ] NÃO É VÁLIDO", despesa26}}},
+        {"nature 0 for element 30", 2026, "GerarEmpenhos", {"UPDATE DESPES SET CONTRATO_TCE = '0'"}, kSubs,
+         {{8, "EMPENHOS", "123", "INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [123/30/0] ",
+           despesa26}}},
+        {"nature 0 with a group that is not a number", 2026, "GerarEmpenhos",
+         {"UPDATE DESPES SET CONTRATO_TCE = '0', GRUPO = 'X', ELEMENTO = '40'"}, kNoTables,
+         {{8, "EMPENHOS", "123", "INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [123/40/0] ",
+           despesa26}}},
+        {"element missing from the table", 2026, "GerarEmpenhos",
+         {"UPDATE DESPES SET ELEMENTO = '40'", "UPDATE TABCATEC SET COD_TCE = '3.3.90.40.01'"},
+         {QStringLiteral("30.001"), QStringLiteral("40.001")},
+         {{8, "EMPENHOS", "123", "ELEMENTO INFORMADO NO EMPENHO - [40] NÃO É VÁLIDO", despesa26}}},
+        {"no orderer for the date", 2026, "GerarEmpenhos", {"DELETE FROM ZUDAZ_ORDENADOR"}, kSubs,
+         {{8, "EMPENHOS", "123", "CPF DO ORDENADOR INVÁLIDO PARA ENTIDADE: 1",
+           "INFORME NESSE MÓDULO, MENU CADASTROS, CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"}}},
+        {"classification without the court's sub-element", 2026, "GerarEmpenhos",
+         {"UPDATE TABCATEC SET COD_TCE = ''"}, kSubs,
+         {{8, "EMPENHOS", "123", "SUBELEMENTO INFORMADO NO EMPENHO - [ (099) ] NÃO É VÁLIDO", despesa26},
+          {8, "EMPENHOS", "3.3.90.30", "SUBELEMENTO DO TCE NÃO INFORMADO",
+           "INFORME NESSE MÓDULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"}}},
+        {"2024: creditor, and element with its own sequence", 2024, "GerarEmpenhos",
+         {"UPDATE DESFOR SET INSMF = NULL", "UPDATE DESPES SET ELEMENTO = '40'",
+          "UPDATE TABCATEC SET COD_TCE = '3.3.90.40.01'"},
+         {QStringLiteral("40.001")},
+         {{15, "EMPENHOS", "7", "CPF/CNPJ DO CREDOR INVALIDO",
+           "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"},
+          {14, "EMPENHOS", "123", "ELEMENTO INFORMADO NO EMPENHO - [40] NÃO É VÁLIDO", despesa24}}},
+        {"2021: bidding without modality", 2021, "GerarEmpenhos", {"UPDATE CADLIC SET ESPECIETCE = ''"}, kSubs,
+         {{21, "LICITAÇÃO", "000122021", "MODALICADE DA LICITAÇÃO NÃO INFORMADA",
+           "INFORME NO MODULO VOSTRIM MENU \"LICITAÇÃO\", CAD. LICITAÇÃO, ABA 9.TRIBUNAL DE CONTAS."}}},
+        {"2020: works missing for element 39, sub-element 44", 2020, "GerarEmpenhos",
+         {"UPDATE DESPES SET ELEMENTO = '39', CODOBRA = NULL", "UPDATE TABCATEC SET COD_TCE = '3.3.90.39.44'"},
+         {QStringLiteral("39.44")},
+         {{15, "EMPENHOS", "123",
+           "PARA EMPENHAR NO ELEMENTO DE DESPESA \"39\" E NO SUBELEMENTO 44 OU 47 OU NO ELEMENTO DE DESPESA \"51\", "
+           "DEVERÁ SER INFORMADO O Nº DA OBRA",
+           despesa24}}},
+        {"invoice without series", 2026, "GerarLiquidacao", {"UPDATE NOTA SET SERIE = '  '"}, kSubs,
+         {{10, "LIQUIDACAO", "123", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [123/10] ", liquidacao26}}},
+        {"invoice required and missing", 2026, "GerarLiquidacao",
+         {"DELETE FROM NOTA", "UPDATE TABCATEC SET COD_TCE = '3.3.90.30.05'"}, kSubs,
+         {{10, "LIQUIDACAO", "123", "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [123/10/30] ",
+           liquidacao26}}},
+        {"sub-element that is not a number", 2026, "GerarLiquidacao",
+         {"DELETE FROM NOTA", "UPDATE TABCATEC SET COD_TCE = '3.3.90.30.AB'"}, kSubs,
+         {{10, "LIQUIDACAO", "123", "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [123/10/30] ",
+           liquidacao26}}},
+        {"payroll without grouping code", 2024, "GerarLiquidacao", {"UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01'"},
+         kSubs,
+         {{16, "LIQUIDACAO", "123", "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [123/10] ",
+           "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"}}},
+        {"payment without source of funds", 2026, "GerarPagamentos",
+         {"UPDATE DESCON_DETALHE SET FONTE_STN = NULL"}, kSubs,
+         {{12, "PAGAMENTOS", "EMPENHO: 123", "EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO",
+           "INFORME NA FICHA DO EMPENHO A FONTE STN."}}},
+        {"2025: payment without source group", 2025, "GerarPagamentos", {"UPDATE DESDIS SET FONGRUPO = NULL"}, kSubs,
+         {{12, "PAGAMENTOS", "EMPENHO: 123", "CÓDIGO DA FONTE DE RECURSO NÃO PREENCHIDO",
+           "INFORME NA FICHA DO EMPENHO A FONTE GRUPO."}}},
+        {"2021: payment without application link", 2021, "GerarPagamentos",
+         {"UPDATE VINCODIGO SET VINCODIGO_TCE = NULL"}, kSubs,
+         {{17, "PAGAMENTOS", "EMPENHO: 123", "RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS",
+           "INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""}}},
+    };
+}
+
+} // namespace
+
+TEST(ExpenditureChecks, EachConditionLogsItsRowAndDeletesTheFile)
+{
+    for (const CheckCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        ExpenditureRun run(c.year);
+        for (const char* s : c.changes)
+            run.exec(QString::fromUtf8(s));
+        if (c.subElements != kNoTables)
+            run.writeCodeTables(c.subElements);
+        const QString writer = QString::fromLatin1(c.writer);
+        run.run(writer);
+        const auto& rows = run.dm().errorLog().rows();
+        ASSERT_EQ(rows.size(), c.logged.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].seq, c.logged[i].seq);
+            EXPECT_EQ(rows[i].status, QStringLiteral("E"));
+            EXPECT_EQ(rows[i].tipo, QString::fromUtf8(c.logged[i].tipo));
+            EXPECT_EQ(rows[i].id, QString::fromUtf8(c.logged[i].id));
+            EXPECT_EQ(rows[i].erro.toStdString(), c.logged[i].erro);
+            EXPECT_EQ(rows[i].solucao.toStdString(), c.logged[i].solucao);
+        }
+        const int box = run.dm().layout().boxOfWriter(writer);
+        EXPECT_FALSE(run.fileExists(run.dm().layout().box(box)->fileName));
+    }
+}
+
+TEST(ExpenditureChecks, SubElementFallsBackSilentlyTo099)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.3.90.30.5'"));
+    run.writeCodeTables({QStringLiteral("30.099")});
+    const QStringList lines = run.run(QStringLiteral("GerarEmpenhos"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].mid(40, 3), QStringLiteral("099"));
+    EXPECT_TRUE(run.dm().errorLog().isEmpty());
+}
+
+TEST(ExpenditureChecks, WithoutTheCodeTablesTheirChecksAreSkipped)
+{
+    ExpenditureRun run(2026);
+    // Neither element 40 nor its sub-element is known; with no table files
+    // nothing is looked up, and a one-character sub-element is written with
+    // three digits, as it would be searched.
+    run.exec(QStringLiteral("UPDATE DESPES SET ELEMENTO = '40'"));
+    run.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.3.90.40.5'"));
+    run.removeCodeTables();
+    const QStringList lines = run.run(QStringLiteral("GerarEmpenhos"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].mid(38, 2), QStringLiteral("40"));
+    EXPECT_EQ(lines[0].mid(40, 3), QStringLiteral("005"));
+    EXPECT_TRUE(run.dm().errorLog().isEmpty());
+    EXPECT_TRUE(run.fileExists(QStringLiteral("Empenhos.txt")));
+}
+
+TEST(ExpenditureChecks, CreditorCodeStandsInForAMissingDocument)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("UPDATE DESFOR SET INSMF = ''"));
+    run.removeCodeTables();
+    run.run(QStringLiteral("GerarEmpenhos"));
+    // The file is deleted, but the record was made: check it through the log
+    // and a run with the check satisfied by a blank document.
+    ASSERT_EQ(run.dm().errorLog().count(), 1);
+    run.exec(QStringLiteral("UPDATE DESFOR SET INSMF = ' '"));
+    const QStringList lines = run.run(QStringLiteral("GerarEmpenhos"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].mid(596, 14), QStringLiteral("00000000000007"));
+}
+
+TEST(ExpenditureChecks, PayrollGroupingCodeIsWritten)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01'"));
+    run.exec(QStringLiteral("UPDATE DESSUB SET TCMCE_TIPOFOLHA = '123'"));
+    const QStringList lines = run.run(QStringLiteral("GerarLiquidacao"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].mid(150, 10), QStringLiteral("0000000123"));
+    EXPECT_TRUE(run.dm().errorLog().isEmpty());
+}
