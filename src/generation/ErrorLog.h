@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+// One record the court would reject.
+struct ErrorLogRow {
+    int seq = 0;           // number of the file whose writer logged it
+    QString status;        // always "E"
+    QString tipo;          // keyword of the file, at most 60 characters
+    QString id;            // key of the offending record, at most 60
+    QString erro;          // the error, at most 256
+    QString solucao;       // what to do, unbounded
+    // The first 250 characters of the solution, as the grid shows it.
+    QString corrigir() const { return solucao.left(250); }
+};
+
+// The error log of a generation run (the original's cdsXML_Erros): one row
+// per (type, key) pair, compared without regard to case, the first logged
+// winning; values longer than their field are cut. It is a table model, so
+// the window's grid shows it directly, and it is kept in the file
+// LOG_ERROS.XML as an XML data packet.
+class ErrorLog : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ColStatus, ColSeq, ColTipo, ColId, ColErro, ColCorrigir, ColumnCount };
+    static constexpr int TipoSize = 60;
+    static constexpr int IdSize = 60;
+    static constexpr int ErroSize = 256;
+    static constexpr int CorrigirSize = 250;
+
+    explicit ErrorLog(QObject* parent = nullptr);
+
+    // The file the log is kept in (the exercise's data folder + LOG_ERROS.XML).
+    void setFilePath(const QString& path) { m_filePath = path; }
+    const QString& filePath() const { return m_filePath; }
+    static QString fileName() { return QStringLiteral("LOG_ERROS.XML"); }
+
+    // Adds a row unless one with the same type and key exists; true when added.
+    bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
+             const QString& solucao);
+    bool contains(const QString& tipo, const QString& id) const;
+
+    const std::vector<ErrorLogRow>& rows() const { return m_rows; }
+    bool isEmpty() const { return m_rows.empty(); }
+    int count() const { return static_cast<int>(m_rows.size()); }
+
+    // Start of a run: the old file is deleted, the log emptied and the empty
+    // log saved.
+    void reset();
+    // Writes the rows to the file (replacing it whole, never half-written).
+    void save() const;
+    // Reads a saved log back (the rows of the last run).
+    void load();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    // A row was added (the 2020 to 2022 layouts reveal the grid then).
+    void rowLogged(int row);
+
+private:
+    void clear();
+    QString m_filePath;
+    std::vector<ErrorLogRow> m_rows;
+};

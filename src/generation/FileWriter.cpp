@@ -1,0 +1,191 @@
+#include "generation/FileWriter.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "platform/services/Errors.h"
+#include "platform/text/Win1252.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Permissions of an ordinary new file (the temporary file is created
+// private to its owner).
+QFileDevice::Permissions ordinaryFilePermissions()
+{
+    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                 | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                 | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                 | QFileDevice::ReadOther | QFileDevice::WriteOther;
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (mask & S_IWGRP)
+        p &= ~QFileDevice::WriteGroup;
+    if (mask & S_IWOTH)
+        p &= ~QFileDevice::WriteOther;
+    if (mask & S_IRGRP)
+        p &= ~QFileDevice::ReadGroup;
+    if (mask & S_IROTH)
+        p &= ~QFileDevice::ReadOther;
+#endif
+    return p;
+}
+
+} // namespace
+
+FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(dm), m_desc(file)
+{
+    RunVariables& v = dm.vars();
+    const LayoutTable& layout = dm.layout();
+    const FileBox* box = layout.box(layout.boxOfWriter(file.writer));
+    QString regular = file.fileName;
+    QString draft = file.ploaFileName;
+    if (regular.isEmpty() && box) {
+        regular = box->fileName;
+        if (draft.isEmpty())
+            draft = box->ploaFileName;
+    }
+    if (regular.isEmpty())
+        throw AppError(QStringLiteral("O leiaute %1 não define o arquivo de \"%2\".")
+                           .arg(layout.year)
+                           .arg(file.writer));
+
+    // Step 1: the name (the draft-budget one in "01 - PLOA").
+    m_draftBudget = v.wIndicePeriodo == 0;
+    m_fileName = (m_draftBudget && !draft.isEmpty()) ? draft : regular;
+    if (!draft.isEmpty())
+        v.wNomeArquivo = m_fileName;
+    m_path = v.wCaminhoPrefixo + m_fileName;
+    m_statusName = v.wPrefixo + m_fileName;
+    v.wArquivoAtual = m_path;
+
+    // Step 2: the status row.
+    dm.AtualizarStatusArquivo(m_statusName, QStringLiteral("2"));
+    m_status = TStatusArquivo::stGeradoComSucesso;
+
+    // Step 3: a fresh file. The records go to a temporary file beside the
+    // final one, which is put in place only when the file is complete.
+    m_file = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
+    m_file->setAutoRemove(true);
+    if (!m_file->open())
+        throw AppError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                           .arg(m_path, m_file->errorString()));
+
+    // Step 4: the label.
+    dm.view().setStatusLabel(file.label);
+    dm.AtualizarTela();
+}
+
+FileWriter::~FileWriter()
+{
+    // A writer left by an exception: the temporary file goes (auto-remove)
+    // and the old file of the same name, if any, stays as it was.
+    if (!m_finished && m_file)
+        m_file->close();
+}
+
+QString FileWriter::entityFilter(const QString& alias)
+{
+    m_dm.vars().wFiltroEmpresa = m_dm.filtroEmpresa(alias);
+    return m_dm.vars().wFiltroEmpresa;
+}
+
+void FileWriter::beginRows(int expectedRows)
+{
+    m_dm.vars().wGerouDados = true;
+    m_dm.ProgressoArquivo(QStringLiteral("INICIAL"), expectedRows);
+}
+
+void FileWriter::rowDone()
+{
+    m_dm.ProgressoArquivo(QStringLiteral("INCREMENTA"));
+}
+
+void FileWriter::setNoRows()
+{
+    m_status = TStatusArquivo::stNenhumaInformacao;
+}
+
+void FileWriter::logError(const QString& id, const QString& erro, const QString& solucao)
+{
+    logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
+}
+
+void FileWriter::logError(int seq, const QString& tipo, const QString& id, const QString& erro,
+                          const QString& solucao)
+{
+    m_dm.RegistrarErro(seq, tipo, id, erro, solucao);
+    m_status = TStatusArquivo::stDadosIncorretos;
+}
+
+void FileWriter::writeRecord(const QString& record)
+{
+    QByteArray bytes = Win1252::encode(record);
+    bytes.append("\r\n", 2);
+    if (m_file->write(bytes) != bytes.size())
+        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                           .arg(m_path, m_file->errorString()));
+    ++m_records;
+}
+
+void FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
+{
+    const RecordContext ctx{row, &m_dm, &m_dm.vars()};
+    writeRecord(layout.format(ctx));
+}
+
+void FileWriter::closeFile()
+{
+    const bool flushed = m_file->flush();
+    const QString error = m_file->errorString();
+    m_file->close();
+    if (!flushed || m_file->error() != QFileDevice::NoError)
+        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                           .arg(m_path, error));
+}
+
+void FileWriter::finish()
+{
+    if (m_finished)
+        return;
+    RunVariables& v = m_dm.vars();
+
+    // Steps 8 and 9: the run bar, then the file is closed.
+    m_dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
+    closeFile();
+    const QString temp = m_file->fileName();
+
+    // Step 10: the file's place and its status row.
+    if (m_status == TStatusArquivo::stDadosIncorretos) {
+        // Shown with what it held, then gone, like any older file of that name.
+        m_dm.finishStatusRow(temp, m_path, TStatusArquivo::stDadosIncorretos);
+        m_file->remove();
+        if (QFile::exists(m_path))
+            QFile::remove(m_path);
+    } else {
+        m_file->setPermissions(ordinaryFilePermissions());
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(temp.toStdString()),
+                                std::filesystem::path(m_path.toStdString()), ec);
+        if (ec) {
+            m_file->remove();
+            throw AppError(QStringLiteral("Não foi possível substituir o arquivo \"%1\": %2.\r"
+                                          "Verifique se ele está aberto em outro programa "
+                                          "ou protegido contra gravação.")
+                               .arg(m_path, QString::fromStdString(ec.message())));
+        }
+        m_file->setAutoRemove(false);
+        m_dm.finishStatusRow(m_path, m_path, m_status);
+    }
+    m_finished = true;
+
+    // Steps 11 and 12.
+    v.wArquivoAtual.clear();
+    m_dm.ProcessarMensagens();
+    m_dm.VerificarCancelamento();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "generation/RecordLayout.h"
+#include "generation/StatusList.h"
+
+#include <QString>
+#include <memory>
+
+class GeneratorDataModule;
+class Query;
+class QTemporaryFile;
+
+// What a writer tells the frame about its file.
+struct WriterFile {
+    // The writer's id in the layout tables ("GerarPagamentos"): the file
+    // names of the running layout year are taken from its box.
+    QString writer{};
+    // The status label shown while the file is written ("12. PAGAMENTOS ").
+    QString label{};
+    // Error-log sequence and type of the file's error rows.
+    int seq = 0;
+    QString tipo{};
+    // Names that override the layout table's (rarely needed).
+    QString fileName{};
+    QString ploaFileName{};
+};
+
+// The frame every court file writer runs in. The writer creates one
+// FileWriter for its file, runs its query, writes its records, logs the
+// records the court would reject and calls finish():
+//
+//   void gerarPagamentos(GeneratorDataModule& dm)
+//   {
+//       FileWriter w(dm, {"GerarPagamentos", "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
+//       Query q(dm.host(), sql + dm.filtroEmpresa("A"));
+//       q.setParam(...);
+//       w.forEachRow(q, [&](const Query& row) {
+//           if (...) w.logError("EMPENHO: " + ..., "ERRO", "SOLUCAO");
+//           w.writeRecord(layoutPagamentos, QueryRow(row));
+//       });
+//       w.finish();
+//   }
+//
+// Construction names the file (the draft-budget name in "01 - PLOA"), adds
+// its status row "Sendo Preenchido", opens a temporary file in the output
+// folder and shows the label. Records are encoded in Windows-1252 (a
+// character outside it becomes its closest letter, else "?") and end with
+// CR LF. finish() advances the run bar, closes the file and puts it in
+// place: a file with a logged error is deleted ("Dados incorretos"), any
+// other replaces the old file of the same name whole; then the status row
+// gets its final state, pending messages are handled and a cancel request
+// ends the run. A writer left by an exception leaves no file behind and the
+// old file of the same name untouched.
+class FileWriter {
+public:
+    FileWriter(GeneratorDataModule& dm, const WriterFile& file);
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    GeneratorDataModule& dm() { return m_dm; }
+    // The name written (the draft-budget name in "01 - PLOA").
+    const QString& fileName() const { return m_fileName; }
+    // wCaminhoPrefixo + file name.
+    const QString& path() const { return m_path; }
+    // wPrefixo + file name: the status-list caption.
+    const QString& statusName() const { return m_statusName; }
+    bool isDraftBudget() const { return m_draftBudget; }
+
+    // The entity filter for the query's table alias (also kept in
+    // wFiltroEmpresa).
+    QString entityFilter(const QString& alias);
+
+    // Runs the query and calls `perRow` for each row, then advances the
+    // per-file bar; sets wGerouDados when a row comes, the status
+    // "Nenhuma Informação" when none. `expectedRows` sizes the per-file bar
+    // (0 when unknown).
+    template <class PerRow>
+    void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
+
+    // The steps of forEachRow, for writers that loop themselves.
+    void beginRows(int expectedRows = 0);   // first row: wGerouDados, bar "INICIAL"
+    void rowDone();                          // bar "INCREMENTA"
+    void setNoRows();                        // the query returned nothing: status "3"
+
+    // Logs a rejected record (RegistrarErro with the file's seq and type)
+    // and marks the file "0". The record may still be written.
+    void logError(const QString& id, const QString& erro, const QString& solucao);
+    void logError(int seq, const QString& tipo, const QString& id, const QString& erro,
+                  const QString& solucao);
+    // Marks the file as having errors without logging (rare).
+    void markError() { m_status = TStatusArquivo::stDadosIncorretos; }
+
+    // Appends one record (its fields joined) and the end of record.
+    void writeRecord(const QString& record);
+    void writeRecord(const RecordLayout& layout, const RowAccess& row);
+    qint64 recordsWritten() const { return m_records; }
+
+    // The file's status so far: 1 until an error is logged (0) or the query
+    // turns out empty (3).
+    TStatusArquivo status() const { return m_status; }
+
+    // Ends the file (see above). Raises CancelledByUser when the user asked
+    // to cancel, AppError when the file cannot be put in place.
+    void finish();
+
+private:
+    void closeFile();
+
+    GeneratorDataModule& m_dm;
+    WriterFile m_desc;
+    QString m_fileName;
+    QString m_path;
+    QString m_statusName;
+    bool m_draftBudget = false;
+    std::unique_ptr<QTemporaryFile> m_file;
+    TStatusArquivo m_status = TStatusArquivo::stGeradoComSucesso;
+    qint64 m_records = 0;
+    bool m_finished = false;
+};
+
+#include "platform/db/Query.h"
+
+template <class PerRow>
+void FileWriter::forEachRow(Query& q, PerRow&& perRow, int expectedRows)
+{
+    q.open();
+    if (q.eof()) {
+        setNoRows();
+        return;
+    }
+    beginRows(expectedRows);
+    for (; !q.eof(); q.next()) {
+        perRow(static_cast<const Query&>(q));
+        rowDone();
+    }
+}

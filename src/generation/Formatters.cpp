@@ -1,0 +1,258 @@
+#include "generation/Formatters.h"
+
+#include "platform/services/Errors.h"
+
+#include <QHash>
+
+namespace funcoes_tce {
+
+namespace {
+
+// Characters of code 32 or less removed from both ends.
+QString trimControls(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    return s.mid(b, e - b);
+}
+
+const QHash<char16_t, QString>& foldTable()
+{
+    static const QHash<char16_t, QString> table = [] {
+        QHash<char16_t, QString> t;
+        auto add = [&t](const char16_t* from, const char16_t* to) {
+            for (const char16_t* p = from; *p; ++p)
+                t.insert(*p, QString::fromUtf16(to));
+        };
+        add(u"áâãàäå", u"a");
+        add(u"ÁÂÃÀÄÅ", u"A");
+        add(u"éêèë", u"e");
+        add(u"ÉÊÈË", u"E");
+        add(u"íîìï", u"i");
+        add(u"ÍÎÌÏ", u"I");
+        add(u"óôõòö", u"o");
+        add(u"ÓÔÕÒÖ", u"O");
+        add(u"úûùü", u"u");
+        add(u"ÚÛÙÜ", u"U");
+        add(u"ç", u"c");
+        add(u"Ç", u"C");
+        add(u"ñ", u"n");
+        add(u"Ñ", u"N");
+        add(u"ýÿ", u"y");
+        add(u"Ý", u"Y");
+        add(u"ªº°", u" ");
+        add(u"´", u"");
+        return t;
+    }();
+    return table;
+}
+
+QString removeBlanks(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+} // namespace
+
+QString RetiraAcentos(const QString& texto)
+{
+    const auto& table = foldTable();
+    QString out;
+    out.reserve(texto.size());
+    for (QChar c : texto) {
+        const auto it = table.constFind(c.unicode());
+        if (it == table.constEnd())
+            out.append(c);
+        else
+            out.append(*it);
+    }
+    return out;
+}
+
+QString LimpaTexto(const QString& texto)
+{
+    QString s = texto;
+    s.replace(QChar(10), QLatin1Char(' '));
+    s.replace(QChar(13), QLatin1Char(' '));
+    s.replace(QChar(9), QLatin1Char(' '));
+    s.replace(QLatin1Char('\''), QLatin1Char(' '));
+    s.replace(QLatin1Char('"'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\\'), QLatin1Char(' '));
+    s.replace(QLatin1Char('/'), QLatin1Char(' '));
+    s.remove(QLatin1Char('-'));
+    s.replace(QLatin1Char('%'), QStringLiteral(" PORCENTO "));
+    s.replace(QChar(0x00B2), QStringLiteral(" QUADRADO "));
+    s = RetiraAcentos(s);
+    for (QChar& c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return trimControls(s);
+}
+
+QString AlinhaEsquerda(int tamanho, const QString& texto)
+{
+    if (tamanho <= 0)
+        return QString();
+    return texto.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
+}
+
+QString AlinhaDireita(int tamanho, const QString& texto)
+{
+    if (tamanho <= 0)
+        return QString();
+    return texto.left(tamanho).rightJustified(tamanho, QLatin1Char(' '));
+}
+
+QString ZerosEsquerda(int tamanho, const QString& texto)
+{
+    if (tamanho <= 0)
+        return QString();
+    return texto.left(tamanho).rightJustified(tamanho, QLatin1Char('0'));
+}
+
+QString PreencheZeros(const QString& texto, int tamanho)
+{
+    if (texto.size() >= tamanho)
+        return texto;
+    return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
+}
+
+QString FormataNumero(const QString& texto, int tamanho)
+{
+    QString s = texto;
+    s.remove(QLatin1Char('.'));
+    s = removeBlanks(trimControls(LimpaTexto(s)));
+    return PreencheZeros(s, tamanho);
+}
+
+QString FormataNumeroComSinal(const QString& texto, int tamanho)
+{
+    QString s = texto;
+    s.remove(QLatin1Char('.'));
+    if (!s.contains(QLatin1Char('-')))
+        return PreencheZeros(removeBlanks(trimControls(LimpaTexto(s))), tamanho);
+    s = removeBlanks(trimControls(LimpaTexto(s)));
+    return QLatin1Char('-') + PreencheZeros(s, tamanho - 1);
+}
+
+QString FormataDecimal(const Decimal& valor, int decimais)
+{
+    return valor.toString(decimais, QLatin1Char(','));
+}
+
+QString FormataDecimal(double valor, int decimais)
+{
+    return FormataDecimal(Decimal::fromDouble(valor, decimais), decimais);
+}
+
+Decimal Arredonda(const Decimal& valor, int decimais)
+{
+    return valor.rescaled(decimais);
+}
+
+double Arredonda(double valor, int decimais)
+{
+    return Decimal::fromDouble(valor, decimais).toDouble();
+}
+
+QString FormataData(const QDate& data)
+{
+    if (!data.isValid())
+        return QStringLiteral("30121899");
+    return data.toString(QStringLiteral("ddMMyyyy"));
+}
+
+bool ValidaData(const QDate& data)
+{
+    if (!data.isValid() || data == QDate(1899, 12, 30))
+        return false;
+    return data.year() >= 1 && data.year() <= 9999;
+}
+
+QString RetiraQuebraLinha(const QString& texto)
+{
+    QString s = texto;
+    s.remove(QChar(13));
+    s.remove(QChar(10));
+    return s;
+}
+
+QString SomenteNumeros(const QString& texto)
+{
+    QString out;
+    for (QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out.append(c);
+    return out;
+}
+
+int Retorna_ultimo_dia_mes(unsigned mes, unsigned ano)
+{
+    unsigned m = mes + 1;
+    unsigned y = ano;
+    if (m > 12) {
+        m = 1;
+        y = ano + 1;
+    }
+    if (y < 1 || y > 9999 || m < 1)
+        throw ConversionError(QStringLiteral("Data inválida: mês %1 do ano %2.").arg(mes).arg(ano));
+    return QDate(static_cast<int>(y), static_cast<int>(m), 1).addDays(-1).day();
+}
+
+} // namespace funcoes_tce
+
+namespace CourtField {
+
+using namespace funcoes_tce;
+
+QString text(int n, const QString& value)
+{
+    return AlinhaEsquerda(n, LimpaTexto(value));
+}
+
+QString textRight(int n, const QString& value)
+{
+    return AlinhaDireita(n, LimpaTexto(value));
+}
+
+QString literal(int n, const QString& value)
+{
+    return AlinhaEsquerda(n, value);
+}
+
+QString number(int n, const QString& value)
+{
+    return AlinhaEsquerda(n, FormataNumero(value, n));
+}
+
+QString number(int n, qint64 value)
+{
+    return number(n, QString::number(value));
+}
+
+QString money(const Decimal& value)
+{
+    return AlinhaEsquerda(16, FormataNumero(FormataDecimal(value, 2), 16));
+}
+
+QString signedMoney(const Decimal& value)
+{
+    return AlinhaEsquerda(16, FormataNumeroComSinal(FormataDecimal(value, 2), 16));
+}
+
+QString date(const QDate& value)
+{
+    return AlinhaEsquerda(8, FormataData(value));
+}
+
+QString cnpj(const QString& value)
+{
+    return AlinhaEsquerda(14, FormataNumero(RetiraAcentos(LimpaTexto(value)), 14));
+}
+
+} // namespace CourtField

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "generation/ErrorLog.h"
+#include "generation/GeneratorView.h"
+#include "generation/RunVariables.h"
+#include "generation/StatusList.h"
+#include "generation/layouts/LayoutTable.h"
+#include "platform/services/Errors.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <set>
+
+class Connection;
+
+// The silent end of a run that the user cancelled ("Cancelar"): raised by
+// VerificarCancelamento after a file is complete; the driver catches it and
+// shows "Operação Cancelada pelo Usuário!".
+class CancelledByUser : public Abort {
+public:
+    const char* what() const noexcept override { return "Cancelled by the user"; }
+};
+
+// A progress bar's state: parts done of a total.
+struct ProgressBarState {
+    int total = 0;
+    int done = 0;
+};
+
+// The core of a layout year's generator data module: the run variables of
+// its year, the error log, the status list, the progress bars and the
+// services every file writer calls. It needs no window: the generator
+// window binds to it through GeneratorView and the two models.
+//
+// The services keep the names the writers have always called them by.
+class GeneratorDataModule {
+public:
+    enum class RunOutcome { Finished, Cancelled };
+
+    GeneratorDataModule(const LayoutTable& layout, Connection& host);
+    virtual ~GeneratorDataModule();
+    GeneratorDataModule(const GeneratorDataModule&) = delete;
+    GeneratorDataModule& operator=(const GeneratorDataModule&) = delete;
+
+    const LayoutTable& layout() const { return m_layout; }
+    int year() const { return m_layout.year; }
+    RunVariables& vars() { return m_vars; }
+    const RunVariables& vars() const { return m_vars; }
+    Connection& host() { return m_host; }
+    ErrorLog& errorLog() { return m_errorLog; }
+    StatusList& statusList() { return m_statusList; }
+    ProgressBarState& gParte() { return m_gParte; }
+    ProgressBarState& gTodos() { return m_gTodos; }
+
+    void setView(GeneratorView* view) { m_view = view ? view : &GeneratorView::headless(); }
+    GeneratorView& view() { return *m_view; }
+
+    // The exercise's data folder: LOG_ERROS.XML is kept there.
+    void setDataFolder(const QString& folder);
+
+    // --- Services to the writers ------------------------------------
+
+    // The court unit code of an entity, zero-filled to six: from the entity
+    // table (read once per data module), else the court unit of the run.
+    QString CodigoUnidadeGestora(qint64 empresa);
+    // A commitment number in the court's form for the client's number format.
+    static QString FormatarNumeroEmpenho(const QString& numero, const QString& formato);
+    // Whether a source-of-funds group and complementary code go together. A
+    // text that is not a whole number makes the pair invalid.
+    static bool ValidarFonteCO(const QString& fonte, const QString& co);
+    static QString ZerosEsquerda(int tamanho, const QString& texto);
+    // Lines of a text file (CR LF, CR or LF end a line; a last line without
+    // one counts). A file that cannot be read raises AppError.
+    static int QuantasLin(const QString& nomeArquivo);
+    static int Retorna_ultimo_dia_mes(unsigned mes, unsigned ano);
+
+    // Per-file bar: "INICIAL" sets its total (the rows the writer expects;
+    // 0 when it cannot tell) and empties it; any other word advances it.
+    void ProgressoArquivo(const QString& acao, int total = 0);
+    // Run bar: "INICIAL" sets its total and empties it; any other word
+    // advances it.
+    void ProgressoGeral(const QString& acao, int total = 0);
+    // Incrementar: one part more. Otherwise parts done := completas (-1: the
+    // total) unless -99, then total := total unless -99.
+    void AjustarBarra(GeneratorView::Bar barra, int completas, bool incrementar, int total);
+    void AtualizarTela();
+    void ProcessarMensagens();
+    // Raises CancelledByUser when the user asked to cancel.
+    void VerificarCancelamento();
+    // Kept for the driver's call after a run; no archive is made.
+    void CompactarArquivos(const QString& nomeZip);
+
+    // Status row of a file: "2" adds it, "3" marks it without data, "1"
+    // fills in lines, date, size and path (or marks it without data when the
+    // file has no line), "0" fills them in when there are lines, marks the
+    // row "Dados incorretos" and deletes the file. The file is
+    // wCaminho + nomeArquivo.
+    void AtualizarStatusArquivo(const QString& nomeArquivo, const QString& status);
+    // Adds a row to the error log unless its (tipo, id) is already there.
+    void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
+                       const QString& solucao);
+
+    // --- Run level -----------------------------------------------------
+
+    // The entity filter of a writer's query: empty for a consolidated
+    // export, else " AND (<alias>.EMPRESA IN(<entities>))". A court unit
+    // without entities gives a condition that selects nothing.
+    QString filtroEmpresa(const QString& alias) const;
+    // Start of a run: the error log emptied and saved empty.
+    void resetErrorLog();
+    // Calls the writers of the ticked boxes in box order (boxes without a
+    // writer, or whose writer is not available, are passed over). Sets the
+    // run bar's total to the number of ticked boxes. Returns Cancelled when
+    // the user cancelled between two files; any other failure propagates.
+    // The error log is saved in every case.
+    RunOutcome runWriters(const std::set<int>& tickedBoxes);
+    // The box whose writer is running (-1 outside runWriters).
+    int currentBox() const { return m_currentBox; }
+
+    // The size column of the status list: bytes / 1024 to two decimals in
+    // the shortest form, then " Kb" (2048 -> "2 Kb", 1536 -> "1,5 Kb").
+    static QString textoTamanho(qint64 bytes);
+
+    // Used by the file writer: the final status of a file that was written
+    // to `writtenFile` and is shown as `shownPath` (see FileWriter).
+    void finishStatusRow(const QString& writtenFile, const QString& shownPath,
+                         TStatusArquivo status);
+    // Throttled repaint for record loops: repaints at most every so often.
+    void pumpDuringRecords();
+
+private:
+    void notify(GeneratorView::Bar bar);
+
+    const LayoutTable& m_layout;
+    RunVariables& m_vars;
+    Connection& m_host;
+    GeneratorView* m_view;
+    ErrorLog m_errorLog;
+    StatusList m_statusList;
+    ProgressBarState m_gParte;
+    ProgressBarState m_gTodos;
+    bool m_gestoraLoaded = false;
+    QHash<qint64, QString> m_gestora;
+    int m_currentBox = -1;
+    QElapsedTimer m_pumpTimer;
+};
+
+// The generator data module of each layout year, as a thin entry over the
+// year's layout table.
+#define ZOBE_GENERATOR_DATA_MODULE(YEAR)                                             \
+    class TDM_GeraArquivoTXT_##YEAR : public GeneratorDataModule {                 \
+    public:                                                                         \
+        explicit TDM_GeraArquivoTXT_##YEAR(Connection& host)                       \
+            : GeneratorDataModule(layout##YEAR(), host) {}                          \
+    };
+ZOBE_GENERATOR_DATA_MODULE(2020)
+ZOBE_GENERATOR_DATA_MODULE(2021)
+ZOBE_GENERATOR_DATA_MODULE(2022)
+ZOBE_GENERATOR_DATA_MODULE(2023)
+ZOBE_GENERATOR_DATA_MODULE(2024)
+ZOBE_GENERATOR_DATA_MODULE(2025)
+ZOBE_GENERATOR_DATA_MODULE(2026)
+#undef ZOBE_GENERATOR_DATA_MODULE
+
+// The data module of a layout year; nullptr for a year without a layout.
+std::unique_ptr<GeneratorDataModule> createGeneratorDataModule(int year, Connection& host);

@@ -1,0 +1,137 @@
+#include "generation/RecordLayout.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "platform/db/Query.h"
+
+DbValue QueryRow::value(const QString& column) const
+{
+    return m_q.value(column);
+}
+
+MapRow::MapRow(std::initializer_list<std::pair<QString, DbValue>> values)
+{
+    for (const auto& [k, v] : values)
+        set(k, v);
+}
+
+DbValue MapRow::value(const QString& column) const
+{
+    const auto it = m_values.constFind(column.toUpper());
+    if (it == m_values.constEnd())
+        throw AppError(QStringLiteral("Field '%1' not found").arg(column));
+    return *it;
+}
+
+namespace Chain {
+const std::vector<Fmt> text{Fmt::LimpaTexto, Fmt::AlinhaEsquerda};
+const std::vector<Fmt> textRight{Fmt::LimpaTexto, Fmt::AlinhaDireita};
+const std::vector<Fmt> plain{Fmt::AlinhaEsquerda};
+const std::vector<Fmt> plainRight{Fmt::AlinhaDireita};
+const std::vector<Fmt> number{Fmt::FormataNumero, Fmt::AlinhaEsquerda};
+const std::vector<Fmt> money{Fmt::FormataDecimal2, Fmt::FormataNumero, Fmt::AlinhaEsquerda};
+const std::vector<Fmt> signedMoney{Fmt::FormataDecimal2, Fmt::FormataNumeroComSinal,
+                                   Fmt::AlinhaEsquerda};
+const std::vector<Fmt> date{Fmt::FormataData, Fmt::AlinhaEsquerda};
+const std::vector<Fmt> cnpj{Fmt::LimpaTexto, Fmt::RetiraAcentos, Fmt::FormataNumero,
+                            Fmt::AlinhaEsquerda};
+const std::vector<Fmt> raw{};
+} // namespace Chain
+
+namespace Src {
+
+FieldSource col(const QString& column)
+{
+    return [column](const RecordContext& ctx) { return ctx.row.value(column); };
+}
+
+FieldSource lit(const QString& value)
+{
+    return [value](const RecordContext&) { return DbValue(value); };
+}
+
+FieldSource unidadeGestora(const QString& entityColumn)
+{
+    return [entityColumn](const RecordContext& ctx) {
+        if (!ctx.dm)
+            throw AppError(QStringLiteral("Código da unidade gestora sem módulo de geração."));
+        return DbValue(ctx.dm->CodigoUnidadeGestora(ctx.row.value(entityColumn).asInt()));
+    };
+}
+
+FieldSource fn(std::function<DbValue(const RecordContext&)> f)
+{
+    return f;
+}
+
+} // namespace Src
+
+int RecordLayout::width() const
+{
+    int w = 0;
+    for (const RecordField& f : m_fields)
+        w += f.width;
+    return w;
+}
+
+int RecordLayout::width(const RecordContext& ctx) const
+{
+    int w = 0;
+    for (const RecordField& f : m_fields)
+        if (!f.when || f.when(ctx))
+            w += f.width;
+    return w;
+}
+
+QString RecordLayout::apply(const std::vector<Fmt>& chain, int width, const DbValue& value)
+{
+    using namespace funcoes_tce;
+    QString s;
+    bool textual = false;
+    auto text = [&]() -> QString& {
+        if (!textual) {
+            s = value.asString();
+            textual = true;
+        }
+        return s;
+    };
+    for (Fmt step : chain) {
+        switch (step) {
+        case Fmt::LimpaTexto: s = LimpaTexto(text()); break;
+        case Fmt::RetiraAcentos: s = RetiraAcentos(text()); break;
+        case Fmt::RetiraQuebraLinha: s = RetiraQuebraLinha(text()); break;
+        case Fmt::SomenteNumeros: s = SomenteNumeros(text()); break;
+        case Fmt::FormataNumero: s = FormataNumero(text(), width); break;
+        case Fmt::FormataNumeroComSinal: s = FormataNumeroComSinal(text(), width); break;
+        case Fmt::FormataDecimal2:
+            s = FormataDecimal(textual ? Decimal::parse(s).value_or(Decimal()) : value.asDecimal(), 2);
+            textual = true;
+            break;
+        case Fmt::FormataData:
+            s = FormataData(value.asDate());
+            textual = true;
+            break;
+        case Fmt::AlinhaEsquerda: s = AlinhaEsquerda(width, text()); break;
+        case Fmt::AlinhaDireita: s = AlinhaDireita(width, text()); break;
+        case Fmt::ZerosEsquerda: s = ZerosEsquerda(width, text()); break;
+        case Fmt::PreencheZeros: s = PreencheZeros(text(), width); break;
+        }
+    }
+    return text();
+}
+
+QString RecordLayout::formatField(const RecordField& field, const RecordContext& ctx)
+{
+    const DbValue v = field.source ? field.source(ctx) : DbValue();
+    return apply(field.chain, field.width, v);
+}
+
+QString RecordLayout::format(const RecordContext& ctx) const
+{
+    QString out;
+    out.reserve(width());
+    for (const RecordField& f : m_fields)
+        if (!f.when || f.when(ctx))
+            out += formatField(f, ctx);
+    return out;
+}

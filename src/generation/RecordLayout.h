@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/db/DbValue.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class GeneratorDataModule;
+class Query;
+struct RunVariables;
+
+// The values of the row a record is made from, by column name.
+class RowAccess {
+public:
+    virtual ~RowAccess() = default;
+    virtual DbValue value(const QString& column) const = 0;
+};
+
+// The current row of a query.
+class QueryRow : public RowAccess {
+public:
+    explicit QueryRow(const Query& q) : m_q(q) {}
+    DbValue value(const QString& column) const override;
+
+private:
+    const Query& m_q;
+};
+
+// A row given by hand (tests, records computed by a writer).
+class MapRow : public RowAccess {
+public:
+    MapRow() = default;
+    MapRow(std::initializer_list<std::pair<QString, DbValue>> values);
+    void set(const QString& column, const DbValue& v) { m_values.insert(column.toUpper(), v); }
+    DbValue value(const QString& column) const override;
+
+private:
+    QHash<QString, DbValue> m_values;
+};
+
+// What a field's source and condition can look at: the row, the data module
+// (its services, e.g. CodigoUnidadeGestora) and the run variables.
+struct RecordContext {
+    const RowAccess& row;
+    GeneratorDataModule* dm = nullptr;
+    const RunVariables* vars = nullptr;
+};
+
+// One step of a field's formatter chain; steps that take a width use the
+// field's width.
+enum class Fmt {
+    LimpaTexto,
+    RetiraAcentos,
+    RetiraQuebraLinha,
+    SomenteNumeros,
+    FormataNumero,          // to the width
+    FormataNumeroComSinal,  // to the width
+    FormataDecimal2,        // the value as a decimal, two places, comma
+    FormataData,            // the value as a date, ddmmyyyy
+    AlinhaEsquerda,         // to the width
+    AlinhaDireita,          // to the width
+    ZerosEsquerda,          // to the width
+    PreencheZeros,          // to the width, never cut
+};
+
+using FieldSource = std::function<DbValue(const RecordContext&)>;
+using FieldCondition = std::function<bool(const RecordContext&)>;
+
+// One field of a record: its width, the chain of formatters applied in
+// order to its source value, and, for fields that only some records carry,
+// the condition under which it is written.
+struct RecordField {
+    QString name{};               // the court's name of the field
+    int width = 0;
+    std::vector<Fmt> chain{};
+    FieldSource source{};
+    FieldCondition when{};        // empty: always written
+};
+
+// The usual chains.
+namespace Chain {
+extern const std::vector<Fmt> text;         // LimpaTexto, AlinhaEsquerda
+extern const std::vector<Fmt> textRight;    // LimpaTexto, AlinhaDireita
+extern const std::vector<Fmt> plain;        // AlinhaEsquerda (no cleaning; literals)
+extern const std::vector<Fmt> plainRight;   // AlinhaDireita
+extern const std::vector<Fmt> number;       // FormataNumero, AlinhaEsquerda
+extern const std::vector<Fmt> money;        // FormataDecimal2, FormataNumero, AlinhaEsquerda (16)
+extern const std::vector<Fmt> signedMoney;  // FormataDecimal2, FormataNumeroComSinal, AlinhaEsquerda (16)
+extern const std::vector<Fmt> date;         // FormataData, AlinhaEsquerda (8)
+extern const std::vector<Fmt> cnpj;         // LimpaTexto, RetiraAcentos, FormataNumero, AlinhaEsquerda (14)
+extern const std::vector<Fmt> raw;          // nothing: the value as delivered
+} // namespace Chain
+
+// Sources.
+namespace Src {
+// A column of the row.
+FieldSource col(const QString& column);
+// A constant.
+FieldSource lit(const QString& value);
+// The court unit code of the row's entity column (CodigoUnidadeGestora).
+FieldSource unidadeGestora(const QString& entityColumn);
+// Anything computed from the context.
+FieldSource fn(std::function<DbValue(const RecordContext&)> f);
+} // namespace Src
+
+// A record: the ordered list of its fields. A writer keeps one per group of
+// layout years and formats each row with it.
+class RecordLayout {
+public:
+    RecordLayout() = default;
+    RecordLayout(std::initializer_list<RecordField> fields) : m_fields(fields) {}
+    explicit RecordLayout(std::vector<RecordField> fields) : m_fields(std::move(fields)) {}
+
+    const std::vector<RecordField>& fields() const { return m_fields; }
+    RecordLayout& add(RecordField f)
+    {
+        m_fields.push_back(std::move(f));
+        return *this;
+    }
+    // Sum of the widths of every field (conditional ones included): the
+    // record length of the court's layout.
+    int width() const;
+    // Sum of the widths of the fields written for this context.
+    int width(const RecordContext& ctx) const;
+
+    // The record's text (without the end of record).
+    QString format(const RecordContext& ctx) const;
+    static QString formatField(const RecordField& field, const RecordContext& ctx);
+    // Applies a chain to a value with the given width.
+    static QString apply(const std::vector<Fmt>& chain, int width, const DbValue& value);
+
+private:
+    std::vector<RecordField> m_fields;
+};

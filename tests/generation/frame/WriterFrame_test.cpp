@@ -1,0 +1,279 @@
+#include "fixtures/ExerciseFixture.h"
+#include "generation/FileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ExerciseFixture& fixture()
+{
+    static ExerciseFixture f(2026);
+    return f;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+// A data module of the 2026 layout over the fixture database, writing into a
+// fresh folder, as the driver prepares it before the first writer.
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(out.isValid());
+        dm = std::make_unique<TDM_GeraArquivoTXT_2026>(fixture().host());
+        dm->setDataFolder(out.path());
+        RunVariables& v = dm->vars();
+        v = RunVariables();
+        v.wCaminho = out.path() + QLatin1Char('/');
+        v.wUnidadeGestora = QStringLiteral("123456");
+        v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+        v.wPrefixo = v.wUnidadeGestora + codigoPeriodo(false, 4, v.dataFinal, false);
+        v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+        v.setEmpresas({1, 2});
+        dm->resetErrorLog();
+    }
+    void TearDown() override
+    {
+        for (const QString& w : registered)
+            WriterRegistry::instance().remove(2026, w);
+    }
+    void registerWriter(const QString& id, WriterFn fn)
+    {
+        WriterRegistry::instance().add(2026, id, std::move(fn));
+        registered << id;
+    }
+    QString file(const QString& name) const { return out.path() + QStringLiteral("/123456032026") + name; }
+    QStringList folderEntries() const
+    {
+        return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir out;
+    std::unique_ptr<GeneratorDataModule> dm;
+    QStringList registered;
+};
+
+// A writer of three records, one of them rejected when asked to.
+void writeThree(GeneratorDataModule& dm, const QString& writer, bool withError)
+{
+    FileWriter w(dm, {writer, "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
+    w.beginRows(3);
+    for (int i = 1; i <= 3; ++i) {
+        if (withError && i == 2)
+            w.logError(QStringLiteral("EMPENHO: %1").arg(i), "VALOR INVÁLIDO", "Corrija o valor");
+        w.writeRecord(QStringLiteral("REG%1 São").arg(i));
+        w.rowDone();
+    }
+    w.finish();
+}
+
+} // namespace
+
+TEST_F(Frame, WritesRecordsInWindows1252AndPutsTheFileInPlace)
+{
+    writeThree(*dm, "GerarPagamentos", false);
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("REG1 S\xe3o\r\nREG2 S\xe3o\r\nREG3 S\xe3o\r\n"));
+    EXPECT_EQ(folderEntries(), (QStringList{"123456032026Pagamentos.txt", "LOG_ERROS.XML"}));
+
+    ASSERT_EQ(dm->statusList().count(), 1);
+    const StatusRow& row = dm->statusList().at(0);
+    EXPECT_EQ(row.caption, "123456032026Pagamentos.txt");
+    EXPECT_EQ(row.state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(row.linhas, "3");
+    EXPECT_EQ(row.tamanho, "0,03 Kb");   // 33 bytes
+    EXPECT_EQ(row.caminho, file("Pagamentos.txt"));
+    EXPECT_FALSE(row.data.isEmpty());
+    EXPECT_EQ(dm->gTodos().done, 1);
+    EXPECT_EQ(dm->gParte().done, 3);
+    EXPECT_TRUE(dm->vars().wArquivoAtual.isEmpty());
+}
+
+TEST_F(Frame, ReplacesAnOldFileWholeAndNeverAppends)
+{
+    QFile old(file("Pagamentos.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("OLD RECORD THAT MUST GO\r\n");
+    old.close();
+    writeThree(*dm, "GerarPagamentos", false);
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("REG1 S\xe3o\r\nREG2 S\xe3o\r\nREG3 S\xe3o\r\n"));
+}
+
+TEST_F(Frame, AFileWithAnErrorIsLoggedShownAndDeleted)
+{
+    writeThree(*dm, "GerarPagamentos", true);
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+    EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+    const StatusRow& row = dm->statusList().at(0);
+    EXPECT_EQ(row.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_EQ(row.linhas, "3");
+    EXPECT_EQ(row.caminho, file("Pagamentos.txt"));
+    ASSERT_EQ(dm->errorLog().count(), 1);
+    EXPECT_EQ(dm->errorLog().rows()[0].seq, 12);
+    EXPECT_EQ(dm->errorLog().rows()[0].tipo, "PAGAMENTOS");
+    EXPECT_TRUE(dm->vars().wGerouErros);
+}
+
+TEST_F(Frame, AnErrorInAFileWithoutLinesStillEndsDadosIncorretos)
+{
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
+        w.beginRows();
+        w.logError("EMPENHO: 9", "ERRO", "SOLUCAO");
+        w.rowDone();
+        w.finish();
+    }
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_TRUE(dm->statusList().at(0).linhas.isEmpty());
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+}
+
+TEST_F(Frame, NoRowsLeavesAnEmptyFileAndNenhumaInformacao)
+{
+    Query q(dm->host(), "SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = -1");
+    FileWriter w(*dm, {"GerarOrdenador", "36. ORDENADORES ", 36, "ORDENADOR"});
+    int calls = 0;
+    w.forEachRow(q, [&](const Query&) { ++calls; });
+    w.finish();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(readAll(file("Ordenador.txt")), QByteArray());
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNenhumaInformacao);
+    EXPECT_FALSE(dm->vars().wGerouDados);
+}
+
+TEST_F(Frame, RowsAllSkippedGiveNenhumaInformacaoButDataFound)
+{
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001) MATCHING (EMPRESA)");
+    Query q(dm->host(), "SELECT EMPRESA FROM TABEMPRESA");
+    FileWriter w(*dm, {"GerarOrdenador", "36. ORDENADORES ", 36, "ORDENADOR"});
+    w.forEachRow(q, [&](const Query&) {});
+    w.finish();
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNenhumaInformacao);
+    EXPECT_TRUE(dm->vars().wGerouDados);
+    EXPECT_TRUE(QFile::exists(file("Ordenador.txt")));
+}
+
+TEST_F(Frame, DraftBudgetPeriodTakesThePloaNameOfTheYear)
+{
+    dm->vars().setPeriodo(QDate(2026, 1, 1), QDate(2026, 1, 31), 0);
+    dm->vars().wPrefixo = "123456" + codigoPeriodo(false, 0, dm->vars().dataFinal, false);
+    dm->vars().wCaminhoPrefixo = dm->vars().wCaminho + dm->vars().wPrefixo;
+    FileWriter w(*dm, {"GerarProgramas", "02. PROGRAMAS", 2, "PROGRAMAS"});
+    EXPECT_TRUE(w.isDraftBudget());
+    EXPECT_EQ(w.fileName(), "PloaPrograma.txt");
+    EXPECT_EQ(w.statusName(), "1234562026PloaPrograma.txt");
+    EXPECT_EQ(dm->vars().wNomeArquivo, "PloaPrograma.txt");
+    w.finish();
+    EXPECT_TRUE(QFile::exists(out.path() + "/1234562026PloaPrograma.txt"));
+}
+
+TEST_F(Frame, AWriterLeftByAFailureLeavesNoFileAndTheOldOneIntact)
+{
+    QFile old(file("Empenhos.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("PREVIOUS\r\n");
+    old.close();
+    registerWriter("GerarEmpenhos", [](GeneratorDataModule& m) {
+        FileWriter w(m, {"GerarEmpenhos", "08. EMPENHOS", 8, "EMPENHOS"});
+        w.writeRecord("HALF");
+        throw AppError("falha no meio do arquivo");
+    });
+    EXPECT_THROW(dm->runWriters({7}), AppError);
+    EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray("PREVIOUS\r\n"));
+    EXPECT_EQ(folderEntries(), (QStringList{"123456032026Empenhos.txt", "LOG_ERROS.XML"}));
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stSendoPreenchido);
+}
+
+TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
+{
+    // A folder of the file's name cannot be replaced by a file.
+    ASSERT_TRUE(QDir(out.path()).mkpath("123456032026Pagamentos.txt/sub"));
+    try {
+        writeThree(*dm, "GerarPagamentos", false);
+        FAIL() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().startsWith("Não foi possível substituir o arquivo")) << e.what();
+    }
+    EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+}
+
+TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)
+{
+    QStringList calls;
+    auto fake = [&calls](const QString& id, bool cancelInside) {
+        return [&calls, id, cancelInside](GeneratorDataModule& m) {
+            calls << id;
+            FileWriter w(m, {id, id, 0, id});
+            w.beginRows(1);
+            w.writeRecord(id);
+            w.rowDone();
+            if (cancelInside)
+                m.vars().wCancelar = true;   // "Cancelar" pressed while the file is written
+            w.finish();
+        };
+    };
+    registerWriter("GerarUnidadeOrcamentaria", fake("GerarUnidadeOrcamentaria", false));
+    registerWriter("GerarAcao", fake("GerarAcao", false));
+    registerWriter("GerarDotacao", fake("GerarDotacao", true));
+    registerWriter("GerarEmpenhos", fake("GerarEmpenhos", false));
+    registerWriter("GerarPagamentos", fake("GerarPagamentos", false));
+
+    const auto outcome = dm->runWriters({11, 0, 3, 2, 7});
+    EXPECT_EQ(outcome, GeneratorDataModule::RunOutcome::Cancelled);
+    EXPECT_EQ(calls, (QStringList{"GerarUnidadeOrcamentaria", "GerarAcao", "GerarDotacao"}));
+    // The file being written when the user cancelled is finished first.
+    EXPECT_EQ(readAll(file("Dotacao.txt")), QByteArray("GerarDotacao\r\n"));
+    EXPECT_FALSE(QFile::exists(file("Empenhos.txt")));
+    EXPECT_EQ(dm->gTodos().total, 5);
+    EXPECT_EQ(dm->gTodos().done, 3);
+}
+
+TEST_F(Frame, BoxesWithoutAvailableWriterArePassedOver)
+{
+    registerWriter("GerarAcao", [](GeneratorDataModule& m) { writeThree(m, "GerarAcao", false); });
+    EXPECT_EQ(dm->runWriters({1, 2, 4}), GeneratorDataModule::RunOutcome::Finished);
+    EXPECT_EQ(dm->statusList().count(), 1);
+    EXPECT_TRUE(QFile::exists(file("Acao.txt")));
+}
+
+TEST_F(Frame, EntityFilterFormsAndSqlStaysValidWithoutEntities)
+{
+    EXPECT_EQ(dm->filtroEmpresa("A"), " AND (A.EMPRESA IN(1,2))");
+    dm->vars().setEmpresas({});
+    const QString none = dm->filtroEmpresa("T");
+    EXPECT_EQ(none, " AND (T.EMPRESA IN(NULL))");
+    Query q(dm->host(), "SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1" + none);
+    q.open();
+    EXPECT_TRUE(q.eof());
+    dm->vars().wConsolidado = true;
+    EXPECT_EQ(dm->filtroEmpresa("A"), "");
+}
+
+TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
+{
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001) MATCHING (EMPRESA)");
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'CAMARA', 42) MATCHING (EMPRESA)");
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (4, 'FUNDO', NULL) MATCHING (EMPRESA)");
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (5, 'AUTARQUIA', 12345678) MATCHING (EMPRESA)");
+    dm->vars().wUnidadeGestora = " 987 ";
+    EXPECT_EQ(dm->CodigoUnidadeGestora(1), "201001");
+    EXPECT_EQ(dm->CodigoUnidadeGestora(3), "000042");
+    EXPECT_EQ(dm->CodigoUnidadeGestora(4), "000000");
+    EXPECT_EQ(dm->CodigoUnidadeGestora(5), "12345678");
+    EXPECT_EQ(dm->CodigoUnidadeGestora(99), "000987");
+    // Read once per data module.
+    fixture().exec("UPDATE TABEMPRESA SET CODAUDESP = 555555 WHERE EMPRESA = 1");
+    EXPECT_EQ(dm->CodigoUnidadeGestora(1), "201001");
+    fixture().exec("UPDATE TABEMPRESA SET CODAUDESP = 201001 WHERE EMPRESA = 1");
+}
