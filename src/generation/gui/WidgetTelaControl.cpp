@@ -82,8 +82,14 @@ void WidgetTelaControl::setFocus()
 
 void WidgetTelaControl::click()
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(m_widget.data()))
+    // A command click works whether or not the user may press the button
+    // at that moment (the window disables its inputs during a run).
+    if (auto* b = qobject_cast<QAbstractButton*>(m_widget.data())) {
+        const bool enabled = b->isEnabled();
+        b->setEnabled(true);
         b->click();
+        b->setEnabled(enabled);
+    }
 }
 
 bool WidgetTelaControl::isChecked() const
