@@ -1,39 +1,58 @@
 #include "generation/ErrorLog.h"
 
-#include "generation/ErrorLogPacket.h"
-
 #include <QFile>
-
-ErrorLog::ErrorLog(QObject* parent) : QAbstractTableModel(parent) {}
 
 namespace {
 
-QString key(const QString& s)
+QString rightTrimmed(const QString& s)
 {
-    // Fixed-width text fields: trailing blanks carry no meaning.
-    QString k = s;
-    while (!k.isEmpty() && k.back() == QLatin1Char(' '))
-        k.chop(1);
-    return k;
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
 }
 
 } // namespace
 
+ErrorLog::ErrorLog(QObject* parent)
+    : QAbstractTableModel(parent), m_table(QStringLiteral("cdsXML_Erros"))
+{
+    defineTable();
+}
+
+void ErrorLog::defineTable()
+{
+    m_table.close();
+    m_table.setFieldDefs({
+        FieldDef::integer(QStringLiteral("SEQ")),
+        FieldDef::fixed(QStringLiteral("STATUS"), 1),
+        FieldDef::fixed(QStringLiteral("TIPO"), TipoSize),
+        FieldDef::fixed(QStringLiteral("ID"), IdSize),
+        FieldDef::fixed(QStringLiteral("ERRO"), ErroSize),
+        FieldDef::memo(QStringLiteral("SOLUCAO")),
+    });
+    m_table.createDataSet();
+    // Rows are only ever appended; the file holds them as plain rows.
+    m_table.setLogChanges(false);
+}
+
+QString ErrorLog::keyOf(const QString& tipo, const QString& id)
+{
+    // Fixed-width text: trailing blanks carry no meaning, nor does case.
+    return rightTrimmed(tipo.left(TipoSize)).toCaseFolded() + QChar(0)
+           + rightTrimmed(id.left(IdSize)).toCaseFolded();
+}
+
 bool ErrorLog::contains(const QString& tipo, const QString& id) const
 {
-    const QString t = key(tipo.left(TipoSize));
-    const QString i = key(id.left(IdSize));
-    for (const ErrorLogRow& r : m_rows)
-        if (key(r.tipo).compare(t, Qt::CaseInsensitive) == 0
-            && key(r.id).compare(i, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return m_keys.contains(keyOf(tipo, id));
 }
 
 bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QString& erro,
                    const QString& solucao)
 {
-    if (contains(tipo, id))
+    const QString key = keyOf(tipo, id);
+    if (m_keys.contains(key))
         return false;
     ErrorLogRow r;
     r.seq = seq;
@@ -42,9 +61,14 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     r.id = id.left(IdSize);
     r.erro = erro.left(ErroSize);
     r.solucao = solucao;
+    if (!m_table.isActive())
+        defineTable();
+    m_table.appendRecord({DbValue(seq), DbValue(r.status), DbValue(r.tipo), DbValue(r.id),
+                          DbValue(r.erro), DbValue(r.solucao)});
     const int at = count();
     beginInsertRows(QModelIndex(), at, at);
     m_rows.push_back(std::move(r));
+    m_keys.insert(key);
     endInsertRows();
     emit rowLogged(at);
     return true;
@@ -54,6 +78,8 @@ void ErrorLog::clear()
 {
     beginResetModel();
     m_rows.clear();
+    m_keys.clear();
+    defineTable();
     endResetModel();
 }
 
@@ -67,16 +93,45 @@ void ErrorLog::reset()
 
 void ErrorLog::save() const
 {
-    if (m_filePath.isEmpty())
+    if (m_filePath.isEmpty() || !m_table.isActive())
         return;
-    ErrorLogPacket::save(m_filePath, m_rows);
+    m_table.saveToFile(m_filePath);
 }
 
 void ErrorLog::load()
 {
-    std::vector<ErrorLogRow> rows = ErrorLogPacket::load(m_filePath);
     beginResetModel();
-    m_rows = std::move(rows);
+    m_rows.clear();
+    m_keys.clear();
+    try {
+        m_table.close();
+        m_table.clearFields();
+        if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
+            m_table.loadFromFile(m_filePath);
+        if (!m_table.isActive()) {
+            defineTable();
+        } else {
+            m_table.setLogChanges(false);
+            for (int i = 0; i < m_table.recordCount(); ++i) {
+                m_table.moveTo(i);
+                ErrorLogRow r;
+                r.seq = static_cast<int>(m_table.value(QStringLiteral("SEQ")).asInt());
+                r.status = rightTrimmed(m_table.value(QStringLiteral("STATUS")).asString());
+                r.tipo = rightTrimmed(m_table.value(QStringLiteral("TIPO")).asString());
+                r.id = rightTrimmed(m_table.value(QStringLiteral("ID")).asString());
+                r.erro = rightTrimmed(m_table.value(QStringLiteral("ERRO")).asString());
+                r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
+                m_keys.insert(keyOf(r.tipo, r.id));
+                m_rows.push_back(std::move(r));
+            }
+        }
+    } catch (...) {
+        m_rows.clear();
+        m_keys.clear();
+        defineTable();
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 

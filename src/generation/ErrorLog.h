@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/dataset/ClientDataSet.h"
+
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -16,11 +19,12 @@ struct ErrorLogRow {
     QString corrigir() const { return solucao.left(250); }
 };
 
-// The error log of a generation run (the original's cdsXML_Erros): one row
-// per (type, key) pair, compared without regard to case, the first logged
-// winning; values longer than their field are cut. It is a table model, so
-// the window's grid shows it directly, and it is kept in the file
-// LOG_ERROS.XML as an XML data packet.
+// The error log of a generation run: the in-memory table cdsXML_Erros
+// (SEQ, STATUS, TIPO, ID, ERRO, SOLUCAO) with one row per (type, key) pair,
+// compared without regard to case, the first logged winning; values longer
+// than their field are cut. It is also a table model with the grid's
+// columns (CORRIGIR, the first 250 characters of the solution, in place of
+// SOLUCAO), and it is kept in the file LOG_ERROS.XML as an XML data packet.
 class ErrorLog : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,6 +47,8 @@ public:
     bool contains(const QString& tipo, const QString& id) const;
 
     const std::vector<ErrorLogRow>& rows() const { return m_rows; }
+    // The in-memory table itself (reports print from it).
+    const ClientDataSet& table() const { return m_table; }
     bool isEmpty() const { return m_rows.empty(); }
     int count() const { return static_cast<int>(m_rows.size()); }
 
@@ -51,7 +57,8 @@ public:
     void reset();
     // Writes the rows to the file (replacing it whole, never half-written).
     void save() const;
-    // Reads a saved log back (the rows of the last run).
+    // Reads a saved log back (the rows of the last run). A packet that
+    // cannot be read raises and leaves the log empty.
     void load();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -66,6 +73,10 @@ signals:
 
 private:
     void clear();
+    void defineTable();
+    static QString keyOf(const QString& tipo, const QString& id);
     QString m_filePath;
-    std::vector<ErrorLogRow> m_rows;
+    ClientDataSet m_table;
+    std::vector<ErrorLogRow> m_rows;   // the table's rows as the model shows them
+    QSet<QString> m_keys;              // (type, key) pairs already logged
 };

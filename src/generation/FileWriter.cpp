@@ -170,8 +170,8 @@ void FileWriter::finish()
     } else {
         m_file->setPermissions(ordinaryFilePermissions());
         std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(temp.toStdString()),
-                                std::filesystem::path(m_path.toStdString()), ec);
+        std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
+                                std::filesystem::path(m_path.toStdU16String()), ec);
         if (ec) {
             m_file->remove();
             throw AppError(QStringLiteral("Não foi possível substituir o arquivo \"%1\": %2.\r"
@@ -188,4 +188,14 @@ void FileWriter::finish()
     v.wArquivoAtual.clear();
     m_dm.ProcessarMensagens();
     m_dm.VerificarCancelamento();
+}
+
+void FileWriter::abandon()
+{
+    if (m_finished)
+        return;
+    m_file->close();
+    m_file->remove();
+    m_finished = true;
+    m_dm.vars().wArquivoAtual.clear();
 }

@@ -103,6 +103,10 @@ public:
     // Ends the file (see above). Raises CancelledByUser when the user asked
     // to cancel, AppError when the file cannot be put in place.
     void finish();
+    // Gives the file up without writing it (a writer that stops before its
+    // records): the temporary file goes, the old file of the same name and
+    // the status row stay as they are, and no cancel check is made.
+    void abandon();
 
 private:
     void closeFile();

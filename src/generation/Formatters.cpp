@@ -51,6 +51,31 @@ const QHash<char16_t, QString>& foldTable()
     return table;
 }
 
+// A character beyond the 16-bit range takes two units of a QString but
+// becomes one byte ("?") in the file: it is counted as that one character
+// so that every field keeps its width in bytes.
+QString oneUnitPerCharacter(const QString& s)
+{
+    bool any = false;
+    for (QChar c : s)
+        any = any || c.isSurrogate();
+    if (!any)
+        return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (!c.isSurrogate()) {
+            out.append(c);
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i;
+        out.append(QLatin1Char('?'));
+    }
+    return out;
+}
+
 QString removeBlanks(QString s)
 {
     s.remove(QLatin1Char(' '));
@@ -98,21 +123,21 @@ QString AlinhaEsquerda(int tamanho, const QString& texto)
 {
     if (tamanho <= 0)
         return QString();
-    return texto.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
+    return oneUnitPerCharacter(texto).left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
 }
 
 QString AlinhaDireita(int tamanho, const QString& texto)
 {
     if (tamanho <= 0)
         return QString();
-    return texto.left(tamanho).rightJustified(tamanho, QLatin1Char(' '));
+    return oneUnitPerCharacter(texto).left(tamanho).rightJustified(tamanho, QLatin1Char(' '));
 }
 
 QString ZerosEsquerda(int tamanho, const QString& texto)
 {
     if (tamanho <= 0)
         return QString();
-    return texto.left(tamanho).rightJustified(tamanho, QLatin1Char('0'));
+    return oneUnitPerCharacter(texto).left(tamanho).rightJustified(tamanho, QLatin1Char('0'));
 }
 
 QString PreencheZeros(const QString& texto, int tamanho)

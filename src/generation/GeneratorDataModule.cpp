@@ -30,12 +30,27 @@ GeneratorDataModule::~GeneratorDataModule()
     }
 }
 
-void GeneratorDataModule::setDataFolder(const QString& folder)
+namespace {
+
+QString withSeparator(const QString& folder)
 {
     QString f = folder;
     if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')) && !f.endsWith(QDir::separator()))
         f += QLatin1Char('/');
-    m_errorLog.setFilePath(f + ErrorLog::fileName());
+    return f;
+}
+
+} // namespace
+
+void GeneratorDataModule::setDataFolder(const QString& folder)
+{
+    m_dataFolder = withSeparator(folder);
+    m_errorLog.setFilePath(m_dataFolder + ErrorLog::fileName());
+}
+
+void GeneratorDataModule::setCodeTablesFolder(const QString& folder)
+{
+    m_codeTablesFolder = withSeparator(folder);
 }
 
 // ---------------------------------------------------------------- services
@@ -325,6 +340,7 @@ void GeneratorDataModule::resetErrorLog()
 
 GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<int>& tickedBoxes)
 {
+    registerAllWriters();
     AjustarBarra(GeneratorView::Bar::Todos, 0, false, static_cast<int>(tickedBoxes.size()));
     AtualizarTela();
     RunOutcome outcome = RunOutcome::Finished;

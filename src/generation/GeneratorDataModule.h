@@ -59,6 +59,11 @@ public:
 
     // The exercise's data folder: LOG_ERROS.XML is kept there.
     void setDataFolder(const QString& folder);
+    const QString& dataFolder() const { return m_dataFolder; }
+    // The folder of the court's code tables (ZUDAZ_*.XML), which some
+    // writers load; it ends with a separator.
+    void setCodeTablesFolder(const QString& folder);
+    const QString& codeTablesFolder() const { return m_codeTablesFolder; }
 
     // --- Services to the writers ------------------------------------
 
@@ -114,7 +119,8 @@ public:
     // writer, or whose writer is not available, are passed over). Sets the
     // run bar's total to the number of ticked boxes. Returns Cancelled when
     // the user cancelled between two files; any other failure propagates.
-    // The error log is saved in every case.
+    // The error log is saved in every case. The writers of every family are
+    // registered on first use.
     RunOutcome runWriters(const std::set<int>& tickedBoxes);
     // The box whose writer is running (-1 outside runWriters).
     int currentBox() const { return m_currentBox; }
@@ -145,6 +151,8 @@ private:
     QHash<qint64, QString> m_gestora;
     int m_currentBox = -1;
     QElapsedTimer m_pumpTimer;
+    QString m_dataFolder;
+    QString m_codeTablesFolder;
 };
 
 // The generator data module of each layout year, as a thin entry over the

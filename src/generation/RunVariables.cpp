@@ -34,6 +34,14 @@ void RunVariables::clearRunFlags()
     wGerouErros = false;
 }
 
+void RunVariables::prepararPrefixo(bool ploaUsesMonthYear)
+{
+    wMesAno = dataFinal.isValid() ? dataFinal.toString(QStringLiteral("MMyyyy")) : QString();
+    wComplemento = QStringLiteral("000000");
+    wPrefixo = wUnidadeGestora + codigoPeriodo(wDiario, wIndicePeriodo, dataFinal, ploaUsesMonthYear);
+    wCaminhoPrefixo = wCaminho + wPrefixo;
+}
+
 RunVariables& runVariables(int year)
 {
     // Per-year sets live as long as the program, like the unit variables of

@@ -64,6 +64,11 @@ struct RunVariables {
     void setEmpresas(const std::vector<int>& codes);
     // Clears the three flags of a run (the driver does it at every start).
     void clearRunFlags();
+    // What the driver sets before the first writer from the period and the
+    // court unit: wMesAno, wComplemento, wPrefixo (court unit code + period
+    // code) and wCaminhoPrefixo. `ploaUsesMonthYear` is the layout's switch
+    // for the draft-budget period code.
+    void prepararPrefixo(bool ploaUsesMonthYear);
 };
 
 // The run variables of a layout year (2020 to 2026; any other year has its

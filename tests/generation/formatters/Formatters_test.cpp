@@ -45,6 +45,9 @@ TEST(Formatters, RoutinesFollowTheirContract)
         {"AlinhaDireita cut", [] { return AlinhaDireita(3, u("ABCDE")); }, u("ABC")},
         {"ZerosEsquerda pad", [] { return ZerosEsquerda(6, u("12")); }, u("000012")},
         {"ZerosEsquerda cut", [] { return ZerosEsquerda(3, u("12345")); }, u("123")},
+        // A character beyond 16 bits counts as the one byte it becomes.
+        {"AlinhaEsquerda wide char", [] { return AlinhaEsquerda(4, u("a\xF0\x9F\x98\x80" "bcd")); }, u("a?bc")},
+        {"AlinhaDireita wide char", [] { return AlinhaDireita(4, u("\xF0\x9F\x98\x80" "b")); }, u("  ?b")},
         {"PreencheZeros never cuts", [] { return PreencheZeros(u("12345"), 3); }, u("12345")},
         {"PreencheZeros pad", [] { return PreencheZeros(u("7"), 3); }, u("007")},
         // FormataNumero

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(out.isValid());
+        // The real writers first, so that a fake registered by a test stays.
+        registerAllWriters();
         dm = std::make_unique<TDM_GeraArquivoTXT_2026>(fixture().host());
         dm->setDataFolder(out.path());
         RunVariables& v = dm->vars();
@@ -193,6 +195,16 @@ TEST_F(Frame, AWriterLeftByAFailureLeavesNoFileAndTheOldOneIntact)
     EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray("PREVIOUS\r\n"));
     EXPECT_EQ(folderEntries(), (QStringList{"123456032026Empenhos.txt", "LOG_ERROS.XML"}));
     EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stSendoPreenchido);
+}
+
+TEST_F(Frame, AnAbandonedFileLeavesNothingBehind)
+{
+    {
+        FileWriter w(*dm, {"GerarReceitaExtra", "19. RECEITAEXTRA", 19, "RELRECEITAEXTRA"});
+        w.abandon();
+    }
+    EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+    EXPECT_TRUE(dm->vars().wArquivoAtual.isEmpty());
 }
 
 TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)

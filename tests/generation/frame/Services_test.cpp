@@ -1,0 +1,200 @@
+#include "fixtures/ExerciseFixture.h"
+#include "generation/ErrorLog.h"
+#include "generation/GeneratorDataModule.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ExerciseFixture& db()
+{
+    static ExerciseFixture f(2026);
+    return f;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(ErrorLogTable, OneRowPerTypeAndKeyRegardlessOfCase)
+{
+    ErrorLog log;
+    EXPECT_TRUE(log.add(12, "PAGAMENTOS", "EMPENHO: 1", "VALOR ZERADO", "Corrija"));
+    EXPECT_FALSE(log.add(12, "pagamentos", "empenho: 1", "OUTRO ERRO", "Outra"));   // same pair
+    EXPECT_TRUE(log.add(8, "EMPENHOS", "EMPENHO: 1", "SUBELEMENTO", "Corrija"));    // other type
+    EXPECT_TRUE(log.add(12, "PAGAMENTOS", "", "SEM CHAVE 1", ""));
+    EXPECT_FALSE(log.add(12, "PAGAMENTOS", "", "SEM CHAVE 2", ""));                  // empty key repeats
+    ASSERT_EQ(log.count(), 3);
+    EXPECT_EQ(log.rows()[0].erro, "VALOR ZERADO");
+    EXPECT_EQ(log.rows()[0].status, "E");
+    EXPECT_EQ(log.rows()[1].seq, 8);
+}
+
+TEST(ErrorLogTable, LongValuesAreCutToTheirFields)
+{
+    ErrorLog log;
+    const QString longId = QString(70, QLatin1Char('I'));
+    log.add(1, QString(61, QLatin1Char('T')), longId, QString(300, QLatin1Char('E')),
+            QString(400, QLatin1Char('S')));
+    const ErrorLogRow& r = log.rows()[0];
+    EXPECT_EQ(r.tipo.size(), 60);
+    EXPECT_EQ(r.id.size(), 60);
+    EXPECT_EQ(r.erro.size(), 256);
+    EXPECT_EQ(r.solucao.size(), 400);
+    EXPECT_EQ(r.corrigir().size(), 250);
+    // A key that differs only beyond the field's size is the same key.
+    EXPECT_FALSE(log.add(1, QString(61, QLatin1Char('T')), longId + "X", "", ""));
+    EXPECT_EQ(log.data(log.index(0, ErrorLog::ColCorrigir)).toString().size(), 250);
+    EXPECT_EQ(log.headerData(ErrorLog::ColId, Qt::Horizontal).toString(), "CHAVE");
+    EXPECT_EQ(log.headerData(ErrorLog::ColCorrigir, Qt::Horizontal).toString(), "SOLUÇÃO");
+}
+
+TEST(ErrorLogTable, SavedAsADataPacketAndResetAtTheStartOfARun)
+{
+    QTemporaryDir dir;
+    ErrorLog log;
+    log.setFilePath(dir.filePath(ErrorLog::fileName()));
+    log.reset();
+    EXPECT_TRUE(QFile::exists(log.filePath()));
+    log.add(12, "PAGAMENTOS", "EMPENHO: 0001234", "FONTE DE RECURSOS+CO INVÁLIDOS",
+            "Ajuste a fonte \"500\" & o CO <1001>\r\nno empenho");
+    log.save();
+
+    ErrorLog back;
+    back.setFilePath(log.filePath());
+    back.load();
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.rows()[0].seq, 12);
+    EXPECT_EQ(back.rows()[0].erro, "FONTE DE RECURSOS+CO INVÁLIDOS");
+    EXPECT_EQ(back.rows()[0].solucao, "Ajuste a fonte \"500\" & o CO <1001>\r\nno empenho");
+
+    QFile f(log.filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray packet = f.readAll();
+    EXPECT_TRUE(packet.contains("<DATAPACKET Version=\"2.0\">"));
+    EXPECT_TRUE(packet.contains("attrname=\"TIPO\" fieldtype=\"string\""));
+    f.close();
+
+    log.reset();
+    EXPECT_TRUE(log.isEmpty());
+    back.load();
+    EXPECT_EQ(back.count(), 0);
+
+    writeFile(log.filePath(), "<not a packet");
+    EXPECT_THROW(back.load(), std::exception);
+    EXPECT_EQ(back.count(), 0);
+}
+
+TEST(WriterServices, SourceAndComplementaryCode)
+{
+    const struct { const char* fonte; const char* co; bool ok; } cases[] = {
+        {"501", "1001", false}, {"501", "", true}, {"501", "   ", true}, {"700", "3140", true},
+        {"706", "3140", false}, {"706", "3110", true}, {"999", "4000", false}, {"500", "1002", true},
+        {"542", "1001", true}, {"544", "1070", true}, {"546", "1072", true}, {"800", "1121", true},
+        {"801", "2111", true}, {"710", "3220", true}, {"710", "3210", false}, {"123", "2305", true},
+        {"123", "0000", true}, {" 500 ", " 1002 ", true},
+        // Not whole numbers: invalid, never a crash.
+        {"5X0", "1002", false}, {"500", "10A2", false}, {"abc", "0", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneratorDataModule::ValidarFonteCO(c.fonte, c.co), c.ok) << c.fonte << "/" << c.co;
+}
+
+TEST(WriterServices, CommitmentNumbers)
+{
+    const struct { const char* numero; const char* formato; const char* out; } cases[] = {
+        {"123/026", "D", "0123026"}, {"2026/123", "D", "2026123"}, {"12/34", "D", "12/3"},
+        {"123456", "M", "0123456"}, {"1234567", "M", "1234567"}, {"12/34", "P", "12/34"},
+        {"0001", "X", "0001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneratorDataModule::FormatarNumeroEmpenho(c.numero, c.formato), c.out)
+            << c.numero << " " << c.formato;
+}
+
+TEST(WriterServices, SizeTextAndLineCount)
+{
+    EXPECT_EQ(GeneratorDataModule::textoTamanho(2048), "2 Kb");
+    EXPECT_EQ(GeneratorDataModule::textoTamanho(1536), "1,5 Kb");
+    EXPECT_EQ(GeneratorDataModule::textoTamanho(1234567), "1205,63 Kb");
+    EXPECT_EQ(GeneratorDataModule::textoTamanho(0), "0 Kb");
+
+    QTemporaryDir dir;
+    const struct { QByteArray bytes; int lines; } files[] = {
+        {"", 0}, {"A\r\n", 1}, {"A\r\nB\r\n", 2}, {"A\r\nB", 2}, {"A\nB\n", 2}, {"A\rB\r", 2},
+        {"\r\n\r\n", 2},
+    };
+    int n = 0;
+    for (const auto& f : files) {
+        const QString path = dir.filePath(QString::number(n++));
+        writeFile(path, f.bytes);
+        EXPECT_EQ(GeneratorDataModule::QuantasLin(path), f.lines) << f.bytes.toStdString();
+    }
+    EXPECT_THROW(GeneratorDataModule::QuantasLin(dir.filePath("missing")), AppError);
+}
+
+TEST(WriterServices, ProgressBars)
+{
+    TDM_GeraArquivoTXT_2026 dm(db().host());
+    dm.AjustarBarra(GeneratorView::Bar::Todos, 0, false, 5);
+    dm.AjustarBarra(GeneratorView::Bar::Todos, -99, true, -99);
+    EXPECT_EQ(dm.gTodos().done, 1);
+    EXPECT_EQ(dm.gTodos().total, 5);
+    dm.AjustarBarra(GeneratorView::Bar::Todos, -1, false, -99);
+    EXPECT_EQ(dm.gTodos().done, 5);
+    dm.AjustarBarra(GeneratorView::Bar::Todos, 0, false, 0);
+    EXPECT_EQ(dm.gTodos().done, 0);
+    EXPECT_EQ(dm.gTodos().total, 0);
+    dm.ProgressoArquivo("INICIAL", 3);
+    dm.ProgressoArquivo("INCREMENTA");
+    EXPECT_EQ(dm.gParte().done, 1);
+    EXPECT_EQ(dm.gParte().total, 3);
+}
+
+// The status routine as the writers of every family call it.
+TEST(WriterServices, StatusTransitions)
+{
+    QTemporaryDir dir;
+    TDM_GeraArquivoTXT_2026 dm(db().host());
+    dm.vars().wCaminho = dir.path() + QLatin1Char('/');
+    const QString name = "123456032026Retencao.txt";
+    const QString path = dm.vars().wCaminho + name;
+
+    struct Step { const char* content; const char* code; TStatusArquivo state; bool kept; const char* lines; };
+    const Step steps[] = {
+        {"R1\r\nR2\r\n", "1", TStatusArquivo::stGeradoComSucesso, true, "2"},
+        {"", "1", TStatusArquivo::stNenhumaInformacao, true, ""},
+        {"", "3", TStatusArquivo::stNenhumaInformacao, true, ""},
+        {"R1\r\n", "0", TStatusArquivo::stDadosIncorretos, false, "1"},
+        {"", "0", TStatusArquivo::stDadosIncorretos, false, ""},
+    };
+    for (const Step& s : steps) {
+        writeFile(path, s.content);
+        dm.AtualizarStatusArquivo(name, "2");
+        const int row = dm.vars().wItemStatus;
+        EXPECT_EQ(dm.statusList().at(row).state, TStatusArquivo::stSendoPreenchido);
+        dm.AtualizarStatusArquivo(name, s.code);
+        EXPECT_EQ(dm.statusList().at(row).state, s.state) << s.content << " " << s.code;
+        EXPECT_EQ(QFile::exists(path), s.kept) << s.content << " " << s.code;
+        EXPECT_EQ(dm.statusList().at(row).linhas, s.lines) << s.content << " " << s.code;
+    }
+    EXPECT_EQ(dm.statusList().count(), 5);
+    EXPECT_EQ(statusCaption(TStatusArquivo::stNaoGerado), "Não Gerado");
+}
+
+TEST(WriterServices, CancelRequestEndsTheRunSilently)
+{
+    TDM_GeraArquivoTXT_2026 dm(db().host());
+    dm.vars().wCancelar = false;
+    EXPECT_NO_THROW(dm.VerificarCancelamento());
+    dm.vars().wCancelar = true;
+    EXPECT_THROW(dm.VerificarCancelamento(), CancelledByUser);
+    dm.vars().wCancelar = false;
+}

@@ -1,0 +1,278 @@
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/text/Win1252.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One field of every type the packets know.
+void defineAllTypes(ClientDataSet& ds)
+{
+    ds.addField(FieldDef::integer("CODIGO").withRequired());
+    ds.addField(FieldDef::text("NOME", 40));
+    ds.addField(FieldDef::fixed("SIGLA", 2));
+    ds.addField(FieldDef("UNI", FieldType::WideString, 20));
+    ds.addField(FieldDef("PEQ", FieldType::SmallInt));
+    ds.addField(FieldDef::largeInt("GRANDE"));
+    ds.addField(FieldDef("REAL", FieldType::Float));
+    ds.addField(FieldDef("DINHEIRO", FieldType::Currency));
+    ds.addField(FieldDef::decimal("VALOR", 15, 2));
+    FieldDef fmt("FMT", FieldType::FmtBcd);
+    fmt.precision = 18;
+    fmt.scale = 4;
+    ds.addField(fmt);
+    ds.addField(FieldDef::date("DATA"));
+    ds.addField(FieldDef("HORA", FieldType::Time));
+    ds.addField(FieldDef::dateTime("MOMENTO"));
+    ds.addField(FieldDef::boolean("ATIVO"));
+    ds.addField(FieldDef::memo("OBS"));
+    ds.addField(FieldDef("BIN", FieldType::Blob));
+    ds.addField(FieldDef("IMG", FieldType::Graphic));
+    ds.createDataSet();
+}
+
+const QByteArray kBinary("\x00\x01\xff\x80zz", 6);
+
+void fillAllTypes(ClientDataSet& ds)
+{
+    ds.appendRecord({1, QStringLiteral("São João – “Ação” € <&> \"aspas\""), QStringLiteral("PB"),
+                     QStringLiteral("Ñandú ção"), -32768, 9007199254740993LL, 2.5, Decimal(-123456, 4),
+                     Decimal(-1234567890123, 2), Decimal(12345678, 4), QDate(2024, 2, 29),
+                     QTime(23, 59, 58, 120), QDateTime(QDate(2026, 12, 31), QTime(8, 5, 3, 7)), true,
+                     QStringLiteral("linha 1\r\nlinha 2\ttab çã"), kBinary, QByteArray("\x89PNG", 4)});
+    ds.appendRecord({2}); // every other field NULL
+    ds.appendRecord({3, QString(), QString(), QString(), 0, 0, 0.0, Decimal(), Decimal(), Decimal(), QDate(),
+                     QTime(), QDateTime(), false, QString(), QByteArray(), QByteArray()});
+}
+
+void expectSameRows(ClientDataSet& a, ClientDataSet& b)
+{
+    ASSERT_EQ(a.fieldCount(), b.fieldCount());
+    for (int i = 0; i < a.fieldCount(); ++i) {
+        EXPECT_EQ(a.fieldDefs()[i].name, b.fieldDefs()[i].name);
+        EXPECT_EQ(a.fieldDefs()[i].type, b.fieldDefs()[i].type) << a.fieldDefs()[i].name.toStdString();
+        EXPECT_EQ(a.fieldDefs()[i].size, b.fieldDefs()[i].size) << a.fieldDefs()[i].name.toStdString();
+        EXPECT_EQ(a.fieldDefs()[i].scale, b.fieldDefs()[i].scale);
+        EXPECT_EQ(a.fieldDefs()[i].required, b.fieldDefs()[i].required);
+    }
+    ASSERT_EQ(a.recordCount(), b.recordCount());
+    for (int r = 0; r < a.recordCount(); ++r)
+        for (int i = 0; i < a.fieldCount(); ++i)
+            EXPECT_EQ(a.rowValues(r)[i], b.rowValues(r)[i])
+                << "row " << r << " field " << a.fieldDefs()[i].name.toStdString() << ": "
+                << a.rowValues(r)[i].asString().toStdString() << " / " << b.rowValues(r)[i].asString().toStdString();
+}
+
+QString loadError(const QByteArray& xml)
+{
+    ClientDataSet ds("cdsRuim");
+    try {
+        ds.loadFromXml(xml);
+    } catch (const DataSetError& e) {
+        EXPECT_FALSE(ds.isActive());
+        EXPECT_EQ(ds.recordCount(), 0);
+        return e.message();
+    }
+    return QString();
+}
+
+const char* kHead = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                    "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" fieldtype=\"string\" "
+                    "WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA>";
+
+} // namespace
+
+TEST(DataPacket, EveryTypeRoundTripsWithNullsAndAccents)
+{
+    ClientDataSet ds("cdsTipos");
+    defineAllTypes(ds);
+    fillAllTypes(ds);
+    ds.mergeChangeLog();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TIPOS.XML");
+    ds.saveToFile(path);
+
+    ClientDataSet back("cdsVolta");
+    back.loadFromFile(path);
+    expectSameRows(ds, back);
+    EXPECT_EQ(back.changeCount(), 0);
+    back.first();
+    back.next();
+    EXPECT_TRUE(back.fieldByName("NOME").isNull()); // missing attribute is NULL
+    back.next();
+    EXPECT_FALSE(back.fieldByName("NOME").isNull()); // empty text stays empty text
+    EXPECT_EQ(back.fieldByName("NOME").asString(), QString());
+}
+
+TEST(DataPacket, WrittenFormIsThePlatformPacket)
+{
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::integer("CODIGO").withRequired());
+    ds.addField(FieldDef::text("NOME", 20));
+    ds.addField(FieldDef::decimal("VALOR", 15, 2));
+    ds.addField(FieldDef::date("DATA"));
+    ds.addField(FieldDef::memo("OBS"));
+    ds.createDataSet();
+    ds.appendRecord({7, QStringLiteral("Ação"), Decimal(150, 2), QDate(2026, 3, 1)});
+    ds.mergeChangeLog();
+    const QString xml = QString::fromUtf8(ds.toXml());
+    EXPECT_EQ(xml,
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                             "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                             "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\" required=\"true\"/>"
+                             "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>"
+                             "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
+                             "<FIELD attrname=\"DATA\" fieldtype=\"date\"/>"
+                             "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+                             "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                             "<ROW CODIGO=\"7\" NOME=\"Ação\" VALOR=\"1.50\" DATA=\"20260301\"/>"
+                             "</ROWDATA></DATAPACKET>\n"));
+}
+
+TEST(DataPacket, ReadsBothEncodings)
+{
+    const QString name = QStringLiteral("São José – Ação €");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const QByteArray body = QByteArray("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                       "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"40\"/>"
+                                       "<FIELD attrname=\"DATA\" fieldtype=\"dateTime\"/></FIELDS><PARAMS/>"
+                                       "</METADATA><ROWDATA><ROW NOME=\"@\" DATA=\"20250102T03:04:05006\"/>"
+                                       "</ROWDATA></DATAPACKET>");
+    auto with = [&](const char* decl, const QByteArray& encodedName) {
+        QByteArray b = QByteArray(decl) + body;
+        return b.replace("@", encodedName);
+    };
+    const Case cases[] = {
+        {"declared utf-8", with("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>", name.toUtf8())},
+        {"declared 1252", with("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", Win1252::encode(name))},
+        {"undeclared 1252", with("<?xml version=\"1.0\" standalone=\"yes\"?>", Win1252::encode(name))},
+        {"undeclared utf-8", with("<?xml version=\"1.0\" standalone=\"yes\"?>", name.toUtf8())},
+        {"utf-8 with BOM", QByteArray("\xEF\xBB\xBF") + with("<?xml version=\"1.0\"?>", name.toUtf8())},
+    };
+    for (const Case& c : cases) {
+        ClientDataSet ds("cds");
+        ds.loadFromXml(c.bytes);
+        ds.first();
+        EXPECT_EQ(ds.fieldByName("NOME").asString(), name) << c.what;
+        EXPECT_EQ(ds.fieldByName("DATA").asDateTime(), QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 6))) << c.what;
+    }
+}
+
+TEST(DataPacket, MalformedPacketsRaiseAndLeaveTheTableEmpty)
+{
+    const QByteArray head(kHead);
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        const char* fragment; // expected in the message
+    };
+    const Case cases[] = {
+        {"empty file", "", "vazio"},
+        {"not xml", "isto não é xml", "Pacote de dados inválido"},
+        {"truncated", head + "<ROW CODIGO=\"1\" NOME=\"a\"/><ROW CODIGO=\"2\"", "Pacote de dados inválido"},
+        {"no end tag", head + "<ROW CODIGO=\"1\"/></ROWDATA>", "Pacote de dados inválido"},
+        {"other root", "<?xml version=\"1.0\"?><TABELA/>", "DATAPACKET"},
+        {"unknown type", "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"blah\"/></FIELDS>"
+                         "</METADATA><ROWDATA/></DATAPACKET>", "blah"},
+        {"nested", "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"ITENS\" fieldtype=\"nested\"><FIELDS/>"
+                   "</FIELD></FIELDS></METADATA><ROWDATA/></DATAPACKET>", "aninhada"},
+        {"bad integer", head + "<ROW CODIGO=\"x1\"/></ROWDATA></DATAPACKET>", "CODIGO"},
+        {"bad date", "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA>"
+                     "<ROWDATA><ROW D=\"20230230\"/></ROWDATA></DATAPACKET>", "20230230"},
+        {"unknown attribute", head + "<ROW CODIGO=\"1\" OUTRO=\"2\"/></ROWDATA></DATAPACKET>", "OUTRO"},
+        {"rows without fields", "<DATAPACKET><ROWDATA><ROW A=\"1\"/></ROWDATA></DATAPACKET>", "campos"},
+        {"modified without original", head + "<ROW RowState=\"8\" CODIGO=\"1\"/></ROWDATA></DATAPACKET>", "original"},
+        {"declared utf-8 but 1252", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + head.mid(38) + "<ROW NOME=\"S\xe3o\"/>"
+                                    "</ROWDATA></DATAPACKET>", "UTF-8"},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"EBCDIC-XYZ\"?><DATAPACKET/>", "EBCDIC"},
+    };
+    for (const Case& c : cases) {
+        const QString msg = loadError(c.xml);
+        EXPECT_TRUE(msg.contains(QString::fromUtf8(c.fragment))) << c.what << ": " << msg.toStdString();
+    }
+}
+
+TEST(DataPacket, ChangeLogSurvivesTheFile)
+{
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::integer("CODIGO"));
+    ds.addField(FieldDef::text("NOME", 20));
+    ds.createDataSet();
+    for (int i = 1; i <= 4; ++i)
+        ds.appendRecord({i, QStringLiteral("n%1").arg(i)});
+    ds.mergeChangeLog();
+    ds.first();              // 1: modified
+    ds.edit();
+    ds.setValue("NOME", QStringLiteral("novo"));
+    ds.post();
+    ds.next();               // 2: deleted
+    ds.deleteRecord();
+    ds.appendRecord({5, QStringLiteral("cinco")}); // inserted
+
+    ClientDataSet back("cds");
+    back.loadFromXml(ds.toXml());
+    EXPECT_EQ(back.changeCount(), 3);
+    EXPECT_EQ(back.recordCount(), 4);
+    const auto log = back.changes();
+    ASSERT_EQ(log.size(), 3u);
+    int modified = 0, inserted = 0, deleted = 0;
+    for (const ChangeEntry& c : log) {
+        if (c.status == UpdateStatus::Modified) {
+            ++modified;
+            EXPECT_EQ(c.original[1].asString(), QStringLiteral("n1"));
+            EXPECT_EQ(c.values[1].asString(), QStringLiteral("novo"));
+        } else if (c.status == UpdateStatus::Inserted) {
+            ++inserted;
+        } else if (c.status == UpdateStatus::Deleted) {
+            ++deleted;
+            EXPECT_EQ(c.original[0].asInt(), 2);
+        }
+    }
+    EXPECT_EQ(modified + inserted + deleted, 3);
+    back.cancelUpdates();
+    QStringList names;
+    for (back.first(); !back.eof(); back.next())
+        names << back.fieldByName("NOME").asString();
+    EXPECT_EQ(names, (QStringList{"n1", "n2", "n3", "n4"}));
+}
+
+TEST(DataPacket, AppendedPacketIsCheckedBeforeAnyRowIsAdded)
+{
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::integer("CODIGO"));
+    ds.addField(FieldDef::text("NOME", 20));
+    ds.createDataSet();
+    ds.addIndex({"IDX_CODIGO", "CODIGO", {}, {}, true, true});
+    ds.appendRecord({1, "a"});
+    const QByteArray head(kHead);
+    EXPECT_THROW(ds.appendDataPacket(head + "<ROW CODIGO=\"2\"/><ROW CODIGO=\"x\"/></ROWDATA></DATAPACKET>"),
+                 DataSetError);
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.appendDataPacket(head + "<ROW CODIGO=\"2\" NOME=\"b\"/><ROW CODIGO=\"3\"/></ROWDATA></DATAPACKET>");
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
+TEST(DataPacket, MissingFileAndFailedSaveAreReported)
+{
+    ClientDataSet ds("cds");
+    EXPECT_THROW(ds.loadFromFile(QStringLiteral("/nao/existe/ZUDAZ.XML")), DataSetError);
+    ds.addField(FieldDef::integer("CODIGO"));
+    ds.createDataSet();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LOG.XML");
+    ds.appendRecord({1});
+    ds.saveToFile(path);
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    EXPECT_THROW(ds.saveToFile(dir.filePath("nao/existe/LOG.XML")), DataSetError);
+    ds.appendRecord({2});
+    ds.saveToFile(path);
+    ClientDataSet back("b");
+    back.loadFromFile(path);
+    EXPECT_EQ(back.recordCount(), 2);
+    EXPECT_NE(before.size(), 0);
+}
