@@ -2,6 +2,7 @@
 
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutMessages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
 
 QString comBarra(const QString& folder)
 {
@@ -22,56 +22,6 @@ QString comBarra(const QString& folder)
         return folder;
     return folder + QLatin1Char('/');
 }
-
-// The relationship checks before a run: a query counting what is not
-// related yet, and the message that sends the user to the screen that
-// relates it.
-struct Relacionamento {
-    RelationshipCheck check;
-    const char* sql;
-    const char* mensagem;
-};
-
-const Relacionamento kRelacionamentos[] = {
-    {RelationshipCheck::BudgetUnits,
-     " SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO "
-     " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE (D.EXTRA = 'N') AND ((NOT T.CODLO IS NULL)"
-     " AND (T.CODLO <> ''))    AND T.CODAUDESP IS NULL",
-     "O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO SAGRES\""
-     " > \"Relacionamento das Unidades Orçamentárias (ZOBE - SAGRES)\""},
-    {RelationshipCheck::RetentionTypes,
-     " SELECT DISTINCT COUNT(*) AS TOT  FROM RECDIS R  WHERE R.TIPO_RET_PB IS NULL AND BALCO LIKE '3232%'",
-     "O Relacionamento de Tipo de Retenção das Receitas Extras Não Está Completo!\rAcesse o Menu"
-     " \"RELACIONAMENTO SAGRES\" > \"Relacionamento Receita Extra (ZOBE - SAGRES)\""},
-    {RelationshipCheck::BudgetLawChanges,
-     " SELECT COUNT(*) AS TOT  FROM AUTORCAM A  WHERE TIPOLEI = 'LOA' AND COALESCE(LEI_ORCAMENTO,'N') <> 'S'"
-     " AND COALESCE(A.CODTCE,'/') = '/'",
-     "O Relacionamento das Alterações da LOA Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO SAGRES\" >"
-     " \"Relacionamento Alterações LOA\""},
-    {RelationshipCheck::Vehicles,
-     " SELECT COUNT(*) AS TOT  FROM VEICULO  WHERE NOT (UPPER(TIPO_MARCADOR) LIKE 'HOR%') AND"
-     " (COALESCE(BAIXADO,'N') = 'N') AND  ((VINCULO_TCE IS NULL) OR (VINCULO='LOCADO' AND CODIF_TERCEIRO IS NULL))",
-     "O Relacionamento dos Dados da Frota Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO SAGRES\" >"
-     " \"Relacionamento Frota\""},
-    {RelationshipCheck::Machines,
-     " SELECT COUNT(*) AS TOT  FROM VEICULO  WHERE (UPPER(TIPO_MARCADOR) LIKE 'HOR%') AND"
-     " (COALESCE(BAIXADO,'N') = 'N')  AND (VINCULO='LOCADO' AND CODIF_TERCEIRO IS NULL)",
-     "O Relacionamento dos Dados das Máquinas Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO SAGRES\" >"
-     " \"Relacionamento Máquinas\""},
-    // Cost centres with pharmacy requisitions whose responsible person
-    // still lacks the CPF or the document that the pharmacy file needs.
-    {RelationshipCheck::Pharmacies,
-     " SELECT COUNT(*) AS TOT   FROM CENTROCUSTO C   WHERE C.PK_CENTROCUSTO IN   (SELECT R.FK_CENTROCUSTO"
-     " FROM REQUI R    INNER JOIN ICADREQ I ON I.FK_REQUI = R.PK_REQUI    INNER JOIN CADEST E ON E.DB = I.DB"
-     " AND E.CADPRO = I.CADPRO    WHERE E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%')"
-     "   AND (COALESCE(TRIM(C.RESPONSA_CPF), '') = '' OR COALESCE(TRIM(C.RESPONSA_DOC), '') = '')",
-     "O Relacionamento dos Dados das Farmácias Não Está Completo!\rAcesse o Menu \"RELACIONAMENTO SAGRES\" >"
-     " \"Relacionamento Farmácias\""},
-};
-
-const QString kPagamentosSemRateio = QStringLiteral(
-    "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo lavris, no menu"
-    " \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"%1-Efetuar Rateio dos cheques p/ empenhos\"");
 
 // The court unit code: digits only, at most six.
 bool unidadeValida(const QString& u)
@@ -91,6 +41,7 @@ GeneratorDriver::GeneratorDriver(GeneratorDataModule& dm, GeneratorContext conte
     m_ctx.tablesFolder = comBarra(m_ctx.tablesFolder);
     m_ctx.programFolder = comBarra(m_ctx.programFolder);
     m_dm.setDataFolder(m_ctx.dataFolder);
+    m_dm.setCodeTablesFolder(m_ctx.tablesFolder);
     m_dm.setView(this);
     if (layout().errorLogRevealsGrid)
         m_logConnection = QObject::connect(&m_dm.errorLog(), &ErrorLog::rowLogged,
@@ -370,18 +321,12 @@ bool GeneratorDriver::checarTabelasCodigo(bool mensagemCurta)
     for (const QString& tabela : layout().requiredCodeTables) {
         if (QFile::exists(m_ctx.tablesFolder + tabela))
             continue;
+        const QString texto =
+            LayoutMessages::missingCodeTableMessage(layout(), QDir::toNativeSeparators(m_ctx.tablesFolder), tabela);
         if (mensagemCurta)
-            MensagemOK(QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi"
-                                      " encontrado!\rAtualize o sistema baixando o módulo: \"ZOBE - Auxiliares"
-                                      " (Morvex)\""),
-                       MsgIcon::Warning);
+            MensagemOK(texto, MsgIcon::Warning);
         else
-            Mensagem(QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi"
-                                    " encontrado!\r")
-                         + QDir::toNativeSeparators(m_ctx.tablesFolder) + tabela + CR
-                         + QStringLiteral("Atualize o sistema baixando o módulo: \"ZOBE - Auxiliares (Morvex)\""
-                                          " ou configure corretamente o caminho"),
-                     MsgIcon::Information, BtnOk);
+            Mensagem(texto, MsgIcon::Information, BtnOk);
         return false;
     }
     return true;
@@ -390,55 +335,29 @@ bool GeneratorDriver::checarTabelasCodigo(bool mensagemCurta)
 bool GeneratorDriver::checarPagamentosSemRateio()
 {
     const RunVariables& v = vars();
-    const bool comLista = layout().unsplitPaymentsMessage == UnsplitPaymentsMessage::MenuItem6WithList;
-    Query q(*m_ctx.host,
-            comLista ? QStringLiteral("SELECT ORDPAG.ORDPG,ORDPAG.ORDPGSEQ,ORDPAG.EMPRESA,RP.NEMPG,ORDPAG.DTPAG"
-                                      " FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG"
-                                      " WHERE ID IS NULL AND ORDPAG.COMP='S' AND ORDPAG.DTPAG>=:DATAINICIAL"
-                                      " AND ORDPAG.DTPAG<=:DATAFINAL")
-                     : QStringLiteral(" SELECT ORDPAG.ORDPG  FROM ORDPAG  LEFT JOIN RATEIO_PAGAMENTO RP ON"
-                                      " RP.ORDPG=ORDPAG.ORDPG  WHERE ID IS NULL AND ORDPAG.COMP='S'    AND"
-                                      " ORDPAG.DTPAG>=:DATAINICIAL   AND ORDPAG.DTPAG<=:DATAFINAL"));
+    Query q(*m_ctx.host, LayoutMessages::unsplitPaymentsSql(layout()));
     q.setParam(QStringLiteral("DATAINICIAL"), v.dataInicial);
     q.setParam(QStringLiteral("DATAFINAL"), v.dataFinal);
     q.open();
     if (q.eof())
         return true;
-    QString mensagem;
-    switch (layout().unsplitPaymentsMessage) {
-    case UnsplitPaymentsMessage::MenuItem8:
-        mensagem = kPagamentosSemRateio.arg(8);
-        break;
-    case UnsplitPaymentsMessage::MenuItem6:
-        mensagem = kPagamentosSemRateio.arg(6);
-        break;
-    case UnsplitPaymentsMessage::MenuItem6WithList: {
-        QString lista;
+    QStringList lista;
+    if (layout().unsplitPaymentsMessage == UnsplitPaymentsMessage::MenuItem6WithList)
         for (; !q.eof(); q.next())
-            lista += QStringLiteral("UG:") + q.value("EMPRESA").asString() + QStringLiteral(" ORDPG:")
-                     + q.value("ORDPGSEQ").asString() + QStringLiteral(" EMPENHO:")
-                     + q.value("NEMPG").asString() + QStringLiteral(" DATA PG:")
-                     + q.value("DTPAG").asString() + RetornaEnter();
-        mensagem = kPagamentosSemRateio.arg(6) + QStringLiteral(" ") + CR + lista;
-        break;
-    }
-    }
+            lista << LayoutMessages::unsplitPaymentLine(q.value("EMPRESA").asString(), q.value("ORDPGSEQ").asString(),
+                                                        q.value("NEMPG").asString(), q.value("DTPAG").asDate());
     q.close();
-    MensagemOK(mensagem, MsgIcon::Warning);
+    MensagemOK(LayoutMessages::unsplitPaymentsMessage(layout(), lista), MsgIcon::Warning);
     return false;
 }
 
 bool GeneratorDriver::checarRelacionamentos()
 {
     for (RelationshipCheck check : layout().relationshipChecks) {
-        for (const Relacionamento& r : kRelacionamentos) {
-            if (r.check != check)
-                continue;
-            const DbValue tot = m_ctx.host->scalar(QString::fromUtf8(r.sql));
-            if (!tot.isNull() && tot.asInt() >= 1) {
-                MensagemOK(QString::fromUtf8(r.mensagem), MsgIcon::Warning);
-                return false;
-            }
+        const DbValue tot = m_ctx.host->scalar(LayoutMessages::relationshipCheckSql(check));
+        if (!tot.isNull() && tot.asInt() >= 1) {
+            MensagemOK(LayoutMessages::relationshipCheckMessage(check), MsgIcon::Warning);
+            return false;
         }
     }
     return true;
@@ -618,13 +537,10 @@ void GeneratorDriver::_Gerar()
     }
 
     // 20 to 22.
-    v.wComplemento = QStringLiteral("000000");
     m_dm.AjustarBarra(Bar::Todos, 0, false, -99);
     repaint();
-    v.wPrefixo = v.wUnidadeGestora
-                 + codigoPeriodo(v.wDiario, v.wDiario ? -1 : indice, v.dataFinal,
-                                 layout().ploaPeriodCodeIsMonthYear);
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    v.wIndicePeriodo = v.wDiario ? -1 : indice;
+    v.prepararPrefixo(layout().ploaPeriodCodeIsMonthYear);
     ProcessarMensagens();
     if (v.wCancelar) {
         MensagemOK(QStringLiteral("Operação Cancelada!!"), MsgIcon::Warning);
@@ -660,9 +576,9 @@ void GeneratorDriver::_Gerar()
     // 27 and 28.
     if (_CHECKBOX(0) == 0) {
         if (layout().noBoxBehaviour == NoBoxBehaviour::Information) {
-            Mensagem(QStringLiteral("Selecione pelo menos um Arquivo para Gerar!"), MsgIcon::Information, BtnOk);
+            Mensagem(LayoutMessages::noBoxTickedMessage(), MsgIcon::Information, BtnOk);
         } else {
-            MensagemOK(QStringLiteral("Selecione pelo menos um Arquivo para Gerar!"), MsgIcon::Warning);
+            MensagemOK(LayoutMessages::noBoxTickedMessage(), MsgIcon::Warning);
             m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.btnselecionaarq);
         }
         return;
