@@ -1,38 +1,61 @@
-#include "platform/db/DatabaseSettings.h"
+#include "controls/LookAndFeel.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
-#include "platform/ini/IniFile.h"
-#include "platform/os/AppPaths.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/os/TerminationSignals.h"
+#include "platform/services/Errors.h"
+#include "platform/services/MessageService.h"
+#include "shell/AppException.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
+#include "shell/gui/ZobeApplication.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     FbApi::prepareEnvironment();
-    QApplication app(argc, argv);
+    ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
 
-    IniFile ini(AppPaths::programFolder() + QStringLiteral("ZOBE.INI"));
-    const QString year = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("ano"));
-    QString base = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("Caminho_Base_Dados"));
-    const QString database = base + QStringLiteral("ARQ") + year + QStringLiteral("/ZOBE") + year
-        + QStringLiteral(".FDB");
-    if (!Connection::test(DatabaseSettings::load().paramsFor(database))) {
-        messages().show({QStringLiteral("Erro na Base de Dados"),
-                         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                         MsgIcon::Error, BtnOk, BtnOk});
+    // A termination request closes the program in order, even with a modal
+    // window open: every event loop ends, the main window is destroyed
+    // (running the exit clean-up) and the database closed.
+    TerminationSignals::install([](int) { TerminationSignals::quitAllEventLoops(); });
+
+    // Give way to a copy already running: it comes to the front.
+    SingleInstance instance;
+    if (instance.activateRunning())
+        return 0;
+
+    ScreenRegistry::registerScreens();
+    installLookAndFeel(app);
+
+    // The shared data module comes first: it finds the configuration, opens
+    // the exercise's database and loads the client register and the rules
+    // object. When the database cannot be reached it has told the user and
+    // asked for the end of the program.
+    std::unique_ptr<Tdm> dataModule;
+    try {
+        dataModule = std::make_unique<Tdm>();
+    } catch (const Abort&) {
+        return messages().endRequested() ? 1 : 0;
+    } catch (const std::exception& e) {
+        messages().error(QString::fromUtf8(e.what()));
         return 1;
     }
+    // After a lost connection the global handler reopens the host database.
+    setHostConnectionProvider([] { return dm ? &dm->Conexao : nullptr; });
+    // The database engine has set signal handlers of its own by now.
+    TerminationSignals::install();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TCE-PB - Exercício ") + year);
-    window.statusBar()->addWidget(new QLabel(QStringLiteral("Versão ") + QStringLiteral(ZOBE_VERSION)));
-    window.resize(1024, 700);
-    window.show();
+    instance.listen();
+    TdmMainWindowData data(*dataModule);
+    TFrmPrincipalPB9 window(data);
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &TFrmPrincipalPB9::bringToFront);
+    window.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "controls/EvDateEditBase.h"
+
+#include <QPointer>
+#include <optional>
+
+class DataSource;
+class Field;
+
+// The data-aware date edit: the same text rules, keys, button and calendar
+// as TEvDateEdit, but its value is a date field of an in-memory table,
+// reached through a data source. The user can type only while the table is
+// being edited (or AutoEdit lets typing start the edit); the field is
+// written when the edit is left and before the data source posts.
+class TEvDBDateEdit : public EvDateEditBase {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
+    Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
+
+public:
+    explicit TEvDBDateEdit(QWidget* parent = nullptr);
+    ~TEvDBDateEdit() override;
+
+    DataSource* dataSource() const { return m_source; }
+    void setDataSource(DataSource* source);
+    QString dataField() const { return m_dataField; }
+    void setDataField(const QString& name);
+    // The link's read-only flag: set, the edit never puts the table into edit
+    // state and never writes the field. (The edit's own read-only state
+    // follows the table's editing state.)
+    bool readOnly() const { return m_linkReadOnly; }
+    void setReadOnly(bool on);
+
+    // The field linked, when the data source's table is open and has it.
+    std::optional<Field> field() const;
+    double dateValue() const override;
+    QDate date() const;
+
+    void setBaseChar(QChar c) override;
+    void setCentury(bool on) override;
+
+    void showCalendar() override;
+    void calendarChosen(const QDate& day) override;
+
+    bool editing() const { return m_focused; }
+    bool linkEditing() const;
+    bool modified() const { return m_modified; }
+
+    // Writes the text into the field (the link's update): empty text makes
+    // the field null; an invalid date raises Abort after the date error
+    // unless AssumeDefault completes it.
+    void updateData();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void dataChange();
+    void editingChange();
+    bool linkEdit();
+    void linkReset();
+    void showAtRest();
+    void setInternalText(const QString& text);
+    void connectSource();
+
+    QPointer<DataSource> m_source;
+    QString m_dataField;
+    bool m_linkReadOnly = false;
+    bool m_focused = false;
+    bool m_modified = false;
+    bool m_internal = false;
+    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn;
+};

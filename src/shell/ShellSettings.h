@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Values of the installation's owner that the original system had built in.
+// They live in the program's own settings file (the one that also holds the
+// database account) and have no default: left empty, the rule that uses them
+// never applies.
+//
+//   [Shell]
+//   MakerDomain=...           the maker's own Windows domain (USERDOMAIN)
+//   MgLegacyFundClient=...    registration number (CNPJ) of the one MG client
+//                             whose fund expression up to 2017 differs
+namespace ShellSettings {
+
+QString makerDomain();
+QString mgLegacyFundClient();
+
+// True when USERDOMAIN, trimmed and in capitals, is the maker's domain.
+bool userInMakerDomain();
+
+} // namespace ShellSettings
