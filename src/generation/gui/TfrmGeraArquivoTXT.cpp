@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -42,8 +44,42 @@ const char* const kPeriodos[] = {
     "11 - Novembro", "12 - Dezembro",
 };
 
-const char* const kLegenda[] = {"Gerado com Sucesso", "Dados incorretos", "Sendo Preenchido",
-                                "Nenhuma Informação", "Não Gerado"};
+// The legend in the order the window shows it, with each state's code.
+const std::pair<const char*, TStatusArquivo> kLegenda[] = {
+    {"Gerado com Sucesso", TStatusArquivo::stGeradoComSucesso},
+    {"Dados incorretos", TStatusArquivo::stDadosIncorretos},
+    {"Sendo Preenchido", TStatusArquivo::stSendoPreenchido},
+    {"Nenhuma Informação", TStatusArquivo::stNenhumaInformacao},
+    {"Não Gerado", TStatusArquivo::stNaoGerado},
+};
+
+QIcon iconeEstado(TStatusArquivo s)
+{
+    QStyle* st = QApplication::style();
+    switch (s) {
+    case TStatusArquivo::stGeradoComSucesso: return st->standardIcon(QStyle::SP_DialogApplyButton);
+    case TStatusArquivo::stDadosIncorretos: return st->standardIcon(QStyle::SP_MessageBoxCritical);
+    case TStatusArquivo::stSendoPreenchido: return st->standardIcon(QStyle::SP_BrowserReload);
+    case TStatusArquivo::stNenhumaInformacao: return st->standardIcon(QStyle::SP_MessageBoxInformation);
+    case TStatusArquivo::stNaoGerado: return st->standardIcon(QStyle::SP_DialogCancelButton);
+    }
+    return QIcon();
+}
+
+// The status list with each row's state shown as the legend's image.
+class StatusComImagens : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DecorationRole && index.column() == StatusList::ColArquivo) {
+            const QVariant st = QIdentityProxyModel::data(index, StatusList::StateRole);
+            if (st.isValid())
+                return iconeEstado(static_cast<TStatusArquivo>(st.toInt()));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -280,12 +316,16 @@ QWidget* TfrmGeraArquivoTXT::buildStatusPane()
     auto* v = new QVBoxLayout(pane);
     v->setContentsMargins(0, 0, 0, 0);
     auto* lst = add(new QTableView(pane), QStringLiteral("lstStatus"));
-    lst->setModel(&m_dm->statusList());
+    auto* comImagens = new StatusComImagens(lst);
+    comImagens->setSourceModel(&m_dm->statusList());
+    lst->setModel(comImagens);
     lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lst->setSelectionBehavior(QAbstractItemView::SelectRows);
     lst->setSelectionMode(QAbstractItemView::SingleSelection);
     lst->setFocusPolicy(Qt::ClickFocus);
     lst->verticalHeader()->hide();
+    lst->setWordWrap(false);
+    lst->horizontalHeader()->setStretchLastSection(true);
     const int larguras[] = {370, 75, 90, 95, 200};
     for (int c = 0; c < 5; ++c)
         lst->setColumnWidth(c, larguras[c]);
@@ -304,8 +344,13 @@ QWidget* TfrmGeraArquivoTXT::buildStatusPane()
         v->addWidget(p);
     }
     auto* legenda = new QHBoxLayout;
-    for (const char* l : kLegenda)
-        legenda->addWidget(new QLabel(QString::fromUtf8(l), pane));
+    for (const auto& [texto, estado] : kLegenda) {
+        auto* imagem = new QLabel(pane);
+        imagem->setPixmap(iconeEstado(estado).pixmap(16, 16));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), pane));
+        legenda->addSpacing(12);
+    }
     legenda->addStretch();
     v->addLayout(legenda);
     return pane;

@@ -751,8 +751,12 @@ TEST_F(Generator, Screenshot)
     if (dir.isEmpty())
         GTEST_SKIP() << "ZOBE_SCREENSHOT_DIR not set";
     seedEntity();
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
+    writers.add(QStringLiteral("GerarProgramas"));
     auto w = open(2026);
     fill(*w, 4);
+    gerar(*w);
     QApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/generator_2026_gerar.png"));
     button(*w, "btnselecionaarq")->click();
