@@ -91,8 +91,12 @@ QString GeneratorDriver::arquivoLayoutGrade() const
 void GeneratorDriver::_Show()
 {
     const QString arquivoGrade = arquivoLayoutGrade();
-    const DbValue mexer = m_ctx.host->scalar(QStringLiteral("SELECT MEXER FROM CADCLI"));
-    vars().wExercicio = mexer.isNull() ? QString() : mexer.asString().trimmed();
+    if (!m_ctx.exercicio.isEmpty()) {
+        vars().wExercicio = m_ctx.exercicio.trimmed();
+    } else {
+        const DbValue mexer = m_ctx.host->scalar(QStringLiteral("SELECT MEXER FROM CADCLI"));
+        vars().wExercicio = mexer.isNull() ? QString() : mexer.asString().trimmed();
+    }
     m_cmd.ComandoPainel(QStringLiteral("TEXTO"), Tela.pTitulo,
                         QStringLiteral("S A G R E S  -  ") + vars().wExercicio);
     const TCEPBParam param(m_ctx.dataFolder);

@@ -21,6 +21,9 @@ struct GeneratorContext {
     QString tablesFolder;   // the court's code tables
     QString programFolder;  // the error grid's layout file is kept here
     QString exeName;        // the program's file name in capitals, without ".EXE"
+    // The exercise of the client row as the shared data module opened it;
+    // empty: read from CADCLI when the window is shown.
+    QString exercicio;
 };
 
 // An entity chosen in the entity search.

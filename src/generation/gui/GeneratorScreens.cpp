@@ -20,6 +20,11 @@ GeneratorContext contextoDoPrograma()
     ctx.tablesFolder = RetornaCaminho(QStringLiteral("TD"));
     ctx.programFolder = AppPaths::programFolder();
     ctx.exeName = RetornaNomeModulo().toUpper();
+    if (!dm->CdsCliente.Active())
+        dm->CdsCliente.Open(dm->Conexao);
+    const DbValue mexer = dm->CdsCliente.FieldByName(QStringLiteral("MEXER"));
+    if (!mexer.isNull())
+        ctx.exercicio = mexer.asString().trimmed();
     return ctx;
 }
 

@@ -50,7 +50,7 @@ protected:
         fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = :M"), {{QStringLiteral("M"), QString::number(year)}});
         if (const LayoutTable* l = layoutForYear(year))
             installCodeTables(tables, *l);
-        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB")};
+        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString()};
         std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         if (w) {
             w->resize(1280, 860);
@@ -131,7 +131,7 @@ TEST_F(Generator, FactoryGivesAWindowForEveryLayoutYearAndNoOther)
                   QStringLiteral("S A G R E S  -  %1").arg(c.year));
     }
     for (int year : {2019, 2027}) {
-        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB")};
+        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString()};
         EXPECT_EQ(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs), nullptr) << year;
     }
 }
@@ -668,6 +668,14 @@ TEST_F(Generator, EntityCodeFillsNameAndCourtUnitOrOpensTheSearch)
 
     w->driver()._EmpresaExit(QStringLiteral("  "));
     EXPECT_EQ(nome->text(), QString());
+
+    // Leaving the code for another control of the window looks it up.
+    QApplication::setActiveWindow(w.get());
+    edit(*w, "edEmpresa")->setFocus();
+    edit(*w, "edEmpresa")->setText(QStringLiteral("7"));
+    edit(*w, "edUnidade")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(nome->text(), QStringLiteral("CAMARA MUNICIPAL"));
 }
 
 // ----------------------------------------------------- parameter file
