@@ -7,6 +7,9 @@
 #include "platform/services/MessageService.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
+#include "shell/ConfigPaths.h"
+#include "shell/ErrorHandlerInstall.h"
+#include "shell/SaveErrorInterpreter.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
@@ -30,6 +33,13 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (instance.activateRunning())
         return 0;
+
+    // Failed saves are explained by the constraint they name, reading the
+    // exercise's database on a connection of their own.
+    setSaveErrorEnvironment({[] { return RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOBE")
+                                         + LeZobeIni(QStringLiteral("ano")) + QStringLiteral(".FDB"); },
+                             [](const QString& alias, const QString& keyword) { return RetornaFiltroDB(alias, keyword); }});
+    setSaveErrorInterpreter([](const QString& text) { TrataErroGravacao(text); });
 
     ScreenRegistry::registerScreens();
     installLookAndFeel(app);

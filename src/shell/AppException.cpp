@@ -1,4 +1,5 @@
 #include "shell/AppException.h"
+#include "shell/ErrorHandlerInstall.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -107,6 +108,7 @@ void InstalaTratadorExcecao()
         handlerInstance() = std::make_unique<TfrmAppException>();
     TfrmAppException* instance = handlerInstance().get();
     setApplicationExceptionHandler([instance](std::exception_ptr failure) { instance->AppException(nullptr, failure); });
+    runErrorHandlerInstaller();
 }
 
 bool tratadorExcecaoInstalado()

@@ -5,7 +5,9 @@
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/CadCli.h"
+#include "shell/CamposEmpresa.h"
 #include "shell/ConfigPaths.h"
+#include "shell/ErrorHandlerInstall.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -69,6 +71,13 @@ Tdm::Tdm()
 {
     Conexao.setBeforeConnect(&Tdm::ConexaoBeforeConnect);
     ConexaoPCASP.setBeforeConnect(&Tdm::ConexaoPCASPBeforeConnect);
+    CdsCliente.setProvider(&dspCliente);
+    dspempresa.setUpdateMode(UpdateMode::WhereKeyOnly);
+    cdsempresa.setFieldDefs(camposEmpresa());
+    cdsempresa.setProvider(&dspempresa);
+    preparaOrdenador();
+    DspAux2.setUpdateMode(UpdateMode::WhereKeyOnly);
+    CdsAux2.setProvider(&DspAux2);
     // Like the suite's data module, the global names the module while it is
     // being built: the rules object's provider reaches the connections
     // through it.
@@ -97,19 +106,67 @@ Tdm::~Tdm()
     }
 }
 
+void Tdm::preparaOrdenador()
+{
+    dspORDENADOR.setSql(QStringLiteral("SELECT\r\n"
+                                       "    O.CODIGO, O.NOME, O.UNIDADE, E.NOME AS DESCRICAO, O.DTPRESTACAO, O.DTPRESTACAO_FIM\r\n"
+                                       "FROM ZUDAZ_ORDENADOR O\r\n"
+                                       "LEFT JOIN TABEMPRESA E ON E.EMPRESA = O.UNIDADE\r\n"
+                                       "WHERE\r\n"
+                                       "    O.CODIGO =:CPF\r\n"
+                                       "AND O.UNIDADE =:UNIDADE"));
+    dspORDENADOR.setTableName(QStringLiteral("ZUDAZ_ORDENADOR"));
+    dspORDENADOR.setUpdateMode(UpdateMode::WhereKeyOnly);
+    FieldDef descricao = FieldDef::text(QStringLiteral("DESCRICAO"), 60);
+    descricao.providerFlags.inUpdate = false;
+    descricao.providerFlags.inWhere = false;
+    cdsORDENADOR.setFieldDefs({
+        FieldDef::text(QStringLiteral("CODIGO"), 11).withRequired().withKey(),
+        FieldDef::text(QStringLiteral("NOME"), 80),
+        FieldDef::text(QStringLiteral("UNIDADE"), 10).withRequired().withKey(),
+        descricao,
+        FieldDef::date(QStringLiteral("DTPRESTACAO")),
+        FieldDef::date(QStringLiteral("DTPRESTACAO_FIM")),
+    });
+    cdsORDENADOR.setProvider(&dspORDENADOR);
+    // A failed post is explained by the save-error interpreter and fails as usual.
+    cdsORDENADOR.setOnPostError([](ClientDataSet&, const std::exception& e) {
+        const auto* app = dynamic_cast<const AppError*>(&e);
+        interpretaErroGravacao(app ? app->message() : QString::fromUtf8(e.what()));
+        return ClientDataSet::PostErrorAction::Fail;
+    });
+    // A refused deletion is undone; a refused insert or change stays for correction.
+    cdsORDENADOR.setOnReconcileError([](ClientDataSet&, const ReconcileError& erro) {
+        return erro.kind == UpdateStatus::Deleted ? ClientDataSet::ReconcileAction::Cancel
+                                                  : ClientDataSet::ReconcileAction::Correct;
+    });
+}
+
 void Tdm::DataModuleCreate()
 {
     Conexao.open();
     CadCli = std::make_unique<TCadCli>(Conexao, -1);
-    CdsCliente.Open(Conexao);
-    const QString exercicio = CdsCliente.FieldByName(QStringLiteral("mexer")).asString();
-    const QString estado = CdsCliente.FieldByName(QStringLiteral("est")).asString();
+    // New rows of every in-memory table take the register's client database.
+    ClientDataSet::setClientDbSource([] { return dm && dm->CadCli ? static_cast<std::int64_t>(dm->CadCli->DB()) : -1; });
+    CdsCliente.open();
+    // An empty client table reads as empty values.
+    auto campo = [&](const char* nome) {
+        return CdsCliente.isEmpty() ? QString() : CdsCliente.fieldByName(QLatin1String(nome)).asString();
+    };
+    const QString exercicio = campo("mexer");
+    const QString estado = campo("est");
     PCASP_OBJ = std::make_shared<TPCASP>(estado, exercicio, std::make_shared<TPCASPDataZOBE>(), -1);
 }
 
 QString Tdm::RETORNA_PARAMETRO(const QString& MODULO, const QString& PARAMETRO)
 {
-    return CadCli ? CadCli->RETORNA_PARAMETRO(MODULO, PARAMETRO) : QString();
+    if (!CadCli)
+        return QString();
+    // The register answers nothing while the connection is closed, as it is
+    // right after start-up: reopen it (through its before-connect step) so
+    // a screen asking first does not get an empty value for a stored one.
+    Conexao.ensureOpen();
+    return CadCli->RETORNA_PARAMETRO(MODULO, PARAMETRO);
 }
 
 QString Tdm::TipoContabil(const QString& campo)
@@ -153,37 +210,4 @@ int Tdm::Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
 {
     const QDate primeiro = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
     return primeiro.addDays(-1).day();
-}
-
-void RegistroCliente::Open(Connection& conexao)
-{
-    Close();
-    Query q(conexao, QStringLiteral("select * from cadcli"));
-    q.open();
-    for (const DbColumn& c : q.columns())
-        m_colunas << c.name;
-    if (!q.eof())
-        m_valores = q.row();
-    q.close();
-    m_ativo = true;
-}
-
-void RegistroCliente::Close()
-{
-    m_ativo = false;
-    m_colunas.clear();
-    m_valores.clear();
-}
-
-bool RegistroCliente::hasField(const QString& nome) const
-{
-    return m_colunas.contains(nome, Qt::CaseInsensitive);
-}
-
-DbValue RegistroCliente::FieldByName(const QString& nome) const
-{
-    for (int i = 0; i < m_colunas.size(); ++i)
-        if (m_colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
-            return static_cast<size_t>(i) < m_valores.size() ? m_valores[static_cast<size_t>(i)] : DbValue();
-    return DbValue();
 }

@@ -1,32 +1,15 @@
 #pragma once
 
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbValue.h"
+#include "platform/db/Query.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
-#include <vector>
 
 class IPCASP;
 class TCadCli;
-
-// The client row of CADCLI as the data module opened it at creation.
-class RegistroCliente {
-public:
-    void Open(Connection& conexao);
-    void Close();
-    bool Active() const { return m_ativo; }
-    bool IsEmpty() const { return m_valores.empty(); }
-    // A column of the row, by name ignoring case; NULL when missing.
-    DbValue FieldByName(const QString& nome) const;
-    bool hasField(const QString& nome) const;
-
-private:
-    bool m_ativo = false;
-    QStringList m_colunas;
-    std::vector<DbValue> m_valores;
-};
 
 // The shared data module: the host-database connection on which every
 // query of every screen runs, the accounting-plan connection, the client
@@ -49,8 +32,23 @@ public:
 
     Connection Conexao;
     Connection ConexaoPCASP;
+    // The client row of CADCLI, opened at creation (fields from the table).
+    DataSetProvider dspCliente{Conexao, QStringLiteral("select * from cadcli")};
+    ClientDataSet CdsCliente{QStringLiteral("CdsCliente")};
+    // The entity table, opened by the screens that need it.
+    DataSetProvider dspempresa{Conexao, QStringLiteral("select * from tabempresa order by empresa ascending")};
+    ClientDataSet cdsempresa{QStringLiteral("cdsempresa")};
+    // General-purpose statements of other screens.
+    Query qrAtualiza{Conexao};
+    Query qrAux{Conexao};
+    Query cdsAux{Conexao};
+    // One orderer (CPF) of one budget unit (UNIDADE), editable.
+    DataSetProvider dspORDENADOR{Conexao};
+    ClientDataSet cdsORDENADOR{QStringLiteral("cdsORDENADOR")};
+    // General-purpose editable table of other screens; they give the SQL.
+    DataSetProvider DspAux2{Conexao};
+    ClientDataSet CdsAux2{QStringLiteral("CdsAux2")};
     std::unique_ptr<TCadCli> CadCli;
-    RegistroCliente CdsCliente;
     std::shared_ptr<IPCASP> PCASP_OBJ;
 
     static QString GET_MODULO() { return QStringLiteral("ZUDAZ"); }
@@ -66,6 +64,7 @@ public:
 
 private:
     void DataModuleCreate();
+    void preparaOrdenador();
     static void ConexaoBeforeConnect(Connection& conexao);
     static void ConexaoPCASPBeforeConnect(Connection& conexao);
 };

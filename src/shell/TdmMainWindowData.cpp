@@ -12,11 +12,10 @@ QString TdmMainWindowData::clientField(const char* name)
 {
     // The client row is opened when closed and closed again after reading,
     // so that the value read is the row as it is now.
-    const bool wasOpen = m_dm.CdsCliente.Active();
-    if (!wasOpen)
-        m_dm.CdsCliente.Open(m_dm.Conexao);
-    const QString value = m_dm.CdsCliente.FieldByName(QString::fromLatin1(name)).asString();
-    m_dm.CdsCliente.Close();
+    if (!m_dm.CdsCliente.isActive())
+        m_dm.CdsCliente.open();
+    const QString value = m_dm.CdsCliente.fieldByName(QString::fromLatin1(name)).asString();
+    m_dm.CdsCliente.close();
     return value;
 }
 

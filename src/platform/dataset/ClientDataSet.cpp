@@ -3,6 +3,7 @@
 
 #include "platform/dataset/DataSetProvider.h"
 #include "platform/dataset/DesignMode.h"
+#include "platform/dataset/FilterExpression.h"
 #include "platform/dataset/ValueCompare.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
@@ -150,7 +151,29 @@ ClientDataSet::ClientDataSet(const QString& name, QObject* parent) : QObject(par
     setObjectName(name);
 }
 
-ClientDataSet::~ClientDataSet() = default;
+ClientDataSet::~ClientDataSet()
+{
+    saveIfChanged();
+}
+
+void ClientDataSet::saveIfChanged() const noexcept
+{
+    if (m_fileName.isEmpty() || !isActive())
+        return;
+    try {
+        if (m_changedSinceOpen || !QFile::exists(m_fileName))
+            saveToFile(m_fileName);
+    } catch (...) {
+        // Nothing can be reported from here.
+    }
+}
+
+void ClientDataSet::calculateFields(std::vector<DbValue>& values) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].calculate)
+            values[i] = coerce(static_cast<int>(i), m_fields[i].calculate(RecordView(this, &values)));
+}
 
 void ClientDataSet::setClientDbSource(std::function<std::int64_t()> source)
 {
@@ -184,6 +207,7 @@ void ClientDataSet::setFieldDefs(const std::vector<FieldDef>& defs)
 
 void ClientDataSet::clearFields()
 {
+    invalidateLocate();
     if (isActive())
         throw DataSetError(QStringLiteral("Cannot perform this operation on an open dataset"));
     m_fields.clear();
@@ -248,7 +272,7 @@ void ClientDataSet::setValue(const QString& name, const DbValue& v)
     if (!isEditing())
         throw DataSetError::notEditing();
     const FieldDef& d = m_fields[static_cast<size_t>(i)];
-    if (d.readOnly)
+    if (d.readOnly || d.isCalculated())
         throw DataSetError(QStringLiteral("Field '%1' cannot be modified").arg(d.displayName()));
     m_buffer[static_cast<size_t>(i)] = coerce(i, v);
 }
@@ -362,6 +386,7 @@ void ClientDataSet::requireNotEmpty() const
 
 void ClientDataSet::clearAll()
 {
+    invalidateLocate();
     m_rows.clear();
     m_deleted.clear();
     m_view.clear();
@@ -371,8 +396,17 @@ void ClientDataSet::clearAll()
     m_eof = m_bof = true;
 }
 
+void ClientDataSet::compileFilterText()
+{
+    // A compiled filter text refers to fields by position: compile it
+    // against the fields the table opens with, before anything changes.
+    if (!m_filterText.isEmpty())
+        m_filter = FilterExpression::compile(m_filterText, *this);
+}
+
 void ClientDataSet::activate()
 {
+    m_changedSinceOpen = false;
     m_state = DataSetState::Browse;
     // The key and client-database fields are settled whenever fields are
     // made and the table opens.
@@ -388,6 +422,7 @@ void ClientDataSet::createDataSet()
 {
     if (m_fields.empty())
         throw DataSetError(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
+    compileFilterText();
     emit aboutToReset();
     if (isActive())
         m_state = DataSetState::Inactive;
@@ -417,6 +452,13 @@ void ClientDataSet::open()
 
 void ClientDataSet::close()
 {
+    if (isActive() && !m_fileName.isEmpty() && (m_changedSinceOpen || !QFile::exists(m_fileName)))
+        saveToFile(m_fileName);
+    discard();
+}
+
+void ClientDataSet::discard()
+{
     if (!isActive() && m_rows.empty())
         return;
     emit aboutToReset();
@@ -429,6 +471,7 @@ void ClientDataSet::close()
 
 void ClientDataSet::setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<std::unique_ptr<Row>> deleted)
 {
+    compileFilterText();
     emit aboutToReset();
     m_state = DataSetState::Inactive;
     clearAll();
@@ -455,7 +498,7 @@ void ClientDataSet::loadFromQuery(Query& query)
     if (m_persistent) {
         for (const FieldDef& d : m_fields) {
             const int c = query.columnIndex(d.name);
-            if (c < 0)
+            if (c < 0 && !d.isCalculated())
                 throw DataSetError::fieldNotFound(d.name, name());
             map.push_back(c);
         }
@@ -471,20 +514,17 @@ void ClientDataSet::loadFromQuery(Query& query)
         auto r = std::make_unique<Row>();
         r->values.reserve(defs.size());
         for (size_t i = 0; i < defs.size(); ++i) {
-            const DbValue& v = query.value(map[i]);
-            r->values.push_back(coerceValues ? DbValue() : v);
+            r->values.push_back(coerceValues || map[i] < 0 ? DbValue() : query.value(map[i]));
         }
         rows.push_back(std::move(r));
         if (coerceValues) {
             // Converted once the definitions are in place (below).
             for (size_t i = 0; i < defs.size(); ++i)
-                rows.back()->original.push_back(query.value(map[i]));
+                rows.back()->original.push_back(map[i] < 0 ? DbValue() : query.value(map[i]));
         }
     }
     query.close();
-    if (isActive()) {
-        m_state = DataSetState::Inactive;
-    }
+    discard();
     if (!m_persistent)
         m_fields = defs;
     if (coerceValues) {
@@ -492,6 +532,7 @@ void ClientDataSet::loadFromQuery(Query& query)
             for (size_t i = 0; i < defs.size(); ++i)
                 r->values[i] = coerce(static_cast<int>(i), r->original[i]);
             r->original.clear();
+            calculateFields(r->values);
         }
     }
     setRows(std::move(rows), {});
@@ -499,8 +540,7 @@ void ClientDataSet::loadFromQuery(Query& query)
 
 void ClientDataSet::copyFrom(const ClientDataSet& other)
 {
-    if (isActive())
-        close();
+    discard();
     const bool persistent = m_persistent;
     m_fields = other.m_fields;
     m_persistent = persistent;
@@ -528,7 +568,17 @@ ApplyResult ClientDataSet::applyUpdates(int maxErrors)
     if (!m_provider)
         throw DataSetError(QStringLiteral("%1: Missing data provider or data packet").arg(name()));
     checkBrowseMode();
-    return m_provider->apply(*this, maxErrors);
+    ApplyResult result = m_provider->apply(*this, maxErrors);
+    if (m_onReconcileError) {
+        for (const ReconcileError& e : result.errors) {
+            const ReconcileAction action = m_onReconcileError(*this, e);
+            if (action == ReconcileAction::Abort)
+                break;
+            if (action == ReconcileAction::Cancel)
+                revertChange(e.rowId);
+        }
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -797,6 +847,7 @@ void ClientDataSet::post()
         m_beforePost(*this);
     reportEmptyRequired();
     try {
+        calculateFields(m_buffer);
         checkRequired();
         Row* editing = m_state == DataSetState::Edit ? currentRecord() : nullptr;
         checkUnique(m_buffer, editing);
@@ -811,8 +862,10 @@ void ClientDataSet::post()
                 r->status = UpdateStatus::Modified;
                 r->sequence = m_nextSequence++;
             }
+            locateRemove(r);
             r->values = std::move(m_buffer);
             m_buffer.clear();
+            locateAdd(r);
             m_state = DataSetState::Browse;
             if (stays) {
                 emit rowChanged(pos);
@@ -851,6 +904,7 @@ void ClientDataSet::post()
             if (at >= 0)
                 emit aboutToInsertRow(at);
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(storeAt), std::move(r));
+            locateAdd(raw);
             m_state = DataSetState::Browse;
             if (at >= 0) {
                 m_view.insert(m_view.begin() + at, raw);
@@ -864,6 +918,7 @@ void ClientDataSet::post()
         }
         m_insertAt = -1;
         m_bof = m_eof = m_view.empty();
+        m_changedSinceOpen = true;
     } catch (const std::exception& e) {
         if (m_onPostError && dynamic_cast<const Abort*>(&e) == nullptr
             && m_onPostError(*this, e) == PostErrorAction::Abort)
@@ -900,6 +955,7 @@ void ClientDataSet::deleteRecord()
         m_beforeDelete(*this);
     Row* r = currentRecord();
     const int pos = m_cur;
+    locateRemove(r);
     emit aboutToRemoveRow(pos);
     auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& p) { return p.get() == r; });
     std::unique_ptr<Row> owned = std::move(*it);
@@ -921,6 +977,7 @@ void ClientDataSet::deleteRecord()
     else
         m_cur = std::clamp(m_cur, 0, static_cast<int>(m_view.size()) - 1);
     m_bof = m_eof = m_view.empty();
+    m_changedSinceOpen = true;
     emit rowRemoved(pos);
 }
 
@@ -929,7 +986,8 @@ void ClientDataSet::appendRecord(const std::vector<DbValue>& values)
     append();
     try {
         for (size_t i = 0; i < values.size() && i < m_fields.size(); ++i)
-            m_buffer[i] = coerce(static_cast<int>(i), values[i]);
+            if (!m_fields[i].isCalculated())
+                m_buffer[i] = coerce(static_cast<int>(i), values[i]);
         post();
     } catch (...) {
         cancel();
@@ -1106,6 +1164,15 @@ void ClientDataSet::findNearest(const std::vector<DbValue>& values)
 }
 
 namespace {
+
+QStringView rightTrimmed(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return QStringView(s).first(n);
+}
+
 bool matches(const DbValue& have, const DbValue& want, FieldType type, unsigned options)
 {
     if (want.isNull() || have.isNull())
@@ -1116,11 +1183,72 @@ bool matches(const DbValue& have, const DbValue& want, FieldType type, unsigned 
         const QString w = want.asString();
         if (options & LocatePartialKey)
             return h.startsWith(w, cs);
-        return compareValues(have, want, cs == Qt::CaseInsensitive) == 0;
+        return rightTrimmed(h).compare(rightTrimmed(w), cs) == 0;
     }
     return compareValues(have, want, false) == 0;
 }
+
+// The look-up form of a row's values on some fields: equal forms for the
+// values that matches() calls equal (texts without trailing blanks, case
+// folded when asked; other values converted to the field's type already).
+QString locateKey(const std::vector<DbValue>& values, const std::vector<int>& idx,
+                  const std::vector<FieldDef>& fields, bool noCase)
+{
+    QString key;
+    for (int i : idx) {
+        const DbValue& v = values[static_cast<size_t>(i)];
+        key += QChar(0x1F);
+        if (v.isNull()) {
+            key += QChar(0x01);
+            continue;
+        }
+        if (isTextType(fields[static_cast<size_t>(i)].type)) {
+            const QString s = rightTrimmed(v.asString()).toString();
+            key += noCase ? s.toCaseFolded() : s;
+        } else if (v.type() == DbValue::Type::Bytes) {
+            key += QString::fromLatin1(v.asBytes().toHex());
+        } else if (v.type() == DbValue::Type::Double) {
+            key += QString::number(v.asDouble(), 'g', 17);
+        } else if (v.type() == DbValue::Type::Decimal) {
+            key += v.asDecimal().rescaled(9).toString();
+        } else if (v.type() == DbValue::Type::Timestamp) {
+            key += v.asDateTime().toString(Qt::ISODateWithMs);
+        } else if (v.type() == DbValue::Type::Time) {
+            key += v.asTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+        } else {
+            key += v.asString();
+        }
+    }
+    return key;
+}
+
 } // namespace
+
+void ClientDataSet::invalidateLocate()
+{
+    m_locate.reset();
+}
+
+void ClientDataSet::locateAdd(Row* r)
+{
+    if (m_locate)
+        m_locate->rows[locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase)].push_back(r);
+}
+
+void ClientDataSet::locateRemove(Row* r)
+{
+    if (!m_locate)
+        return;
+    auto it = m_locate->rows.find(locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase));
+    if (it == m_locate->rows.end()) {
+        invalidateLocate();
+        return;
+    }
+    auto& list = it.value();
+    list.erase(std::remove(list.begin(), list.end(), r), list.end());
+    if (list.empty())
+        m_locate->rows.erase(it);
+}
 
 bool ClientDataSet::locate(const QString& fields, const std::vector<DbValue>& values, unsigned options)
 {
@@ -1130,6 +1258,33 @@ bool ClientDataSet::locate(const QString& fields, const std::vector<DbValue>& va
     std::vector<DbValue> want;
     for (size_t i = 0; i < idx.size(); ++i)
         want.push_back(i < values.size() ? coerce(idx[i], values[i]) : DbValue());
+    if (!(options & LocatePartialKey)) {
+        const bool noCase = (options & LocateCaseInsensitive) != 0;
+        if (!m_locate || m_locate->fields != idx || m_locate->noCase != noCase) {
+            m_locate = std::make_unique<LocateCache>();
+            m_locate->fields = idx;
+            m_locate->noCase = noCase;
+            for (auto& r : m_rows)
+                locateAdd(r.get());
+        }
+        std::vector<DbValue> probe(m_fields.size());
+        for (size_t i = 0; i < idx.size(); ++i)
+            probe[static_cast<size_t>(idx[i])] = want[i];
+        auto it = m_locate->rows.constFind(locateKey(probe, idx, m_fields, noCase));
+        if (it == m_locate->rows.constEnd())
+            return false;
+        // The first visible row in the present order.
+        int best = -1;
+        for (const Row* r : it.value()) {
+            auto at = std::find(m_view.begin(), m_view.end(), r);
+            if (at != m_view.end() && (best < 0 || at - m_view.begin() < best))
+                best = static_cast<int>(at - m_view.begin());
+        }
+        if (best < 0)
+            return false;
+        moveTo(best);
+        return true;
+    }
     for (size_t r = 0; r < m_view.size(); ++r) {
         bool ok = true;
         for (size_t i = 0; i < idx.size() && ok; ++i)
@@ -1166,11 +1321,21 @@ DbValue ClientDataSet::lookup(const QString& fields, const std::vector<DbValue>&
 void ClientDataSet::setFilter(RowFilter filter)
 {
     checkBrowseMode();
+    m_filterText.clear();
     emit aboutToReset();
     m_filter = std::move(filter);
     if (isActive())
         rebuildView(nullptr);
     emit reset();
+}
+
+void ClientDataSet::setFilterText(const QString& text)
+{
+    // Compiled against the fields in place; a table without fields yet
+    // compiles it when it opens.
+    RowFilter compiled = m_fields.empty() ? RowFilter() : FilterExpression::compile(text, *this);
+    setFilter(std::move(compiled));
+    m_filterText = text;
 }
 
 void ClientDataSet::setFiltered(bool on)
@@ -1221,6 +1386,7 @@ std::vector<ChangeEntry> ClientDataSet::changes() const
 
 void ClientDataSet::cancelUpdates()
 {
+    invalidateLocate();
     if (!isActive())
         return;
     cancel();
@@ -1254,6 +1420,7 @@ void ClientDataSet::cancelUpdates()
 
 bool ClientDataSet::revertChange(const void* rowId)
 {
+    invalidateLocate();
     cancel();
     for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
         Row* r = it->get();
@@ -1351,6 +1518,8 @@ QString ClientDataSet::dbField()
 
 void ClientDataSet::newRecordDefaults()
 {
+    if (m_plain)
+        return;
     try {
         const int db = findField(dbField());
         if (db >= 0 && m_buffer[static_cast<size_t>(db)].isNull()) {
@@ -1407,7 +1576,7 @@ void ClientDataSet::generateTemporaryKey(int keyIndex)
 
 void ClientDataSet::reportEmptyRequired() const
 {
-    if (!DesignMode::design())
+    if (m_plain || !DesignMode::design())
         return;
     try {
         QString lines;

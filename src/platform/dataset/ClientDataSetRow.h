@@ -12,3 +12,14 @@ struct ClientDataSet::Row {
     std::uint64_t sequence = 0;    // when the row entered the change log
     size_t storedAt = 0;           // storage position a deleted row had
 };
+
+#include <QHash>
+
+// Exact look-ups on the same fields repeat (a log checked before every
+// append): their rows are kept by key, and the map follows posts and
+// deletes; anything else throws it away.
+struct ClientDataSet::LocateCache {
+    std::vector<int> fields;
+    bool noCase = false;
+    QHash<QString, std::vector<Row*>> rows;
+};

@@ -413,7 +413,7 @@ void ClientDataSet::loadFromFile(const QString& path)
 
 void ClientDataSet::loadFromXml(const QByteArray& xml)
 {
-    close();
+    discard();
     ParsedPacket p = parsePacket(xml);
 
     // Fields defined in code take the packet's columns by name.
@@ -424,7 +424,7 @@ void ClientDataSet::loadFromXml(const QByteArray& xml)
             for (size_t i = 0; i < p.fields.size(); ++i)
                 if (p.fields[i].name.compare(d.name, Qt::CaseInsensitive) == 0)
                     found = static_cast<int>(i);
-            if (found < 0)
+            if (found < 0 && !d.isCalculated())
                 throw DataSetError::fieldNotFound(d.name, name());
             map.push_back(found);
         }
@@ -437,10 +437,11 @@ void ClientDataSet::loadFromXml(const QByteArray& xml)
             return in;
         std::vector<DbValue> out;
         for (size_t i = 0; i < map.size(); ++i) {
-            const DbValue& v = in[static_cast<size_t>(map[i])];
+            const DbValue v = map[i] < 0 ? DbValue() : in[static_cast<size_t>(map[i])];
             // Loading never cuts a text: sizes only bound what is typed.
             out.push_back(isTextType(m_fields[i].type) ? v : coerce(static_cast<int>(i), v));
         }
+        calculateFields(out);
         return out;
     };
 
@@ -507,12 +508,15 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
             const DbValue v = map[i] < 0 ? DbValue() : pr.values[static_cast<size_t>(map[i])];
             r->values.push_back(isTextType(m_fields[i].type) ? v : coerce(static_cast<int>(i), v));
         }
+        calculateFields(r->values);
         checkUnique(r->values, nullptr);
         rows.push_back(std::move(r));
     }
     emit aboutToReset();
+    invalidateLocate();
     for (auto& r : rows)
         m_rows.push_back(std::move(r));
+    m_changedSinceOpen = true;
     rebuildView(nullptr);
     m_bof = true;
     m_eof = m_view.empty();

@@ -101,7 +101,7 @@ void DataSetProvider::fetch(ClientDataSet& ds)
         throw DataSetError(QStringLiteral("%1: Missing SQL property").arg(ds.name()));
     Query q(m_conn, sql);
     for (const QString& p : q.paramNames()) {
-        if (p == QStringLiteral("DB")) {
+        if (p == QStringLiteral("DB") && !ds.isPlain()) {
             // A query that filters on DB always sees the current client database.
             q.setParam(p, DbValue(static_cast<long long>(ClientDataSet::clientDbNumber())));
             continue;

@@ -7,8 +7,10 @@ bool g_ignorePk = false;
 
 void DesignMode::setArguments(const QStringList& arguments)
 {
-    const bool design = arguments.size() > 1 && arguments.at(1) == QStringLiteral("design");
-    const bool ignore = arguments.size() > 2 && arguments.at(2) == QStringLiteral("ignorapk");
+    // arguments[0] is the program; the switch is the second and third
+    // argument proper, after whatever the suite passes first.
+    const bool design = arguments.size() > 2 && arguments.at(2) == QStringLiteral("design");
+    const bool ignore = arguments.size() > 3 && arguments.at(3) == QStringLiteral("ignorapk");
     set(design, ignore);
 }
 

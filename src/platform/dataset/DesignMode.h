@@ -6,8 +6,11 @@
 // start-up (main() calls DesignMode::setArguments with the program's
 // arguments before any window exists; afterwards it is only read).
 //
-//   second argument "design"                  -> design mode
-//   third argument "ignorapk" (with design)   -> keys stay relaxed
+//   zobetcepb <first> design            -> design mode, strict key marks
+//   zobetcepb <first> design ignorapk   -> design mode, key marks relaxed
+//
+// that is, "design" as the second argument and "ignorapk" as the third
+// (the first is whatever the suite passes).
 //
 // Both comparisons are exact, case included. Outside strict mode the
 // database layer relaxes the required, key and uniqueness marks of the
@@ -16,7 +19,7 @@
 // client dataset first report its empty required fields.
 namespace DesignMode {
 
-// argv as given to main(): the program name first.
+// argv as given to main(): the program name first (QCoreApplication::arguments()).
 void setArguments(const QStringList& arguments);
 void set(bool design, bool ignorePk);
 

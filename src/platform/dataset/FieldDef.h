@@ -3,7 +3,10 @@
 #include "platform/db/DbValue.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class RecordView;
 
 // The kinds of column an in-memory table holds, and the value each keeps:
 //   String, FixedString, WideString, Memo     -> QString
@@ -63,6 +66,9 @@ struct FieldDef {
     QString displayFormat;
     std::optional<Decimal> minValue; // range check of numeric fields
     std::optional<Decimal> maxValue;
+    // A field computed from the other fields of its row whenever the row is
+    // posted or loaded (stored with the row, never typed in).
+    std::function<DbValue(const RecordView&)> calculate;
     // Where the column came from when loaded from a query.
     QString origin;         // table column behind it
     QString originTable;    // its table
@@ -92,4 +98,12 @@ struct FieldDef {
     FieldDef& withLabel(const QString& l) { displayLabel = l; return *this; }
     FieldDef& withWidth(int w) { displayWidth = w; return *this; }
     FieldDef& withKey(bool k = true) { providerFlags.inKey = k; return *this; }
+    FieldDef& calculatedBy(std::function<DbValue(const RecordView&)> f)
+    {
+        calculate = std::move(f);
+        providerFlags.inUpdate = false;
+        providerFlags.inWhere = false;
+        return *this;
+    }
+    bool isCalculated() const { return static_cast<bool>(calculate); }
 };

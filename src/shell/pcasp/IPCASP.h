@@ -9,13 +9,14 @@
 #include <memory>
 
 // The rules object's only path to data: an SQL text (values bound as
-// :NAME parameters) in, the rows out, read on the accounting-plan database
-// or on the host database; and the closing of both connections.
+// :NAME parameters) in, the rows out as one XML data packet of an in-memory
+// table, read on the accounting-plan database or on the host database; and
+// the closing of both connections.
 class IPCASPDataAccess {
 public:
     virtual ~IPCASPDataAccess() = default;
-    virtual PCASPDados GetDadosPCASP(const QString& sql, const SqlParams& params = {}) = 0;
-    virtual PCASPDados GetDados(const QString& sql, const SqlParams& params = {}) = 0;
+    virtual QByteArray GetDadosPCASP(const QString& sql, const SqlParams& params = {}) = 0;
+    virtual QByteArray GetDados(const QString& sql, const SqlParams& params = {}) = 0;
     virtual void Desconectar() = 0;
 };
 
@@ -89,7 +90,7 @@ public:
     virtual bool PreencheListaCO(QObject* Destino, const QString& Codigo, const QString& Tipo,
                                  const QString& Texto1, const QString& Texto2, bool Flag) = 0;
     virtual bool PreencheListaCO2022(QObject* Destino, const QString& Codigo, int Tipo) = 0;
-    // 30 to 33.
+    // 30 to 33. The list is a data packet (QByteArray) for an in-memory table.
     virtual QVariant GetListaCatecPadrao() = 0;
     virtual bool VerificaModalidadeCatec(const QString& Catec) = 0;
     virtual bool UtilizaPadrao2022() = 0;

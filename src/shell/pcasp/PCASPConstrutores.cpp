@@ -31,9 +31,9 @@ void setConstrutoresPCASP(std::shared_ptr<IPCASPConstrutores> construtores)
 
 QVariant PCASPConstrutoresBasicos::CarregaArqAux(TPCASP& pcasp, const QString& NomeArquivo)
 {
-    const PCASPDados d = pcasp.DataAccess().GetDadosPCASP(
+    const PCASPDados d = PCASPDados::fromPacket(pcasp.DataAccess().GetDadosPCASP(
         QStringLiteral("select dados from arq_aux where nomearq = :NOME"),
-        {{QStringLiteral("NOME"), NomeArquivo.toUpper()}});
+        {{QStringLiteral("NOME"), NomeArquivo.toUpper()}}));
     if (d.vazio() || d.valor(0, 0).isNull())
         return QVariant();
     return QVariant(d.valor(0, 0).asBytes());

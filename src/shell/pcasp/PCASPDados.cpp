@@ -1,5 +1,19 @@
 #include "shell/pcasp/PCASPDados.h"
 
+#include "platform/dataset/ClientDataSet.h"
+
+PCASPDados PCASPDados::fromPacket(const QByteArray& packet)
+{
+    ClientDataSet cds;
+    cds.loadFromXml(packet);
+    PCASPDados d;
+    for (const FieldDef& f : cds.fieldDefs())
+        d.colunas << f.name;
+    for (int i = 0; i < cds.recordCount(); ++i)
+        d.linhas.push_back(cds.rowValues(i));
+    return d;
+}
+
 int PCASPDados::indice(const QString& coluna) const
 {
     for (int i = 0; i < colunas.size(); ++i)

@@ -2,16 +2,19 @@
 
 #include "platform/db/DbValue.h"
 
-#include <QMetaType>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// The rows one query of the rules object returned, handed over whole: the
-// column names and every row's values. A query without rows still carries
-// its columns.
+// The rows of a data packet as the rules object reads them: the column
+// names and every row's values. A packet without rows still carries its
+// columns.
 class PCASPDados {
 public:
+    // Reads a packet; a packet that cannot be read raises a DataSetError.
+    static PCASPDados fromPacket(const QByteArray& packet);
+
     QStringList colunas;
     std::vector<std::vector<DbValue>> linhas;
 
@@ -23,5 +26,3 @@ public:
     DbValue valor(int linha, const QString& coluna) const;
     DbValue valor(int linha, int coluna) const;
 };
-
-Q_DECLARE_METATYPE(PCASPDados)

@@ -1,5 +1,6 @@
 #include "shell/pcasp/TPCASP.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/services/Errors.h"
 #include "shell/ShellSettings.h"
 #include "shell/pcasp/PCASPConstrutores.h"
@@ -32,25 +33,36 @@ QString trocaConta(QString filtro)
 
 } // namespace
 
-TPCASP::TPCASP() = default;
+TPCASP::TPCASP() : _CdsNMSC(std::make_unique<ClientDataSet>(QStringLiteral("_CdsNMSC"))) {}
 TPCASP::~TPCASP() = default;
+
+PCASPDados TPCASP::dados(const QString& sql, const SqlParams& params)
+{
+    return PCASPDados::fromPacket(FDataAccess->GetDados(sql, params));
+}
+
+PCASPDados TPCASP::dadosPCASP(const QString& sql, const SqlParams& params)
+{
+    return PCASPDados::fromPacket(FDataAccess->GetDadosPCASP(sql, params));
+}
 
 TPCASP::TPCASP(const QString& Estado, const QString& Exercicio, std::shared_ptr<IPCASPDataAccess> DataAccess,
                int _DB)
-    : FDataAccess(std::move(DataAccess)), FExercicio(Exercicio), FDB(_DB), FEstado(Estado)
+    : FDataAccess(std::move(DataAccess)), FExercicio(Exercicio), FDB(_DB),
+      _CdsNMSC(std::make_unique<ClientDataSet>(QStringLiteral("_CdsNMSC"))), FEstado(Estado)
 {
     FCunsultaUtilizaPcasp = true;
     if (_DB < 0) {
-        const PCASPDados d = FDataAccess->GetDados(QStringLiteral("select count(CGC) from cadcli "));
+        const PCASPDados d = dados(QStringLiteral("select count(CGC) from cadcli "));
         if (d.valor(0, 0).asInt() > 1)
             throw AppError(QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
     }
     const QString filtro = FiltraDB(QString(), QStringLiteral("WHERE"));
-    FPCASPAtivo = FDataAccess->GetDados(QStringLiteral("select pcasp from cadcli ") + filtro).valor(0, 0).asString()
+    FPCASPAtivo = dados(QStringLiteral("select pcasp from cadcli ") + filtro).valor(0, 0).asString()
         == QStringLiteral("S");
 
     if (FEstado == QStringLiteral("MG")) {
-        const QString cgc = FDataAccess->GetDados(QStringLiteral("select cgc from cadcli ") + filtro).valor(0, 0).asString();
+        const QString cgc = dados(QStringLiteral("select cgc from cadcli ") + filtro).valor(0, 0).asString();
         const QString antigo = SomenteNumeros(ShellSettings::mgLegacyFundClient());
         if (!antigo.isEmpty() && SomenteNumeros(cgc) == antigo && exercicioNumero() <= 2017)
             FFiltroFonte = QStringLiteral(" CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo ");
@@ -96,7 +108,7 @@ void TPCASP::DefineUFPadrao()
         }
     } desconecta{*FDataAccess};
 
-    const PCASPDados d = FDataAccess->GetDadosPCASP(
+    const PCASPDados d = dadosPCASP(
         QStringLiteral("select UTILIZA_RECEITA_PADRAO,UTILIZA_DESPESA_PADRAO,UTILIZA_PLANO_PADRAO "
                        "from ESTADOS_PCASP where uf = :UF"),
         {{kUF, FEstado}});
@@ -146,7 +158,7 @@ bool TPCASP::ConsultaUtilizaPcasp()
 {
     if (FExercicio == QStringLiteral("2014") && FEstado == QStringLiteral("PA") && FPCASPAtivo)
         return true;
-    const PCASPDados d = FDataAccess->GetDadosPCASP(
+    const PCASPDados d = dadosPCASP(
         QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = :UF"), {{kUF, FEstado}});
     // Compared as texts, as the exercise is kept.
     return d.valor(0, 0).asString().compare(FExercicio) <= 0;
@@ -189,7 +201,7 @@ int TPCASP::GetNiveisConta()
 int TPCASP::GetVersaoEvento()
 {
     const PCASPDados d =
-        FDataAccess->GetDadosPCASP(QStringLiteral("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO"));
+        dadosPCASP(QStringLiteral("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO"));
     return static_cast<int>(d.valor(0, QStringLiteral("VERSAO")).asInt());
 }
 
@@ -206,13 +218,13 @@ std::shared_ptr<IPCASPDespesaResult> TPCASP::ConsultaCatec(const QString& Catec)
 {
     const TCatec catec(Catec);
     const int uf = IndiceUF(FEstado);
-    PCASPDados d = FDataAccess->GetDadosPCASP(
+    PCASPDados d = dadosPCASP(
         QStringLiteral("select * from TABCATEC where CATEC = :CATEC and uf = :UF and ano = :ANO "),
         {{QStringLiteral("CATEC"), catec.ToString(static_cast<TPCASPUF>(uf), FExercicio)},
          {kUF, F_UF_DESPESA},
          {QStringLiteral("ANO"), FExercicio}});
     if (FEstado == QStringLiteral("RS") && d.vazio())
-        d = FDataAccess->GetDados(QStringLiteral("select * from tabcatec_sub where catecsub = :CATEC and valido = 'S' "
+        d = dados(QStringLiteral("select * from tabcatec_sub where catecsub = :CATEC and valido = 'S' "
                                                  "and importado = 'N' "),
                                   {{QStringLiteral("CATEC"), Catec}});
     auto r = std::make_shared<TPCASPDespesaResult>();
@@ -226,7 +238,7 @@ std::shared_ptr<IPCASPDespesaResult> TPCASP::ConsultaCatec(const QString& Catec)
 std::shared_ptr<IPCASPReceitaResult> TPCASP::ConsultaCodre(const QString& Codre)
 {
     const TCodre codre(Codre);
-    const PCASPDados d = FDataAccess->GetDadosPCASP(
+    const PCASPDados d = dadosPCASP(
         QStringLiteral("select * from tabreceita where codre = :CODRE and uf = :UF and ano = :ANO "),
         {{QStringLiteral("CODRE"), codre.ToString(static_cast<TPCASPUF>(IndiceUF(FEstado)), FExercicio)},
          {kUF, F_UF_RECEITA},
@@ -277,7 +289,7 @@ int TPCASP::GetTamanhoSubdesdobro(const QString& Uf)
 
 QString TPCASP::GetContraPartida(const QString& Conta)
 {
-    const PCASPDados d = FDataAccess->GetDadosPCASP(
+    const PCASPDados d = dadosPCASP(
         QStringLiteral("select GRUPO,CONTA,D_C from GRUPO where EVENTO='8.13-22' AND CONTA LIKE '2%' AND ANO=:ANO "
                        "AND UF = :UF ORDER BY GRUPO"),
         {{QStringLiteral("ANO"), QString::number(exercicioNumero() - 1)}, {kUF, F_UF_PLANO}});
@@ -294,7 +306,7 @@ QString TPCASP::GetContraPartida(const QString& Conta)
 
 QVariant TPCASP::GetListaCatecPadrao()
 {
-    return QVariant::fromValue(FDataAccess->GetDadosPCASP(
+    return QVariant(FDataAccess->GetDadosPCASP(
         QStringLiteral("select CATEC,DESCRICAO,TIPO FROM TABCATEC WHERE UF = 'ZZ' AND ANO = :ANO "),
         {{QStringLiteral("ANO"), FExercicio}}));
 }
@@ -338,8 +350,7 @@ void TPCASP::Assign(std::shared_ptr<IPCASP>& pObj)
     t->F_UF_RECEITA = F_UF_RECEITA;
     t->F_UF_DESPESA = F_UF_DESPESA;
     t->F_UF_PLANO = F_UF_PLANO;
-    t->_CdsNMSC = PCASPDados();
-    t->_CdsNMSCCarregado = false;
+    t->_CdsNMSC = std::make_unique<ClientDataSet>(QStringLiteral("_CdsNMSC"));
 }
 
 // Operations answered by the fragment builders.

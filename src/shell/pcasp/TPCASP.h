@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class ClientDataSet;
+
 // The accounting-plan rules of one state and exercise. Building it reads
 // the client row (through the host connection) and the state's entry of
 // ESTADOS_PCASP (through the accounting-plan connection), settles which
@@ -63,13 +65,15 @@ public:
     bool PCASPAtivo() const { return FPCASPAtivo; }
     const QString& FiltroFonte() const { return FFiltroFonte; }
     // Cache of the standard classification table, filled by the builders.
-    PCASPDados& CdsNMSC() { return _CdsNMSC; }
-    bool& CdsNMSCCarregado() { return _CdsNMSCCarregado; }
+    ClientDataSet& CdsNMSC() { return *_CdsNMSC; }
     // " WHERE A.DB = 3 " and the like; empty without a client database.
     QString FiltraDB(const QString& Alias, const QString& Tipo) const;
 
 private:
     void DefineUFPadrao();
+    // A query's rows through the provider, on the host or the plan database.
+    PCASPDados dados(const QString& sql, const SqlParams& params = {});
+    PCASPDados dadosPCASP(const QString& sql, const SqlParams& params = {});
     bool ConsultaUtilizaPcasp();
     int exercicioNumero() const;
 
@@ -77,8 +81,7 @@ private:
     bool FPCASPAtivo = false;
     QString FExercicio;
     int FDB = -1;
-    PCASPDados _CdsNMSC;
-    bool _CdsNMSCCarregado = false;
+    std::unique_ptr<ClientDataSet> _CdsNMSC;
     QString FEstado;
     QString FFiltroFonte;
     bool FUtilizaPcasp = false;

@@ -1,6 +1,7 @@
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
-#include "platform/db/Query.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
 #include "platform/services/Errors.h"
 #include "shell/BaseDados.h"
 
@@ -29,26 +30,27 @@ Connection& TPCASPDataZOBE::GetConexaoPCASP() const
     return dm->ConexaoPCASP;
 }
 
-PCASPDados TPCASPDataZOBE::le(Connection& conexao, const QString& sql, const SqlParams& params)
+QByteArray TPCASPDataZOBE::le(Connection& conexao, const QString& sql, const SqlParams& params)
 {
-    Query q(conexao, sql);
-    q.setParams(params);
-    q.open();
-    PCASPDados d;
-    for (const DbColumn& c : q.columns())
-        d.colunas << c.name;
-    for (; !q.eof(); q.next())
-        d.linhas.push_back(q.row());
-    q.close();
-    return d;
+    DataSetProvider dsp(conexao);
+    dsp.setAllowCommandText(true);
+    dsp.setUpdateMode(UpdateMode::WhereKeyOnly);
+    ClientDataSet cds;
+    cds.setProvider(&dsp);
+    cds.close();
+    cds.setCommandText(sql);
+    for (const auto& [name, value] : params)
+        cds.setParam(name, value);
+    cds.open();
+    return cds.toXml(false);
 }
 
-PCASPDados TPCASPDataZOBE::GetDadosPCASP(const QString& sql, const SqlParams& params)
+QByteArray TPCASPDataZOBE::GetDadosPCASP(const QString& sql, const SqlParams& params)
 {
     return le(GetConexaoPCASP(), sql, params);
 }
 
-PCASPDados TPCASPDataZOBE::GetDados(const QString& sql, const SqlParams& params)
+QByteArray TPCASPDataZOBE::GetDados(const QString& sql, const SqlParams& params)
 {
     return le(GetConexao(), sql, params);
 }

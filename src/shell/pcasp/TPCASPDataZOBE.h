@@ -12,16 +12,17 @@ public:
     explicit TPCASPDataZOBE(Connection* Fdconexao = nullptr, Connection* FdconexaoPCASP = nullptr)
         : _conexao(Fdconexao), _conexaoPCASP(FdconexaoPCASP) {}
 
-    PCASPDados GetDadosPCASP(const QString& sql, const SqlParams& params = {}) override;
-    PCASPDados GetDados(const QString& sql, const SqlParams& params = {}) override;
+    QByteArray GetDadosPCASP(const QString& sql, const SqlParams& params = {}) override;
+    QByteArray GetDados(const QString& sql, const SqlParams& params = {}) override;
     // Closes the host connection, then the accounting-plan connection.
     void Desconectar() override;
 
     Connection& GetConexao() const;
     Connection& GetConexaoPCASP() const;
 
-    // Runs a query and takes all its rows.
-    static PCASPDados le(Connection& conexao, const QString& sql, const SqlParams& params);
+    // Runs a query through a provider into an in-memory table and returns
+    // its data packet.
+    static QByteArray le(Connection& conexao, const QString& sql, const SqlParams& params);
 
 private:
     Connection* _conexao;

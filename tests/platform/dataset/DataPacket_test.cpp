@@ -2,6 +2,7 @@
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -275,4 +276,58 @@ TEST(DataPacket, MissingFileAndFailedSaveAreReported)
     back.loadFromFile(path);
     EXPECT_EQ(back.recordCount(), 2);
     EXPECT_NE(before.size(), 0);
+}
+
+// The generator's error log: fixed texts cut to size, a memo, a field
+// calculated from it, a case-insensitive look-up of (TIPO, ID), and the
+// table's own file written when it closes.
+TEST(DataPacket, ErrorLogStyleTableSavesItselfOnClose)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LOG_ERROS.XML");
+    {
+        ClientDataSet log("cdsXML_Erros");
+        log.addField(FieldDef::integer("SEQ"));
+        log.addField(FieldDef::fixed("STATUS", 1));
+        log.addField(FieldDef::fixed("TIPO", 60));
+        log.addField(FieldDef::fixed("ID", 60));
+        log.addField(FieldDef::fixed("ERRO", 256));
+        log.addField(FieldDef::memo("SOLUCAO"));
+        log.addField(FieldDef::text("CORRIGIR", 250).calculatedBy(
+            [](const RecordView& r) { return DbValue(r["SOLUCAO"].asString().left(250)); }));
+        log.setFileName(path);
+        log.createDataSet();
+        auto registrar = [&](int seq, const QString& tipo, const QString& id, const QString& erro,
+                             const QString& solucao) {
+            if (log.locate("TIPO;ID", {tipo, id}, LocateCaseInsensitive))
+                return;
+            log.appendRecord({seq, QStringLiteral("E"), tipo, id, erro, solucao});
+        };
+        registrar(12, "PAGAMENTOS", "EMPENHO: 1", QString(300, QLatin1Char('x')), QString(400, QLatin1Char('s')));
+        registrar(12, "pagamentos", "empenho: 1", "outro erro", "outra");
+        registrar(13, "PAGAMENTOS", "EMPENHO: 2", "erro", "solução");
+        EXPECT_EQ(log.recordCount(), 2);
+        log.first();
+        EXPECT_EQ(log.fieldByName("ERRO").asString().size(), 256);
+        EXPECT_EQ(log.fieldByName("SOLUCAO").asString().size(), 400);
+        EXPECT_EQ(log.fieldByName("CORRIGIR").asString().size(), 250);
+        EXPECT_THROW({ log.edit(); log.setValue("CORRIGIR", "x"); }, DataSetError);
+        log.cancel();
+        EXPECT_FALSE(QFile::exists(path));
+    } // destroyed open: its rows reach the file
+    ClientDataSet back("b");
+    back.loadFromFile(path);
+    EXPECT_EQ(back.recordCount(), 2);
+    back.last();
+    EXPECT_EQ(back.fieldByName("SOLUCAO").asString(), QStringLiteral("solução"));
+
+    // Unchanged since it opened and the file exists: closing writes nothing.
+    back.setFileName(path);
+    QFile::remove(path);
+    back.close();
+    EXPECT_TRUE(QFile::exists(path)); // missing file: written
+    const auto stamp = QFileInfo(path).lastModified();
+    back.open();
+    back.close();
+    EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
 }

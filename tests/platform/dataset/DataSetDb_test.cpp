@@ -180,3 +180,32 @@ TEST(DataSetDb, DbParameterAndKeyMarksFollowTheSwitch)
     EXPECT_TRUE(strictPk.providerFlags.inKey);
     EXPECT_TRUE(strictPk.unique);
 }
+
+TEST(DataSetDb, ReconcileHookCancelsRefusedDeletionsAndKeepsCorrections)
+{
+    makeApplyTable("T_RECON");
+    db().executeRaw("RECREATE TABLE T_RECON_FILHO (ID INTEGER NOT NULL PRIMARY KEY, "
+                    "PAI INTEGER REFERENCES T_RECON (PK_T_RECON))");
+    db().execute("INSERT INTO T_RECON_FILHO VALUES (1, 2)");
+    DataSetProvider dsp(db(), QStringLiteral("SELECT * FROM T_RECON ORDER BY PK_T_RECON"));
+    dsp.setUpdateMode(UpdateMode::WhereKeyOnly);
+    ClientDataSet ds("cds");
+    ds.setProvider(&dsp);
+    ds.open();
+    std::vector<UpdateStatus> asked;
+    ds.setOnReconcileError([&](ClientDataSet&, const ReconcileError& e) {
+        asked.push_back(e.kind);
+        return e.kind == UpdateStatus::Deleted ? ClientDataSet::ReconcileAction::Cancel
+                                               : ClientDataSet::ReconcileAction::Correct;
+    });
+    ASSERT_TRUE(ds.locate("PK_T_RECON", {2}));
+    ds.deleteRecord(); // a child row still points at it
+    ds.appendRecord({DbValue(), DbValue(), QStringLiteral("nome 1")}); // repeats a name
+    const ApplyResult r = ds.applyUpdates(-1);
+    EXPECT_EQ(r.errorCount, 2);
+    EXPECT_EQ(asked, (std::vector<UpdateStatus>{UpdateStatus::Deleted, UpdateStatus::Inserted}));
+    EXPECT_EQ(ds.changeCount(), 1); // the deletion was undone, the insert waits for a correction
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_TRUE(ds.locate("PK_T_RECON", {2}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_RECON").asInt(), 3);
+}

@@ -49,11 +49,12 @@ TEST(DesignSwitch, ArgumentsAreComparedExactly)
     };
     const Case cases[] = {
         {{"zobetcepb"}, false, false, true},
-        {{"zobetcepb", "design"}, true, false, false},
-        {{"zobetcepb", "design", "ignorapk"}, true, true, true},
-        {{"zobetcepb", "Design"}, false, false, true},
-        {{"zobetcepb", "design", "IGNORAPK"}, true, false, false},
-        {{"zobetcepb", "x", "ignorapk"}, false, true, true},
+        {{"zobetcepb", "1", "design"}, true, false, false},
+        {{"zobetcepb", "1", "design", "ignorapk"}, true, true, true},
+        {{"zobetcepb", "design"}, false, false, true}, // the first argument is not the switch
+        {{"zobetcepb", "1", "Design"}, false, false, true},
+        {{"zobetcepb", "1", "design", "IGNORAPK"}, true, false, false},
+        {{"zobetcepb", "1", "x", "ignorapk"}, false, true, true},
     };
     for (const Case& c : cases) {
         ScopedDesignMode mode(c.args);
@@ -75,8 +76,8 @@ TEST(DesignSwitch, RequiredMarksOfSurrogateAndDbColumns)
     };
     const Case cases[] = {
         {{"p"}, {false, false, false, true, false, true, true}},
-        {{"p", "design"}, {true, true, true, true, false, true, true}},
-        {{"p", "design", "ignorapk"}, {false, false, false, true, false, true, true}},
+        {{"p", "1", "design"}, {true, true, true, true, false, true, true}},
+        {{"p", "1", "design", "ignorapk"}, {false, false, false, true, false, true, true}},
     };
     for (const Case& c : cases) {
         ScopedDesignMode mode(c.args);
@@ -90,7 +91,7 @@ TEST(DesignSwitch, RequiredMarksOfSurrogateAndDbColumns)
 TEST(DesignSwitch, IndexNamedAfterTheKeyIsUniqueOnlyInStrictMode)
 {
     for (bool strict : {false, true}) {
-        ScopedDesignMode mode(strict ? QStringList{"p", "design"} : QStringList{"p"});
+        ScopedDesignMode mode(strict ? QStringList{"p", "1", "design"} : QStringList{"p"});
         ClientDataSet ds("cdsAutorcam");
         ds.addField(FieldDef::integer("PK_AUTORCAM"));
         ds.addField(FieldDef::integer("OUTRO"));
@@ -183,7 +184,8 @@ TEST(TemporaryKey, ExcludedKeyNamesGiveNoKeyField)
 
 TEST(DesignSwitch, DesignModeReportsEmptyRequiredFieldsBeforeSaving)
 {
-    for (const QStringList& args : {QStringList{"p", "design"}, QStringList{"p", "design", "ignorapk"}, QStringList{"p"}}) {
+    for (const QStringList& args :
+         {QStringList{"p", "1", "design"}, QStringList{"p", "1", "design", "ignorapk"}, QStringList{"p"}}) {
         ScopedDesignMode mode(args);
         ScopedScriptedMessages shown;
         ClientDataSet ds("cdsCliente");
@@ -203,4 +205,21 @@ TEST(DesignSwitch, DesignModeReportsEmptyRequiredFieldsBeforeSaving)
             EXPECT_TRUE(shown->shown().empty());
         }
     }
+}
+
+TEST(TemporaryKey, PlainTablesGetNoDefaults)
+{
+    ScopedDesignMode mode({"p", "1", "design"});
+    ScopedScriptedMessages shown;
+    ClientDataSet ds("cdsLista");
+    ds.setPlain(true);
+    ds.addField(FieldDef::integer("PK_X"));
+    ds.addField(FieldDef::integer("DB"));
+    ds.addField(FieldDef::text("NOME", 5).withRequired());
+    ds.createDataSet();
+    ds.append();
+    EXPECT_TRUE(ds.fieldByName("PK_X").isNull());
+    EXPECT_TRUE(ds.fieldByName("DB").isNull());
+    EXPECT_THROW(ds.post(), DataSetError);
+    EXPECT_TRUE(shown->shown().empty());
 }

@@ -1,5 +1,6 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ClientDataSetModel.h"
+#include "platform/dataset/FilterExpression.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -255,4 +256,92 @@ TEST(Model, ShowsEditsSortsAndColoursRows)
     EXPECT_EQ(model.rowCount(), 6);
     ds.close();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(Search, FilterTexts)
+{
+    ClientDataSet ds("cdsDados");
+    defineTable(ds);
+    ds.first();
+    ds.edit();
+    ds.setValue("VALOR", Decimal(1050, 2));
+    ds.post();
+    struct Case {
+        const char* text;
+        QStringList codes; // CODIGO of the rows left, in order
+    };
+    const Case cases[] = {
+        {" CODIGO like '339%'", {"3390", "3391", "339030"}},
+        {" CODIGO like '339%' AND Upper(Descricao) like '%%'", {}}, // no such field: raises (below)
+        {" CODIGO like '3%' AND Upper(NOME) like '%DESP%'", {"3390"}},
+        {" Upper(NOME) like '%AÇÕES%'", {"3391"}},
+        {"NOME like 'material'", {}},                    // LIKE keeps case
+        {"CODIGO = '4490' OR (GRUPO >= 2 AND NOT NOME = 'Material')", {"3390", "4490", "3391"}},
+        {"GRUPO <> 2", {"3190", "319011", "4490"}},
+        {"GRUPO = '1'", {"3190", "319011"}},             // text read as the field's type
+        {"GRUPO > '10'", {}},                            // compared as numbers, not texts
+        {"VALOR IS NOT NULL", {"3190"}},
+        {"VALOR = 10.5", {"3190"}},
+        {"VALOR > 0 AND VALOR < 11", {"3190"}},
+        {"VALOR IS NULL AND GRUPO IN (1, 3)", {"319011", "4490"}},
+        {"CODIGO NOT LIKE '3%'", {"4490"}},
+        {"CODIGO like '3_90'", {"3190", "3390"}},
+        {"[NOME] = 'Pessoal'", {"3190"}},
+        {"NOME = 'D''Ávila'", {}},
+        {"Trim(' ' || CODIGO) = '3190'", {"3190"}},
+        {"(GRUPO) = 3", {"4490"}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        if (text.contains(QStringLiteral("Descricao"))) {
+            EXPECT_THROW(ds.setFilterText(text), DataSetError);
+            continue;
+        }
+        ds.setFilterText(text);
+        ds.setFiltered(true);
+        EXPECT_EQ(column(ds, "CODIGO"), c.codes) << c.text;
+        ds.setFiltered(false);
+    }
+    for (const char* bad : {"CODIGO like", "CODIGO = 'aberto", "(GRUPO = 1", "GRUPO = 1 1", "FOO(CODIGO) = 1", "GRUPO ; 1"})
+        EXPECT_THROW(ds.setFilterText(QString::fromLatin1(bad)), DataSetError) << bad;
+    EXPECT_EQ(FilterExpression::quote(QStringLiteral("D'Ávila")), QStringLiteral("'D''Ávila'"));
+
+    // A text set before the fields exist is compiled when the table opens.
+    ClientDataSet later("cds");
+    later.setFilterText("GRUPO = 2");
+    later.setFiltered(true);
+    defineTable(later);
+    EXPECT_EQ(later.recordCount(), 3);
+}
+
+// Repeated exact look-ups are answered from a map; it must follow every change.
+TEST(Search, RepeatedLocateFollowsEditsDeletesAndUndo)
+{
+    ClientDataSet ds("cds");
+    defineTable(ds);
+    ds.mergeChangeLog();
+    auto at = [&](const char* codigo) -> int {
+        return ds.locate("CODIGO", {QString::fromLatin1(codigo)}) ? ds.recNo() : 0;
+    };
+    EXPECT_EQ(at("3390"), 2);
+    ds.edit();
+    ds.setValue("CODIGO", "7777");
+    ds.post();
+    EXPECT_EQ(at("3390"), 0);
+    EXPECT_EQ(at("7777"), 2);
+    ds.deleteRecord();
+    EXPECT_EQ(at("7777"), 0);
+    ds.appendRecord({QStringLiteral("3190 "), QStringLiteral("repetido"), 1}); // trailing blank
+    ds.setIndexFieldNames("NOME");
+    ASSERT_TRUE(ds.locate("CODIGO", {QStringLiteral("3190")}));
+    EXPECT_EQ(ds.fieldByName("NOME").asString(), QStringLiteral("Pessoal")); // first in the present order
+    ds.setFilterText("NOME <> 'Pessoal'");
+    ds.setFiltered(true);
+    ASSERT_TRUE(ds.locate("CODIGO", {QStringLiteral("3190")}));
+    EXPECT_EQ(ds.fieldByName("NOME").asString(), QStringLiteral("repetido"));
+    ds.setFiltered(false);
+    ds.cancelUpdates();
+    EXPECT_EQ(at("3390"), 4); // back, in the order by NOME
+    EXPECT_TRUE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}, LocateCaseInsensitive));
+    EXPECT_FALSE(ds.locate("NOME", {QStringLiteral("OUTRAS DESPESAS")}));
 }

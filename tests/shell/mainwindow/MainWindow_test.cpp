@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, ExerciseThatIsNoNumberIsReported)
     // The row changed after the data module was built and closed its copy:
     // the first showing reads it again.
     host().execute(QStringLiteral("UPDATE CADCLI SET MEXER = 'XXXX'"));
-    tdm->CdsCliente.Close();
+    tdm->CdsCliente.close();
     show();
     msgs->clear();
     window->spSAGRES->click();
