@@ -20,7 +20,9 @@
 namespace gentest {
 
 // Columns the generator reads on tables that the budget and expenditure
-// scripts create without them (their scripts run after the generator's).
+// scripts create without them (their scripts run after the generator's),
+// and the budget-law amendments, which no schema script declares yet (the
+// client register's tests create the table themselves).
 inline void ensureHostColumns(Connection& c)
 {
     auto hasColumn = [&c](const char* table, const char* column) {
@@ -30,6 +32,13 @@ inline void ensureHostColumns(Connection& c)
                    .asInt()
                > 0;
     };
+    if (!hasColumn("AUTORCAM", "PK_AUTORCAM"))
+        c.executeRaw(QStringLiteral("CREATE TABLE AUTORCAM (PK_AUTORCAM INTEGER NOT NULL PRIMARY KEY, DB INTEGER,"
+                                    " LEI VARCHAR(20), TIPOLEI VARCHAR(3), LEI_ORCAMENTO CHAR(1), CODTCE VARCHAR(20))"));
+    if (!hasColumn("AUTORCAM", "LEI_ORCAMENTO"))
+        c.executeRaw(QStringLiteral("ALTER TABLE AUTORCAM ADD LEI_ORCAMENTO CHAR(1)"));
+    if (!hasColumn("AUTORCAM", "CODTCE"))
+        c.executeRaw(QStringLiteral("ALTER TABLE AUTORCAM ADD CODTCE VARCHAR(20)"));
     if (!hasColumn("DESDIS", "BALCO"))
         c.executeRaw(QStringLiteral("ALTER TABLE DESDIS ADD BALCO VARCHAR(20)"));
     if (!hasColumn("RECDIS", "BALCO"))

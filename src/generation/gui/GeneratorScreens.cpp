@@ -20,11 +20,15 @@ GeneratorContext contextoDoPrograma()
     ctx.tablesFolder = RetornaCaminho(QStringLiteral("TD"));
     ctx.programFolder = AppPaths::programFolder();
     ctx.exeName = RetornaNomeModulo().toUpper();
-    if (!dm->CdsCliente.Active())
-        dm->CdsCliente.Open(dm->Conexao);
-    const DbValue mexer = dm->CdsCliente.FieldByName(QStringLiteral("MEXER"));
-    if (!mexer.isNull())
-        ctx.exercicio = mexer.asString().trimmed();
+    // The client row is opened, read and closed again, as the window's
+    // opening always did.
+    const bool aberto = dm->CdsCliente.isActive();
+    if (!aberto)
+        dm->CdsCliente.open();
+    if (!dm->CdsCliente.isEmpty())
+        ctx.exercicio = dm->CdsCliente.fieldByName(QStringLiteral("MEXER")).asString().trimmed();
+    if (!aberto)
+        dm->CdsCliente.close();
     return ctx;
 }
 
