@@ -1,5 +1,7 @@
 #include "shell/gui/ScreenRegistry.h"
 
+#include "generation/gui/GeneratorScreens.h"
+
 // Each module that builds a screen of the main window's side bar or menus
 // adds it here, under the class name the main window asks for:
 //   TDmGeracaoFactory (generator of the exercise), TfrmAnexosTCE,
@@ -11,4 +13,5 @@
 //   TfrmFarmacia.
 void ScreenRegistry::registerScreens()
 {
+    registerGeneratorScreens();
 }

@@ -1,0 +1,195 @@
+// The daily verifications of the generator (VerificarConsistencia): payments
+// from another source than their commitment (V004) and bank accounts whose
+// reconciliation does not balance (V006).
+
+#include "generation/GeneratorDriver.h"
+
+#include "platform/db/Query.h"
+#include "platform/services/Errors.h"
+#include "platform/text/BrazilianFormat.h"
+#include "shell/Funcoes.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+Decimal arredonda(const Decimal& d)
+{
+    return d.rescaled(2);
+}
+
+QString valor(const Decimal& d)
+{
+    return BrazilianFormat::number(d, 2, true);
+}
+
+const char* kV004Fontes =
+    " select distinct a.ordpgseq, b.nempg, extract(year from b.datae) as ano_emp, b.ficha, a.empresa,  "
+    "  COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) as FONTEEMPENHO,"
+    " D.FONINDUSO||'.'||D.FONGRUPO as FONTEPAGAMENTO  from rateio_pagamento a "
+    " inner join despes b on b.pkemp = a.pkemp  inner join desdis c on c.ficha = b.ficha "
+    " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
+    " inner join tabempresa e on e.empresa = c.empresa  where (c.balco like '3211%' or c.extra = 'N')   "
+    "  and COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) <> (D.FONINDUSO||'.'||D.FONGRUPO)  "
+    "  and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
+
+// The 2020 and 2021 layouts compare the link codes of commitment and payment.
+const char* kV004Vinculos =
+    " select distinct a.ordpgseq, b.nempg, extract(year from b.datae) as ano_emp, b.ficha, a.empresa,  "
+    "  emp.vingrupo||'.'||emp.vincodigo as FONTEEMPENHO, pag.vingrupo||'.'||pag.vincodigo as FONTEPAGAMENTO "
+    " from rateio_pagamento a  inner join despes b on b.pkemp = a.pkemp "
+    " inner join desdis c on c.ficha = b.ficha "
+    " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
+    " inner join tabempresa e on e.empresa = c.empresa "
+    " inner join vincodigo emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
+    " inner join vincodigo pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
+    " where (c.balco like '3211%' or c.extra = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
+    "   and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
+
+QString saldosConcilia(const char* grupo)
+{
+    return QStringLiteral(" SELECT A.CONTA, B.empresa,  A.GRUPO, CAST(A.SALDO AS NUMERIC(14,2)) AS VALOR "
+                          " FROM CONCILIA(:DATAFINAL) A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
+                          " WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA ")
+           + QString::fromLatin1(grupo) + QStringLiteral(" ORDER BY B.EMPRESA, A.CONTA ");
+}
+
+const char* kPendencias =
+    " SELECT A.CONTA, B.empresa,  A.GRUPO,    CASE      WHEN A.GRUPO = 1 THEN CAST(SUM(A.CREDI - A.DEBIT) AS"
+    " NUMERIC(14,2))      WHEN A.GRUPO = 2 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN"
+    " A.GRUPO = 3 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN A.GRUPO = 4 THEN"
+    " CAST(SUM(A.CREDI - A.DEBIT) AS NUMERIC(14,2))    END VALOR  FROM CONCILIA(:DATAFINAL) A  "
+    " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA "
+    "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
+
+} // namespace
+
+bool GeneratorDriver::verificarV004(const QString& Mes, const QString& Empresa)
+{
+    Query q(*m_ctx.host, QString::fromLatin1(layout().v004ByLinkCode ? kV004Vinculos : kV004Fontes));
+    q.setParam(QStringLiteral("MES"), Mes.toInt());
+    q.setParam(QStringLiteral("EMPRESA"), Empresa.toInt());
+    q.open();
+    if (q.eof())
+        return false;
+    m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo,
+                      QStringLiteral("V004: Os Pagamentos abaixo estão com a Fonte Pagadora diferente da Fonte de"
+                                     " Empenho ")
+                          + Replica(39, QLatin1Char('*')));
+    for (; !q.eof(); q.next())
+        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo,
+                          QStringLiteral("OP: ") + q.value("ORDPGSEQ").asString()
+                              + QStringLiteral(" -- Empenho: ") + q.value("NEMPG").asString().trimmed()
+                              + QStringLiteral("/") + q.value("ANO_EMP").asString()
+                              + QStringLiteral(" -- Ficha: ") + q.value("FICHA").asString()
+                              + QStringLiteral(" -- Entidade: ") + q.value("EMPRESA").asString()
+                              + QStringLiteral("\r -- Fonte Empenho: ") + q.value("FONTEEMPENHO").asString()
+                              + QStringLiteral("\r -- Fonte Pagadora: ")
+                              + q.value("FONTEPAGAMENTO").asString());
+    m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, Replica(112, QLatin1Char('*')));
+    return true;
+}
+
+bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empresa)
+{
+    const SqlParams p{{QStringLiteral("DATAFINAL"), DbValue(DataFinal)},
+                      {QStringLiteral("EMPRESA"), DbValue(Empresa.toInt())}};
+
+    struct Conta {
+        QString conta;
+        Decimal banco;
+    };
+    std::vector<Conta> bancos;                    // group 0, in the query's order
+    std::map<QString, Decimal> contabilidade;     // group 5: first row of each account
+    std::map<QString, std::pair<Decimal, Decimal>> pendencias;   // to add, to deduct
+
+    {
+        Query q(*m_ctx.host, saldosConcilia("   AND A.GRUPO = 0 "));
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next())
+            bancos.push_back({q.value("CONTA").asString().trimmed(), arredonda(q.value("VALOR").asDecimal())});
+    }
+    {
+        Query q(*m_ctx.host, saldosConcilia("   AND A.GRUPO = 5 "));
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next())
+            contabilidade.emplace(q.value("CONTA").asString().trimmed(), arredonda(q.value("VALOR").asDecimal()));
+    }
+    {
+        Query q(*m_ctx.host, QString::fromLatin1(kPendencias));
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next()) {
+            const QString conta = q.value("CONTA").asString().trimmed();
+            const int grupo = static_cast<int>(q.value("GRUPO").asInt());
+            const Decimal v = q.value("VALOR").isNull() ? Decimal() : q.value("VALOR").asDecimal();
+            auto& par = pendencias[conta];
+            if (grupo == 1 || grupo == 3)
+                par.first = arredonda(par.first + v);
+            else if (grupo == 2 || grupo == 4)
+                par.second = arredonda(par.second + v);
+        }
+    }
+
+    struct Diferenca {
+        QString conta;
+        Decimal banco, adiciona, deduz, extrato, dif;
+    };
+    std::vector<Diferenca> diferencas;
+    for (const Conta& c : bancos) {
+        Diferenca d;
+        d.conta = c.conta;
+        d.banco = c.banco;
+        const auto ext = contabilidade.find(c.conta);
+        d.extrato = ext == contabilidade.end() ? Decimal(0, 2) : ext->second;
+        const auto pend = pendencias.find(c.conta);
+        if (pend != pendencias.end()) {
+            d.adiciona = pend->second.first;
+            d.deduz = pend->second.second;
+        }
+        d.dif = arredonda(d.banco + d.adiciona - d.deduz - d.extrato);
+        if (!d.dif.isZero())
+            diferencas.push_back(d);
+    }
+    if (diferencas.empty())
+        return false;
+
+    auto linha = [this](const QString& t) { m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, t); };
+    linha(QStringLiteral("V006: As Contas Bancárias abaixo estão com diferença na Conciliação Bancária ")
+          + Replica(49, QLatin1Char('*')));
+    for (const Diferenca& d : diferencas) {
+        linha(QStringLiteral("Conta: ") + d.conta);
+        linha(QStringLiteral("Vlr. Extrato Bancário: ") + valor(d.banco));
+        linha(QStringLiteral("Vlr. Compensação (Adicionar): ") + valor(d.adiciona));
+        linha(QStringLiteral("Vlr. Compensação (Deduzir): ") + valor(d.deduz));
+        linha(QStringLiteral("Vlr. Contabilidade: ") + valor(d.extrato));
+        linha(QStringLiteral("Diferença: ") + valor(d.dif));
+        linha(QString());
+    }
+    linha(Replica(112, QLatin1Char('*')));
+    for (int i = 0; i < 3; ++i)
+        linha(QString());
+    return true;
+}
+
+bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& DataFinal, bool Diario,
+                                            const QString& Empresa)
+{
+    m_cmd.ComandoMemo(QStringLiteral("LIMPAR"), &m_memo);
+    bool resultado = false;
+    // The checks of monthly totals (V001 to V003) belong to monthly runs,
+    // and no run calls this routine for one.
+    (void)Diario;
+    if (vars().wIgnorarV004)
+        return false;
+    try {
+        resultado = verificarV004(Mes, Empresa) || resultado;
+        resultado = verificarV006(DataFinal, Empresa) || resultado;
+    } catch (const AppError& e) {
+        MensagemOK(QStringLiteral("Erro: ") + e.message() + QStringLiteral("\r\rOperação Cancelada!"),
+                   MsgIcon::Warning);
+        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QStringLiteral("Erro: ") + e.message());
+        return true;
+    }
+    return resultado;
+}

@@ -1,0 +1,631 @@
+#include "generation/GeneratorDriver.h"
+
+#include "generation/TCEPBParam.h"
+#include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutMessages.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/services/Errors.h"
+#include "shell/Funcoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+
+QString comBarra(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+// The court unit code: digits only, at most six.
+bool unidadeValida(const QString& u)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,6}$"));
+    return re.match(u).hasMatch();
+}
+
+} // namespace
+
+GeneratorDriver::GeneratorDriver(GeneratorDataModule& dm, GeneratorContext context,
+                                 GeneratorDialogs& dialogs)
+    : m_dm(dm), m_ctx(std::move(context)), m_dialogs(dialogs), m_cmd(Tela)
+{
+    registerAllWriters();
+    m_ctx.dataFolder = comBarra(m_ctx.dataFolder);
+    m_ctx.tablesFolder = comBarra(m_ctx.tablesFolder);
+    m_ctx.programFolder = comBarra(m_ctx.programFolder);
+    m_dm.setDataFolder(m_ctx.dataFolder);
+    m_dm.setCodeTablesFolder(m_ctx.tablesFolder);
+    m_dm.setView(this);
+    if (layout().errorLogRevealsGrid)
+        m_logConnection = QObject::connect(&m_dm.errorLog(), &ErrorLog::rowLogged,
+                                           [this](int) { revelarGradeErros(); });
+}
+
+GeneratorDriver::~GeneratorDriver()
+{
+    QObject::disconnect(m_logConnection);
+    m_dm.setView(nullptr);
+}
+
+// ------------------------------------------------------------ view side
+
+void GeneratorDriver::setStatusLabel(const QString& text)
+{
+    m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblstatus, text);
+}
+
+void GeneratorDriver::progressChanged(Bar bar, int done, int total)
+{
+    m_cmd.ComandoProgresso(bar == Bar::Parte ? Tela.gparte : Tela.gtodos, done, total);
+}
+
+void GeneratorDriver::statusRowAdded(int row)
+{
+    if (Tela.lststatus)
+        Tela.lststatus->setCurrentIndex(row);
+    m_cmd.ComandoLista(QStringLiteral("FOCO"), Tela.lststatus);
+}
+
+void GeneratorDriver::revelarGradeErros()
+{
+    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1,
+                         TCEPBParam(m_ctx.dataFolder).posicaoDivisorErros());
+}
+
+// ------------------------------------------------------ start and end
+
+QString GeneratorDriver::arquivoLayoutGrade() const
+{
+    const QString grade = m_cmd.ComandoGrade(QStringLiteral("PEGAR_NOME"), Tela.dbgridlog).toString();
+    return m_ctx.programFolder + m_ctx.exeName + QLatin1Char('_')
+           + (grade.isEmpty() ? QStringLiteral("DBGridLog") : grade) + QStringLiteral(".GRD");
+}
+
+void GeneratorDriver::_Show()
+{
+    const QString arquivoGrade = arquivoLayoutGrade();
+    if (!m_ctx.exercicio.isEmpty()) {
+        vars().wExercicio = m_ctx.exercicio.trimmed();
+    } else {
+        const DbValue mexer = m_ctx.host->scalar(QStringLiteral("SELECT MEXER FROM CADCLI"));
+        vars().wExercicio = mexer.isNull() ? QString() : mexer.asString().trimmed();
+    }
+    m_cmd.ComandoPainel(QStringLiteral("TEXTO"), Tela.pTitulo,
+                        QStringLiteral("S A G R E S  -  ") + vars().wExercicio);
+    const TCEPBParam param(m_ctx.dataFolder);
+    m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edcaminho, param.caminho());
+    m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, param.unidade());
+    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1, 100);
+    m_cmd.ComandoDivisor(QStringLiteral("FECHAR"), Tela.RzSplitter1);
+    if (QFile::exists(arquivoGrade))
+        m_cmd.ComandoGrade(QStringLiteral("LOGFROMFILE"), Tela.dbgridlog, arquivoGrade);
+    FecharSelecao();
+    m_cmd.ComandoEdit(QString(), Tela.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void GeneratorDriver::_SalvarParametros()
+{
+    const QString arquivoGrade = arquivoLayoutGrade();
+    const QVariant pos = m_cmd.ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), Tela.RzSplitter1);
+    if (pos.isValid())
+        TCEPBParam(m_ctx.dataFolder).gravarPosicaoDivisor(pos.toInt());
+    vars().wNomeExe = m_ctx.exeName;
+    m_cmd.ComandoGrade(QStringLiteral("SALVAR"), Tela.dbgridlog, arquivoGrade);
+}
+
+// ------------------------------------------------------- period, boxes
+
+void GeneratorDriver::aplicarCaixas(const std::set<int>& caixas)
+{
+    _CHECKBOX(2);
+    for (int b : caixas)
+        m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), true);
+}
+
+void GeneratorDriver::definirPeriodoMes(const QString& mm, int indice)
+{
+    bool okAno = false;
+    const int ano = vars().wExercicio.toInt(&okAno);
+    const int mes = mm.toInt();
+    const QDate inicio(okAno ? ano : 0, mes, 1);
+    if (!inicio.isValid()) {
+        vars().setPeriodo(QDate(), QDate(), indice);
+        return;
+    }
+    vars().setPeriodo(inicio, inicio.addMonths(1).addDays(-1), indice);
+}
+
+void GeneratorDriver::definirPeriodoDia(const QString& texto)
+{
+    const QDate dia = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    vars().setPeriodo(dia, dia, -1);
+    if (!dia.isValid()) {
+        // The literal is made from the text as shown, as the writers always had it.
+        QString lit = texto.trimmed();
+        lit.replace(QLatin1Char('/'), QLatin1Char('.'));
+        vars().wDataInicial = vars().wDataFinal = QLatin1Char('\'') + lit + QLatin1Char('\'');
+    }
+}
+
+void GeneratorDriver::_CboMesChange(const QString& MesCompleto)
+{
+    const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+    definirPeriodoMes(MesCompleto.left(2), indice);
+    if (indice > 1)
+        aplicarCaixas(layout().monthPreset(vars().mesInicial().toInt(), indice));
+    else
+        aplicarCaixas(layout().budgetPreset(indice));
+}
+
+void GeneratorDriver::_ChDiario(const QString& DataCompleta)
+{
+    if (vars().wDiario) {
+        m_cmd.ComandoData(QStringLiteral("HABILITAR"), Tela.data, true);
+        m_cmd.ComandoCombo(QStringLiteral("HABILITAR"), Tela.cboMesSAGRES, false);
+        m_cmd.ComandoCombo(QStringLiteral("MUDA_ITEMINDEX"), Tela.cboMesSAGRES, -1);
+        aplicarCaixas(layout().dailyOnPreset());
+        definirPeriodoDia(DataCompleta);
+    } else {
+        m_cmd.ComandoData(QStringLiteral("HABILITAR"), Tela.data, false);
+        m_cmd.ComandoCombo(QStringLiteral("HABILITAR"), Tela.cboMesSAGRES, true);
+        const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+        aplicarCaixas(layout().dailyOffPreset(vars().mesInicial().toInt(), indice));
+        m_cmd.ComandoCombo(QStringLiteral("MUDA_ITEMINDEX"), Tela.cboMesSAGRES, -1);
+    }
+}
+
+void GeneratorDriver::DataChange(const QString& DataCompleta)
+{
+    definirPeriodoDia(DataCompleta);
+}
+
+int GeneratorDriver::_CHECKBOX(int OP)
+{
+    int count = 0;
+    for (TelaControl* c : Tela.ch) {
+        if (!c)
+            continue;
+        if (OP == 0)
+            count += c->isChecked() ? 1 : 0;
+        else if (OP == 1)
+            c->setChecked(true);
+        else if (OP == 2)
+            c->setChecked(false);
+    }
+    return OP == 0 ? count : 0;
+}
+
+std::set<int> GeneratorDriver::caixasMarcadas() const
+{
+    std::set<int> out;
+    for (int i = 0; i < static_cast<int>(Tela.ch.size()); ++i)
+        if (m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.box(i)).toBool())
+            out.insert(i);
+    return out;
+}
+
+void GeneratorDriver::_Marcar_todos()
+{
+    _CHECKBOX(1);
+    const bool janeiro = vars().mesInicial() == QLatin1String("01");
+    for (int b : layout().marcarTodosOutsideJanuary)
+        m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), janeiro);
+}
+
+// --------------------------------------------------------------- entity
+
+void GeneratorDriver::_EmpresaExit(const QString& Empresa)
+{
+    if (EmBranco(Empresa)) {
+        m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, QString());
+        return;
+    }
+    bool ok = false;
+    const int codigo = Empresa.trimmed().toInt(&ok);
+    bool achou = false;
+    if (ok) {
+        Query q(*m_ctx.host, layout().entityLookupReadsType
+                                 ? QStringLiteral("select empresa, nome, codaudesp, tipo from TABEMPRESA"
+                                                  " where empresa = :EMPRESA ")
+                                 : QStringLiteral("select empresa, nome, codaudesp from TABEMPRESA"
+                                                  " where empresa = :EMPRESA "));
+        q.setParam(QStringLiteral("EMPRESA"), codigo);
+        q.open();
+        if (!q.eof()) {
+            achou = true;
+            m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, q.value("NOME").asString());
+            const DbValue cod = q.value("CODAUDESP");
+            if (cod.isNull() || EmBranco(cod.asString())) {
+                MensagemOK(QStringLiteral(
+                               "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+                               "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r"
+                               "   > RELACIONAMENTO SAGRES\r"
+                               "   >> Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"),
+                           MsgIcon::Warning);
+            } else {
+                m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, QString::number(cod.asInt()));
+                if (layout().entityLookupReadsType)
+                    repaint();
+            }
+        }
+        q.close();
+    }
+    if (!achou)
+        m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.btnentidade);
+}
+
+void GeneratorDriver::_Procurar_Entidade()
+{
+    EmpresaEscolhida e;
+    if (m_dialogs.pesquisarEmpresa(*m_ctx.host, e)) {
+        m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edempresa, QString::number(e.empresa));
+        m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, e.nome);
+        if (!e.codaudesp.isEmpty())
+            m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, e.codaudesp);
+        else
+            MensagemOK(QStringLiteral(
+                           "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+                           "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r"
+                           "   >RELACIONAMENTO SAGRES\r"
+                           "   >    >Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"),
+                       MsgIcon::Warning);
+    }
+    m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+}
+
+// ------------------------------------------------------------------ run
+
+void GeneratorDriver::LerTela()
+{
+    RunVariables& v = vars();
+    v.wEmpresa = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edempresa).toString();
+    v.wUnidadeGestora = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edunidade).toString();
+    v.wDiario = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.checkdiario).toBool();
+    v.wConsolidado = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.chconsolidado).toBool();
+    v.wApenasValidos = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.chvalidar).toBool();
+    // A folder typed without its final separator still receives the files
+    // inside it, not beside it.
+    v.wCaminho = comBarra(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString());
+}
+
+void GeneratorDriver::FecharSelecao()
+{
+    m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.BtnFecharSelecao);
+}
+
+void GeneratorDriver::ProcessarMensagens()
+{
+    processMessages();
+}
+
+void GeneratorDriver::_Create(const QString& OP)
+{
+    if (OP == QLatin1String("AGUARDE")) {
+        m_dialogs.abrirAguarde();
+        m_aguardeAberto = true;
+    } else if (OP == QLatin1String("VERIFICA")) {
+        m_cmd.ComandoMemo(QStringLiteral("LIMPAR"), &m_memo);
+    } else if (OP == QLatin1String("LIBERA_A")) {
+        if (m_aguardeAberto)
+            m_dialogs.liberarAguarde();
+        m_aguardeAberto = false;
+    }
+    // "LIBERA_V": the memo lives with the driver; nothing to free.
+}
+
+bool GeneratorDriver::checarTabelasCodigo(bool mensagemCurta)
+{
+    for (const QString& tabela : layout().requiredCodeTables) {
+        if (QFile::exists(m_ctx.tablesFolder + tabela))
+            continue;
+        const QString texto =
+            LayoutMessages::missingCodeTableMessage(layout(), QDir::toNativeSeparators(m_ctx.tablesFolder), tabela);
+        if (mensagemCurta)
+            MensagemOK(texto, MsgIcon::Warning);
+        else
+            Mensagem(texto, MsgIcon::Information, BtnOk);
+        return false;
+    }
+    return true;
+}
+
+bool GeneratorDriver::checarPagamentosSemRateio()
+{
+    const RunVariables& v = vars();
+    Query q(*m_ctx.host, LayoutMessages::unsplitPaymentsSql(layout()));
+    q.setParam(QStringLiteral("DATAINICIAL"), v.dataInicial);
+    q.setParam(QStringLiteral("DATAFINAL"), v.dataFinal);
+    q.open();
+    if (q.eof())
+        return true;
+    QStringList lista;
+    if (layout().unsplitPaymentsMessage == UnsplitPaymentsMessage::MenuItem6WithList)
+        for (; !q.eof(); q.next())
+            lista << LayoutMessages::unsplitPaymentLine(q.value("EMPRESA").asString(), q.value("ORDPGSEQ").asString(),
+                                                        q.value("NEMPG").asString(), q.value("DTPAG").asDate());
+    q.close();
+    MensagemOK(LayoutMessages::unsplitPaymentsMessage(layout(), lista), MsgIcon::Warning);
+    return false;
+}
+
+bool GeneratorDriver::checarRelacionamentos()
+{
+    for (RelationshipCheck check : layout().relationshipChecks) {
+        const DbValue tot = m_ctx.host->scalar(LayoutMessages::relationshipCheckSql(check));
+        if (!tot.isNull() && tot.asInt() >= 1) {
+            MensagemOK(LayoutMessages::relationshipCheckMessage(check), MsgIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GeneratorDriver::checarUnidade()
+{
+    const QString& u = vars().wUnidadeGestora;
+    if (u.isEmpty()) {
+        MensagemOK(QStringLiteral("Unidade Gestora,\rNão Pode Ficar Vázio!"), MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
+        return false;
+    }
+    if (!unidadeValida(u)) {
+        MensagemOK(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números,"
+                                  " com no máximo seis dígitos.")
+                       .arg(u),
+                   MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
+        return false;
+    }
+    return true;
+}
+
+void GeneratorDriver::etapasFinais()
+{
+    m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
+    m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
+    setStatusLabel(QString());
+    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, true);
+    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.bitparar, true);
+    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, true);
+    repaint();
+}
+
+void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
+{
+    if (cancelada) {
+        MensagemOK(QStringLiteral("Operação Cancelada pelo Usuário!"), MsgIcon::Warning);
+        return;
+    }
+    const RunVariables& v = vars();
+    if (v.wGerouErros)
+        MensagemOK(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+                   MsgIcon::Warning);
+    else if (v.wGerouDados)
+        MensagemOK(QStringLiteral("Arquivos Gerados Com Sucesso!"), MsgIcon::Warning);
+    else
+        MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
+}
+
+void GeneratorDriver::_Gerar()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    if (emExecucao)
+        emExecucao(true);
+    struct Fim {
+        GeneratorDriver* d;
+        ~Fim()
+        {
+            try {
+                d->etapasFinais();
+            } catch (...) {
+                // The run's own outcome is what the user hears about.
+            }
+            d->m_running = false;
+            if (d->emExecucao)
+                d->emExecucao(false);
+        }
+    } fim{this};
+
+    RunVariables& v = vars();
+
+    // 1. The output folder.
+    const QString pasta = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) {
+        MensagemOK(QStringLiteral("Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"),
+                   MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edcaminho);
+        return;
+    }
+    // 2 to 4. The window's inputs, a clean window and clean flags.
+    LerTela();
+    m_dm.statusList().clear();
+    m_cmd.ComandoLista(QStringLiteral("LIMPAR"), Tela.lststatus);
+    m_dm.AjustarBarra(Bar::Parte, 0, false, 0);
+    m_dm.AjustarBarra(Bar::Todos, 0, false, 0);
+    setStatusLabel(QString());
+    repaint();
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
+    v.clearRunFlags();
+
+    // 5. The period.
+    const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+    if (!v.wDiario && indice < 0) {
+        MensagemOK(QStringLiteral("Escolha o Mês de Referência !"), MsgIcon::Warning);
+        m_cmd.ComandoCombo(QStringLiteral("FOCO"), Tela.cboMesSAGRES);
+        return;
+    }
+    if (v.wDiario)
+        definirPeriodoDia(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.data).toString());
+    else
+        v.wIndicePeriodo = indice;
+    if (!v.dataInicial.isValid() || !v.dataFinal.isValid()) {
+        MensagemOK(QStringLiteral("Data de Referência Inválida!"), MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), v.wDiario ? Tela.data : Tela.cboMesSAGRES);
+        return;
+    }
+
+    // 6 to 8. Back to the main page, a fresh error log, the grid hidden.
+    FecharSelecao();
+    m_dm.resetErrorLog();
+    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1, 100);
+    if (layout().codeTableCheck == CodeTableCheck::AfterErrorLogReset && !checarTabelasCodigo(true))
+        return;
+
+    // 9 to 13. Payments, exercise, entity, relationships, code tables.
+    if (!checarPagamentosSemRateio())
+        return;
+    if (v.wExercicio.size() != 4) {
+        MensagemOK(QStringLiteral("O Exercício (") + v.wExercicio + QStringLiteral(") não é Válido!"),
+                   MsgIcon::Warning);
+        return;
+    }
+    if (EmBranco(v.wEmpresa)) {
+        MensagemOK(QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+        return;
+    }
+    bool empresaOk = false;
+    const int empresa = v.wEmpresa.toInt(&empresaOk);
+    if (!empresaOk || empresa < 0) {
+        MensagemOK(QStringLiteral("Entidade Contábil \"%1\" Inválida!\rInforme o código da entidade, somente números.")
+                       .arg(v.wEmpresa),
+                   MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+        return;
+    }
+    if (!checarRelacionamentos())
+        return;
+    if (layout().codeTableCheck == CodeTableCheck::AfterRelationships && !checarTabelasCodigo(false))
+        return;
+
+    // 14. January: the insertion dates of the exercise's registers.
+    if (v.mesInicial() == QLatin1String("01")) {
+        const SqlParams p{{QStringLiteral("DATA"), DbValue(QDate(v.wExercicio.toInt(), 1, 1))}};
+        m_ctx.host->execute(QStringLiteral("UPDATE DESDIS SET DT_INSERIR = :DATA"), p);
+        m_ctx.host->execute(QStringLiteral("UPDATE DESCON SET DT_INSERIR = :DATA"), p);
+        m_ctx.host->execute(QStringLiteral("UPDATE CONPLA_ZOBE SET DT_INSERIR = :DATA"), p);
+    }
+
+    // 15 to 17.
+    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, false);
+    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, false);
+    {
+        const DbValue f = m_ctx.host->scalar(
+            QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"));
+        v.wFormatoEmpenho = f.isNull() ? QStringLiteral("P") : f.asString().trimmed();
+    }
+    TCEPBParam(m_ctx.dataFolder)
+        .gravarCaminhoUnidade(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString(),
+                              v.wUnidadeGestora);
+
+    // 18 and 19. The court unit and its entities.
+    v.setEmpresas({});
+    if (!checarUnidade())
+        return;
+    {
+        std::vector<int> codigos;
+        Query q(*m_ctx.host, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :UNIDADE"));
+        q.setParam(QStringLiteral("UNIDADE"), v.wUnidadeGestora.toInt());
+        for (q.open(); !q.eof(); q.next())
+            codigos.push_back(static_cast<int>(q.value(0).asInt()));
+        v.setEmpresas(codigos);
+    }
+
+    // 20 to 22.
+    m_dm.AjustarBarra(Bar::Todos, 0, false, -99);
+    repaint();
+    v.wIndicePeriodo = v.wDiario ? -1 : indice;
+    v.prepararPrefixo(layout().ploaPeriodCodeIsMonthYear);
+    ProcessarMensagens();
+    if (v.wCancelar) {
+        MensagemOK(QStringLiteral("Operação Cancelada!!"), MsgIcon::Warning);
+        return;
+    }
+
+    // 23. The entity's kind.
+    {
+        const DbValue tipo = m_ctx.host->scalar(
+            QStringLiteral("select tipo from tabempresa where empresa = :EMPRESA"),
+            {{QStringLiteral("EMPRESA"), DbValue(empresa)}});
+        v.wEntidadeOutroTipo = !tipo.isNull() && tipo.asString().trimmed() == QLatin1String("1");
+    }
+
+    // 24 to 26. The daily verifications.
+    const std::set<int> marcadas = caixasMarcadas();
+    try {
+        _Create(QStringLiteral("AGUARDE"));
+        _Create(QStringLiteral("VERIFICA"));
+        v.wIgnorarV004 = layout().skipsV004(marcadas);
+        if (v.wDiario && indice != 0 && indice != 1) {
+            if (VerificarConsistencia(v.mesInicial(), v.dataFinal, v.wDiario, v.wEmpresa))
+                m_dialogs.mostrarVerificacoes(m_memo.lines());
+        }
+    } catch (...) {
+        _Create(QStringLiteral("LIBERA_A"));
+        _Create(QStringLiteral("LIBERA_V"));
+        throw;
+    }
+    _Create(QStringLiteral("LIBERA_A"));
+    _Create(QStringLiteral("LIBERA_V"));
+
+    // 27 and 28.
+    if (_CHECKBOX(0) == 0) {
+        if (layout().noBoxBehaviour == NoBoxBehaviour::Information) {
+            Mensagem(LayoutMessages::noBoxTickedMessage(), MsgIcon::Information, BtnOk);
+        } else {
+            MensagemOK(LayoutMessages::noBoxTickedMessage(), MsgIcon::Warning);
+            m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.btnselecionaarq);
+        }
+        return;
+    }
+
+    // 29 to 31. The writers of the ticked boxes, in box order.
+    const bool cancelada = m_dm.runWriters(marcadas) == GeneratorDataModule::RunOutcome::Cancelled;
+    mostrarMensagemFinal(cancelada);
+
+    // 32. After a monthly run, finished or cancelled.
+    if (!v.wDiario) {
+        AtualizarEnvio(marcadas);
+        m_dm.CompactarArquivos(v.wPrefixo + QStringLiteral(".ZIP"));
+    }
+}
+
+void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
+{
+    const RunVariables& v = vars();
+    const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)}};
+    if (marcadas.count(layout().commitmentsBox)) {
+        const QString vinculo = layout().afterRunJoinsLinkCode
+                                    ? QStringLiteral(" INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND"
+                                                     " V.VINCODIGO = A.VINCODIGO ")
+                                    : QString();
+        m_ctx.host->execute(
+            QStringLiteral(" UPDATE DESPES SET ENVIOU_TCE = 'N'  WHERE PKEMP IN (   SELECT A.PKEMP  FROM DESPES A "
+                           " INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = A.CODIF ")
+                + vinculo
+                + QStringLiteral(" INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC  LEFT JOIN CADOBRA O ON O.SEQUENCIAL ="
+                                 " A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L"
+                                 " ON L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND"
+                                 " (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
+            fim);
+    }
+    if (marcadas.count(layout().liquidationsBox))
+        m_ctx.host->execute(QStringLiteral("UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = :DATAFINAL) "), fim);
+    if (!v.wEmpresa.isEmpty() && !v.wDiario) {
+        bool ok = false;
+        const int empresa = v.wEmpresa.toInt(&ok);
+        if (ok)
+            m_ctx.host->execute(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = :DATAFINAL WHERE EMPRESA = :EMPRESA"),
+                                {{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)},
+                                 {QStringLiteral("EMPRESA"), DbValue(empresa)}});
+    }
+}
