@@ -39,18 +39,6 @@ inline void ensureHostColumns(Connection& c)
         c.executeRaw(QStringLiteral("ALTER TABLE AUTORCAM ADD LEI_ORCAMENTO CHAR(1)"));
     if (!hasColumn("AUTORCAM", "CODTCE"))
         c.executeRaw(QStringLiteral("ALTER TABLE AUTORCAM ADD CODTCE VARCHAR(20)"));
-    if (!hasColumn("DESDIS", "BALCO"))
-        c.executeRaw(QStringLiteral("ALTER TABLE DESDIS ADD BALCO VARCHAR(20)"));
-    if (!hasColumn("RECDIS", "BALCO"))
-        c.executeRaw(QStringLiteral("ALTER TABLE RECDIS ADD BALCO VARCHAR(20)"));
-    if (!hasColumn("RECDIS", "TIPO_RET_PB"))
-        c.executeRaw(QStringLiteral("ALTER TABLE RECDIS ADD TIPO_RET_PB VARCHAR(1)"));
-    if (!hasColumn("VIEWLIQ", "ENVIOU_TCE")) {
-        if (hasColumn("VIEWLIQ", "DATAE"))
-            c.executeRaw(QStringLiteral("DROP VIEW VIEWLIQ"));
-        c.executeRaw(QStringLiteral("CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, DATAE, ENVIOU_TCE) AS"
-                                    " SELECT PKEMP, NUMSUB, DATAE, ENVIOU_TCE FROM DESSUB"));
-    }
 }
 
 inline ExerciseFixture& fixture()
