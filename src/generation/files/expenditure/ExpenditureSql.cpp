@@ -338,15 +338,17 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 // Each record carries its payment's total in the period and the part of it
 // that the record stands for, summed by the engine as the rows are delivered
 // instead of asked by the program once per record. The total is every
-// positive split row of the payment, whatever its account, date or cheque;
-// the part is its split rows of the record's date and account, needed only
-// when the payment has more than one record. The payment is named by the
-// record's entity, the appropriation's budget unit, the commitment number as
-// text and the payment number; the budget unit is compared on the
-// appropriation itself, so a unit missing from the unit register cannot lose
-// the payment. The payment's own columns lead the search (the "+ 0" and
-// "|| ''" keep the period, entity and unit indexes out of it): the sums run
-// once per record and must not grow with the month.
+// positive split row of the payment, whatever its account, date or cheque,
+// read on the payment's first record (ORDEM 1: the earliest date and
+// account, whichever of its rows comes first); the part is its split rows of
+// the record's date and account, needed only when the payment has more than
+// one record. The payment is named by the record's entity, the
+// appropriation's budget unit, the commitment number as text and the payment
+// number; the budget unit is compared on the appropriation itself, so a unit
+// missing from the unit register cannot lose the payment. The payment's own
+// columns lead the search (the "+ 0" and "|| ''" keep the period, entity and
+// unit indexes out of it): the sums run per record and must not grow with
+// the month.
 #define ZOBE_PAYMENT_SUM(JOINS, EXTRA) \
     "(SELECT COALESCE(SUM(A.VALOR), 0)\n" \
     " FROM RATEIO_PAGAMENTO A\n" \
@@ -364,7 +366,9 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
     EXTRA \
     ")"
 #define ZOBE_PAYMENT_SUMS(JOINS) \
-    "       " ZOBE_PAYMENT_SUM(JOINS, "") " AS VALOR_PAGAMENTO,\n" \
+    "       CASE WHEN Y.ORDEM = 1 THEN\n" \
+    ZOBE_PAYMENT_SUM(JOINS, "") \
+    "\n       END AS VALOR_PAGAMENTO,\n" \
     "       CASE WHEN Y.PARTES > 1 THEN\n" \
     ZOBE_PAYMENT_SUM(JOINS, "   AND (A.DTLAN + 0 = Y.DTLAN)\n   AND (A.CONTA IS NOT DISTINCT FROM Y.CONTA)\n") \
     "\n       ELSE 0 END AS VALOR_PARTE\n"
@@ -377,7 +381,8 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 // what remains, so the court never receives an amount twice.
 
 const char* const kPayments2026 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, C.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -416,7 +421,8 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 // 2024 and 2025: the unit from the unit register, the source of funds from
 // the appropriation's own codes.
 const char* const kPayments2025 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -457,7 +463,8 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 
 // 2023: split rows marked "DESCONTO" are never records of their own.
 const char* const kPayments2023 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -490,7 +497,8 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 
 // 2022: the account type by the whole ledger account.
 const char* const kPayments2022 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -524,7 +532,8 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 // 2020 and 2021: the commitment's application link instead of CNPJ and
 // source of funds.
 const char* const kPayments2021 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS(ZOBE_LINK_JOIN) R"SQL(FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
