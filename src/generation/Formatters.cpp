@@ -20,6 +20,9 @@ QString trimControls(const QString& s)
     return s.mid(b, e - b);
 }
 
+// The lowest character the fold table maps (ª, º, ° and ´ lie just above it).
+constexpr char16_t kFirstFolded = 0x00A0;
+
 const QHash<char16_t, QString>& foldTable()
 {
     static const QHash<char16_t, QString> table = [] {
@@ -46,6 +49,8 @@ const QHash<char16_t, QString>& foldTable()
         add(u"Ý", u"Y");
         add(u"ªº°", u" ");
         add(u"´", u"");
+        for (auto it = t.cbegin(); it != t.cend(); ++it)
+            Q_ASSERT(it.key() >= kFirstFolded);
         return t;
     }();
     return table;
@@ -87,9 +92,21 @@ QString removeBlanks(QString s)
 QString RetiraAcentos(const QString& texto)
 {
     const auto& table = foldTable();
+    // Every folded character lies above the ASCII range: a text without any
+    // is returned as it stands, with no copy (the common case on every field).
+    qsizetype first = 0;
+    while (first < texto.size() && texto.at(first).unicode() < kFirstFolded)
+        ++first;
+    if (first == texto.size())
+        return texto;
     QString out;
     out.reserve(texto.size());
-    for (QChar c : texto) {
+    out.append(QStringView(texto).left(first));
+    for (QChar c : QStringView(texto).mid(first)) {
+        if (c.unicode() < kFirstFolded) {
+            out.append(c);
+            continue;
+        }
         const auto it = table.constFind(c.unicode());
         if (it == table.constEnd())
             out.append(c);
@@ -101,6 +118,19 @@ QString RetiraAcentos(const QString& texto)
 
 QString LimpaTexto(const QString& texto)
 {
+    // Most texts (numbers, codes) hold nothing that the steps below change:
+    // then only the blanks at the ends go, with no copy of the text.
+    bool untouched = true;
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u == 10 || u == 13 || u == 9 || u == '\'' || u == '"' || u == '\\' || u == '/' || u == '-'
+            || u == '%' || u >= kFirstFolded || (u >= 'a' && u <= 'z')) {
+            untouched = false;
+            break;
+        }
+    }
+    if (untouched)
+        return trimControls(texto);
     QString s = texto;
     s.replace(QChar(10), QLatin1Char(' '));
     s.replace(QChar(13), QLatin1Char(' '));

@@ -56,6 +56,15 @@ QString text(const Query& row, const char* column)
     return row.value(QString::fromLatin1(column)).asString();
 }
 
+// Two values of one column are the same when their texts are: a missing
+// value reads as an empty text.
+bool sameValue(const DbValue& a, const DbValue& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.asString() == b.asString();
+    return a == b;
+}
+
 } // namespace
 
 // ----------------------------------------------------------- record checks
@@ -467,20 +476,6 @@ class PaymentRules : public RowRules {
 public:
     explicit PaymentRules(int year) : m_year(year) {}
 
-    void start(GeneratorDataModule& dm, const Query&) override
-    {
-        QString total = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentValue2022
-                                                         : ExpenditureSql::kPaymentValue2021);
-        QString part = QString::fromUtf8(m_year >= 2022 ? ExpenditureSql::kPaymentPart2022
-                                                        : ExpenditureSql::kPaymentPart2021);
-        m_total = std::make_unique<Query>(dm.host(), total);
-        m_part = std::make_unique<Query>(dm.host(), part);
-        for (Query* q : {m_total.get(), m_part.get()}) {
-            q->setParam(QStringLiteral("DATAI"), dm.vars().dataInicial);
-            q->setParam(QStringLiteral("DATAF"), dm.vars().dataFinal);
-        }
-    }
-
     bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
     {
         const Decimal valor = recordValue(row);
@@ -523,31 +518,30 @@ public:
 private:
     // The payment's total is given out over its records: each record its
     // split rows of its date and account, never more than what remains, and
-    // the last record of the payment the rest.
+    // the last record of the payment the rest. The record source delivers
+    // the total and the part with each record.
     Decimal recordValue(const Query& row)
     {
-        const QString key = text(row, "EMPRESA") + u'\x1f' + text(row, "CODLO_DOT") + u'\x1f' + text(row, "NEMPG")
-                            + u'\x1f' + text(row, "NUMSUB");
-        if (key != m_paymentKey) {
-            m_paymentKey = key;
+        // The rows come ordered by payment: a new key starts a new payment.
+        const DbValue key[] = {row.value(m_colEmpresa), row.value(m_colCodlo), row.value(m_colNempg),
+                               row.value(m_colNumsub)};
+        bool same = m_hasPayment;
+        for (int i = 0; same && i < 4; ++i)
+            same = sameValue(key[i], m_paymentKey[i]);
+        if (!same) {
+            for (int i = 0; i < 4; ++i)
+                m_paymentKey[i] = key[i];
+            m_hasPayment = true;
             m_recordsGiven = 0;
-            bindPayment(*m_total, row);
-            m_total->open();
-            m_remaining = m_total->eof() ? Decimal() : m_total->value(0).asDecimal();
-            m_total->close();
+            m_remaining = row.value(m_colTotal).asDecimal();
         }
         ++m_recordsGiven;
-        const std::int64_t partes = row.value(QStringLiteral("PARTES")).asInt();
+        const std::int64_t partes = row.value(m_colPartes).asInt();
         Decimal value;
         if (m_recordsGiven >= partes) {
             value = m_remaining;
         } else {
-            bindPayment(*m_part, row);
-            m_part->setParam(QStringLiteral("DTLAN"), row.value(QStringLiteral("DTLAN")));
-            m_part->setParam(QStringLiteral("CONTA"), row.value(QStringLiteral("CONTA")));
-            m_part->open();
-            value = m_part->eof() ? Decimal() : m_part->value(0).asDecimal();
-            m_part->close();
+            value = row.value(m_colPart).asDecimal();
             if (value > m_remaining)
                 value = m_remaining;
         }
@@ -555,18 +549,16 @@ private:
         return value;
     }
 
-    static void bindPayment(Query& q, const Query& row)
-    {
-        q.setParam(QStringLiteral("CODLO"), row.value(QStringLiteral("CODLO_DOT")));
-        q.setParam(QStringLiteral("NEMPG"), row.value(QStringLiteral("NEMPG")));
-        q.setParam(QStringLiteral("NUMSUB"), row.value(QStringLiteral("NUMSUB")));
-        q.setParam(QStringLiteral("EMPRESA"), row.value(QStringLiteral("EMPRESA")));
-    }
-
     int m_year;
-    std::unique_ptr<Query> m_total;
-    std::unique_ptr<Query> m_part;
-    QString m_paymentKey;
+    const QString m_colEmpresa = QStringLiteral("EMPRESA");
+    const QString m_colCodlo = QStringLiteral("CODLO_DOT");
+    const QString m_colNempg = QStringLiteral("NEMPG");
+    const QString m_colNumsub = QStringLiteral("NUMSUB");
+    const QString m_colTotal = QStringLiteral("VALOR_PAGAMENTO");
+    const QString m_colPart = QStringLiteral("VALOR_PARTE");
+    const QString m_colPartes = QStringLiteral("PARTES");
+    DbValue m_paymentKey[4];
+    bool m_hasPayment = false;
     std::int64_t m_recordsGiven = 0;
     Decimal m_remaining;
 };

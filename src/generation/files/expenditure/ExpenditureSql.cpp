@@ -334,15 +334,55 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
 // ------------------------------------------------------------------ payments
-//
+
+// Each record carries its payment's total in the period and the part of it
+// that the record stands for, summed by the engine as the rows are delivered
+// instead of asked by the program once per record. The total is every
+// positive split row of the payment, whatever its account, date or cheque,
+// read on the payment's first record (ORDEM 1: the earliest date and
+// account, whichever of its rows comes first); the part is its split rows of
+// the record's date and account, needed only when the payment has more than
+// one record. The payment is named by the record's entity, the
+// appropriation's budget unit, the commitment number as text and the payment
+// number; the budget unit is compared on the appropriation itself, so a unit
+// missing from the unit register cannot lose the payment. The payment's own
+// columns lead the search (the "+ 0" and "|| ''" keep the period, entity and
+// unit indexes out of it): the sums run per record and must not grow with
+// the month.
+#define ZOBE_PAYMENT_SUM(JOINS, EXTRA) \
+    "(SELECT COALESCE(SUM(A.VALOR), 0)\n" \
+    " FROM RATEIO_PAGAMENTO A\n" \
+    " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n" \
+    " INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n" \
+    JOINS \
+    " INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD\n" \
+    " WHERE (A.NEMPG = Y.NEMPG)\n" \
+    "   AND (A.NUMSUB = Y.NUMSUB)\n" \
+    "   AND (A.DTLAN + 0 >= :DATAI AND A.DTLAN + 0 <= :DATAF)\n" \
+    "   AND (C.EXTRA = 'N')\n" \
+    "   AND (A.VALOR > 0)\n" \
+    "   AND (C.EMPRESA + 0 = Y.EMPRESA)\n" \
+    "   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)\n" \
+    EXTRA \
+    ")"
+#define ZOBE_PAYMENT_SUMS(JOINS) \
+    "       CASE WHEN Y.ORDEM = 1 THEN\n" \
+    ZOBE_PAYMENT_SUM(JOINS, "") \
+    "\n       END AS VALOR_PAGAMENTO,\n" \
+    "       CASE WHEN Y.PARTES > 1 THEN\n" \
+    ZOBE_PAYMENT_SUM(JOINS, "   AND (A.DTLAN + 0 = Y.DTLAN)\n   AND (A.CONTA IS NOT DISTINCT FROM Y.CONTA)\n") \
+    "\n       ELSE 0 END AS VALOR_PARTE\n"
+#define ZOBE_LINK_JOIN " INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n"
+
 // The record source lists the distinct split rows of each payment (date,
 // account, cheque...), ordered so that the rows of one payment come
 // together, with PARTES, the number of records of that payment: the writer
 // gives each record its own part of the payment's total and the last one
 // what remains, so the court never receives an amount twice.
 
-const char* const kPayments2026 = R"SQL(
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+const char* const kPayments2026 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, C.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -374,13 +414,15 @@ WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
                       WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))
   %ENTIDADE%
 ) X
-ORDER BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB, X.DTLAN, X.CONTA
+) Y
+ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 )SQL";
 
 // 2024 and 2025: the unit from the unit register, the source of funds from
 // the appropriation's own codes.
-const char* const kPayments2025 = R"SQL(
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+const char* const kPayments2025 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -415,12 +457,14 @@ WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
                       WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))
   %ENTIDADE%
 ) X
-ORDER BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB, X.DTLAN, X.CONTA
+) Y
+ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 )SQL";
 
 // 2023: split rows marked "DESCONTO" are never records of their own.
-const char* const kPayments2023 = R"SQL(
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+const char* const kPayments2023 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -447,12 +491,14 @@ WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
   AND (A.CHEQN <> 'DESCONTO')
   %ENTIDADE%
 ) X
-ORDER BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB, X.DTLAN, X.CONTA
+) Y
+ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 )SQL";
 
 // 2022: the account type by the whole ledger account.
-const char* const kPayments2022 = R"SQL(
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+const char* const kPayments2022 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS("") R"SQL(FROM (
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -479,13 +525,15 @@ WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
   AND (A.CHEQN <> 'DESCONTO')
   %ENTIDADE%
 ) X
-ORDER BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB, X.DTLAN, X.CONTA
+) Y
+ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 )SQL";
 
 // 2020 and 2021: the commitment's application link instead of CNPJ and
 // source of funds.
-const char* const kPayments2021 = R"SQL(
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES
+const char* const kPayments2021 = "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS(ZOBE_LINK_JOIN) R"SQL(FROM (
+SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
+       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM
 FROM (
 SELECT DISTINCT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -507,44 +555,10 @@ WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
   AND (A.CHEQN <> 'DESCONTO')
   %ENTIDADE%
 ) X
-ORDER BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB, X.DTLAN, X.CONTA
+) Y
+ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA
 )SQL";
 
-// The payment's total in the period: every positive split row of that
-// payment, whatever its account, date or cheque. The payment is named by
-// bound values and the budget unit is compared on the appropriation itself,
-// so a text commitment number or a unit missing from the unit register
-// cannot lose the payment. The row's entity already passed the entity
-// filter. The payment's own columns lead the search (the "+ 0" and "|| ''"
-// keep the period, entity and unit indexes out of it): the query runs once
-// per record and must not grow with the month.
-#define ZOBE_PAYMENT_SUM(JOINS, EXTRA) \
-    "SELECT COALESCE(SUM(A.VALOR), 0) AS VALOR\n" \
-    "FROM RATEIO_PAGAMENTO A\n" \
-    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n" \
-    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n" \
-    JOINS \
-    "INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD\n" \
-    "WHERE (A.NEMPG = CAST(:NEMPG AS VARCHAR(10)))\n" \
-    "  AND (A.NUMSUB = :NUMSUB)\n" \
-    "  AND (A.DTLAN + 0 >= :DATAI AND A.DTLAN + 0 <= :DATAF)\n" \
-    "  AND (C.EXTRA = 'N')\n" \
-    "  AND (A.VALOR > 0)\n" \
-    "  AND (C.EMPRESA + 0 = :EMPRESA)\n" \
-    "  AND (C.CODLO || '' IS NOT DISTINCT FROM CAST(:CODLO AS VARCHAR(10)))\n" \
-    EXTRA
-
-#define ZOBE_LINK_JOIN "INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n"
-// The part of a payment that one record stands for: its split rows of the
-// record's date and account.
-#define ZOBE_PAYMENT_PART \
-    "  AND (A.DTLAN = :DTLAN)\n" \
-    "  AND (A.CONTA IS NOT DISTINCT FROM CAST(:CONTA AS VARCHAR(20)))\n"
-
-const char* const kPaymentValue2022 = ZOBE_PAYMENT_SUM("", "");
-const char* const kPaymentValue2021 = ZOBE_PAYMENT_SUM(ZOBE_LINK_JOIN, "");
-const char* const kPaymentPart2022 = ZOBE_PAYMENT_SUM("", ZOBE_PAYMENT_PART);
-const char* const kPaymentPart2021 = ZOBE_PAYMENT_SUM(ZOBE_LINK_JOIN, ZOBE_PAYMENT_PART);
 
 // --------------------------------------------------------- payment reversals
 

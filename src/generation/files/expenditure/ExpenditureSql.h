@@ -27,10 +27,6 @@ extern const char* const kPayments2025; // 2024 and 2025
 extern const char* const kPayments2023;
 extern const char* const kPayments2022;
 extern const char* const kPayments2021; // 2020 and 2021
-extern const char* const kPaymentValue2022; // 2022 to 2026
-extern const char* const kPaymentValue2021; // 2020 and 2021
-extern const char* const kPaymentPart2022;
-extern const char* const kPaymentPart2021;
 
 extern const char* const kPaymentReversals2026;
 extern const char* const kPaymentReversals2025; // 2023 to 2025
