@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPixmap>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -230,13 +231,16 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
                            window->BtnConsultaSAGRES, window->SpeedButton1})
         EXPECT_EQ(b->property("tag").toInt(), 99) << b->objectName().toStdString();
 
-    // Look at it, in the program's own look: the screenshot is kept for the
-    // developer.
+    // Look at it, in the program's own look: with ZOBE_SCREENSHOT_DIR set the
+    // screenshot is kept there for the developer.
     installLookAndFeel(*qApp);
     window->resize(1100, 700);
     QCoreApplication::processEvents();
-    const QString shot = QDir::tempPath() + QStringLiteral("/zobetcepb-mainwindow.png");
-    EXPECT_TRUE(window->grab().save(shot));
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const QByteArray dir = qgetenv("ZOBE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/mainwindow.png")));
+    }
     EXPECT_EQ(msgs->shown().size(), 0u) << msgs->texts().join('|').toStdString();
 }
 
