@@ -67,11 +67,14 @@ const std::vector<Fmt>& chainOf(FieldForm form)
 
 } // namespace
 
-RecordLayout makeRecordLayout(ExpRecordTable fields)
+RecordLayout makeRecordLayout(ExpRecordTable fields, bool signedValues)
 {
     RecordLayout layout;
-    for (const ExpField& f : fields)
+    for (ExpField f : fields) {
+        if (signedValues && f.form == FieldForm::Money)
+            f.form = FieldForm::SignedMoney;
         layout.add(RecordField{QString::fromLatin1(f.source), f.width, chainOf(f.form), sourceOf(f), {}});
+    }
     return layout;
 }
 

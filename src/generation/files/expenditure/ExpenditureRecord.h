@@ -37,7 +37,8 @@ struct ExpField {
 using ExpRecordTable = std::span<const ExpField>;
 
 // The frame's record layout of a table.
-RecordLayout makeRecordLayout(ExpRecordTable fields);
+// With signedValues, every money field is written with its sign.
+RecordLayout makeRecordLayout(ExpRecordTable fields, bool signedValues = false);
 
 // Values a writer's row rules work out for the record ("@NAME" sources).
 using DerivedValues = QHash<QString, QString>;

@@ -45,38 +45,6 @@ const ExpField kCommitmentFields2022[] = {
     {F::Number, 4, "FONCODIGO"},
 };
 
-// 2022: the value carries its sign.
-const ExpField kCommitmentFieldsSigned2022[] = {
-    {F::Unit, 6, "EMPRESA"},
-    {F::Year, 4, "DATAE"},
-    {F::Number, 5, "UNIDADE"},
-    {F::Number, 2, "FUNCAO"},
-    {F::Number, 3, "SUBFUNCAO"},
-    {F::Number, 4, "PROGRAMA"},
-    {F::Number, 4, "PROJATIV"},
-    {F::Literal, 6, "$COMPLEMENTO"},
-    {F::Number, 1, "CATEGORIA"},
-    {F::Number, 1, "GRUPO"},
-    {F::Number, 2, "MODALIDADE"},
-    {F::Number, 2, "ELEMENTO"},
-    {F::Literal, 3, "@SUBELEMENTO"},
-    {F::Number, 2, "TIPOLICI"},
-    {F::Literal, 9, "@LICITACAO"},
-    {F::Commitment, 7, "NEMPG"},
-    {F::Literal, 1, "@TIPOEMPENHO"},
-    {F::Date, 8, "DATAE"},
-    {F::SignedMoney, 16, "VADEM"},
-    {F::Text, 255, "@HISTORICO1"},
-    {F::Text, 255, "@HISTORICO2"},
-    {F::Literal, 14, "@CREDOR"},
-    {F::Literal, 1, "@POSICAO611"},
-    {F::Literal, 8, "@OBRA"},
-    {F::Number, 1, "FONINDUSO"},
-    {F::Number, 3, "FONGRUPO"},
-    {F::Number, 11, "ORDENADOR"},
-    {F::Number, 4, "FONCODIGO"},
-};
-
 // 2020 and 2021: 640 characters; the court funding code and the fixed zeros
 // close the record. 2020 maps the bidding modality itself.
 const ExpField kCommitmentFields2021[] = {
@@ -140,24 +108,6 @@ const ExpField kLiquidationFields[] = {
     {F::Literal, 8, "@DATANOTA"},
     {F::Money, 16, "VALOR"},
     {F::Money, 16, "VADEM"},
-    {F::Number, 10, "@FOLHA"},
-    {F::Literal, 6, "$COMPLEMENTO"},
-};
-
-const ExpField kLiquidationFieldsSigned[] = {
-    {F::Unit, 6, "EMPRESA"},
-    {F::Literal, 4, "$EXERCICIO"},
-    {F::Number, 5, "UNIDADE"},
-    {F::Commitment, 7, "NEMPG"},
-    {F::Number, 7, "NUMSUB"},
-    {F::Date, 8, "DATAE"},
-    {F::Number, 2, "TIPONOTA"},
-    {F::Literal, 44, "CHAVENFE"},
-    {F::Literal, 15, "@NOTA"},
-    {F::Literal, 12, "@SERIE"},
-    {F::Literal, 8, "@DATANOTA"},
-    {F::SignedMoney, 16, "VALOR"},
-    {F::SignedMoney, 16, "VADEM"},
     {F::Number, 10, "@FOLHA"},
     {F::Literal, 6, "$COMPLEMENTO"},
 };
@@ -332,12 +282,12 @@ const ExpField kRetentionReversalFields2021[] = {
 using namespace ExpenditureSql;
 
 const ExpenditureLayout kLayouts[] = {
-    // file, from, to, label, query, fields, seq
+    // file, from, to, label, query, fields, seq[, signed values]
     {ExpenditureFile::Commitments, 2026, 2026, "8. EMPENHOS ", kCommitments2026, kCommitmentFields2022, 8},
     {ExpenditureFile::Commitments, 2025, 2025, "8. EMPENHOS ", kCommitments2025, kCommitmentFields2022, 8},
     {ExpenditureFile::Commitments, 2024, 2024, "8. EMPENHOS ", kCommitments2024, kCommitmentFields2022, 15},
     {ExpenditureFile::Commitments, 2023, 2023, "12. EMPENHOS ", kCommitments2024, kCommitmentFields2022, 15},
-    {ExpenditureFile::Commitments, 2022, 2022, "12. EMPENHOS ", kCommitments2022, kCommitmentFieldsSigned2022, 15},
+    {ExpenditureFile::Commitments, 2022, 2022, "12. EMPENHOS ", kCommitments2022, kCommitmentFields2022, 15, true},
     {ExpenditureFile::Commitments, 2021, 2021, "12. EMPENHOS ", kCommitments2021, kCommitmentFields2021, 15},
     {ExpenditureFile::Commitments, 2020, 2020, "12. EMPENHOS ", kCommitments2020, kCommitmentFields2021, 15},
 
@@ -350,8 +300,8 @@ const ExpenditureLayout kLayouts[] = {
     {ExpenditureFile::Liquidations, 2025, 2025, "10. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 10},
     {ExpenditureFile::Liquidations, 2024, 2024, "10. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 16},
     {ExpenditureFile::Liquidations, 2023, 2023, "14. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 16},
-    {ExpenditureFile::Liquidations, 2022, 2022, "14. LIQUIDACAO ", kLiquidations2025, kLiquidationFieldsSigned, 16},
-    {ExpenditureFile::Liquidations, 2020, 2021, "14. LIQUIDACAO ", kLiquidations2021, kLiquidationFieldsSigned, 16},
+    {ExpenditureFile::Liquidations, 2022, 2022, "14. LIQUIDACAO ", kLiquidations2025, kLiquidationFields, 16, true},
+    {ExpenditureFile::Liquidations, 2020, 2021, "14. LIQUIDACAO ", kLiquidations2021, kLiquidationFields, 16, true},
 
     {ExpenditureFile::LiquidationReversals, 2026, 2026, "11. ESTORNOLIQUIDACAO", kLiquidationReversals2026, kLiquidationReversalFields, 0},
     {ExpenditureFile::LiquidationReversals, 2024, 2025, "11. ESTORNOLIQUIDACAO", kLiquidationReversals2025, kLiquidationReversalFields, 0},

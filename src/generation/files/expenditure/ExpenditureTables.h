@@ -24,6 +24,9 @@ struct ExpenditureLayout {
     const char* sql;      // record-source query (%ENTIDADE% marks the entity filter)
     ExpRecordTable fields;
     int seq;              // error-log sequence of the file's checks (0: it has none)
+    // The year writes its money fields with their sign (the same record
+    // table otherwise).
+    bool signedValues = false;
 };
 
 // The layout of a file in a layout year; nullptr outside 2020 to 2026.

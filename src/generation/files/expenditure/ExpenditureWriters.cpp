@@ -40,13 +40,14 @@ FileIdentity identity(ExpenditureFile file)
     return {"", ""};
 }
 
-// The record layouts, built once per record table.
-const RecordLayout& recordLayout(ExpRecordTable table)
+// The record layouts, built once per record table and sign form.
+const RecordLayout& recordLayout(ExpRecordTable table, bool signedValues)
 {
-    static std::map<const ExpField*, RecordLayout> built;
-    auto it = built.find(table.data());
+    static std::map<std::pair<const ExpField*, bool>, RecordLayout> built;
+    const auto key = std::make_pair(table.data(), signedValues);
+    auto it = built.find(key);
     if (it == built.end())
-        it = built.emplace(table.data(), makeRecordLayout(table)).first;
+        it = built.emplace(key, makeRecordLayout(table, signedValues)).first;
     return it->second;
 }
 
@@ -108,7 +109,7 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     // the period, and no commit per per-record query.
     ReadTransaction reading(dm.host());
 
-    const RecordLayout& record = recordLayout(layout->fields);
+    const RecordLayout& record = recordLayout(layout->fields, layout->signedValues);
     std::unique_ptr<RowRules> rules = makeRowRules(file, dm.year());
     RecordChecks checks(w, layout->seq);
     bool started = false;
