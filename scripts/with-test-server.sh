@@ -107,8 +107,9 @@ start_server() {
   STATE=$(mktemp -d /tmp/zobetcepb-fbserver.XXXXXX) || return 1
   mkdir "$STATE/data" "$STATE/lock"
   echo $$ >"$STATE/owner"
+  # (The set-group-ID bit needs root when the runner is not in the group.)
   "${SUDO[@]}" chgrp firebird "$STATE" "$STATE/data" &&
-    chmod 0750 "$STATE" && chmod 2770 "$STATE/data" &&
+    "${SUDO[@]}" chmod 0750 "$STATE" && "${SUDO[@]}" chmod 2770 "$STATE/data" &&
     "${SUDO[@]}" chown firebird:firebird "$STATE/lock" || {
       say "não iniciado: sem permissão para preparar $STATE"
       return 1
