@@ -55,13 +55,15 @@ stop_server() {
 stop_stale_servers() {
   local dir owner
   for dir in /tmp/zobetcepb-fbserver.*; do
-    [ -f "$dir/server.pid" ] && [ -f "$dir/owner" ] || continue
-    [ -O "$dir" ] || continue
+    [ -f "$dir/owner" ] && [ -O "$dir" ] || continue
     owner=$(cat "$dir/owner")
+    [ "$owner" != $$ ] || continue
     if ! kill -0 "$owner" 2>/dev/null; then
-      say "parando o servidor abandonado de $dir"
-      "${SUDO[@]}" start-stop-daemon --stop --quiet --oknodo --pidfile "$dir/server.pid" \
-        --exec "$FB_SERVER" --retry TERM/15/KILL/5
+      if [ -f "$dir/server.pid" ]; then
+        say "parando o servidor abandonado de $dir"
+        "${SUDO[@]}" start-stop-daemon --stop --quiet --oknodo --pidfile "$dir/server.pid" \
+          --exec "$FB_SERVER" --retry TERM/15/KILL/5
+      fi
       "${SUDO[@]}" rm -rf "$dir"
     fi
   done
@@ -88,11 +90,6 @@ start_server() {
       fi
     fi
   fi
-  stop_stale_servers
-  if port_open; then
-    say "não iniciado: a porta $PORT já está em uso (outro servidor Firebird?); os testes do servidor serão pulados"
-    return 1
-  fi
   local password
   password=$("${SUDO[@]}" sed -n 's/^ISC_PASSWORD=//p' "$PASSWORD_FILE" 2>/dev/null | head -n 1)
   password=${password%\"}
@@ -114,31 +111,54 @@ start_server() {
       say "não iniciado: sem permissão para preparar $STATE"
       return 1
     }
-  # The default lock folder (/tmp/firebird) may belong to someone else: the
-  # server gets one of its own.
-  if ! "${SUDO[@]}" start-stop-daemon --start --quiet --background --make-pidfile \
-      --pidfile "$STATE/server.pid" --chuid firebird:firebird --output "$STATE/server.log" \
-      --exec "$FB_SERVER" -- -el "$STATE/lock"; then
-    say "não iniciado: $FB_SERVER não pôde ser executado"
+
+  stop_stale_servers
+  if port_open; then
+    # Where installing the package started its service (a machine with an
+    # init system), that server is the package's own, with the same
+    # account: use it, and leave it running.
+    if pgrep -u firebird -x firebird >/dev/null; then
+      say "usando o servidor do pacote que já atende na porta $PORT"
+    else
+      say "não iniciado: a porta $PORT já está em uso por outro programa; os testes do servidor serão pulados"
+      return 1
+    fi
+  else
+    # The default lock folder (/tmp/firebird) may belong to someone else:
+    # the server gets one of its own.
+    if ! "${SUDO[@]}" start-stop-daemon --start --quiet --background --make-pidfile \
+        --pidfile "$STATE/server.pid" --chuid firebird:firebird --output "$STATE/server.log" \
+        --exec "$FB_SERVER" -- -el "$STATE/lock"; then
+      say "não iniciado: $FB_SERVER não pôde ser executado"
+      return 1
+    fi
+    local waited=0 pid
+    pid=$(cat "$STATE/server.pid")
+    until port_open; do
+      if [ ! -d "/proc/$pid" ]; then
+        say "o servidor terminou ao iniciar: $(cat "$STATE/server.log" 2>/dev/null)"
+        return 1
+      fi
+      if [ "$waited" -ge 300 ]; then
+        say "o servidor não aceitou conexões na porta $PORT em 30 s"
+        return 1
+      fi
+      sleep 0.1
+      waited=$((waited + 1))
+    done
+  fi
+
+  # The account and the data folder work: a database made and dropped
+  # through the server (the password goes through the environment, never
+  # on a command line).
+  if ! printf "CREATE DATABASE 'localhost:%s/probe.fdb';\nDROP DATABASE;\n" "$STATE/data" |
+      ISC_USER=SYSDBA ISC_PASSWORD="$password" isql-fb -q -b >"$STATE/probe.log" 2>&1; then
+    say "o servidor não aceitou a conta ou a pasta de dados: $(cat "$STATE/probe.log"); os testes do servidor serão pulados"
     return 1
   fi
-  local waited=0 pid
-  pid=$(cat "$STATE/server.pid")
-  until port_open; do
-    if [ ! -d "/proc/$pid" ]; then
-      say "o servidor terminou ao iniciar: $(cat "$STATE/server.log" 2>/dev/null)"
-      return 1
-    fi
-    if [ "$waited" -ge 300 ]; then
-      say "o servidor não aceitou conexões na porta $PORT em 30 s"
-      return 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
   export ZOBE_TEST_FB_SERVER=localhost ZOBE_TEST_FB_USER=SYSDBA ZOBE_TEST_FB_PASSWORD="$password" \
          ZOBE_TEST_FB_DIR="$STATE/data"
-  say "iniciado em localhost:$PORT (pasta $STATE)"
+  say "pronto em localhost:$PORT (pasta $STATE)"
   return 0
 }
 
