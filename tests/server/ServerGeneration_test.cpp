@@ -8,6 +8,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/services/MessageService.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -154,6 +155,11 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
     }
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(pending, committed);
+    if (const QByteArray shots = qgetenv("ZOBE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        w->resize(1280, 860);
+        QApplication::processEvents();
+        w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/server_generation_march.png"));
+    }
 
     // Once committed, the next run writes them.
     other->commit();
