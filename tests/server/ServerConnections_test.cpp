@@ -22,18 +22,17 @@ using namespace servertest;
 
 namespace {
 
-class ConnectionsOnServer : public ServerTest {
+class ConnectionsOnServer : public ServerExerciseTest {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        ServerExerciseTest::SetUp();
         if (IsSkipped())
             return;
-        ex = std::make_unique<ServerExercise>(server(), false);
-        ex->fx().exec("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001)");
-        ex->fx().closeConnections();
-        a = connect(ex->fx().hostDatabasePath());
-        b = connect(ex->fx().hostDatabasePath());
+        fx().exec("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001)");
+        fx().closeConnections();
+        a = connect(fx().hostDatabasePath());
+        b = connect(fx().hostDatabasePath());
     }
     static QString nome(Connection& c, int empresa = 1)
     {
@@ -43,7 +42,7 @@ protected:
     // (waiting for a lock counts as running); bounded.
     bool runningOnServer(qint64 attachment)
     {
-        auto monitor = connect(ex->fx().hostDatabasePath());
+        auto monitor = connect(fx().hostDatabasePath());
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
             // Every statement runs in a transaction of its own, so each
@@ -57,7 +56,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<ServerExercise> ex;
     std::unique_ptr<Connection> a;
     std::unique_ptr<Connection> b;
 };
@@ -139,10 +137,11 @@ TEST_F(ConnectionsOnServer, AWriterWaitsForTheOtherTransactionToEnd)
 // before-connect step, and work goes on.
 TEST_F(ConnectionsOnServer, ADroppedConnectionIsReportedAndOpenedAgain)
 {
-    ex.reset();
-    ServerExercise demo(server(), true);
-    demo.fx().closeConnections();
-    AppPaths::setProgramFolder(demo.fx().root());
+    // The state whose plans the rules object settles at start-up.
+    fx().pcasp().execute("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
+                         "UTILIZA_PLANO_PADRAO) VALUES ('PB', 'S', 'N', 'S')");
+    fx().closeConnections();
+    AppPaths::setProgramFolder(fx().root());
     struct Reset {
         ~Reset()
         {
@@ -157,10 +156,10 @@ TEST_F(ConnectionsOnServer, ADroppedConnectionIsReportedAndOpenedAgain)
     ASSERT_TRUE(shown->shown().empty());
     Connection& host = module.Conexao;
     host.ensureOpen();
-    EXPECT_EQ(host.params().database, server().server + u':' + demo.fx().hostDatabasePath());
+    EXPECT_EQ(host.params().database, server().server + u':' + fx().hostDatabasePath());
     const qint64 first = attachmentId(host);
 
-    auto admin = connect(demo.fx().hostDatabasePath());
+    auto admin = connect(fx().hostDatabasePath());
     EXPECT_EQ(admin->execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A", {{"A", first}}), 1);
 
     // A screen's query, run from the event loop as a slot.
@@ -183,8 +182,8 @@ TEST_F(ConnectionsOnServer, ADroppedConnectionIsReportedAndOpenedAgain)
     // Connected again, to the same database through the server.
     ASSERT_TRUE(host.isOpen());
     EXPECT_NE(attachmentId(host), first);
-    EXPECT_EQ(host.params().database, server().server + u':' + demo.fx().hostDatabasePath());
-    EXPECT_EQ(host.scalar("SELECT COUNT(*) FROM TABEMPRESA").asInt(), 2);
+    EXPECT_EQ(host.params().database, server().server + u':' + fx().hostDatabasePath());
+    EXPECT_EQ(host.scalar("SELECT COUNT(*) FROM TABEMPRESA").asInt(), 1);
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A", {{"A", first}}).asInt(),
               0);
 }

@@ -13,16 +13,9 @@ using namespace servertest;
 
 namespace {
 
-class DbLayerOnServer : public ServerTest {
+class DbLayerOnServer : public ServerExerciseTest {
 protected:
-    void SetUp() override
-    {
-        ServerTest::SetUp();
-        if (IsSkipped())
-            return;
-        ex = std::make_unique<ServerExercise>(server(), false);
-    }
-    Connection& db() { return ex->fx().host(); }
+    Connection& db() { return fx().host(); }
     void makeTable(const QString& name)
     {
         db().executeRaw(QStringLiteral("RECREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, "
@@ -30,14 +23,13 @@ protected:
                                        "MOMENTO TIMESTAMP, FIXO CHAR(5), OBS BLOB SUB_TYPE TEXT, "
                                        "DADOS BLOB SUB_TYPE 0, QTD DOUBLE PRECISION)").arg(name));
     }
-    std::unique_ptr<ServerExercise> ex;
 };
 
 } // namespace
 
 TEST_F(DbLayerOnServer, AttachesOverTcpAsTheServersAccount)
 {
-    EXPECT_EQ(db().params().database, server().server + u':' + ex->fx().hostDatabasePath());
+    EXPECT_EQ(db().params().database, server().server + u':' + fx().hostDatabasePath());
     Query q(db(), "SELECT MON$REMOTE_PROTOCOL, MON$REMOTE_ADDRESS, CURRENT_USER FROM MON$ATTACHMENTS "
                   "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION");
     q.open();
@@ -166,7 +158,7 @@ TEST_F(DbLayerOnServer, TheServerChecksTheAccountAndThePath)
     }
 
     ConnectionParams missing = p;
-    missing.database = server().server + u':' + ex->fx().dataFolder() + QStringLiteral("NAO_EXISTE.FDB");
+    missing.database = server().server + u':' + fx().dataFolder() + QStringLiteral("NAO_EXISTE.FDB");
     EXPECT_FALSE(Connection::test(missing));
     try {
         Connection(missing).open();

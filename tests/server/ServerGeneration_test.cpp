@@ -79,17 +79,19 @@ private:
     std::thread m_thread;
 };
 
-class GenerationOnServer : public ServerTest {};
+class GenerationOnServer : public ServerExerciseTest {
+protected:
+    GenerationOnServer() : ServerExerciseTest(true) {}
+};
 
 } // namespace
 
 TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 {
-    ServerExercise ex(server(), true);
     // The court code tables the layout requires: the demo's samples, and
     // empty ones for the rest.
     for (const QString& t : layoutForYear(2026)->requiredCodeTables) {
-        QFile f(ex->tablesFolder() + t);
+        QFile f(fx().tablesFolder() + t);
         if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.write("<DATAPACKET/>");
     }
@@ -102,7 +104,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 
     ScopedScriptedMessages msgs;
     gentest::ScriptedDialogs dialogs;
-    GeneratorContext ctx{&ex->host(), data, ex->tablesFolder(), prog, QStringLiteral("ZOBETCEPB"), QString()};
+    GeneratorContext ctx{&fx().host(), data, fx().tablesFolder(), prog, QStringLiteral("ZOBETCEPB"), QString()};
     std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(2026, nullptr, ctx, &dialogs));
     ASSERT_TRUE(w);
     w->show();
@@ -130,7 +132,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 
     // Another workstation edits a commitment, adds one, and deletes a
     // liquidation and a retention of the month, and has not committed yet.
-    auto other = connect(ex->hostDatabasePath());
+    auto other = connect(fx().hostDatabasePath());
     other->startTransaction();
     other->execute("UPDATE DESPES SET VADEM = 9999.99, PRODU = 'ALTERADO NA OUTRA ESTAÇÃO' WHERE PKEMP = 8001");
     other->execute("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
@@ -143,7 +145,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 
     Files pending;
     {
-        auto admin = connect(ex->hostDatabasePath());
+        auto admin = connect(fx().hostDatabasePath());
         admin->ensureOpen();
         Watchdog watchdog(
             [&] {

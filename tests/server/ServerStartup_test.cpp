@@ -24,24 +24,23 @@ using namespace servertest;
 
 namespace {
 
-class StartupOnServer : public ServerTest {
+class StartupOnServer : public ServerExerciseTest {
 protected:
+    StartupOnServer() : ServerExerciseTest(true) {}
     void SetUp() override
     {
-        ServerTest::SetUp();
+        ServerExerciseTest::SetUp();
         if (IsSkipped())
             return;
-        ex = std::make_unique<ServerExercise>(server(), true);
-        ex->fx().closeConnections();
-        AppPaths::setProgramFolder(ex->fx().root());
+        fx().closeConnections();
+        AppPaths::setProgramFolder(fx().root());
         // Another workstation, with the exercise open from the start.
-        other = connect(ex->fx().hostDatabasePath());
+        other = connect(fx().hostDatabasePath());
         other->ensureOpen();
     }
     void TearDown() override { AppPaths::setProgramFolder(QString()); }
     QString onServer(const QString& path) const { return server().server + u':' + path; }
 
-    std::unique_ptr<ServerExercise> ex;
     std::unique_ptr<Connection> other;
 };
 
@@ -50,9 +49,9 @@ protected:
 TEST_F(StartupOnServer, TheDataModuleOpensTheExerciseTheServerHolds)
 {
     // The paths the server opens, from ZOBE.INI's keys.
-    EXPECT_EQ(RetornaCaminho("B"), onServer(ex->fx().dataFolder()));
-    EXPECT_EQ(RetornaCaminho("TB"), onServer(ex->fx().tablesFolder()));
-    EXPECT_EQ(QDir::fromNativeSeparators(RetornaCaminho("D")), ex->fx().dataFolder());
+    EXPECT_EQ(RetornaCaminho("B"), onServer(fx().dataFolder()));
+    EXPECT_EQ(RetornaCaminho("TB"), onServer(fx().tablesFolder()));
+    EXPECT_EQ(QDir::fromNativeSeparators(RetornaCaminho("D")), fx().dataFolder());
 
     ScopedScriptedMessages msgs;
     Tdm module;
@@ -66,9 +65,9 @@ TEST_F(StartupOnServer, TheDataModuleOpensTheExerciseTheServerHolds)
     EXPECT_EQ(module.Conexao.scalar("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "
                                     "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION").asString().trimmed(),
               QStringLiteral("TCPv4"));
-    EXPECT_EQ(module.Conexao.params().database, onServer(ex->fx().hostDatabasePath()));
+    EXPECT_EQ(module.Conexao.params().database, onServer(fx().hostDatabasePath()));
     EXPECT_GT(module.ConexaoPCASP.scalar("SELECT COUNT(*) FROM ESTADOS_PCASP").asInt(), 0);
-    EXPECT_EQ(module.ConexaoPCASP.params().database, onServer(ex->fx().pcaspDatabasePath()));
+    EXPECT_EQ(module.ConexaoPCASP.params().database, onServer(fx().pcaspDatabasePath()));
 
     // Both workstations work on the same rows.
     other->execute("UPDATE CADCLI SET CLNT1 = 'ALTERADO EM OUTRA ESTAÇÃO'");
@@ -78,7 +77,7 @@ TEST_F(StartupOnServer, TheDataModuleOpensTheExerciseTheServerHolds)
 
 TEST_F(StartupOnServer, AnExerciseTheServerDoesNotHaveEndsTheProgram)
 {
-    IniFile(ex->fx().iniPath()).writeString("ZOBE", "ano", "2031");
+    IniFile(fx().iniPath()).writeString("ZOBE", "ano", "2031");
     ScopedScriptedMessages msgs;
     EXPECT_THROW(Tdm module, Abort);
     ASSERT_EQ(msgs->shown().size(), 1u);
@@ -105,7 +104,7 @@ TEST_F(StartupOnServer, TheProgramRunsOnTheServerHeldDemoBesideAnotherWorkstatio
     QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
     const QString instance = QStringLiteral("zobetcepb-srv-%1").arg(::getpid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOBETCEPB_HOME"), ex->fx().root());
+    env.insert(QStringLiteral("ZOBETCEPB_HOME"), fx().root());
     env.insert(QStringLiteral("ZOBETCEPB_INSTANCE_NAME"), instance);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZOBE_DB_USER"), server().user);

@@ -60,6 +60,20 @@ ServerExercise::ServerExercise(const TestServer& server, bool demo, int year)
     m_fx->holdOnServer(server.server);
 }
 
+ServerExerciseTest::~ServerExerciseTest() = default;
+
+void ServerExerciseTest::SetUp()
+{
+    ServerTest::SetUp();
+    if (!IsSkipped())
+        m_exercise = std::make_unique<ServerExercise>(server(), m_demo);
+}
+
+ExerciseFixture& ServerExerciseTest::fx()
+{
+    return m_exercise->fx();
+}
+
 qint64 attachmentId(Connection& c)
 {
     return c.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).asInt();

@@ -46,6 +46,22 @@ private:
     std::optional<TestServer> m_server;
 };
 
+class ServerExercise;
+
+// A test on a server-held exercise of its own, the demo municipality when
+// asked for; its fixture's connections go through the server.
+class ServerExerciseTest : public ServerTest {
+protected:
+    explicit ServerExerciseTest(bool demo = false) : m_demo(demo) {}
+    ~ServerExerciseTest() override;
+    void SetUp() override;
+    ExerciseFixture& fx();
+
+private:
+    bool m_demo;
+    std::unique_ptr<ServerExercise> m_exercise;
+};
+
 // An exercise built in a folder the server reaches and then held by the
 // server (ZOBE.INI names it; the fixture's connections go through it).
 class ServerExercise {
