@@ -49,29 +49,18 @@ std::unique_ptr<Connection> ServerTest::connect(const QString& path) const
     return std::make_unique<Connection>(DatabaseSettings::load().paramsFor(m_server->server + u':' + path));
 }
 
-ServerExercise::ServerExercise(const TestServer& server, bool demo, int year)
-    : m_dir(server.folder + QStringLiteral("/exercicio-XXXXXX"))
-{
-    if (!m_dir.isValid())
-        throw std::runtime_error("cannot create a folder in ZOBE_TEST_FB_DIR");
-    m_fx = std::make_unique<ExerciseFixture>(year, m_dir.path());
-    if (demo)
-        m_fx->seedDemo();
-    m_fx->holdOnServer(server.server);
-}
-
-ServerExerciseTest::~ServerExerciseTest() = default;
-
 void ServerExerciseTest::SetUp()
 {
     ServerTest::SetUp();
-    if (!IsSkipped())
-        m_exercise = std::make_unique<ServerExercise>(server(), m_demo);
-}
-
-ExerciseFixture& ServerExerciseTest::fx()
-{
-    return m_exercise->fx();
+    if (IsSkipped())
+        return;
+    m_dir = std::make_unique<QTemporaryDir>(server().folder + QStringLiteral("/exercicio-XXXXXX"));
+    if (!m_dir->isValid())
+        throw std::runtime_error("cannot create a folder in ZOBE_TEST_FB_DIR");
+    m_fx = std::make_unique<ExerciseFixture>(2026, m_dir->path());
+    if (m_demo)
+        m_fx->seedDemo();
+    m_fx->holdOnServer(server().server);
 }
 
 qint64 attachmentId(Connection& c)

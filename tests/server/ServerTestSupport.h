@@ -46,32 +46,18 @@ private:
     std::optional<TestServer> m_server;
 };
 
-class ServerExercise;
-
-// A test on a server-held exercise of its own, the demo municipality when
-// asked for; its fixture's connections go through the server.
+// A test on an exercise of its own, the demo municipality when asked for,
+// built in a folder the server reaches and then held by the server: ZOBE.INI
+// names it and the fixture's connections go through it.
 class ServerExerciseTest : public ServerTest {
 protected:
     explicit ServerExerciseTest(bool demo = false) : m_demo(demo) {}
-    ~ServerExerciseTest() override;
     void SetUp() override;
-    ExerciseFixture& fx();
+    ExerciseFixture& fx() { return *m_fx; }
 
 private:
     bool m_demo;
-    std::unique_ptr<ServerExercise> m_exercise;
-};
-
-// An exercise built in a folder the server reaches and then held by the
-// server (ZOBE.INI names it; the fixture's connections go through it).
-class ServerExercise {
-public:
-    ServerExercise(const TestServer& server, bool demo, int year = 2026);
-    ExerciseFixture& fx() { return *m_fx; }
-    ExerciseFixture* operator->() { return m_fx.get(); }
-
-private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ExerciseFixture> m_fx;
 };
 
