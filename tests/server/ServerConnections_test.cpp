@@ -38,16 +38,19 @@ protected:
     {
         return c.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :E", {{"E", empresa}}).asString();
     }
-    // True once the connection's statement is running on the server
-    // (waiting for a lock counts as running); bounded.
-    bool runningOnServer(qint64 attachment)
+    // True once a running statement of the connection waits for a record
+    // another transaction holds, as the server's monitoring tables say;
+    // bounded.
+    bool waitingForARecord(qint64 attachment)
     {
         auto monitor = connect(fx().hostDatabasePath());
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
             // Every statement runs in a transaction of its own, so each
             // reading of the monitoring tables is a fresh one.
-            if (monitor->scalar("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A AND MON$STATE = 1",
+            if (monitor->scalar("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$RECORD_STATS R "
+                                "ON R.MON$STAT_ID = S.MON$STAT_ID WHERE S.MON$ATTACHMENT_ID = :A "
+                                "AND S.MON$STATE = 1 AND R.MON$RECORD_WAITS > 0",
                                 {{"A", attachment}})
                     .asInt()
                 > 0)
@@ -106,7 +109,7 @@ TEST_F(ConnectionsOnServer, AWriterWaitsForTheOtherTransactionToEnd)
         auto waiting = std::async(std::launch::async, [this] {
             return b->execute("UPDATE TABEMPRESA SET NOME = 'DE B' WHERE EMPRESA = 1");
         });
-        ASSERT_TRUE(runningOnServer(writer));
+        ASSERT_TRUE(waitingForARecord(writer));
         EXPECT_EQ(waiting.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "it did not wait";
 
         if (!commits) {
