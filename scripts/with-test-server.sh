@@ -50,6 +50,16 @@ stop_server() {
   STATE=""
 }
 
+# A process of the package's server program running as the package's user
+# (read from /proc: procps may be missing on a fresh machine).
+package_server_running() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(cat "$p/comm" 2>/dev/null)" = firebird ] && [ "$(stat -c %U "$p" 2>/dev/null)" = firebird ] && return 0
+  done
+  return 1
+}
+
 # A server left behind by a run that was killed outright (its runner is gone)
 # would hold the port for good: stop it by its own pid file.
 stop_stale_servers() {
@@ -117,7 +127,7 @@ start_server() {
     # Where installing the package started its service (a machine with an
     # init system), that server is the package's own, with the same
     # account: use it, and leave it running.
-    if pgrep -u firebird -x firebird >/dev/null; then
+    if package_server_running; then
       say "usando o servidor do pacote que já atende na porta $PORT"
     else
       say "não iniciado: a porta $PORT já está em uso por outro programa; os testes do servidor serão pulados"
