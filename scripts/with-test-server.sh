@@ -17,9 +17,11 @@
 # and stops the server when the command ends, whatever its outcome (also on
 # Ctrl+C). The command's exit status is returned.
 #
-# Starting the server needs root or sudo without a password prompt. Without
-# them, or when port 3050 is taken, the command runs without the variables and
-# the server tests skip, saying why. ZOBE_TEST_FB=off skips the server on
+# Where installing the package started its own service on port 3050, that
+# server is used and left running. Starting the server needs root or sudo
+# without a password prompt. Without them, or when port 3050 is taken by
+# another program, the command runs without the variables and the server
+# tests skip, saying why. ZOBE_TEST_FB=off skips the server on
 # purpose; a ZOBE_TEST_FB_SERVER already set (a server of your own, with the
 # three other variables) is used as it is.
 set -uo pipefail
