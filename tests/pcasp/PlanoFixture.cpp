@@ -1,6 +1,8 @@
 #include "PlanoFixture.h"
 
 #include "platform/db/DbError.h"
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
 
 ExerciseFixture& planoFx()
 {
@@ -36,4 +38,10 @@ int linhas(const QString& sql, const SqlParams& params)
         throw std::runtime_error(std::string(e.what()) + "\nSQL: " + sql.toStdString());
     }
     return n;
+}
+
+std::shared_ptr<TPCASP> objetoDoPlano(const QString& uf, const QString& exercicio)
+{
+    ExerciseFixture& f = planoFx();
+    return std::make_shared<TPCASP>(uf, exercicio, std::make_shared<TPCASPDataZOBE>(&f.host(), &f.pcasp()), -1);
 }

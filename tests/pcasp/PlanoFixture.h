@@ -6,6 +6,17 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
+
+#include <ostream>
+
+class TPCASP;
+
+// Texts in the test messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The exercise the rules-object tests share: one per test process, with
 // attachments held for the whole run so that the rules object's
@@ -16,6 +27,10 @@ ExerciseFixture& planoFx();
 // client's state and the three resolved states all `uf`).
 RegrasPCASP regras(const QString& uf, const QString& exercicio, const QString& filtroFonte = QString(),
                    int niveis = 8);
+
+// A rules object built on the fixture's two databases, as the program builds
+// one for the client row's state and exercise.
+std::shared_ptr<TPCASP> objetoDoPlano(const QString& uf, const QString& exercicio);
 
 // What a caller's variable holds before a request; a request that writes
 // nothing leaves it.
