@@ -44,8 +44,7 @@ const TabelaContaCorrente& tabelaPB()
 {
     static const TabelaContaCorrente t = [] {
         using namespace ContaCorrenteTextos;
-        const QString isf = QLatin1String(ISF);
-        const QString lotacao = QStringLiteral("COALESCE(LEFT(CONDIA_TCE.CODLO||'00000',5),'XXXXX')");
+                const QString lotacao = QStringLiteral("COALESCE(LEFT(CONDIA_TCE.CODLO||'00000',5),'XXXXX')");
         TabelaContaCorrente t;
         t.linha(0)
             .A(campos({"UG", "BALCO"}))
@@ -53,8 +52,8 @@ const TabelaContaCorrente& tabelaPB()
             .G(QStringLiteral("'Sem conta corrente'"));
         t.linha(1)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + isf + QStringLiteral(" AS ISF "))
-            .G(isf);
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "))
+            .G(ISF);
         t.linha(2)
             .A(campos({"UG", "BALCO", "CODLO", "NDOC", "ANO_DOC"}))
             .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CODLO, CONDIA_TCE.NDOC "))
@@ -86,16 +85,16 @@ const TabelaContaCorrente& tabelaPB()
                 "end || VINCODIGO.VINCODIGO_TCE || VINCODIGO.VINCODIGO_TCE"));
         t.linha(5)
             .A(campos({"UG", "BALCO", "CONTA", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CONTA,") + isf + QStringLiteral(" AS ISF "));
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CONTA,") + ISF + QStringLiteral(" AS ISF "));
         t.linha(5, faixaAte(2016))
-            .G(QStringLiteral("RIGHT('0000000000000'||CONDIA_TCE.CONTA,13)||") + isf + u' ');
+            .G(QStringLiteral("RIGHT('0000000000000'||CONDIA_TCE.CONTA,13)||") + ISF + u' ');
         t.linha(5, faixaDesde(2017))
             .G(QStringLiteral("DESCON.BANCO||RIGHT('000000'||replace(DESCON.AGENCIA, '-', ''),6)||"
                               "RIGHT('0000000000000'||replace(CONDIA_TCE.CONTA, '-', ''),13)||"
                               "CASE DESCON_DETALHE.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 "
                               "WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 "
                               "WHEN '111115099' THEN 7 ELSE 1 END|| ")
-               + isf + u' ');
+               + ISF + u' ');
         const QString programatica = lotacao
             + QStringLiteral("||RIGHT('00'||CONDIA_TCE.CDFUNCAO,2)||RIGHT('000'||CONDIA_TCE.CDSUBFUNCAO,3)"
                              "||RIGHT('0000'||CONDIA_TCE.CDPROGRAMA,4)||RIGHT('0000'||CONDIA_TCE.CDPROJATIV,4)||");
@@ -112,18 +111,18 @@ const TabelaContaCorrente& tabelaPB()
                + QStringLiteral("LEFT(CONDIA_TCE.CDCATEC,9),'.','')||VINCODIGO.VINCODIGO_TCE"));
         t.linha(7)
             .A(campos({"UG", "BALCO", "FORN_IDENT", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.FORN_IDENT,") + isf
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.FORN_IDENT,") + ISF
                + QStringLiteral(" AS ISF "))
             .G(QStringLiteral("COALESCE(RIGHT('00000000000000'||CONDIA_TCE.FORN_IDENT,14), '00000000000000')||")
-               + isf + u' ');
+               + ISF + u' ');
         t.linha(8)
             .A(campos({"UG", "BALCO", "CODLO", "NDOC", "NUMLIQ", "ISF"}))
             .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CODLO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, "
                               "CONDIA_TCE.NUMLIQ,")
-               + isf + QStringLiteral(" AS ISF "))
+               + ISF + QStringLiteral(" AS ISF "))
             .G(QStringLiteral("CONDIA_TCE.ANO_DOC||") + lotacao
                + QStringLiteral("||RIGHT('0000000'||CONDIA_TCE.NDOC,7)||RIGHT('0000000'||CONDIA_TCE.NUMLIQ,7)||")
-               + isf);
+               + ISF);
         t.linha(9)
             .A(campos({"UG", "BALCO", "CODLO", "NDOC", "ANO_DOC"}))
             .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CODLO,CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC "))
@@ -143,14 +142,13 @@ const TabelaContaCorrente& tabelaPR()
 {
     static const TabelaContaCorrente t = [] {
         using namespace ContaCorrenteTextos;
-        const QString isf = QLatin1String(ISF);
-        TabelaContaCorrente t;
+                TabelaContaCorrente t;
         // Its keys are column lists, like its select lists.
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ") + isf
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ") + ISF
                + QStringLiteral(" AS ISF "))
-            .G(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ") + isf);
+            .G(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ") + ISF);
         t.linha(2)
             .A(campos({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML",
                        "FONGRUPO", "VINGRUPO", "VINCODIGO"}))
@@ -161,10 +159,10 @@ const TabelaContaCorrente& tabelaPR()
             .A(campos({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "VINGRUPO", "VINCODIGO", "ISF"}))
             .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
                               "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ")
-               + isf + QStringLiteral(" AS ISF"))
+               + ISF + QStringLiteral(" AS ISF"))
             .G(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
                               "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, ")
-               + isf);
+               + ISF);
         t.linha(9)
             .A(campos({"UG", "BALCO", "CDCATEC", "CODLO", "UO", "UE", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
                        "CDPROJATIV", "FONGRUPO", "VINGRUPO", "VINCODIGO", "DATA_XML", "ANO_DOC", "NDOC", "TPEM_NDOC",

@@ -7,8 +7,6 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-const QString kIsf = QLatin1String(ISF);
-
 // AC's keys are its select lists.
 const TabelaContaCorrente& tabelaAC()
 {
@@ -60,10 +58,10 @@ const TabelaContaCorrente& tabelaPA()
                 a << QStringLiteral("EVTCE") << QStringLiteral("HISTOTCE");
             t.linha(tipo).A(a).S(s);
         };
-        const ItemLista categoria = comAlias(QLatin1String(CATEGORIA), "CDCATEC");
+        const ItemLista categoria = comAlias(CATEGORIA, "CDCATEC");
         linha(0, campos({"UG", "BALCO"}), QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO "));
         linha(1, campos({"UG", "BALCO", "ISF"}),
-              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + kIsf + QStringLiteral(" AS ISF "));
+              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         linha(2, campos({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML"}),
               selecao(QString(), {"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML"}));
         linha(3, campos({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML", "FONINDUSO", "FONGRUPO", "FONCODIGO"}),
@@ -94,7 +92,7 @@ const TabelaContaCorrente& tabelaPA()
                              "CONDIA_TCE.LICIT,CONDIA_TCE.NUMLIC,CONDIA_TCE.REGIMEDESPESA,CONDIA_TCE.FORN_TIPO,"
                              "CONDIA_TCE.FORN_IDENT "));
         linha(9, campos({"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "ISF"}),
-              selecao(QString(), {"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO", comAlias(kIsf, "ISF")}));
+              selecao(QString(), {"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO", comAlias(ISF, "ISF")}));
         linha(10, campos({"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO"}),
               selecao(QString(), {"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO"}));
         t.como(11, 10);
@@ -133,11 +131,11 @@ const TabelaContaCorrente& tabelaPE()
 
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,") + kIsf + QStringLiteral(" AS ISF "))
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,") + ISF + QStringLiteral(" AS ISF "))
             .G(QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||") + codigoIsf);
         t.linha(1)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + kIsf + QStringLiteral(" AS ISF "))
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "))
             .G(codigoIsf);
 
         t.linha(2, ate2020)
@@ -198,7 +196,7 @@ const TabelaContaCorrente& tabelaPE()
         t.linha(6)
             .A(campos({"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML", "ISF"}))
             .S(selecao(QString(), {"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML",
-                                   comAlias(kIsf, "ISF")},
+                                   comAlias(ISF, "ISF")},
                        "  "))
             .G(QStringLiteral("REPLACE(( RIGHT(('000'||CONDIA_TCE.BANCO),3)    || "
                               "RIGHT(('000000'||CONDIA_TCE.AGENCIA),5) || RIGHT(('0'||CONDIA_TCE.DVAGENCIA),1) ||  "
@@ -223,7 +221,7 @@ const TabelaContaCorrente& tabelaSE()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
-        const ItemLista isf = comAlias(kIsf, "ISF");
+        const ItemLista isf = comAlias(ISF, "ISF");
         auto linha = [&t](int tipo, const QStringList& a, const ItensLista& itens) {
             t.linha(tipo).A(a).S(selecao(QString(), itens)).G(semAlias(QString(), itens));
         };
@@ -244,7 +242,7 @@ const TabelaContaCorrente& tabelaSE()
                               "CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.CONTA, "
                               "CASE   WHEN SUBSTRING(CONDIA_TCE.BALCO FROM 1 FOR 9) = '111110100' THEN '0'   "
                               "ELSE CONDIA_TCE.CONTA_TIPO END,  ")
-               + kIsf + QStringLiteral(", CONDIA_TCE.IE "));
+               + ISF + QStringLiteral(", CONDIA_TCE.IE "));
         t.linha(3)
             .A(campos({"UG", "BALCO", "FORN_IDENT", "ISF"}))
             .S(selecao(QString(), {"UG", "BALCO", "FORN_IDENT", isf}, ""))

@@ -23,7 +23,7 @@ const TabelaContaCorrente& tabela()
         };
         t.linha(0)
             .A(campos({"UG", "BALCO", "CODLO", "ISF"}))
-            .S(QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, ") + QLatin1String(ISF)
+            .S(QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, ") + ISF
                + QStringLiteral(" AS ISF "));
         const FaixaExercicio desde2025 = faixaDesde(2025), ate2024 = faixaAte(2024);
         t.linha(1, desde2025)

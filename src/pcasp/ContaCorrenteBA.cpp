@@ -9,14 +9,6 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-QString junto(std::initializer_list<const char*> cols)
-{
-    QStringList l;
-    for (const char* c : cols)
-        l << QStringLiteral("CONDIA_TCE.") + QLatin1String(c);
-    return l.join(u',');
-}
-
 const TabelaContaCorrente& ate2015()
 {
     static const TabelaContaCorrente t = [] {
@@ -26,7 +18,7 @@ const TabelaContaCorrente& ate2015()
         };
         auto regular = [](const ItensLista& i, const char* fim = " ") { return selecao(QString(), i, fim); };
         linha(0, campos({"UG", "BALCO", "ISF"}),
-              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + QLatin1String(ISF) + QStringLiteral(" AS ISF "));
+              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         linha(1, campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO"}),
               regular({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO"}));
         linha(2, campos({"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML"}),

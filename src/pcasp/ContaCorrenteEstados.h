@@ -28,7 +28,7 @@ bool GetContaCorrentePadrao(const RegrasPCASP& r, int Tipo, const QString& Modo,
 // Texts several states' rules share.
 namespace ContaCorrenteTextos {
 // The entry's financial-surplus indicator, or the account's when it has none.
-inline const char* const ISF = "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)";
+inline const QString ISF = QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
 // The expense classification, a point and its sub-item ("00" when null).
-inline const char* const CATEGORIA = "CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00')";
+inline const QString CATEGORIA = QStringLiteral("CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00')");
 } // namespace ContaCorrenteTextos

@@ -15,7 +15,6 @@ using namespace ContaCorrenteTextos;
 // text is answered.
 const QString kFonte = QStringLiteral("[fonte]");
 
-const QString kIsf = QLatin1String(ISF);
 const QString kFonro = QStringLiteral("COALESCE(CONDIA_TCE.FONRO,0)");
 const QString kAcao = QStringLiteral("COALESCE(CONDIA_TCE.CDACAO, '0000')");
 const QString kAcaoNullif = QStringLiteral("COALESCE(NULLIF(CONDIA_TCE.CDACAO, ''), '0000')");
@@ -30,7 +29,7 @@ const QString kTipoRecurso = QStringLiteral(
     "CASE WHEN ((CONDIA_TCE.ANO_DOC = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)) OR (CONDIA_TCE.ANO_DOC IS NULL)) "
     "THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END");
 
-const ItemLista iIsf = comAlias(kIsf, "ISF");
+const ItemLista iIsf = comAlias(ISF, "ISF");
 const ItemLista iFonro = comAlias(kFonro, "FONRO");
 const ItemLista iFonroSeis = comAlias(kFonroSeis, "FONRO");
 const ItemLista iFonte = comAlias(kFonte, "FONTERECURSO");
@@ -62,7 +61,7 @@ const TabelaContaCorrente& desde2023()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
-        t.linha(0).A(campos({"UG", "BALCO", "ISF"})).S(kUgBalco + kIsf + QStringLiteral(" AS ISF "));
+        t.linha(0).A(campos({"UG", "BALCO", "ISF"})).S(kUgBalco + ISF + QStringLiteral(" AS ISF "));
         {
             const ItensLista s = {"UG", "BALCO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
                                   "CDPROJATIV", "CDACAO", "FONINDUSO", "FONGRUPO", "FONCODIGO", iFonro, "VINGRUPO",
@@ -118,14 +117,14 @@ const TabelaContaCorrente& desde2023()
         {
             Linha l = t.linha(15);
             l.A(campos({"UG", "BALCO", "ISF"}));
-            tceComoSG(l, kUgBalco + kIsf + QStringLiteral(" AS ISF, CONDIA_TCE.IE "),
-                      kUgBalco + kIsf + QStringLiteral(", CONDIA_TCE.IE "));
+            tceComoSG(l, kUgBalco + ISF + QStringLiteral(" AS ISF, CONDIA_TCE.IE "),
+                      kUgBalco + ISF + QStringLiteral(", CONDIA_TCE.IE "));
         }
         {
             Linha l = t.linha(16);
             l.A(campos({"UG", "BALCO", "ISF", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO"}))
                 .S(selecao(kUgBalco, {iIsf, "VINGRUPO", "VINCODIGO", "FONINDUSO", "FONGRUPO", "FONCODIGO", iFonro}))
-                .G(semAlias(kUgBalco, {kIsf, "FONINDUSO", "FONGRUPO", "FONCODIGO", kFonro, "VINCODIGO", "VINGRUPO"}));
+                .G(semAlias(kUgBalco, {ISF, "FONINDUSO", "FONGRUPO", "FONCODIGO", kFonro, "VINCODIGO", "VINGRUPO"}));
             tce(l, kUgBalco, {iIsf, iFonteF, "FONINDUSO", "FONGRUPO", "FONCODIGO", "VINGRUPO", iFonroSeis});
         }
         {
@@ -199,7 +198,7 @@ const TabelaContaCorrente& desde2023()
         {
             Linha l = t.linha(22);
             l.A(campos({"UG", "BALCO", "ISF", "CONTA"}));
-            tceComoSG(l, ugBalco + kIsf + QStringLiteral(" AS ISF "), ugBalco + kIsf + u' ');
+            tceComoSG(l, ugBalco + ISF + QStringLiteral(" AS ISF "), ugBalco + ISF + u' ');
         }
         {
             const QString s = ugBalco + QStringLiteral("CONDIA_TCE.CODRE ");
@@ -217,14 +216,14 @@ const TabelaContaCorrente& desde2023()
         {
             Linha l = t.linha(25);
             l.A(campos({"UG", "BALCO", "CODRE", "ISF"}));
-            tceComoSG(l, ugBalco + QStringLiteral("CONDIA_TCE.CODRE, ") + kIsf + QStringLiteral(" AS ISF "),
-                      ugBalco + QStringLiteral("CONDIA_TCE.CODRE, ") + kIsf + u' ');
+            tceComoSG(l, ugBalco + QStringLiteral("CONDIA_TCE.CODRE, ") + ISF + QStringLiteral(" AS ISF "),
+                      ugBalco + QStringLiteral("CONDIA_TCE.CODRE, ") + ISF + u' ');
         }
         {
             const QString f = QStringLiteral("CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, ");
             Linha l = t.linha(26);
             l.A(campos({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "ISF"}));
-            tceComoSG(l, ugBalco + f + kIsf + QStringLiteral(" AS ISF "), ugBalco + f + kIsf + u' ');
+            tceComoSG(l, ugBalco + f + ISF + QStringLiteral(" AS ISF "), ugBalco + f + ISF + u' ');
         }
         {
             const ItensLista s = {"UG", "BALCO", "CODLO", "FONINDUSO", "FONGRUPO", "FONCODIGO", iFonro, "VINGRUPO", iIsf};
@@ -350,13 +349,13 @@ void ate2022(TabelaContaCorrente& t, bool ate2020)
     {
         Linha l = t.linha(16);
         l.A(campos({"UG", "BALCO", "ISF", "FONCODIGO", "VINGRUPO", "VINCODIGO"}))
-            .S(kUgBalco + kIsf
+            .S(kUgBalco + ISF
                + QStringLiteral(" AS ISF, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.FONCODIGO "))
-            .G(kUgBalco + kIsf
+            .G(kUgBalco + ISF
                + QStringLiteral(", CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINGRUPO "));
         if (ate2020)
-            tceTexto(l, kUgBalco + kIsf + QStringLiteral(" AS ISF, ") + kFonte + QStringLiteral(" AS FONTERECURSO "),
-                     kUgBalco + kIsf + QStringLiteral(", ") + kFonte);
+            tceTexto(l, kUgBalco + ISF + QStringLiteral(" AS ISF, ") + kFonte + QStringLiteral(" AS FONTERECURSO "),
+                     kUgBalco + ISF + QStringLiteral(", ") + kFonte);
         else
             tce(l, kUgBalco, {iIsf, iFonteF});
     }
@@ -365,13 +364,13 @@ void ate2022(TabelaContaCorrente& t, bool ate2020)
         const QString conta = ate2020 ? QStringLiteral(", CONDIA_TCE.CONTA ") : QStringLiteral(" ");
         Linha l = t.linha(17);
         l.A(campos({"UG", "BALCO", "ISF", "FONCODIGO", "VINGRUPO", "VINCODIGO", "CONTA"}))
-            .S(kUgBalco + kIsf + QStringLiteral(" AS ISF") + fundos + conta)
-            .G(kUgBalco + kIsf + fundos + conta);
+            .S(kUgBalco + ISF + QStringLiteral(" AS ISF") + fundos + conta)
+            .G(kUgBalco + ISF + fundos + conta);
         tceTexto(l,
-                 kUgBalco + kIsf + QStringLiteral(" AS ISF, ") + kFonte
+                 kUgBalco + ISF + QStringLiteral(" AS ISF, ") + kFonte
                      + (ate2020 ? QStringLiteral(" AS FONTERECURSO, CONDIA_TCE.CONTA ")
                                 : QStringLiteral(" AS FONTERECURSO ")),
-                 kUgBalco + kIsf + QStringLiteral(", ") + kFonte + (ate2020 ? QStringLiteral(", CONDIA_TCE.CONTA ")
+                 kUgBalco + ISF + QStringLiteral(", ") + kFonte + (ate2020 ? QStringLiteral(", CONDIA_TCE.CONTA ")
                                                                             : QString()));
     }
     {
@@ -410,8 +409,8 @@ void ate2022(TabelaContaCorrente& t, bool ate2020)
     if (ate2020) {
         Linha l = t.linha(22);
         l.A(campos({"UG", "BALCO", "ISF", "CONTA"}));
-        tceComoSG(l, ugBalco + kIsf + QStringLiteral(" AS ISF, CONDIA_TCE.CONTA "),
-                  ugBalco + kIsf + QStringLiteral(", CONDIA_TCE.CONTA "));
+        tceComoSG(l, ugBalco + ISF + QStringLiteral(" AS ISF, CONDIA_TCE.CONTA "),
+                  ugBalco + ISF + QStringLiteral(", CONDIA_TCE.CONTA "));
     } else {
         t.copia(desde2023(), {22});
     }
@@ -419,10 +418,10 @@ void ate2022(TabelaContaCorrente& t, bool ate2020)
         const QString inicio = ugBalco + QStringLiteral("CONDIA_TCE.CODLO, ");
         Linha l = t.linha(27);
         l.A(campos({"UG", "BALCO", "CODLO", "FONCODIGO", "VINGRUPO", "ISF"}))
-            .S(inicio + QStringLiteral("CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINGRUPO, ") + kIsf + QStringLiteral(" AS ISF "))
-            .G(inicio + QStringLiteral("CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINGRUPO, ") + kIsf + u' ');
-        tceTexto(l, inicio + kFonte + QStringLiteral(" AS FONTERECURSO, ") + kIsf + QStringLiteral(" AS ISF "),
-                 inicio + kFonte + QStringLiteral(", ") + kIsf + u' ');
+            .S(inicio + QStringLiteral("CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINGRUPO, ") + ISF + QStringLiteral(" AS ISF "))
+            .G(inicio + QStringLiteral("CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINGRUPO, ") + ISF + u' ');
+        tceTexto(l, inicio + kFonte + QStringLiteral(" AS FONTERECURSO, ") + ISF + QStringLiteral(" AS ISF "),
+                 inicio + kFonte + QStringLiteral(", ") + ISF + u' ');
     }
     {
         const QString conta = ate2020 ? QStringLiteral("CONDIA_TCE.CONTA, ") : QString();
@@ -453,10 +452,10 @@ const TabelaContaCorrente& de2021a2022()
             const QString inicio = ugBalco + QStringLiteral("CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINGRUPO, ");
             Linha l = t.linha(29);
             l.A(campos({"UG", "BALCO", "FONCODIGO", "VINGRUPO", "ISF"}))
-                .S(inicio + kIsf + QStringLiteral(" AS ISF "))
-                .G(inicio + kIsf + u' ');
-            tceTexto(l, ugBalco + kFonte + QStringLiteral(" AS FONTERECURSO, ") + kIsf + QStringLiteral(" AS ISF "),
-                     ugBalco + kFonte + QStringLiteral(", ") + kIsf + u' ');
+                .S(inicio + ISF + QStringLiteral(" AS ISF "))
+                .G(inicio + ISF + u' ');
+            tceTexto(l, ugBalco + kFonte + QStringLiteral(" AS FONTERECURSO, ") + ISF + QStringLiteral(" AS ISF "),
+                     ugBalco + kFonte + QStringLiteral(", ") + ISF + u' ');
         }
         {
             const ItensLista s = {"UG", "BALCO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",

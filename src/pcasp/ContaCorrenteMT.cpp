@@ -9,8 +9,8 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-const ItemLista kCategoria = comAlias(QLatin1String(CATEGORIA), "CDCATEC");
-const ItemLista kCategoriaSemAlias = ItemLista(QLatin1String(CATEGORIA));
+const ItemLista kCategoria = comAlias(CATEGORIA, "CDCATEC");
+const ItemLista kCategoriaSemAlias = ItemLista(CATEGORIA);
 
 // A row: its field names and its select list, items separated by ", ", with
 // or without the closing blank.
@@ -39,7 +39,7 @@ const TabelaContaCorrente& outrosExercicios()
         TabelaContaCorrente t;
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, ") + QLatin1String(ISF) + QStringLiteral(" AS ISF "));
+            .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         simples(t, 1, {"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML", "CONTA_TIPO"});
         simples(t, 2, {"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML", "CONTA_TIPO", "FONINDUSO", "FONGRUPO",
                        "FONCODIGO", "FONRO"});
@@ -190,7 +190,7 @@ const TabelaContaCorrente& exercicio2015()
         t.copia(outrosExercicios(), {1, 2, 7, 8, 9, 13, 15, 17, 18, 19, 20, 21, 22, 23});
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + QLatin1String(ISF) + QStringLiteral(" AS ISF "));
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         // The supplier's kind is named but not selected.
         linha(t, 3, campos({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT"}), {"UG", "BALCO", "FORN_IDENT"}, "");
         linha(t, 4, campos({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"}),

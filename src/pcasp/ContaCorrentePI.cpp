@@ -20,9 +20,8 @@ const TabelaContaCorrente& tabela()
     static const TabelaContaCorrente t = [] {
         // The banded types read the exercise before any mode is looked at.
         TabelaContaCorrente t(TabelaContaCorrente::Conversao::PorTipo);
-        const QString isf = QLatin1String(ISF);
-        const QString fongrupo = QStringLiteral("CAST(COALESCE(CONDIA_TCE.FONGRUPO,0) AS INTEGER)");
-        const ItemLista iIsf = comAlias(isf, "ISF");
+                const QString fongrupo = QStringLiteral("CAST(COALESCE(CONDIA_TCE.FONGRUPO,0) AS INTEGER)");
+        const ItemLista iIsf = comAlias(ISF, "ISF");
         const ItemLista iFongrupo = comAlias(fongrupo, "FONGRUPO");
         const QString ugBalco = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, ");
         const QString ugFonte = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.FONINDUSO, ");
@@ -39,7 +38,7 @@ const TabelaContaCorrente& tabela()
             .A(campos({"UG", "FONINDUSO", "BALCO", "FONRO", "FONGRUPO", "ISF"}))
             .S(selecao(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.FONINDUSO , "),
                        {"BALCO", "FONRO", iFongrupo, iIsf, "IE"}))
-            .G(semAlias(ugFonte, {"BALCO", "FONRO", fongrupo, isf, "IE"}, ""));
+            .G(semAlias(ugFonte, {"BALCO", "FONRO", fongrupo, ISF, "IE"}, ""));
 
         // Type 2: the field names are the same in both bands; the key lists
         // of the later one keep the account kind's alias.
@@ -58,12 +57,12 @@ const TabelaContaCorrente& tabela()
                                                   "CONDIA_TCE.CONTA_TIPO = '6' THEN '2'     ELSE CONDIA_TCE.CONTA_TIPO   END");
             ItensLista s = contas, g = contas;
             s.insert(s.end(), {comAlias(tipo56, "CONTA_TIPO"), iIsf, "FONRO", iFongrupo, "TIPO_MOV", "IE"});
-            g.insert(g.end(), {comAlias(tipo56, "CONTA_TIPO"), isf, "FONRO", fongrupo, "TIPO_MOV", "IE"});
+            g.insert(g.end(), {comAlias(tipo56, "CONTA_TIPO"), ISF, "FONRO", fongrupo, "TIPO_MOV", "IE"});
             t.linha(2, faixaDesde(2023)).S(selecao(ugFonte, s)).G(selecao(ugFonte, g));
         }
         literal(3, campos({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "ISF"}),
-                ugBalco + QStringLiteral("CONDIA_TCE.FORN_IDENT, ") + isf + QStringLiteral(" AS ISF"),
-                ugBalco + QStringLiteral("CONDIA_TCE.FORN_IDENT, ") + isf);
+                ugBalco + QStringLiteral("CONDIA_TCE.FORN_IDENT, ") + ISF + QStringLiteral(" AS ISF"),
+                ugBalco + QStringLiteral("CONDIA_TCE.FORN_IDENT, ") + ISF);
         linha(4, campos({"UG", "FONINDUSO", "IE", "BALCO", "CODRE", "FONRO", "FONGRUPO", "ISF"}), ugFonte, ugFonte,
               {"IE", "BALCO", "CODRE", "FONRO", iFongrupo, iIsf});
         for (int tipo : {5, 6})
@@ -84,12 +83,7 @@ const TabelaContaCorrente& tabela()
                   {"BALCO", "NUMEROATO", "CDCATEC", "CODLO", "UO", "FONINDUSO", "CDFUNCAO", "CDSUBFUNCAO",
                    "CDPROGRAMA", "CDPROJATIV", "FONRO", iFongrupo, "DECRETO_TIPOALT"});
         }
-        auto lista = [&ugBalco](std::initializer_list<const char*> resto) {
-            ItensLista i;
-            for (const char* c : resto)
-                i.emplace_back(c);
-            return selecao(ugBalco, i);
-        };
+        auto lista = [&ugBalco](std::initializer_list<const char*> resto) { return selecao(ugBalco, itens(resto)); };
         {
             const QString s = lista({"CODLO", "UO", "NDOC"});
             literal(9, campos({"UG", "BALCO", "CODLO", "UO", "NDOC", "ANO_DOC"}), s, s);
@@ -154,14 +148,14 @@ const TabelaContaCorrente& tabela()
             .A(campos({"UG", "BALCO", "ISF", "ANO_DOC", "DATA_XML", "NUMLIQ", "TIPO_RECURSO", "FORN_IDENT"}))
             .S(selecao(ugBalco, {iIsf, "NDOC", "ANO_DOC", "CODLO", "ANO_DOC", "DATA_XML", "NUMLIQ", "FORN_IDENT", "IE",
                                  "TIPO_RECURSO"}))
-            .G(semAlias(ugBalco, {isf, "NDOC", "ANO_DOC", "CODLO", "ANO_DOC", "DATA_XML", "NUMLIQ", "IE", "FORN_IDENT",
+            .G(semAlias(ugBalco, {ISF, "NDOC", "ANO_DOC", "CODLO", "ANO_DOC", "DATA_XML", "NUMLIQ", "IE", "FORN_IDENT",
                                   "TIPO_RECURSO"}));
         linha(20, campos({"UG", "BALCO", "ISF", "ANO_DOC", "DATA_XML", "NUMLIQ"}), ugBalco, ugBalco,
               {iIsf, "NDOC", "ANO_DOC", "CODLO", "ANO_DOC", "DATA_XML", "NUMLIQ", "IE"}, faixaAte(2021), "");
         t.linha(21)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + isf + QStringLiteral(" AS ISF "))
-            .G(ugBalco + isf);
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "))
+            .G(ugBalco + ISF);
         return t;
     }();
     return t;

@@ -17,17 +17,12 @@ const TabelaContaCorrente& tabela()
         auto linha = [&t](int tipo, const QStringList& a, const QString& s, FaixaExercicio f = {}) {
             t.linha(tipo, f).A(a).S(s);
         };
-        // "CONDIA_TCE.X,CONDIA_TCE.Y,..." with no blank after the commas.
-        auto junto = [](std::initializer_list<const char*> cols) {
-            QStringList l;
-            for (const char* c : cols)
-                l << QStringLiteral("CONDIA_TCE.") + QLatin1String(c);
-            return l.join(u',') + u' ';
-        };
+        // Columns with no blank after the commas, and one at the end.
+        auto juntoFim = [](std::initializer_list<const char*> cols) { return junto(cols) + u' '; };
         auto regular = [](const ItensLista& itens) { return selecao(QString(), itens); };
 
         linha(0, campos({"UG", "BALCO", "ISF"}),
-              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + QLatin1String(ISF) + QStringLiteral(" AS ISF "));
+              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         linha(1, campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO"}),
               regular({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO"}));
         linha(2, campos({"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML", "FONGRUPO",
@@ -41,9 +36,9 @@ const TabelaContaCorrente& tabela()
         linha(4, campos({"UG", "BALCO", "CODRE"}), QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE"));
         const QString receita = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE,");
         linha(5, campos({"UG", "BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO"}),
-              receita + junto({"FONGRUPO", "VINGRUPO", "VINCODIGO"}));
+              receita + juntoFim({"FONGRUPO", "VINGRUPO", "VINCODIGO"}));
         linha(6, campos({"UG", "BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "MES"}),
-              receita + junto({"FONGRUPO", "VINGRUPO", "VINCODIGO", "MES"}));
+              receita + juntoFim({"FONGRUPO", "VINGRUPO", "VINCODIGO", "MES"}));
         const ItensLista despesa = {"UG", "BALCO", "CDCATEC", "CODLO", "UO", "UE", "CDFUNCAO", "CDSUBFUNCAO",
                                     "CDPROGRAMA", "CDPROJATIV", "FONGRUPO", "VINGRUPO", "VINCODIGO"};
         const QStringList camposDespesa = campos({"UG", "BALCO", "CDCATEC", "CODLO", "UO", "UE", "CDFUNCAO",
@@ -70,32 +65,32 @@ const TabelaContaCorrente& tabela()
               faixaDesde(2020));
         linha(9, camposDespesa + campos(empenho) + campos({"FORN_TIPO", "FORN_IDENT"}),
               regular(mais(mais(despesa, empenho), {"FORN_TIPO", "FORN_IDENT"})), faixaAte(2019));
-        const QString documento = junto({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"});
+        const QString documento = juntoFim({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"});
         const QStringList camposDocumento = campos({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"});
         linha(10, camposDocumento, documento);
         linha(11, camposDocumento, documento);
         linha(12, campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "GRUPO_DES", "MES"}),
-              junto({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "GRUPO_DES", "MES"}));
-        linha(13, campos({"UG", "BALCO"}), junto({"UG", "BALCO"}));
+              juntoFim({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "GRUPO_DES", "MES"}));
+        linha(13, campos({"UG", "BALCO"}), juntoFim({"UG", "BALCO"}));
         linha(14, campos({"UG", "BALCO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"}),
-              junto({"UG", "BALCO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"}));
+              juntoFim({"UG", "BALCO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"}));
         for (int tipo : {15, 16, 17})
             linha(tipo, camposDocumento, documento);
         linha(18, campos({"UG", "BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "DATA_XML"}),
-              junto({"UG", "BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "DATA_XML"}));
+              juntoFim({"UG", "BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "DATA_XML"}));
         const QString ugBalco = QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ");
         const QString loUo = QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.UO,");
         linha(19,
               campos({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT",
                       "AD_PERIODO"}),
-              loUo + junto({"UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT", "AD_PERIODO"}));
+              loUo + juntoFim({"UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT", "AD_PERIODO"}));
         for (int tipo : {20, 21})
             linha(tipo,
                   campos({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT"}),
-                  loUo + junto({"UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT"}));
+                  loUo + juntoFim({"UE", "DATA_XML", "ANO_DOC", "NDOC", "FORN_TIPO", "FORN_IDENT"}));
         for (int tipo : {22, 23, 24}) {
             linha(tipo, campos({"UG", "BALCO", "ANO_CONV", "NUMCONV", "DATA_XML", "FORN_TIPO", "FORN_IDENT"}),
-                  junto({"UG", "BALCO", "ANO_CONV", "NUMCONV", "DATA_XML", "FORN_TIPO", "FORN_IDENT"}), faixaAte(2020));
+                  juntoFim({"UG", "BALCO", "ANO_CONV", "NUMCONV", "DATA_XML", "FORN_TIPO", "FORN_IDENT"}), faixaAte(2020));
             linha(tipo,
                   campos({"UG", "BALCO", "ANO_CONV", "NUMCONV", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO",
                           "DATA_XML", "FORN_TIPO", "FORN_IDENT"}),
@@ -105,16 +100,14 @@ const TabelaContaCorrente& tabela()
                   faixaDesde(2021));
         }
         linha(25, campos({"UG", "BALCO", "ANO_CONTRATO", "NUMCONTRATO", "FORN_TIPO", "FORN_IDENT"}),
-              ugBalco + junto({"ANO_CONTRATO", "NUMCONTRATO", "FORN_TIPO", "FORN_IDENT"}));
+              ugBalco + juntoFim({"ANO_CONTRATO", "NUMCONTRATO", "FORN_TIPO", "FORN_IDENT"}));
         const QString inicioDespesa = QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CDCATEC,");
         auto despesaJunta = [&](std::initializer_list<const char*> m) {
-            QStringList l;
-            for (const char* c : {"CODLO", "UO", "UE", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
-                                  "FONGRUPO", "VINGRUPO", "VINCODIGO"})
-                l << QStringLiteral("CONDIA_TCE.") + QLatin1String(c);
-            for (const char* c : m)
-                l << QStringLiteral("CONDIA_TCE.") + QLatin1String(c);
-            return inicioDespesa + l.join(u',') + u' ';
+            const QString mais = m.size() ? u',' + junto(m) : QString();
+            return inicioDespesa
+                + junto({"CODLO", "UO", "UE", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "FONGRUPO",
+                         "VINGRUPO", "VINCODIGO"})
+                + mais + u' ';
         };
         linha(26, camposDespesa + campos({"CA_COMPLETO", "PROCESSO", "DATA_XML"}), despesaJunta({"PROCESSO", "DATA_XML"}));
         linha(27, camposDespesa + campos({"CA_COMPLETO", "CONVENIO_TIPO"}), despesaJunta({"CONVENIO_TIPO"}),
@@ -122,7 +115,7 @@ const TabelaContaCorrente& tabela()
         linha(27, camposDespesa, despesaJunta({}), faixaAte(2019));
         linha(28, campos({"UG", "BALCO", "CODLO", "UO", "UE", "NDOC", "ANO_DOC"}),
               QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,  CONDIA_TCE.CODLO, CONDIA_TCE.UO,")
-                  + junto({"UE", "NDOC", "ANO_DOC"}));
+                  + juntoFim({"UE", "NDOC", "ANO_DOC"}));
         linha(29, camposDocumento, documento);
         linha(30, campos({"UG", "BALCO", "ORGAORECEBEDOR", "BALCOC", "DATA_XML"}),
               ugBalco + selecao(QString(), {"ORGAORECEBEDOR", "BALCOC", "NATCONTRAPARTIDA", "DATA_XML"}),
@@ -132,21 +125,21 @@ const TabelaContaCorrente& tabela()
         linha(31,
               campos({"UG", "BALCO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "FONGRUPO", "VINGRUPO",
                       "VINCODIGO", "CA_COMPLETO"}),
-              ugBalco + junto({"CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "FONGRUPO", "VINGRUPO", "VINCODIGO"}));
+              ugBalco + juntoFim({"CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "FONGRUPO", "VINGRUPO", "VINCODIGO"}));
         linha(32, campos({"UG", "BALCO", "ORGAOCONCESSOR"}), ugBalco + QStringLiteral("CONDIA_TCE.ORGAOCONCESSOR "));
         linha(33,
               campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "ORGAOCONCESSOR",
                       "ORGAORECEBEDOR", "MES"}),
-              ugBalco + junto({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ORGAOCONCESSOR", "ORGAORECEBEDOR", "MES"}));
+              ugBalco + juntoFim({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ORGAOCONCESSOR", "ORGAORECEBEDOR", "MES"}));
         linha(34,
               campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "ORGAOCONCESSOR",
                       "ORGAORECEBEDOR", "MES", "ANO_DOC", "CODCONTRIBUICAO"}),
-              ugBalco + junto({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ORGAOCONCESSOR", "ORGAORECEBEDOR", "MES",
+              ugBalco + juntoFim({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ORGAOCONCESSOR", "ORGAORECEBEDOR", "MES",
                                "ANO_DOC", "CODCONTRIBUICAO"}));
         linha(35,
               campos({"UG", "BALCO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "ANO_CONTRATO",
                       "NUMCONTRATO", "FORN_TIPO", "FORN_IDENT", "DATA_XML"}),
-              ugBalco + junto({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ANO_CONTRATO", "NUMCONTRATO", "FORN_TIPO",
+              ugBalco + juntoFim({"FONGRUPO", "VINGRUPO", "VINCODIGO", "ANO_CONTRATO", "NUMCONTRATO", "FORN_TIPO",
                                "FORN_IDENT", "DATA_XML"}));
         linha(36, campos({"UG", "BALCO", "BALCOC", "DATA_XML"}),
               ugBalco + selecao(QString(), {"BALCOC", "NATCONTRAPARTIDA", "DATA_XML"}));

@@ -9,8 +9,6 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-const QString kIsf = QLatin1String(ISF);
-
 const TabelaContaCorrente& ate2016()
 {
     static const TabelaContaCorrente t = [] {
@@ -18,7 +16,7 @@ const TabelaContaCorrente& ate2016()
         const QString isfSemBranco = QStringLiteral("COALESCE(CONDIA_TCE.ISF,CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF ");
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + kIsf + QStringLiteral(" AS ISF "));
+            .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         t.linha(1)
             .A(campos({"UG", "BALCO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO", "ISF"}))
             .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, "
@@ -34,7 +32,7 @@ const TabelaContaCorrente& ate2016()
             .S(selecao(QString(), {"UG", "BALCO", "FORN_TIPO", "FORN_IDENT"}, ", ") + isfSemBranco);
         t.linha(4)
             .A(campos({"UG", "BALCO", "CODRE", "ISF"}))
-            .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE, ") + kIsf + QStringLiteral(" AS ISF"));
+            .S(QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE, ") + ISF + QStringLiteral(" AS ISF"));
         return t;
     }();
     return t;
@@ -59,7 +57,7 @@ const TabelaContaCorrente& de2021a2023()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
-        const QString isf = kIsf + QStringLiteral(" AS ISF");
+        const QString isf = ISF + QStringLiteral(" AS ISF");
         const QString ugBalco = QStringLiteral(" CONDIA_TCE.UG,CONDIA_TCE.BALCO, ");
         const QString fundos = QStringLiteral("  CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, "
                                               "CONDIA_TCE.FONRO");
@@ -111,15 +109,12 @@ const TabelaContaCorrente& desde2024()
                 t.linha(tipo, f).A(a).S(s).G(s);
         };
         auto lista = [](std::initializer_list<const char*> cols, const char* fim = " ") {
-            ItensLista i;
-            for (const char* c : cols)
-                i.emplace_back(c);
-            return selecao(QStringLiteral(" "), i, fim);
+            return selecao(QStringLiteral(" "), itens(cols), fim);
         };
         const QStringList ugBalco = campos({"UG", "BALCO"});
         t.linha(0)
             .A(campos({"UG", "BALCO", "ISF"}))
-            .S(QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.BALCO, ") + kIsf + QStringLiteral(" AS ISF "));
+            .S(QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.BALCO, ") + ISF + QStringLiteral(" AS ISF "));
         const QStringList fundos = campos({"FONGRUPO", "FONCODIGO", "FONINDUSO", "FONRO"});
         const QString sFundos = QStringLiteral("CONDIA_TCE.FONGRUPO,  CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONINDUSO, "
                                                "CONDIA_TCE.FONRO");

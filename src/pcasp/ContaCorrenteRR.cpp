@@ -16,7 +16,7 @@ const TabelaContaCorrente& tabela()
         // exercise, so that answer stays when the exercise cannot be read.
         t.setEscreveFaixaAnterior(true);
         const FaixaExercicio ate2018 = faixaAte(2018), desde2019 = faixaDesde(2019);
-        const ItemLista isf = comAlias(QLatin1String(ISF), "ISF");
+        const ItemLista isf = comAlias(ISF, "ISF");
         // The source group's court code (or its own code) as a number; the
         // query joins the source-group table as FONGRUPO.
         const ItemLista fongrupo = comAlias(

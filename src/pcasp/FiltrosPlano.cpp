@@ -90,35 +90,30 @@ QString GetFiltroRecursoProprio(const RegrasPCASP& regras, const QString& Alias)
         return QStringLiteral(" ((CAST(") + a + QStringLiteral(".FONCODIGO AS INTEGER) IN (0,5,16,17,89)) OR ")
             + QStringLiteral(" (CAST(") + a + QStringLiteral(".FONCODIGO AS INTEGER) IN (90,91,92,93) AND ") + a
             + QStringLiteral(".VINGRUPO IN ('024','028','032'))) ");
+    // The column and the codes of the own resources, by state.
+    static const struct {
+        std::initializer_list<const char*> estados;
+        const char* cauda;
+    } proprios[] = {
+        {{"BA"}, ".FONCODIGO AS INTEGER) IN (0,01) ) "},
+        {{"CE"}, ".FONCODIGO AS INTEGER) IN (1) ) "},
+        {{"MT", "MS"}, ".FONCODIGO AS INTEGER) IN (0,1) ) "},
+        {{"PA"}, ".FONGRUPO AS INTEGER) IN (1,3) ) "},
+        {{"PI", "RR"}, ".FONGRUPO AS INTEGER) IN (1,901) ) "},
+        {{"SP"}, ".FONGRUPO AS INTEGER) IN (1,4,91,94) ) "},
+        {{"RS"}, ".FONCODIGO AS INTEGER) IN (0001,0020) ) "},
+        {{"MG"}, ".VINGRUPO AS INTEGER) IN (000,001) ) "},
+        {{"AM"}, ".FONCODIGO AS INTEGER) IN (010) ) "},
+        {{"AP", "MA", "RO"}, ".FONCODIGO AS INTEGER) IN (00,01) ) "},
+        {{"RN"}, ".FONCODIGO AS INTEGER) IN (00,000) ) "},
+        {{"PB"}, ".FONCODIGO AS INTEGER) IN (00,001,111) ) "},
+        {{"RJ"}, ".FONCODIGO AS INTEGER) IN (0,00,11) ) "},
+        {{"TO"}, ".FONCODIGO AS INTEGER) IN (00) ) "},
+    };
     const char* cauda = nullptr;
-    if (uf == QLatin1String("BA"))
-        cauda = ".FONCODIGO AS INTEGER) IN (0,01) ) ";
-    else if (uf == QLatin1String("CE"))
-        cauda = ".FONCODIGO AS INTEGER) IN (1) ) ";
-    else if (umDe(uf, {"MT", "MS"}))
-        cauda = ".FONCODIGO AS INTEGER) IN (0,1) ) ";
-    else if (uf == QLatin1String("PA"))
-        cauda = ".FONGRUPO AS INTEGER) IN (1,3) ) ";
-    else if (umDe(uf, {"PI", "RR"}))
-        cauda = ".FONGRUPO AS INTEGER) IN (1,901) ) ";
-    else if (uf == QLatin1String("SP"))
-        cauda = ".FONGRUPO AS INTEGER) IN (1,4,91,94) ) ";
-    else if (uf == QLatin1String("RS"))
-        cauda = ".FONCODIGO AS INTEGER) IN (0001,0020) ) ";
-    else if (uf == QLatin1String("MG"))
-        cauda = ".VINGRUPO AS INTEGER) IN (000,001) ) ";
-    else if (uf == QLatin1String("AM"))
-        cauda = ".FONCODIGO AS INTEGER) IN (010) ) ";
-    else if (umDe(uf, {"AP", "MA", "RO"}))
-        cauda = ".FONCODIGO AS INTEGER) IN (00,01) ) ";
-    else if (uf == QLatin1String("RN"))
-        cauda = ".FONCODIGO AS INTEGER) IN (00,000) ) ";
-    else if (uf == QLatin1String("PB"))
-        cauda = ".FONCODIGO AS INTEGER) IN (00,001,111) ) ";
-    else if (uf == QLatin1String("RJ"))
-        cauda = ".FONCODIGO AS INTEGER) IN (0,00,11) ) ";
-    else if (uf == QLatin1String("TO"))
-        cauda = ".FONCODIGO AS INTEGER) IN (00) ) ";
+    for (const auto& p : proprios)
+        if (umDe(uf, p.estados))
+            cauda = p.cauda;
     if (!cauda)
         return QString();
     return QStringLiteral(" ( CAST(") + a + QLatin1String(cauda);

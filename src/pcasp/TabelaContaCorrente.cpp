@@ -50,6 +50,19 @@ QString semAlias(const QString& inicio, const ItensLista& itens, const char* fim
     return lista(inicio, itens, fim, false);
 }
 
+ItensLista itens(std::initializer_list<const char*> nomes)
+{
+    return ItensLista(nomes.begin(), nomes.end());
+}
+
+QString junto(std::initializer_list<const char*> nomes)
+{
+    QStringList l;
+    for (const char* n : nomes)
+        l << QStringLiteral("CONDIA_TCE.") + QLatin1String(n);
+    return l.join(u',');
+}
+
 QStringList campos(std::initializer_list<const char*> nomes)
 {
     QStringList l;

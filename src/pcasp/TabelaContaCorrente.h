@@ -40,6 +40,10 @@ ItemLista comAlias(const QString& expr, const char* nome);
 QString selecao(const QString& inicio, const ItensLista& itens, const char* fim = " ");
 // The same items without their aliases (the key or grouping form).
 QString semAlias(const QString& inicio, const ItensLista& itens, const char* fim = " ");
+// Bare column names as list items.
+ItensLista itens(std::initializer_list<const char*> nomes);
+// "CONDIA_TCE.A,CONDIA_TCE.B,...": columns with no blank after the commas.
+QString junto(std::initializer_list<const char*> nomes);
 // The field names of a list, as the contract's mode "A" gives them.
 QStringList campos(std::initializer_list<const char*> nomes);
 
