@@ -198,28 +198,24 @@ TEST(RevenueGolden, DISABLED_EveryFileOf2021)
 
 TEST(RevenueGolden, DISABLED_DayOf2026)
 {
+    // The records of the month dated 15/03, and nothing reversed that day.
     RevenueRun run(2026);
     run.setPeriod(QDate(2026, 3, 15), QDate(2026, 3, 15), true);
-    const std::vector<Golden> day = {
-        {"GerarReceitaOrcamentaria",
-         92,
-         {QStringLiteral("201001" "0001001" "11125001" "1" "1" "500" "1" "0000000001234,50" "15032026" "1001"
-                         "0000000000077" "001" "012345" "7") + kFundo,
-          QStringLiteral("201001" "0001004" "17115111" "1" "1" "540" "1" "0000000005000,00" "15032026" "1070"
-                         "0000000000077" "001" "012345" "7") + kFundo,
-          QStringLiteral("201001" "0001005" "95171151" "1" "1" "540" "3" "0000000001000,00" "15032026" "1070"
-                         "0000000000077" "001" "012345" "7") + kFundo,
-          QStringLiteral("201001" "0001006" "13280100" "1" "1" "500" "4" "0000000000300,00" "15032026" "1001"
-                         "0000000000077" "001" "012345" "7") + kFundo}},
-        {"GerarTransfRecebida",
-         75,
-         {QStringLiteral("201001" "201003" "1" "1" "0000000002500,00" "0000000000077" "001" "012345" "7") + kFundo
-              + QStringLiteral("15032026"),
-          QStringLiteral("201001" "000000" "1" "1" "0000000000300,00" "0000000000088" "104" "000042" "1") + kPrefeitura
-              + QStringLiteral("15032026")}},
-        // Nothing reversed on that day: an empty file, "Nenhuma Informação".
-        {"GerarEstornoDespesaExtra", 305, {}},
+    auto ofTheDay = [](const char* writer, int datePosition) {
+        for (const Golden& g : golden2026())
+            if (qstrcmp(g.writer, writer) == 0) {
+                Golden day{g.writer, g.width, {}};
+                for (const QString& l : g.lines)
+                    if (l.mid(datePosition - 1, 8) == QLatin1String("15032026"))
+                        day.lines << l;
+                return day;
+            }
+        return Golden{writer, 0, {}};
     };
+    const std::vector<Golden> day = {ofTheDay("GerarReceitaOrcamentaria", 44), ofTheDay("GerarTransfRecebida", 68),
+                                     {"GerarEstornoDespesaExtra", 305, {}}};
+    ASSERT_EQ(day[0].lines.size(), 4);
+    ASSERT_EQ(day[1].lines.size(), 2);
     check(run, day);
     EXPECT_EQ(run.statusRow(QStringLiteral("GerarReceitaOrcamentaria"))->caption,
               QStringLiteral("20100115032026ReceitaOrcamentaria.txt"));
