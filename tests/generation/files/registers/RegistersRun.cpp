@@ -1,9 +1,9 @@
 #include "RegistersRun.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/GeneratorView.h"
 #include "generation/WriterRegistry.h"
-#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,12 +121,7 @@ Result RegistersExercise::run(int layoutYear, const QString& writer, const Perio
     r.exists = f.exists();
     if (f.open(QIODevice::ReadOnly)) {
         r.bytes = f.readAll();
-        QByteArray body = r.bytes;
-        if (body.endsWith("\r\n"))
-            body.chop(2);
-        if (!r.bytes.isEmpty())
-            for (const QByteArray& line : body.split('\n'))
-                r.lines << Win1252::decode(line.endsWith('\r') ? line.chopped(1) : line);
+        r.lines = gentest::recordsOf(r.bytes);
     }
     r.errors = dm->errorLog().rows();
     r.labels = view.labels;
