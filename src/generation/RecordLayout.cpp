@@ -86,14 +86,6 @@ bool RecordField::refusesCut() const
     return false;
 }
 
-bool RecordLayout::hasKey() const
-{
-    for (const RecordField& f : m_fields)
-        if (f.marks & KeyField)
-            return true;
-    return false;
-}
-
 int RecordLayout::width() const
 {
     int w = 0;
@@ -196,6 +188,7 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
     FormattedRecord r;
     r.text.reserve(width());
     int number = 0;
+    int offset = 0; // where the field stands in the layout's record
     for (const RecordField& f : m_fields) {
         if (f.when && !f.when(ctx))
             continue;
@@ -203,16 +196,16 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         const DbValue v = f.source ? f.source(ctx) : DbValue();
         QString text, uncut;
         if (!applyFitting(f.chain, f.width, f.refusesCut(), v, text, uncut))
-            r.misfits.push_back({number, static_cast<int>(r.text.size()) + 1, f.name, f.width, uncut});
+            r.misfits.push_back({number, offset + 1, f.name, f.width, uncut});
         if (f.marks & KeyField) {
             r.key += text;
             r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
             r.keyNames << f.name;
         }
         if (f.marks & SumField)
-            r.sums.push_back({number, f.name, static_cast<int>(r.text.size()), f.width, f.chain, f.refusesCut(),
-                              v.asDecimal()});
+            r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), v.asDecimal()});
         r.text += text;
+        offset += f.width;
     }
     return r;
 }

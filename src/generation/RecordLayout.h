@@ -112,7 +112,7 @@ struct RecordField {
 // exactly as wide.
 struct FieldMisfit {
     int number = 0;         // its place among the record's written fields, from 1
-    int position = 0;       // its first character in the record, from 1
+    int position = 0;       // its first character in the layout's record, from 1
     QString name;
     int width = 0;
     QString value;          // the value as it would have been written, uncut
@@ -184,10 +184,6 @@ public:
     int width() const;
     // Sum of the widths of the fields written for this context.
     int width(const RecordContext& ctx) const;
-
-    // True when some field is a KeyField: the frame then keeps one record
-    // per key in the file.
-    bool hasKey() const;
 
     // The record's text (without the end of record).
     QString format(const RecordContext& ctx) const;
