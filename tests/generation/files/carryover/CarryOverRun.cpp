@@ -9,17 +9,6 @@
 
 namespace {
 
-// Records the status labels the writers show.
-class LabelView : public GeneratorView {
-public:
-    void setStatusLabel(const QString& text) override
-    {
-        if (!text.isEmpty())
-            labels << text;
-    }
-    QStringList labels;
-};
-
 QString seedScript()
 {
     const QString path = QStringLiteral(ZOBE_FIXTURES_DIR) + QStringLiteral("/seed/demo/host/940_carryover.sql");
@@ -38,21 +27,6 @@ QString subElementsFile(int year)
 
 } // namespace
 
-QString pad(const QString& value, int n)
-{
-    return value + QString(n - value.size(), u' ');
-}
-
-QString right(const QString& value, int n)
-{
-    return QString(n - value.size(), u' ') + value;
-}
-
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
 CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
 {
     // One transaction for the whole seed: a commit per statement would take
@@ -68,9 +42,8 @@ CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
     writeSubElements();
     writeSources();
 
-    m_view = std::make_unique<LabelView>();
     m_dm = createGeneratorDataModule(year, m_fx.host());
-    m_dm->setView(m_view.get());
+    m_dm->setView(&m_view);
     m_dm->setDataFolder(m_out.path() + u'/');
     m_dm->setCodeTablesFolder(m_fx.tablesFolder());
     RunVariables& v = m_dm->vars();
@@ -180,16 +153,13 @@ GeneratorDataModule::RunOutcome CarryOverRun::runBoxes(const QStringList& writer
     m_dm->statusList().clear();
     m_dm->resetErrorLog();
     m_dm->vars().clearRunFlags();
-    static_cast<LabelView*>(m_view.get())->labels.clear();
+    m_view.labels.clear();
     return m_dm->runWriters(boxes);
 }
 
 QString CarryOverRun::fileName(const QString& writer) const
 {
-    const FileBox* box = m_dm->layout().box(m_dm->layout().boxOfWriter(writer));
-    if (!box)
-        throw std::runtime_error(("no box for " + writer).toStdString());
-    return box->fileName;
+    return gentest::fileNameOf(*m_dm, writer);
 }
 
 QString CarryOverRun::path(const QString& writer) const
@@ -204,24 +174,12 @@ bool CarryOverRun::fileExists(const QString& writer) const
 
 QByteArray CarryOverRun::bytes(const QString& writer) const
 {
-    QFile f(path(writer));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return gentest::fileBytes(path(writer));
 }
 
 QStringList CarryOverRun::lines(const QString& writer) const
 {
-    const QByteArray data = bytes(writer);
-    if (data.isEmpty())
-        return {};
-    // The records are ASCII: every text field is folded to capitals without
-    // accents.
-    QString text = QString::fromLatin1(data);
-    if (!text.endsWith(QStringLiteral("\r\n")))
-        throw std::runtime_error("the file does not end with CR LF");
-    text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
+    return gentest::crlfRecordsOf(bytes(writer));
 }
 
 const StatusRow* CarryOverRun::statusRow(const QString& writer) const
@@ -235,5 +193,5 @@ const StatusRow* CarryOverRun::statusRow(const QString& writer) const
 
 const QStringList& CarryOverRun::labels() const
 {
-    return static_cast<const LabelView*>(m_view.get())->labels;
+    return m_view.labels;
 }

@@ -2,6 +2,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -67,11 +68,10 @@ private:
     int m_year;
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
-    std::unique_ptr<GeneratorView> m_view;
+    gentest::LabelRecorder m_view;
     std::unique_ptr<GeneratorDataModule> m_dm;
 };
 
-// Expected records are spelled out by hand with these.
-QString pad(const QString& value, int n);   // blanks on the right to n
-QString right(const QString& value, int n); // blanks on the left to n
-QString blanks(int n);
+using gentest::blanks;
+using gentest::pad;
+using gentest::right;
