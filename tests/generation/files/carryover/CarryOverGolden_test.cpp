@@ -63,13 +63,13 @@ QStringList pagamentos2026(bool month)
 {
     QStringList l = {
         // The second lot: two shares of one order, liquidation and account
-        // summed; the cheque of the order (its "DESCON" row passed over)
-        // keeps its first six digits; the account of the fund (type 7).
+        // summed; the cheque of the order (its "DESCON" row passed over),
+        // zeros on the left; the account of the fund (type 7).
         QStringLiteral("201001" "2025" "03001" "0000101" "0000001" "15032026" "0000000001000,00" "0000000006101" "012345"
-                       "001" "123456") + kZeros + QStringLiteral("1" "500" "7" "1001") + kFundo + QStringLiteral("201001"),
+                       "001" "004567") + kZeros + QStringLiteral("1" "500" "7" "1001") + kFundo + QStringLiteral("201001"),
         // The same order on another liquidation: a record of its own.
         QStringLiteral("201001" "2025" "03001" "0000101" "0000002" "15032026" "0000000000150,00" "0000000006101" "012345"
-                       "001" "123456") + kZeros + QStringLiteral("1" "500" "7" "1001") + kFundo + QStringLiteral("201001"),
+                       "001" "004567") + kZeros + QStringLiteral("1" "500" "7" "1001") + kFundo + QStringLiteral("201001"),
         // A discount share from an account that is not cash: read. The
         // commitment's treasury source 1.540 and complement 1070; a blank
         // cheque gives zeros; no fund: the entity's CNPJ.
@@ -238,9 +238,9 @@ std::vector<Golden> golden2023(bool month)
 {
     QStringList pagamentos = {
         QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "15032023" "0000000001000,00" "0000000006101" "012345"
-                       "001" "123456") + kZeros + QStringLiteral("500" "7" "1001") + kFundo,
+                       "001" "004567") + kZeros + QStringLiteral("500" "7" "1001") + kFundo,
         QStringLiteral("201001" "2022" "03001" "0000101" "0000002" "15032023" "0000000000150,00" "0000000006101" "012345"
-                       "001" "123456") + kZeros + QStringLiteral("500" "7" "1001") + kFundo,
+                       "001" "004567") + kZeros + QStringLiteral("500" "7" "1001") + kFundo,
         // The commitment's own FRG and FRC (its treasury source is 2026's).
         QStringLiteral("201001" "2021" "03001" "0000102" "0000001" "15032023" "0000000000045,50" "0000000006102" "000042"
                        "104" "000000") + kZeros + QStringLiteral("500" "1" "1001") + kPrefeitura,
@@ -366,6 +366,24 @@ TEST(CarryOverGolden, DISABLED_MonthOf2024)
 {
     CarryOverRun run(2024);
     check(run, golden2024());
+}
+
+TEST(CarryOverGolden, DISABLED_ALongChequeNumberKeepsItsFirstSixDigits)
+{
+    // The payments file writes the first six characters of a longer cheque
+    // number, as the court's layout takes them (not a number too long for
+    // its field: the file is not refused for it).
+    CarryOverRun run(2026);
+    run.exec(QStringLiteral("UPDATE CHEQORD SET CHEQN = '12345678' WHERE PK_CHEQORD = 6002"));
+    run.setDay(15);
+    const QStringList lines = run.run(QStringLiteral("GerarPagamentosRestos"));
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& l : lines) {
+        if (l.mid(15, 7) == QLatin1String("0000101")) {
+            EXPECT_EQ(l.mid(75, 6).toStdString(), "123456");
+        }
+    }
+    EXPECT_TRUE(run.errors().empty());
 }
 
 TEST(CarryOverGolden, DISABLED_TheRecordsEndWithCrLfInWindows1252)
