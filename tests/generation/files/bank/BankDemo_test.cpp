@@ -3,14 +3,10 @@
 // two older ones (2024, which has the balance by complementary code, and
 // 2021), with the register the court rejects in March.
 
-#include "fixtures/ExerciseFixture.h"
-#include "generation/GeneratorDataModule.h"
-#include "generation/WriterRegistry.h"
+#include "generation/files/FileWriterRun.h"
 #include "platform/db/Query.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
@@ -62,51 +58,34 @@ TEST(BankDemo, DISABLED_MonthAndDayWriteEveryFile)
 {
     for (int year : {2026, 2024, 2021}) {
         SCOPED_TRACE(year);
-        ExerciseFixture fx(year);
-        ExerciseFixture::runScriptFolder(fx.host(), QStringLiteral("seed/demo/host"));
-        registerAllWriters();
-        auto dm = createGeneratorDataModule(year, fx.host());
-        QTemporaryDir out;
-        RunVariables& v = dm->vars();
-        v.clearRunFlags();
-        v.wCaminho = out.path() + u'/';
-        v.wUnidadeGestora = QStringLiteral("201001");
-        v.wExercicio = QString::number(year);
-        v.wConsolidado = false;
-        v.setEmpresas({1});
-        std::set<int> boxes;
-        for (const char* w : kWriters) {
-            const int box = dm->layout().boxOfWriter(QString::fromLatin1(w));
-            if (box >= 0)
-                boxes.insert(box);
-        }
-        const size_t files = year >= 2022 ? 6 : 5; // the balance by CO up to 2024, the movements from 2025
-        ASSERT_EQ(boxes.size(), files);
-
-        struct Period {
-            QDate first, last;
-            bool daily;
-        } const periods[] = {{QDate(year, 3, 1), QDate(year, 3, 31), false},
-                             {QDate(year, 3, 15), QDate(year, 3, 15), true}};
-        for (const Period& p : periods) {
-            SCOPED_TRACE(p.daily ? "dia 15/03" : "março");
-            v.wDiario = p.daily;
-            v.setPeriodo(p.first, p.last, p.daily ? -1 : 4);
-            v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
-            dm->resetErrorLog();
-            dm->statusList().clear();
-            ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
-            ASSERT_EQ(static_cast<size_t>(dm->statusList().count()), files);
-            for (const StatusRow& row : dm->statusList().rows()) {
+        FileWriterRun run(year, QStringLiteral("seed/demo/host"), {1});
+        QStringList writers;
+        for (const char* w : kWriters)
+            if (run.dm().layout().boxOfWriter(QString::fromLatin1(w)) >= 0)
+                writers << QString::fromLatin1(w);
+        // The balance by complementary code up to 2024, the movements from
+        // 2025.
+        ASSERT_EQ(writers.size(), year >= 2022 ? 6 : 5);
+        for (bool daily : {false, true}) {
+            SCOPED_TRACE(daily ? "dia 15/03" : "março");
+            if (daily)
+                run.setDay(3, 15);
+            else
+                run.setMonth(3);
+            run.dm().resetErrorLog();
+            run.dm().statusList().clear();
+            ASSERT_EQ(run.runBoxes(writers), GeneratorDataModule::RunOutcome::Finished);
+            ASSERT_EQ(run.dm().statusList().count(), writers.size());
+            for (const StatusRow& row : run.dm().statusList().rows()) {
                 SCOPED_TRACE(row.caption.toStdString());
                 EXPECT_GT(row.linhas.toInt(), 0);
             }
             // The account without bank number was entered on 20/03: the
             // day is clean, the month's register is rejected.
             QStringList rejected;
-            for (const ErrorLogRow& e : dm->errorLog().rows())
+            for (const ErrorLogRow& e : run.errors())
                 rejected << QStringLiteral("%1 %2 %3").arg(e.seq).arg(e.tipo, e.id);
-            if (p.daily)
+            if (daily)
                 EXPECT_TRUE(rejected.isEmpty());
             else if (year >= 2025)
                 EXPECT_EQ(rejected, QStringList{"23 CADASTROCONTABANCARIA 0000000009302"});

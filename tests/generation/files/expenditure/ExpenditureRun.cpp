@@ -1,6 +1,7 @@
 #include "ExpenditureRun.h"
 
 #include "generation/WriterRegistry.h"
+#include "generation/files/FileRecords.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 
 #include <QDir>
@@ -179,12 +180,5 @@ QStringList ExpenditureRun::run(const QString& writer)
     (*fn)(*m_dm);
     const int box = m_dm->layout().boxOfWriter(writer);
     const QString name = m_dm->layout().box(box)->fileName;
-    const QByteArray data = bytes(name);
-    if (data.isEmpty())
-        return {};
-    QString text = QString::fromLatin1(data);
-    if (!text.endsWith(QStringLiteral("\r\n")))
-        throw std::runtime_error("the file does not end with CR LF");
-    text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
+    return recordsOf(bytes(name));
 }
