@@ -8,7 +8,7 @@
 // the status list, the error log, the messages and the status labels.
 
 #include "fixtures/ExerciseFixture.h"
-#include "generation/files/FileRecords.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/WriterRegistry.h"
 #include "platform/services/MessageService.h"
@@ -110,7 +110,13 @@ public:
             return {};
         return f.readAll();
     }
-    QStringList lines(const QString& writer) const { return recordsOf(bytes(writer)); }
+    QStringList lines(const QString& writer) const
+    {
+        const QByteArray data = bytes(writer);
+        if (!data.isEmpty() && !data.endsWith("\r\n"))
+            throw std::runtime_error("the file does not end with CR LF");
+        return gentest::recordsOf(data);
+    }
 
     // The status row of a file (its caption is wPrefixo and the file name,
     // in whatever case), nullptr when the run has none.
