@@ -1,7 +1,7 @@
 #include "ExpenditureRun.h"
 
-#include "generation/WriterRegistry.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/WriterRegistry.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 
 #include <QDir>
@@ -180,5 +180,8 @@ QStringList ExpenditureRun::run(const QString& writer)
     (*fn)(*m_dm);
     const int box = m_dm->layout().boxOfWriter(writer);
     const QString name = m_dm->layout().box(box)->fileName;
-    return gentest::recordsOf(bytes(name));
+    const QByteArray data = bytes(name);
+    if (!data.isEmpty() && !data.endsWith("\r\n"))
+        throw std::runtime_error("the file does not end with CR LF");
+    return gentest::recordsOf(data);
 }
