@@ -8,8 +8,8 @@
 // the status list, the error log, the messages and the status labels.
 
 #include "fixtures/ExerciseFixture.h"
-#include "generation/GeneratorTestSupport.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
 #include "platform/services/MessageService.h"
 
