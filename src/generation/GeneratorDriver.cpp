@@ -23,7 +23,8 @@ QString comBarra(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-// The court unit code: digits only, at most six.
+// The court unit code: the digits 0 to 9 only (full-width and other
+// scripts' digits are refused, not read as numbers), at most six.
 bool unidadeValida(const QString& u)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]{1,6}$"));
@@ -378,7 +379,7 @@ bool GeneratorDriver::checarUnidade()
     if (!unidadeValida(u)) {
         MensagemOK(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números,"
                                   " com no máximo seis dígitos.")
-                       .arg(u),
+                       .arg(u.simplified()),
                    MsgIcon::Warning);
         m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
         return false;
@@ -523,14 +524,18 @@ void GeneratorDriver::_Gerar()
             QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"));
         v.wFormatoEmpenho = f.isNull() ? QStringLiteral("P") : f.asString().trimmed();
     }
+
+    // 18, then 17. The court unit is checked before the parameter file keeps
+    // it: only a code the run accepted is saved (a pasted text with line
+    // breaks or other characters never reaches the file).
+    v.setEmpresas({});
+    if (!checarUnidade())
+        return;
     TCEPBParam(m_ctx.dataFolder)
         .gravarCaminhoUnidade(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString(),
                               v.wUnidadeGestora);
 
-    // 18 and 19. The court unit and its entities.
-    v.setEmpresas({});
-    if (!checarUnidade())
-        return;
+    // 19. The court unit's entities.
     {
         std::vector<int> codigos;
         Query q(*m_ctx.host, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :UNIDADE"));
