@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
+#include "platform/text/BrazilianFormat.h"
 #include "shell/Funcoes.h"
 
 #include <QDir>
@@ -471,6 +472,16 @@ void GeneratorDriver::_Gerar()
     if (!v.dataInicial.isValid() || !v.dataFinal.isValid()) {
         MensagemOK(QStringLiteral("Data de Referência Inválida!"), MsgIcon::Warning);
         m_cmd.ComandoEdit(QStringLiteral("FOCO"), v.wDiario ? Tela.data : Tela.cboMesSAGRES);
+        return;
+    }
+    // A day of another year would name the files after it and fill them
+    // with this exercise's data: only the exercise's days can be chosen, as
+    // only its months can.
+    if (v.wDiario && QString::number(v.dataInicial.year()) != v.wExercicio.trimmed()) {
+        MensagemOK(QStringLiteral("O dia %1 não pertence ao exercício %2!\rInforme um dia de %2.")
+                       .arg(BrazilianFormat::date(v.dataInicial), v.wExercicio.trimmed()),
+                   MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.data);
         return;
     }
 

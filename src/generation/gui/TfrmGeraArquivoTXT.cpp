@@ -1,5 +1,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 
+#include "controls/TEvDateEdit.h"
+#include "controls/Today.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
@@ -13,7 +15,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -174,10 +175,13 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
     cbo->setMinimumWidth(150);
     auto* diario = add(new QCheckBox(QStringLiteral("DIÁRIO"), grupo), QStringLiteral("CHECKDIARIO"));
     diario->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    auto* data = add(new QDateEdit(grupo), QStringLiteral("DATA"));
-    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    data->setCalendarPopup(true);
-    data->setDate(QDate::currentDate());
+    // The project's own date edit: a click selects the whole date, so typing
+    // "15" replaces the day, and the button opens its month calendar.
+    auto* data = add(new TEvDateEdit(grupo), QStringLiteral("DATA"));
+    data->setShowButton(true);
+    data->setHintBtn(QStringLiteral("Calendário"));
+    data->setDate(Today::date());
+    data->setFixedWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);
     data->setEnabled(false);
     g->addWidget(cbo);
     g->addWidget(diario);
@@ -196,7 +200,7 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
         m_driver->vars().wDiario = on;
         m_driver->_ChDiario(data->text());
     });
-    connect(data, &QDateEdit::dateChanged, this, [this, diario, data] {
+    connect(data, &TEvDateEdit::changed, this, [this, diario, data] {
         if (diario->isChecked())
             m_driver->DataChange(data->text());
     });

@@ -1,3 +1,4 @@
+#include "controls/TEvDateEdit.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/TCEPBParam.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,7 +223,7 @@ TEST_F(Generator, PresetsOfEveryYearDrivenThroughTheWindow)
         SCOPED_TRACE(QStringLiteral("%1 action %2 arg %3").arg(c.year).arg(c.action).arg(c.arg).toStdString());
         auto w = open(c.year);
         auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
-        auto* data = qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")));
+        auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
         switch (c.action) {
         case Period:
             combo(*w)->setCurrentIndex(c.arg);
@@ -268,7 +268,7 @@ TEST_F(Generator, PeriodDatesAndDayChanges)
     combo(*w)->setCurrentIndex(3);
     EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'28.02.2026'"));
     auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
-    auto* data = qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")));
+    auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
     data->setDate(QDate(2026, 3, 5));
     diario->setChecked(true);
     button(*w, "BtnDesmarcar")->click();
@@ -447,7 +447,7 @@ TEST_F(Generator, FileNamesAndPeriodCodes)
         writers.add(c.writer);
         fill(*w, c.period < 0 ? 4 : c.period);
         if (c.period < 0) {
-            qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(c.year, 3, 15));
+            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(c.year, 3, 15));
             qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
         }
         button(*w, "BtnDesmarcar")->click();
@@ -516,7 +516,7 @@ TEST_F(Generator, AfterRunUpdatesFollowTheCommitmentsAndLiquidationsBoxes)
         writers.add(QStringLiteral("GerarLiquidacao"));
         fill(*w, 4);
         if (c.daily) {
-            qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(last);
+            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(last);
             qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
         }
         button(*w, "BtnDesmarcar")->click();
@@ -608,7 +608,7 @@ TEST_F(Generator, DailyVerificationsReportPaymentSourcesAndReconciliation)
                        + QString::fromLatin1(row + 1));
     auto w = open(2026);
     fill(*w, 4);
-    qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
+    qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
     qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
     // With the daily preset's boxes the verifications are skipped.
     gerar(*w);
