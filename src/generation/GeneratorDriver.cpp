@@ -393,6 +393,8 @@ void GeneratorDriver::etapasFinais()
     m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
     m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
     setStatusLabel(QString());
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, true);
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.bitparar, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, true);
@@ -527,9 +529,11 @@ void GeneratorDriver::_Gerar()
         m_ctx.host->execute(QStringLiteral("UPDATE CONPLA_ZOBE SET DT_INSERIR = :DATA"), p);
     }
 
-    // 15 to 17.
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, false);
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, false);
+    // 15 to 17. The buttons stay where they are, disabled: a hidden
+    // "Gerar Arquivos" let "Cancelar" slide under the mouse, so the second
+    // click of a double click cancelled the run it had just started.
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, false);
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, false);
     {
         const DbValue f = m_ctx.host->scalar(
             QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"));

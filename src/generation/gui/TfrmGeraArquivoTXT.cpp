@@ -387,6 +387,11 @@ QWidget* TfrmGeraArquivoTXT::buildBottomBar()
     auto* gera = add(new QPushButton(QStringLiteral("Gerar Arquivos"), bar), QStringLiteral("btnGeraArq"));
     auto* visualizar = add(new QPushButton(QStringLiteral("Imprimir Erros"), bar), QStringLiteral("btnVisualizar"));
     visualizar->hide();
+    // Shown after the first run; its place is kept meanwhile, so that no
+    // button ever moves under the mouse.
+    QSizePolicy keep = visualizar->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    visualizar->setSizePolicy(keep);
     auto* parar = add(new QPushButton(QStringLiteral("Cancelar"), bar), QStringLiteral("BitParar"));
     auto* help = add(new QToolButton(bar), QStringLiteral("spHelp"));
     help->setText(QStringLiteral("?"));

@@ -553,7 +553,7 @@ TEST_F(Generator, CancelStopsBetweenFilesAndTheAfterRunUpdatesStillRun)
     writers.add(QStringLiteral("GerarProgramas"), [&](GeneratorDataModule&) {
         closedDuringRun = w->close();
         inputsDisabled = !edit(*w, "edCaminho")->isEnabled() && !combo(*w)->isEnabled()
-                         && button(*w, "btnGeraArq")->isHidden() && !w->fileBox(0)->isEnabled();
+                         && !button(*w, "btnGeraArq")->isEnabled() && !w->fileBox(0)->isEnabled();
         cancelUsable = button(*w, "BitParar")->isEnabled() && !button(*w, "BitParar")->isHidden();
     });
     writers.add(QStringLiteral("GerarAcao"), [&](GeneratorDataModule&) {
