@@ -351,6 +351,26 @@ TEST_F(MainWindowTest, GeneratorChildAndSair)
     EXPECT_EQ(cleanups, 1); // the exit clean-up runs when the window goes
 }
 
+// An entry whose screen this build does not have says so and leaves the
+// open generator as it was; one that has a screen replaces it.
+TEST_F(MainWindowTest, AnEntryThatOpensNothingKeepsTheOpenChild)
+{
+    ScreenRecorder screens;
+    ScreenRegistry::remove(QStringLiteral("TfrmAnexosTCE"));
+    open(2024);
+    show();
+    window->spSAGRES->click();
+    QPointer<QWidget> generator = window->FrmGeracao;
+    ASSERT_TRUE(generator);
+    window->spAnexo->click();
+    flushDeletes();
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    EXPECT_EQ(msgs->last()->text, QStringLiteral("Esta tela ainda não está disponível nesta versão do módulo."));
+    EXPECT_TRUE(generator);
+    EXPECT_EQ(window->activeChild(), generator.data());
+    EXPECT_FALSE(window->lblResolucao->isVisible());
+}
+
 TEST_F(MainWindowTest, EntriesOpenTheirScreensTheirWay)
 {
     ScreenRecorder screens;
