@@ -610,6 +610,11 @@ void GeneratorDriver::_Gerar()
 
     // 29 to 31. The writers of the ticked boxes, in box order.
     const bool cancelada = m_dm.runWriters(marcadas) == GeneratorDataModule::RunOutcome::Cancelled;
+    // The rows the court would reject are shown with the run's message: a
+    // collapsed grid would hide the very thing the message points to.
+    if (!m_dm.errorLog().isEmpty()
+        && m_cmd.ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), Tela.RzSplitter1).toInt() >= 100)
+        revelarGradeErros();
     mostrarMensagemFinal(cancelada);
 
     // 32. After a monthly run, finished or cancelled.

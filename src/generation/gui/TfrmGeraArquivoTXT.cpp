@@ -26,6 +26,7 @@
 #include <QIdentityProxyModel>
 #include <QStyle>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,6 +80,47 @@ public:
                 return iconeEstado(static_cast<TStatusArquivo>(st.toInt()));
         }
         return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The handle between the status list and the error grid, drawn with a grip
+// so that it can be found even when the grid is collapsed under it.
+class GripHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Button).darker(108));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        const int cy = r.center().y();
+        const int cx = r.center().x();
+        for (int i = -3; i <= 3; ++i) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawPoint(cx + i * 5, cy - 1);
+            p.drawPoint(cx + i * 5, cy + 1);
+            p.setPen(palette().color(QPalette::Light));
+            p.drawPoint(cx + i * 5 + 1, cy);
+            p.drawPoint(cx + i * 5 + 1, cy + 2);
+        }
+    }
+};
+
+class GripSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override
+    {
+        auto* h = new GripHandle(orientation(), this);
+        h->setToolTip(QStringLiteral("Arraste para mostrar ou esconder o log de erros"));
+        return h;
     }
 };
 
@@ -140,7 +182,8 @@ void TfrmGeraArquivoTXT::build()
     pg->setMaximumHeight(300);
     lay->addWidget(pg);
 
-    auto* split = add(new QSplitter(Qt::Vertical, this), QStringLiteral("RzSplitter1"));
+    auto* split = add(new GripSplitter(Qt::Vertical, this), QStringLiteral("RzSplitter1"));
+    split->setHandleWidth(8);
     split->addWidget(buildStatusPane());
     split->addWidget(buildErrorPane());
     split->setCollapsible(1, true);
