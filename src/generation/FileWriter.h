@@ -2,6 +2,7 @@
 
 #include "generation/RecordLayout.h"
 #include "generation/StatusList.h"
+#include "platform/services/Errors.h"
 
 #include <QString>
 #include <memory>
@@ -9,6 +10,14 @@
 class GeneratorDataModule;
 class Query;
 class QTemporaryFile;
+
+// A data file that could not be created, written or put in place (folder
+// gone or not writable, disk full): its status row says "Não Gerado" and
+// the message names the file and the reason in Portuguese.
+class FileWriteError : public AppError {
+public:
+    using AppError::AppError;
+};
 
 // What a writer tells the frame about its file.
 struct WriterFile {
@@ -101,15 +110,21 @@ public:
     TStatusArquivo status() const { return m_status; }
 
     // Ends the file (see above). Raises CancelledByUser when the user asked
-    // to cancel, AppError when the file cannot be put in place.
+    // to cancel, FileWriteError when the file cannot be written or put in
+    // place.
     void finish();
     // Gives the file up without writing it (a writer that stops before its
     // records): the temporary file goes, the old file of the same name and
     // the status row stay as they are, and no cancel check is made.
     void abandon();
 
+    // Why a file could not be written, in Portuguese, from the system's
+    // error number and the state of its folder.
+    static QString motivoFalha(int errnum, const QString& pasta);
+
 private:
     void closeFile();
+    [[noreturn]] void falhou(const QString& acao, int errnum);
 
     GeneratorDataModule& m_dm;
     WriterFile m_desc;

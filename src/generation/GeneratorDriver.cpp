@@ -1,5 +1,6 @@
 #include "generation/GeneratorDriver.h"
 
+#include "generation/FileWriter.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/layouts/LayoutMessages.h"
@@ -390,8 +391,12 @@ bool GeneratorDriver::checarUnidade()
 
 void GeneratorDriver::etapasFinais()
 {
-    m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
-    m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
+    // The bars are full only when every file was written: a run that
+    // stopped (a failure, a cancel) shows how far it got.
+    if (m_escritoresConcluidos) {
+        m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
+        m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
+    }
     setStatusLabel(QString());
     m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, true);
     m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
@@ -422,6 +427,7 @@ void GeneratorDriver::_Gerar()
     if (m_running)
         return;
     m_running = true;
+    m_escritoresConcluidos = false;
     if (emExecucao)
         emExecucao(true);
     struct Fim {
@@ -609,7 +615,17 @@ void GeneratorDriver::_Gerar()
     }
 
     // 29 to 31. The writers of the ticked boxes, in box order.
-    const bool cancelada = m_dm.runWriters(marcadas) == GeneratorDataModule::RunOutcome::Cancelled;
+    GeneratorDataModule::RunOutcome resultado;
+    try {
+        resultado = m_dm.runWriters(marcadas);
+    } catch (const FileWriteError& e) {
+        // The file's row says "Não Gerado" and the bars stay where the run
+        // stopped; like any failure, no end message and no after-run updates.
+        MensagemOK(e.message(), MsgIcon::Error);
+        return;
+    }
+    const bool cancelada = resultado == GeneratorDataModule::RunOutcome::Cancelled;
+    m_escritoresConcluidos = !cancelada;
     // The rows the court would reject are shown with the run's message: a
     // collapsed grid would hide the very thing the message points to.
     if (!m_dm.errorLog().isEmpty()

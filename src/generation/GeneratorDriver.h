@@ -139,6 +139,7 @@ private:
     ComandoTela m_cmd;
     MemoLines m_memo;
     bool m_running = false;
+    bool m_escritoresConcluidos = false;   // every ticked file's writer ran to its end
     bool m_aguardeAberto = false;
     QMetaObject::Connection m_logConnection;
 };

@@ -194,7 +194,8 @@ TEST_F(Frame, AWriterLeftByAFailureLeavesNoFileAndTheOldOneIntact)
     EXPECT_THROW(dm->runWriters({7}), AppError);
     EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray("PREVIOUS\r\n"));
     EXPECT_EQ(folderEntries(), (QStringList{"123456032026Empenhos.txt", "LOG_ERROS.XML"}));
-    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stSendoPreenchido);
+    // Its row does not go on spinning at "Sendo Preenchido".
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, AnAbandonedFileLeavesNothingBehind)
@@ -214,10 +215,14 @@ TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
     try {
         writeThree(*dm, "GerarPagamentos", false);
         FAIL() << "no error";
-    } catch (const AppError& e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível substituir o arquivo")) << e.what();
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível substituir o arquivo \"%1\": há uma pasta com o nome "
+                                              "do arquivo em %2.\rO arquivo não foi gerado; verifique a pasta "
+                                              "escolhida e gere os arquivos novamente.")
+                                   .arg(file("Pagamentos.txt"), out.path()));
     }
     EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)
