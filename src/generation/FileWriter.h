@@ -82,8 +82,9 @@ public:
 
     // Runs the query and calls `perRow` for each row, then advances the
     // per-file bar; sets wGerouDados when a row comes, the status
-    // "Nenhuma Informação" when none. `expectedRows` sizes the per-file bar
-    // (0 when unknown).
+    // "Nenhuma Informação" when none. The per-file bar's total is the
+    // query's row count, counted by the database first unless the writer
+    // gives it as `expectedRows`.
     template <class PerRow>
     void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
 
@@ -140,9 +141,14 @@ private:
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
+#include <climits>
+
 template <class PerRow>
 void FileWriter::forEachRow(Query& q, PerRow&& perRow, int expectedRows)
 {
+    if (expectedRows <= 0)
+        expectedRows = static_cast<int>(std::min<std::int64_t>(q.countRows(), INT_MAX));
     q.open();
     if (q.eof()) {
         setNoRows();

@@ -297,3 +297,44 @@ TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
     EXPECT_EQ(dm->CodigoUnidadeGestora(1), "201001");
     fixture().exec("UPDATE TABEMPRESA SET CODAUDESP = 201001 WHERE EMPRESA = 1");
 }
+
+namespace {
+
+// The per-file bar as the window sees it.
+class BarRecorder : public GeneratorView {
+public:
+    void progressChanged(Bar bar, int done, int total) override
+    {
+        if (bar == Bar::Parte)
+            parte.emplace_back(done, total);
+    }
+    std::vector<std::pair<int, int>> parte;
+};
+
+// The per-file bar's total is the record source's row count, taken by the
+// frame for every writer: after the first of four records it is a quarter
+// full, not full.
+TEST_F(Frame, PerFileBarGetsTheRowCountOfTheRecordSource)
+{
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+    for (int i = 1; i <= 4; ++i)
+        fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, 'ENTIDADE')"), {{"E", i}});
+    BarRecorder bars;
+    dm->setView(&bars);
+    registerWriter("GerarOrdenador", [](GeneratorDataModule& m) {
+        FileWriter w(m, {"GerarOrdenador", "36. ORDENADOR", 36, "ORDENADOR"});
+        Query q(m.host(), "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA <= :ATE ORDER BY EMPRESA");
+        q.setParam("ATE", 4);
+        w.forEachRow(q, [&](const Query& row) { w.writeRecord(row.value("NOME").asString()); });
+        w.finish();
+    });
+    dm->runWriters({35});
+    dm->setView(nullptr);
+    ASSERT_GE(bars.parte.size(), 5u);
+    EXPECT_EQ(bars.parte[0], std::make_pair(0, 4));
+    EXPECT_EQ(bars.parte[1], std::make_pair(1, 4));
+    EXPECT_EQ(bars.parte[4], std::make_pair(4, 4));
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+}
+
+} // namespace
