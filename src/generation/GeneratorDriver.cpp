@@ -591,7 +591,10 @@ void GeneratorDriver::_Gerar()
         _Create(QStringLiteral("AGUARDE"));
         _Create(QStringLiteral("VERIFICA"));
         v.wIgnorarV004 = layout().skipsV004(marcadas);
-        if (v.wDiario && indice != 0 && indice != 1) {
+        // Daily runs, and monthly runs too: the court rejects a month whose
+        // totals differ from the ledger, so the user sees it first. The
+        // budget periods have no month of execution to check.
+        if (v.wDiario || indice > 1) {
             if (VerificarConsistencia(v.mesInicial(), v.dataFinal, v.wDiario, v.wEmpresa))
                 m_dialogs.mostrarVerificacoes(m_memo.lines());
         }
