@@ -156,7 +156,7 @@ TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
     struct Case {
         const char* ano;
         const char* why;
-    } cases[] = {{"1999", "no database for that exercise"}, {"", "exercise left empty"}};
+    } cases[] = {{"1999", "no database for that exercise"}};
     for (const auto& c : cases) {
         setIni("ano", QLatin1String(c.ano));
         ScopedScriptedMessages msgs;

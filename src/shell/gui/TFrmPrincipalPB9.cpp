@@ -67,7 +67,8 @@ QString mainWindowCaption(const QString& executablePath, const QString& version)
     if (!exe.exists())
         return QString();
     return QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia ")
-        + QLocale().toString(exe.lastModified(), QLocale::ShortFormat) + QStringLiteral("   ")
+        + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(exe.lastModified(), QLocale::ShortFormat)
+        + QStringLiteral("   ")
         + QStringLiteral("Versão : ") + version;
 }
 

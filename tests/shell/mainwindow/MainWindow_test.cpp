@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QPixmap>
 #include <QDialog>
 #include <QDir>
@@ -252,9 +253,12 @@ TEST(MainWindowCaption, NamesTheExecutablesDateOnlyWhenItExists)
     QFile f(exe);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 48)), QFileDevice::FileModificationTime));
+    f.close();
     const QString caption = mainWindowCaption(exe, QStringLiteral("1.2.3"));
-    EXPECT_TRUE(caption.startsWith(QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia "))) << caption.toStdString();
-    EXPECT_TRUE(caption.endsWith(QStringLiteral("   Versão : 1.2.3"))) << caption.toStdString();
+    // The date as a Brazilian reads it, whatever the machine's language.
+    EXPECT_EQ(caption, QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia 14/12/2026 10:48   Versão : 1.2.3"));
 }
 
 TEST_F(MainWindowTest, MenusFollowTheExercise)
