@@ -31,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -131,7 +132,9 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const Generato
     : QWidget(parent), m_layout(layout)
 {
     setObjectName(QStringLiteral("frmGeraArquivoTXT_%1").arg(layout.year));
-    setWindowTitle(layout.windowCaption);
+    // The title bar shows what the title panel shows (the exercise once the
+    // window is open), not the window's object name.
+    setWindowTitle(layout.designTitle);
     m_dm = createGeneratorDataModule(layout.year, *context.host);
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtGeneratorDialogs>(this);
@@ -334,12 +337,20 @@ QWidget* TfrmGeraArquivoTXT::buildSelecionarPage()
     hb->addStretch();
     hb->addWidget(fechar);
     v->addLayout(hb);
-    auto* grid = new QGridLayout;
+    // The boxes scroll when the window is narrower than their seven
+    // columns: the window then still fits a 1366-pixel screen, with
+    // "Fechar Seleção" and "Sair" in reach.
+    auto* rolagem = new QScrollArea(page);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    auto* caixas = new QWidget(rolagem);
+    auto* grid = new QGridLayout(caixas);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
     const int porColuna = m_layout.boxCount() >= 52 ? 8 : 7;
     for (int i = 0; i < m_layout.boxCount(); ++i) {
         const FileBox& b = *m_layout.box(i);
-        auto* ch = add(new QCheckBox(b.caption, page), b.name);
+        auto* ch = add(new QCheckBox(b.caption, caixas), b.name);
         if (!b.writer.isEmpty() && !WriterRegistry::instance().contains(m_layout.year, b.writer)) {
             ch->setEnabled(false);
             ch->setToolTip(QStringLiteral("Arquivo ainda não disponível nesta versão"));
@@ -348,8 +359,10 @@ QWidget* TfrmGeraArquivoTXT::buildSelecionarPage()
         }
         grid->addWidget(ch, i % porColuna, i / porColuna);
     }
-    v->addLayout(grid);
-    v->addStretch();
+    grid->setRowStretch(porColuna, 1);
+    grid->setColumnStretch(m_layout.boxCount() / porColuna + 1, 1);
+    rolagem->setWidget(caixas);
+    v->addWidget(rolagem, 1);
     m_inputs << marcar << desmarcar << fechar;
     connect(marcar, &QPushButton::clicked, this, [this] { m_driver->_Marcar_todos(); });
     connect(desmarcar, &QPushButton::clicked, this, [this] { m_driver->_CHECKBOX(2); });
@@ -417,7 +430,13 @@ QWidget* TfrmGeraArquivoTXT::buildErrorPane()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->setWordWrap(false);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Room for what each column holds: the error itself is read whole.
+    const int larguras[] = {30, 45, 170, 130, 340};
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnWidth(c, larguras[c]);
     v->addWidget(grid, 1);
     return pane;
 }
@@ -490,6 +509,8 @@ void TfrmGeraArquivoTXT::showEvent(QShowEvent* e)
         return;
     m_shown = true;
     m_driver->_Show();
+    if (auto* titulo = control(QStringLiteral("pTitulo"))->findChild<QLabel*>())
+        setWindowTitle(titulo->text());
     mostrarPagina(0);
     auto* ed = qobject_cast<QLineEdit*>(control(QStringLiteral("edCaminho")));
     if (ed && !QDir(ed->text().trimmed()).exists())

@@ -119,7 +119,7 @@ TEST_F(Generator, FactoryGivesAWindowForEveryLayoutYearAndNoOther)
         auto w = open(c.year);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->layout().year, c.year);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("frmGeraArquivoTXT_%1").arg(c.year));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("S A G R E S  -  %1").arg(c.year));
         const auto fields = w->driver().Tela.fields();
         EXPECT_EQ(static_cast<int>(fields.size()), c.references);
         int filled = 0;
