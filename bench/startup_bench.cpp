@@ -11,7 +11,7 @@
 // never run by the tests.
 
 #include "controls/LookAndFeel.h"
-#include "fixtures/DemoExercise.h"
+#include "fixtures/ExerciseFixture.h"
 #include "platform/db/FbApi.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/MessageService.h"
@@ -142,7 +142,8 @@ int main(int argc, char** argv)
     if (home.isEmpty()) {
         home = demo.filePath(QStringLiteral("demo"));
         try {
-            DemoExercise::build(home, 2026);
+            ExerciseFixture demo(2026, home);
+            demo.seedDemo();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "não foi possível montar o exercício de demonstração: %s\n", e.what());
             return 1;

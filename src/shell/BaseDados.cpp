@@ -18,6 +18,7 @@
 
 Tdm* dm = nullptr;
 QString EmpresaAtual;
+QString UsuarioLogado;
 
 namespace {
 

@@ -4,7 +4,6 @@
 // layout year.
 
 #include "controls/TEvDateEdit.h"
-#include "fixtures/DemoExercise.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
@@ -56,7 +55,10 @@ protected:
     void openDemo(int year)
     {
         ASSERT_TRUE(tmp.isValid());
-        DemoExercise::build(tmp.filePath(QStringLiteral("demo")), year);
+        {
+            ExerciseFixture demo(year, tmp.filePath(QStringLiteral("demo")));
+            demo.seedDemo();
+        }
         const QString root = tmp.filePath(QStringLiteral("demo")) + QLatin1Char('/');
         host = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(
             root + QStringLiteral("ZOBE_8/DADOS/ARQ%1/ZOBE%1.FDB").arg(year)));

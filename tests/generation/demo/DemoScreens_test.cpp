@@ -4,7 +4,6 @@
 
 #include "controls/LookAndFeel.h"
 #include "controls/TEvDateEdit.h"
-#include "fixtures/DemoExercise.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/gui/GeneratorDialogsQt.h"
 #include "generation/gui/GeneratorScreens.h"
@@ -65,7 +64,10 @@ TEST(DemoScreens, Tour)
         GTEST_SKIP() << "ZOBE_SCREENSHOT_DIR not set";
     QTemporaryDir tmp;
     const QString home = tmp.filePath(QStringLiteral("demo"));
-    DemoExercise::build(home, 2026);
+    {
+        ExerciseFixture demo(2026, home);
+        demo.seedDemo();
+    }
     AppPaths::setProgramFolder(home);
     auto previous = setMessageService(std::make_shared<QtMessageService>());
     ProgramStart::idiomaPortugues(*qApp);
