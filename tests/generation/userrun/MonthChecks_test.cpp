@@ -6,7 +6,7 @@ namespace {
 
 void ledger(int pk, int ug, const char* data, const char* balco, const char* debit, const char* credi)
 {
-    fixture().exec(QStringLiteral("INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, UG, DATAE, BALCO, DEBIT, CREDI) "
+    fixture().exec(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, BALCO, DEBIT, CREDI) "
                                   "VALUES (:PK, :UG, :D, :B, :DE, :CR)"),
                    {{QStringLiteral("PK"), pk}, {QStringLiteral("UG"), ug},
                     {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
@@ -59,7 +59,7 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
 
     // The ledger put right: nothing to show. The draft budget has no month
     // of execution to check.
-    fixture().exec(QStringLiteral("UPDATE CONDIA_TCE SET DEBIT = 1249.50 WHERE PK_CONDIA_TCE = 1"));
+    fixture().exec(QStringLiteral("UPDATE CONDIA_TCE SET DEBIT = 1249.50 WHERE SEQUENCIA = 1"));
     ledger(6, 1, "2026-03-10", "111111900", "0", "1249.50");
     ledger(8, 1, "2026-03-05", "621300000", "300.00", "300.00");
     for (int period : {4, 0}) {
