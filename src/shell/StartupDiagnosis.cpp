@@ -82,7 +82,10 @@ QString baseDeDados(const DbError& erro, const QString& caminho, const QString& 
                + kFim;
     };
 
-    if (os == ENOENT || (local && !QFileInfo::exists(caminho)))
+    // A server that cannot open the file it was named: not there, unless
+    // it says why otherwise.
+    if (os == ENOENT || (local && !QFileInfo::exists(caminho))
+        || (!local && os == 0 && erro.hasCode(DbCode::IoOpen)))
         return naoEncontrada;
     if (erro.hasCode(DbCode::AlreadyOpened))
         return QStringLiteral("A Base de Dados %1 está aberta por outro programa (outra cópia do sistema ou um "
