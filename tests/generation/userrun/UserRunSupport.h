@@ -4,6 +4,7 @@
 // exercise, filled the way a user fills it, run with its own button.
 
 #include "generation/GeneratorTestSupport.h"
+#include "generation/GeneratorWindowTest.h"
 #include "generation/TCEPBParam.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/services/MessageService.h"
@@ -27,72 +28,6 @@ namespace userrun {
 
 using namespace gentest;
 
-class UserRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        clearHostRows();
-        out = tmp.path() + QStringLiteral("/saida");
-        data = tmp.path() + QStringLiteral("/dados/");
-        tables = tmp.path() + QStringLiteral("/tabelas/");
-        prog = tmp.path() + QStringLiteral("/programa/");
-        for (const QString& d : {out, data, tables, prog})
-            QDir().mkpath(d);
-    }
-
-    std::unique_ptr<TfrmGeraArquivoTXT> open(int year = 2026)
-    {
-        fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = :M"), {{QStringLiteral("M"), QString::number(year)}});
-        if (const LayoutTable* l = layoutForYear(year))
-            installCodeTables(tables, *l);
-        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString()};
-        std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
-        if (w) {
-            w->resize(1280, 860);
-            w->show();
-        }
-        return w;
-    }
-
-    // A monthly run's inputs: the folder, entity 1, a court unit, the period.
-    void fill(TfrmGeraArquivoTXT& w, int period, const QString& unidade = QStringLiteral("123456"))
-    {
-        edit(w, "edCaminho")->setText(out);
-        edit(w, "edEmpresa")->setText(QStringLiteral("1"));
-        edit(w, "edUnidade")->setText(unidade);
-        combo(w)->setCurrentIndex(period);
-    }
-    // Only the given boxes ticked.
-    static void tickOnly(TfrmGeraArquivoTXT& w, std::initializer_list<int> boxes)
-    {
-        button(w, "BtnDesmarcar")->click();
-        for (int b : boxes)
-            w.fileBox(b)->setChecked(true);
-    }
-    static QLineEdit* edit(TfrmGeraArquivoTXT& w, const char* name)
-    {
-        return qobject_cast<QLineEdit*>(w.control(QString::fromLatin1(name)));
-    }
-    static QComboBox* combo(TfrmGeraArquivoTXT& w)
-    {
-        return qobject_cast<QComboBox*>(w.control(QStringLiteral("cboMesSAGRES")));
-    }
-    static QPushButton* button(TfrmGeraArquivoTXT& w, const char* name)
-    {
-        return qobject_cast<QPushButton*>(w.control(QString::fromLatin1(name)));
-    }
-    static void gerar(TfrmGeraArquivoTXT& w) { button(w, "btnGeraArq")->click(); }
-    void seedEntity(int empresa = 1, int unidade = 123456)
-    {
-        fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:E, 'PREFEITURA', :U)"),
-                       {{QStringLiteral("E"), empresa}, {QStringLiteral("U"), unidade}});
-    }
-
-    QTemporaryDir tmp;
-    QString out, data, tables, prog;
-    ScriptedDialogs dialogs;
-    ScopedScriptedMessages msgs;
-};
+using UserRun = GeneratorWindowTest;
 
 } // namespace userrun

@@ -1,4 +1,4 @@
-#include "fixtures/ExerciseFixture.h"
+#include "shell/ProgramFolderExercise.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/MessageService.h"
@@ -23,24 +23,10 @@ namespace {
 
 const QString kFim = QStringLiteral("\r\rO Sistema será finalizado.");
 
-// A fresh exercise whose folder is the program folder, with its
-// connections closed, started as the program starts.
-class StartupFaults : public ::testing::Test {
+// The program started on a fresh exercise.
+class StartupFaults : public ProgramFolderExercise {
 protected:
-    void SetUp() override
-    {
-        ex = std::make_unique<ExerciseFixture>(2026);
-        ex->pcasp().execute("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
-                            "UTILIZA_PLANO_PADRAO) VALUES ('PB', 'S', 'N', 'S')");
-        ex->closeConnections();
-        AppPaths::setProgramFolder(ex->root());
-    }
-    void TearDown() override
-    {
-        AppPaths::setProgramFolder(QString());
-        ex.reset();
-    }
-    void setIni(const char* key, const QString& value) { IniFile(ex->iniPath()).writeString("ZOBE", key, value); }
+    void setIni(const char* key, const QString& value) { ProgramFolderExercise::setIni(QString::fromLatin1(key), value); }
     // Starts; the start must fail with one message, which is returned.
     MessageRequest startFails()
     {
@@ -51,7 +37,6 @@ protected:
         EXPECT_EQ(msgs->shown().size(), 1u) << msgs->texts().join(u'|').toStdString();
         return msgs->shown().empty() ? MessageRequest{} : msgs->shown().front();
     }
-    std::unique_ptr<ExerciseFixture> ex;
 };
 
 TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
