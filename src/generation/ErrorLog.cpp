@@ -147,14 +147,12 @@ int ErrorLog::columnCount(const QModelIndex& parent) const
 
 QVariant ErrorLog::data(const QModelIndex& index, int role) const
 {
+    // The tooltip shows what a narrow column cuts.
     if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
     const ErrorLogRow& r = m_rows[static_cast<size_t>(index.row())];
-    // A cell cut by a narrow column is read whole in its tooltip.
-    if (role == Qt::ToolTipRole)
-        return index.column() == ColErro ? QVariant(r.erro)
-               : index.column() == ColCorrigir ? QVariant(r.solucao)
-                                               : QVariant();
+    if (role == Qt::ToolTipRole && index.column() == ColCorrigir)
+        return r.solucao;
     switch (index.column()) {
     case ColStatus: return r.status;
     case ColSeq: return r.seq;

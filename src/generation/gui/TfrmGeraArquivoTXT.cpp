@@ -433,10 +433,9 @@ QWidget* TfrmGeraArquivoTXT::buildErrorPane()
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->setWordWrap(false);
     grid->horizontalHeader()->setStretchLastSection(true);
-    // Room for what each column holds: the error itself is read whole.
-    const int larguras[] = {30, 45, 170, 130, 340};
-    for (int c = 0; c < 5; ++c)
-        grid->setColumnWidth(c, larguras[c]);
+    // Room for the key and the error, which say what to correct.
+    for (const auto& [column, width] : {std::pair{0, 30}, {1, 45}, {2, 190}, {3, 230}, {4, 520}})
+        grid->setColumnWidth(column, width);
     v->addWidget(grid, 1);
     return pane;
 }
