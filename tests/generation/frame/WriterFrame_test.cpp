@@ -430,6 +430,8 @@ TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
     EXPECT_EQ(dm->errorLog().rows()[1].id, "VALOR: 10000000000000,00");
 }
 
+namespace {
+
 // The per-file bar as the window sees it.
 class BarRecorder : public GeneratorView {
 public:
