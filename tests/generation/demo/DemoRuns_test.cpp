@@ -125,43 +125,50 @@ protected:
 };
 
 // 2026: every file the generator builds is written with lines in one of the
-// four periods; the day's two commitments to suppliers without CPF or CNPJ
-// end their file "Dados incorretos" with two rows in the error grid, shown;
-// the month's commitments differ from the ledger in "Verificações".
+// four periods. The budget's files of the pension fund, whose court unit
+// code was typed with seven digits, end "Dados incorretos"; so does the
+// day's commitments file, two of them to suppliers without CPF or CNPJ; the
+// error grid shows their rows. The month's commitments differ from the
+// ledger in "Verificações".
 TEST_F(DemoRuns, TheFourPeriodsOf2026)
 {
     openDemo(2026);
+    const QStringList unidade7 = {QStringLiteral("UnidadeOrcamentaria.txt"), QStringLiteral("Programas.txt"),
+                                  QStringLiteral("Acao.txt")};
     QSet<QString> withLines;
     for (const Period& p : kPeriods) {
         SCOPED_TRACE(p.name);
         const Outcome o = run(p, 2026);
         ASSERT_FALSE(o.rows.empty());
+        const QStringList incorrect = p.index == -1 ? QStringList{QStringLiteral("Empenhos.txt")}
+                                      : p.index == 1 ? unidade7
+                                                     : QStringList();
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());
             EXPECT_GT(r.linhas.toInt(), 0);
-            if (r.caption.endsWith(QLatin1String("Empenhos.txt"))) {
+            const QString name = r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            if (incorrect.contains(name)) {
                 EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
                 EXPECT_FALSE(QFile::exists(r.caminho));
             } else {
                 EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
                 EXPECT_TRUE(QFile::exists(r.caminho));
             }
-            withLines << r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            withLines << name;
         }
         if (p.index == -1) {
             EXPECT_GE(o.rows.size(), 14u);
-            EXPECT_EQ(o.messages, QStringList{kComErro});
             EXPECT_EQ(o.errorRows, 2);
-            EXPECT_TRUE(o.errorGridShown);
             EXPECT_TRUE(o.verifications.empty());
         } else {
-            EXPECT_EQ(o.messages, QStringList{kSucesso});
-            EXPECT_EQ(o.errorRows, 0);
+            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : 0);
         }
+        EXPECT_EQ(o.messages, QStringList{incorrect.isEmpty() ? kSucesso : kComErro});
+        EXPECT_EQ(o.errorGridShown, !incorrect.isEmpty());
         if (p.index == 4) {
             ASSERT_EQ(o.verifications.size(), 1u);
             EXPECT_EQ(o.verifications[0].value(0),
-                      QStringLiteral("V001: Total Empenhado R$ 3830,00 diverge do total da Conta Contábil 52292xx R$ 1300,00"));
+                      QStringLiteral("V001: Total Empenhado R$ 14230,00 diverge do total da Conta Contábil 52292xx R$ 1300,00"));
         }
     }
     // Every file the generator builds, each with lines somewhere.
