@@ -6,6 +6,7 @@
 #include "platform/services/Errors.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QToolButton>
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget* parent)
@@ -24,6 +25,7 @@ TEvDBDateEdit::~TEvDBDateEdit()
     disconnect(m_dataConn);
     disconnect(m_stateConn);
     disconnect(m_updateConn);
+    disconnect(m_fieldConn);
 }
 
 void TEvDBDateEdit::connectSource()
@@ -31,12 +33,19 @@ void TEvDBDateEdit::connectSource()
     disconnect(m_dataConn);
     disconnect(m_stateConn);
     disconnect(m_updateConn);
+    disconnect(m_fieldConn);
     if (m_source) {
         m_dataConn = connect(m_source, &DataSource::dataChanged, this, &TEvDBDateEdit::dataChange);
         m_stateConn = connect(m_source, &DataSource::stateChanged, this, &TEvDBDateEdit::editingChange);
         m_updateConn = connect(m_source, &DataSource::updateDataRequested, this, [this] {
             if (m_modified)
                 updateData();
+        });
+        // Another control or the data module set this field in the row
+        // being edited: show the new value (unless this edit wrote it).
+        m_fieldConn = connect(m_source, &DataSource::fieldChanged, this, [this](const QString& name) {
+            if (!m_writing && name.compare(m_dataField, Qt::CaseInsensitive) == 0)
+                dataChange();
         });
         connect(m_source, &QObject::destroyed, this, [this] { setDataSource(nullptr); },
                 Qt::UniqueConnection);
@@ -182,6 +191,9 @@ void TEvDBDateEdit::updateData()
     if (!f)
         return;
     const QString t = normalizedText();
+    const bool was = m_writing;
+    m_writing = true;
+    auto restore = qScopeGuard([&] { m_writing = was; });
     if (DateEditRules::isEmptyText(t)) {
         f->setAsString(QString());
     } else if (DateEditRules::isValidText(t) || assumeDefault()) {

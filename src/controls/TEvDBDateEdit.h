@@ -73,5 +73,6 @@ private:
     bool m_focused = false;
     bool m_modified = false;
     bool m_internal = false;
-    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn;
+    bool m_writing = false;
+    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn, m_fieldConn;
 };

@@ -385,6 +385,10 @@ signals:
     void aboutToRemoveRow(int row); // the visible row at this position is about to go
     void rowRemoved(int row);
     void currentChanged(int row);
+    // The table opened, closed, or entered or left edit or insert state.
+    void stateChanged();
+    // A field of the row being edited (or inserted) took a new value.
+    void fieldChanged(int field);
 
 private:
     friend class Field;

@@ -1,0 +1,46 @@
+#include "relationships/TDMFarmacia.h"
+
+#include "shell/Funcoes.h"
+
+namespace {
+
+const char* const Consulta = "SELECT *\r\n"
+                             "  FROM CENTROCUSTO C \r\n"
+                             "  WHERE C.PK_CENTROCUSTO IN \r\n"
+                             "  (SELECT R.FK_CENTROCUSTO FROM REQUI R \r\n"
+                             "   INNER JOIN ICADREQ I ON I.FK_REQUI = R.PK_REQUI \r\n"
+                             "   INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO \r\n"
+                             "   WHERE (E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%'))";
+
+} // namespace
+
+TDMFarmacia::TDMFarmacia(Connection& connection, QObject* parent)
+    : ScreenDataModule(connection, parent),
+      farmacia(connection, QStringLiteral("cdsFarmacia"), QString::fromUtf8(Consulta), UpdateMode::WhereAll),
+      cdsFarmacia(farmacia.dataSet)
+{
+    farmacia.setFieldLooks({{QStringLiteral("CODCCUSTO"), QStringLiteral("Código"), true, QString()},
+                            {QStringLiteral("DESCR"), QStringLiteral("Descrição"), true, QString()},
+                            {QStringLiteral("RESPONSA_CPF"), QStringLiteral("CPF Responsável"), false,
+                             QStringLiteral("999\\.999\\.999\\-99;1;_")},
+                            {QStringLiteral("RESPONSA_DOC"), QStringLiteral("CRF Responsável"), false, QString()}});
+}
+
+void TDMFarmacia::_Show()
+{
+    reabre(cdsFarmacia);
+    if (cdsFarmacia.isEmpty())
+        MensagemOK(mensagemVazia(), MsgIcon::Warning);
+}
+
+SaveOutcome TDMFarmacia::_Salvar()
+{
+    SaveOptions o;
+    o.successMessage = QStringLiteral("Salvo com sucesso!!!");
+    o.failureMessage = QStringLiteral("Erro ao salvar!!!");
+    o.describeRow = [](const RecordView& r) {
+        return QStringLiteral("Centro de custo %1 - %2")
+            .arg(r[QStringLiteral("CODCCUSTO")].asString(), r[QStringLiteral("DESCR")].asString().trimmed());
+    };
+    return salvar(cdsFarmacia, o);
+}
