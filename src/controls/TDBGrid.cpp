@@ -42,6 +42,14 @@ public:
         return ClientDataSetModel::headerData(section, o, role);
     }
 
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        // A text wider than its column can be read whole in the tip.
+        if (role == Qt::ToolTipRole)
+            role = Qt::DisplayRole;
+        return ClientDataSetModel::data(index, role);
+    }
+
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         Qt::ItemFlags f = ClientDataSetModel::flags(index);
@@ -258,7 +266,7 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_delegate(new TDBGridDe
 
 TDBGrid::~TDBGrid()
 {
-    for (auto* c : {&m_sourceData, &m_sourceUpdate, &m_current, &m_reset})
+    for (auto* c : {&m_sourceData, &m_sourceUpdate, &m_current, &m_reset, &m_inserted, &m_removed})
         disconnect(*c);
 }
 
@@ -293,8 +301,8 @@ void TDBGrid::setDataSource(DataSource* source)
 
 void TDBGrid::rebuildModel()
 {
-    disconnect(m_current);
-    disconnect(m_reset);
+    for (auto* c : {&m_current, &m_reset, &m_inserted, &m_removed})
+        disconnect(*c);
     ClientDataSet* ds = dataSet();
     QAbstractItemModel* old = model();
     m_modelDataSet = ds;
@@ -309,6 +317,10 @@ void TDBGrid::rebuildModel()
             applyColumns();
             showDataSetRow();
         });
+        // A row appended or removed by the data module moves the table's
+        // current row without a move of its own.
+        m_inserted = connect(ds, &ClientDataSet::rowInserted, this, [this] { showDataSetRow(); });
+        m_removed = connect(ds, &ClientDataSet::rowRemoved, this, [this] { showDataSetRow(); });
     }
     applyColumns();
     showDataSetRow();

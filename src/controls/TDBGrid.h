@@ -119,5 +119,5 @@ private:
     bool m_rowSelect = false;
     bool m_titleSort = false;
     bool m_syncing = false;
-    QMetaObject::Connection m_sourceData, m_sourceUpdate, m_current, m_reset;
+    QMetaObject::Connection m_sourceData, m_sourceUpdate, m_current, m_reset, m_inserted, m_removed;
 };

@@ -26,6 +26,7 @@ TEvDBDateEdit::~TEvDBDateEdit()
     disconnect(m_stateConn);
     disconnect(m_updateConn);
     disconnect(m_fieldConn);
+    disconnect(m_goneConn);
 }
 
 void TEvDBDateEdit::connectSource()
@@ -34,6 +35,7 @@ void TEvDBDateEdit::connectSource()
     disconnect(m_stateConn);
     disconnect(m_updateConn);
     disconnect(m_fieldConn);
+    disconnect(m_goneConn);
     if (m_source) {
         m_dataConn = connect(m_source, &DataSource::dataChanged, this, &TEvDBDateEdit::dataChange);
         m_stateConn = connect(m_source, &DataSource::stateChanged, this, &TEvDBDateEdit::editingChange);
@@ -47,8 +49,7 @@ void TEvDBDateEdit::connectSource()
             if (!m_writing && name.compare(m_dataField, Qt::CaseInsensitive) == 0)
                 dataChange();
         });
-        connect(m_source, &QObject::destroyed, this, [this] { setDataSource(nullptr); },
-                Qt::UniqueConnection);
+        m_goneConn = connect(m_source, &QObject::destroyed, this, [this] { setDataSource(nullptr); });
     }
 }
 

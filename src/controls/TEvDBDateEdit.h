@@ -74,5 +74,5 @@ private:
     bool m_modified = false;
     bool m_internal = false;
     bool m_writing = false;
-    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn, m_fieldConn;
+    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn, m_fieldConn, m_goneConn;
 };

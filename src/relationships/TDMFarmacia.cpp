@@ -10,7 +10,8 @@ const char* const Consulta = "SELECT *\r\n"
                              "  (SELECT R.FK_CENTROCUSTO FROM REQUI R \r\n"
                              "   INNER JOIN ICADREQ I ON I.FK_REQUI = R.PK_REQUI \r\n"
                              "   INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO \r\n"
-                             "   WHERE (E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%'))";
+                             "   WHERE (E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%'))\r\n"
+                             "  ORDER BY C.CODCCUSTO";
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 TDM_AlteracaoLOA::TDM_AlteracaoLOA(Connection& connection, QObject* parent)
     : ScreenDataModule(connection, parent),
-      lei(connection, QStringLiteral("cdslei"), QStringLiteral("SELECT * FROM AUTORCAM WHERE TIPOLEI = 'LOA'"),
+      lei(connection, QStringLiteral("cdslei"), QStringLiteral("SELECT * FROM AUTORCAM WHERE TIPOLEI = 'LOA' ORDER BY DTLEI, LEI"),
           UpdateMode::WhereAll),
       cdslei(lei.dataSet)
 {

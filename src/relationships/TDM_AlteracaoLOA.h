@@ -3,8 +3,8 @@
 #include "relationships/ScreenDataModule.h"
 
 // The data module of the budget-law amendment screen: every law of type
-// 'LOA' of the host's budget-law table (AUTORCAM) with the protocol under
-// which the court registered it (CODTCE, six digits, "/" and two digits).
+// 'LOA' of the host's budget-law table (AUTORCAM), by date, with the protocol
+// under which the court registered it (CODTCE, six digits, "/" and two digits).
 // Only the protocol is written; the update finds the row by every column read.
 class TDM_AlteracaoLOA : public ScreenDataModule {
     Q_OBJECT

@@ -124,6 +124,14 @@ QString formatForDisplay(const FieldDef& d, const DbValue& v)
     case FieldType::Blob:
     case FieldType::Graphic:
         return QStringLiteral("(BLOB)");
+    case FieldType::DateTime: {
+        // As the platform shows a date and time: the time only when there is one.
+        const QDateTime t = v.asDateTime();
+        if (!t.isValid())
+            return v.asString();
+        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                       : t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
     default:
         return v.asString();
     }

@@ -93,8 +93,9 @@ private:
     int m_index;
 };
 
-// A value as grids show it: dates dd/mm/yyyy, decimals with a comma and
-// the field's places, booleans "True"/"False", empty for NULL.
+// A value as grids show it: dates dd/mm/yyyy (a date and time without its
+// time when that is midnight), decimals with a comma and the field's places,
+// booleans "True"/"False", empty for NULL.
 QString formatForDisplay(const FieldDef& def, const DbValue& value);
 
 // What a filter sees of a row.

@@ -40,6 +40,9 @@ public:
     QPushButton* btnOK;
     QPushButton* btncancelar;
 
+    void done(int result) override;
+    void reject() override;
+
 protected:
     // What "&OK" does; by default it closes with the modal result OK.
     virtual void confirmar();
@@ -47,9 +50,6 @@ protected:
     virtual void voltar() {}
     // Whether the window may close now with that result.
     virtual bool podeFechar(int) { return true; }
-
-    void done(int result) override;
-    void reject() override;
 
     // The layout the screen's controls go into, between the title panel and
     // the bottom bar.

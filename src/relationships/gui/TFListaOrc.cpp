@@ -19,6 +19,9 @@ TFListaOrc::TFListaOrc(const QString& pasta, QWidget* parent)
 {
     setObjectName(QStringLiteral("FListaOrc"));
     bindTable(&_DM_ListaOrc->cdsDados);
+    // The court's revenue codes have ten digits and more.
+    DBGrid1->setColumns({{QStringLiteral("CODIGO"), QStringLiteral(" Código"), 110, true, true, false},
+                         {QStringLiteral("DESCRICAO"), QStringLiteral(" Descrição"), 598, true, true, false}});
     DBGrid1->setCellPainter([](const RecordView& row, const QString&, bool current, TDBGrid::CellLook& look) {
         if (!TDM_ListaOrc::sintetica(row))
             return;

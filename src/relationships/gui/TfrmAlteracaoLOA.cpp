@@ -16,14 +16,14 @@ TfrmAlteracaoLOA::TfrmAlteracaoLOA(Connection& connection, QWidget* parent)
     setObjectName(QStringLiteral("frmAlteracaoLOA"));
     setWindowTitle(QStringLiteral("Alterações da LOA"));
     pNome->setText(QStringLiteral("  Relacionamento das Leis com os Códigos SAGRES"));
-    resize(720, 440);
+    resize(860, 440);
     dsLei = new DataSource(&_DM->cdslei, this);
     dsLei->setObjectName(QStringLiteral("dsLei"));
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setScheme(TDBGrid::Scheme::GreyBlue);
-    DBGrid1->setColumns({{QStringLiteral("LEI"), QStringLiteral("Lei"), 110, true, false, false},
-                         {QStringLiteral("NOME"), QStringLiteral("Descrição"), 330, true, false, false},
+    DBGrid1->setColumns({{QStringLiteral("LEI"), QStringLiteral("Lei"), 100, true, false, false},
+                         {QStringLiteral("NOME"), QStringLiteral("Descrição"), 470, true, false, false},
                          {QStringLiteral("DTLEI"), QStringLiteral("Data Lei"), 90, true, false, false},
                          {QStringLiteral("CODTCE"), QStringLiteral("Protocolo TCE"), 110, false, true, false}});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);

@@ -2,6 +2,7 @@
 
 #include "controls/DataSource.h"
 #include "controls/EvDateEditBase.h"
+#include "controls/TDBCheckBox.h"
 #include "controls/TDBComboBox.h"
 #include "controls/TDBEdit.h"
 #include "controls/TEvDBDateEdit.h"
@@ -85,6 +86,8 @@ void apply(QWidget* form, Mode mode)
             d->setEnabled(editing);
             d->setReadOnly(!editing);
             paint(d, colour);
+        } else if (qobject_cast<TDBCheckBox*>(w)) {
+            // The data-aware check box is none of the kinds the modes change.
         } else if (qobject_cast<EvDateEditBase*>(w)) {
             // The plain date edits keep their state: they are not edits of
             // the kinds the modes change.
