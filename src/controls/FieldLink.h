@@ -53,3 +53,21 @@ private:
     bool m_writing = false;
     QMetaObject::Connection m_data, m_state, m_update, m_fieldChange, m_gone;
 };
+
+// The link's part of a data-aware control's interface, for the controls to
+// inherit beside their widget class: the data source, the field's name and
+// the link's read-only flag.
+class FieldLinkAccess {
+public:
+    DataSource* dataSource() const { return m_link->dataSource(); }
+    void setDataSource(DataSource* source) { m_link->setDataSource(source); }
+    QString dataField() const { return m_link->fieldName(); }
+    void setDataField(const QString& name) { m_link->setFieldName(name); }
+    bool readOnly() const { return m_link->readOnly(); }
+    void setReadOnly(bool on) { m_link->setReadOnly(on); }
+
+protected:
+    explicit FieldLinkAccess(FieldLink* link) : m_link(link) {}
+    ~FieldLinkAccess() = default;
+    FieldLink* m_link;
+};

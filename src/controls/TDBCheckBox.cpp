@@ -1,48 +1,17 @@
 #include "controls/TDBCheckBox.h"
 
 #include "controls/DataSource.h"
-#include "controls/FieldLink.h"
 #include "shell/AppException.h"
 
 TDBCheckBox::TDBCheckBox(QWidget* parent) : TDBCheckBox(QString(), parent) {}
 
 TDBCheckBox::TDBCheckBox(const QString& text, QWidget* parent)
-    : QCheckBox(text, parent), m_link(new FieldLink(this, {[this] { dataChange(); }, {}, {}}))
+    : QCheckBox(text, parent), FieldLinkAccess(new FieldLink(this, {[this] { dataChange(); }, {}, {}}))
 {
     setTristate(false);
 }
 
 TDBCheckBox::~TDBCheckBox() = default;
-
-DataSource* TDBCheckBox::dataSource() const
-{
-    return m_link->dataSource();
-}
-
-void TDBCheckBox::setDataSource(DataSource* source)
-{
-    m_link->setDataSource(source);
-}
-
-QString TDBCheckBox::dataField() const
-{
-    return m_link->fieldName();
-}
-
-void TDBCheckBox::setDataField(const QString& name)
-{
-    m_link->setFieldName(name);
-}
-
-bool TDBCheckBox::readOnly() const
-{
-    return m_link->readOnly();
-}
-
-void TDBCheckBox::setReadOnly(bool on)
-{
-    m_link->setReadOnly(on);
-}
 
 void TDBCheckBox::setValues(const QString& checked, const QString& unchecked)
 {

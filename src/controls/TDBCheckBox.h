@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QCheckBox>
+#include "controls/FieldLink.h"
 
-class DataSource;
-class FieldLink;
+#include <QCheckBox>
 
 // The data-aware check box: ticked when the field holds ValueChecked ("S"
 // unless set; a boolean field: true), cleared for ValueUnchecked ("N"),
 // shown partly ticked for any other value. Ticking or clearing it while the
 // table can be edited (AutoEdit puts it in edit state) writes the field.
-class TDBCheckBox : public QCheckBox {
+class TDBCheckBox : public QCheckBox, public FieldLinkAccess {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
@@ -19,12 +18,6 @@ public:
     explicit TDBCheckBox(const QString& text, QWidget* parent = nullptr);
     ~TDBCheckBox() override;
 
-    DataSource* dataSource() const;
-    void setDataSource(DataSource* source);
-    QString dataField() const;
-    void setDataField(const QString& name);
-    bool readOnly() const;
-    void setReadOnly(bool on);
     void setValues(const QString& checked, const QString& unchecked);
 
 protected:
@@ -33,7 +26,6 @@ protected:
 private:
     void dataChange();
 
-    FieldLink* m_link;
     QString m_checked = QStringLiteral("S");
     QString m_unchecked = QStringLiteral("N");
 };

@@ -1,49 +1,18 @@
 #include "controls/TDBComboBox.h"
 
 #include "controls/DataSource.h"
-#include "controls/FieldLink.h"
 #include "shell/AppException.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
 
 TDBComboBox::TDBComboBox(QWidget* parent)
-    : QComboBox(parent), m_link(new FieldLink(this, {[this] { dataChange(); }, [this] { editingChange(); }, {}}))
+    : QComboBox(parent), FieldLinkAccess(new FieldLink(this, {[this] { dataChange(); }, {}, {}}))
 {
     connect(this, &QComboBox::activated, this, &TDBComboBox::chosen);
 }
 
 TDBComboBox::~TDBComboBox() = default;
-
-DataSource* TDBComboBox::dataSource() const
-{
-    return m_link->dataSource();
-}
-
-void TDBComboBox::setDataSource(DataSource* source)
-{
-    m_link->setDataSource(source);
-}
-
-QString TDBComboBox::dataField() const
-{
-    return m_link->fieldName();
-}
-
-void TDBComboBox::setDataField(const QString& name)
-{
-    m_link->setFieldName(name);
-}
-
-bool TDBComboBox::readOnly() const
-{
-    return m_link->readOnly();
-}
-
-void TDBComboBox::setReadOnly(bool on)
-{
-    m_link->setReadOnly(on);
-}
 
 void TDBComboBox::dataChange()
 {
@@ -60,12 +29,6 @@ void TDBComboBox::dataChange()
     }
     setCurrentIndex(index);
     m_internal = was;
-}
-
-void TDBComboBox::editingChange()
-{
-    // Nothing to change: whether a choice may be written is asked when it
-    // is made.
 }
 
 void TDBComboBox::chosen(int index)

@@ -1,7 +1,6 @@
 #include "controls/TDBEdit.h"
 
 #include "controls/DataSource.h"
-#include "controls/FieldLink.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/AppException.h"
@@ -17,11 +16,11 @@ QString invalidInputMessage()
 
 TDBEdit::TDBEdit(QWidget* parent)
     : QLineEdit(parent),
-      m_link(new FieldLink(this, {[this] { dataChange(); }, [this] { editingChange(); },
-                                  [this] {
-                                      if (m_modified)
-                                          updateData();
-                                  }}))
+      FieldLinkAccess(new FieldLink(this, {[this] { dataChange(); }, [this] { editingChange(); },
+                                           [this] {
+                                               if (m_modified)
+                                                   updateData();
+                                           }}))
 {
     QLineEdit::setReadOnly(true);
     connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
@@ -32,36 +31,6 @@ TDBEdit::TDBEdit(QWidget* parent)
 }
 
 TDBEdit::~TDBEdit() = default;
-
-DataSource* TDBEdit::dataSource() const
-{
-    return m_link->dataSource();
-}
-
-void TDBEdit::setDataSource(DataSource* source)
-{
-    m_link->setDataSource(source);
-}
-
-QString TDBEdit::dataField() const
-{
-    return m_link->fieldName();
-}
-
-void TDBEdit::setDataField(const QString& name)
-{
-    m_link->setFieldName(name);
-}
-
-bool TDBEdit::readOnly() const
-{
-    return m_link->readOnly();
-}
-
-void TDBEdit::setReadOnly(bool on)
-{
-    m_link->setReadOnly(on);
-}
 
 void TDBEdit::setEditMask(const QString& definition)
 {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "controls/EditMask.h"
+#include "controls/FieldLink.h"
 
 #include <QLineEdit>
-
-class DataSource;
-class FieldLink;
 
 // The data-aware edit: shows one field of the current row of a table and,
 // while the table is being edited (AutoEdit lets typing start the edit),
@@ -13,7 +11,7 @@ class FieldLink;
 // source posts. The field's edit mask (or the control's own) shapes what can
 // be typed; a text that does not fill the mask is refused with a message,
 // and Esc brings the stored value back.
-class TDBEdit : public QLineEdit {
+class TDBEdit : public QLineEdit, public FieldLinkAccess {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
@@ -22,12 +20,8 @@ public:
     explicit TDBEdit(QWidget* parent = nullptr);
     ~TDBEdit() override;
 
-    DataSource* dataSource() const;
-    void setDataSource(DataSource* source);
-    QString dataField() const;
-    void setDataField(const QString& name);
-    bool readOnly() const;
-    void setReadOnly(bool on);
+    // The link's read-only flag (the edit's own follows the table's state).
+    using FieldLinkAccess::setReadOnly;
     // A mask of the control's own, in the field definitions' notation; an
     // empty text uses the field's.
     void setEditMask(const QString& definition);
@@ -47,7 +41,6 @@ private:
     EditMask mask() const;
     void setInternalText(const QString& text);
 
-    FieldLink* m_link;
     QString m_ownMask;
     bool m_modified = false;
     bool m_internal = false;

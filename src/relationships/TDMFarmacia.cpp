@@ -1,7 +1,5 @@
 #include "relationships/TDMFarmacia.h"
 
-#include "shell/Funcoes.h"
-
 namespace {
 
 const char* const Consulta = "SELECT *\r\n"
@@ -16,32 +14,21 @@ const char* const Consulta = "SELECT *\r\n"
 } // namespace
 
 TDMFarmacia::TDMFarmacia(Connection& connection, QObject* parent)
-    : ScreenDataModule(connection, parent),
-      farmacia(connection, QStringLiteral("cdsFarmacia"), QString::fromUtf8(Consulta), UpdateMode::WhereAll),
-      cdsFarmacia(farmacia.dataSet)
+    : SingleTableDataModule(
+          connection,
+          {QStringLiteral("cdsFarmacia"),
+           QString::fromUtf8(Consulta),
+           {{QStringLiteral("CODCCUSTO"), QStringLiteral("Código"), true, QString()},
+            {QStringLiteral("DESCR"), QStringLiteral("Descrição"), true, QString()},
+            {QStringLiteral("RESPONSA_CPF"), QStringLiteral("CPF Responsável"), false,
+             QStringLiteral("999\\.999\\.999\\-99;1;_")},
+            {QStringLiteral("RESPONSA_DOC"), QStringLiteral("CRF Responsável"), false, QString()}},
+           mensagemVazia(),
+           [](const RecordView& r) {
+               return QStringLiteral("Centro de custo %1 - %2")
+                   .arg(r[QStringLiteral("CODCCUSTO")].asString(), r[QStringLiteral("DESCR")].asString().trimmed());
+           }},
+          parent),
+      cdsFarmacia(tabela.dataSet)
 {
-    farmacia.setFieldLooks({{QStringLiteral("CODCCUSTO"), QStringLiteral("Código"), true, QString()},
-                            {QStringLiteral("DESCR"), QStringLiteral("Descrição"), true, QString()},
-                            {QStringLiteral("RESPONSA_CPF"), QStringLiteral("CPF Responsável"), false,
-                             QStringLiteral("999\\.999\\.999\\-99;1;_")},
-                            {QStringLiteral("RESPONSA_DOC"), QStringLiteral("CRF Responsável"), false, QString()}});
-}
-
-void TDMFarmacia::_Show()
-{
-    reabre(cdsFarmacia);
-    if (cdsFarmacia.isEmpty())
-        MensagemOK(mensagemVazia(), MsgIcon::Warning);
-}
-
-SaveOutcome TDMFarmacia::_Salvar()
-{
-    SaveOptions o;
-    o.successMessage = QStringLiteral("Salvo com sucesso!!!");
-    o.failureMessage = QStringLiteral("Erro ao salvar!!!");
-    o.describeRow = [](const RecordView& r) {
-        return QStringLiteral("Centro de custo %1 - %2")
-            .arg(r[QStringLiteral("CODCCUSTO")].asString(), r[QStringLiteral("DESCR")].asString().trimmed());
-    };
-    return salvar(cdsFarmacia, o);
 }

@@ -1,30 +1,20 @@
 #pragma once
 
-#include "relationships/gui/ScreenWindow.h"
+#include "relationships/gui/SingleTableWindow.h"
 
 class Connection;
-class DataSource;
-class TDBGrid;
 class TDM_AlteracaoLOA;
 
 // The budget-law amendment screen: the court protocol of each law of type
 // 'LOA', typed in the grid's "Protocolo TCE" column as six digits, "/" and
-// two digits. "&OK" saves; "&Voltar" closes, dropping what was not saved.
-class TfrmAlteracaoLOA : public ScreenWindow {
+// two digits.
+class TfrmAlteracaoLOA : public SingleTableWindow {
     Q_OBJECT
 public:
     explicit TfrmAlteracaoLOA(Connection& connection, QWidget* parent = nullptr);
-    ~TfrmAlteracaoLOA() override;
-
-    TDBGrid* DBGrid1;
-    DataSource* dsLei;
     TDM_AlteracaoLOA* dm() const { return _DM; }
 
-    void abrir() override;
-
-protected:
-    void confirmar() override;
-
 private:
+    TfrmAlteracaoLOA(TDM_AlteracaoLOA* dm, QWidget* parent);
     TDM_AlteracaoLOA* _DM;
 };
