@@ -47,14 +47,6 @@ EditMask TDBEdit::mask() const
     return EditMask();
 }
 
-void TDBEdit::setInternalText(const QString& text)
-{
-    const bool was = m_internal;
-    m_internal = true;
-    setText(text);
-    m_internal = was;
-}
-
 void TDBEdit::dataChange()
 {
     const EditMask m = mask();

@@ -39,7 +39,6 @@ private:
     void dataChange();
     void editingChange();
     EditMask mask() const;
-    void setInternalText(const QString& text);
 
     QString m_ownMask;
     bool m_modified = false;
