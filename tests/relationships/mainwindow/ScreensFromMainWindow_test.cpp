@@ -108,9 +108,8 @@ TEST_F(FromMainWindow, BudgetLawAmendmentScreen)
     whenShown<ScreenWindow>([this](ScreenWindow* w) {
         EXPECT_EQ(w->pNome->text(), QStringLiteral("  Relacionamento das Leis com os Códigos SAGRES"));
         auto* grid = w->findChild<TDBGrid*>();
-        EXPECT_EQ(grid->model()->rowCount(), 3); // the laws of type 'LOA' only
+        EXPECT_EQ(grid->model()->rowCount(), 2); // the laws of type 'LOA' only
         grid->setFocus();
-        key(Qt::Key_Down);
         key(Qt::Key_Down);
         typeHere(QStringLiteral("0002"));
         key(Qt::Key_Return);
@@ -122,8 +121,10 @@ TEST_F(FromMainWindow, BudgetLawAmendmentScreen)
         key(Qt::Key_Escape);
     });
     window->N9RelacionamentoAlteraesdaLOA1->trigger();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE LEI = '1.261/2026'")).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE LEI = '16'")).toString(),
               QStringLiteral("000211/26"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE LEI = '15'")).toString(),
+              QStringLiteral("000201/26"));
 }
 
 // "Farmácias" of the registers' menu: the pharmacist's registration changed.
@@ -132,7 +133,7 @@ TEST_F(FromMainWindow, PharmacyRegister)
     whenShown<ScreenWindow>([](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Farmácias"));
         auto* grid = w->findChild<TDBGrid*>();
-        EXPECT_EQ(grid->model()->rowCount(), 2); // the office's cost centre is no pharmacy
+        EXPECT_EQ(grid->model()->rowCount(), 1); // the fleet's cost centre is no pharmacy
         grid->setFocus();
         key(Qt::Key_Right);
         typeHere(QStringLiteral("CRF-PB 9999"));
@@ -141,7 +142,7 @@ TEST_F(FromMainWindow, PharmacyRegister)
         key(Qt::Key_Escape);
     });
     window->Farmcias1->trigger();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT RESPONSA_DOC FROM CENTROCUSTO WHERE CODCCUSTO = 101")).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RESPONSA_DOC FROM CENTROCUSTO WHERE CODCCUSTO = 601")).toString(),
               QStringLiteral("CRF-PB 9999"));
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
 }
