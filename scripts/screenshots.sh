@@ -11,5 +11,5 @@ cmake --build "$here/build" --target make_demo relationship_screens
 rmdir "$demo"
 "$here/build/make_demo" "$demo"
 rm -rf "$out"
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$here/build/relationship_screens" "$demo" "$out"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$here/build/scripts/drivers/relationship_screens" "$demo" "$out"
 echo "Imagens em $out"

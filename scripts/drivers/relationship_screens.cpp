@@ -92,12 +92,20 @@ void typeInto(QWidget* w, const QString& text)
             QTest::keyClick(w, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
     }
 }
 
 QWidget* focused()
 {
     return QApplication::focusWidget();
+}
+
+void clickCell(TDBGrid* grid, int row, int column)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -133,10 +141,11 @@ int main(int argc, char** argv)
     whenShown<ScreenWindow>([](ScreenWindow* d) {
         shot(d, QStringLiteral("01_entidades"));
         auto* grid = d->findChild<TDBGrid*>();
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(1, 2));
+        // A click on the chamber's court code, then the new code typed over it.
+        clickCell(grid, 1, 2);
         typeInto(grid, QStringLiteral("201099"));
         QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
         shot(d, QStringLiteral("01_entidades_editada"));
         d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         note(QStringLiteral("entidades: gravar"));
@@ -171,6 +180,20 @@ int main(int argc, char** argv)
     // 3. Pharmacies.
     whenShown<ScreenWindow>([](ScreenWindow* d) {
         shot(d, QStringLiteral("03_farmacias"));
+        auto* grid = d->findChild<TDBGrid*>();
+        // Another pharmacist: the CPF typed as digits only, then the CRF.
+        clickCell(grid, 0, 2);
+        typeInto(grid, QStringLiteral("12345678909"));
+        shot(d, QStringLiteral("03_farmacias_digitando"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
+        clickCell(grid, 0, 3);
+        typeInto(grid, QStringLiteral("CRF-PB 991"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("farmácias: gravar"));
+        shot(d, QStringLiteral("03_farmacias_gravada"));
         QTest::keyClick(d, Qt::Key_Escape);
     });
     window.Farmcias1->trigger();
@@ -187,8 +210,8 @@ int main(int argc, char** argv)
         const char* titulo;
         const char* busca;
     };
-    for (const Lista& l : {Lista{"01", "Fontes de Recursos", "fundo"}, Lista{"09", "Receitas Extraorçamentárias", "dep"},
-                           Lista{"10", "Despesas Extraorçamentárias", "restos"}, Lista{"24", "Modelos de Veículos", "cam"},
+    for (const Lista& l : {Lista{"01", "Fontes de Recursos", "fundo"}, Lista{"09", "Receitas Extraorçamentárias", "iss"},
+                           Lista{"10", "Despesas Extraorçamentárias", "depósitos"}, Lista{"24", "Modelos de Veículos", "cam"},
                            Lista{"37", "Objetivos do Milênio", "saúde"}}) {
         TFLista lista(pasta, &window);
         lista.LISTA = QString::fromLatin1(l.numero);

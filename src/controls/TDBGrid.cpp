@@ -21,6 +21,10 @@
 
 namespace {
 
+// Property of a masked cell editor just opened: the next character typed
+// replaces the whole value.
+constexpr const char* kReplaceOnType = "zReplaceOnType";
+
 // The grid's view of the table: its columns' titles, fonts and read-only marks.
 class GridModel : public ClientDataSetModel {
 public:
@@ -156,6 +160,10 @@ public:
         const EditMask m(d->editMask);
         e->setText(m.isEmpty() ? text : m.displayFor(text));
         e->selectAll();
+        // A masked editor loses its selection when it takes the focus, so
+        // the first character typed would land after the stored value and be
+        // refused; it replaces the value instead, as in an unmasked cell.
+        e->setProperty(kReplaceOnType, !m.isEmpty());
     }
 
     // The editor's text as the value to store; nullopt (after the message)
@@ -198,6 +206,18 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* e = qobject_cast<QLineEdit*>(object);
+        if (e && e == open && e->property(kReplaceOnType).toBool()) {
+            if (event->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (!k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & Qt::ControlModifier)) {
+                    e->clear();
+                    e->setCursorPosition(0);
+                }
+                e->setProperty(kReplaceOnType, false);
+            } else if (event->type() == QEvent::MouseButtonPress) {
+                e->setProperty(kReplaceOnType, false);
+            }
+        }
         if (e && e == open && !m_checking) {
             bool leaving = false;
             if (event->type() == QEvent::KeyPress)
@@ -402,8 +422,29 @@ void TDBGrid::setRowSelect(bool on)
 void TDBGrid::applyEditTriggers()
 {
     setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers
-                               : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                                     | QAbstractItemView::SelectedClicked);
+                               : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+}
+
+// A click on the current cell opens its editor at once. (The view's own
+// "selected clicked" trigger waits a double-click interval, and the keys
+// typed meanwhile were lost to the view's keyboard search.)
+void TDBGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex index = indexAt(e->position().toPoint());
+    m_pressedOnCurrent = (e->button() == Qt::LeftButton && index.isValid() && index == currentIndex())
+                             ? QPersistentModelIndex(index)
+                             : QPersistentModelIndex();
+    QTableView::mousePressEvent(e);
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (!m_readOnly && m_pressedOnCurrent.isValid() && index == m_pressedOnCurrent && index == currentIndex()
+        && state() != QAbstractItemView::EditingState && (model()->flags(index) & Qt::ItemIsEditable))
+        edit(index, QAbstractItemView::AllEditTriggers, e);
+    m_pressedOnCurrent = QPersistentModelIndex();
 }
 
 void TDBGrid::setCellPainter(CellPainter painter)

@@ -100,6 +100,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     friend class TDBGridDelegate;
@@ -116,6 +118,7 @@ private:
     Scheme m_scheme = Scheme::Default;
     CellPainter m_cellPainter;
     bool m_readOnly = false;
+    QPersistentModelIndex m_pressedOnCurrent; // a click on the current cell opens its editor
     bool m_rowSelect = false;
     bool m_titleSort = false;
     bool m_syncing = false;

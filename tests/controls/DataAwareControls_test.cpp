@@ -350,6 +350,29 @@ TEST(DataGrid, EditsCellsThroughTheTableWithTheFieldsMask)
     EXPECT_EQ(w.table.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BEATRIZ"));
 }
 
+// A click on the current cell opens its editor at once, and what is typed
+// replaces the stored value, in a masked cell too.
+TEST(DataGrid, ClickOnTheCurrentCellAndTypeReplacesTheValue)
+{
+    GridWindow w;
+    const QModelIndex protocolo = w.grid->model()->index(1, 2);
+    w.grid->setCurrentIndex(protocolo);
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.grid->visualRect(protocolo).center());
+    ASSERT_TRUE(w.grid->isEditingCell());
+    typeHere(QStringLiteral("65432125"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.msgs->shown().empty());
+    EXPECT_EQ(w.table.fieldByName(QStringLiteral("PROTOCOLO")).asString(), QStringLiteral("654321/25"));
+
+    const QModelIndex nome = w.grid->model()->index(1, 1);
+    w.grid->setCurrentIndex(nome);
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.grid->visualRect(nome).center());
+    typeHere(QStringLiteral("BIA"));
+    EXPECT_TRUE(w.grid->commitEditor());
+    EXPECT_EQ(w.table.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BIA"));
+}
+
 TEST(DataGrid, SchemeColoursByRecordNumber)
 {
     // Colours as the host platform writes them ($BBGGRR).

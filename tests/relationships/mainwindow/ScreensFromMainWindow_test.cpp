@@ -82,7 +82,7 @@ TEST_F(FromMainWindow, EntityScreen)
         EXPECT_NE(TFrmFundo::FrmFundo(1), nullptr); // over the backdrop
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGRID1"));
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->model()->rowCount(), 2);
+        EXPECT_EQ(grid->model()->rowCount(), 3); // every entity of the demo
         grid->setFocus();
         EXPECT_EQ(grid->currentIndex().column(), 2);
         key(Qt::Key_Down);
@@ -181,7 +181,7 @@ TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
     EXPECT_EQ(d.EmpresaSelecionada, QStringLiteral("2"));
     d.accept();
     EXPECT_TRUE(tdm->cdsempresa.isActive());
-    EXPECT_EQ(tdm->cdsempresa.recordCount(), 2);
+    EXPECT_EQ(tdm->cdsempresa.recordCount(), 3);
     EXPECT_EQ(tdm->cdsempresa.fieldCount(), columns);
     EXPECT_TRUE(tdm->cdsempresa.commandText().isEmpty());
 }
