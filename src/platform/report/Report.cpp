@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportFormat.h"
 
@@ -14,6 +15,10 @@
 
 // ---- data ------------------------------------------------------------------------
 
+Report::Report() = default;
+Report::Report(ReportTemplate layout) : m_layout(std::move(layout)) {}
+Report::~Report() = default;
+
 void Report::setData(const QString& source, ClientDataSet* table)
 {
     const QString key = source.toUpper();
@@ -24,21 +29,31 @@ void Report::setData(const QString& source, ClientDataSet* table)
         m_tables.erase(key);
 }
 
+ClientDataSet& Report::adoptData(const QString& source, std::unique_ptr<ClientDataSet> table)
+{
+    ClientDataSet& ref = *table;
+    const QString key = source.toUpper();
+    m_owned[key] = std::move(table);
+    m_tables[key] = &ref;
+    return ref;
+}
+
 ClientDataSet& Report::setQuery(const QString& source, Connection& connection, const QString& sql,
-                                const SqlParams& params)
+                                const SqlParams& params, const std::vector<FieldDef>& calculated)
 {
     auto table = std::make_unique<ClientDataSet>(source.isEmpty() ? QStringLiteral("Dados") : source);
     table->setPlain(true);
     Query q(connection, sql);
     q.setParams(params);
     q.open();
+    if (!calculated.empty()) {
+        std::vector<FieldDef> defs = fieldDefsFromColumns(q.columns());
+        defs.insert(defs.end(), calculated.begin(), calculated.end());
+        table->setFieldDefs(defs);
+    }
     table->loadFromQuery(q);
     q.close();
-    ClientDataSet& ref = *table;
-    const QString key = source.toUpper();
-    m_owned[key] = std::move(table);
-    m_tables[key] = &ref;
-    return ref;
+    return adoptData(source, std::move(table));
 }
 
 ClientDataSet* Report::data(const QString& source) const

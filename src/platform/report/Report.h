@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dataset/FieldDef.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTemplate.h"
@@ -27,8 +28,9 @@ class ClientDataSet;
 // order (index and filter included).
 class Report {
 public:
-    Report() = default;
-    explicit Report(ReportTemplate layout) : m_layout(std::move(layout)) {}
+    Report();
+    explicit Report(ReportTemplate layout);
+    ~Report();
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
@@ -42,11 +44,15 @@ public:
     // source name is the main table.
     void setData(ClientDataSet* table) { setData(QString(), table); }
     void setData(const QString& source, ClientDataSet* table);
+    // A table the report keeps from now on (filled by the caller from
+    // anything: a query, a JSON answer, a log).
+    ClientDataSet& adoptData(const QString& source, std::unique_ptr<ClientDataSet> table);
     // Runs a query (values bound) and keeps its rows in a table of the
-    // report's own under the source name; returns that table. Database
+    // report's own under the source name; returns that table. `calculated`
+    // adds fields computed from each row (FieldDef::calculatedBy). Database
     // errors pass to the caller.
     ClientDataSet& setQuery(const QString& source, Connection& connection, const QString& sql,
-                            const SqlParams& params = {});
+                            const SqlParams& params = {}, const std::vector<FieldDef>& calculated = {});
     ClientDataSet* data(const QString& source = QString()) const;
     // The names of the tables the report has ("" is the main table).
     QStringList sources() const;

@@ -169,8 +169,9 @@ TEST(ReportEngine, PageBreaksRepeatHeadersAndCountPages)
         EXPECT_TRUE(page.contains(QStringLiteral("Nome do Credor"))) << p;
         // Nothing is printed below the page footer's top.
         for (const ReportTextItem& item : page.texts) {
-            if (!item.text.startsWith(QStringLiteral("Última")))
+            if (!item.text.startsWith(QStringLiteral("Última"))) {
                 EXPECT_LE(item.rect.bottom(), 297 - 10 - 6 + 0.01) << item.text.toStdString();
+            }
         }
     }
     // Rows keep their order across the pages, each printed once.

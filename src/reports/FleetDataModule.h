@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Report;
+
+// The conditions of the fleet control tables: a period (both dates), else a
+// month of the requisition's entry date, and an entity. Values are bound.
+struct FleetFilter {
+    QDate dataIni;
+    QDate dataFim;
+    int mes = 0;                  // 1 to 12; used when there is no period
+    std::optional<int> empresa;   // the requisition item's entity
+
+    bool temPeriodo() const { return dataIni.isValid() && dataFim.isValid(); }
+    // Each condition preceded by " AND "; the period on `colunaPeriodo`
+    // (R.DTPAG, or R.DTLAN for the fuel bought).
+    QString sql(const QString& colunaPeriodo, SqlParams& params) const;
+};
+
+// What the three fleet control tables share: the client's header, printing
+// with the no-data warning.
+class FleetDataModule {
+public:
+    FleetDataModule(Connection& host, const QString& className);
+    virtual ~FleetDataModule();
+    FleetDataModule(const FleetDataModule&) = delete;
+    FleetDataModule& operator=(const FleetDataModule&) = delete;
+
+    const QString& className() const { return m_className; }
+    virtual ReportTemplate layoutPadrao() const = 0;
+    // Runs the table's query with the filter into the report and sets its
+    // labels; the layout is not touched.
+    void preparar(Report& report, const FleetFilter& filtro);
+    // Prints with `layout` (the built-in one when null), or says
+    // "Nenhuma informação para imprimir!" when the table is empty.
+    void Imprimir(const FleetFilter& filtro, const ReportTemplate* layout = nullptr);
+
+protected:
+    virtual void consulta(Report& report, const FleetFilter& filtro) = 0;
+    virtual QString titulo() const = 0;
+    // A portrait A4 layout with the tables' header.
+    static ReportTemplate layoutComCabecalho(const QString& titulo);
+    // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
+    // (and 'F' Flex for a vehicle's fuel).
+    static QString nomeCombustivel(const QString& coluna, bool comFlex);
+
+    Connection& m_host;
+
+private:
+    QString m_className;
+};

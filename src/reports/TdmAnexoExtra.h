@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reports/AnnexDataModule.h"
+
+// Annex VI: origin and use of the resources outside the budget, one line
+// per extra-budget account of each entity over the period, from the host's
+// ledger of those accounts (RAZAO_EXTRA).
+class TdmAnexoExtra : public AnnexDataModule {
+public:
+    explicit TdmAnexoExtra(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoExtra")) {}
+    ReportTemplate layoutPadrao() const override;
+
+    // Columns of the money of annexes VI and VII, from the left.
+    static constexpr double kValores[4] = {150, 182, 214, 246};
+    static constexpr double kLarguraValor = 31;
+
+protected:
+    void consulta(Report& report) override;
+    QString titulo() const override
+    {
+        return QStringLiteral("DEMONSTRATIVO DA ORIGEM E APLICAÇÃO DE RECURSOS NÃO CONSIGNADOS NO ORÇAMENTO");
+    }
+};
+
+// The four amounts of annexes VI and VII: opening balance, receipts,
+// payments, final balance, as fields or sums.
+void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma, double tamanho = 7);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "reports/AnnexDataModule.h"
+
+// Annex II: the commitments still to pay at the period's end (the host's
+// CALCULA_APAGAR), budget appropriations only, with what was annulled,
+// liquidated and paid up to the reference month.
+class TdmAnexoRestos : public AnnexDataModule {
+public:
+    explicit TdmAnexoRestos(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoRestos")) {}
+    ReportTemplate layoutPadrao() const override;
+
+protected:
+    void consulta(Report& report) override;
+    QString titulo() const override { return QStringLiteral("RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO"); }
+};
