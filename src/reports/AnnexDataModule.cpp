@@ -49,7 +49,7 @@ QString AnnexDataModule::condicaoVinculo(const QString& alias, SqlParams& params
     return QStringLiteral(" AND (") + alias + QStringLiteral(".VINGRUPO LIKE :VGRUPO) ");
 }
 
-void AnnexDataModule::preparar(Report& report)
+void AnnexDataModule::preparar(Report& report, bool comDados)
 {
     Query cli(m_host, QStringLiteral("select * from cadcli"));
     cli.open();
@@ -59,7 +59,8 @@ void AnnexDataModule::preparar(Report& report)
     }
     cli.close();
     report.name = m_className.toUpper();
-    consulta(report);
+    if (comDados)
+        consulta(report);
     report.setVariable(QStringLiteral("CLIENTE"), m_cliente);
     report.setVariable(QStringLiteral("EXERCICIO"), m_exercicio);
     report.setVariable(QStringLiteral("TITULO"), titulo());
@@ -69,15 +70,26 @@ void AnnexDataModule::preparar(Report& report)
                                     : QStringLiteral("ENTIDADE: CONSOLIDADO"));
 }
 
-void AnnexDataModule::Imprime(const ReportTemplate* layout)
+std::optional<ReportDocument> AnnexDataModule::gerar(const ReportTemplate* layout)
 {
     Report report(layout ? *layout : layoutPadrao());
     preparar(report);
-    if (report.isEmpty()) {
+    if (report.isEmpty())
+        return std::nullopt;
+    return report.render(titulo());
+}
+
+void AnnexDataModule::mostrar(const std::optional<ReportDocument>& documento) const
+{
+    if (!documento)
         MensagemOK(mensagemSemDados(), MsgIcon::Warning);
-        return;
-    }
-    reportPresenter().preview(report.render(titulo()));
+    else
+        reportPresenter().preview(*documento);
+}
+
+void AnnexDataModule::Imprime(const ReportTemplate* layout)
+{
+    mostrar(gerar(layout));
 }
 
 ReportTemplate AnnexDataModule::layoutComCabecalho(const QString& titulo, bool paisagem)

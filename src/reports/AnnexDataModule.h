@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTemplate.h"
 
 #include <QDate>
@@ -39,11 +40,17 @@ public:
     const QString& className() const { return m_className; }
     // The annex's own layout.
     virtual ReportTemplate layoutPadrao() const = 0;
-    // Runs the annex's query into the report and sets its labels; the
-    // report's layout is not touched. Database errors pass to the caller.
-    void preparar(Report& report);
-    // Prints with `layout` (the built-in one when null): the preview, or
-    // "Nenhuma informação para imprimir!" when the annex has no rows.
+    // Runs the annex's query into the report (unless `comDados` is false)
+    // and sets its labels; the report's layout is not touched. Database
+    // errors pass to the caller.
+    void preparar(Report& report, bool comDados = true);
+    // Runs the annex with `layout` (the built-in one when null) and lays it
+    // out; nothing when the annex has no rows.
+    std::optional<ReportDocument> gerar(const ReportTemplate* layout = nullptr);
+    // Shows a laid-out annex in the preview, or says
+    // "Nenhuma informação para imprimir!" (or the annex's own words).
+    void mostrar(const std::optional<ReportDocument>& documento) const;
+    // gerar and mostrar.
     void Imprime(const ReportTemplate* layout = nullptr);
 
     // The month an annex that counts to a month uses: the chosen one, or

@@ -4,6 +4,10 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportPresenter.h"
+#include "reports/EntitySelector.h"
+#include "reports/TDMQuadroI.h"
+#include "reports/TDMQuadroII.h"
+#include "reports/TDMQuadroIII.h"
 #include "shell/Funcoes.h"
 
 using namespace ReportElements;
@@ -38,7 +42,7 @@ QString FleetDataModule::nomeCombustivel(const QString& coluna, bool comFlex)
            + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("END");
 }
 
-void FleetDataModule::preparar(Report& report, const FleetFilter& filtro)
+void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)
 {
     QString exercicio, cliente;
     Query cli(m_host, QStringLiteral("select * from cadcli"));
@@ -49,21 +53,33 @@ void FleetDataModule::preparar(Report& report, const FleetFilter& filtro)
     }
     cli.close();
     report.name = m_className.toUpper();
-    consulta(report, filtro);
+    if (comDados)
+        consulta(report, filtro);
     report.setVariable(QStringLiteral("CLIENTE"), cliente);
     report.setVariable(QStringLiteral("EXERCICIO"), exercicio);
     report.setVariable(QStringLiteral("TITULO"), titulo());
 }
 
-void FleetDataModule::Imprimir(const FleetFilter& filtro, const ReportTemplate* layout)
+std::optional<ReportDocument> FleetDataModule::gerar(const FleetFilter& filtro, const ReportTemplate* layout)
 {
     Report report(layout ? *layout : layoutPadrao());
     preparar(report, filtro);
-    if (report.isEmpty()) {
+    if (report.isEmpty())
+        return std::nullopt;
+    return report.render(titulo());
+}
+
+void FleetDataModule::mostrar(const std::optional<ReportDocument>& documento)
+{
+    if (!documento)
         MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
-        return;
-    }
-    reportPresenter().preview(report.render(titulo()));
+    else
+        reportPresenter().preview(*documento);
+}
+
+void FleetDataModule::Imprimir(const FleetFilter& filtro, const ReportTemplate* layout)
+{
+    mostrar(gerar(filtro, layout));
 }
 
 ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)
@@ -81,3 +97,45 @@ ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)
     h.elements.push_back(hline(0, 18.5, w, 0.4));
     return t;
 }
+
+namespace FleetPrinting {
+
+const std::vector<std::pair<QString, QString>>& quadros()
+{
+    static const std::vector<std::pair<QString, QString>> lista{
+        {QStringLiteral("QUADRO I"), QStringLiteral("Controle Individualizado de bens ou produtos util. nos veículos")},
+        {QStringLiteral("QUADRO II"), QStringLiteral("Controle de Quilometragem dos veículos da Entidade")},
+        {QStringLiteral("QUADRO III"), QStringLiteral("Controle de Abastecimento da Entidade")},
+    };
+    return lista;
+}
+
+std::unique_ptr<FleetDataModule> criarQuadro(int linha, Connection& host)
+{
+    switch (linha) {
+    case 0: return std::make_unique<TDMQuadroI>(host);
+    case 1: return std::make_unique<TDMQuadroII>(host);
+    case 2: return std::make_unique<TDMQuadroIII>(host);
+    default: return nullptr;
+    }
+}
+
+std::optional<FleetFilter> filtro(const QDate& dataIni, const QDate& dataFim, int mes, const EntidadeItem& entidade,
+                                  bool avisar)
+{
+    FleetFilter f;
+    if (dataIni.isValid() && dataFim.isValid()) {
+        f.dataIni = dataIni;
+        f.dataFim = dataFim;
+    } else if (mes >= 1 && mes <= 12) {
+        f.mes = mes;
+    } else {
+        if (avisar)
+            MensagemOK(QStringLiteral("Informe o mês de referência ou o período!"), MsgIcon::Warning);
+        return std::nullopt;
+    }
+    f.empresa = entidade.codigo;
+    return f;
+}
+
+} // namespace FleetPrinting

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTemplate.h"
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Report;
 
@@ -34,11 +37,15 @@ public:
 
     const QString& className() const { return m_className; }
     virtual ReportTemplate layoutPadrao() const = 0;
-    // Runs the table's query with the filter into the report and sets its
-    // labels; the layout is not touched.
-    void preparar(Report& report, const FleetFilter& filtro);
-    // Prints with `layout` (the built-in one when null), or says
-    // "Nenhuma informação para imprimir!" when the table is empty.
+    // Runs the table's query with the filter into the report (unless
+    // `comDados` is false) and sets its labels; the layout is not touched.
+    void preparar(Report& report, const FleetFilter& filtro, bool comDados = true);
+    // Runs the table with `layout` (the built-in one when null) and lays it
+    // out; nothing when the table is empty.
+    std::optional<ReportDocument> gerar(const FleetFilter& filtro, const ReportTemplate* layout = nullptr);
+    // The preview, or "Nenhuma informação para imprimir!".
+    static void mostrar(const std::optional<ReportDocument>& documento);
+    // gerar and mostrar.
     void Imprimir(const FleetFilter& filtro, const ReportTemplate* layout = nullptr);
 
 protected:
@@ -55,3 +62,20 @@ protected:
 private:
     QString m_className;
 };
+
+struct EntidadeItem;
+
+// What the additional reports window does, without its window.
+namespace FleetPrinting {
+
+// The list: first column ("QUADRO I" ...), second column.
+const std::vector<std::pair<QString, QString>>& quadros();
+// The data module of a row of the list (0 to 2), or nullptr.
+std::unique_ptr<FleetDataModule> criarQuadro(int linha, Connection& host);
+// The conditions of a print: the period when both dates are given, else the
+// month; without either it tells the user "Informe o mês de referência ou
+// o período!" and gives nothing.
+std::optional<FleetFilter> filtro(const QDate& dataIni, const QDate& dataFim, int mes, const EntidadeItem& entidade,
+                                  bool avisar = true);
+
+} // namespace FleetPrinting

@@ -385,11 +385,17 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
             const double needed = lines.size() * lineH;
             growth = qMax(0.0, needed - rect.height());
             const Qt::Alignment h = e.align & Qt::AlignHorizontal_Mask;
+            // Lines that fit in the box sit in it as its alignment says.
+            double top = rect.top();
+            if (growth <= 0 && (e.align & Qt::AlignVCenter))
+                top += (rect.height() - needed) / 2;
+            else if (growth <= 0 && (e.align & Qt::AlignBottom))
+                top += rect.height() - needed;
             for (int i = 0; i < lines.size(); ++i) {
                 if (lines[i].isEmpty())
                     continue;
                 p.items.texts.push_back(
-                    {QRectF(rect.left(), rect.top() + i * lineH, rect.width(), lineH), lines[i], e.font, h | Qt::AlignVCenter});
+                    {QRectF(rect.left(), top + i * lineH, rect.width(), lineH), lines[i], e.font, h | Qt::AlignVCenter});
             }
         } else if (!text.isEmpty()) {
             // Numbers are never cut (a cut amount reads as another amount).

@@ -274,6 +274,9 @@ QString value(const DbValue& v, const FieldDef* def, const QString& mask, bool b
         return QString();
     default: {
         QString s = v.asString();
+        if (def && def->type != FieldType::FixedString)
+            return s;
+        // The blanks that fill a fixed-width column (CHAR) are no part of it.
         qsizetype n = s.size();
         while (n > 0 && s.at(n - 1) == u' ')
             --n;

@@ -35,8 +35,9 @@ QString date(const QDate& value, const QString& mask);
 QString monthName(int month);
 
 // A field's value as the report prints it: NULL is blank; numbers by the
-// mask (blank when zero if asked); dates by the mask; texts without the
-// blanks that fill a fixed-width column.
+// mask (blank when zero if asked); dates by the mask; texts as they are,
+// but for the blanks that fill a fixed-width column (CHAR, or a value of
+// unknown field).
 QString value(const DbValue& value, const FieldDef* def, const QString& mask, bool blankWhenZero);
 
 // The value as an exact number, for sums; a non-number is zero.

@@ -40,6 +40,7 @@ class DesignCanvas : public QWidget {
 public:
     explicit DesignCanvas(ReportDesigner* designer) : QWidget(designer), m_d(designer)
     {
+        m_scale = 0.75 * 3.0;
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
         setObjectName(QStringLiteral("canvasDesenho"));
@@ -447,7 +448,7 @@ void ReportDesigner::buildUi()
     zoom->setObjectName(QStringLiteral("cbZoomDesenho"));
     zoom->addItems({QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("125%"),
                     QStringLiteral("150%")});
-    zoom->setCurrentIndex(2);
+    zoom->setCurrentIndex(1);
     bar->addWidget(zoom);
     v->addWidget(bar);
 
@@ -456,13 +457,14 @@ void ReportDesigner::buildUi()
     m_tree = new QTreeWidget(split);
     m_tree->setObjectName(QStringLiteral("tvEstrutura"));
     m_tree->setHeaderLabel(QStringLiteral("Estrutura"));
-    m_tree->setMinimumWidth(200);
+    m_tree->setMinimumWidth(220);
 
     auto* middle = new QSplitter(Qt::Vertical, split);
     auto* scroll = new QScrollArea(middle);
     scroll->setBackgroundRole(QPalette::Mid);
     m_canvas = new DesignCanvas(this);
     scroll->setWidget(m_canvas);
+    m_canvasScroll = scroll;
     auto* previewBox = new QWidget(middle);
     auto* pv = new QVBoxLayout(previewBox);
     pv->setContentsMargins(0, 0, 0, 0);
@@ -484,8 +486,7 @@ void ReportDesigner::buildUi()
     pv->addWidget(m_preview, 1);
     middle->addWidget(scroll);
     middle->addWidget(previewBox);
-    middle->setStretchFactor(0, 3);
-    middle->setStretchFactor(1, 2);
+    middle->setSizes({520, 330});
 
     m_panels = new QStackedWidget(split);
     m_panels->setObjectName(QStringLiteral("pnPropriedades"));
@@ -497,7 +498,7 @@ void ReportDesigner::buildUi()
     split->addWidget(m_tree);
     split->addWidget(middle);
     split->addWidget(m_panels);
-    split->setStretchFactor(1, 1);
+    split->setSizes({260, 800, 320});
     v->addWidget(split, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -815,6 +816,17 @@ void ReportDesigner::select(const Selection& s)
     }
     showProperties();
     m_canvas->update();
+    // The chosen band or element comes into view on the drawing.
+    for (const DesignCanvas::Strip& strip : m_canvas->strips()) {
+        if (strip.band != m_sel.band)
+            continue;
+        QRectF r = strip.bar.united(strip.area);
+        if (const ReportElement* e = m_sel.elementPtr())
+            r = m_canvas->elementRect(strip, *e);
+        m_canvasScroll->ensureVisible(static_cast<int>(r.center().x()), static_cast<int>(r.center().y()),
+                                      static_cast<int>(r.width() / 2 + 20), static_cast<int>(r.height() / 2 + 20));
+        break;
+    }
 }
 
 QString ReportDesigner::sourceOfSection(ReportSection* section) const

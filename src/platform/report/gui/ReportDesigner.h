@@ -112,6 +112,7 @@ private:
 
     QTreeWidget* m_tree = nullptr;
     DesignCanvas* m_canvas = nullptr;
+    class QScrollArea* m_canvasScroll = nullptr;
     ReportViewer* m_preview = nullptr;
     QTimer* m_previewTimer = nullptr;
     QLabel* m_previewStatus = nullptr;

@@ -20,13 +20,23 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// The room the page has: the viewport, less a vertical scroll bar that a
+// page taller than the view brings.
+static QSize roomFor(QScrollArea* scroll)
+{
+    QSize room = scroll->viewport()->size();
+    if (!scroll->verticalScrollBar()->isVisible())
+        room.rwidth() -= scroll->verticalScrollBar()->sizeHint().width();
+    return room;
+}
+
 void ReportViewer::setDocument(ReportDocument document)
 {
     m_doc = std::move(document);
     m_has = true;
     const int keep = m_view->page();
     m_view->setDocument(&m_doc);
-    m_view->fitTo(m_scroll->viewport()->size());
+    m_view->fitTo(roomFor(m_scroll));
     setPage(qMin(keep, m_doc.pageCount() - 1));
 }
 
@@ -49,13 +59,13 @@ void ReportViewer::setPage(int index)
 void ReportViewer::setFit(ReportPageView::Fit fit)
 {
     m_view->setFit(fit);
-    m_view->fitTo(m_scroll->viewport()->size());
+    m_view->fitTo(roomFor(m_scroll));
 }
 
 void ReportViewer::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    m_view->fitTo(m_scroll->viewport()->size());
+    m_view->fitTo(roomFor(m_scroll));
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* e)
