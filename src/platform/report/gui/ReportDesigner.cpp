@@ -375,6 +375,11 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent)
 
 ReportDesigner::~ReportDesigner() = default;
 
+QWidget* ReportDesigner::canvas() const
+{
+    return m_canvas;
+}
+
 std::vector<ReportDesigner::BandEntry> ReportDesigner::bandsOf(ReportSection* s)
 {
     std::vector<BandEntry> out;

@@ -81,7 +81,8 @@ public:
     // Renders the preview now (it otherwise follows changes after a pause).
     void refreshPreview();
     ReportViewer* previewViewer() const { return m_preview; }
-    DesignCanvas* canvas() const { return m_canvas; }
+    // The drawing of the bands (it takes the arrow keys and Delete).
+    QWidget* canvas() const;
 
 private:
     void buildUi();
