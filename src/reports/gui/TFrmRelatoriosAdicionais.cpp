@@ -40,6 +40,9 @@ TFrmRelatoriosAdicionais::TFrmRelatoriosAdicionais(Connection& host, QWidget* pa
     m_dataIni->setObjectName(QStringLiteral("evDataIni"));
     m_dataFim = new TEvDateEdit(grpPeriodo);
     m_dataFim->setObjectName(QStringLiteral("evDataFim"));
+    // Room for the whole date and the calendar button.
+    for (TEvDateEdit* e : {m_dataIni, m_dataFim})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 34);
     gp->addWidget(m_dataIni);
     gp->addWidget(new QLabel(QStringLiteral("até"), grpPeriodo));
     gp->addWidget(m_dataFim);
@@ -50,7 +53,9 @@ TFrmRelatoriosAdicionais::TFrmRelatoriosAdicionais(Connection& host, QWidget* pa
     auto* ge = new QHBoxLayout(grpEnt);
     m_cboEnt = new QComboBox(grpEnt);
     m_cboEnt->setObjectName(QStringLiteral("cboEnt"));
-    m_cboEnt->setMinimumContentsLength(40);
+    // Long entity names must not widen the window beyond the screen.
+    m_cboEnt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cboEnt->setMinimumContentsLength(24);
     ge->addWidget(m_cboEnt);
     v->addWidget(grpEnt);
 

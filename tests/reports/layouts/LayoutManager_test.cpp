@@ -101,7 +101,8 @@ void inserir(qint64 pk, const QString& nome, const QByteArray& layout, const QSt
     exec(QStringLiteral("INSERT INTO RB_RELATORIOS (PK_RB_RELATORIOS, DB, PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT,"
                         " FORMULARIO, PADRAO, COMPONENTE, CHAVE_TORMALEN)"
                         " VALUES (:PK, :DB, :PASTA, :COD, :NOME, 1, '2026-02-02 09:30:00', :L, :F, :P, :C, :CH)"),
-         {{QStringLiteral("PK"), DbValue(static_cast<long long>(pk))}, {QStringLiteral("DB"), DbValue(db)},
+         // Keys far from the ones the database gives new rows.
+         {{QStringLiteral("PK"), DbValue(static_cast<long long>(pk + 1000))}, {QStringLiteral("DB"), DbValue(db)},
           {QStringLiteral("PASTA"), DbValue(pasta)}, {QStringLiteral("COD"), DbValue(codigo)},
           {QStringLiteral("NOME"), DbValue(nome)}, {QStringLiteral("L"), DbValue(layout)},
           {QStringLiteral("F"), DbValue(form)}, {QStringLiteral("P"), DbValue(padrao)},
@@ -273,7 +274,7 @@ TEST_F(LayoutManagerTest, RowsOfOneNameAreEachReachedByTheirOwnSelection)
     const auto rows = linhasDoBanco();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].nome, QStringLiteral("Mesmo"));
-    EXPECT_EQ(rows[0].pk, 1);
+    EXPECT_EQ(rows[0].pk, 1001);
     EXPECT_EQ(rows[1].nome, QStringLiteral("Renomeado"));
 }
 

@@ -63,6 +63,7 @@ ReportPreview::ReportPreview(const ReportDocument& document, QWidget* parent) : 
     m_pageBox->setObjectName(QStringLiteral("edPagina"));
     m_pageBox->setMinimum(1);
     m_pageBox->setAlignment(Qt::AlignRight);
+    m_pageBox->setMinimumWidth(m_pageBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 28);
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel(bar);
     m_pageCount->setObjectName(QStringLiteral("lblTotalPaginas"));

@@ -17,6 +17,8 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     m_view = new ReportPageView;
     m_scroll->setWidget(m_view);
     v->addWidget(m_scroll);
+    // A fitted zoom follows the room the page has, whenever it changes.
+    m_scroll->viewport()->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -66,6 +68,13 @@ void ReportViewer::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     m_view->fitTo(roomFor(m_scroll));
+}
+
+bool ReportViewer::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_scroll->viewport() && e->type() == QEvent::Resize)
+        m_view->fitTo(roomFor(m_scroll));
+    return QWidget::eventFilter(watched, e);
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* e)
