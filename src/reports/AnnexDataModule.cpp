@@ -124,3 +124,20 @@ void AnnexDataModule::cincoValores(ReportBand& band, const double (&x)[5], doubl
             band.elements.push_back(money(x[i], y, width, 4, campo, tamanho, false, brancoSeZero));
     }
 }
+
+void AnnexDataModule::titulosValores(ReportBand& band, const double (&x)[5], double width, double y)
+{
+    band.elements.push_back(text(x[0], y, x[3] + width - x[0], 4, QStringLiteral("Valor"), 7, true, Qt::AlignHCenter));
+    const char* const nomes[] = {"Empenhado", "Anulado", "Liquidado", "Pago"};
+    for (int i = 0; i < 4; ++i)
+        band.elements.push_back(text(x[i], y + 4, width, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+    band.elements.push_back(text(x[4], y, width, 4, QStringLiteral("Saldo"), 7, true, Qt::AlignRight));
+    band.elements.push_back(text(x[4], y + 4, width, 4, QStringLiteral("à Pagar"), 7, true, Qt::AlignRight));
+}
+
+void AnnexDataModule::linhaTotal(ReportBand& band, const QString& rotulo, double recuo, const double (&x)[5],
+                                 double width, double y, double tamanhoRotulo, double tamanhoValores)
+{
+    band.elements.push_back(text(recuo, y, x[0] - recuo - 2, 4.5, rotulo, tamanhoRotulo, true));
+    cincoValores(band, x, width, y + 0.3, true, false, tamanhoValores);
+}

@@ -77,6 +77,12 @@ protected:
     // PAGO, APAGAR) at the given left edges, as fields or as sums.
     static void cincoValores(ReportBand& band, const double (&x)[5], double width, double y, bool soma,
                              bool brancoSeZero, double tamanho = 7);
+    // Their headings: "Valor" over the first four names, "Saldo" over
+    // "à Pagar", on two lines from `y`.
+    static void titulosValores(ReportBand& band, const double (&x)[5], double width, double y);
+    // A totals row: a label at `recuo` and the five sums.
+    static void linhaTotal(ReportBand& band, const QString& rotulo, double recuo, const double (&x)[5], double width,
+                           double y, double tamanhoRotulo = 7, double tamanhoValores = 7);
 
     Connection& m_host;
     QString m_exercicio;   // MEXER of the client row

@@ -53,6 +53,8 @@ protected:
     virtual QString titulo() const = 0;
     // A portrait A4 layout with the tables' header.
     static ReportTemplate layoutComCabecalho(const QString& titulo);
+    // "Responsável pelo preenchimento:" and the name, under a thin line.
+    static void linhaResponsavel(ReportBand& band, double largura, double y);
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
     // (and 'F' Flex for a vehicle's fuel).
     static QString nomeCombustivel(const QString& coluna, bool comFlex);

@@ -117,7 +117,12 @@ void ReportLayoutManager::Incluir()
     QString nome;
     if (!pedirNome(nome))
         return;
-    const int row = m_store.add(nome, bytes);
+    incluirLinha(nome, bytes);
+}
+
+void ReportLayoutManager::incluirLinha(const QString& nome, const QByteArray& layout)
+{
+    const int row = m_store.add(nome, layout);
     if (row >= 0)
         m_selectedKey = m_store.at(row).key;
 }
@@ -187,9 +192,7 @@ void ReportLayoutManager::Copiar()
     QString nome;
     if (!pedirNome(nome))
         return;
-    const int added = m_store.add(nome, s.layout);
-    if (added >= 0)
-        m_selectedKey = m_store.at(added).key;
+    incluirLinha(nome, s.layout);
 }
 
 void ReportLayoutManager::SalvarEmArquivo()
@@ -231,9 +234,7 @@ void ReportLayoutManager::CarregarDeArquivo()
         return;
     }
     m_relatorio.setLayout(layout);
-    const int row = m_store.add(nome, bytes);
-    if (row >= 0)
-        m_selectedKey = m_store.at(row).key;
+    incluirLinha(nome, bytes);
 }
 
 void ReportLayoutManager::Padrao()

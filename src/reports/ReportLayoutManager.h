@@ -77,6 +77,8 @@ private:
     bool protegido(const StoredLayout& s, int mensagem);
     bool outroFormato(const StoredLayout& s);
     bool carregar(const StoredLayout& s);
+    // Stores a new row and selects it.
+    void incluirLinha(const QString& nome, const QByteArray& layout);
 
     ReportLayoutStore m_store;
     Report& m_relatorio;

@@ -77,9 +77,7 @@ ReportTemplate TDMQuadroI::layoutPadrao() const
                                   i == 0 ? Qt::AlignLeft : Qt::AlignRight));
     h.elements.push_back(hline(0, 26.5, w, 0.2));
     veiculo.footer.height = 8;
-    veiculo.footer.elements.push_back(hline(0, 0.5, w, 0.1));
-    veiculo.footer.elements.push_back(text(0, 1.5, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
-    veiculo.footer.elements.push_back(field(50, 1.5, w - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+    linhaResponsavel(veiculo.footer, w, 0.5);
     t.body.groups = {veiculo};
 
     ReportBand& d = t.body.detail;

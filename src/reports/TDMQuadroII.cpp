@@ -72,8 +72,6 @@ ReportTemplate TDMQuadroII::layoutPadrao() const
                                        ? QStringLiteral("#,0.00;(#,0.00)")
                                        : QString()));
     t.pageFooter.height = 7;
-    t.pageFooter.elements.push_back(hline(0, 0.5, w, 0.2));
-    t.pageFooter.elements.push_back(text(0, 2, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
-    t.pageFooter.elements.push_back(field(50, 2, w - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+    linhaResponsavel(t.pageFooter, w, 0.5);
     return t;
 }

@@ -57,9 +57,7 @@ ReportTemplate TDMQuadroIII::layoutPadrao() const
     h.elements.push_back(hline(0, 6.5, w, 0.2));
     ReportBand& f = responsavel.footer;
     f.height = 9;
-    f.elements.push_back(hline(0, 0.5, w, 0.1));
-    f.elements.push_back(text(0, 1.5, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
-    f.elements.push_back(field(50, 1.5, w - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+    linhaResponsavel(f, w, 0.5);
     t.body.groups = {responsavel};
 
     ReportBand& d = t.body.detail;

@@ -72,14 +72,8 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     ch.elements.push_back(text(117, 4, 18, 4, QStringLiteral("Data do"), 7, true));
     ch.elements.push_back(text(117, 8.5, 18, 4, QStringLiteral("Empenho"), 7, true));
     ch.elements.push_back(text(136, 8.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
-    ch.elements.push_back(text(kValores[0], 4, kValores[3] + kLarguraValor - kValores[0], 4, QStringLiteral("Valor"), 7,
-                               true, Qt::AlignHCenter));
+    titulosValores(ch, kValores, kLarguraValor, 4.5);
     ch.elements.push_back(hline(kValores[0] + 2, 8.2, kValores[3] + kLarguraValor - kValores[0] - 2, 0.1));
-    const char* const nomes[] = {"Empenhado", "Anulado", "Liquidado", "Pago"};
-    for (int i = 0; i < 4; ++i)
-        ch.elements.push_back(text(kValores[i], 8.5, kLarguraValor, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
-    ch.elements.push_back(text(kValores[4], 4, kLarguraValor, 4, QStringLiteral("Saldo"), 7, true, Qt::AlignRight));
-    ch.elements.push_back(text(kValores[4], 8.5, kLarguraValor, 4, QStringLiteral("à Pagar"), 7, true, Qt::AlignRight));
     ch.elements.push_back(hline(0, 13.2, w, 0.3));
 
     ReportGroup unidade;
@@ -89,8 +83,7 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     unidade.header.elements.push_back(text(0, 1, 200, 4.5, QStringLiteral("${CODLO} - ${NOME_UNIDADE}"), 8, true));
     unidade.footer.height = 7;
     unidade.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.2));
-    unidade.footer.elements.push_back(text(0, 1, 120, 4, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 7, true));
-    cincoValores(unidade.footer, kValores, kLarguraValor, 1, true, false);
+    linhaTotal(unidade.footer, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 0, kValores, kLarguraValor, 1);
 
     ReportGroup projeto;
     projeto.field = QStringLiteral("PROJATIV");
@@ -99,14 +92,12 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     projeto.header.elements.push_back(text(4, 0.5, 200, 4.5, QStringLiteral("${PROJATIV} - ${NOME_PROJETO}"), 7.5, true));
     projeto.footer.height = 6;
     projeto.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.1));
-    projeto.footer.elements.push_back(text(4, 1, 120, 4, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 7, true));
-    cincoValores(projeto.footer, kValores, kLarguraValor, 1, true, false);
+    linhaTotal(projeto.footer, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 4, kValores, kLarguraValor, 1);
 
     ReportGroup elemento;
     elemento.field = QStringLiteral("CATEC");
     elemento.footer.height = 5.5;
-    elemento.footer.elements.push_back(text(8, 0.5, 120, 4, QStringLiteral("TOTAL DO ELEMENTO"), 7, true));
-    cincoValores(elemento.footer, kValores, kLarguraValor, 0.5, true, false, 7);
+    linhaTotal(elemento.footer, QStringLiteral("TOTAL DO ELEMENTO"), 8, kValores, kLarguraValor, 0.5);
 
     t.body.groups = {unidade, projeto, elemento};
 
@@ -121,7 +112,6 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     ReportBand& s = t.body.summary;
     s.height = 8;
     s.elements.push_back(hline(0, 1, w, 0.4));
-    s.elements.push_back(text(0, 2.5, 120, 4.5, QStringLiteral("TOTAL GERAL"), 8, true));
-    cincoValores(s, kValores, kLarguraValor, 2.8, true, false, 7.5);
+    linhaTotal(s, QStringLiteral("TOTAL GERAL"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
     return t;
 }

@@ -14,20 +14,35 @@ void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma,
                                              tamanho));
 }
 
-void TdmAnexoExtra::consulta(Report& report)
+void TdmAnexoExtra::consultaRazao(Report& report, const QString& colunas, const QString& colunaEntidade,
+                                  const QString& final)
 {
     SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni.toString(QStringLiteral("dd.MM.yyyy")))},
                 {QStringLiteral("FIM"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
-    QString sql = QStringLiteral(
-        "SELECT     A.EMPRESA, E.NOME, A.EXTRA, A.TITCO AS DESCRICAO,"
-        " SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDIT, SUM(A.DEBIT) AS DEBIT,"
-        " SUM(A.SALDO_INICIAL + A.CREDI - A.DEBIT) AS SALDO"
-        " FROM RAZAO_EXTRA('%', '%', :INI, :FIM) A"
-        " INNER JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
-        " WHERE A.EXTRA IS NOT NULL ");
-    sql += condicaoEntidade(QStringLiteral("E.EMPRESA"), p);
-    sql += QStringLiteral(" GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO");
+    QString sql = colunas
+                  + QStringLiteral(" FROM RAZAO_EXTRA('%', '%', :INI, :FIM) A"
+                                   " INNER JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
+                                   " WHERE A.EXTRA IS NOT NULL ");
+    sql += condicaoEntidade(colunaEntidade, p);
+    sql += final;
     report.setQuery(QString(), m_host, sql, p);
+}
+
+void TdmAnexoExtra::titulosValores(ReportBand& band, double y)
+{
+    const char* const nomes[] = {"Saldo Balanço", "Receitas", "Pagamentos", "Saldo Final"};
+    for (int i = 0; i < 4; ++i)
+        band.elements.push_back(text(kValores[i], y, kLarguraValor, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+}
+
+void TdmAnexoExtra::consulta(Report& report)
+{
+    consultaRazao(report,
+                  QStringLiteral("SELECT     A.EMPRESA, E.NOME, A.EXTRA, A.TITCO AS DESCRICAO,"
+                                 " SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDIT, SUM(A.DEBIT) AS DEBIT,"
+                                 " SUM(A.SALDO_INICIAL + A.CREDI - A.DEBIT) AS SALDO"),
+                  QStringLiteral("E.EMPRESA"),
+                  QStringLiteral(" GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO"));
 }
 
 ReportTemplate TdmAnexoExtra::layoutPadrao() const
@@ -38,9 +53,7 @@ ReportTemplate TdmAnexoExtra::layoutPadrao() const
     ch.height = 6;
     ch.elements.push_back(text(0, 0.5, 15, 4, QStringLiteral("Ficha"), 7, true));
     ch.elements.push_back(text(16, 0.5, 130, 4, QStringLiteral("Descrição"), 7, true));
-    const char* const nomes[] = {"Saldo Balanço", "Receitas", "Pagamentos", "Saldo Final"};
-    for (int i = 0; i < 4; ++i)
-        ch.elements.push_back(text(kValores[i], 0.5, kLarguraValor, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+    titulosValores(ch, 0.5);
     ch.elements.push_back(hline(0, 5.2, w, 0.3));
 
     ReportGroup empresa;

@@ -15,11 +15,18 @@ public:
     static constexpr double kLarguraValor = 31;
 
 protected:
+    TdmAnexoExtra(Connection& host, const QString& className) : AnnexDataModule(host, className) {}
     void consulta(Report& report) override;
     QString titulo() const override
     {
         return QStringLiteral("DEMONSTRATIVO DA ORIGEM E APLICAÇÃO DE RECURSOS NÃO CONSIGNADOS NO ORÇAMENTO");
     }
+    // The host's ledger of the extra-budget accounts over the period, with
+    // `colunas`, the entity condition on `colunaEntidade` and `final`
+    // (grouping and order).
+    void consultaRazao(Report& report, const QString& colunas, const QString& colunaEntidade, const QString& final);
+    // The headings of the four amounts.
+    static void titulosValores(ReportBand& band, double y);
 };
 
 // The four amounts of annexes VI and VII: opening balance, receipts,

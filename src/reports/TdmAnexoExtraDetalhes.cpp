@@ -2,40 +2,28 @@
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
-#include "reports/TdmAnexoExtra.h"
 
 using namespace ReportElements;
 
 void TdmAnexoExtraDetalhes::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni.toString(QStringLiteral("dd.MM.yyyy")))},
-                {QStringLiteral("FIM"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
-    QString sql = QStringLiteral(
-        "SELECT    A.EMPRESA, E.NOME AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
-        " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO"
-        " FROM RAZAO_EXTRA('%', '%', :INI, :FIM) A"
-        " INNER JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
-        " WHERE A.EXTRA IS NOT NULL ");
-    sql += condicaoEntidade(QStringLiteral("A.EMPRESA"), p);
     // By entity first, so that each entity prints as one group.
-    sql += QStringLiteral(" ORDER BY A.EMPRESA, A.BALCO, A.DTLAN");
-    report.setQuery(QString(), m_host, sql, p);
+    consultaRazao(report,
+                  QStringLiteral("SELECT    A.EMPRESA, E.NOME AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
+                                 " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO"),
+                  QStringLiteral("A.EMPRESA"), QStringLiteral(" ORDER BY A.EMPRESA, A.BALCO, A.DTLAN"));
 }
 
 ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
 {
     ReportTemplate t = layoutComCabecalho(titulo(), true);
     const double w = t.contentRectMm().width();
-    const auto& x = TdmAnexoExtra::kValores;
-    const double lv = TdmAnexoExtra::kLarguraValor;
     ReportBand& ch = t.body.columnHeader;
     ch.height = 6;
     ch.elements.push_back(text(0, 0.5, 13, 4, QStringLiteral("Ficha"), 7, true));
     ch.elements.push_back(text(14, 0.5, 18, 4, QStringLiteral("Data Lanç"), 7, true));
     ch.elements.push_back(text(33, 0.5, 110, 4, QStringLiteral("Descrição"), 7, true));
-    const char* const nomes[] = {"Saldo Balanço", "Receitas", "Pagamentos", "Saldo Final"};
-    for (int i = 0; i < 4; ++i)
-        ch.elements.push_back(text(x[i], 0.5, lv, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+    titulosValores(ch, 0.5);
     ch.elements.push_back(hline(0, 5.2, w, 0.3));
 
     ReportGroup empresa;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "reports/AnnexDataModule.h"
+#include "reports/TdmAnexoExtra.h"
 
 // Annex VII: the same as annex VI with every entry of the period, by entity
 // and account.
-class TdmAnexoExtraDetalhes : public AnnexDataModule {
+class TdmAnexoExtraDetalhes : public TdmAnexoExtra {
 public:
-    explicit TdmAnexoExtraDetalhes(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoExtraDetalhes")) {}
+    explicit TdmAnexoExtraDetalhes(Connection& host) : TdmAnexoExtra(host, QStringLiteral("TdmAnexoExtraDetalhes")) {}
     ReportTemplate layoutPadrao() const override;
 
 protected:

@@ -11,16 +11,14 @@ const double kValores[5] = {169, 191, 213, 235, 256};
 constexpr double kLarguraValor = 21;
 } // namespace
 
-void TdmAnexoRestos::consulta(Report& report)
+void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
+                                    const QString& ordem)
 {
     SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())},
                 {QStringLiteral("DATA"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
-    QString sql = QStringLiteral(
-        "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
-        "SELECT   R.PKEMP,   R.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
-        " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV, COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC,"
-        " C.NOME AS FORNECEDOR, A.PROCLIC AS LICITACAO, COALESCE(R.VADEM, 0) AS EMPENHADO,");
-    sql += TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"));
+    QString sql = QStringLiteral("SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM (")
+                  + colunas + QStringLiteral(", COALESCE(R.VADEM, 0) AS EMPENHADO,")
+                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"));
     sql += QStringLiteral(
         " FROM CALCULA_APAGAR(:DATA) R"
         " INNER JOIN DESPES A ON A.PKEMP = R.PKEMP"
@@ -28,11 +26,22 @@ void TdmAnexoRestos::consulta(Report& report)
         " INNER JOIN DESFOR C ON C.CODIF = A.CODIF"
         " INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE"
         " INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
-        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 AND (B.EXTRA = 'N') ");
+        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 ");
+    sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
-    sql += QStringLiteral(") X ORDER BY X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
+    sql += QStringLiteral(") X ORDER BY ") + ordem;
     report.setQuery(QString(), m_host, sql, p);
+}
+
+void TdmAnexoRestos::consulta(Report& report)
+{
+    consultaRestos(report,
+                   QStringLiteral("SELECT   R.PKEMP,   R.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
+                                  " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
+                                  " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
+                                  " A.PROCLIC AS LICITACAO"),
+                   QStringLiteral(" AND (B.EXTRA = 'N') "), QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
 }
 
 ReportTemplate TdmAnexoRestos::layoutPadrao() const
@@ -48,13 +57,7 @@ ReportTemplate TdmAnexoRestos::layoutPadrao() const
     ch.elements.push_back(text(68, 4.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
     ch.elements.push_back(text(89, 4.5, 62, 4, QStringLiteral("Nome do Credor"), 7, true));
     ch.elements.push_back(text(152, 4.5, 16, 4, QStringLiteral("Nº Licit."), 7, true));
-    ch.elements.push_back(text(kValores[0], 0.5, kValores[3] + kLarguraValor - kValores[0], 4, QStringLiteral("Valor"), 7,
-                               true, Qt::AlignHCenter));
-    const char* const nomes[] = {"Empenhado", "Anulado", "Liquidado", "Pago"};
-    for (int i = 0; i < 4; ++i)
-        ch.elements.push_back(text(kValores[i], 4.5, kLarguraValor, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
-    ch.elements.push_back(text(kValores[4], 0.5, kLarguraValor, 4, QStringLiteral("Saldo"), 7, true, Qt::AlignRight));
-    ch.elements.push_back(text(kValores[4], 4.5, kLarguraValor, 4, QStringLiteral("à Pagar"), 7, true, Qt::AlignRight));
+    titulosValores(ch, kValores, kLarguraValor, 0.5);
     ch.elements.push_back(hline(0, 9.2, w, 0.3));
 
     ReportBand& d = t.body.detail;
@@ -70,7 +73,6 @@ ReportTemplate TdmAnexoRestos::layoutPadrao() const
     ReportBand& s = t.body.summary;
     s.height = 8;
     s.elements.push_back(hline(0, 1, w, 0.4));
-    s.elements.push_back(text(0, 2.5, 100, 4.5, QStringLiteral("Total Geral"), 8, true));
-    cincoValores(s, kValores, kLarguraValor, 2.8, true, false, 7.5);
+    linhaTotal(s, QStringLiteral("Total Geral"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
     return t;
 }

@@ -11,6 +11,11 @@ public:
     ReportTemplate layoutPadrao() const override;
 
 protected:
+    TdmAnexoRestos(Connection& host, const QString& className) : AnnexDataModule(host, className) {}
     void consulta(Report& report) override;
     QString titulo() const override { return QStringLiteral("RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO"); }
+    // The commitments still to pay at the period's end (CALCULA_APAGAR)
+    // with `colunas`, the appropriations `condicaoDotacao` admits, the
+    // four amounts to the month and the balance, in the order `ordem`.
+    void consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao, const QString& ordem);
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "reports/AnnexDataModule.h"
+#include "reports/TdmAnexoRestos.h"
 
 // Annex III: the commitments still to pay at the period's end by supplier,
 // budget appropriations and the extra-budget ones of accounts 3211.
-class TdmAnexoRestosFornecedor : public AnnexDataModule {
+class TdmAnexoRestosFornecedor : public TdmAnexoRestos {
 public:
     explicit TdmAnexoRestosFornecedor(Connection& host)
-        : AnnexDataModule(host, QStringLiteral("TdmAnexoRestosFornecedor")) {}
+        : TdmAnexoRestos(host, QStringLiteral("TdmAnexoRestosFornecedor")) {}
     ReportTemplate layoutPadrao() const override;
 
 protected:

@@ -5,6 +5,7 @@
 // document as pdftotext reads its PDF.
 
 #include "fixtures/ExerciseFixture.h"
+#include "support/ReportLines.h"
 #include "platform/report/ReportDocument.h"
 
 #include <QProcess>
@@ -76,37 +77,14 @@ inline bool havePdfTools()
 
 namespace reptest {
 
-// The lines of a page: the texts that share a line, left to right, joined
-// by " | ", lines from top to bottom.
 inline QStringList linhas(const ReportPage& page)
 {
-    std::vector<const ReportTextItem*> items;
-    for (const ReportTextItem& t : page.texts)
-        items.push_back(&t);
-    std::stable_sort(items.begin(), items.end(), [](const ReportTextItem* a, const ReportTextItem* b) {
-        if (qAbs(a->rect.center().y() - b->rect.center().y()) > 0.6)
-            return a->rect.center().y() < b->rect.center().y();
-        return a->rect.left() < b->rect.left();
-    });
-    QStringList out;
-    double y = -1000;
-    for (const ReportTextItem* t : items) {
-        if (qAbs(t->rect.center().y() - y) > 0.6 || out.isEmpty()) {
-            out << t->text;
-            y = t->rect.center().y();
-        } else {
-            out.last() += QStringLiteral(" | ") + t->text;
-        }
-    }
-    return out;
+    return reportLines(page);
 }
 
 inline QStringList linhas(const ReportDocument& doc)
 {
-    QStringList out;
-    for (const ReportPage& p : doc.pages)
-        out << linhas(p);
-    return out;
+    return reportLines(doc);
 }
 
 } // namespace reptest

@@ -34,43 +34,16 @@ TFrmRelatoriosAdicionais::TFrmRelatoriosAdicionais(Connection& host, QWidget* pa
     m_cbMes->setMinimumContentsLength(14);
     gm->addWidget(m_cbMes);
     linha1->addWidget(grpMes);
-    auto* grpPeriodo = new QGroupBox(QStringLiteral(" Por Período "), this);
-    auto* gp = new QHBoxLayout(grpPeriodo);
-    m_dataIni = new TEvDateEdit(grpPeriodo);
-    m_dataIni->setObjectName(QStringLiteral("evDataIni"));
-    m_dataFim = new TEvDateEdit(grpPeriodo);
-    m_dataFim->setObjectName(QStringLiteral("evDataFim"));
-    // Room for the whole date and the calendar button.
-    for (TEvDateEdit* e : {m_dataIni, m_dataFim})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 34);
-    gp->addWidget(m_dataIni);
-    gp->addWidget(new QLabel(QStringLiteral("até"), grpPeriodo));
-    gp->addWidget(m_dataFim);
-    linha1->addWidget(grpPeriodo);
+    linha1->addWidget(grupoPeriodo(this, m_dataIni, m_dataFim));
     v->addLayout(linha1);
 
     auto* grpEnt = new QGroupBox(QStringLiteral(" Entidade (Opcional) "), this);
     auto* ge = new QHBoxLayout(grpEnt);
-    m_cboEnt = new QComboBox(grpEnt);
-    m_cboEnt->setObjectName(QStringLiteral("cboEnt"));
-    // Long entity names must not widen the window beyond the screen.
-    m_cboEnt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboEnt->setMinimumContentsLength(24);
+    m_cboEnt = comboEntidades(grpEnt);
     ge->addWidget(m_cboEnt);
     v->addWidget(grpEnt);
 
-    m_lista = new QTreeWidget(this);
-    m_lista->setObjectName(QStringLiteral("lstMunicipais"));
-    m_lista->setColumnCount(2);
-    m_lista->setHeaderLabels({QStringLiteral("IMPRESSÃO"), QStringLiteral("DESCRIÇÃO")});
-    m_lista->setRootIsDecorated(false);
-    m_lista->header()->setStretchLastSection(true);
-    for (const auto& [quadro, descricao] : FleetPrinting::quadros()) {
-        auto* item = new QTreeWidgetItem(m_lista, {quadro, descricao});
-        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
-    }
-    m_lista->resizeColumnToContents(0);
-    m_lista->setColumnWidth(0, m_lista->columnWidth(0) + 24);
+    m_lista = listaRelatorios(this, QStringLiteral("IMPRESSÃO"), QStringLiteral("DESCRIÇÃO"), FleetPrinting::quadros());
     m_lista->setMinimumHeight(110);
     v->addWidget(m_lista, 1);
 
@@ -106,24 +79,7 @@ void TFrmRelatoriosAdicionais::showEvent(QShowEvent* e)
         return;
     m_shown = true;
     m_entidades = listaEntidades(m_host);
-    m_cboEnt->clear();
-    for (const EntidadeItem& en : m_entidades)
-        m_cboEnt->addItem(en.texto, en.codigo ? QVariant(*en.codigo) : QVariant());
-    m_cboEnt->setCurrentIndex(0);
-}
-
-EntidadeItem TFrmRelatoriosAdicionais::entidadeEscolhida() const
-{
-    const int i = m_cboEnt->currentIndex();
-    if (i < 0 || i >= static_cast<int>(m_entidades.size()))
-        return EntidadeItem{std::nullopt, QStringLiteral("00 - CONSOLIDADO"), QStringLiteral("CONSOLIDADO")};
-    return m_entidades[static_cast<size_t>(i)];
-}
-
-const ReportTemplate* TFrmRelatoriosAdicionais::layoutDoQuadro(int linha) const
-{
-    const auto it = m_layouts.find(linha);
-    return it == m_layouts.end() ? nullptr : &it->second;
+    preencherEntidades(m_cboEnt, m_entidades);
 }
 
 void TFrmRelatoriosAdicionais::imprimir(int linha)
@@ -132,7 +88,7 @@ void TFrmRelatoriosAdicionais::imprimir(int linha)
     if (!quadro)
         return;
     const auto filtro =
-        FleetPrinting::filtro(m_dataIni->date(), m_dataFim->date(), m_cbMes->currentIndex(), entidadeEscolhida());
+        FleetPrinting::filtro(m_dataIni->date(), m_dataFim->date(), m_cbMes->currentIndex(), entidadeDoCombo(m_cboEnt, m_entidades));
     if (!filtro) {
         m_cbMes->setFocus();
         return;
@@ -140,7 +96,7 @@ void TFrmRelatoriosAdicionais::imprimir(int linha)
     std::optional<ReportDocument> documento;
     {
         AguardeImpressao aguarde(this, "Aguarde Gerando Impressão...");
-        documento = quadro->gerar(*filtro, layoutDoQuadro(linha));
+        documento = quadro->gerar(*filtro, m_layouts.layout(linha));
     }
     FleetDataModule::mostrar(documento);
 }
@@ -152,13 +108,13 @@ void TFrmRelatoriosAdicionais::abrirGerenciador(int linha)
         MensagemOK(QStringLiteral("Selecione um quadro na lista."), MsgIcon::Warning);
         return;
     }
-    Report relatorio(layoutDoQuadro(linha) ? *layoutDoQuadro(linha) : quadro->layoutPadrao());
+    Report relatorio(m_layouts.layout(linha) ? *m_layouts.layout(linha) : quadro->layoutPadrao());
     const auto filtro = FleetPrinting::filtro(m_dataIni->date(), m_dataFim->date(), m_cbMes->currentIndex(),
-                                              entidadeEscolhida(), false);
+                                              entidadeDoCombo(m_cboEnt, m_entidades), false);
     {
         AguardeImpressao aguarde(this);
         quadro->preparar(relatorio, filtro.value_or(FleetFilter()), filtro.has_value());
     }
     AbreGerenciadorRelatorios(QStringLiteral("TFrmRelatoriosAdicionais"), QString(), relatorio, m_host, this);
-    m_layouts[linha] = relatorio.layout();
+    m_layouts.guardar(linha, relatorio.layout());
 }

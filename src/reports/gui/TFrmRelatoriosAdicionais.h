@@ -2,9 +2,9 @@
 
 #include "platform/report/ReportTemplate.h"
 #include "reports/EntitySelector.h"
+#include "reports/gui/ReportChoiceWidgets.h"
 
 #include <QDialog>
-#include <map>
 #include <vector>
 
 class Connection;
@@ -35,8 +35,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    EntidadeItem entidadeEscolhida() const;
-    const ReportTemplate* layoutDoQuadro(int linha) const;
 
     Connection& m_host;
     QComboBox* m_cbMes = nullptr;
@@ -45,6 +43,6 @@ private:
     TEvDateEdit* m_dataFim = nullptr;
     QTreeWidget* m_lista = nullptr;
     std::vector<EntidadeItem> m_entidades;
-    std::map<int, ReportTemplate> m_layouts;
+    LayoutsDaJanela m_layouts;
     bool m_shown = false;
 };

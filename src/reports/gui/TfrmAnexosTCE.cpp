@@ -36,47 +36,19 @@ TfrmAnexosTCE::TfrmAnexosTCE(Connection& host, QWidget* parent) : QWidget(parent
     gm->addWidget(m_cbMes);
     filtros->addWidget(grpMes);
 
-    auto* grpPeriodo = new QGroupBox(QStringLiteral(" Por Período "), this);
-    auto* gp = new QHBoxLayout(grpPeriodo);
-    m_dataIni = new TEvDateEdit(grpPeriodo);
-    m_dataIni->setObjectName(QStringLiteral("evDataIni"));
-    m_dataFim = new TEvDateEdit(grpPeriodo);
-    m_dataFim->setObjectName(QStringLiteral("evDataFim"));
-    // Room for the whole date and the calendar button.
-    for (TEvDateEdit* e : {m_dataIni, m_dataFim})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 34);
-    gp->addWidget(m_dataIni);
-    gp->addWidget(new QLabel(QStringLiteral("até"), grpPeriodo));
-    gp->addWidget(m_dataFim);
-    filtros->addWidget(grpPeriodo);
+    filtros->addWidget(grupoPeriodo(this, m_dataIni, m_dataFim));
 
     auto* grpEnt = new QGroupBox(QStringLiteral(" Selecione a Entidade(Opcional) "), this);
     auto* ge = new QHBoxLayout(grpEnt);
-    m_cboEnt = new QComboBox(grpEnt);
-    m_cboEnt->setObjectName(QStringLiteral("cboEnt"));
-    // Long entity names must not widen the window beyond the screen.
-    m_cboEnt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboEnt->setMinimumContentsLength(24);
+    m_cboEnt = comboEntidades(grpEnt);
     ge->addWidget(m_cboEnt);
     filtros->addWidget(grpEnt, 1);
     v->addLayout(filtros);
 
-    m_lista = new QTreeWidget(this);
-    m_lista->setObjectName(QStringLiteral("lstMunicipais"));
-    m_lista->setColumnCount(2);
-    m_lista->setHeaderLabels({QStringLiteral("ANEXOS"), QStringLiteral("DEMONSTRATIVOS")});
-    m_lista->setRootIsDecorated(false);
-    m_lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lista->header()->setStretchLastSection(true);
-    m_lista->setIconSize(QSize(16, 16));
+    m_lista = listaRelatorios(this, QStringLiteral("ANEXOS"), QStringLiteral("DEMONSTRATIVOS"), AnnexPrinting::anexos());
     QFont f = m_lista->font();
     f.setPointSizeF(f.pointSizeF() + 1);
     m_lista->setFont(f);
-    for (const auto& [anexo, demonstrativo] : AnnexPrinting::anexos()) {
-        auto* item = new QTreeWidgetItem(m_lista, {anexo, demonstrativo});
-        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
-    }
     m_lista->resizeColumnToContents(0);
     m_lista->setColumnWidth(0, m_lista->columnWidth(0) + 24);
     v->addWidget(m_lista, 1);
@@ -115,31 +87,19 @@ void TfrmAnexosTCE::showEvent(QShowEvent* e)
 void TfrmAnexosTCE::FormShow()
 {
     m_entidades = listaEntidades(m_host);
-    m_cboEnt->clear();
-    for (const EntidadeItem& e : m_entidades)
-        m_cboEnt->addItem(e.texto, e.codigo ? QVariant(*e.codigo) : QVariant());
-    m_cboEnt->setCurrentIndex(0);
-}
-
-EntidadeItem TfrmAnexosTCE::entidadeEscolhida() const
-{
-    const int i = m_cboEnt->currentIndex();
-    if (i < 0 || i >= static_cast<int>(m_entidades.size()))
-        return EntidadeItem{std::nullopt, QStringLiteral("00 - CONSOLIDADO"), QStringLiteral("CONSOLIDADO")};
-    return m_entidades[static_cast<size_t>(i)];
+    preencherEntidades(m_cboEnt, m_entidades);
 }
 
 const ReportTemplate* TfrmAnexosTCE::layoutDoAnexo(int linha) const
 {
-    const auto it = m_layouts.find(linha);
-    return it == m_layouts.end() ? nullptr : &it->second;
+    return m_layouts.layout(linha);
 }
 
 void TfrmAnexosTCE::imprimir(int linha)
 {
     if (linha < 0 || linha >= static_cast<int>(AnnexPrinting::anexos().size()))
         return;
-    const auto tela = m_logica.tela(m_dataIni->date(), m_dataFim->date(), entidadeEscolhida());
+    const auto tela = m_logica.tela(m_dataIni->date(), m_dataFim->date(), entidadeDoCombo(m_cboEnt, m_entidades));
     if (!tela) {
         m_cbMes->setFocus();
         return;
@@ -166,7 +126,7 @@ void TfrmAnexosTCE::abrirGerenciador(int linha)
     Report relatorio(layoutDoAnexo(linha) ? *layoutDoAnexo(linha) : anexo->layoutPadrao());
     relatorio.name = anexo->className().toUpper();
     // With a month or a period the manager shows the annex's own data.
-    const auto tela = m_logica.telaSilenciosa(m_dataIni->date(), m_dataFim->date(), entidadeEscolhida());
+    const auto tela = m_logica.telaSilenciosa(m_dataIni->date(), m_dataFim->date(), entidadeDoCombo(m_cboEnt, m_entidades));
     if (tela)
         anexo->Tela = *tela;
     {
@@ -174,5 +134,5 @@ void TfrmAnexosTCE::abrirGerenciador(int linha)
         anexo->preparar(relatorio, tela.has_value());
     }
     AbreGerenciadorRelatorios(QStringLiteral("TfrmAnexosTCE"), QString(), relatorio, m_host, this);
-    m_layouts[linha] = relatorio.layout();
+    m_layouts.guardar(linha, relatorio.layout());
 }

@@ -2,9 +2,9 @@
 
 #include "platform/report/ReportTemplate.h"
 #include "reports/AnnexPrinting.h"
+#include "reports/gui/ReportChoiceWidgets.h"
 
 #include <QWidget>
-#include <map>
 #include <vector>
 
 class QComboBox;
@@ -42,7 +42,6 @@ protected:
 
 private:
     void FormShow();
-    EntidadeItem entidadeEscolhida() const;
 
     Connection& m_host;
     AnnexPrinting m_logica;
@@ -53,6 +52,6 @@ private:
     QTreeWidget* m_lista = nullptr;
     QPushButton* m_layout = nullptr;
     std::vector<EntidadeItem> m_entidades;
-    std::map<int, ReportTemplate> m_layouts;   // by list row
+    LayoutsDaJanela m_layouts;
     bool m_shown = false;
 };

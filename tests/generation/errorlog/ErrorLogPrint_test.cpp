@@ -1,6 +1,7 @@
 // "Imprimir Erros": the printed error log of a run, every row grouped by
 // file with the run's period and court unit in the header.
 
+#include "support/ReportLines.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "platform/report/ReportPresenter.h"
@@ -19,32 +20,9 @@ ExerciseFixture& fixture()
     return *f;
 }
 
-// The lines of the document: the texts that share a line joined by " | ".
 QStringList linhas(const ReportDocument& doc)
 {
-    QStringList out;
-    for (const ReportPage& page : doc.pages) {
-        std::vector<const ReportTextItem*> items;
-        for (const ReportTextItem& t : page.texts)
-            items.push_back(&t);
-        std::stable_sort(items.begin(), items.end(), [](const ReportTextItem* a, const ReportTextItem* b) {
-            if (qAbs(a->rect.center().y() - b->rect.center().y()) > 0.6)
-                return a->rect.center().y() < b->rect.center().y();
-            return a->rect.left() < b->rect.left();
-        });
-        double y = -1000;
-        bool first = true;
-        for (const ReportTextItem* t : items) {
-            if (first || qAbs(t->rect.center().y() - y) > 0.6) {
-                out << t->text;
-                y = t->rect.center().y();
-                first = false;
-            } else {
-                out.last() += QStringLiteral(" | ") + t->text;
-            }
-        }
-    }
-    return out;
+    return reportLines(doc);
 }
 
 class ErrorLogPrintTest : public ::testing::Test {
