@@ -12,8 +12,8 @@ mkdir -p "$OUT"
 DEMO="$(mktemp -d)"
 trap 'rm -rf "$DEMO"' EXIT
 build/make_demo "$DEMO/demo" >/dev/null
-QT_QPA_PLATFORM=offscreen build/scripts/report_screenshots "$OUT"
+QT_QPA_PLATFORM=offscreen build/scripts/drivers/report_screenshots "$OUT"
 # The main window on a screen of a common notebook's size.
 QT_QPA_PLATFORM=xcb ZOBETCEPB_HOME="$DEMO/demo" ZOBETCEPB_INSTANCE_NAME="report-shots-$$" \
-  xvfb-run -a -s '-screen 0 1366x768x24' build/scripts/report_mainwindow_shots "$OUT"
+  xvfb-run -a -s '-screen 0 1366x768x24' build/scripts/drivers/report_mainwindow_shots "$OUT"
 echo "Imagens em $OUT"

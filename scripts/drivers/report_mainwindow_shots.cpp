@@ -5,7 +5,7 @@
 // picture at each step.
 //
 //   build/make_demo DIR
-//   ZOBETCEPB_HOME=DIR build/scripts/report_mainwindow_shots <output folder>
+//   ZOBETCEPB_HOME=DIR build/scripts/drivers/report_mainwindow_shots <output folder>
 //
 // Run under Xvfb or offscreen; see report-screenshots.sh.
 

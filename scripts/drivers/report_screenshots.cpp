@@ -3,7 +3,7 @@
 // pictures of the report windows (annexes, additional reports, layout
 // manager, designer, preview), so that a developer can look at them.
 //
-//   build/scripts/report_screenshots <output folder>
+//   build/scripts/drivers/report_screenshots <output folder>
 //
 // Run offscreen (QT_QPA_PLATFORM=offscreen); see report-screenshots.sh.
 
