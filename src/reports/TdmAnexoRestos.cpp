@@ -37,7 +37,7 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
 void TdmAnexoRestos::consulta(Report& report)
 {
     consultaRestos(report,
-                   QStringLiteral("SELECT   R.PKEMP,   R.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
+                   QStringLiteral("SELECT   R.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
                                   " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
                                   " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
                                   " A.PROCLIC AS LICITACAO"),

@@ -3,8 +3,9 @@
 #include "reports/AnnexDataModule.h"
 
 // Annex II: the commitments still to pay at the period's end (the host's
-// CALCULA_APAGAR), budget appropriations only, with what was annulled,
-// liquidated and paid up to the reference month.
+// CALCULA_APAGAR, whose VADEM is the amount committed), budget
+// appropriations only, with what was annulled, liquidated and paid up to
+// the reference month.
 class TdmAnexoRestos : public AnnexDataModule {
 public:
     explicit TdmAnexoRestos(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoRestos")) {}

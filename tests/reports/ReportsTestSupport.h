@@ -43,7 +43,7 @@ inline void clearRows()
 {
     for (const char* t : {"RB_RELATORIOS", "RATEIO_PAGAMENTO", "DESSUB", "DESPES", "DESFOR", "DESALD", "CADDECRETO",
                           "DESDIS", "TABUNIDADE", "TABPROJATIV", "TABCATEC", "TABPODER", "TABORGAO", "TABPROGRAMA",
-                          "PT_MOVBEM", "PT_CADPAT", "PT_CADPATS", "PT_CADPATD", "STUB_RAZAO_EXTRA", "ICADREQ", "REQUI",
+                          "PT_MOVBEM", "PT_CADPAT", "PT_CADPATS", "PT_CADPATD", "STUB_RAZAO_EXTRA", "STUB_CALCULA_APAGAR", "ICADREQ", "REQUI",
                           "CADEST", "VEICULO", "VEICULO_MARCA", "TABEMPRESA"})
         exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     exec(QStringLiteral("UPDATE CADCLI SET MEXER = '2026', CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', EMPRESA = 1,"

@@ -3,8 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QSet>
 
 namespace {
 
@@ -235,34 +233,6 @@ ReportSection sectionFromJson(const QJsonObject& o)
     return s;
 }
 
-void collectFields(const ReportSection& s, QStringList& out);
-
-void collectFields(const ReportBand& b, QStringList& out)
-{
-    for (const ReportElement& e : b.elements) {
-        if (!e.field.isEmpty())
-            out << e.field;
-        out << reportPlaceholders(e.text);
-        for (const QString& f : e.masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            out << f.trimmed();
-        if (e.section)
-            collectFields(*e.section, out);
-    }
-}
-
-void collectFields(const ReportSection& s, QStringList& out)
-{
-    collectFields(s.title, out);
-    collectFields(s.columnHeader, out);
-    for (const ReportGroup& g : s.groups) {
-        out << g.field;
-        collectFields(g.header, out);
-        collectFields(g.footer, out);
-    }
-    collectFields(s.detail, out);
-    collectFields(s.summary, out);
-}
-
 } // namespace
 
 // ---- copies ----------------------------------------------------------------
@@ -417,29 +387,4 @@ ReportTemplate ReportTemplate::fromBytes(const QByteArray& bytes)
     t.pageFooter = bandFromJson(root.value(QStringLiteral("pageFooter")));
     t.body = sectionFromJson(root.value(QStringLiteral("body")).toObject());
     return t;
-}
-
-QStringList ReportTemplate::referencedFields() const
-{
-    QStringList out;
-    collectFields(pageHeader, out);
-    collectFields(pageFooter, out);
-    collectFields(body, out);
-    QStringList unique;
-    QSet<QString> seen;
-    for (const QString& f : out)
-        if (!f.isEmpty() && !seen.contains(f.toUpper())) {
-            seen.insert(f.toUpper());
-            unique << f;
-        }
-    return unique;
-}
-
-QStringList reportPlaceholders(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("\\$\\{([^}]*)\\}"));
-    QStringList out;
-    for (auto it = re.globalMatch(text); it.hasNext();)
-        out << it.next().captured(1).trimmed();
-    return out;
 }

@@ -148,11 +148,4 @@ public:
     // True when the bytes carry this program's format tag (whatever the
     // version); false for other designers' layouts and anything else.
     static bool isOwnFormat(const QByteArray& bytes);
-
-    // Every field name the layout refers to (fields, sums, groups, links,
-    // ${NAME} in texts), for the designer and checks.
-    QStringList referencedFields() const;
 };
-
-// The "${NAME}" placeholders of a text, in order.
-QStringList reportPlaceholders(const QString& text);

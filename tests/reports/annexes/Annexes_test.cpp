@@ -192,15 +192,21 @@ TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
 {
     seedCommitments();
     seedExtraBudget();
+    // The host's commitments still to pay at the period's end (amount
+    // committed, balance): not the reinforcement, nor those paid in full.
+    for (const auto& [pk, vadem, apagar] : std::vector<std::tuple<int, int, int>>{
+             {10, 1000, 800}, {20, 500, 500}, {30, 2000, 500}, {60, 250, 250}, {70, 270, 270}})
+        exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (:P, :V, :A)"),
+             {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("V"), DbValue(vadem)}, {QStringLiteral("A"), DbValue(apagar)}});
     // Annex II: budget appropriations only, the balance at the period's end.
     QStringList l = linhas(gerar(1, marco()));
     EXPECT_TRUE(l.contains(QStringLiteral(
-        "10 | 10/01/2026 | 04.122.0001.2001 | 339030 | CREDOR UM | L10 | 800,00 | 100,00 | 600,00 | 400,00 | 800,00")));
-    EXPECT_TRUE(l.contains(QStringLiteral("30 | 10/02/2026 | 10.301.0002.1001 | 449051 | CREDOR UM | L30 | 500,00 | 1.500,00 | 500,00")))
+        "10 | 10/01/2026 | 04.122.0001.2001 | 339030 | CREDOR UM | L10 | 1.000,00 | 100,00 | 600,00 | 400,00 | 800,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("30 | 10/02/2026 | 10.301.0002.1001 | 449051 | CREDOR UM | L30 | 2.000,00 | 1.500,00 | 500,00")))
         << l.join(u'\n').toStdString();
     for (const QString& s : l)
         EXPECT_FALSE(s.startsWith(QStringLiteral("60 |")) || s.startsWith(QStringLiteral("70 |"))) << s.toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 1.800,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 3.500,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
 
     // Annex III: by creditor's name, with the extra-budget ones of 3211.
     l = linhas(gerar(2, marco()));
@@ -441,12 +447,14 @@ TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
                         " VALUES (1, 1, '2188', 'INSS RETIDO', '2026-03-02', 'RETENÇÃO', 0, 77.70, 0, 77.70)"));
     exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (7, '1180', '2026-03-10')"));
     exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (1, 1, 7, 1, 4321.00, 1)"));
+    exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (10, 1000, 800)"));
+    exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (20, 500, 500)"));
     const struct {
         const char* titulo;
         const char* valor;
     } esperado[] = {
         {"RELAÇÃO DE EMPENHOS EMITIDOS", "3.800,00"},
-        {"RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO", "1.800,00"},
+        {"RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO", "1.300,00"},
         {"RELAÇÃO DE RESTOS A PAGAR POR FORNCEDOR", "CREDOR DOIS"},
         {"BENS INCORPORADOS", "3.210,99"},
         {"QUADRO DE DETALHAMENTO DA DESPESA (EXECUÇÃO)", "MATERIAL DE CONSUMO"},
