@@ -7,17 +7,6 @@
 
 namespace {
 
-// Records the status labels the writers show.
-class LabelView : public GeneratorView {
-public:
-    void setStatusLabel(const QString& text) override
-    {
-        if (!text.isEmpty())
-            labels << text;
-    }
-    QStringList labels;
-};
-
 QByteArray packet(const QList<QPair<QString, int>>& fields, const std::vector<QStringList>& rows)
 {
     QByteArray s = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -46,28 +35,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QString pad(const QString& value, int n)
-{
-    return value + QString(n - value.size(), u' ');
-}
-
-QString right(const QString& value, int n)
-{
-    return QString(n - value.size(), u' ') + value;
-}
-
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
 RevenueRun::RevenueRun(int year) : m_year(year), m_fx(year)
 {
     ExerciseFixture::runScriptFolder(m_fx.host(), QStringLiteral("seed/revenue"));
     writeCodeTables();
-    m_view = std::make_unique<LabelView>();
     m_dm = createGeneratorDataModule(year, m_fx.host());
-    m_dm->setView(m_view.get());
+    m_dm->setView(&m_view);
     m_dm->setDataFolder(m_out.path() + u'/');
     m_dm->setCodeTablesFolder(m_fx.tablesFolder());
     RunVariables& v = m_dm->vars();
@@ -158,10 +131,7 @@ GeneratorDataModule::RunOutcome RevenueRun::runBoxes(const QStringList& writers)
 
 QString RevenueRun::fileName(const QString& writer) const
 {
-    const FileBox* box = m_dm->layout().box(m_dm->layout().boxOfWriter(writer));
-    if (!box)
-        throw std::runtime_error(("no box for " + writer).toStdString());
-    return box->fileName;
+    return gentest::fileNameOf(*m_dm, writer);
 }
 
 QString RevenueRun::path(const QString& writer) const
@@ -176,22 +146,12 @@ bool RevenueRun::fileExists(const QString& writer) const
 
 QByteArray RevenueRun::bytes(const QString& writer) const
 {
-    QFile f(path(writer));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return gentest::fileBytes(path(writer));
 }
 
 QStringList RevenueRun::lines(const QString& writer) const
 {
-    const QByteArray data = bytes(writer);
-    if (data.isEmpty())
-        return {};
-    QString text = QString::fromLatin1(data);
-    if (!text.endsWith(QStringLiteral("\r\n")))
-        throw std::runtime_error("the file does not end with CR LF");
-    text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
+    return gentest::crlfRecordsOf(bytes(writer));
 }
 
 const StatusRow* RevenueRun::statusRow(const QString& writer) const
@@ -210,5 +170,5 @@ QStringList RevenueRun::messages() const
 
 const QStringList& RevenueRun::labels() const
 {
-    return static_cast<const LabelView*>(m_view.get())->labels;
+    return m_view.labels;
 }

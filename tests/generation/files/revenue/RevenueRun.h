@@ -2,6 +2,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "platform/services/MessageService.h"
 
 #include <QDate>
@@ -71,12 +72,10 @@ private:
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     ScopedScriptedMessages m_messages;
-    std::unique_ptr<GeneratorView> m_view;
+    gentest::LabelRecorder m_view;
     std::unique_ptr<GeneratorDataModule> m_dm;
 };
 
-// The value padded with blanks on the right to n characters.
-QString pad(const QString& value, int n);
-// The value with blanks on the left to n characters (right-aligned).
-QString right(const QString& value, int n);
-QString blanks(int n);
+using gentest::blanks;
+using gentest::pad;
+using gentest::right;
