@@ -1,7 +1,7 @@
 // Drives the real program's main window on a demo exercise the way a user
 // prints the reports: "Relatórios" → March → ANEXO I (preview), the layout
 // manager of annex I, "Rel. Adicionais" → March → QUADRO I (preview), and
-// the generator's "Imprimir Erros" with a few logged errors, saving a
+// the generator's consolidated March run and its "Imprimir Erros", saving a
 // picture at each step.
 //
 //   build/make_demo DIR
@@ -11,6 +11,7 @@
 
 #include "controls/LookAndFeel.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorDriver.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
 #include "platform/report/ReportPresenter.h"
@@ -19,14 +20,18 @@
 #include "reports/gui/TFrmRelatoriosAdicionais.h"
 #include "reports/gui/TfrmAnexosTCE.h"
 #include "shell/BaseDados.h"
+#include "shell/ConfigPaths.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/gui/ZobeApplication.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -154,31 +159,49 @@ int main(int argc, char** argv)
     });
     window.SpeedButton2->click();
 
-    // The generator: errors of a March run, then "Imprimir Erros".
+    // The generator: a consolidated run of March, whose error log has the
+    // pension fund's refused records, then "Imprimir Erros".
     window.spSAGRES->click();
     QTest::qWait(300);
     if (auto* gerador = qobject_cast<TfrmGeraArquivoTXT*>(window.activeChild())) {
-        GeneratorDataModule& dm = gerador->dataModule();
-        dm.vars().wExercicio = QStringLiteral("2026");
-        dm.vars().wUnidadeGestora = QStringLiteral("201001");
-        dm.vars().setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
-        dm.resetErrorLog();
-        dm.RegistrarErro(8, QStringLiteral("EMPENHOS"), QStringLiteral("EMPENHO: 9802"),
-                         QStringLiteral("O CPF/CNPJ do credor não é válido."),
-                         QStringLiteral("Corrija o CPF/CNPJ do fornecedor no cadastro de fornecedores."));
-        dm.RegistrarErro(12, QStringLiteral("PAGAMENTOS"), QStringLiteral("EMPENHO: 801 PAGAMENTO: 1"),
-                         QStringLiteral("A conta bancária do pagamento não está relacionada a uma fonte."),
-                         QStringLiteral("Relacione a conta bancária às fontes de recursos."));
-        auto* imprimir = gerador->findChild<QPushButton*>(QStringLiteral("btnVisualizar"));
-        imprimir->show();
-        imprimir->setEnabled(true);
+        // The court code tables the layout asks for and the demo lacks, empty.
+        const QString tabelas = RetornaCaminho(QStringLiteral("TD"));
+        if (const LayoutTable* layout = layoutForYear(2026)) {
+            for (const QString& t : layout->requiredCodeTables) {
+                QFile f(tabelas + t);
+                if (!f.exists() && f.open(QIODevice::WriteOnly))
+                    f.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"CODIGO\" "
+                            "fieldtype=\"string\" WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>");
+            }
+        }
+        auto edit = [gerador](const char* name) {
+            return qobject_cast<QLineEdit*>(gerador->control(QString::fromLatin1(name)));
+        };
+        const QString arquivos = g_out + QStringLiteral("arquivos");
+        QDir().mkpath(arquivos);
+        edit("edCaminho")->setText(arquivos);
+        edit("edEmpresa")->setText(QStringLiteral("1"));
+        edit("edUnidade")->setText(QStringLiteral("201001"));
+        qobject_cast<QComboBox*>(gerador->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
+        qobject_cast<QPushButton*>(gerador->control(QStringLiteral("BtnDesmarcar")))->click();
+        for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                                   "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
+                                   "GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}) {
+            const int box = gerador->layout().boxOfWriter(QString::fromLatin1(writer));
+            if (QCheckBox* b = box >= 0 ? gerador->fileBox(box) : nullptr)
+                b->setChecked(true);
+        }
+        qobject_cast<QCheckBox*>(gerador->control(QStringLiteral("chConsolidado")))->setCheckState(Qt::Checked);
+        qobject_cast<QPushButton*>(gerador->control(QStringLiteral("btnGeraArq")))->click();
+        QTest::qWait(200);
+        std::printf("erros registrados: %d\n", static_cast<int>(gerador->dataModule().errorLog().rows().size()));
         save(&window, QStringLiteral("principal-gerador"));
         onWindow(QStringLiteral("ReportPreview"), [](QWidget* preview) {
             preview->resize(1000, 760);
             save(preview, QStringLiteral("principal-erros-visualizacao"));
             qobject_cast<QDialog*>(preview)->accept();
         });
-        imprimir->click();
+        gerador->findChild<QPushButton*>(QStringLiteral("btnVisualizar"))->click();
     }
     for (const QString& t : messages->texts())
         std::printf("mensagem: %s\n", qPrintable(t));

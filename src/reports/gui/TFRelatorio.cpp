@@ -22,6 +22,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+bool legivel(const StoredLayout& s)
+{
+    if (!s.ownFormat)
+        return false;
+    try {
+        ReportTemplate::fromBytes(s.layout);
+    } catch (const ReportLayoutError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 TFRelatorio::TFRelatorio(Connection& host, const QString& formulario, Report& relatorio, QWidget* parent,
                          ReportLayoutDialogs* dialogs)
     : TForm(parent), m_relatorio(relatorio)
@@ -234,14 +250,29 @@ void TFRelatorio::lvRelatoriosSelectItem()
     if (ok)
         visualizar();
     else
-        m_viewer->clear();
+        semVisualizacao(row >= 0);
+}
+
+void TFRelatorio::semVisualizacao(bool outroFormato)
+{
+    m_viewer->clear();
+    if (outroFormato)
+        m_status->setText(QStringLiteral("Este layout não pode ser aberto por este programa: sem visualização."));
+    else
+        m_status->clear();
 }
 
 void TFRelatorio::visualizar()
 {
-    if (m_manager->selected() < 0) {
-        m_viewer->clear();
-        m_status->clear();
+    const int selected = m_manager->selected();
+    if (selected < 0) {
+        semVisualizacao(false);
+        return;
+    }
+    // A row this program cannot read has never been loaded into the report,
+    // which still holds another layout.
+    if (!legivel(m_manager->row(selected))) {
+        semVisualizacao(true);
         return;
     }
     m_viewer->setDocument(m_relatorio.render());

@@ -45,6 +45,8 @@ private:
     void executar(const std::function<void()>& operacao);
     void lvRelatoriosSelectItem();
     void visualizar();
+    // An empty preview; for a row that cannot be read, the status says why.
+    void semVisualizacao(bool outroFormato);
 
     std::unique_ptr<ReportLayoutDialogs> m_ownDialogs;
     std::unique_ptr<ReportLayoutManager> m_manager;

@@ -14,6 +14,7 @@
 #include "reports/gui/TFRelatorio.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTreeWidget>
 #include <deque>
 #include <gtest/gtest.h>
@@ -432,5 +433,12 @@ TEST_F(LayoutManagerTest, WindowListsTheLayoutsAndPreviewsTheSelectedOne)
     lista->setCurrentItem(lista->topLevelItem(0));
     EXPECT_FALSE(janela.ppVisualizar()->hasDocument());
     EXPECT_TRUE(msgs->texts().last().contains(QStringLiteral("sistema original")));
+    EXPECT_TRUE(janela.ppStatus()->text().contains(QStringLiteral("não pode ser aberto")));
+    // Refilled after an operation, the list keeps that row selected and the
+    // preview does not show the layout the report still holds.
+    janela.PreencheRelatorios();
+    ASSERT_EQ(lista->currentItem(), lista->topLevelItem(0));
+    EXPECT_FALSE(janela.ppVisualizar()->hasDocument());
+    EXPECT_TRUE(janela.ppStatus()->text().contains(QStringLiteral("não pode ser aberto")));
     janela.close();
 }

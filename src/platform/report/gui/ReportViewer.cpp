@@ -16,6 +16,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     m_scroll->setWidgetResizable(false);
     m_view = new ReportPageView;
     m_scroll->setWidget(m_view);
+    m_view->hide();
     v->addWidget(m_scroll);
     // A fitted zoom follows the room the page has, whenever it changes.
     m_scroll->viewport()->installEventFilter(this);
@@ -38,6 +39,7 @@ void ReportViewer::setDocument(ReportDocument document)
     m_has = true;
     const int keep = m_view->page();
     m_view->setDocument(&m_doc);
+    m_view->show();
     m_view->fitTo(roomFor(m_scroll));
     setPage(qMin(keep, m_doc.pageCount() - 1));
 }
@@ -46,6 +48,8 @@ void ReportViewer::clear()
 {
     m_has = false;
     m_view->setDocument(nullptr);
+    // No page: the view's grey ground alone, not an empty page's outline.
+    m_view->hide();
     emit pageChanged(0, 0);
 }
 
