@@ -210,18 +210,24 @@ QString Engine::expand(const QString& text, const Scope& s) const
         const auto m = it.next();
         out += text.mid(last, m.capturedStart() - last);
         last = m.capturedEnd();
-        const QString name = m.captured(1).trimmed();
+        // ${NAME:mask}: the mask of a field, the page number or the date.
+        const QString inner = m.captured(1);
+        const qsizetype colon = inner.indexOf(QLatin1Char(':'));
+        const QString name = (colon < 0 ? inner : inner.left(colon)).trimmed();
+        const QString mask = colon < 0 ? QString() : inner.mid(colon + 1);
         const QString up = name.toUpper();
         if (r.variables().contains(up)) {
             out += r.variables().value(up);
         } else if (up == QLatin1String("PAGE")) {
-            out += QString::number(pageNo);
+            out += mask.isEmpty() ? QString::number(pageNo) : ReportFormat::number(Decimal::fromInt(pageNo), mask);
         } else if (up == QLatin1String("PAGES")) {
             out += kPagesMarker;
         } else if (up == QLatin1String("DATE")) {
-            out += QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+            out += mask.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
         } else if (up == QLatin1String("TIME")) {
-            out += QTime::currentTime().toString(QStringLiteral("hh:mm"));
+            out += mask.isEmpty() ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
+                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
         } else {
             const FieldDef* def = nullptr;
             bool known = false;
@@ -232,7 +238,7 @@ QString Engine::expand(const QString& text, const Scope& s) const
                 continue;
             }
             if (const DbValue* v = fieldValue(s, name, &def))
-                out += ReportFormat::value(*v, def, QString(), false);
+                out += ReportFormat::value(*v, def, mask, false);
         }
     }
     out += text.mid(last);

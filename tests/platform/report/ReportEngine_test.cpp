@@ -7,6 +7,7 @@
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportTemplate.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -142,6 +143,25 @@ TEST(ReportEngine, GroupsSumsAndPageNumbers)
         "02", "1.234,56", "C", "1.234,56", "TOTAL DA UNIDADE", "1.234,56",
         "TOTAL GERAL", "2.209,06", "Última: C",
     };
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(ReportEngine, TextsGiveMasksToPageNumbersFieldsAndTheDate)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {{"01", "A", Decimal(123456, 2)}});
+    ReportTemplate l;
+    l.pageHeader.height = 6;
+    l.pageHeader.elements.push_back(text(0, 0, 60, 5, QStringLiteral("pag ${PAGE:00}")));
+    l.pageHeader.elements.push_back(text(100, 0, 90, 5, QStringLiteral("${DATE:yyyy}")));
+    l.body.detail.height = 6;
+    l.body.detail.elements.push_back(
+        text(0, 0, 120, 5, QStringLiteral("${NOME}: ${VALOR:#,0.00} | ${VALOR} | ${UNIDADE:} | ${NADA:00}")));
+    Report r(l);
+    r.setData(&t);
+    const QStringList texts = r.render().pages[0].readingOrder();
+    const QStringList expected{"pag 01", QString::number(QDate::currentDate().year()),
+                               "A: 1.234,56 | 1234,56 | 01 | ${NADA:00}"};
     EXPECT_EQ(texts, expected);
 }
 
