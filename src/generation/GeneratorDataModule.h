@@ -109,8 +109,13 @@ public:
 
     // --- Run level -----------------------------------------------------
 
-    // Start of a run: the error log emptied and saved empty.
+    // Start of a run: the error log emptied and saved empty; the run's
+    // period and court unit are kept for the printed log.
     void resetErrorLog();
+    // Prints the error log ("Imprimir Erros"): the preview of every row,
+    // grouped by file, or "Nenhuma informação para imprimir!" when the log
+    // has none.
+    void _Imprimir();
     // Calls the writers of the ticked boxes in box order (boxes without a
     // writer, or whose writer is not available, are passed over). Sets the
     // run bar's total to the number of ticked boxes. Returns Cancelled when
@@ -140,6 +145,9 @@ private:
     Connection& m_host;
     GeneratorView* m_view;
     ErrorLog m_errorLog;
+    QDate m_logDataInicial;
+    QDate m_logDataFinal;
+    QString m_logUnidadeGestora;
     StatusList m_statusList;
     ProgressBarState m_gParte;
     ProgressBarState m_gTodos;

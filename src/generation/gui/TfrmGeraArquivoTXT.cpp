@@ -467,10 +467,7 @@ QWidget* TfrmGeraArquivoTXT::buildBottomBar()
     m_inputs << visualizar << help << sair;
 
     connect(gera, &QPushButton::clicked, this, [this] { m_driver->_Gerar(); });
-    connect(visualizar, &QPushButton::clicked, this, [this] {
-        if (m_dm->errorLog().isEmpty())
-            MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
-    });
+    connect(visualizar, &QPushButton::clicked, this, [this] { m_dm->_Imprimir(); });
     connect(parar, &QPushButton::clicked, this, [this] {
         m_driver->vars().wCancelar = true;
         QApplication::processEvents();
