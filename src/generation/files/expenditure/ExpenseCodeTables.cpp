@@ -31,3 +31,10 @@ bool ExpenseCodeTable::contains(const QString& elemento, const QString& sub) con
 {
     return m_loaded && m_data->findKey({DbValue(elemento), DbValue(sub)});
 }
+
+DbValue ExpenseCodeTable::valueOf(const QString& key, const QString& field) const
+{
+    if (!m_loaded || !m_data->findKey({DbValue(key)}))
+        return DbValue();
+    return m_data->value(field);
+}

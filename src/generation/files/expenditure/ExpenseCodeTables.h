@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbValue.h"
+
 #include <QString>
 #include <memory>
 
@@ -21,6 +23,9 @@ public:
     // Exact search on the index fields.
     bool contains(const QString& elemento) const;
     bool contains(const QString& elemento, const QString& sub) const;
+    // A field of the row whose (single) index field is `key`; null when the
+    // table is not loaded or has no such row.
+    DbValue valueOf(const QString& key, const QString& field) const;
 
 private:
     QString m_indexFields;

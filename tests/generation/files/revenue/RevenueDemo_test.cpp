@@ -56,7 +56,7 @@ TEST(RevenueDemo, DemoSeedsLoadInEveryLayoutGroup)
     }
 }
 
-TEST(RevenueDemo, DISABLED_MonthAndDayWriteEveryFile)
+TEST(RevenueDemo, MonthAndDayWriteEveryFile)
 {
     for (int year : {2026, 2021}) {
         SCOPED_TRACE(year);
