@@ -6,6 +6,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/services/MessageService.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,4 +110,39 @@ TEST(RevenueDemo, MonthAndDayWriteEveryFile)
                 EXPECT_EQ(rejected, (QStringList{"9 RELACIONAMENTO RECEITA EXTRA 218810401"}));
         }
     }
+}
+
+TEST(RevenueDemo, TheChamberShowsAGivenUpFile)
+{
+    // The chamber's extra-budget line without the court's code: its
+    // extra-budget revenue file is given up with the warning; its transfers
+    // are written.
+    ExerciseFixture fx(2026);
+    loadDemo(fx);
+    registerAllWriters();
+    ScopedScriptedMessages messages;
+    auto dm = createGeneratorDataModule(2026, fx.host());
+    dm->setCodeTablesFolder(fx.tablesFolder());
+    QTemporaryDir out;
+    RunVariables& v = dm->vars();
+    v.clearRunFlags();
+    v.wCaminho = out.path() + u'/';
+    v.wUnidadeGestora = QStringLiteral("201002");
+    v.wExercicio = QStringLiteral("2026");
+    v.wConsolidado = false;
+    v.setEmpresas({2});
+    v.wDiario = false;
+    v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+    v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    dm->resetErrorLog();
+    const std::set<int> boxes{dm->layout().boxOfWriter(QStringLiteral("GerarTransfConcedida")),
+                              dm->layout().boxOfWriter(QStringLiteral("GerarReceitaExtra"))};
+    ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
+    ASSERT_EQ(dm->statusList().count(), 2);
+    EXPECT_EQ(dm->statusList().rows()[0].state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(dm->statusList().rows()[1].caption, QStringLiteral("201002032026ReceitaExtra.txt"));
+    EXPECT_EQ(dm->statusList().rows()[1].state, TStatusArquivo::stNaoGerado);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().front().startsWith(QStringLiteral("Existem Registros Sem Relacionamento de Receita Extra")));
 }
