@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace {
@@ -29,6 +30,26 @@ QString scalar(ExerciseFixture& fx, const QString& sql)
     Query q(fx.host(), sql);
     q.open();
     return q.eof() ? QString() : q.value(0).asString();
+}
+
+// A generator data module of the demo exercise for a court unit and its
+// entity, writing into `out`.
+std::unique_ptr<GeneratorDataModule> demoModule(ExerciseFixture& fx, int year, const char* unit, int entity,
+                                                const QTemporaryDir& out)
+{
+    registerAllWriters();
+    auto dm = createGeneratorDataModule(year, fx.host());
+    dm->setCodeTablesFolder(fx.tablesFolder());
+    RunVariables& v = dm->vars();
+    v.clearRunFlags();
+    v.wCaminho = out.path() + u'/';
+    v.wUnidadeGestora = QString::fromLatin1(unit);
+    v.wExercicio = QString::number(year);
+    v.wConsolidado = false;
+    v.wFormatoEmpenho = QStringLiteral("P");
+    v.setEmpresas({entity});
+    v.wDiario = false;
+    return dm;
 }
 
 const char* const kWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
@@ -63,18 +84,9 @@ TEST(RevenueDemo, MonthAndDayWriteEveryFile)
         SCOPED_TRACE(year);
         ExerciseFixture fx(year);
         loadDemo(fx);
-        registerAllWriters();
-        auto dm = createGeneratorDataModule(year, fx.host());
-        dm->setCodeTablesFolder(fx.tablesFolder());
         QTemporaryDir out;
+        auto dm = demoModule(fx, year, "201001", 1, out);
         RunVariables& v = dm->vars();
-        v.clearRunFlags();
-        v.wCaminho = out.path() + u'/';
-        v.wUnidadeGestora = QStringLiteral("201001");
-        v.wExercicio = QString::number(year);
-        v.wConsolidado = false;
-        v.wFormatoEmpenho = QStringLiteral("P");
-        v.setEmpresas({1});
         std::set<int> boxes;
         for (const char* w : kWriters)
             boxes.insert(dm->layout().boxOfWriter(QString::fromLatin1(w)));
@@ -119,22 +131,12 @@ TEST(RevenueDemo, TheChamberShowsAGivenUpFile)
     // are written.
     ExerciseFixture fx(2026);
     loadDemo(fx);
-    registerAllWriters();
     ScopedScriptedMessages messages;
-    auto dm = createGeneratorDataModule(2026, fx.host());
-    dm->setCodeTablesFolder(fx.tablesFolder());
     QTemporaryDir out;
+    auto dm = demoModule(fx, 2026, "201002", 2, out);
     RunVariables& v = dm->vars();
-    v.clearRunFlags();
-    v.wCaminho = out.path() + u'/';
-    v.wUnidadeGestora = QStringLiteral("201002");
-    v.wExercicio = QStringLiteral("2026");
-    v.wConsolidado = false;
-    v.setEmpresas({2});
-    v.wDiario = false;
     v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
     v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
     dm->resetErrorLog();
     const std::set<int> boxes{dm->layout().boxOfWriter(QStringLiteral("GerarTransfConcedida")),
                               dm->layout().boxOfWriter(QStringLiteral("GerarReceitaExtra"))};

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the generator driver programs share: the code tables the demo lacks
+// and the generator window of an exercise, opened as the main window opens
+// it.
+
+#include "generation/gui/TfrmGeraArquivoTXT.h"
+#include "generation/layouts/LayoutTable.h"
+#include "shell/ConfigPaths.h"
+#include "shell/gui/ScreenRegistry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <memory>
+
+namespace demo_driver {
+
+// The court code tables that the layout requires and the demo does not
+// carry, written empty into the demo's table folder (only their presence
+// is checked before a run).
+inline void writeMissingCodeTables(int exercise)
+{
+    const QString tables = RetornaCaminho(QStringLiteral("TD"));
+    const LayoutTable* layout = layoutForYear(exercise);
+    if (!layout)
+        return;
+    for (const QString& t : layout->requiredCodeTables) {
+        if (QFile::exists(tables + t))
+            continue;
+        QFile f(tables + t);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"CODIGO\" fieldtype=\"string\" "
+                    "WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>");
+        std::printf("tabela vazia criada: %s\n", qPrintable(tables + t));
+    }
+}
+
+// The generator window of the exercise, shown at 1280 x 860; null (said on
+// stderr) when the exercise has none.
+inline std::unique_ptr<QWidget> openGenerator(int exercise, TfrmGeraArquivoTXT*& window)
+{
+    ScreenRegistry::registerScreens();
+    std::unique_ptr<QWidget> screen(ScreenRegistry::find(QStringLiteral("TDmGeracaoFactory"))(nullptr, exercise));
+    window = qobject_cast<TfrmGeraArquivoTXT*>(screen.get());
+    if (!window) {
+        std::fprintf(stderr, "gerador do exercício %d indisponível\n", exercise);
+        return nullptr;
+    }
+    window->resize(1280, 860);
+    window->show();
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+} // namespace demo_driver
