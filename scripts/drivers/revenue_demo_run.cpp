@@ -13,6 +13,7 @@
 
 #include "DemoGenerator.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/files/revenue/RevenueWriters.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
 #include "platform/services/MessageService.h"
@@ -63,10 +64,8 @@ int main(int argc, char** argv)
     edit("edUnidade")->setText(QStringLiteral("201001"));
     auto tick = [&] {
         qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-        for (const char* writer : {"GerarReceitaOrcamentaria", "GerarTransfRecebida", "GerarTransfConcedida",
-                                   "GerarReceitaExtra", "GerarEstornoReceitaExtra", "GerarDespesaExtra",
-                                   "GerarEstornoDespesaExtra"}) {
-            const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
+        for (const QString& writer : revenue::revenueWriterIds()) {
+            const int box = w->layout().boxOfWriter(writer);
             if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
                 b->setChecked(true);
         }

@@ -8,7 +8,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
-#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "generation/CourtCodeTable.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -239,10 +239,10 @@ RecordLayout makeRecord(Shape shape, bool bankAccountSource)
     r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
     r.add({"codigo da despesa extra", 8, chain::codeRight, Src::col("COD_TCE")});
     if (shape == Shape::Older) {
-        r.add({"complemento", 6, Chain::plain, src::complemento()});
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
-    r.add({"ano do pagamento", 4, Chain::plain, src::yearOf(QStringLiteral("DTLCTO"))});
+    r.add({"ano do pagamento", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DTLCTO"))});
     r.add({"grupo da fonte da conta bancaria", 3, chain::numberZeros,
            Src::col(bankAccountSource ? QStringLiteral("FONGRUPOC") : QStringLiteral("FONGRUPO"))});
     r.add({"codigo complementar da conta bancaria", 4, Chain::number,
@@ -305,7 +305,6 @@ struct Edition {
     const char* countMissing;    // the count's condition on the missing code
     bool abandons;               // unrelated allocations give the file up
     bool skipsUnexported;        // allocations not marked for the court make no record
-    const char* plan;            // the court's plan of accounts ("" before 2022)
     bool markAsStored;           // the plan's mark "S" exactly as stored (2022)
     bool plural;                 // the warning's wording
     const Texts* texts;
@@ -320,36 +319,29 @@ const char* const kDetailOfAccount = "LL.CONTA = L.CONTA";
 const char* const kExported = "AND (B.EXP_TCE = 'S')";
 const char* const kNull = "AND (B.COD_TCE IS NULL)";
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"DespesaExtra.txt", {
     {2026, 2026,
-     {{kLabel2024, 20, kTipo2025}, kSql2026, record2026, "", "", "", kNull, false, false,
-      "ZUDAZ_PLANOCONTAS_2025.XML", false, true, &kAccented}},
+     {{kLabel2024, 20, kTipo2025}, kSql2026, record2026, "", "", "", kNull, false, false, false, true, &kAccented}},
     {2025, 2025,
-     {{kLabel2024, 20, kTipo2025}, kSql2023, record2023, kDetailOfCheque, "", "", kNull, false, false,
-      "ZUDAZ_PLANOCONTAS_2025.XML", false, true, &kAccented}},
+     {{kLabel2024, 20, kTipo2025}, kSql2023, record2023, kDetailOfCheque, "", "", kNull, false, false, false, true, &kAccented}},
     {2024, 2024,
-     {{kLabel2024, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true,
-      "ZUDAZ_PLANOCONTAS_2024.XML", false, false, &kPlain}},
+     {{kLabel2024, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true, false, false, &kPlain}},
     {2023, 2023,
-     {{kLabel2020, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true,
-      "ZUDAZ_PLANOCONTAS_2023.XML", false, false, &kPlain}},
+     {{kLabel2020, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true, false, false, &kPlain}},
     {2022, 2022,
-     {{kLabel2020, 10, kTipo2020}, kSql2022, record2022, "", "", kExported, kNull, true, true,
-      "ZUDAZ_PLANOCONTAS_2022.XML", true, false, &kPlain}},
+     {{kLabel2020, 10, kTipo2020}, kSql2022, record2022, "", "", kExported, kNull, true, true, true, false, &kPlain}},
     {2021, 2021,
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
-      "AND (coalesce(B.COD_TCE,'')='')", true, true, "", false, false, &kPlain}},
+      "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
     {2020, 2020,
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "K.CHEQN <> 'DESCON' AND\n       ", kExported, kNull,
-      true, true, "", false, false, &kPlain}},
-};
+      true, true, false, false, &kPlain}},
+}};
 
-const char* const kExpenseCodes = "ZUDAZ_DESPESAEXT_2014.XML";
-
-class DespesaExtraFile : public Writer {
+class DespesaExtraFile : public CourtFileWriter {
 public:
     explicit DespesaExtraFile(GeneratorDataModule& dm)
-        : Writer(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
           m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))
     {
     }
@@ -359,7 +351,7 @@ public:
 
     bool begin() override
     {
-        SqlSource count(kUnrelated);
+        SqlText count(kUnrelated);
         count.fill(QStringLiteral("EXPORTADAS"), QString::fromLatin1(m_e.countExported));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("SEMCODIGO"), QString::fromLatin1(m_e.countMissing));
@@ -371,9 +363,9 @@ public:
         return false;
     }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
-        SqlSource s(m_e.sql);
+        SqlText s(m_e.sql);
         if (m_e.sql == kSql2023)
             s.fill(QStringLiteral("DETALHE"), QString::fromLatin1(m_e.detail));
         if (m_e.sql == kSql2020) {
@@ -389,12 +381,12 @@ public:
     void prepare() override
     {
         const QString folder = dm().codeTablesFolder();
-        m_codes.load(folder, QString::fromLatin1(kExpenseCodes));
-        if (*m_e.plan)
-            m_plan.load(folder, QString::fromLatin1(m_e.plan));
+        const CodeTableEditions& tables = dm().layout().codeTables;
+        m_codes.load(folder, tables.despesaExtra);
+        m_plan.load(folder, tables.planoContas);
     }
 
-    void checkRow(const Query& row, RowResult& out) override
+    void checkRow(const Query& row, RowOutcome& out) override
     {
         if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
             out.skip();
@@ -431,15 +423,15 @@ public:
 
 private:
     const Edition& m_e;
-    ExpenseCodeTable m_codes;
-    ExpenseCodeTable m_plan;
+    CourtCodeTable m_codes;
+    CourtCodeTable m_plan;
 };
 
 } // namespace
 
 void registerDespesaExtra(WriterRegistry& registry)
 {
-    registerFile<DespesaExtraFile>(registry, QStringLiteral("GerarDespesaExtra"));
+    registerCourtFile<DespesaExtraFile>(registry, QStringLiteral("GerarDespesaExtra"));
 }
 
 } // namespace revenue

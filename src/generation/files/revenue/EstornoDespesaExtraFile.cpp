@@ -97,7 +97,7 @@ RecordLayout makeRecord(bool signedValue)
             {"data do estorno", 8, Chain::date, Src::col("DTLCTO")},
             {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VALLCTO")},
             {"motivo", 255, Chain::textRight, Src::col("MOTIVOESTORNO")},
-            {"complemento", 6, Chain::plain, src::complemento()}};
+            {"complemento", 6, Chain::plain, Src::complemento()}};
 }
 
 // Made on first use: the chains they copy are constants of other files.
@@ -124,7 +124,7 @@ struct Edition {
 const char* const kCaption = "EstornoDespesaExtra.TXT";
 const char* const kSemDesconto = "\n   AND RP.CHEQN <> 'DESCONTO' AND RPA.CHEQN <> 'DESCONTO'";
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
     {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
     {2025, 2025,
      {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
@@ -134,21 +134,21 @@ const Editions<Edition> kEditions{
     {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", ""}},
     {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", recordSigned}},
     {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
-};
+}};
 
-class EstornoDespesaExtraFile : public Writer {
+class EstornoDespesaExtraFile : public CourtFileWriter {
 public:
     explicit EstornoDespesaExtraFile(GeneratorDataModule& dm)
-        : Writer(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
     }
     static std::vector<int> years() { return kEditions.years(); }
 
     const RecordLayout& record() const override { return m_e.record(); }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
-        SqlSource s(m_e.sql);
+        SqlText s(m_e.sql);
         if (*m_e.motivo) {
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
@@ -166,7 +166,7 @@ private:
 
 void registerEstornoDespesaExtra(WriterRegistry& registry)
 {
-    registerFile<EstornoDespesaExtraFile>(registry, QStringLiteral("GerarEstornoDespesaExtra"));
+    registerCourtFile<EstornoDespesaExtraFile>(registry, QStringLiteral("GerarEstornoDespesaExtra"));
 }
 
 } // namespace revenue

@@ -66,7 +66,7 @@ RecordLayout makeRecord(bool perEntity, bool signedValue)
             {"data do estorno", 8, Chain::date, Src::col("DTLANCTO")},
             {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VAREC")},
             {"historico", 255, Chain::textRight, Src::col("HISTORICO")},
-            {"complemento", 6, Chain::plain, src::complemento()}};
+            {"complemento", 6, Chain::plain, Src::complemento()}};
 }
 
 // Made on first use: the chains they copy are constants of other files.
@@ -96,28 +96,28 @@ struct Edition {
 // The status list shows the file's name with ".TXT".
 const char* const kCaption = "EstornoReceitaExtra.TXT";
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"EstornoReceitaExtra.txt", {
     {2026, 2026, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2026, "B", record2026}},
     {2025, 2025, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2025, "X", record2023}},
     {2024, 2024, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2020, "X", record2023}},
     {2023, 2023, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2023}},
     {2022, 2022, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2020}},
     {2020, 2021, {{"07. ESTORNO RECEITA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2020}},
-};
+}};
 
-class EstornoReceitaExtraFile : public Writer {
+class EstornoReceitaExtraFile : public CourtFileWriter {
 public:
     explicit EstornoReceitaExtraFile(GeneratorDataModule& dm)
-        : Writer(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
     }
     static std::vector<int> years() { return kEditions.years(); }
 
     const RecordLayout& record() const override { return m_e.record(); }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
-        SqlSource s(m_e.sql);
+        SqlText s(m_e.sql);
         s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
         s.bindPeriod(run());
         return s;
@@ -131,7 +131,7 @@ private:
 
 void registerEstornoReceitaExtra(WriterRegistry& registry)
 {
-    registerFile<EstornoReceitaExtraFile>(registry, QStringLiteral("GerarEstornoReceitaExtra"));
+    registerCourtFile<EstornoReceitaExtraFile>(registry, QStringLiteral("GerarEstornoReceitaExtra"));
 }
 
 } // namespace revenue

@@ -7,7 +7,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
-#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "generation/CourtCodeTable.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -160,13 +160,13 @@ RecordLayout makeRecord(Shape shape)
     r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
     r.add({"codigo da receita extra", 8, chain::codeRight, Src::col("COD_TCE")});
     if (shape == Shape::Older) {
-        r.add({"complemento", 6, Chain::plain, src::complemento()});
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
-    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, src::exercicio()});
+    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio()});
     r.add({"unidade gestora da retencao", 6, unitChain, unit(), retentionBlock});
     r.add({"unidade orcamentaria da retencao", 5, Chain::number, Src::col("UNIDADE"), retentionBlock});
-    r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOf(QStringLiteral("DATAE")), retentionBlock});
+    r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DATAE")), retentionBlock});
     r.add({"numero do empenho da retencao", 7, Chain::number,
            Src::fn([](const RecordContext& c) {
                return DbValue(GeneratorDataModule::FormatarNumeroEmpenho(
@@ -216,7 +216,6 @@ const Texts kPlain{"CODIGO DA RECEITA EXTRA INVALIDO",
 struct Edition {
     FileEdition file;
     Shape shape;
-    const char* plan;              // the court's plan of accounts ("" before 2022)
     bool countsOnlyExported;       // the count reads only lines marked for the court
     bool checksLinesWithoutAccount;
     bool skipsUnexported;          // lines not marked for the court make no record
@@ -230,31 +229,29 @@ const char* const kLabel2020 = "20. ReceitaExtra";
 const char* const kTipo2025 = "RELRECEITAEXTRA";
 const char* const kTipo2020 = "RELACIONAMENTO RECEITA EXTRA";
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"ReceitaExtra.txt", {
     {2026, 2026,
-     {{kLabel2024, 19, kTipo2025}, Shape::PerEntity2026, "ZUDAZ_PLANOCONTAS_2025.XML", false, false, false, false, true,
+     {{kLabel2024, 19, kTipo2025}, Shape::PerEntity2026, false, false, false, false, true,
       &kAccented}},
     {2025, 2025,
-     {{kLabel2024, 19, kTipo2025}, Shape::PerUnit, "ZUDAZ_PLANOCONTAS_2025.XML", true, false, false, false, true,
+     {{kLabel2024, 19, kTipo2025}, Shape::PerUnit, true, false, false, false, true,
       &kAccented}},
     {2024, 2024,
-     {{kLabel2024, 9, kTipo2020}, Shape::PerUnit, "ZUDAZ_PLANOCONTAS_2024.XML", true, true, false, false, false,
+     {{kLabel2024, 9, kTipo2020}, Shape::PerUnit, true, true, false, false, false,
       &kPlain}},
     {2023, 2023,
-     {{kLabel2020, 9, kTipo2020}, Shape::PerUnit, "ZUDAZ_PLANOCONTAS_2023.XML", true, true, false, false, false,
+     {{kLabel2020, 9, kTipo2020}, Shape::PerUnit, true, true, false, false, false,
       &kPlain}},
     {2022, 2022,
-     {{kLabel2020, 9, kTipo2020}, Shape::PerUnitSigned, "ZUDAZ_PLANOCONTAS_2022.XML", true, true, false, true, false,
+     {{kLabel2020, 9, kTipo2020}, Shape::PerUnitSigned, true, true, false, true, false,
       &kPlain}},
-    {2020, 2021, {{kLabel2020, 9, kTipo2020}, Shape::Older, "", true, true, true, false, false, &kPlain}},
-};
+    {2020, 2021, {{kLabel2020, 9, kTipo2020}, Shape::Older, true, true, true, false, false, &kPlain}},
+}};
 
-const char* const kRevenueCodes = "ZUDAZ_RECEITAEXT_2014.XML";
-
-class ReceitaExtraFile : public Writer {
+class ReceitaExtraFile : public CourtFileWriter {
 public:
     explicit ReceitaExtraFile(GeneratorDataModule& dm)
-        : Writer(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
           m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))
     {
     }
@@ -264,7 +261,7 @@ public:
 
     bool begin() override
     {
-        SqlSource count(kUnrelated);
+        SqlText count(kUnrelated);
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("EXPORTADAS"),
                    m_e.countsOnlyExported ? QStringLiteral("\n   AND  (B.EXP_TCE = 'S')") : QString());
@@ -275,9 +272,9 @@ public:
         return false;
     }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
-        SqlSource s(m_e.shape == Shape::PerEntity2026 ? kSql2026 : m_e.shape == Shape::Older ? kSql2020 : kSql2022);
+        SqlText s(m_e.shape == Shape::PerEntity2026 ? kSql2026 : m_e.shape == Shape::Older ? kSql2020 : kSql2022);
         if (m_e.shape == Shape::PerUnit || m_e.shape == Shape::PerUnitSigned) {
             const bool detail = m_e.shape == Shape::PerUnit;
             s.fill(QStringLiteral("TIPOCONTA"), QString::fromLatin1(detail ? kTipoContaDetalhe : kTipoConta2022));
@@ -291,12 +288,12 @@ public:
     void prepare() override
     {
         const QString folder = dm().codeTablesFolder();
-        m_codes.load(folder, QString::fromLatin1(kRevenueCodes));
-        if (*m_e.plan)
-            m_plan.load(folder, QString::fromLatin1(m_e.plan));
+        const CodeTableEditions& tables = dm().layout().codeTables;
+        m_codes.load(folder, tables.receitaExtra);
+        m_plan.load(folder, tables.planoContas);
     }
 
-    void checkRow(const Query& row, RowResult& out) override
+    void checkRow(const Query& row, RowOutcome& out) override
     {
         if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
             out.skip();
@@ -338,8 +335,8 @@ private:
     }
 
     const Edition& m_e;
-    ExpenseCodeTable m_codes;
-    ExpenseCodeTable m_plan;
+    CourtCodeTable m_codes;
+    CourtCodeTable m_plan;
     std::optional<QString> m_lineWithoutAccount;
 };
 
@@ -347,7 +344,7 @@ private:
 
 void registerReceitaExtra(WriterRegistry& registry)
 {
-    registerFile<ReceitaExtraFile>(registry, QStringLiteral("GerarReceitaExtra"));
+    registerCourtFile<ReceitaExtraFile>(registry, QStringLiteral("GerarReceitaExtra"));
 }
 
 } // namespace revenue

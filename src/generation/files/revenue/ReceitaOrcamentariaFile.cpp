@@ -255,7 +255,7 @@ RecordLayout olderRecord(bool withSourceOfFunds)
     if (withSourceOfFunds)
         r.add({"codigo complementar", 4, Chain::number, Src::col("FONCODIGO")});
     else
-        r.add({"complemento", 6, Chain::plain, src::complemento()});
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
     return r;
 }
 
@@ -310,27 +310,27 @@ struct Edition {
     bool checksSourceOfFunds;
 };
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
     {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, kSql2026, record2026, true, true}},
     {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, true, false}},
     {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, false, false}},
     {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, kSql2022, record2022, true, false}},
     {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, kSql2020, record2020, true, false}},
-};
+}};
 
-class ReceitaOrcamentariaFile : public Writer {
+class ReceitaOrcamentariaFile : public CourtFileWriter {
 public:
     explicit ReceitaOrcamentariaFile(GeneratorDataModule& dm)
-        : Writer(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
     }
     static std::vector<int> years() { return kEditions.years(); }
 
     const RecordLayout& record() const override { return m_e.record(); }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
-        SqlSource s(m_e.sql);
+        SqlText s(m_e.sql);
         if (s.sql.contains(QLatin1String("{HAVING}")))
             s.fill(QStringLiteral("HAVING"), m_e.withoutZeroSums ? QStringLiteral("HAVING SUM(A.VAREC) <> 0") : QString());
         s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("R"), run());
@@ -338,7 +338,7 @@ public:
         return s;
     }
 
-    void checkRow(const Query& row, RowResult& out) override
+    void checkRow(const Query& row, RowOutcome& out) override
     {
         // The movement: an income ("1") or its return ("2"); on a deduction
         // (95...) the other way round. The amount is written without sign.
@@ -361,7 +361,7 @@ private:
 
 void registerReceitaOrcamentaria(WriterRegistry& registry)
 {
-    registerFile<ReceitaOrcamentariaFile>(registry, QStringLiteral("GerarReceitaOrcamentaria"));
+    registerCourtFile<ReceitaOrcamentariaFile>(registry, QStringLiteral("GerarReceitaOrcamentaria"));
 }
 
 } // namespace revenue

@@ -3,7 +3,7 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
-#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "generation/CourtCodeTable.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 
@@ -26,7 +26,7 @@ FieldSource planAccount(const QString& column)
     return [column](const RecordContext& c) { return DbValue(CompletaZeros(c.row.value(column).asString(), 9)); };
 }
 
-FieldSource yearOf(const QString& dateColumn)
+FieldSource yearOrBlank(const QString& dateColumn)
 {
     return [dateColumn](const RecordContext& c) {
         const DbValue v = c.row.value(dateColumn);
@@ -34,19 +34,9 @@ FieldSource yearOf(const QString& dateColumn)
     };
 }
 
-FieldSource complemento()
-{
-    return [](const RecordContext& c) { return DbValue(c.vars->wComplemento); };
-}
-
 FieldSource mesAno()
 {
     return [](const RecordContext& c) { return DbValue(c.vars->wMesAno); };
-}
-
-FieldSource exercicio()
-{
-    return [](const RecordContext& c) { return DbValue(c.vars->wExercicio); };
 }
 
 FieldSource unidadeDaExecucao()
@@ -64,7 +54,7 @@ const std::vector<Fmt> numberZeros{Fmt::FormataNumero, Fmt::ZerosEsquerda};
 const std::vector<Fmt> codeRight{Fmt::FormataNumero, Fmt::AlinhaDireita};
 } // namespace chain
 
-bool warnsOfUnrelated(Connection& host, const SqlSource& count, const char* relationship, const char* lastLine,
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship, const char* lastLine,
                       bool plural)
 {
     if (host.scalar(count.sql, count.params).asInt() <= 0)
@@ -91,7 +81,7 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file)
     dm.AtualizarTela();
 }
 
-bool planMark(const ExpenseCodeTable& plan, const QString& account, const QString& field, bool asStored)
+bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored)
 {
     if (!plan.isLoaded())
         return false;

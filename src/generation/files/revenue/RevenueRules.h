@@ -1,11 +1,11 @@
 #pragma once
 
+#include "generation/CourtFileWriter.h"
 #include "generation/RecordLayout.h"
-#include "generation/files/revenue/RevenueFrame.h"
 
 #include <QString>
 
-class ExpenseCodeTable;
+class CourtCodeTable;
 class FileWriter;
 class GeneratorDataModule;
 
@@ -19,12 +19,11 @@ namespace src {
 FieldSource cnpjOfAccount();
 // The digits of a plan account, zeros in front, the last nine.
 FieldSource planAccount(const QString& column);
-// The four-digit year of a date column; blanks when the date is empty.
-FieldSource yearOf(const QString& dateColumn);
-// The run's constants.
-FieldSource complemento();
+// The four-digit year of a date column; blanks when the date is empty
+// (Src::yearOf writes the platform's zero date, "1899").
+FieldSource yearOrBlank(const QString& dateColumn);
+// The month and year of the period ("mmyyyy").
 FieldSource mesAno();
-FieldSource exercicio();
 // The court unit of the run (the entity 0, never in the entity table).
 FieldSource unidadeDaExecucao();
 } // namespace src
@@ -46,7 +45,7 @@ extern const std::vector<Fmt> codeRight;
 // The count that precedes the extra-budget files: allocations marked for the
 // court that are not related to its codes. When it counts any, the warning
 // is shown (true). `plural` picks the text of the 2025 and later layouts.
-bool warnsOfUnrelated(Connection& host, const SqlSource& count, const char* relationship,
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship,
                       const char* lastLine, bool plural);
 
 // Gives the file being written up after such a warning: its status row
@@ -56,6 +55,6 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file);
 
 // A mark of the court's plan of accounts ("Retencao", "Extra") for a plan
 // account: "S" as stored (2022), or trimmed and in capitals (other years).
-bool planMark(const ExpenseCodeTable& plan, const QString& account, const QString& field, bool asStored);
+bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored);
 
 } // namespace revenue

@@ -97,7 +97,7 @@ RecordLayout makeRecord(Side side, Shape shape)
                    {"valor", 16, shape == Shape::PerUnitSigned ? Chain::signedMoney : Chain::money,
                     Src::col("VALOR")}};
     if (shape == Shape::PerUnit || shape == Shape::PerUnitSigned) {
-        r.add({"complemento", 6, Chain::plain, src::complemento()});
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
     r.add({"conta bancaria", 13, Chain::number,
@@ -117,12 +117,12 @@ struct Edition {
     Shape shape;
 };
 
-const Editions<Edition> kEditions{
+const YearTable<Edition> kEditions{"TransfRecebida.txt e TransfConcedida.txt", {
     {2026, 2026, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
     {2024, 2025, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerAccount}},
     {2023, 2023, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnit}},
     {2020, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
-};
+}};
 
 const RecordLayout& recordOf(Side side, Shape shape)
 {
@@ -134,10 +134,10 @@ const RecordLayout& recordOf(Side side, Shape shape)
     return tables[side == Side::Received ? 0 : 1][static_cast<int>(shape)];
 }
 
-class TransferFile : public Writer {
+class TransferFile : public CourtFileWriter {
 public:
     TransferFile(GeneratorDataModule& dm, Side side)
-        : Writer(dm, side == Side::Received ? kEditions.at(dm.year()).received : kEditions.at(dm.year()).granted),
+        : CourtFileWriter(dm, side == Side::Received ? kEditions.at(dm.year()).received : kEditions.at(dm.year()).granted),
           m_side(side), m_shape(kEditions.at(dm.year()).shape)
     {
     }
@@ -145,11 +145,11 @@ public:
 
     const RecordLayout& record() const override { return recordOf(m_side, m_shape); }
 
-    SqlSource recordSource() const override
+    SqlText recordSource() const override
     {
         const bool received = m_side == Side::Received;
         const bool perAccount = m_shape == Shape::PerDay || m_shape == Shape::PerAccount;
-        SqlSource s(perAccount ? (received ? kReceived2024 : kGranted2024)
+        SqlText s(perAccount ? (received ? kReceived2024 : kGranted2024)
                                : (received ? kReceived2020 : kGranted2020));
         if (perAccount) {
             const bool perDay = m_shape == Shape::PerDay;
@@ -169,7 +169,7 @@ public:
         return s;
     }
 
-    void checkRow(const Query& row, RowResult& out) override
+    void checkRow(const Query& row, RowOutcome& out) override
     {
         const bool positive = row.value(QStringLiteral("VALOR")).asDecimal() > Decimal();
         out.set(QStringLiteral("SINAL"), DbValue(positive ? "1" : "2"));
@@ -184,8 +184,8 @@ private:
 
 void registerTransfers(WriterRegistry& registry)
 {
-    registerFile<TransferFile>(registry, QStringLiteral("GerarTransfRecebida"), Side::Received);
-    registerFile<TransferFile>(registry, QStringLiteral("GerarTransfConcedida"), Side::Granted);
+    registerCourtFile<TransferFile>(registry, QStringLiteral("GerarTransfRecebida"), Side::Received);
+    registerCourtFile<TransferFile>(registry, QStringLiteral("GerarTransfConcedida"), Side::Granted);
 }
 
 } // namespace revenue

@@ -12,3 +12,13 @@ void registerRevenueWriters(WriterRegistry& registry)
     revenue::registerDespesaExtra(registry);
     revenue::registerEstornoDespesaExtra(registry);
 }
+
+const std::vector<QString>& revenue::revenueWriterIds()
+{
+    static const std::vector<QString> ids{
+        QStringLiteral("GerarReceitaOrcamentaria"), QStringLiteral("GerarTransfRecebida"),
+        QStringLiteral("GerarTransfConcedida"),     QStringLiteral("GerarReceitaExtra"),
+        QStringLiteral("GerarEstornoReceitaExtra"), QStringLiteral("GerarDespesaExtra"),
+        QStringLiteral("GerarEstornoDespesaExtra")};
+    return ids;
+}
