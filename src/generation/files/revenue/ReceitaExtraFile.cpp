@@ -167,12 +167,7 @@ RecordLayout makeRecord(Shape shape)
     r.add({"unidade gestora da retencao", 6, unitChain, unit(), retentionBlock});
     r.add({"unidade orcamentaria da retencao", 5, Chain::number, Src::col("UNIDADE"), retentionBlock});
     r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DATAE")), retentionBlock});
-    r.add({"numero do empenho da retencao", 7, Chain::number,
-           Src::fn([](const RecordContext& c) {
-               return DbValue(GeneratorDataModule::FormatarNumeroEmpenho(
-                   c.row.value(QStringLiteral("NEMPG")).asString(), c.vars->wFormatoEmpenho));
-           }),
-           retentionBlock});
+    r.add({"numero do empenho da retencao", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), retentionBlock});
     r.add({"subempenho da retencao", 7, Chain::number, Src::col("NUMSUB"), retentionBlock});
     r.add({"tipo de retencao", 1, Chain::plain, Src::col("TIPO_RET"), retentionBlock});
     r.add({"sem retencao", 30, Chain::plain, Src::lit(QString()), noRetentionBlock});
@@ -316,7 +311,8 @@ public:
         }
         if (m_e.shape != Shape::Older) {
             // Only a retention withheld from a commitment names one.
-            const bool commitment = row.value(QStringLiteral("NEMPG")).asString().trimmed().toLongLong() != 0;
+            const bool commitment =
+                funcoes_tce::SomenteNumeros(row.value(QStringLiteral("NEMPG")).asString()).toLongLong() != 0;
             out.set(QStringLiteral("RETENCAO"),
                     DbValue(commitment && planMark(m_plan, account, QStringLiteral("Retencao"), m_e.markAsStored)));
         }
