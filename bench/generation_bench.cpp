@@ -239,7 +239,7 @@ void buildRevenue(Connection& c, const Size& s, int year)
     const int entries = s.commitments;
     fill(c, entries, year,
          QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD, HISTO) "
-                        "VALUES (20000000 + :I, IIF(MOD(:I, 10) = 0, 999998, MOD(:I, %1) + 1), "
+                        "VALUES (2000000 + :I, IIF(MOD(:I, 10) = 0, 999998, MOD(:I, %1) + 1), "
                         "IIF(MOD(:I, 10) = 0, MOD(:I, %2) * %1 / %2 + 1, NULL), %3, "
                         "IIF(MOD(:I, 10) = 0, -1, 1) * (10 + MOD(:I * 7, 5000)), 1, '77', '1', 'Arrecadação ' || :I)")
              .arg(s.revenues)
@@ -260,13 +260,13 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "'2188101', '218810101', '1.500', '1', '500')"));
     fill(c, entries / 2, year,
          QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO, PKEMP, NUMSUB) "
-                        "VALUES (30000000 + :I, 1000000 + MOD(:I, %1) + 1, %2, 10 + MOD(:I, 300), '77', '1', "
+                        "VALUES (3000000 + :I, 1000000 + MOD(:I, %1) + 1, %2, 10 + MOD(:I, 300), '77', '1', "
                         "MOD(:I, 200) + 1, 'Retenção do INSS ' || :I, :I, 1)")
              .arg(s.entities)
              .arg(day));
     fill(c, entries / 20, year,
          QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO) "
-                        "VALUES (40000000 + :I, 30000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', '1', "
+                        "VALUES (4000000 + :I, 3000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', '1', "
                         "1, 'Estorno da retenção ' || :I)")
              .arg(s.entities)
              .arg(day));
@@ -302,17 +302,18 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "'1', :I)"));
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
-                        "(:I, 20000000 + :I, 1, :I, 40, 30000000 + :I)"));
+                        "(:I, 20000000 + :I, 1, :I, 40, 3000000 + :I)"));
     // One in ten payments reversed, on a sub-item of its own.
+    const QString reversalDay = QStringLiteral("DATEADD(MOD(:I * 10, 365) DAY TO :D0)");
     fill(c, payments / 10, year,
          QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (20000000 + :I * 10, 2, 1, "
                         "%1, -20, 'Estorno do repasse')")
-             .arg(day));
+             .arg(reversalDay));
     fill(c, payments / 10, year,
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
-                        "CONTA, CONTAD) VALUES (30000000 + :I, 10000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
+                        "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
-             .arg(day));
+             .arg(reversalDay));
 }
 
 // A file the benchmark runs: its writer id and the statement that delivers
