@@ -9,8 +9,10 @@
 #include "shell/ConfigPaths.h"
 #include "shell/gui/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -51,6 +53,25 @@ inline std::unique_ptr<QWidget> openGenerator(int exercise, TfrmGeraArquivoTXT*&
     window->show();
     QCoreApplication::processEvents();
     return screen;
+}
+
+// Closes every modal window the run opens (the verification window, as
+// the user would after reading it), saving a picture of each first as
+// <folder>/dialogo_<n>.png and printing its title.
+inline void closeModalWindows(const QString& folder)
+{
+    auto* timer = new QTimer(qApp);
+    auto count = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [folder, count] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        const QString picture = folder + QStringLiteral("/dialogo_%1.png").arg(++*count);
+        modal->grab().save(picture);
+        std::printf("janela \"%s\" fechada (%s)\n", qPrintable(modal->windowTitle()), qPrintable(picture));
+        modal->close();
+    });
+    timer->start(100);
 }
 
 } // namespace demo_driver

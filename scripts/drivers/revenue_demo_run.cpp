@@ -12,6 +12,7 @@
 // presence is checked before a run).
 
 #include "DemoGenerator.h"
+#include "controls/TEvDateEdit.h"
 #include "generation/GeneratorDriver.h"
 #include "generation/files/revenue/RevenueWriters.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
@@ -24,7 +25,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);
     if (!screen)
         return 1;
+    demo_driver::closeModalWindows(pictures);
     auto edit = [&](const char* name) { return qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))); };
     const QString out = pictures + QStringLiteral("/arquivos");
     QDir().mkpath(out);
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
     w->grab().save(pictures + QStringLiteral("/receitas_marco_erros.png"));
 
     // The day 15/03 in daily mode.
-    auto* dia = qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")));
+    auto* dia = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
     auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
     if (dia && diario) {
         dia->setDate(QDate(exercise, 3, 15));
