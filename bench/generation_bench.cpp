@@ -22,6 +22,7 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/revenue/RevenueWriters.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
@@ -230,6 +231,101 @@ void buildExpenditure(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (10000000 + :I, :I * 10, "
                         "2, 999999, -5, %1)")
              .arg(day));
+}
+
+// The revenue, transfer and extra-budget side: budget revenue entries on
+// the budget's revenue lines (one in ten a deduction), transfers between
+// the entities, an extra-budget register per entity with its revenue
+// entries (retained from the commitments, one in ten reversed) and its
+// payments (one in ten reversed), all on account 77.
+void buildRevenue(Connection& c, const Size& s, int year)
+{
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    for (const char* sql : {
+             "UPDATE DESCON SET BALCO_TCE = '111115001' WHERE CONTA = '77'",
+             "UPDATE RECORC_DEDUCOES SET COD_TCE = '95' || SUBSTRING(CODRE FROM 3 FOR 6)",
+             "UPDATE OR INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('9510000000', 'S') MATCHING (CODRE)",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (999998, 1, '9510000000', 'N')",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    const int entries = s.commitments;
+    fill(c, entries, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD, HISTO) "
+                        "VALUES (2000000 + :I, IIF(MOD(:I, 10) = 0, 999998, MOD(:I, %1) + 1), "
+                        "IIF(MOD(:I, 10) = 0, MOD(:I, %2) * %1 / %2 + 1, NULL), %3, "
+                        "IIF(MOD(:I, 10) = 0, -1, 1) * (10 + MOD(:I * 7, 5000)), 1, '77', '1', 'Arrecadação ' || :I)")
+             .arg(s.revenues)
+             .arg(s.deductions)
+             .arg(day));
+    fill(c, entries / 10, year,
+         QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, "
+                        "CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (:I, MOD(:I, %1) + 1, "
+                        "MOD(:I + 1, %1) + 1, 100 + MOD(:I, 900), %2, '77', '1', '77', '1')")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, NOME, BALCO_TCE, CODIF) VALUES (1, :I, 'INSS RETIDO', "
+                        "'218810101', 1)"));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, "
+                        "FONTE_STN, FONINDUSO, FONGRUPO) VALUES (1000000 + :I, :I, '1113.03.11', 'S', 1, 'S', '21881010', "
+                        "'2188101', '218810101', '1.500', '1', '500')"));
+    fill(c, entries / 2, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO, PKEMP, NUMSUB) "
+                        "VALUES (3000000 + :I, 1000000 + MOD(:I, %1) + 1, %2, 10 + MOD(:I, 300), '77', '1', "
+                        "MOD(:I, 200) + 1, 'Retenção do INSS ' || :I, :I, 1)")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, entries / 20, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO) "
+                        "VALUES (4000000 + :I, 3000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', '1', "
+                        "1, 'Estorno da retenção ' || :I)")
+             .arg(s.entities)
+             .arg(day));
+    // Extra-budget payments: an allocation per entity, a commitment, its
+    // sub-item, order, share, cheque and the retention it pays over.
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, FICHA_EXTRA, "
+                        "FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC) VALUES (2000000 + :I, :I, '00001', "
+                        "'S', 'S', '21881011', '2188101', '218810101', 1, '1.500', '1', '500', '1', '001', 0)"));
+    const int payments = entries / 5;
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
+                        "(20000000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
+                        "'Repasse do INSS retido ' || :I)")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (20000000 + :I, 1, %1, 100, "
+                        "'Repasse')")
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, VALOR, COMP, EMPRESA, PRODU) VALUES (20000000 + :I, 1, 100, "
+                        "'N', 1, 'Repasse')"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
+                        "CODRETPAGO, CONTA, CONTAD) VALUES (20000000 + :I, :I, 20000000 + :I, 1, %1, 100, :I, "
+                        "20000000 + :I, 1, :I, '77', '1')")
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (20000000 + :I, 20000000 + :I, 1)"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (:I, 20000000 + :I, '77', "
+                        "'1', :I)"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
+                        "(:I, 20000000 + :I, 1, :I, 40, 3000000 + :I)"));
+    // One in ten payments reversed, on a sub-item of its own.
+    const QString reversalDay = QStringLiteral("DATEADD(MOD(:I * 10, 365) DAY TO :D0)");
+    fill(c, payments / 10, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (20000000 + :I * 10, 2, 1, "
+                        "%1, -20, 'Estorno do repasse')")
+             .arg(reversalDay));
+    fill(c, payments / 10, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
+                        "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
+                        "20000000 + :I * 10, 2, '77', '1')")
+             .arg(reversalDay));
 }
 
 // A file the benchmark runs: its writer id and the statement that delivers
@@ -441,6 +537,7 @@ int main(int argc, char** argv)
         synthetic = std::make_unique<ExerciseFixture>(year);
         buildBudget(synthetic->host(), *size, year);
         buildExpenditure(synthetic->host(), *size, year);
+        buildRevenue(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
         unit.code = QStringLiteral("201001");
@@ -483,6 +580,8 @@ int main(int argc, char** argv)
     constexpr int kRounds = 3; // best of three, for both timings
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : expenditureFiles(year))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);

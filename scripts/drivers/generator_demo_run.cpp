@@ -12,6 +12,7 @@
 // carry are written empty into the demo's table folder (only their
 // presence is checked by these files).
 
+#include "DemoGenerator.h"
 #include "generation/GeneratorDriver.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
@@ -49,29 +50,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const int exercise = 2026;
-    const QString tables = RetornaCaminho(QStringLiteral("TD"));
-    if (const LayoutTable* layout = layoutForYear(exercise)) {
-        for (const QString& t : layout->requiredCodeTables) {
-            if (QFile::exists(tables + t))
-                continue;
-            QFile f(tables + t);
-            if (f.open(QIODevice::WriteOnly))
-                f.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"CODIGO\" fieldtype=\"string\" "
-                        "WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>");
-            std::printf("tabela vazia criada: %s\n", qPrintable(tables + t));
-        }
-    }
-
-    ScreenRegistry::registerScreens();
-    std::unique_ptr<QWidget> screen(ScreenRegistry::find(QStringLiteral("TDmGeracaoFactory"))(nullptr, exercise));
-    auto* w = qobject_cast<TfrmGeraArquivoTXT*>(screen.get());
-    if (!w) {
-        std::fprintf(stderr, "gerador do exercício %d indisponível\n", exercise);
+    demo_driver::writeMissingCodeTables(exercise);
+    TfrmGeraArquivoTXT* w = nullptr;
+    std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);
+    if (!screen)
         return 1;
-    }
-    w->resize(1280, 860);
-    w->show();
-    QCoreApplication::processEvents();
+    demo_driver::closeModalWindows(pictures);
     auto edit = [&](const char* name) { return qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))); };
     const QString out = pictures + QStringLiteral("/arquivos");
     QDir().mkpath(out);

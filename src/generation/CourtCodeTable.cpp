@@ -33,3 +33,10 @@ bool CourtCodeTable::contains(const QString& key, const QString& second) const
 {
     return m_loaded && m_data->findKey({DbValue(key), DbValue(second)});
 }
+
+DbValue CourtCodeTable::valueOf(const QString& key, const QString& field) const
+{
+    if (!m_loaded || !m_data->findKey({DbValue(key)}))
+        return DbValue();
+    return m_data->value(field);
+}

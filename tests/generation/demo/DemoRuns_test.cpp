@@ -40,6 +40,11 @@ const Period kPeriods[] = {{"ploa", 0}, {"orcamento", 1}, {"marco", 4}, {"dia15"
 
 const QString kSucesso = QStringLiteral("Arquivos Gerados Com Sucesso!");
 const QString kComErro = QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+const QString kDespesaExtraSemRelacionamento = QStringLiteral(
+    "Existem Registros Sem Relacionamento de Despesa Extra \r\rCaso tenha Efetuado o Relacionamento Anteriormente "
+    "basta acessar o Menu >>\rRelacionamento SAGRES >>\r        Relacionamento Despesa Extra\rentão Será Exibido a "
+    "Mensagem: \r        Informações Salvas Com Sucesso!\r\rCaso não tenha Relacionado Ainda Será Necessário "
+    "Relacionar...");
 
 // One run of a period: what the user sees at its end.
 struct Outcome {
@@ -146,7 +151,11 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());
             EXPECT_GT(r.linhas.toInt(), 0);
-            const QString name = r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            // The reversals of extra-budget revenue and expense are shown with
+            // ".TXT", their files end in ".txt".
+            QString name = r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            if (name.endsWith(QLatin1String(".TXT")))
+                name = name.chopped(4) + QStringLiteral(".txt");
             if (incorrect.contains(name)) {
                 EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
                 EXPECT_FALSE(QFile::exists(r.caminho));
@@ -163,7 +172,13 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         } else {
             EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : 0);
         }
-        EXPECT_EQ(o.messages, QStringList{incorrect.isEmpty() ? kSucesso : kComErro});
+        // The day's preset takes the extra-budget expense, whose count finds
+        // the carried-over deposits (3211) not related to the court's code:
+        // from 2023 a warning, and the file is written.
+        QStringList messages{incorrect.isEmpty() ? kSucesso : kComErro};
+        if (p.index == -1)
+            messages.prepend(kDespesaExtraSemRelacionamento);
+        EXPECT_EQ(o.messages, messages);
         EXPECT_EQ(o.errorGridShown, !incorrect.isEmpty());
         if (p.index == 4) {
             ASSERT_EQ(o.verifications.size(), 1u);
@@ -202,10 +217,12 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
             written += r.state == TStatusArquivo::stGeradoComSucesso ? 1 : 0;
         }
         EXPECT_GT(written, 0);
-        // The month's preset of the older layouts takes the commitments too.
+        // The month's preset of the older layouts takes the commitments too,
+        // and the extra-budget revenue, whose line of the 20th has a code the
+        // court's table lacks.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 3 : commitments ? 2 : 0);
     }
 }
 
