@@ -139,9 +139,11 @@ TEST(CarryOverChecksOlder, DISABLED_TheSubElementOfTheRegister)
     expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "522",
                                "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.30 (07) ] NÃO É VÁLIDO", kEmpenhos}});
     ASSERT_EQ(lines.size(), 2);
-    for (const QString& l : lines)
-        if (l.mid(1943, 7) == QLatin1String("0000522"))
+    for (const QString& l : lines) {
+        if (l.mid(1943, 7) == QLatin1String("0000522")) {
             EXPECT_EQ(l.mid(1840, 3).toStdString(), "007");
+        }
+    }
 
     run.removeCodeTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"));
     EXPECT_EQ(run.run(QStringLiteral("GerarRestosInscritos")).size(), 2);
