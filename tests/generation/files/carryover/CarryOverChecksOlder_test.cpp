@@ -130,20 +130,15 @@ TEST(CarryOverChecksOlder, DISABLED_RegisterCodeTableChecks)
 TEST(CarryOverChecksOlder, DISABLED_TheSubElementOfTheRegister)
 {
     // The school meals have no court code: their unfolding 07 is sought in
-    // the court's table. With neither it nor 099 for element 30, the
-    // record keeps 007 and the row names the nature and the unfolding;
-    // without the table nothing is checked.
+    // the court's table. With neither it nor 099 for element 30, the row
+    // names the nature and the unfolding; without the table nothing is
+    // checked.
     CarryOverRun run(2022);
     run.writeSubElements({QStringLiteral("39.005")});
-    QStringList lines = run.run(QStringLiteral("GerarRestosInscritos"));
+    run.run(QStringLiteral("GerarRestosInscritos"));
     expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "522",
                                "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.30 (07) ] NÃO É VÁLIDO", kEmpenhos}});
-    ASSERT_EQ(lines.size(), 2);
-    for (const QString& l : lines) {
-        if (l.mid(1943, 7) == QLatin1String("0000522")) {
-            EXPECT_EQ(l.mid(1840, 3).toStdString(), "007");
-        }
-    }
+    expectRejected(run, "GerarRestosInscritos", 2);
 
     run.removeCodeTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"));
     EXPECT_EQ(run.run(QStringLiteral("GerarRestosInscritos")).size(), 2);
