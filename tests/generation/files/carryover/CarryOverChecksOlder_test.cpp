@@ -10,38 +10,6 @@
 
 namespace {
 
-struct Row {
-    int seq;
-    const char* tipo;
-    const char* id;
-    const char* erro;
-    const char* solucao;
-};
-
-void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<Row>& want)
-{
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "error row " << i);
-        EXPECT_EQ(got[i].seq, want[i].seq);
-        EXPECT_EQ(got[i].tipo, QString::fromUtf8(want[i].tipo));
-        EXPECT_EQ(got[i].id, QString::fromUtf8(want[i].id));
-        EXPECT_EQ(got[i].erro.toStdString(), want[i].erro);
-        EXPECT_EQ(got[i].solucao.toStdString(), want[i].solucao);
-    }
-}
-
-// The file was written with this many records, then deleted.
-void expectRejected(CarryOverRun& run, const char* writer, int records)
-{
-    const QString w = QString::fromLatin1(writer);
-    const StatusRow* row = run.statusRow(w);
-    ASSERT_NE(row, nullptr) << writer;
-    EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
-    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
-    EXPECT_FALSE(run.fileExists(w)) << writer;
-}
-
 const char* const kLiquidacao = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
 const char* const kEmpenhos = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS";
 const char* const kFornecedores =
@@ -49,7 +17,7 @@ const char* const kFornecedores =
 
 } // namespace
 
-TEST(CarryOverChecksOlder, DISABLED_TheDemosRejectedRows)
+TEST(CarryOverChecksOlder, TheDemosRejectedRows)
 {
     // 2022: the cesspit cleaning still to pay from the 16th, whose company
     // has no CNPJ: the register carries the creditor's code and is deleted.
@@ -72,7 +40,7 @@ TEST(CarryOverChecksOlder, DISABLED_TheDemosRejectedRows)
     }
 }
 
-TEST(CarryOverChecksOlder, DISABLED_AMissingAmountIsWrittenZero)
+TEST(CarryOverChecksOlder, AMissingAmountIsWrittenZero)
 {
     // The host's procedure gives no processed part for the accounting
     // service: its record carries 0,00 and the run goes on.
@@ -91,14 +59,14 @@ TEST(CarryOverChecksOlder, DISABLED_AMissingAmountIsWrittenZero)
     EXPECT_TRUE(seen);
 }
 
-TEST(CarryOverChecksOlder, DISABLED_RegisterCodeTableChecks)
+TEST(CarryOverChecksOlder, RegisterCodeTableChecks)
 {
     struct Case {
         const char* name;
         int year;
         int month;
         const char* change;
-        std::vector<Row> rows;
+        std::vector<LogRow> rows;
     };
     const Case cases[] = {
         {"fonte fora da tabela de 2022", 2022, 3, "UPDATE DESDIS SET FONGRUPO = '999' WHERE FICHA = 5611",
@@ -127,7 +95,7 @@ TEST(CarryOverChecksOlder, DISABLED_RegisterCodeTableChecks)
     }
 }
 
-TEST(CarryOverChecksOlder, DISABLED_TheSubElementOfTheRegister)
+TEST(CarryOverChecksOlder, TheSubElementOfTheRegister)
 {
     // The school meals have no court code: their unfolding 07 is sought in
     // the court's table. With neither it nor 099 for element 30, the row
@@ -145,7 +113,7 @@ TEST(CarryOverChecksOlder, DISABLED_TheSubElementOfTheRegister)
     EXPECT_TRUE(run.errors().empty());
 }
 
-TEST(CarryOverChecksOlder, DISABLED_ANonNumericSubElementNeverNeedsTheInvoiceIn2022)
+TEST(CarryOverChecksOlder, ANonNumericSubElementNeverNeedsTheInvoiceIn2022)
 {
     // The meals' liquidation, without invoice, under a court code whose
     // sub-element is not a number: in 2022 it matches no entry of the
@@ -156,7 +124,7 @@ TEST(CarryOverChecksOlder, DISABLED_ANonNumericSubElementNeverNeedsTheInvoiceIn2
     EXPECT_TRUE(run.errors().empty());
 }
 
-TEST(CarryOverChecksOlder, DISABLED_ACancellationWithoutItsCommitmentLogsARow)
+TEST(CarryOverChecksOlder, ACancellationWithoutItsCommitmentLogsARow)
 {
     // Instead of the year 1899 of an empty date: zeros and a row of the log
     // under the file's own box; the other cancellation is written all the
@@ -170,14 +138,14 @@ TEST(CarryOverChecksOlder, DISABLED_ACancellationWithoutItsCommitmentLogsARow)
     expectRejected(run, "GerarCancelamentoRestos", 2);
 }
 
-TEST(CarryOverChecksOlder, DISABLED_LiquidationChecksOf2020And2022)
+TEST(CarryOverChecksOlder, LiquidationChecksOf2020And2022)
 {
     struct Case {
         const char* name;
         int year;
         const char* writer;
         const char* change;
-        std::vector<Row> rows;
+        std::vector<LogRow> rows;
     };
     const Case cases[] = {
         {"série em branco", 2022, "GerarLiquidacaoRestos", "UPDATE NOTA SET SERIE = ' ' WHERE PK_NOTA = 5001",

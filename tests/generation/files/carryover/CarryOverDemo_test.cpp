@@ -103,17 +103,17 @@ void checkDemo(int year, const std::set<QString>& want)
 // The fuel liquidation without invoice, the travel allowances'
 // sub-element, the cancellation without commitment; up to 2024 the service
 // reversal without invoice (the reversals' older invoice table).
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2026)
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2026)
 {
     checkDemo(2026, {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294")});
 }
 
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2024)
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2024)
 {
     checkDemo(2024, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
 }
 
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2023)
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2023)
 {
     checkDemo(2023, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
 }
@@ -122,13 +122,13 @@ TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2023)
 // without CNPJ (2022); the meals liquidated without invoice (2020, whose
 // carried-over liquidations are the budget's) and the cancellation without
 // commitment.
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2022)
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 {
     checkDemo(2022, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294"),
                      QStringLiteral("5003")});
 }
 
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay2020)
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
 {
     checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592")});
 }

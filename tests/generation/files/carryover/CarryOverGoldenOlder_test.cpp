@@ -14,39 +14,6 @@
 
 namespace {
 
-struct Golden {
-    const char* writer;
-    int width;
-    QStringList lines;
-};
-
-QStringList sorted(QStringList l)
-{
-    l.sort();
-    return l;
-}
-
-void check(CarryOverRun& run, const std::vector<Golden>& expected)
-{
-    for (const Golden& g : expected) {
-        SCOPED_TRACE(g.writer);
-        const QString writer = QString::fromLatin1(g.writer);
-        const QStringList got = sorted(run.run(writer));
-        const QStringList want = sorted(g.lines);
-        ASSERT_EQ(got.size(), want.size());
-        for (int i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i].size(), g.width) << "record " << i;
-            EXPECT_EQ(want[i].size(), g.width) << "expected record " << i << " is mistyped";
-            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i;
-        }
-        const StatusRow* row = run.statusRow(writer);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->state, want.isEmpty() ? TStatusArquivo::stNenhumaInformacao : TStatusArquivo::stGeradoComSucesso);
-        EXPECT_TRUE(run.fileExists(writer));
-        EXPECT_TRUE(run.errors().empty());
-    }
-}
-
 // The CNPJ of the education fund that owns account 5101, and of the city
 // hall (the account without fund and the cash account, whose fund has none).
 const QString kFundo = QStringLiteral("10203040000150");
@@ -272,25 +239,25 @@ QString restosInscritos2020()
 
 } // namespace
 
-TEST(CarryOverGoldenOlder, DISABLED_EveryFileOf2022ForTheMonthAndTheDay)
+TEST(CarryOverGoldenOlder, EveryFileOf2022ForTheMonthAndTheDay)
 {
     CarryOverRun run(2022);
-    check(run, golden2022(true));
-    check(run, {{"GerarRestosInscritos", 3337, restosInscritos2022()}});
+    checkGolden(run, golden2022(true));
+    checkGolden(run, {{"GerarRestosInscritos", 3337, restosInscritos2022()}});
     run.setDay(15);
-    check(run, golden2022(false));
+    checkGolden(run, golden2022(false));
 }
 
-TEST(CarryOverGoldenOlder, DISABLED_EveryFileOf2020ForTheMonthAndTheDay)
+TEST(CarryOverGoldenOlder, EveryFileOf2020ForTheMonthAndTheDay)
 {
     CarryOverRun run(2020);
-    check(run, golden2020(true));
-    check(run, {{"GerarRestosInscritos", 3329, {restosInscritos2020()}}});
+    checkGolden(run, golden2020(true));
+    checkGolden(run, {{"GerarRestosInscritos", 3329, {restosInscritos2020()}}});
     run.setDay(15);
-    check(run, golden2020(false));
+    checkGolden(run, golden2020(false));
 }
 
-TEST(CarryOverGoldenOlder, DISABLED_The2021RegisterHasThreeDigitSubElements)
+TEST(CarryOverGoldenOlder, The2021RegisterHasThreeDigitSubElements)
 {
     // The 2021 register reads extra-budget appropriations, and writes the
     // sub-element with three digits (a record one character longer).
@@ -298,5 +265,5 @@ TEST(CarryOverGoldenOlder, DISABLED_The2021RegisterHasThreeDigitSubElements)
     QString want = restosInscritos2020().replace(QStringLiteral("2019" "02001"), QStringLiteral("2020" "02001"));
     want.replace(QStringLiteral("10052019"), QStringLiteral("10052020"));
     want.insert(1840, u'0');
-    check(run, {{"GerarRestosInscritos", 3330, {want}}});
+    checkGolden(run, {{"GerarRestosInscritos", 3330, {want}}});
 }

@@ -129,7 +129,7 @@ TEST(CarryOverRegistration, LayoutBoxes)
     }
 }
 
-TEST(CarryOverRegistration, DISABLED_EveryWriterIsRegisteredForItsYears)
+TEST(CarryOverRegistration, EveryWriterIsRegisteredForItsYears)
 {
     registerAllWriters();
     for (const Entry& e : allEntries())
@@ -137,7 +137,7 @@ TEST(CarryOverRegistration, DISABLED_EveryWriterIsRegisteredForItsYears)
             << e.year << " " << e.writer;
 }
 
-TEST(CarryOverRegistration, DISABLED_StatusLabels)
+TEST(CarryOverRegistration, StatusLabels)
 {
     const std::vector<Entry> entries = allEntries();
     for (int year = 2020; year <= 2026; ++year) {

@@ -4,6 +4,7 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 
@@ -217,4 +218,55 @@ const StatusRow* CarryOverRun::statusRow(const QString& writer) const
 const QStringList& CarryOverRun::labels() const
 {
     return m_view.labels;
+}
+
+QStringList sorted(QStringList lines)
+{
+    lines.sort();
+    return lines;
+}
+
+void checkGolden(CarryOverRun& run, const std::vector<Golden>& expected)
+{
+    for (const Golden& g : expected) {
+        SCOPED_TRACE(g.writer);
+        const QString writer = QString::fromLatin1(g.writer);
+        const QStringList got = g.ordered ? run.run(writer) : sorted(run.run(writer));
+        const QStringList want = g.ordered ? g.lines : sorted(g.lines);
+        ASSERT_EQ(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].size(), g.width) << "record " << i;
+            EXPECT_EQ(want[i].size(), g.width) << "expected record " << i << " is mistyped";
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i;
+        }
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, want.isEmpty() ? TStatusArquivo::stNenhumaInformacao : TStatusArquivo::stGeradoComSucesso);
+        EXPECT_TRUE(run.fileExists(writer));
+        EXPECT_TRUE(run.errors().empty());
+    }
+}
+
+void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<LogRow>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "error row " << i);
+        EXPECT_EQ(got[i].seq, want[i].seq);
+        EXPECT_EQ(got[i].status, QStringLiteral("E"));
+        EXPECT_EQ(got[i].tipo, QString::fromUtf8(want[i].tipo));
+        EXPECT_EQ(got[i].id, QString::fromUtf8(want[i].id));
+        EXPECT_EQ(got[i].erro.toStdString(), want[i].erro);
+        EXPECT_EQ(got[i].solucao.toStdString(), want[i].solucao);
+    }
+}
+
+void expectRejected(CarryOverRun& run, const char* writer, int records)
+{
+    const QString w = QString::fromLatin1(writer);
+    const StatusRow* row = run.statusRow(w);
+    ASSERT_NE(row, nullptr) << writer;
+    EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
+    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
+    EXPECT_FALSE(run.fileExists(w)) << writer;
 }

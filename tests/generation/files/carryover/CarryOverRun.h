@@ -80,3 +80,28 @@ private:
 using gentest::blanks;
 using gentest::pad;
 using gentest::right;
+
+// A file's expected records (sorted before comparing unless the query
+// orders them completely).
+struct Golden {
+    const char* writer;
+    int width;
+    QStringList lines;
+    bool ordered = false;
+};
+// The lines in order.
+QStringList sorted(QStringList lines);
+// Runs each file and compares its records, its status and a clean error log.
+void checkGolden(CarryOverRun& run, const std::vector<Golden>& expected);
+
+// An expected row of the error log.
+struct LogRow {
+    int seq;
+    const char* tipo;
+    const char* id;
+    const char* erro;
+    const char* solucao;
+};
+void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<LogRow>& want);
+// The file was written with this many records, then deleted.
+void expectRejected(CarryOverRun& run, const char* writer, int records);
