@@ -6,6 +6,8 @@
 
 #include "CarryOverRun.h"
 
+#include "platform/dataset/ClientDataSet.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,4 +174,24 @@ TEST(CarryOverChecksOlder, LiquidationChecksOf2020And2022)
         run.run(QString::fromLatin1(c.writer));
         expectRows(run.errors(), c.rows);
     }
+}
+
+TEST(CarryOverChecksOlder, ACodeTableWithoutItsFieldsIsSaidSo)
+{
+    // Another table saved under the sub-elements' name: the run stops with
+    // a message naming the file and the field, before any record.
+    CarryOverRun run(2020);
+    ClientDataSet t(QStringLiteral("cdsSUB"));
+    t.addField(FieldDef::text(QStringLiteral("CODIGO"), 20));
+    t.createDataSet();
+    t.saveToFile(run.fx().tablesFolder() + QStringLiteral("ZUDAZ_SUBELEMDESP_2019.XML"));
+    try {
+        run.run(QStringLiteral("GerarRestosInscritos"));
+        FAIL() << "the run went on";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "A tabela do tribunal \"ZUDAZ_SUBELEMDESP_2019.XML\" não tem o campo ELEMENTO. Substitua o arquivo "
+                  "pelo publicado pelo TCE-PB.");
+    }
+    EXPECT_FALSE(run.fileExists(QStringLiteral("GerarRestosInscritos")));
 }
