@@ -2,6 +2,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/RecordLayout.h"
+#include "generation/RunVariables.h"
 #include "generation/SqlText.h"
 #include "generation/YearTable.h"
 

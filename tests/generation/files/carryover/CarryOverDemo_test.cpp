@@ -86,13 +86,19 @@ void checkDemo(int year, const std::set<QString>& want)
                 SCOPED_TRACE(r.caption.toStdString());
                 EXPECT_GT(r.linhas.toInt(), 0);
             }
-            std::set<QString> ids;
+            std::set<std::string> ids;
             for (const ErrorLogRow& e : dm->errorLog().rows())
-                ids.insert(e.id);
+                ids.insert(e.id.toStdString() + " " + e.erro.toStdString());
             if (daily) {
                 EXPECT_TRUE(ids.empty());
             } else {
-                EXPECT_EQ(ids, want);
+                std::set<std::string> got;
+                for (const std::string& i : ids)
+                    got.insert(i.substr(0, i.find(' ')));
+                std::set<std::string> expected;
+                for (const QString& w : want)
+                    expected.insert(w.toStdString());
+                EXPECT_EQ(got, expected) << ::testing::PrintToString(ids);
             }
         }
     }
