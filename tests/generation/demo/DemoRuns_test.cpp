@@ -180,6 +180,9 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             built << box.fileName;
     }
     EXPECT_GE(built.size(), 15);
+    // The register of the commitments carried over is preset in December
+    // only.
+    built.remove(QStringLiteral("RestosInscritos.txt"));
     for (const QString& f : built)
         EXPECT_TRUE(withLines.contains(f) || withLines.contains(QStringLiteral("Ploa") + f)) << f.toStdString();
 }
@@ -202,10 +205,12 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
             written += r.state == TStatusArquivo::stGeradoComSucesso ? 1 : 0;
         }
         EXPECT_GT(written, 0);
-        // The month's preset of the older layouts takes the commitments too.
+        // The month's preset of the older layouts takes the commitments too,
+        // and the commitments carried over, whose liquidation, liquidation
+        // reversal and cancellation rejected after the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 5 : commitments ? 2 : 0);
     }
 }
 
