@@ -326,6 +326,93 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
              .arg(reversalDay));
+
+// (Keys from 40000000 on, apart from the revenue side's.)
+// The commitments carried over from the previous exercise: a tenth of the
+// exercise's count, on the extra-budget appropriations 8000 to 8999 whose
+// ledger code is the carried-over one; per commitment a liquidation with
+// its invoice, a payment share with its order's cheque and a retention
+// through a credit order, every tenth one reversed at each stage and
+// cancelled; and the amounts still to pay of a fifth of the exercise's
+// commitments, for the register.
+void buildCarryOver(Connection& c, const Size& s, int year)
+{
+    const int n = s.commitments / 10;
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    // The appropriations 8000 to 8999 become the carried-over ones: the
+    // exercise's commitments on them move to the next thousand.
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET FICHA = FICHA + 1000 WHERE FICHA BETWEEN 8000 AND 8999"));
+    // The bank account the carried-over payments are made from.
+    c.executeRaw(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO) VALUES "
+                                "('78', '4321-0', '104', '1111101', 1, '1', '001')"));
+    c.executeRaw(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, VINGRUPO, VINCODIGO) VALUES "
+                                "('78', '1', '111115000', '1', '001')"));
+    fill(c, 1000, year,
+         QStringLiteral("UPDATE OR INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, BALCO, RPROC, CFPRO, CATEC, "
+                        "FONGRUPO, FONCODIGO, FONTE_STN) VALUES (7999 + :I, MOD(:I, %1) + 1, LPAD(MOD(:I, %2) + 1, 5, '0'), "
+                        "'S', '3211001', 'N', '04.122.0001.2001', '3.3.90.30.01', '500', '1001', '1.500') MATCHING (FICHA)")
+             .arg(s.entities)
+             .arg(s.units));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "
+                        "ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (40000000 + :I, 1000000 + :I, 8000 + MOD(:I, 1000), "
+                        "MOD(:I, 200) + 1, LPAD(MOD(:I, %1) + 1, 5, '0'), DATEADD(-1 YEAR TO %2), 2000, "
+                        "'Aquisição de material permanente para a secretaria número ' || :I, 'Histórico ' || :I, "
+                        "'339030', %3, '1', '500', '1001', 'OR')")
+             .arg(s.units)
+             .arg(day)
+             .arg(year - 1));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, TPEM) "
+                        "VALUES (41000000 + :I, 40000000 + :I * 10, 2000000 + :I, 8000 + MOD(:I * 10, 1000), "
+                        "MOD(:I * 10, 200) + 1, '00001', %1, -100, 'Cancelamento de saldo', 'OR')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (40000000 + :I, 1, %1, 1000, "
+                        "'Liquidação de restos')")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (40000000 + :I * 10, 2, "
+                        "1, %1, -100, 'Estorno de liquidação de restos')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
+                        "(40000000 + :I, 40000000 + :I, 1, 'NF-' || :I, 'A1', %1, 1000, '01')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, VALOR, EMPRESA, PRODU) VALUES (40000000 + :I, 1, 1000, 1, "
+                        "'Pagamento de restos')"));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, ORDPGSEQ, VALOR, EMPRESA, PRODU) VALUES "
+                        "(41000000 + :I, 40000000 + :I * 10, 2, -100, 1, 'Estorno de pagamento de restos')"));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, "
+                        "CONTA, CONTAD, CHEQN, VALOR) VALUES (2000000 + :I, 2000000 + :I, 40000000 + :I, 1, "
+                        "40000000 + :I, 1000000 + :I, 1, 1, %1, '78', '1', LPAD(:I, 6, '0'), 1000)")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, "
+                        "CONTA, CONTAD, CHEQN, VALOR) VALUES (3000000 + :I, 3000000 + :I, 41000000 + :I, 2, "
+                        "40000000 + :I * 10, 1000000 + :I * 10, 1, 1, %1, '78', '1', NULL, -100)")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CHEQN) VALUES (40000000 + :I, 40000000 + :I, "
+                        "LPAD(:I, 6, '0'))"));
+    fill(c, n, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (40000000 + :I, 40000000 + :I)"));
+    fill(c, n / 10, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (41000000 + :I, 41000000 + :I)"));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
+                        "(40000000 + :I, 40000000 + :I, 1, 999999, 25, %1, 40000000 + :I, 'Retenção')")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
+                        "(41000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção')")
+             .arg(day));
+    c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
+                                "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
+                                "WHERE PKEMP <= %1 OR PKEMP BETWEEN 40000001 AND %2")
+                     .arg(s.commitments / 5)
+                     .arg(40000000 + n));
 }
 
 // A file the benchmark runs: its writer id and the statement that delivers
@@ -538,6 +625,7 @@ int main(int argc, char** argv)
         buildBudget(synthetic->host(), *size, year);
         buildExpenditure(synthetic->host(), *size, year);
         buildRevenue(synthetic->host(), *size, year);
+        buildCarryOver(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
         unit.code = QStringLiteral("201001");
@@ -582,6 +670,10 @@ int main(int argc, char** argv)
     for (BenchFile& f : expenditureFiles(year))
         files.push_back(std::move(f));
     for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles({"GerarRestosInscritos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
+                                    "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                                    "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);

@@ -1,12 +1,15 @@
 // Runs the generator window of the exercise as the main window opens it,
 // on the demo municipality: March of the exercise for court unit 201001,
-// every budget and expenditure box ticked, the city hall's own data and
+// every budget and expenditure box ticked (or the boxes of the writers
+// named), the city hall's own data and
 // then the consolidated export, which takes in the pension fund whose court
 // unit code was typed with seven digits. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
 // log.
 //
-//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures>
+//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise [writer,writer...]]
+//
+// The exercise (2026 by default) is the one the demo was built for.
 //
 // The court code tables that the layout requires and the demo does not
 // carry are written empty into the demo's table folder (only their
@@ -37,7 +40,7 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     ScopedScriptedMessages msgs;
     if (argc < 2) {
-        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens>\n");
+        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens> [exercício [escritor,escritor...]]\n");
         return 2;
     }
     const QString pictures = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -49,7 +52,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const int exercise = 2026;
+    const int exercise = argc >= 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 2026;
+    QStringList writers = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                           "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
+                           "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+                           "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"};
+    if (argc >= 4)
+        writers = QString::fromLocal8Bit(argv[3]).split(u',', Qt::SkipEmptyParts);
     demo_driver::writeMissingCodeTables(exercise);
     TfrmGeraArquivoTXT* w = nullptr;
     std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);
@@ -64,11 +73,8 @@ int main(int argc, char** argv)
     edit("edUnidade")->setText(QStringLiteral("201001"));
     qobject_cast<QComboBox*>(w->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
     qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-    for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
-                               "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
-                               "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
-        const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
+    for (const QString& writer : writers) {
+        const int box = w->layout().boxOfWriter(writer);
         if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
             b->setChecked(true);
     }

@@ -195,6 +195,9 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             built << box.fileName;
     }
     EXPECT_GE(built.size(), 15);
+    // The register of the commitments carried over is preset in December
+    // only.
+    built.remove(QStringLiteral("RestosInscritos.txt"));
     for (const QString& f : built)
         EXPECT_TRUE(withLines.contains(f) || withLines.contains(QStringLiteral("Ploa") + f)) << f.toStdString();
 }
@@ -219,10 +222,12 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
         EXPECT_GT(written, 0);
         // The month's preset of the older layouts takes the commitments too,
         // and the extra-budget revenue, whose line of the 20th has a code the
-        // court's table lacks.
+        // court's table lacks, and the commitments carried over, whose
+        // liquidation, liquidation reversal and cancellation rejected after
+        // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, p.index == 4 ? 3 : commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 6 : commitments ? 2 : 0);
     }
 }
 
