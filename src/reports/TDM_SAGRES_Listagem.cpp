@@ -30,6 +30,8 @@ void ComandoControle(const QString& Tipo, const QString& Comando, TelaControl* C
 QString tamanho(qint64 bytes)
 {
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (bytes < 1024)
+        return QStringLiteral("%1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
         return br.toString(double(bytes) / 1024.0, 'f', 0) + QStringLiteral(" KB");
     return br.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
@@ -137,19 +139,29 @@ TDM_SAGRES_Listagem::Resultado TDM_SAGRES_Listagem::_Procurar(const QString& Uni
         if (!CDS.isEmpty())
             CDS.first();
         mostrarSubRegistros();
+        encerraEspera();
         return Resultado::Carregado;
     } catch (const Abort&) {
         limpar();
+        encerraEspera();
         return Resultado::Cancelado;
     } catch (const AppError& e) {
         limpar();
+        encerraEspera();
         MensagemOK(QStringLiteral(" O seguinte erro ocorreu: ") + e.message(), MsgIcon::Warning);
         return Resultado::Falhou;
     } catch (const std::exception& e) {
         limpar();
+        encerraEspera();
         MensagemOK(QStringLiteral(" O seguinte erro ocorreu: ") + QString::fromUtf8(e.what()), MsgIcon::Warning);
         return Resultado::Falhou;
     }
+}
+
+void TDM_SAGRES_Listagem::encerraEspera()
+{
+    if (m_fimDaEspera)
+        m_fimDaEspera();
 }
 
 void TDM_SAGRES_Listagem::limpar()

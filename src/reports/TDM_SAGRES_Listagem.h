@@ -73,6 +73,9 @@ public:
     // what is done of a total (-1: unknown).
     using Progresso = std::function<void(const QString& etapa, qint64 feito, qint64 total)>;
     void setProgresso(Progresso progresso) { m_progresso = std::move(progresso); }
+    // Called when the wait is over, before any message is shown (the
+    // window closes its wait window there).
+    void setFimDaEspera(std::function<void()> fim) { m_fimDaEspera = std::move(fim); }
 
     // True when the main table is open and holds rows.
     bool temLinhas() const { return CDS.isActive() && !CDS.isEmpty(); }
@@ -94,7 +97,9 @@ private:
     const SagresListing& m_listing;
     SagresClient m_client;
     std::vector<std::unique_ptr<ClientDataSet>> m_nested;
+    void encerraEspera();
     Progresso m_progresso;
+    std::function<void()> m_fimDaEspera;
     bool m_procurando = false;
     bool m_cancelado = false;
 };

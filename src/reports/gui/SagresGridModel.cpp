@@ -1,5 +1,7 @@
 #include "reports/gui/SagresGridModel.h"
 
+#include "platform/text/BrazilianFormat.h"
+
 #include <QColor>
 
 SagresGridModel::SagresGridModel(ClientDataSet* dataSet, const SagresGrid& grid, QObject* parent)
@@ -23,6 +25,15 @@ QVariant SagresGridModel::data(const QModelIndex& index, int role) const
         return index.row() % 2 == 0 ? QColor(220, 220, 220) : QColor(Qt::white);
     if (role == Qt::ForegroundRole)
         return QColor(Qt::black);
+    if (role == Qt::DisplayRole) {
+        // Money as a Brazilian reads it: "12.409,04".
+        const int f = fieldOfColumn(index.column());
+        ClientDataSet* ds = dataSet();
+        if (ds && f >= 0 && ds->fieldDefs()[static_cast<size_t>(f)].type == FieldType::Currency) {
+            const DbValue& v = ds->rowValues(index.row())[static_cast<size_t>(f)];
+            return v.isNull() ? QString() : BrazilianFormat::number(v.asDecimal(), 2);
+        }
+    }
     return ClientDataSetModel::data(index, role);
 }
 

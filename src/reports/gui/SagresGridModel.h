@@ -6,7 +6,8 @@
 #include <QHash>
 
 // A listing grid's model: the grid's columns with their titles, read only,
-// rows in alternating light grey (odd record numbers) and white, black text.
+// rows in alternating light grey (odd record numbers) and white, black text,
+// money grouped in thousands.
 class SagresGridModel : public ClientDataSetModel {
     Q_OBJECT
 public:

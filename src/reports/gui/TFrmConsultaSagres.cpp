@@ -78,7 +78,9 @@ TFrmConsultaSagres::TFrmConsultaSagres(Connection* host, SagresServiceSettings s
     connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(RgOpcoes, &QButtonGroup::idClicked, this, [this](int id) { RgOpcoesClick(id); });
 
-    setFixedSize(438, 288);
+    // The options are read whole whatever the font: at least the usual size.
+    setFixedSize(sizeHint().expandedTo(QSize(438, 288)));
+    m_opcoes.first()->setFocus();
 }
 
 bool TFrmConsultaSagres::visitada(int index) const

@@ -19,10 +19,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,8 +39,8 @@ public:
     {
         m_janela = new TfrmAguardeVista(owner);
         m_janela->setWindowModality(Qt::ApplicationModal);
-        m_janela->lblCaption->setText(QStringLiteral("Consultando o Tribunal..."));
-        m_janela->Lmens1->setText(QStringLiteral("Aguarde"));
+        m_janela->lblCaption->setText(QStringLiteral("Aguarde..."));
+        m_janela->Lmens1->setText(QStringLiteral("Consultando o serviço do Tribunal..."));
         m_janela->setFixedSize(420, 136);
         auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), m_janela);
         cancelar->setObjectName(QStringLiteral("btnCancelarConsulta"));
@@ -63,6 +66,11 @@ public:
             }
             bar->show();
         });
+        // Gone before any message of the search, which must not sit on it.
+        m_dm.setFimDaEspera([this] {
+            if (m_janela)
+                m_janela->hide();
+        });
         m_janela->show();
         m_janela->Progress->setRange(0, 0);
         m_janela->Progress->show();
@@ -71,6 +79,7 @@ public:
     ~EsperaDaConsulta()
     {
         m_dm.setProgresso({});
+        m_dm.setFimDaEspera({});
         delete m_janela;
     }
 
@@ -340,13 +349,21 @@ void TFrmSAGRES_Listagem::BTNPROCURARClick()
         throw ConversionError(QStringLiteral("'%1' não é uma data válida").arg(EdDtIni->text().trimmed()));
     if (!fim.isValid())
         throw ConversionError(QStringLiteral("'%1' não é uma data válida").arg(EdDtFim->text().trimmed()));
+    TDM_SAGRES_Listagem::Resultado resultado;
     {
         EsperaDaConsulta espera(this, *m_dm);
-        m_dm->_Procurar(unidade, inicio.toString(QStringLiteral("yyyy-MM-dd")),
-                        fim.toString(QStringLiteral("yyyy-MM-dd")),
-                        CbTipoEnvio ? CbTipoEnvio->currentData().toString() : QString());
+        resultado = m_dm->_Procurar(unidade, inicio.toString(QStringLiteral("yyyy-MM-dd")),
+                                    fim.toString(QStringLiteral("yyyy-MM-dd")),
+                                    CbTipoEnvio ? CbTipoEnvio->currentData().toString() : QString());
     }
     afterSearch();
+    // An empty listing says why it is empty.
+    if (resultado == TDM_SAGRES_Listagem::Resultado::Falhou)
+        lblRegistros->setText(QStringLiteral("A consulta não foi concluída."));
+    else if (resultado == TDM_SAGRES_Listagem::Resultado::Cancelado)
+        lblRegistros->setText(QStringLiteral("Consulta cancelada."));
+    else if (!m_dm->temLinhas())
+        lblRegistros->setText(QStringLiteral("Nenhum registro no Tribunal para esta unidade e período."));
 }
 
 void TFrmSAGRES_Listagem::afterSearch()
@@ -360,6 +377,19 @@ void TFrmSAGRES_Listagem::afterSearch()
                                                : QStringLiteral("%1 registros").arg(n));
     for (QTableView* v : std::as_const(m_grids))
         sizeColumns(v);
+    // Side by side, the main grid shows all its columns when they fit in
+    // three fifths of the room; the sub-records take the rest.
+    auto* split = findChild<QSplitter*>(QStringLiteral("spGrids"));
+    if (linhas && split && m_listing.gridsSideBySide && m_listing.grids.size() == 2) {
+        QTableView* v = grid(m_listing.grids[0].name);
+        int wanted = v->frameWidth() * 2 + v->verticalScrollBar()->sizeHint().width() + 8;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c))
+                wanted += v->columnWidth(c);
+        const int total = split->width();
+        const int left = std::clamp(wanted, total * 3 / 10, total * 6 / 10);
+        split->setSizes({left, total - left});
+    }
     if (linhas) {
         QTableView* main = grid(m_listing.grids.front().name);
         main->setCurrentIndex(main->model()->index(0, 0));

@@ -12,6 +12,7 @@
 #include "reports/gui/TFrmConsultaSagres.h"
 #include "reports/gui/TFrmSAGRES_Listagem.h"
 #include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TfrmAguardeVista.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +42,7 @@ ExerciseFixture& fixture()
 const char* const kEmpenhos = R"([
     {"codUnidadeGestora": "201001", "anoEmissao": 2019, "numero": 12, "valor": 300.10, "historico": "B",
      "dotacao": {"codFuncao": "04"}, "licitacao": {"numero": "001/2019", "modalidade": 1}},
-    {"codUnidadeGestora": "201001", "anoEmissao": 2019, "numero": 11, "valor": 20, "historico": "A",
+    {"codUnidadeGestora": "201001", "anoEmissao": 2019, "numero": 11, "valor": 1020, "historico": "A",
      "dotacao": [{"codFuncao": "10"}, {"codFuncao": "08"}]}
 ])";
 
@@ -153,6 +154,7 @@ TEST_F(SagresWindow, ListarFillsTheGridsAndTheNestedOnesFollowTheSelectedRow)
     ASSERT_EQ(emp->model()->rowCount(), 2);
     EXPECT_EQ(emp->model()->index(0, 1).data().toString(), QStringLiteral("2019")); // anoEmissao
     EXPECT_EQ(emp->model()->index(0, 7).data().toString(), QStringLiteral("300,10"));
+    EXPECT_EQ(emp->model()->index(1, 7).data().toString(), QStringLiteral("1.020,00"));
     EXPECT_EQ(dotac->model()->rowCount(), 1);
     EXPECT_EQ(licit->model()->rowCount(), 1);
     EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("2 registros"));
@@ -177,20 +179,41 @@ TEST_F(SagresWindow, ListarFillsTheGridsAndTheNestedOnesFollowTheSelectedRow)
 
 TEST_F(SagresWindow, AFailedSearchShowsItsReasonAndLeavesTheListingEmpty)
 {
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) { r.json(200, "[]"); });
     auto w = open(9);
     type(w->EdDtIni, QStringLiteral("01012019"));
     type(w->EdDtFim, QStringLiteral("31012019"));
+    w->BTNPROCURAR->click();
+    EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("Nenhum registro no Tribunal para esta unidade e período."));
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) { r.json(200, kEmpenhos); });
     w->BTNPROCURAR->click();
     ASSERT_EQ(w->grid(QStringLiteral("GridEmp"))->model()->rowCount(), 2);
     server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) {
         r.json(500, R"({"mensagem": "Erro interno"})");
     });
+    // The wait window is gone before the message shows.
+    class WatchesTheWait : public ScriptedMessageService {
+    public:
+        MsgButton show(const MessageRequest& request) override
+        {
+            waitShown = frmAguardeVista && frmAguardeVista->isVisible();
+            return ScriptedMessageService::show(request);
+        }
+        bool waitShown = true;
+    };
+    auto watcher = std::make_shared<WatchesTheWait>();
+    auto previous = setMessageService(watcher);
     w->BTNPROCURAR->click();
+    setMessageService(previous);
+    ASSERT_EQ(watcher->shown().size(), 1u);
+    EXPECT_FALSE(watcher->waitShown);
+    EXPECT_EQ(frmAguardeVista, nullptr);
+    messages->show(watcher->shown()[0]);
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->last()->text.contains(QStringLiteral("Erro interno")));
     EXPECT_EQ(w->grid(QStringLiteral("GridEmp"))->model()->rowCount(), 0);
     EXPECT_EQ(w->grid(QStringLiteral("GridDotac"))->model()->rowCount(), 0);
-    EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("0 registros"));
+    EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("A consulta não foi concluída."));
 }
 
 TEST_F(SagresWindow, APeriodOfMoreThanThirtyOneDaysIsRefusedWhenTheEndDateIsLeft)
