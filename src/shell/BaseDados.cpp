@@ -16,6 +16,7 @@
 
 Tdm* dm = nullptr;
 QString EmpresaAtual;
+QString UsuarioLogado;
 
 namespace {
 

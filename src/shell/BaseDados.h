@@ -75,6 +75,10 @@ extern Tdm* dm;
 // assigns it, so parameters come from CONFIG_ZOBE alone.
 extern QString EmpresaAtual;
 
+// The logged-in user's identity. The suite's other modules fill it from
+// their login; this module has none, so nothing assigns it.
+extern QString UsuarioLogado;
+
 // True when a private connection to the database file, in the folder of the
 // path code (its first "D" made "B": the server's view), opens and closes.
 // Never throws.

@@ -1,28 +1,83 @@
 #include "telemetry/GoogleAnalytics.h"
 
+#include "shell/BaseDados.h"
+#include "shell/CadCli.h"
+#include "shell/ConfigPaths.h"
+#include "shell/Funcoes.h"
+#include "telemetry/AnalyticsSettings.h"
+#include "telemetry/TGoogleAnalytics.h"
+
+#include <QCoreApplication>
+
 namespace {
 
-class SilentGoogleAnalytics : public IGoogleAnalytics {
-public:
-    IGoogleAnalytics& PageView(const QString&, const QString&) override { return *this; }
-};
+std::shared_ptr<IGoogleAnalytics> FGoogleAnalytics;
+// The user id of the settings, for when nobody has logged in.
+QString s_configuredUser;
+bool s_finalizationRegistered = false;
 
-std::shared_ptr<IGoogleAnalytics>& instance()
+std::shared_ptr<IGoogleAnalytics> createClient(const AnalyticsSettings& settings)
 {
-    static std::shared_ptr<IGoogleAnalytics> client = std::make_shared<SilentGoogleAnalytics>();
-    return client;
+    TGoogleAnalytics::Options options;
+    options.sending = settings.enabled;
+    options.url = settings.endpoint;
+    if (settings.enabled) {
+        options.iniPath = CaminhoZobeIni();
+        if (dm && dm->CadCli) {
+            options.cidade = dm->CadCli->CIDADE();
+            options.estado = dm->CadCli->Estado();
+        }
+    }
+    return TGoogleAnalytics::New(settings.propertyId(), QString(), std::move(options));
+}
+
+std::shared_ptr<IGoogleAnalytics> idleClient()
+{
+    TGoogleAnalytics::Options options;
+    options.sending = false;
+    return TGoogleAnalytics::Create(QString(), QString(), std::move(options));
 }
 
 } // namespace
 
 IGoogleAnalytics& GetInstanciaGoogleAnalytics()
 {
-    return *instance();
+    if (!FGoogleAnalytics) {
+        try {
+            const AnalyticsSettings settings = AnalyticsSettings::load();
+            s_configuredUser = settings.userId;
+            FGoogleAnalytics = createClient(settings);
+        } catch (...) {
+            s_configuredUser.clear();
+            FGoogleAnalytics = idleClient();
+        }
+        if (!s_finalizationRegistered && QCoreApplication::instance()) {
+            // Hits never outlive the program's event machinery.
+            qAddPostRoutine(FinalizaGoogleAnalytics);
+            s_finalizationRegistered = true;
+        }
+    }
+    try {
+        FGoogleAnalytics->AppInfo().AppName(QStringLiteral("Lavris")).AppVersion(VersaoExe());
+    } catch (...) {
+    }
+    try {
+        FGoogleAnalytics->UserID(UsuarioLogado.isEmpty() ? s_configuredUser : UsuarioLogado);
+    } catch (...) {
+        FGoogleAnalytics->UserID(QString());
+    }
+    return *FGoogleAnalytics;
 }
 
 std::shared_ptr<IGoogleAnalytics> SetInstanciaGoogleAnalytics(std::shared_ptr<IGoogleAnalytics> client)
 {
-    std::shared_ptr<IGoogleAnalytics> previous = instance();
-    instance() = client ? std::move(client) : std::make_shared<SilentGoogleAnalytics>();
+    std::shared_ptr<IGoogleAnalytics> previous = std::move(FGoogleAnalytics);
+    FGoogleAnalytics = std::move(client);
+    s_configuredUser.clear();
     return previous;
+}
+
+void FinalizaGoogleAnalytics()
+{
+    FGoogleAnalytics.reset();
 }

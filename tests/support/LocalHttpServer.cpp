@@ -1,21 +1,45 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
-#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslServer>
-#include <QSslSocket>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <chrono>
+#include <future>
+
+struct LocalHttpServer::State {
+    Mode mode = Mode::Answer;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    QList<Request> requests;
+    int answered = 0;
+    int closedByClient = 0;
+    Handler handler;
+};
 
 namespace {
+
+// Set on a socket the server closes itself (so its closing is not the client's).
+const char* const kClosedByUs = "closedByUs";
+
+void closeByUs(QTcpSocket* socket)
+{
+    socket->setProperty(kClosedByUs, true);
+    socket->disconnectFromHost();
+}
 
 QByteArray reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 204: return "No Content";
     case 301: return "Moved Permanently";
     case 302: return "Found";
     case 307: return "Temporary Redirect";
@@ -27,7 +51,61 @@ QByteArray reason(int status)
     }
 }
 
-LocalHttpServer::Identity makeIdentity(const QString& commonName)
+void serve(QTcpSocket* socket, const std::shared_ptr<LocalHttpServer::State>& state)
+{
+    auto buffer = std::make_shared<QByteArray>();
+    auto read = [socket, state, buffer] {
+        buffer->append(socket->readAll());
+        const qsizetype end = buffer->indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        LocalHttpServer::Request r;
+        const QList<QByteArray> lines = buffer->left(end).split('\n');
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        r.method = first.value(0);
+        r.target = first.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                r.headers.append({line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
+        }
+        buffer->remove(0, end + 4);
+        LocalHttpServer::Handler handler;
+        LocalHttpServer::Mode mode;
+        {
+            std::lock_guard lock(state->mutex);
+            state->requests.append(r);
+            handler = state->handler;
+            mode = state->mode;
+            if (handler || mode == LocalHttpServer::Mode::Answer)
+                ++state->answered;
+        }
+        state->changed.notify_all();
+        if (handler) {
+            LocalHttpServer::Reply reply(socket);
+            handler(r, reply);
+        } else if (mode == LocalHttpServer::Mode::Answer) {
+            socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            closeByUs(socket);
+        }
+    };
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, read);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, state] {
+        if (!socket->property(kClosedByUs).toBool()) {
+            {
+                std::lock_guard lock(state->mutex);
+                ++state->closedByClient;
+            }
+            state->changed.notify_all();
+        }
+        socket->deleteLater();
+    });
+    if (socket->bytesAvailable() > 0)
+        read();
+}
+
+LocalHttpServer::Identity makeIdentity()
 {
     LocalHttpServer::Identity id;
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
@@ -40,7 +118,7 @@ LocalHttpServer::Identity makeIdentity(const QString& commonName)
             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
              QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
              QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-             QStringLiteral("-subj"), QStringLiteral("/CN=") + commonName, QStringLiteral("-addext"),
+             QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
              QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return id;
@@ -54,6 +132,8 @@ LocalHttpServer::Identity makeIdentity(const QString& commonName)
 
 } // namespace
 
+// ---------------------------------------------------------------- replies
+
 void LocalHttpServer::Reply::send(int status, const QByteArray& body, const QByteArray& contentType,
                                   const QList<std::pair<QByteArray, QByteArray>>& headers)
 {
@@ -64,7 +144,7 @@ void LocalHttpServer::Reply::send(int status, const QByteArray& body, const QByt
         head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
     m_socket->write(head + body);
-    m_socket->disconnectFromHost();
+    closeByUs(m_socket);
 }
 
 void LocalHttpServer::Reply::redirect(int status, const QByteArray& location)
@@ -74,10 +154,9 @@ void LocalHttpServer::Reply::redirect(int status, const QByteArray& location)
 
 void LocalHttpServer::Reply::truncated(const QByteArray& body, qint64 declared)
 {
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                      + QByteArray::number(declared) + "\r\nConnection: close\r\n\r\n";
-    m_socket->write(head + body);
-    m_socket->disconnectFromHost();
+    m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                    + QByteArray::number(declared) + "\r\nConnection: close\r\n\r\n" + body);
+    closeByUs(m_socket);
 }
 
 void LocalHttpServer::Reply::stream(qint64 total)
@@ -85,107 +164,186 @@ void LocalHttpServer::Reply::stream(qint64 total)
     m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[");
     auto sent = std::make_shared<qint64>(1);
     QTcpSocket* socket = m_socket;
-    const QByteArray chunk(1024 * 1024, ' ');
-    auto more = [socket, sent, total, chunk] {
-        if (socket->state() != QAbstractSocket::ConnectedState || *sent >= total)
-            return;
-        if (socket->bytesToWrite() > 4 * chunk.size())
+    auto more = [socket, sent, total] {
+        static const QByteArray chunk(1024 * 1024, ' ');
+        if (socket->state() != QAbstractSocket::ConnectedState || *sent >= total
+            || socket->bytesToWrite() > 4 * chunk.size())
             return;
         socket->write(chunk);
         *sent += chunk.size();
         if (*sent >= total) {
             socket->write("]");
-            socket->disconnectFromHost();
+            closeByUs(socket);
         }
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
     more();
 }
 
+// ---------------------------------------------------------------- requests
+
+QByteArray LocalHttpServer::Request::path() const
+{
+    const qsizetype q = target.indexOf('?');
+    return q < 0 ? target : target.left(q);
+}
+
+QByteArray LocalHttpServer::Request::rawQuery() const
+{
+    const qsizetype q = target.indexOf('?');
+    return q < 0 ? QByteArray() : target.mid(q + 1);
+}
+
+QList<std::pair<QString, QString>> LocalHttpServer::Request::query() const
+{
+    QList<std::pair<QString, QString>> out;
+    const QByteArray raw = rawQuery();
+    if (raw.isEmpty())
+        return out;
+    for (const QByteArray& part : raw.split('&')) {
+        const qsizetype eq = part.indexOf('=');
+        const QByteArray name = eq < 0 ? part : part.left(eq);
+        const QByteArray value = eq < 0 ? QByteArray() : part.mid(eq + 1);
+        out.append({QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(value)});
+    }
+    return out;
+}
+
+QString LocalHttpServer::Request::queryValue(const QString& name) const
+{
+    for (const auto& p : query())
+        if (p.first == name)
+            return p.second;
+    return QString();
+}
+
+QByteArray LocalHttpServer::Request::header(const QByteArray& name) const
+{
+    const QByteArray wanted = name.toLower();
+    for (const auto& h : headers)
+        if (h.first == wanted)
+            return h.second;
+    return QByteArray();
+}
+
+bool LocalHttpServer::Request::hasHeader(const QByteArray& name) const
+{
+    const QByteArray wanted = name.toLower();
+    for (const auto& h : headers)
+        if (h.first == wanted)
+            return true;
+    return false;
+}
+
+// ------------------------------------------------------------------ server
+
+LocalHttpServer::LocalHttpServer(Mode mode) : m_state(std::make_shared<State>())
+{
+    m_state->mode = mode;
+    start(QHostAddress::LocalHost, QSslCertificate(), QSslKey());
+}
+
 LocalHttpServer::LocalHttpServer(const QHostAddress& address, const QSslCertificate& certificate,
                                  const QSslKey& key)
+    : m_state(std::make_shared<State>())
 {
-    if (!certificate.isNull()) {
-        auto* tls = new QSslServer;
-        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setLocalCertificate(certificate);
-        conf.setPrivateKey(key);
-        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
-        tls->setSslConfiguration(conf);
-        m_server.reset(tls);
-        m_tls = true;
-    } else {
-        m_server = std::make_unique<QTcpServer>();
-    }
-    QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(), [this] {
-        while (QTcpSocket* s = m_server->nextPendingConnection())
-            accept(s);
-    });
-    m_server->listen(address, 0);
+    start(address, certificate, key);
 }
 
-LocalHttpServer::~LocalHttpServer() = default;
-
-bool LocalHttpServer::listening() const
+void LocalHttpServer::start(const QHostAddress& address, const QSslCertificate& certificate, const QSslKey& key)
 {
-    return m_server->isListening();
-}
-
-quint16 LocalHttpServer::port() const
-{
-    return m_server->serverPort();
-}
-
-QString LocalHttpServer::baseUrl() const
-{
-    QString host = m_server->serverAddress().toString();
-    return (m_tls ? QStringLiteral("https://") : QStringLiteral("http://")) + host + QLatin1Char(':')
-           + QString::number(port());
-}
-
-void LocalHttpServer::accept(QTcpSocket* socket)
-{
-    socket->setParent(m_server.get());
-    auto buffer = std::make_shared<QByteArray>();
-    auto read = [this, socket, buffer] {
-        if (socket->property("answered").toBool())
-            return;
-        *buffer += socket->readAll();
-        const int end = buffer->indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        socket->setProperty("answered", true);
-        Request r;
-        const QList<QByteArray> lines = buffer->left(end).split('\n');
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        r.method = first.value(0);
-        r.target = first.value(1);
-        for (int i = 1; i < lines.size(); ++i) {
-            const int colon = lines[i].indexOf(':');
-            if (colon > 0)
-                r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    m_tls = !certificate.isNull();
+    m_host = address.toString();
+    auto listening = std::make_shared<std::promise<quint16>>();
+    std::future<quint16> port = listening->get_future();
+    auto state = m_state;
+    m_thread.reset(QThread::create([state, listening, address, certificate, key] {
+        std::unique_ptr<QTcpServer> server;
+        if (!certificate.isNull()) {
+            auto tls = std::make_unique<QSslServer>();
+            QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+            conf.setLocalCertificate(certificate);
+            conf.setPrivateKey(key);
+            conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+            tls->setSslConfiguration(conf);
+            server = std::move(tls);
+        } else {
+            server = std::make_unique<QTcpServer>();
         }
-        m_requests.append(r);
-        Reply reply(socket);
-        if (m_handler)
-            m_handler(r, reply);
-        else
-            reply.send(404, "{}");
-    };
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, read);
-    if (socket->bytesAvailable() > 0)
-        read();
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (!server->listen(address, 0)) {
+            listening->set_value(0);
+            return;
+        }
+        // A TLS connection is handed out once its handshake is done.
+        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, server.get(), [&server, state] {
+            while (QTcpSocket* s = server->nextPendingConnection())
+                serve(s, state);
+        });
+        listening->set_value(server->serverPort());
+        // Runs until the thread is told to quit.
+        QEventLoop loop;
+        loop.exec();
+    }));
+    m_thread->start();
+    m_port = port.get();
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    m_thread->quit();
+    m_thread->wait();
+}
+
+QString LocalHttpServer::url(const QString& path) const
+{
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), m_host)
+        .arg(m_port)
+        .arg(path);
+}
+
+void LocalHttpServer::onRequest(Handler handler)
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->handler = std::move(handler);
+}
+
+QList<LocalHttpServer::Request> LocalHttpServer::requests() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->requests;
+}
+
+int LocalHttpServer::answered() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->answered;
+}
+
+int LocalHttpServer::closedByClient() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->closedByClient;
+}
+
+bool LocalHttpServer::waitFor(const std::function<bool()>& done)
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->changed.wait_for(lock, std::chrono::seconds(30), done);
+}
+
+bool LocalHttpServer::waitForRequests(int count)
+{
+    return waitFor([&] { return m_state->requests.size() >= count; });
+}
+
+bool LocalHttpServer::waitForClosedByClient(int count)
+{
+    return waitFor([&] { return m_state->closedByClient >= count; });
 }
 
 const LocalHttpServer::Identity& LocalHttpServer::testIdentity()
 {
-    static const Identity id = makeIdentity(QStringLiteral("127.0.0.1"));
-    return id;
-}
-
-const LocalHttpServer::Identity& LocalHttpServer::otherIdentity()
-{
-    static const Identity id = makeIdentity(QStringLiteral("127.0.0.1"));
+    static const Identity id = makeIdentity();
     return id;
 }

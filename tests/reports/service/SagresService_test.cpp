@@ -90,7 +90,7 @@ TEST_F(SagresService, EachListingAsksItsResourceWithTheTokenAndTheQuery)
         SCOPED_TRACE(c.resource);
         auto dm = dataModule(c.listing);
         ASSERT_EQ(search(*dm), Resultado::Carregado);
-        const LocalHttpServer::Request& r = server.requests().last();
+        const LocalHttpServer::Request r = server.requests().last();
         QByteArray expected = "/api/v1/" + QByteArray(c.resource)
                               + "?codUnidadeGestora=201001&dataMinima=2019-01-01&dataMaxima=2019-01-31";
         if (c.listing == 3)

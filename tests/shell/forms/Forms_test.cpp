@@ -1,9 +1,12 @@
+#include "shell/BaseDados.h"
 #include "shell/gui/ModalResult.h"
 #include "shell/gui/TFrmFundo.h"
 #include "shell/gui/TFrmVerifica.h"
 #include "shell/gui/TForm.h"
 #include "shell/gui/TfrmAguardeVista.h"
+#include "support/LocalHttpServer.h"
 #include "telemetry/GoogleAnalytics.h"
+#include "telemetry/TGoogleAnalytics.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,25 +38,10 @@ protected:
     }
 };
 
-class RecordingAnalytics : public IGoogleAnalytics {
-public:
-    QStringList pages;
-    IGoogleAnalytics& PageView(const QString& page, const QString& title) override
-    {
-        pages << page + u'|' + title;
-        return *this;
-    }
-};
-
 class TFrmTeste : public TForm {
     Q_OBJECT
 public:
     using TForm::TForm;
-};
-
-class ThrowingAnalytics : public IGoogleAnalytics {
-public:
-    IGoogleAnalytics& PageView(const QString&, const QString&) override { throw std::runtime_error("offline"); }
 };
 
 bool allLevelsFree()
@@ -134,8 +122,14 @@ TEST(ExibeModal, BackdropIsTranslucentDarkAndCoversTheWorkArea)
 
 TEST(FormBase, ReportsPageViewsExceptExcludedClasses)
 {
-    auto recorder = std::make_shared<RecordingAnalytics>();
-    auto previous = SetInstanciaGoogleAnalytics(recorder);
+    // The real client, sending to a server of the test, with a user logged in.
+    LocalHttpServer server;
+    TGoogleAnalytics::Options options;
+    options.url = server.url();
+    options.online = [] { return true; };
+    auto client = TGoogleAnalytics::Create(QStringLiteral("G-TESTE00001"), QString(), options);
+    auto previous = SetInstanciaGoogleAnalytics(client);
+    UsuarioLogado = QStringLiteral("ana");
     {
         TFrmTeste form;
         form.show();
@@ -147,13 +141,20 @@ TEST(FormBase, ReportsPageViewsExceptExcludedClasses)
         screen.onShown = [](Screen* s) { s->accept(); };
         ExibeModal(&screen); // the backdrop is excluded
     }
-    EXPECT_EQ(recorder->pages, (QStringList{QStringLiteral("TFrmTeste|TFrmTeste"), QStringLiteral("TFrmTeste|TFrmTeste")}));
+    client->WaitForHits();
+    QStringList pages;
+    for (const LocalHttpServer::Request& r : server.requests())
+        pages << r.queryValue(QStringLiteral("en")) + u' ' + r.queryValue(QStringLiteral("dl")) + u'|'
+                     + r.queryValue(QStringLiteral("dt")) + u' ' + r.queryValue(QStringLiteral("uid"));
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("page_view TFrmTeste|TFrmTeste ana"),
+                                  QStringLiteral("page_view TFrmTeste|TFrmTeste ana")}));
 
-    // A client that fails never disturbs the showing.
-    SetInstanciaGoogleAnalytics(std::make_shared<ThrowingAnalytics>());
+    // A client that fails (here: no property id) never disturbs the showing.
+    SetInstanciaGoogleAnalytics(TGoogleAnalytics::Create(QString(), QString(), options));
     TFrmTeste form;
     EXPECT_NO_THROW(form.show());
     EXPECT_TRUE(form.isVisible());
+    UsuarioLogado.clear();
     SetInstanciaGoogleAnalytics(previous);
 }
 
