@@ -29,7 +29,7 @@ start_server() {
 }
 shots() {
   ZOBETCEPB_HOME="$DEMO" ZOBE_SAGRES_URL="http://127.0.0.1:$PORT" ZOBE_SETTINGS="${ZOBE_SETTINGS:-$OUT/settings.ini}" \
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/sagres_listings_shots" "$OUT" "$1"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/scripts/drivers/sagres_listings_shots" "$OUT" "$1"
 }
 
 start_server

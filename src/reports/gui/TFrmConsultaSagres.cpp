@@ -1,6 +1,7 @@
 #include "reports/gui/TFrmConsultaSagres.h"
 
 #include "reports/SagresListingCatalogue.h"
+#include "reports/gui/HeadingBand.h"
 #include "reports/gui/TDM_ConsultaBaseSAGRES.h"
 
 #include <QButtonGroup>
@@ -8,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,19 +32,8 @@ TFrmConsultaSagres::TFrmConsultaSagres(Connection* host, SagresServiceSettings s
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 8);
 
-    auto* heading = new QFrame(this);
-    heading->setObjectName(QStringLiteral("pnTitulo"));
-    heading->setStyleSheet(QStringLiteral(
-        "QFrame#pnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e79, stop:1 #9dc3e6); }"));
-    auto* hh = new QHBoxLayout(heading);
-    hh->setContentsMargins(6, 4, 6, 4);
-    auto* caption = new QLabel(QStringLiteral(" Consulta aos Arquivos enviados ao Tribunal"), heading);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    caption->setStyleSheet(QStringLiteral("color: white;"));
-    caption->setMinimumHeight(19);
-    hh->addWidget(caption);
+    QFrame* heading = makeHeadingBand(QStringLiteral(" Consulta aos Arquivos enviados ao Tribunal"), 13, this);
+    heading->setMinimumHeight(27);
     lay->addWidget(heading);
 
     auto* group = new QGroupBox(QStringLiteral("Listagens"), this);

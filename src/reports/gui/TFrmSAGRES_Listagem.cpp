@@ -4,6 +4,7 @@
 #include "generation/gui/WidgetTelaControl.h"
 #include "platform/services/Errors.h"
 #include "reports/TDM_SAGRES_Listagem.h"
+#include "reports/gui/HeadingBand.h"
 #include "reports/gui/ListingPrinting.h"
 #include "reports/gui/SagresGridModel.h"
 #include "shell/Funcoes.h"
@@ -28,9 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const kHeadingStyle =
-    "QFrame#pnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e79, stop:1 #9dc3e6); }";
 
 // The wait window of a search, with the search's progress and a way out.
 class EsperaDaConsulta {
@@ -133,22 +131,9 @@ TFrmSAGRES_Listagem::~TFrmSAGRES_Listagem()
 
 QWidget* TFrmSAGRES_Listagem::buildHeading()
 {
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("pnTitulo"));
-    panel->setFixedHeight(34);
-    panel->setStyleSheet(QString::fromLatin1(kHeadingStyle));
-    auto* h = new QHBoxLayout(panel);
-    h->setContentsMargins(8, 0, 8, 0);
-    auto* caption = new QLabel(m_listing.heading, panel);
-    caption->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = caption->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    caption->setFont(f);
-    caption->setStyleSheet(QStringLiteral("color: white;"));
-    h->addWidget(caption);
-    h->addStretch();
-    return panel;
+    QFrame* band = makeHeadingBand(m_listing.heading, 16, this);
+    band->setFixedHeight(34);
+    return band;
 }
 
 QWidget* TFrmSAGRES_Listagem::buildInputs()

@@ -284,6 +284,34 @@ TEST_F(SagresWindow, TheSendingsListingAsksForTheSendKind)
     EXPECT_FALSE(files->isColumnHidden(5));
 }
 
+TEST_F(SagresWindow, ThePrintRequestCarriesTheLayoutEveryRowAndTheEntity)
+{
+    fixture().exec(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', "
+                                  "ENDERE = 'RUA DA MATRIZ, 1', CGC = '09.012.345/0001-67', MEXER = '2019'"));
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) {
+        r.json(200, R"([{"numero": 1, "notaFiscal": [{"numero": "A"}, {"numero": "B"}]},
+                        {"numero": 2, "notaFiscal": {"numero": "C"}}])");
+    });
+    auto w = open(0);
+    type(w->EdDtIni, QStringLiteral("01012019"));
+    type(w->EdDtFim, QStringLiteral("31012019"));
+    w->BTNPROCURAR->click();
+    ASSERT_EQ(w->dataModule().CDS.recordCount(), 2);
+    const ListingReportRequest r = w->dataModule().relatorio(fixture().host());
+    EXPECT_EQ(r.componentName, QStringLiteral("FrmSagres_Liquidacoes"));
+    ASSERT_NE(r.layout, nullptr);
+    EXPECT_EQ(r.layout->title, QStringLiteral("LISTAGEM DE LIQUIDAÇÕES"));
+    EXPECT_EQ(r.rows, &w->dataModule().CDS);
+    // Every invoice, not only those of the row selected on screen.
+    ASSERT_TRUE(r.subRows);
+    EXPECT_EQ(r.subRows->recordCount(), 3);
+    EXPECT_EQ(w->dataModule().nested(0).recordCount(), 2);
+    EXPECT_EQ(r.nomeEntidade, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+    EXPECT_EQ(r.enderecoEntidade, QStringLiteral("RUA DA MATRIZ, 1"));
+    EXPECT_EQ(r.cnpjEntidade, QStringLiteral("09.012.345/0001-67"));
+    EXPECT_EQ(r.exercicio, QStringLiteral("2019"));
+}
+
 TEST_F(SagresWindow, TheMenuOpensEachListingAndMarksItInYellow)
 {
     SagresServiceSettings s;
