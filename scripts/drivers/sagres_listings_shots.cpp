@@ -1,5 +1,5 @@
-// Drives the real program through "Consulta SAGRES" and saves screenshots
-// of the menu and the listings: the main window, the consultation menu,
+// Drives the real program through "Consulta SAGRES" and saves screenshots:
+// the main window with its MUNICIPAL group open, the consultation menu,
 // each listing filled from the sample server, and, with "erro", the first
 // listing's error message (or, with "espera", its wait window).
 //
@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBox>
 #include <QToolButton>
 #include <cstdio>
 #include <functional>
@@ -154,7 +155,14 @@ int main(int argc, char** argv)
     window.resize(1280, 760);
     window.show();
 
-    g_steps.push_back({[&] { return window.isVisible(); }, [&] { window.BtnConsultaSAGRES->click(); }});
+    // The user's way in: the MUNICIPAL group of the side bar, "Consulta SAGRES".
+    g_steps.push_back({[&] { return window.isVisible(); }, [&] {
+                           window.RzGroupBar1->setCurrentIndex(window.RzGroupBar1->count() - 1);
+                           if (mode == QStringLiteral("dados"))
+                               shot(QStringLiteral("00-principal"));
+                       }});
+    g_steps.push_back({[&] { return window.BtnConsultaSAGRES->isVisible(); },
+                       [&] { window.BtnConsultaSAGRES->click(); }});
     if (mode == QStringLiteral("dados")) {
         g_steps.push_back({[] { return menu() != nullptr; }, [] { shot(QStringLiteral("01-menu")); }});
         openListing(9);

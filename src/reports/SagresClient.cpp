@@ -220,6 +220,13 @@ QByteArray SagresClient::fetch(QUrl url, const QUrl& base)
         if (!reply->isFinished())
             loop.exec();
         idle.stop();
+        // The loop also ends when the program is closing: the search is
+        // given up without a word.
+        if (!reply->isFinished()) {
+            m_cancelled = true;
+            QObject::disconnect(reply, nullptr, nullptr, nullptr);
+            reply->abort();
+        }
         if (!tooLarge && reply->isOpen())
             body += reply->readAll();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

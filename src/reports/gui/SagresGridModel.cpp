@@ -25,6 +25,11 @@ QVariant SagresGridModel::data(const QModelIndex& index, int role) const
         return index.row() % 2 == 0 ? QColor(220, 220, 220) : QColor(Qt::white);
     if (role == Qt::ForegroundRole)
         return QColor(Qt::black);
+    if (role == Qt::ToolTipRole) {
+        // A long text cut by its column can be read whole.
+        const QString text = ClientDataSetModel::data(index, Qt::DisplayRole).toString();
+        return text.size() > 30 ? QVariant(text) : QVariant();
+    }
     if (role == Qt::DisplayRole) {
         // Money as a Brazilian reads it: "12.409,04".
         const int f = fieldOfColumn(index.column());

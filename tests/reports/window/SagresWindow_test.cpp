@@ -177,6 +177,37 @@ TEST_F(SagresWindow, ListarFillsTheGridsAndTheNestedOnesFollowTheSelectedRow)
     EXPECT_EQ(dotac->model()->rowCount(), 2);
 }
 
+TEST_F(SagresWindow, AFlatAnswerFillsItsGridWithTheGridsTitles)
+{
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) {
+        r.json(200, R"([{"codUnidadeGestora": "201001", "numRestosInscrito": 7, "numero": 3, "valor": 12409.04,
+                         "motivo": "PRESCRIÇÃO DO EMPENHO POR DECURSO DO PRAZO LEGAL DE CINCO ANOS"}])");
+    });
+    auto w = open(1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Consulta na base de dados o tribunal"));
+    type(w->EdDtIni, QStringLiteral("01012019"));
+    type(w->EdDtFim, QStringLiteral("31012019"));
+    w->BTNPROCURAR->click();
+    QTableView* grid = w->grid(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModel* m = grid->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    QStringList titles;
+    for (int c = 0; c < m->columnCount(); ++c)
+        titles << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Unid. Gestora"), QStringLiteral("Ano Empenho"),
+                                   QStringLiteral("Unid. Orçamentária"), QStringLiteral("Núm. Restos Inscritos"),
+                                   QStringLiteral("Número"), QStringLiteral("Competência"), QStringLiteral("Valor"),
+                                   QStringLiteral("Motivo")}));
+    EXPECT_EQ(m->index(0, 3).data().toString(), QStringLiteral("7"));
+    EXPECT_EQ(m->index(0, 6).data().toString(), QStringLiteral("12.409,04"));
+    EXPECT_TRUE(m->index(0, 1).data().toString().isEmpty());
+    // A long text is cut by its column but can be read whole.
+    EXPECT_EQ(m->index(0, 7).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("PRESCRIÇÃO DO EMPENHO POR DECURSO DO PRAZO LEGAL DE CINCO ANOS"));
+    EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("1 registro"));
+}
+
 TEST_F(SagresWindow, AFailedSearchShowsItsReasonAndLeavesTheListingEmpty)
 {
     server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) { r.json(200, "[]"); });
