@@ -82,6 +82,30 @@ QString networkError(QNetworkReply::NetworkError error, const QString& qtText, c
     }
 }
 
+QString certificateProblem(const QSslError& e)
+{
+    switch (e.error()) {
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+        return QStringLiteral("certificado autoassinado");
+    case QSslError::CertificateExpired:
+        return QStringLiteral("certificado vencido");
+    case QSslError::CertificateNotYetValid:
+        return QStringLiteral("certificado ainda não válido");
+    case QSslError::HostNameMismatch:
+        return QStringLiteral("certificado emitido para outro endereço");
+    case QSslError::CertificateRevoked:
+        return QStringLiteral("certificado revogado");
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+        return QStringLiteral("emissor do certificado não reconhecido");
+    default:
+        return e.errorString();
+    }
+}
+
 } // namespace
 
 QString sagresServiceMessage(const QByteArray& body)
@@ -213,7 +237,8 @@ QByteArray SagresClient::fetch(QUrl url, const QUrl& base)
         });
         connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>& errors) {
             for (const QSslError& e : errors)
-                sslErrors << e.errorString();
+                if (!sslErrors.contains(certificateProblem(e)))
+                    sslErrors << certificateProblem(e);
         });
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         idle.start();

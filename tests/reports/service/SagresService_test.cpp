@@ -491,7 +491,8 @@ TEST_F(SagresService, HttpsWorksWithATrustedCertificateAndNeverWithAnUntrustedOn
     auto refused = dataModule(7, settingsFor(secure.baseUrl()));
     EXPECT_EQ(search(*refused), Resultado::Falhou);
     ASSERT_EQ(messages->shown().size(), 1u);
-    EXPECT_TRUE(messages->last()->text.contains(QStringLiteral("certificado"))) << messages->last()->text.toStdString();
+    EXPECT_TRUE(messages->last()->text.contains(QStringLiteral("certificado autoassinado")))
+        << messages->last()->text.toStdString();
     EXPECT_EQ(secure.requests().size(), 1);
 
     // Leaving https through a redirect is refused.
