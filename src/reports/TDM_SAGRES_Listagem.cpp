@@ -120,6 +120,9 @@ TDM_SAGRES_Listagem::Resultado TDM_SAGRES_Listagem::_Procurar(const QString& Uni
         ~Fim() { flag = false; }
     } fim{m_procurando};
     try {
+        // The court requires the unit: without it nothing is asked.
+        if (EmBranco(UnidGestora))
+            throw AppError(QStringLiteral("Atenção! Informar Unidade Gestora!"));
         if (m_progresso)
             m_progresso(QStringLiteral("Consultando o serviço do Tribunal..."), 0, -1);
         const QByteArray body = m_client.get(m_listing.resource, query);

@@ -105,6 +105,18 @@ TEST_F(SagresService, EachListingAsksItsResourceWithTheTokenAndTheQuery)
     EXPECT_TRUE(messages->shown().empty());
 }
 
+TEST_F(SagresService, NoListingIsAskedWithoutTheCourtUnit)
+{
+    answer(200, "[]");
+    for (const SagresListing& l : sagresListings()) {
+        auto dm = dataModule(l.index);
+        EXPECT_EQ(dm->_Procurar(QStringLiteral(" "), QStringLiteral("2019-01-01"), QStringLiteral("2019-01-31")),
+                  Resultado::Falhou);
+    }
+    EXPECT_EQ(messages->shown().size(), sagresListings().size());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(SagresService, BaseAddressMayCarryAPathAndQueryValuesAreEncoded)
 {
     answer(200, "[]");
