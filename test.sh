@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test. The server tests run
+# against a Firebird server that scripts/with-test-server.sh starts for the
+# run and stops afterwards (root or sudo without a password needed; without
+# them those tests are skipped, saying why).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
+ROOT="$PWD"
 BUILD_DIR="${BUILD_DIR:-build}"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" "$@"
+exec "$ROOT/scripts/with-test-server.sh" ctest --output-on-failure -j "$(nproc)" "$@"

@@ -25,10 +25,8 @@ HelpViewer& helpViewer()
 
 QString checkedFieldName(const QString& field)
 {
-    static const QRegularExpression plainName(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     const QString f = field.trimmed();
-    if (!plainName.match(f).hasMatch())
+    if (!EhNomeSql(f))
         throw AppError(QStringLiteral("Nome de campo inválido no filtro de pesquisa: ") + field);
     return f;
 }
@@ -203,6 +201,13 @@ bool ValidaCPF(const QString& text)
     if (u >= 10)
         u = 0;
     return QString::number(t) + QString::number(u) == text.mid(9, 2);
+}
+
+bool EhNomeSql(const QString& name)
+{
+    static const QRegularExpression plainName(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    return plainName.match(name).hasMatch();
 }
 
 LikeFilter MontaFiltroLike(const QString& field, const QString& search, const QString& paramPrefix)

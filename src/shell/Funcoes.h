@@ -45,6 +45,11 @@ bool DataVazia(const QString& text);
 // among the first nine throws ConversionError.
 bool ValidaCPF(const QString& text);
 
+// True for a plain SQL name: a letter or "_" followed by letters, digits,
+// "_" or "$", optionally qualified by one such name and a full stop. The
+// only names that code may paste into SQL text it builds.
+bool EhNomeSql(const QString& name);
+
 // A search-box condition over one column: the search text is split at ";",
 // each word trimmed and put in capitals, "%" after the first word and
 // around the others; one " (Upper(<field>) like <pattern>)" term per word,

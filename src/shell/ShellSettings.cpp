@@ -3,6 +3,8 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/ini/IniFile.h"
 
+#include <QDir>
+
 #include <cstdlib>
 
 namespace ShellSettings {
@@ -23,6 +25,12 @@ QString makerDomain()
 QString mgLegacyFundClient()
 {
     return read(QStringLiteral("MgLegacyFundClient"));
+}
+
+QString designSqlFile()
+{
+    const QString f = read(QStringLiteral("DesignSqlFile"));
+    return f.isEmpty() ? QDir::temp().filePath(QStringLiteral("SQL_CC.TXT")) : f;
 }
 
 bool userInMakerDomain()

@@ -11,10 +11,18 @@
 //   MakerDomain=...           the maker's own Windows domain (USERDOMAIN)
 //   MgLegacyFundClient=...    registration number (CNPJ) of the one MG client
 //                             whose fund expression up to 2017 differs
+//   DesignSqlFile=...         where the accounting-entries file of the 2020
+//                             and 2021 layouts writes its query in design
+//                             mode (default: SQL_CC.TXT in the temporary
+//                             folder)
 namespace ShellSettings {
 
 QString makerDomain();
 QString mgLegacyFundClient();
+
+// The design-mode query file: the setting, or SQL_CC.TXT in the system's
+// temporary folder when it is not set.
+QString designSqlFile();
 
 // True when USERDOMAIN, trimmed and in capitals, is the maker's domain.
 bool userInMakerDomain();

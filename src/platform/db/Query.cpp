@@ -332,7 +332,9 @@ void signatureOf(const DbValue& v, unsigned preparedType, QByteArray& sig, unsig
 {
     textLength = 0;
     sig.append(static_cast<char>(v.type()));
-    if (v.type() == DbValue::Type::Text) {
+    if (v.type() == DbValue::Type::Text && preparedType == SQL_BLOB) {
+        sig.append('b');
+    } else if (v.type() == DbValue::Type::Text) {
         const qsizetype bytes = v.asString().toUtf8().size();
         unsigned len = 64;
         while (len < bytes)
@@ -349,6 +351,19 @@ void signatureOf(const DbValue& v, unsigned preparedType, QByteArray& sig, unsig
         textLength = len;
         sig.append(QByteArray::number(len)).append(preparedType == SQL_BLOB ? 'b' : 'v');
     }
+}
+
+// A new blob holding the bytes, in segments the wire protocol carries.
+ISC_QUAD writeBlob(ThrowStatusWrapper* st, IAttachment* att, ITransaction* tra, const QByteArray& bytes)
+{
+    ISC_QUAD id;
+    IBlob* blob = att->createBlob(st, tra, &id, 0, nullptr);
+    for (qsizetype off = 0; off < bytes.size(); off += 32768) {
+        const auto chunk = static_cast<unsigned>(std::min<qsizetype>(32768, bytes.size() - off));
+        blob->putSegment(st, chunk, bytes.constData() + off);
+    }
+    blob->close(st);
+    return id;
 }
 
 } // namespace
@@ -386,7 +401,15 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
                     };
                     switch (v.type()) {
                     case DbValue::Type::Null: break; // keep the prepared type; only the flag matters
-                    case DbValue::Type::Text: set(SQL_VARYING, textLen[i], 0, 0, kCharsetUtf8); break;
+                    case DbValue::Type::Text:
+                        // A memo goes as a text blob, whatever its size (a
+                        // VARCHAR parameter holds 32,765 bytes at most); the
+                        // engine converts it to the column's character set.
+                        if (prepared[i] == SQL_BLOB)
+                            set(SQL_BLOB, 8, 0, 1, kCharsetUtf8);
+                        else
+                            set(SQL_VARYING, textLen[i], 0, 0, kCharsetUtf8);
+                        break;
                     case DbValue::Type::Integer: set(SQL_INT64, 8, 0, 0, 0); break;
                     case DbValue::Type::Decimal: set(SQL_INT64, 8, -v.asDecimal().scale(), 0, 0); break;
                     case DbValue::Type::Double: set(SQL_DOUBLE, 8, 0, 0, 0); break;
@@ -423,6 +446,11 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
             case DbValue::Type::Null: break;
             case DbValue::Type::Text: {
                 const QByteArray bytes = v.asString().toUtf8();
+                if (prepared[i] == SQL_BLOB) {
+                    const ISC_QUAD id = writeBlob(st, att, tra, bytes);
+                    std::memcpy(p, &id, sizeof id);
+                    break;
+                }
                 const auto len = static_cast<ISC_USHORT>(bytes.size());
                 std::memcpy(p, &len, 2);
                 std::memcpy(p + 2, bytes.constData(), len);
@@ -469,13 +497,7 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
             case DbValue::Type::Bytes: {
                 const QByteArray bytes = v.asBytes();
                 if (prepared[i] == SQL_BLOB) {
-                    ISC_QUAD id;
-                    IBlob* blob = att->createBlob(st, tra, &id, 0, nullptr);
-                    for (qsizetype off = 0; off < bytes.size(); off += 32768) {
-                        const auto chunk = static_cast<unsigned>(std::min<qsizetype>(32768, bytes.size() - off));
-                        blob->putSegment(st, chunk, bytes.constData() + off);
-                    }
-                    blob->close(st);
+                    const ISC_QUAD id = writeBlob(st, att, tra, bytes);
                     std::memcpy(p, &id, sizeof id);
                 } else {
                     const auto len = static_cast<ISC_USHORT>(bytes.size());

@@ -74,22 +74,38 @@ public:
     virtual QString GetMascaraFonte() = 0;
     virtual int GetTamanhoSubdesdobro(const QString& Uf) = 0;
     virtual QString GetContraPartida(const QString& Conta) = 0;
-    // 17 to 29: answered by the fragment builders.
-    virtual QVariant GetContaCorrente(int Tipo, const QString& Modo) = 0;
-    virtual QVariant GetComplementosMSC(int Tipo, const QString& Modo) = 0;
-    virtual QVariant GetComplementosMSCPorTipo(int Tipo, const QString& Modo) = 0;
-    virtual QVariant CarregaArqAux(const QString& NomeArquivo) = 0;
+    // 17 to 29: answered by the fragment builders (src/pcasp).
+    //
+    // The three fragment operations write their answer (a text, or a list of
+    // texts for the field-name modes) into the caller's variant and leave it
+    // exactly as it was when they have no answer for the type and the mode,
+    // so that a caller asking type after type keeps the last answer.
+    virtual void GetContaCorrente(int Tipo, const QString& Modo, QVariant& Resultado) = 0;
+    virtual void GetComplementosMSC(int Tipo, const QString& Modo, QVariant& Resultado) = 0;
+    virtual void GetComplementosMSCPorTipo(int Tipo, const QString& Modo, QVariant& Resultado) = 0;
+    virtual QVariant CarregaArqAux(const QString& NomeArq) = 0;
+    // SQL conditions over the caller's table alias (a plain SQL name; any
+    // other text is refused with AppError); every value in them is a fixed
+    // code of the rules, so they carry no parameters.
     virtual QString GetFiltroRecursoProprio(const QString& Alias) = 0;
     virtual bool CatecValida(const QString& Catec, bool SomenteAnalitica) = 0;
-    virtual QString GetFiltroCatecDespesa(const QString& Catec, const QString& SubItem = QString()) = 0;
-    virtual QString FiltroGrupoFonteEmendas(const QString& Alias, short Comando, QObject* Lista) = 0;
-    virtual QString FiltroGrupoFonte(const QString& Alias, short Comando, QObject* Lista) = 0;
-    virtual QString FiltroGrupoFonte16(const QString& Alias1, const QString& Alias2, short Comando,
+    // A condition over TABCATEC.CATEC; the digits in it come from the
+    // national classification table, never from the argument as typed.
+    virtual QString GetFiltroCatecDespesa(const QString& Catec, const QString& Desdobro = QString()) = 0;
+    // Tipo: a group number, the compose value or the fill value; Lista: a
+    // CheckListModel (and, for the sixteen groups, also a GroupNumberList).
+    virtual QString FiltroGrupoFonteEmendas(const QString& Alias, int Tipo, QObject* Lista) = 0;
+    virtual QString FiltroGrupoFonte(const QString& Alias, int Tipo, QObject* Lista) = 0;
+    virtual QString FiltroGrupoFonte16(const QString& Alias, const QString& AliasAnterior, int Tipo,
                                        QObject* Lista) = 0;
-    virtual bool PossuiMovimento(int Mes, const QString& FiltroEmpresa) = 0;
-    virtual bool PreencheListaCO(QObject* Destino, const QString& Codigo, const QString& Tipo,
-                                 const QString& Texto1, const QString& Texto2, bool Flag) = 0;
-    virtual bool PreencheListaCO2022(QObject* Destino, const QString& Codigo, int Tipo) = 0;
+    // Mes 0: an entity open for the exercise; 1 to 12: any movement in the
+    // month; Empresa: an entity code, blank for all entities.
+    virtual bool PossuiMovimento(int Mes, const QString& Empresa) = 0;
+    // Fill a CodeComboModel, ComboItemsModel, GridColumns or TextList with
+    // the CO codes a fund admits; true when a code specific to it was found.
+    virtual bool PreencheListaCO(QObject* Componente, const QString& Fonte, const QString& TipoLancamento,
+                                 const QString& Funcao, const QString& Natureza, int Seletor) = 0;
+    virtual bool PreencheListaCO2022(QObject* Componente, const QString& Fonte, int Seletor) = 0;
     // 30 to 33. The list is a data packet (QByteArray) for an in-memory table.
     virtual QVariant GetListaCatecPadrao() = 0;
     virtual bool VerificaModalidadeCatec(const QString& Catec) = 0;

@@ -138,12 +138,18 @@ std::array<int, 4> tamanhosCodre(TPCASPUF uf)
 }
 } // namespace
 
-QString TCodre::ToString(TPCASPUF Uf, const QString& _Exerc) const
+int ExercicioInteiro(const QString& exercicio)
 {
     bool ok = false;
-    const int ano = _Exerc.trimmed().toInt(&ok);
+    const int ano = exercicio.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(_Exerc));
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(exercicio));
+    return ano;
+}
+
+QString TCodre::ToString(TPCASPUF Uf, const QString& _Exerc) const
+{
+    const int ano = ExercicioInteiro(_Exerc);
     const auto t = tamanhosCodre(Uf);
     const int n = ano >= 2021 ? t[3] : ano >= 2019 ? t[2] : ano == 2018 ? t[1] : t[0];
     QString code = Codre;

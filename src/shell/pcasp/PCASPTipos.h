@@ -13,6 +13,8 @@ enum class TPCASPUF {
 const QStringList& ListaUF();
 // The code's position in ListaUF, ignoring case; -1 for anything else.
 int IndiceUF(const QString& uf);
+// The exercise text as a whole number; anything else throws ConversionError.
+int ExercicioInteiro(const QString& exercicio);
 // SomenteNumeros (digits of a text) comes with the general helper routines.
 #include "shell/Funcoes.h"
 

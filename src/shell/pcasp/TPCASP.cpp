@@ -17,15 +17,6 @@ bool umDe(const QString& v, std::initializer_list<const char*> lista)
     return false;
 }
 
-int comoInteiro(const QString& text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
-    return v;
-}
-
 QString trocaConta(QString filtro)
 {
     return filtro.replace(QStringLiteral("/*CONTA*/"), QStringLiteral("BALCO"));
@@ -77,7 +68,7 @@ TPCASP::TPCASP(const QString& Estado, const QString& Exercicio, std::shared_ptr<
 
 int TPCASP::exercicioNumero() const
 {
-    return comoInteiro(FExercicio);
+    return ExercicioInteiro(FExercicio);
 }
 
 QString TPCASP::FiltraDB(const QString& Alias, const QString& Tipo) const
@@ -354,21 +345,21 @@ void TPCASP::Assign(std::shared_ptr<IPCASP>& pObj)
 }
 
 // Operations answered by the fragment builders.
-QVariant TPCASP::GetContaCorrente(int Tipo, const QString& Modo)
+void TPCASP::GetContaCorrente(int Tipo, const QString& Modo, QVariant& Resultado)
 {
-    return construtoresPCASP().GetContaCorrente(*this, Tipo, Modo);
+    construtoresPCASP().GetContaCorrente(*this, Tipo, Modo, Resultado);
 }
-QVariant TPCASP::GetComplementosMSC(int Tipo, const QString& Modo)
+void TPCASP::GetComplementosMSC(int Tipo, const QString& Modo, QVariant& Resultado)
 {
-    return construtoresPCASP().GetComplementosMSC(*this, Tipo, Modo);
+    construtoresPCASP().GetComplementosMSC(*this, Tipo, Modo, Resultado);
 }
-QVariant TPCASP::GetComplementosMSCPorTipo(int Tipo, const QString& Modo)
+void TPCASP::GetComplementosMSCPorTipo(int Tipo, const QString& Modo, QVariant& Resultado)
 {
-    return construtoresPCASP().GetComplementosMSCPorTipo(*this, Tipo, Modo);
+    construtoresPCASP().GetComplementosMSCPorTipo(*this, Tipo, Modo, Resultado);
 }
-QVariant TPCASP::CarregaArqAux(const QString& NomeArquivo)
+QVariant TPCASP::CarregaArqAux(const QString& NomeArq)
 {
-    return construtoresPCASP().CarregaArqAux(*this, NomeArquivo);
+    return construtoresPCASP().CarregaArqAux(*this, NomeArq);
 }
 QString TPCASP::GetFiltroRecursoProprio(const QString& Alias)
 {
@@ -378,32 +369,32 @@ bool TPCASP::CatecValida(const QString& Catec, bool SomenteAnalitica)
 {
     return construtoresPCASP().CatecValida(*this, Catec, SomenteAnalitica);
 }
-QString TPCASP::GetFiltroCatecDespesa(const QString& Catec, const QString& SubItem)
+QString TPCASP::GetFiltroCatecDespesa(const QString& Catec, const QString& Desdobro)
 {
-    return construtoresPCASP().GetFiltroCatecDespesa(*this, Catec, SubItem);
+    return construtoresPCASP().GetFiltroCatecDespesa(*this, Catec, Desdobro);
 }
-QString TPCASP::FiltroGrupoFonteEmendas(const QString& Alias, short Comando, QObject* Lista)
+QString TPCASP::FiltroGrupoFonteEmendas(const QString& Alias, int Tipo, QObject* Lista)
 {
-    return construtoresPCASP().FiltroGrupoFonteEmendas(*this, Alias, Comando, Lista);
+    return construtoresPCASP().FiltroGrupoFonteEmendas(*this, Alias, Tipo, Lista);
 }
-QString TPCASP::FiltroGrupoFonte(const QString& Alias, short Comando, QObject* Lista)
+QString TPCASP::FiltroGrupoFonte(const QString& Alias, int Tipo, QObject* Lista)
 {
-    return construtoresPCASP().FiltroGrupoFonte(*this, Alias, Comando, Lista);
+    return construtoresPCASP().FiltroGrupoFonte(*this, Alias, Tipo, Lista);
 }
-QString TPCASP::FiltroGrupoFonte16(const QString& Alias1, const QString& Alias2, short Comando, QObject* Lista)
+QString TPCASP::FiltroGrupoFonte16(const QString& Alias, const QString& AliasAnterior, int Tipo, QObject* Lista)
 {
-    return construtoresPCASP().FiltroGrupoFonte16(*this, Alias1, Alias2, Comando, Lista);
+    return construtoresPCASP().FiltroGrupoFonte16(*this, Alias, AliasAnterior, Tipo, Lista);
 }
-bool TPCASP::PossuiMovimento(int Mes, const QString& FiltroEmpresa)
+bool TPCASP::PossuiMovimento(int Mes, const QString& Empresa)
 {
-    return construtoresPCASP().PossuiMovimento(*this, Mes, FiltroEmpresa);
+    return construtoresPCASP().PossuiMovimento(*this, Mes, Empresa);
 }
-bool TPCASP::PreencheListaCO(QObject* Destino, const QString& Codigo, const QString& Tipo, const QString& Texto1,
-                             const QString& Texto2, bool Flag)
+bool TPCASP::PreencheListaCO(QObject* Componente, const QString& Fonte, const QString& TipoLancamento,
+                             const QString& Funcao, const QString& Natureza, int Seletor)
 {
-    return construtoresPCASP().PreencheListaCO(*this, Destino, Codigo, Tipo, Texto1, Texto2, Flag);
+    return construtoresPCASP().PreencheListaCO(*this, Componente, Fonte, TipoLancamento, Funcao, Natureza, Seletor);
 }
-bool TPCASP::PreencheListaCO2022(QObject* Destino, const QString& Codigo, int Tipo)
+bool TPCASP::PreencheListaCO2022(QObject* Componente, const QString& Fonte, int Seletor)
 {
-    return construtoresPCASP().PreencheListaCO2022(*this, Destino, Codigo, Tipo);
+    return construtoresPCASP().PreencheListaCO2022(*this, Componente, Fonte, Seletor);
 }

@@ -37,20 +37,20 @@ public:
     QString GetMascaraFonte() override;
     int GetTamanhoSubdesdobro(const QString& Uf) override;
     QString GetContraPartida(const QString& Conta) override;
-    QVariant GetContaCorrente(int Tipo, const QString& Modo) override;
-    QVariant GetComplementosMSC(int Tipo, const QString& Modo) override;
-    QVariant GetComplementosMSCPorTipo(int Tipo, const QString& Modo) override;
-    QVariant CarregaArqAux(const QString& NomeArquivo) override;
+    void GetContaCorrente(int Tipo, const QString& Modo, QVariant& Resultado) override;
+    void GetComplementosMSC(int Tipo, const QString& Modo, QVariant& Resultado) override;
+    void GetComplementosMSCPorTipo(int Tipo, const QString& Modo, QVariant& Resultado) override;
+    QVariant CarregaArqAux(const QString& NomeArq) override;
     QString GetFiltroRecursoProprio(const QString& Alias) override;
     bool CatecValida(const QString& Catec, bool SomenteAnalitica) override;
-    QString GetFiltroCatecDespesa(const QString& Catec, const QString& SubItem = QString()) override;
-    QString FiltroGrupoFonteEmendas(const QString& Alias, short Comando, QObject* Lista) override;
-    QString FiltroGrupoFonte(const QString& Alias, short Comando, QObject* Lista) override;
-    QString FiltroGrupoFonte16(const QString& Alias1, const QString& Alias2, short Comando, QObject* Lista) override;
-    bool PossuiMovimento(int Mes, const QString& FiltroEmpresa) override;
-    bool PreencheListaCO(QObject* Destino, const QString& Codigo, const QString& Tipo, const QString& Texto1,
-                         const QString& Texto2, bool Flag) override;
-    bool PreencheListaCO2022(QObject* Destino, const QString& Codigo, int Tipo) override;
+    QString GetFiltroCatecDespesa(const QString& Catec, const QString& Desdobro = QString()) override;
+    QString FiltroGrupoFonteEmendas(const QString& Alias, int Tipo, QObject* Lista) override;
+    QString FiltroGrupoFonte(const QString& Alias, int Tipo, QObject* Lista) override;
+    QString FiltroGrupoFonte16(const QString& Alias, const QString& AliasAnterior, int Tipo, QObject* Lista) override;
+    bool PossuiMovimento(int Mes, const QString& Empresa) override;
+    bool PreencheListaCO(QObject* Componente, const QString& Fonte, const QString& TipoLancamento,
+                         const QString& Funcao, const QString& Natureza, int Seletor) override;
+    bool PreencheListaCO2022(QObject* Componente, const QString& Fonte, int Seletor) override;
     QVariant GetListaCatecPadrao() override;
     bool VerificaModalidadeCatec(const QString& Catec) override;
     bool UtilizaPadrao2022() override;

@@ -76,6 +76,22 @@ TEST_F(DbLayer, ParametersRoundTripEveryType)
     EXPECT_EQ(db().scalar("SELECT CHAR_LENGTH(NOME) FROM T_ROUND WHERE ID = 1").asInt(), 19);
 }
 
+TEST_F(DbLayer, MemoLongerThanAVarcharParameterRoundTrips)
+{
+    makeTable("T_MEMO");
+    QString memo;
+    for (int i = 0; i < 3000; ++i)
+        memo += QStringLiteral("Linha %1: ação – “€”\n").arg(i);
+    ASSERT_GT(memo.toUtf8().size(), 65535);
+    db().execute("INSERT INTO T_MEMO (ID, OBS, QTD) VALUES (1, :OBS, :QTD)", {{"OBS", memo}, {"QTD", 1.5}});
+    db().execute("INSERT INTO T_MEMO (ID, OBS) VALUES (2, :OBS)", {{"OBS", QStringLiteral("curto çã")}});
+    EXPECT_EQ(db().scalar("SELECT OBS FROM T_MEMO WHERE ID = 1").asString(), memo);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT QTD FROM T_MEMO WHERE ID = 1").asDouble(), 1.5);
+    EXPECT_EQ(db().scalar("SELECT OBS FROM T_MEMO WHERE ID = 2").asString(), QStringLiteral("curto çã"));
+    // Kept in the database's code page: one byte a character.
+    EXPECT_EQ(db().scalar("SELECT OCTET_LENGTH(OBS) FROM T_MEMO WHERE ID = 1").asInt(), memo.size());
+}
+
 TEST_F(DbLayer, RepeatedNameBindsEveryPlace)
 {
     makeTable("T_REP");

@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/services/Errors.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "pcasp/ConstrutoresPlano.h"
 #include "shell/pcasp/PCASPConstrutores.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -320,31 +321,31 @@ TEST(PCASPRules, AssignSharesTheProviderAndAnswersTheSame)
     EXPECT_EQ(dynamic_cast<TPCASP&>(*copy).DataAccessRef(), r->DataAccessRef());
 }
 
-TEST(PCASPRules, BuilderOperationsUntilTheBuildersArrive)
+TEST(PCASPRules, BuilderOperationsAnswerAndCanBeReplaced)
 {
-    auto r = rules("PB", "2026");
+    auto r = rules("TO", "2026");
     EXPECT_EQ(r->CarregaArqAux("modelo.xml").toByteArray(), QByteArray("<x/>"));
     EXPECT_TRUE(r->CarregaArqAux("outro.xml").isNull());
-    try {
-        r->GetContaCorrente(1, "S");
-        FAIL() << "answered";
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), "A operação \"GetContaCorrente\" do plano de contas ainda não está disponível nesta versão.");
-    }
-    EXPECT_THROW(r->FiltroGrupoFonte("A", 0, nullptr), AppError);
-    EXPECT_THROW(r->PossuiMovimento(0, ""), AppError);
+    // A plan state without rules of its own: the entity, the account and the
+    // indicator; a mode without an answer keeps the caller's value.
+    QVariant v = QStringLiteral("antes");
+    r->GetContaCorrente(7, "L", v);
+    EXPECT_EQ(v.toString(), "antes");
+    r->GetContaCorrente(7, "G", v);
+    EXPECT_EQ(v.toString(), "CONDIA_TCE.UG||CONDIA_TCE.BALCO||COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+    EXPECT_EQ(r->GetFiltroRecursoProprio("F"), " ( CAST(F.FONCODIGO AS INTEGER) IN (00) ) ");
 
-    // A registered builder answers in their place.
-    struct Fonte : PCASPConstrutoresBasicos {
+    // Other builders can be put in their place, and taken out again.
+    struct Fonte : ConstrutoresPlano {
         QString GetFiltroRecursoProprio(TPCASP& p, const QString& alias) override
         {
             return alias + QStringLiteral(".UF = '") + p.Estado() + u'\'';
         }
     };
     setConstrutoresPCASP(std::make_shared<Fonte>());
-    EXPECT_EQ(r->GetFiltroRecursoProprio("F"), "F.UF = 'PB'");
+    EXPECT_EQ(r->GetFiltroRecursoProprio("F"), "F.UF = 'TO'");
     setConstrutoresPCASP(nullptr);
-    EXPECT_THROW(r->GetFiltroRecursoProprio("F"), AppError);
+    EXPECT_EQ(r->GetFiltroRecursoProprio("F"), " ( CAST(F.FONCODIGO AS INTEGER) IN (00) ) ");
 }
 
 TEST(PCASPProvider, RowsAndDisconnection)

@@ -1,3 +1,4 @@
+#include "support/ProgramUnderTest.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
@@ -8,13 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
-#include <QEventLoop>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -188,43 +186,9 @@ TEST(SingleInstance, NameIsPerUserUnlessSet)
 
 // ---- the program itself ---------------------------------------------------
 
-namespace {
-
-QString programBinary()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int i = 0; i < 4; ++i) {
-        if (QFile::exists(dir.filePath(QStringLiteral("zobetcepb"))))
-            return dir.filePath(QStringLiteral("zobetcepb"));
-        if (!dir.cdUp())
-            break;
-    }
-    return QString();
-}
-
-// Waits, without polling, until the running copy's socket appears.
-bool waitForSocket(const QString& path, int timeoutMs, QProcess& program)
-{
-    if (QFile::exists(path))
-        return true;
-    QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, [&] {
-        if (QFile::exists(path))
-            loop.quit();
-    });
-    QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!QFile::exists(path))
-        loop.exec();
-    return QFile::exists(path);
-}
-
-} // namespace
-
 TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
 {
-    const QString built = programBinary();
+    const QString built = builtProgram();
     if (built.isEmpty())
         GTEST_SKIP() << "program not built";
     // This exercise lacks the court-code columns, so the first showing

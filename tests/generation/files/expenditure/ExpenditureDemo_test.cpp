@@ -15,10 +15,7 @@
 TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
 {
     ExerciseFixture fx(2026);
-    ExerciseFixture::runScriptFolder(fx.host(), QStringLiteral("seed/demo/host"));
-    const QDir tables(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables"));
-    for (const QString& f : tables.entryList(QDir::Files))
-        QFile::copy(tables.filePath(f), fx.tablesFolder() + f);
+    fx.seedDemo();
     registerAllWriters();
 
     auto dm = createGeneratorDataModule(2026, fx.host());

@@ -1,0 +1,20 @@
+#include "platform/ini/IniFile.h"
+#include "shell/ShellSettings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The design-mode query file of the accounting-entries writer comes from the
+// settings, with a file in the temporary folder when none is set.
+TEST(ShellSettings, DesignSqlFileFromTheSettings)
+{
+    QTemporaryDir dir;
+    const QByteArray old = qgetenv("ZOBE_SETTINGS");
+    const QString settings = dir.path() + "/zobetcepb.ini";
+    qputenv("ZOBE_SETTINGS", settings.toLocal8Bit());
+    EXPECT_EQ(ShellSettings::designSqlFile(), QDir::temp().filePath("SQL_CC.TXT"));
+    IniFile(settings).writeString("Shell", "DesignSqlFile", dir.path() + "/consulta.sql");
+    EXPECT_EQ(ShellSettings::designSqlFile(), dir.path() + "/consulta.sql");
+    qputenv("ZOBE_SETTINGS", old);
+}

@@ -1,0 +1,39 @@
+#include "ProgramUnderTest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QProcess>
+#include <QTimer>
+
+QString builtProgram()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int i = 0; i < 4; ++i) {
+        if (QFile::exists(dir.filePath(QStringLiteral("zobetcepb"))))
+            return dir.filePath(QStringLiteral("zobetcepb"));
+        if (!dir.cdUp())
+            break;
+    }
+    return QString();
+}
+
+bool waitForSocket(const QString& path, int timeoutMs, QProcess& program)
+{
+    if (QFile::exists(path))
+        return true;
+    QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, [&] {
+        if (QFile::exists(path))
+            loop.quit();
+    });
+    QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!QFile::exists(path))
+        loop.exec();
+    return QFile::exists(path);
+}
