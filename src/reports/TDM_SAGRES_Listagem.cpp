@@ -73,7 +73,9 @@ TDM_SAGRES_Listagem::~TDM_SAGRES_Listagem() = default;
 std::vector<TDM_SAGRES_Listagem::UnidadeGestora> TDM_SAGRES_Listagem::unidadesGestoras(Connection& host)
 {
     std::vector<UnidadeGestora> out;
-    Query q(host, QStringLiteral("select NOME, CODAUDESP from tabempresa"));
+    // In the order of the entity codes (the register's own order), so the list
+    // is the same every time.
+    Query q(host, QStringLiteral("select NOME, CODAUDESP from tabempresa order by EMPRESA"));
     for (q.open(); !q.eof(); q.next()) {
         QString codigo = q.value(QStringLiteral("CODAUDESP")).asString().trimmed();
         // The court's six-digit code, zeros in front as the data files write it.
