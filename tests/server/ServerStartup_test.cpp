@@ -95,8 +95,10 @@ TEST_F(StartupOnServer, TheProgramRunsOnTheServerHeldDemoBesideAnotherWorkstatio
     const QString built = builtProgram();
     if (built.isEmpty())
         GTEST_SKIP() << "program not built";
-    // An appropriation code in the older column: the first showing moves it.
-    other->execute("UPDATE DESDIS SET COD_TCE = NULL, BALCO_TCE = '1.02.03' WHERE FICHA = 8001");
+    // Appropriation codes only in the older column (the demo may carry
+    // current codes on other rows): the first showing moves them.
+    other->execute("UPDATE DESDIS SET COD_TCE = NULL");
+    other->execute("UPDATE DESDIS SET BALCO_TCE = '1.02.03' WHERE FICHA = 8001");
 
     QTemporaryDir bin;
     const QString exe = bin.filePath(QStringLiteral("zobetcepb-srv%1").arg(::getpid()));

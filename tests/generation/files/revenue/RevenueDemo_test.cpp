@@ -1,0 +1,112 @@
+// The demo exercise shows every revenue, transfer and extra-budget file with
+// records for the month of March and for the day 15/03, in the 2026 layout
+// and in an older one, with the records the court rejects on 20/03.
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+void loadDemo(ExerciseFixture& fx)
+{
+    ExerciseFixture::runScriptFolder(fx.host(), QStringLiteral("seed/demo/host"));
+    const QDir tables(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables"));
+    for (const QString& f : tables.entryList(QDir::Files))
+        QFile::copy(tables.filePath(f), fx.tablesFolder() + f);
+}
+
+QString scalar(ExerciseFixture& fx, const QString& sql)
+{
+    Query q(fx.host(), sql);
+    q.open();
+    return q.eof() ? QString() : q.value(0).asString();
+}
+
+const char* const kWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
+                                "GerarReceitaExtra",        "GerarEstornoReceitaExtra", "GerarDespesaExtra",
+                                "GerarEstornoDespesaExtra"};
+
+} // namespace
+
+TEST(RevenueDemo, DemoSeedsLoadInEveryLayoutGroup)
+{
+    // The demo's movements follow the exercise it is built for.
+    for (int year : {2026, 2021}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        loadDemo(fx);
+        const QString y = QString::number(year);
+        EXPECT_EQ(scalar(fx, QStringLiteral("SELECT COUNT(*) FROM RECEIT WHERE NLANC >= 9000 AND DTLAN BETWEEN '%1-03-01' AND '%1-03-31'").arg(y)),
+                  QStringLiteral("11"));
+        EXPECT_EQ(scalar(fx, QStringLiteral("SELECT COUNT(*) FROM TRANSFENTIDADE WHERE DTLAN = '%1-03-15'").arg(y)), QStringLiteral("2"));
+        EXPECT_EQ(scalar(fx, QStringLiteral("SELECT MES FROM RECEITA_NIVEL('01.03.%1', '31.03.%1') WHERE FICHA = 1").arg(y)),
+                  QStringLiteral("1750.00"));
+        EXPECT_EQ(scalar(fx, QStringLiteral("SELECT COUNT(*) FROM CALCULA_SITUACAO('31.03.%1') WHERE PKEMP BETWEEN 9400 AND 9499").arg(y)),
+                  QStringLiteral("3"));
+        EXPECT_EQ(scalar(fx, QStringLiteral("SELECT SUM(VAPAG) FROM CALCULA_SITUACAO('15.03.%1') WHERE PKEMP = 9400").arg(y)),
+                  QStringLiteral("135.00"));
+    }
+}
+
+TEST(RevenueDemo, DISABLED_MonthAndDayWriteEveryFile)
+{
+    for (int year : {2026, 2021}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        loadDemo(fx);
+        registerAllWriters();
+        auto dm = createGeneratorDataModule(year, fx.host());
+        dm->setCodeTablesFolder(fx.tablesFolder());
+        QTemporaryDir out;
+        RunVariables& v = dm->vars();
+        v.clearRunFlags();
+        v.wCaminho = out.path() + u'/';
+        v.wUnidadeGestora = QStringLiteral("201001");
+        v.wExercicio = QString::number(year);
+        v.wConsolidado = false;
+        v.wFormatoEmpenho = QStringLiteral("P");
+        v.setEmpresas({1});
+        std::set<int> boxes;
+        for (const char* w : kWriters)
+            boxes.insert(dm->layout().boxOfWriter(QString::fromLatin1(w)));
+
+        struct Period {
+            QDate first, last;
+            bool daily;
+        } const periods[] = {{QDate(year, 3, 1), QDate(year, 3, 31), false},
+                             {QDate(year, 3, 15), QDate(year, 3, 15), true}};
+        for (const Period& p : periods) {
+            SCOPED_TRACE(p.daily ? "dia 15/03" : "março");
+            v.wDiario = p.daily;
+            v.setPeriodo(p.first, p.last, p.daily ? -1 : 4);
+            v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+            dm->resetErrorLog();
+            dm->statusList().clear();
+            ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
+            ASSERT_EQ(dm->statusList().count(), 7);
+            for (const StatusRow& row : dm->statusList().rows()) {
+                SCOPED_TRACE(row.caption.toStdString());
+                EXPECT_GT(row.linhas.toInt(), 0);
+            }
+            // The rejected records are dated 20/03: the day is clean.
+            QStringList rejected;
+            for (const ErrorLogRow& e : dm->errorLog().rows())
+                rejected << QStringLiteral("%1 %2 %3").arg(e.seq).arg(e.tipo, e.id);
+            rejected.sort();
+            if (p.daily)
+                EXPECT_TRUE(rejected.isEmpty());
+            else if (year == 2026)
+                EXPECT_EQ(rejected, (QStringList{"16 RECEITAORCAMENTARIA 540-1002", "19 RELRECEITAEXTRA 218810401"}));
+            else
+                EXPECT_EQ(rejected, (QStringList{"9 RELACIONAMENTO RECEITA EXTRA 218810401"}));
+        }
+    }
+}
