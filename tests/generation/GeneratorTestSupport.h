@@ -10,6 +10,7 @@
 #include "generation/GeneratorDriver.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,21 @@ private:
     int m_year;
     std::map<QString, std::optional<WriterFn>> m_previous;
 };
+
+// The records of a court file as written: its lines in Windows-1252, each
+// without its CR LF (none for an empty file).
+inline QStringList recordsOf(const QByteArray& bytes)
+{
+    QStringList records;
+    if (bytes.isEmpty())
+        return records;
+    QByteArray body = bytes;
+    if (body.endsWith("\r\n"))
+        body.chop(2);
+    for (const QByteArray& line : body.split('\n'))
+        records << Win1252::decode(line.endsWith('\r') ? line.chopped(1) : line);
+    return records;
+}
 
 inline QStringList filesIn(const QString& folder)
 {

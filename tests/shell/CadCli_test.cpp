@@ -203,9 +203,8 @@ TEST_F(ClientRegister, PropertyQueries)
 {
     db().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 4)");
     db().execute("UPDATE CADCLI SET EMPRESA = 1, ORCAMENTO = NULL");
-    exec("CREATE TABLE AUTORCAM (PK_AUTORCAM INTEGER, DB INTEGER, LEI VARCHAR(20), TIPOLEI VARCHAR(3))");
-    db().execute("INSERT INTO AUTORCAM VALUES (10, 1, '100/2025', 'PPA')");
-    db().execute("INSERT INTO AUTORCAM VALUES (11, 1, '101/2025', 'LDO')");
+    db().execute("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI) VALUES (10, 1, '100/2025', 'PPA')");
+    db().execute("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, TIPOLEI) VALUES (11, 1, '101/2025', 'LDO')");
     TCadCli cad(db(), -1);
     EXPECT_EQ(cad.Empresa(), "1");
     EXPECT_EQ(cad.EmpresaTipo(), "4");

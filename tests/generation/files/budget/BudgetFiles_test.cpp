@@ -8,8 +8,8 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
-#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,12 +73,7 @@ Result runWriter(Connection& host, int year, const char* writer, const Period& p
         r.exists = f.exists();
         if (f.open(QIODevice::ReadOnly)) {
             r.bytes = f.readAll();
-            QByteArray body = r.bytes;
-            if (body.endsWith("\r\n"))
-                body.chop(2);
-            if (!r.bytes.isEmpty())
-                for (const QByteArray& line : body.split('\n'))
-                    r.lines << Win1252::decode(line.endsWith('\r') ? line.chopped(1) : line);
+            r.lines = gentest::recordsOf(r.bytes);
         }
     }
     r.errors = dm->errorLog().rows();

@@ -1,0 +1,305 @@
+// The records of the family the court would reject: each check logs its
+// error row (sequence, type, identifier, error and solution as each layout
+// year words them), every record is still written and the file is deleted.
+// Also the settled cases: a budget law with a percentage and no
+// appropriation, a court unit of several entities, two client rows, and a
+// value longer than its field.
+
+#include "RegistersRun.h"
+#include "registers_golden.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace registers;
+using namespace registers::golden;
+
+namespace {
+
+struct Expected {
+    int seq;
+    const char* tipo;
+    const char* id;
+    const char* erro;
+    const char* solucao;
+};
+
+void expectErrors(std::vector<ErrorLogRow> got, std::vector<Expected> want)
+{
+    std::sort(got.begin(), got.end(), [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.id < b.id; });
+    std::sort(want.begin(), want.end(), [](const Expected& a, const Expected& b) {
+        return QString::fromUtf8(a.id) < QString::fromUtf8(b.id);
+    });
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(want[i].id);
+        EXPECT_EQ(got[i].seq, want[i].seq);
+        EXPECT_EQ(got[i].status, QStringLiteral("E"));
+        EXPECT_EQ(got[i].tipo.toStdString(), want[i].tipo);
+        EXPECT_EQ(got[i].id.toStdString(), want[i].id);
+        EXPECT_EQ(got[i].erro.toStdString(), want[i].erro);
+        EXPECT_EQ(got[i].solucao.toStdString(), want[i].solucao);
+    }
+}
+
+void expectRejected(const Result& r, int lines)
+{
+    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_FALSE(r.exists);
+    EXPECT_EQ(r.linhas, QString::number(lines));
+}
+
+} // namespace
+
+TEST(RegistersChecks, DISABLED_Suppliers)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    // Registered on 01/03 with a contract of the city hall each.
+    ex.exec({"INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (601, 'ISENTO', 'Fulano de Tal', '2026-03-01')",
+             "INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (602, NULL, 'Beltrano', '2026-03-01')",
+             "INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (603, '123.456.789-09', '  ', '2026-03-01')",
+             "INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (604, '12345678909', 'Cicrano', '2026-03-01')",
+             "INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (605, '12.345.678/0001', 'Empresa X', '2026-03-01')"});
+    for (int codif = 601; codif <= 605; ++codif)
+        ex.exec(QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (%1, %1, 1)").arg(codif));
+
+    const char* sol25 = "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
+    const Result r26 = ex.run(2026, QStringLiteral("GerarFornecedores"), kMarch);
+    expectRejected(r26, 5);
+    expectErrors(r26.errors, {{35, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
+                              {35, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
+                              {35, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVÁLIDO", sol25},
+                              {35, "FORNECEDORES", "604", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
+                              {35, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVÁLIDO", sol25}});
+
+    const char* sol24 = "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
+    const Result r24 = ex.run(2024, QStringLiteral("GerarFornecedores"), kMarch);
+    expectRejected(r24, 5);
+    expectErrors(r24.errors, {{42, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
+                              {42, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
+                              {42, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVALIDO", sol24},
+                              {42, "FORNECEDORES", "604", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
+                              {42, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVALIDO", sol24}});
+}
+
+TEST(RegistersChecks, DISABLED_SiaficResponsibleMissing)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    // The chamber has no responsible person: its record is written all the
+    // same (responsible CPF and telephone zeros, name and e-mail blanks).
+    const Selection chamber{{2}, false, QStringLiteral("201002"), QStringLiteral("2")};
+
+    const Result r26 = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch, chamber);
+    expectRejected(r26, 1);
+    expectErrors(r26.errors, {{48, "RESPONSAVELSIAFIC", "2", "RESPONSáVEL NÃO INFORMADO ",
+                               "INFORME NESTE MÓDULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}});
+    const Result r23 = ex.run(2023, QStringLiteral("GerarResponsavelSiafic"), kMarch, chamber);
+    expectRejected(r23, 1);
+    expectErrors(r23.errors, {{46, "RESPONSAVEL SIAFIC", "2", "RESPONSAVEL NÃO INFORMADO ",
+                               "INFORME NESTE MODULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}});
+
+    // An entity code that matches no entity, or is not a number: nothing to send.
+    for (const char* typed : {"9", "1 OR 1=1"}) {
+        SCOPED_TRACE(typed);
+        const Result none = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch,
+                                   Selection{{1}, false, QStringLiteral("201001"), QString::fromLatin1(typed)});
+        EXPECT_EQ(none.state, TStatusArquivo::stNenhumaInformacao);
+        EXPECT_TRUE(none.errors.empty());
+        EXPECT_TRUE(none.lines.isEmpty());
+    }
+}
+
+TEST(RegistersChecks, DISABLED_BudgetLawWithoutProtocol)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    // Two laws of the city hall in force and published in March without
+    // their court protocol: one row for the entity, both records written.
+    ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (5, 1, '1270', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 5)",
+             "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (6, 1, '1271', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 6)"});
+    const Result r26 = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
+    expectRejected(r26, 4);
+    expectErrors(r26.errors, {{49, "NORMASORCAMENTARIAS", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+                               "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
+    const Result r24 = ex.run(2024, QStringLiteral("GerarAlteracaoLoa"), kMarch);
+    expectRejected(r24, 3);
+    expectErrors(r24.errors, {{49, "ALTERACAO LOA", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+                               "INFORME NESTE MODULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
+}
+
+TEST(RegistersChecks, DISABLED_ContractingNatureMissing)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    // The same commitment number under two appropriations: one row.
+    ex.exec({"INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, CODLO, EXTRA, FONCODIGO) VALUES (2, 2, 1, '02001', 'N', '1500')",
+             "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339039', '3.3.90.39.05')",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
+             "VALUES (301, '301', 1, 1, '2026-03-10', 10, '339039', '3', '39', NULL)",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
+             "VALUES (302, '301', 2, 1, '2026-03-11', 10, '339039', '3', '39', NULL)"});
+    const Result r = ex.run(2026, QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), kMarch);
+    expectRejected(r, 2);
+    expectErrors(r.errors, {{46, "EMPENHONATUREZA", "301",
+                             "INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NATUREZA CONTRATAÇÃO - [301/39/0] ",
+                             "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
+}
+
+TEST(RegistersChecks, DISABLED_GoalTypeSubElement)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    // 401: the court's sub-element 77 of element 30 is not in the table, nor
+    // is 099 of that element; 402: its category has no court code.
+    ex.exec({"INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339077', '3.3.90.30.77')",
+             "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339099', NULL)",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+             "DESDOBRO, VINGRUPO, VINCODIGO) VALUES (401, '401', 1, 1, '2026-03-10', 10, '339077', '3', '3', '90', '30', '77', '1', '500')",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+             "DESDOBRO, VINGRUPO, VINCODIGO) VALUES (402, '402', 1, 1, '2026-03-11', 10, '339099', '3', '3', '90', '39', '05', '1', '500')"});
+    const Expected subElement{15, "EMPENHOS", "401", "SUBELEMENTO INFORMADO NO EMPENHO - [ (099) ] NÃO É VÁLIDO",
+                              "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"};
+    const Expected courtCode{15, "EMPENHOS", "3.3.90.39", "SUB ELEMENTO DO TCE NÃO INFORMADO",
+                             "INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"};
+
+    // Without the court's table only the category is checked.
+    const Result noTable = ex.run(2024, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), kMarch);
+    expectRejected(noTable, 2);
+    expectErrors(noTable.errors, {courtCode});
+
+    ex.writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"), 3, {"30.001", "39.005"});
+    const Result withTable = ex.run(2024, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), kMarch);
+    expectRejected(withTable, 2);
+    expectErrors(withTable.errors, {subElement, courtCode});
+
+    // With the element's 099 in the table the sub-element becomes 099 and
+    // the goal type of element 30 is 7.
+    ex.writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"), 3, {"30.001", "30.099", "39.005"});
+    ex.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.3.90.39.05' WHERE CATEC = '339099'"));
+    const Result fallback = ex.run(2024, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), kMarch);
+    EXPECT_EQ(fallback.state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_TRUE(fallback.errors.empty());
+    ASSERT_EQ(fallback.lines.size(), 2);
+    EXPECT_EQ(fallback.lines[0].toStdString(), meta("02001", "2021", "0000401", "7").toStdString());
+}
+
+TEST(RegistersChecks, DISABLED_VehiclesAndMachines)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    // No RENAVAM; leased from a supplier that does not exist; both (one row:
+    // the first check); a leased machine without its lessor.
+    ex.exec({"INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, VINCULO, CODIF_TERCEIRO, DESTINO, DB, "
+             "TIPO_MARCADOR, BAIXADO, INATIVO) VALUES (701, 'NOR0A01', '2020', NULL, '1', 'PROPRIO', NULL, 1, 1, 'KM', 'N', 0)",
+             "INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, VINCULO, CODIF_TERCEIRO, DESTINO, DB, "
+             "TIPO_MARCADOR, BAIXADO, INATIVO) VALUES (702, 'LOC0A02', '2021', '12345678901', '2', 'LOCADO', 999, 1, 1, 'KM', 'N', 0)",
+             "INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, VINCULO, CODIF_TERCEIRO, DESTINO, DB, "
+             "TIPO_MARCADOR, BAIXADO, INATIVO) VALUES (703, 'DUP0A03', '2022', ' ', '3', 'LOCADO', 999, 1, 1, 'KM', 'N', 0)",
+             "INSERT INTO VEICULO (PK_VEICULO, SEQUENCIA, ANO, MODELO, VINCULO, CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, "
+             "BAIXADO, INATIVO) VALUES (704, 90, '2019', 'Trator', 'LOCADO', 999, 1, 1, 'HORIMETRO', 'N', 0)"});
+    const char* frota = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\"";
+    const char* maquinas = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas";
+
+    const Result v26 = ex.run(2026, QStringLiteral("GerarVeiculos"), kMarch);
+    expectRejected(v26, 3);
+    expectErrors(v26.errors, {{52, "VEICULOS", "NOR0A01", "RENAVAM NÃO INFORMADO ", frota},
+                              {52, "VEICULOS", "LOC0A02", "LOCADOR NÃO INFORMADO ", frota},
+                              {52, "VEICULOS", "DUP0A03", "RENAVAM NÃO INFORMADO ", frota}});
+    const Result v24 = ex.run(2024, QStringLiteral("GerarVeiculos"), kMarch);
+    expectRejected(v24, 3);
+    expectErrors(v24.errors, {{50, "FROTA", "NOR0A01", "RENAVAM NÃO INFORMADO ", frota},
+                              {50, "FROTA", "LOC0A02", "LOCADOR NÃO INFORMADO ", frota},
+                              {50, "FROTA", "DUP0A03", "RENAVAM NÃO INFORMADO ", frota}});
+
+    const Result m26 = ex.run(2026, QStringLiteral("GerarMaquinas"), kMarch);
+    expectRejected(m26, 1);
+    expectErrors(m26.errors, {{53, "MAQUINAS", "90", "LOCADOR NÃO INFORMADO ", maquinas}});
+    const Result m24 = ex.run(2024, QStringLiteral("GerarMaquinas"), kMarch);
+    expectRejected(m24, 1);
+    expectErrors(m24.errors, {{51, "MAQUINAS", "90", "LOCADOR NÃO INFORMADO ", maquinas}});
+}
+
+TEST(RegistersChecks, DISABLED_PharmacyWithoutItsPharmacist)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    // A complete pharmacy and one with neither CPF nor CRF: one row, the CPF's.
+    ex.exec({"INSERT INTO CADEST (PK_CADEST, DB, CADPRO, BALCO_TCE, BALCO_TCE_SAIDA) VALUES (801, 1, 'M1', '115610501', '331110801')",
+             "INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, RESPONSA, RESPONSA_CPF, RESPONSA_DOC) "
+             "VALUES (801, 1, 900, 'Farmácia Central', 'Dra. Ana', '123.456.789-09', '1234')",
+             "INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, RESPONSA, RESPONSA_CPF, RESPONSA_DOC) "
+             "VALUES (802, 1, 901, 'Farmácia do Posto', NULL, NULL, NULL)",
+             "INSERT INTO REQUI (PK_REQUI, FK_CENTROCUSTO, SAID, DTPAG) VALUES (801, 801, 'S', '2026-03-01')",
+             "INSERT INTO REQUI (PK_REQUI, FK_CENTROCUSTO, SAID, DTPAG) VALUES (802, 802, 'S', '2026-03-01')",
+             "INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (801, 801, 1, 'M1', 0, 1)",
+             "INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (802, 802, 1, 'M1', 0, 1)"});
+    const char* sol = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Farmácias\"";
+    const Result r26 = ex.run(2026, QStringLiteral("GerarFarmacia"), kMarch);
+    expectRejected(r26, 2);
+    expectErrors(r26.errors, {{56, "FARMACIA", "1", "CPF DO RESPONSAVEL NÃO INFORMADO ", sol}});
+    const Result r24 = ex.run(2024, QStringLiteral("GerarFarmacia"), kMarch);
+    expectRejected(r24, 2);
+    expectErrors(r24.errors, {{46, "FARMÁCIA", "1", "CPF DO RESPONSAVEL NÃO INFORMADO ", sol}});
+}
+
+TEST(RegistersChecks, DISABLED_BudgetLawWithoutAppropriationsIsZero)
+{
+    // The budget law with a percentage when the budget has no appropriation:
+    // an amount of zero, not the end of the run.
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    ex.exec("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+            "VALUES (1, 1, '1200', '2025-12-10', '2025-12-15', '2025-12-31', 'LOA', 'S', NULL, '000100/25', 20)");
+    const Result r = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kJanuary);
+    EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_EQ(r.lines[0].toStdString(),
+              L({"201001", "2026", "01200", "2025", "15122025", "0", "000100/25", "0", "0000000000000,00"}).toStdString());
+}
+
+TEST(RegistersChecks, DISABLED_SeveralEntitiesOfOneCourtUnit)
+{
+    // The health fund shares the city hall's court unit: its supplier is
+    // sent too, under that court unit.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC, DB) VALUES (3, 'FUNDO MUNICIPAL DE SAÚDE', 201001, "
+             "'77.888.999/0001-35', 1)",
+             "INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (611, '77.888.999/0001-35', 'Fornecedor do Fundo', '2026-03-01')",
+             "INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (11, 611, 3)"});
+    const Result r = ex.run(2026, QStringLiteral("GerarFornecedores"), kMarch, Selection{{1, 3}});
+    EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+    QStringList got = r.lines;
+    got.sort();
+    QStringList want{S501, S502, supplier("77888999000135", "FORNECEDOR DO FUNDO", "2")};
+    want.sort();
+    EXPECT_EQ(got, want);
+}
+
+TEST(RegistersChecks, DISABLED_TwoClientRowsDoNotRepeatFleetRecords)
+{
+    // Each fleet item is joined to the client row of its own database, in
+    // 2024 and 2025 as in 2026.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec("INSERT INTO CADCLI (PK_CADCLI, DB, NOME, MEXER, EST, EMPRESA, CGC) VALUES (2, 2, 'OUTRO', '2026', 'PB', 2, "
+            "'11.111.111/0001-11')");
+    for (int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        EXPECT_EQ(ex.run(year, QStringLiteral("GerarVeiculos"), kMarch).lines.size(), 2);
+        EXPECT_EQ(ex.run(year, QStringLiteral("GerarMaquinas"), kMarch).lines.size(), 2);
+        EXPECT_EQ(ex.run(year, QStringLiteral("GerarLocadorPrestador"), kMarch).lines.size(), 2);
+        EXPECT_EQ(ex.run(year, QStringLiteral("GerarSituacaoFrota"), kMarch).lines.size(), 5);
+        EXPECT_EQ(ex.run(year, QStringLiteral("GerarAbastecimento"), kMarch).lines.size(), 6);
+    }
+}
+
+TEST(RegistersChecks, DISABLED_ValueLongerThanItsFieldIsAnError)
+{
+    // A registry number of twelve digits would make the record longer than
+    // the layout: the row is logged and the file is not sent.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, VINCULO, DESTINO, DB, TIPO_MARCADOR, "
+            "BAIXADO, INATIVO) VALUES (9, 'LNG0A12', '2020', '123456789012', '000009', 'PROPRIO', 1, 1, 'KM', 'N', 0)");
+    const Result r = ex.run(2026, QStringLiteral("GerarVeiculos"), kMarch);
+    expectRejected(r, 3);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].seq, 52);
+    EXPECT_EQ(r.errors[0].tipo, QStringLiteral("VEICULOS"));
+    EXPECT_EQ(r.errors[0].id, QStringLiteral("LNG0A12"));
+    EXPECT_TRUE(r.errors[0].erro.startsWith(QStringLiteral("CAMPO "))) << r.errors[0].erro.toStdString();
+}

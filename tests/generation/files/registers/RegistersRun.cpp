@@ -1,0 +1,132 @@
+#include "RegistersRun.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
+#include "generation/GeneratorView.h"
+#include "generation/WriterRegistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace registers {
+
+namespace {
+
+// Keeps the status labels a writer shows.
+class RecordingView : public GeneratorView {
+public:
+    void setStatusLabel(const QString& text) override { labels << text; }
+    QStringList labels;
+};
+
+const char* const kBaseRows[] = {
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC, ENDERECO, DB) "
+    "VALUES (1, 'PREFEITURA MUNICIPAL', 201001, '08.765.432/0001-10', 'Rua da Matriz, 100', 1)",
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC, ENDERECO, DB) "
+    "VALUES (2, 'CÂMARA MUNICIPAL', 201002, '08.765.433/0001-54', 'Praça da Câmara, 1', 1)",
+    "INSERT INTO TABUNIDADE (CODLO, CODAUDESP) VALUES ('02001', 201001)",
+    "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES ('1', '500', NULL)",
+    "INSERT INTO DESFOR (CODIF, INSMF, NOME) VALUES (1, '11.222.333/0001-81', 'Fornecedor')",
+    "INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, CODLO, EXTRA, FONCODIGO) VALUES (1, 1, 1, '02001', 'N', '1500')",
+    "INSERT INTO DESTINO (COD, EMPRESA) VALUES (1, 1)",
+};
+
+} // namespace
+
+RegistersExercise::RegistersExercise(Seed seed, int year) : m_fx(year)
+{
+    switch (seed) {
+    case Seed::Golden:
+        ExerciseFixture::runScriptFolder(m_fx.host(), QStringLiteral("seed/registers"));
+        break;
+    case Seed::Base:
+        for (const char* sql : kBaseRows)
+            m_fx.exec(QString::fromUtf8(sql));
+        break;
+    case Seed::Demo:
+        m_fx.seedDemo();
+        break;
+    }
+}
+
+void RegistersExercise::exec(std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        m_fx.exec(QString::fromUtf8(sql));
+}
+
+void RegistersExercise::writeSubElementTable(const QString& fileName, int subWidth, const QStringList& rows)
+{
+    QString xml = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\"><METADATA>"
+                      "<FIELDS><FIELD attrname=\"ELEMENTO\" fieldtype=\"string\" WIDTH=\"2\"/>"
+                      "<FIELD attrname=\"SUB\" fieldtype=\"string\" WIDTH=\"%1\"/>"
+                      "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"100\"/></FIELDS><PARAMS/></METADATA><ROWDATA>")
+                      .arg(subWidth);
+    for (const QString& r : rows) {
+        const QStringList parts = r.split(u'.');
+        xml += QStringLiteral("<ROW ELEMENTO=\"%1\" SUB=\"%2\" DESCRICAO=\"SUBELEMENTO\"/>").arg(parts.value(0), parts.value(1));
+    }
+    xml += QStringLiteral("</ROWDATA></DATAPACKET>\n");
+    QFile f(m_fx.tablesFolder() + fileName);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << fileName.toStdString();
+    f.write(xml.toUtf8());
+}
+
+Result RegistersExercise::run(int layoutYear, const QString& writer, const Period& period, const Selection& selection)
+{
+    registerAllWriters();
+    Result r;
+    QTemporaryDir out;
+    auto dm = createGeneratorDataModule(layoutYear, m_fx.host());
+    dm->setDataFolder(out.path());
+    dm->setCodeTablesFolder(m_fx.tablesFolder());
+    RecordingView view;
+    dm->setView(&view);
+
+    RunVariables& v = dm->vars();
+    v = RunVariables();
+    v.wCaminho = out.path() + u'/';
+    v.wUnidadeGestora = selection.unidade;
+    v.wEmpresa = selection.empresa;
+    v.wExercicio = QString::number(m_fx.year());
+    v.wFormatoEmpenho = QStringLiteral("P");
+    v.wDiario = period.index == -1;
+    v.setPeriodo(period.first, period.last, period.index);
+    v.wConsolidado = selection.consolidated;
+    v.setEmpresas(selection.entities);
+    v.clearRunFlags();
+    v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+    dm->resetErrorLog();
+
+    const int box = dm->layout().boxOfWriter(writer);
+    if (box < 0) {
+        ADD_FAILURE() << writer.toStdString() << " has no box in the " << layoutYear << " layout";
+        dm->setView(nullptr);
+        return r;
+    }
+    dm->runWriters({box});
+
+    r.statusRows = dm->statusList().count();
+    if (r.statusRows > 0) {
+        const StatusRow& row = dm->statusList().at(0);
+        r.caption = row.caption;
+        r.state = row.state;
+        r.linhas = row.linhas;
+    }
+    // The file on disk has the layout's name (the status caption may spell
+    // its extension otherwise).
+    QFile f(v.wCaminhoPrefixo + dm->layout().box(box)->fileName);
+    r.exists = f.exists();
+    if (f.open(QIODevice::ReadOnly)) {
+        r.bytes = f.readAll();
+        r.lines = gentest::recordsOf(r.bytes);
+    }
+    r.errors = dm->errorLog().rows();
+    r.labels = view.labels;
+    dm->setView(nullptr);
+    return r;
+}
+
+} // namespace registers
