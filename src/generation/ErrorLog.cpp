@@ -147,9 +147,12 @@ int ErrorLog::columnCount(const QModelIndex& parent) const
 
 QVariant ErrorLog::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
+    // The tooltip shows what a narrow column cuts.
+    if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
     const ErrorLogRow& r = m_rows[static_cast<size_t>(index.row())];
+    if (role == Qt::ToolTipRole && index.column() == ColCorrigir)
+        return r.solucao;
     switch (index.column()) {
     case ColStatus: return r.status;
     case ColSeq: return r.seq;

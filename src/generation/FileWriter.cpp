@@ -64,6 +64,14 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
     m_statusName = v.wPrefixo + m_fileName;
     v.wArquivoAtual = m_path;
 
+    // The error rows of the frame's own checks: the file's number and word.
+    if (m_desc.seq == 0 && box)
+        m_desc.seq = box->number();
+    if (m_desc.tipo.isEmpty()) {
+        const qsizetype dot = m_fileName.lastIndexOf(QLatin1Char('.'));
+        m_desc.tipo = (dot < 0 ? m_fileName : m_fileName.left(dot)).toUpper();
+    }
+
     // Step 2: the status row.
     dm.AtualizarStatusArquivo(m_statusName, QStringLiteral("2"));
     m_status = TStatusArquivo::stGeradoComSucesso;
@@ -125,6 +133,10 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
 
 void FileWriter::writeRecord(const QString& record)
 {
+    if (m_holding) {
+        m_held.push_back({record, {}, false});
+        return;
+    }
     QByteArray bytes = Win1252::encode(record);
     bytes.append("\r\n", 2);
     if (m_file->write(bytes) != bytes.size())
@@ -133,10 +145,100 @@ void FileWriter::writeRecord(const QString& record)
     ++m_records;
 }
 
-void FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
+bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
 {
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
-    writeRecord(layout.format(ctx));
+    FormattedRecord r = layout.build(ctx);
+    if (!r.misfits.empty()) {
+        for (const FieldMisfit& m : r.misfits)
+            logMisfit(m);
+        return false;
+    }
+    if (r.key.isEmpty()) {
+        writeRecord(r.text);
+        return true;
+    }
+    const bool merging = !r.sums.empty();
+    const auto seen = m_keys.constFind(r.key);
+    if (seen == m_keys.constEnd()) {
+        if (merging) {
+            m_holding = true;
+            m_keys.insert(r.key, static_cast<qsizetype>(m_held.size()));
+            m_held.push_back({r.text, std::move(r.sums), false});
+        } else {
+            m_keys.insert(r.key, -1);
+            writeRecord(r.text);
+        }
+        return true;
+    }
+    if (!merging) {
+        QString key = r.key;
+        key.replace(QChar(0x1f), QLatin1Char(' '));
+        QStringList names;
+        for (const QString& n : r.keyNames)
+            names << n.toUpper();
+        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + key.simplified(),
+                 QStringLiteral("REGISTRO EM DUPLICIDADE: OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1)")
+                     .arg(names.join(QStringLiteral(", "))),
+                 QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. "
+                                "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS."));
+        return false;
+    }
+    HeldRecord& first = m_held[static_cast<size_t>(*seen)];
+    for (size_t i = 0; i < first.sums.size() && i < r.sums.size(); ++i)
+        first.sums[i].value += r.sums[i].value;
+    first.merged = true;
+    return true;
+}
+
+void FileWriter::logMisfit(const FieldMisfit& m)
+{
+    const QString name = m.name.toUpper();
+    const bool longer = m.value.size() > m.width;
+    logError(m_desc.seq, m_desc.tipo, name + QStringLiteral(": ") + m.value.trimmed(),
+             QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO NÃO FOI GRAVADO")
+                 .arg(m.value, longer ? QStringLiteral("NÃO CABE NO") : QStringLiteral("NÃO PREENCHE O"))
+                 .arg(m.number)
+                 .arg(name)
+                 .arg(m.width)
+                 .arg(m.position)
+                 .arg(m.position + m.width - 1),
+             (longer ? QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE %1 "
+                                      "CARACTERES NESTE CAMPO.")
+                     : QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL EXIGE %1 CARACTERES NESTE "
+                                      "CAMPO."))
+                 .arg(m.width));
+}
+
+void FileWriter::flushHeld()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    std::vector<HeldRecord> held;
+    held.swap(m_held);
+    for (HeldRecord& h : held) {
+        if (h.merged) {
+            bool allZero = true;
+            bool fits = true;
+            for (const FieldSum& sum : h.sums) {
+                allZero = allZero && sum.value.isZero();
+                QString text, uncut;
+                if (!RecordLayout::applyFitting(sum.chain, sum.width, sum.refusesCut, DbValue(sum.value), text,
+                                                uncut)) {
+                    logMisfit({sum.number, sum.offset + 1, sum.name, sum.width, uncut});
+                    fits = false;
+                    continue;
+                }
+                h.text.replace(sum.offset, sum.width, text);
+            }
+            // The records cancel out: nothing to tell the court.
+            if (allZero || !fits)
+                continue;
+        }
+        writeRecord(h.text);
+    }
+    m_keys.clear();
 }
 
 void FileWriter::closeFile()
@@ -155,6 +257,8 @@ void FileWriter::finish()
         return;
     RunVariables& v = m_dm.vars();
 
+    // Records held to merge repeated keys go to the file now.
+    flushHeld();
     // Steps 8 and 9: the run bar, then the file is closed.
     m_dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
     closeFile();
@@ -196,6 +300,8 @@ void FileWriter::abandon()
         return;
     m_file->close();
     m_file->remove();
+    m_held.clear();
+    m_holding = false;
     m_finished = true;
     m_dm.vars().wArquivoAtual.clear();
 }

@@ -3,8 +3,10 @@
 #include "generation/RecordLayout.h"
 #include "generation/StatusList.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class GeneratorDataModule;
 class Query;
@@ -17,7 +19,9 @@ struct WriterFile {
     QString writer{};
     // The status label shown while the file is written ("12. PAGAMENTOS ").
     QString label{};
-    // Error-log sequence and type of the file's error rows.
+    // Error-log sequence and type of the file's error rows; by default the
+    // number of the file's box and its file name in capitals, without
+    // extension ("ESTORNOPAGAMENTO").
     int seq = 0;
     QString tipo{};
     // Names that override the layout table's (rarely needed).
@@ -51,6 +55,9 @@ struct WriterFile {
 // gets its final state, pending messages are handled and a cancel request
 // ends the run. A writer left by an exception leaves no file behind and the
 // old file of the same name untouched.
+//
+// A record made from a record table is checked before it is kept (see
+// writeRecord): every field its width, and one record per key.
 class FileWriter {
 public:
     FileWriter(GeneratorDataModule& dm, const WriterFile& file);
@@ -93,7 +100,20 @@ public:
 
     // Appends one record (its fields joined) and the end of record.
     void writeRecord(const QString& record);
-    void writeRecord(const RecordLayout& layout, const RowAccess& row);
+    // Formats the row by the table and appends the record, unless the court
+    // would not take it, which is logged and marks the file "0":
+    // - a field that does not come out its width (a number, code, amount or
+    //   date too long for it, or a value written as it stands that is not
+    //   exactly as wide) keeps the record out, one error row per field and
+    //   value naming the field;
+    // - with KeyField marks, a record whose key fields equal those of an
+    //   earlier record of the file is refused (error row), or, when the
+    //   table has SumField amounts, merged into the earlier one: the amounts
+    //   add up in the first record's place, and a merged record whose
+    //   amounts all come to zero is left out. Records are then held until
+    //   finish().
+    // Returns true when the record was kept (written or merged).
+    bool writeRecord(const RecordLayout& layout, const RowAccess& row);
     qint64 recordsWritten() const { return m_records; }
 
     // The file's status so far: 1 until an error is logged (0) or the query
@@ -110,6 +130,16 @@ public:
 
 private:
     void closeFile();
+    void emitRecord(const QString& record);
+    void flushHeld();
+    void logMisfit(const FieldMisfit& m);
+
+    // A record held while the file merges repeated keys.
+    struct HeldRecord {
+        QString text;
+        std::vector<FieldSum> sums;
+        bool merged = false;
+    };
 
     GeneratorDataModule& m_dm;
     WriterFile m_desc;
@@ -121,6 +151,10 @@ private:
     TStatusArquivo m_status = TStatusArquivo::stGeradoComSucesso;
     qint64 m_records = 0;
     bool m_finished = false;
+    // Keys of the records kept so far (to the held record, when merging).
+    QHash<QString, qsizetype> m_keys;
+    bool m_holding = false;
+    std::vector<HeldRecord> m_held;
 };
 
 #include "platform/db/Query.h"

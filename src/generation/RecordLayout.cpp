@@ -66,6 +66,26 @@ FieldSource fn(std::function<DbValue(const RecordContext&)> f)
 
 } // namespace Src
 
+bool RecordField::refusesCut() const
+{
+    if (marks & NumberField)
+        return true;
+    for (Fmt step : chain) {
+        switch (step) {
+        case Fmt::FormataNumero:
+        case Fmt::FormataNumeroComSinal:
+        case Fmt::FormataDecimal2:
+        case Fmt::FormataData:
+        case Fmt::ZerosEsquerda:
+        case Fmt::PreencheZeros:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 int RecordLayout::width() const
 {
     int w = 0;
@@ -85,9 +105,36 @@ int RecordLayout::width(const RecordContext& ctx) const
 
 QString RecordLayout::apply(const std::vector<Fmt>& chain, int width, const DbValue& value)
 {
+    return applyChain(chain, width, value, nullptr);
+}
+
+bool RecordLayout::applyFitting(const std::vector<Fmt>& chain, int width, bool refusesCut, const DbValue& value,
+                                QString& text, QString& uncut)
+{
+    bool cut = false;
+    text = applyChain(chain, width, value, &cut);
+    if ((!cut || !refusesCut) && text.size() == width)
+        return true;
+    // The chain without its cutting steps gives the whole value.
+    std::vector<Fmt> whole;
+    for (Fmt step : chain)
+        if (step != Fmt::AlinhaEsquerda && step != Fmt::AlinhaDireita && step != Fmt::ZerosEsquerda)
+            whole.push_back(step);
+    uncut = applyChain(whole, width, value, nullptr);
+    return false;
+}
+
+QString RecordLayout::applyChain(const std::vector<Fmt>& chain, int width, const DbValue& value, bool* cut)
+{
     using namespace funcoes_tce;
     QString s;
     bool textual = false;
+    // The steps that cut to the width: note when they have something to cut.
+    auto cutting = [&](const QString& t) -> const QString& {
+        if (cut && t.size() > width)
+            *cut = true;
+        return t;
+    };
     auto text = [&]() -> QString& {
         if (!textual) {
             s = value.asString();
@@ -111,9 +158,9 @@ QString RecordLayout::apply(const std::vector<Fmt>& chain, int width, const DbVa
             s = FormataData(value.asDate());
             textual = true;
             break;
-        case Fmt::AlinhaEsquerda: s = AlinhaEsquerda(width, text()); break;
-        case Fmt::AlinhaDireita: s = AlinhaDireita(width, text()); break;
-        case Fmt::ZerosEsquerda: s = ZerosEsquerda(width, text()); break;
+        case Fmt::AlinhaEsquerda: s = AlinhaEsquerda(width, cutting(text())); break;
+        case Fmt::AlinhaDireita: s = AlinhaDireita(width, cutting(text())); break;
+        case Fmt::ZerosEsquerda: s = ZerosEsquerda(width, cutting(text())); break;
         case Fmt::PreencheZeros: s = PreencheZeros(text(), width); break;
         }
     }
@@ -134,4 +181,31 @@ QString RecordLayout::format(const RecordContext& ctx) const
         if (!f.when || f.when(ctx))
             out += formatField(f, ctx);
     return out;
+}
+
+FormattedRecord RecordLayout::build(const RecordContext& ctx) const
+{
+    FormattedRecord r;
+    r.text.reserve(width());
+    int number = 0;
+    int offset = 0; // where the field stands in the layout's record
+    for (const RecordField& f : m_fields) {
+        if (f.when && !f.when(ctx))
+            continue;
+        ++number;
+        const DbValue v = f.source ? f.source(ctx) : DbValue();
+        QString text, uncut;
+        if (!applyFitting(f.chain, f.width, f.refusesCut(), v, text, uncut))
+            r.misfits.push_back({number, offset + 1, f.name, f.width, uncut});
+        if (f.marks & KeyField) {
+            r.key += text;
+            r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
+            r.keyNames << f.name;
+        }
+        if (f.marks & SumField)
+            r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), v.asDecimal()});
+        r.text += text;
+        offset += f.width;
+    }
+    return r;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -69,15 +70,73 @@ enum class Fmt {
 using FieldSource = std::function<DbValue(const RecordContext&)>;
 using FieldCondition = std::function<bool(const RecordContext&)>;
 
+// What the frame knows of a field beyond its text (RecordField::marks, or'ed).
+enum FieldMark : unsigned {
+    NoMark = 0,
+    // Part of the record's key in the court's table: two records of one file
+    // whose key fields are all equal are one record to the court, which
+    // refuses the second. The frame refuses it too, or merges it into the
+    // first when the record has amounts to add up (SumField).
+    KeyField = 1u << 0,
+    // An amount that records sharing a key add up when they merge; its
+    // source gives a number (the sum is formatted again by the field's chain).
+    SumField = 1u << 1,
+    // A number, code or amount whose source formatted it already, so that
+    // its chain has no numeric step: like the fields whose chain has one, a
+    // value longer than the field is refused, never cut.
+    NumberField = 1u << 2,
+};
+
 // One field of a record: its width, the chain of formatters applied in
 // order to its source value, and, for fields that only some records carry,
 // the condition under which it is written.
+//
+// A field must come out exactly its width. Texts (a chain without a numeric
+// step and no NumberField mark) are cut to it, as the court's layouts take
+// their first characters; a number, code, amount or date that does not fit
+// keeps the record out of the file (FileWriter::writeRecord).
 struct RecordField {
     QString name{};               // the court's name of the field
     int width = 0;
     std::vector<Fmt> chain{};
     FieldSource source{};
     FieldCondition when{};        // empty: always written
+    unsigned marks = NoMark;      // FieldMark
+
+    // A value longer than the field is refused rather than cut.
+    bool refusesCut() const;
+};
+
+// A field of a formatted record that did not come out its width: a number
+// too long for it, or a value given as it stands (Chain::raw) that is not
+// exactly as wide.
+struct FieldMisfit {
+    int number = 0;         // its place among the record's written fields, from 1
+    int position = 0;       // its first character in the layout's record, from 1
+    QString name;
+    int width = 0;
+    QString value;          // the value as it would have been written, uncut
+};
+
+// An amount of a record that merges with the records of the same key.
+struct FieldSum {
+    int number = 0;         // as in FieldMisfit
+    QString name;
+    int offset = 0;         // its first character in the record, from 0
+    int width = 0;
+    std::vector<Fmt> chain;
+    bool refusesCut = true;
+    Decimal value;
+};
+
+// A record formatted by its table, with what the frame checks before keeping
+// it.
+struct FormattedRecord {
+    QString text;                       // the fields joined, without the end of record
+    std::vector<FieldMisfit> misfits;   // empty: every field came out its width
+    QString key;                        // the key fields' texts; empty when the table marks none
+    QStringList keyNames;               // their names
+    std::vector<FieldSum> sums;         // the SumField fields
 };
 
 // The usual chains.
@@ -128,10 +187,19 @@ public:
 
     // The record's text (without the end of record).
     QString format(const RecordContext& ctx) const;
+    // The record's text with its misfits, key and amounts.
+    FormattedRecord build(const RecordContext& ctx) const;
     static QString formatField(const RecordField& field, const RecordContext& ctx);
     // Applies a chain to a value with the given width.
     static QString apply(const std::vector<Fmt>& chain, int width, const DbValue& value);
+    // Applies a field's chain into `text`; false when the value does not fit
+    // the width (RecordField), `uncut` then holding what the field would
+    // have held uncut.
+    static bool applyFitting(const std::vector<Fmt>& chain, int width, bool refusesCut, const DbValue& value,
+                             QString& text, QString& uncut);
 
 private:
+    static QString applyChain(const std::vector<Fmt>& chain, int width, const DbValue& value, bool* cut);
+
     std::vector<RecordField> m_fields;
 };

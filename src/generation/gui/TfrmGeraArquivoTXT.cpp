@@ -371,6 +371,9 @@ QWidget* TfrmGeraArquivoTXT::buildErrorPane()
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Room for the key and the error, which say what to correct.
+    for (const auto& [column, width] : {std::pair{0, 30}, {1, 45}, {2, 190}, {3, 230}, {4, 520}})
+        grid->setColumnWidth(column, width);
     v->addWidget(grid, 1);
     return pane;
 }

@@ -375,6 +375,9 @@ public:
     void setRowValue(int row, int field, const DbValue& v);
     // Converts a value to what a field of this type holds.
     DbValue coerce(int field, const DbValue& v) const;
+    // coerce() for a value read from a packet: an amount the field cannot
+    // hold is a packet error naming the field.
+    DbValue coerceLoaded(int field, const DbValue& v) const;
 
 signals:
     void aboutToReset();    // rows and fields are about to change wholesale

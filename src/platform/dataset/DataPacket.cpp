@@ -26,22 +26,40 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace {
 
 constexpr int kRowOriginal = 1;
 constexpr int kRowDeleted = 2;
 constexpr int kRowInserted = 4;
 constexpr int kRowModified = 8;
+// The most decimal places an amount can carry.
+constexpr int kMaxScale = 18;
 
 [[noreturn]] void bad(const QString& detail)
 {
     throw DataSetError(QStringLiteral("Pacote de dados inválido: %1").arg(detail));
 }
 
+// UTF-16 text, with or without its byte-order mark: its first character is
+// "<" (or the mark) with a zero byte beside it.
+bool looksUtf16(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '<'));
+}
+
 // The packet as text, decoded by the encoding its declaration names; with
 // none, UTF-8 when the bytes are valid UTF-8 and Windows-1252 otherwise.
+// The platform writes packets in one of those two, never in UTF-16.
 QString decodePacket(const QByteArray& bytes)
 {
+    if (looksUtf16(bytes))
+        bad(QStringLiteral("o arquivo está gravado em UTF-16; os pacotes de dados são gravados em UTF-8 "
+                           "ou Windows-1252"));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
     const qsizetype end = bytes.indexOf("?>");
@@ -136,6 +154,11 @@ FieldDef readField(const QXmlStreamAttributes& a)
         d.type = type == u"fixed" ? FieldType::Bcd : FieldType::FmtBcd;
         d.precision = number("WIDTH");
         d.scale = number("DECIMALS");
+        if (d.scale > kMaxScale)
+            bad(QStringLiteral("DECIMALS %1 do campo %2 acima de %3, o máximo de casas decimais")
+                    .arg(d.scale)
+                    .arg(d.name)
+                    .arg(kMaxScale));
     } else if (type == u"date") {
         d.type = FieldType::Date;
     } else if (type == u"dateTime" || type == u"SQLdateTime") {
@@ -172,10 +195,18 @@ bool isHex(QStringView s)
     return true;
 }
 
+[[noreturn]] void outOfRange(const QString& text, const QString& field)
+{
+    bad(QStringLiteral("valor \"%1\" fora do alcance do campo %2").arg(text.left(40), field));
+}
+
 DbValue readValue(const FieldDef& d, const QString& text)
 {
     auto fail = [&]() -> DbValue {
         bad(QStringLiteral("valor \"%1\" inválido no campo %2").arg(text.left(40), d.name));
+    };
+    auto notANumber = [&]() -> DbValue {
+        bad(QStringLiteral("valor \"%1\" do campo %2 não é um número").arg(text.left(40), d.name));
     };
     switch (d.type) {
     case FieldType::String:
@@ -193,7 +224,9 @@ DbValue readValue(const FieldDef& d, const QString& text)
     case FieldType::Float: {
         bool ok = false;
         const double v = text.trimmed().toDouble(&ok);
-        return ok ? DbValue(v) : fail();
+        if (!ok)
+            return fail();
+        return std::isfinite(v) ? DbValue(v) : notANumber();
     }
     case FieldType::Currency:
     case FieldType::Bcd:
@@ -201,14 +234,22 @@ DbValue readValue(const FieldDef& d, const QString& text)
         const QString t = text.trimmed();
         if (t.contains(QLatin1Char(',')))
             return fail();
-        const auto v = Decimal::parse(t);
-        if (!v) {
+        const int places = d.type == FieldType::Currency ? 4 : d.scale;
+        try {
+            const auto v = Decimal::parse(t);
+            if (v)
+                return d.type == FieldType::Currency ? DbValue(*v) : DbValue(v->rescaled(places));
             // Exponent forms of a float written as money.
             bool ok = false;
             const double x = t.toDouble(&ok);
-            return ok ? DbValue(Decimal::fromDouble(x, d.type == FieldType::Currency ? 4 : d.scale)) : fail();
+            if (!ok)
+                return fail();
+            if (!std::isfinite(x))
+                return notANumber();
+            return DbValue(Decimal::fromDouble(x, places));
+        } catch (const std::overflow_error&) {
+            outOfRange(text, d.name);
         }
-        return d.type == FieldType::Currency ? DbValue(*v) : DbValue(v->rescaled(d.scale));
     }
     case FieldType::Date: {
         const QDate v = QDate::fromString(text.trimmed(), QStringLiteral("yyyyMMdd"));
@@ -298,6 +339,14 @@ QString writeValue(const FieldDef& d, const DbValue& v)
     return v.asString();
 }
 
+// The states a saved change log gives its rows: unchanged, original of a
+// modified row, deleted, inserted, new values of a modified row.
+bool knownRowState(int state)
+{
+    return state == 0 || state == kRowOriginal || state == kRowDeleted || state == kRowInserted
+           || state == kRowModified;
+}
+
 struct ParsedRow {
     int state = 0;
     std::vector<DbValue> values;
@@ -365,8 +414,10 @@ ParsedPacket parsePacket(const QByteArray& bytes)
                 if (an == u"RowState") {
                     bool ok = false;
                     row.state = a.value().toInt(&ok);
-                    if (!ok)
-                        bad(QStringLiteral("RowState inválido"));
+                    if (!ok || !knownRowState(row.state))
+                        bad(QStringLiteral("RowState %1 desconhecido na linha %2")
+                                .arg(a.value().toString().left(20))
+                                .arg(p.rows.size() + 1));
                     continue;
                 }
                 if (an == u"RowId")
@@ -415,6 +466,16 @@ void ClientDataSet::loadFromFile(const QString& path)
     }
 }
 
+DbValue ClientDataSet::coerceLoaded(int index, const DbValue& v) const
+{
+    // A packet's amount that the table's own field cannot hold at its scale.
+    try {
+        return coerce(index, v);
+    } catch (const std::overflow_error&) {
+        outOfRange(v.asString(), m_fields.at(static_cast<size_t>(index)).name);
+    }
+}
+
 void ClientDataSet::loadFromXml(const QByteArray& xml)
 {
     discard();
@@ -443,7 +504,7 @@ void ClientDataSet::loadFromXml(const QByteArray& xml)
         for (size_t i = 0; i < map.size(); ++i) {
             const DbValue v = map[i] < 0 ? DbValue() : in[static_cast<size_t>(map[i])];
             // Loading never cuts a text: sizes only bound what is typed.
-            out.push_back(isTextType(m_fields[i].type) ? v : coerce(static_cast<int>(i), v));
+            out.push_back(isTextType(m_fields[i].type) ? v : coerceLoaded(static_cast<int>(i), v));
         }
         calculateFields(out);
         return out;
@@ -510,7 +571,7 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
         auto r = std::make_unique<Row>();
         for (size_t i = 0; i < m_fields.size(); ++i) {
             const DbValue v = map[i] < 0 ? DbValue() : pr.values[static_cast<size_t>(map[i])];
-            r->values.push_back(isTextType(m_fields[i].type) ? v : coerce(static_cast<int>(i), v));
+            r->values.push_back(isTextType(m_fields[i].type) ? v : coerceLoaded(static_cast<int>(i), v));
         }
         calculateFields(r->values);
         checkUnique(r->values, nullptr);

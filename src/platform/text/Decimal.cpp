@@ -52,6 +52,11 @@ std::int64_t divRound(std::int64_t v, int n)
 Decimal Decimal::fromDouble(double v, int scale)
 {
     const double scaled = std::round(v * static_cast<double>(pow10(scale)));
+    // 2^63 is the first double beyond the units' range; converting it, an
+    // infinity or a NaN to an integer is undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit)
+        throw std::overflow_error("Decimal: value out of range");
     return Decimal(static_cast<std::int64_t>(scaled), scale);
 }
 

@@ -15,6 +15,8 @@ public:
     static Decimal fromInt(std::int64_t v) { return Decimal(v, 0); }
     // Nearest decimal with the given number of places; only for values that
     // really are doubles (a FLOAT column), never for money held exactly.
+    // Raises std::overflow_error for an infinity, a NaN or a value whose
+    // units at that scale do not fit.
     static Decimal fromDouble(double v, int scale);
     // Parses "-1234.56", "1234,56" or "1.234,56" (Brazilian form when a comma
     // is present). Returns nothing on anything else.

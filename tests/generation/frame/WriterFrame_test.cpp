@@ -292,3 +292,135 @@ TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
     EXPECT_EQ(dm->CodigoUnidadeGestora(1), "201001");
     fixture().exec("UPDATE TABEMPRESA SET CODAUDESP = 201001 WHERE EMPRESA = 1");
 }
+
+namespace {
+
+MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),
+           const QString& conta = QStringLiteral("001"))
+{
+    return MapRow{{"COD", cod}, {"NOME", nome}, {"VALOR", valor}, {"TIPO", tipo}, {"CONTA", conta}};
+}
+
+Decimal money(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
+
+} // namespace
+
+// Every field of a record made from a table comes out its width: a text is
+// cut to it, a number, code or amount too long for it (or a value written as
+// it stands that is not exactly as wide) keeps the record out of the file,
+// names the field and marks the file. Written without its own sequence and
+// type, the file logs under its box's number and its name.
+TEST_F(Frame, RecordFieldsThatDoNotFitKeepTheRecordOut)
+{
+    const RecordLayout layout{
+        {"codigo", 4, Chain::number, Src::col("COD")},
+        {"nome", 5, Chain::text, Src::col("NOME")},
+        {"valor", 16, Chain::money, Src::col("VALOR")},
+        {"tipo", 1, Chain::raw, Src::col("TIPO")},
+        {"conta", 3, Chain::plain, Src::col("CONTA"), {}, NumberField},
+    };
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.beginRows(6);
+        EXPECT_TRUE(w.writeRecord(layout, row("12", "Ação longa", money("1.5"))));
+        EXPECT_FALSE(w.writeRecord(layout, row("12345", "A", money("1"))));
+        EXPECT_FALSE(w.writeRecord(layout, row("1", "B", money("12345678901234"))));
+        EXPECT_FALSE(w.writeRecord(layout, row("2", "C", money("1"), QString())));
+        EXPECT_FALSE(w.writeRecord(layout, row("3", "D", money("1"), "7", "0001")));
+        EXPECT_TRUE(w.writeRecord(layout, row("4", "E", money("2"))));
+        w.finish();
+    }
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_EQ(dm->statusList().at(0).linhas, "2");
+    struct Expected {
+        const char* id;
+        const char* erro;
+        const char* solucao;
+    } const expected[] = {
+        {"CODIGO: 12345", "O VALOR \"12345\" NÃO CABE NO CAMPO 1 - CODIGO (4 POSIÇÕES, DE 1 A 4); O REGISTRO NÃO FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 4 CARACTERES NESTE CAMPO."},
+        {"VALOR: 12345678901234,00",
+         "O VALOR \"12345678901234,00\" NÃO CABE NO CAMPO 3 - VALOR (16 POSIÇÕES, DE 10 A 25); O REGISTRO NÃO FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 16 CARACTERES NESTE CAMPO."},
+        {"TIPO: ", "O VALOR \"\" NÃO PREENCHE O CAMPO 4 - TIPO (1 POSIÇÕES, DE 26 A 26); O REGISTRO NÃO FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL EXIGE 1 CARACTERES NESTE CAMPO."},
+        {"CONTA: 0001", "O VALOR \"0001\" NÃO CABE NO CAMPO 5 - CONTA (3 POSIÇÕES, DE 27 A 29); O REGISTRO NÃO FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 3 CARACTERES NESTE CAMPO."},
+    };
+    const auto& log = dm->errorLog().rows();
+    ASSERT_EQ(log.size(), std::size(expected));
+    for (size_t i = 0; i < log.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log[i].seq, 12);
+        EXPECT_EQ(log[i].tipo, "PAGAMENTOS");
+        EXPECT_EQ(log[i].id.toStdString(), expected[i].id);
+        EXPECT_EQ(log[i].erro.toStdString(), expected[i].erro);
+        EXPECT_EQ(log[i].solucao.toStdString(), expected[i].solucao);
+    }
+}
+
+// With key fields marked, a file holds one record per key: a repeated key
+// is refused (and logged) when the record has no amount to add up, merged
+// into the first record of that key when it has; merged records that come
+// to zero are left out, and the records keep the order of their first rows.
+TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
+{
+    const RecordLayout refused{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"nome", 5, Chain::text, Src::col("NOME")},
+    };
+    {
+        FileWriter w(*dm, {"GerarEstornoPagamento", "13. ESTORNOPAGAMENTO"});
+        EXPECT_TRUE(w.writeRecord(refused, row("1", "A", money("0"))));
+        EXPECT_TRUE(w.writeRecord(refused, row("2", "B", money("0"))));
+        EXPECT_FALSE(w.writeRecord(refused, row("1", "C", money("0"))));
+        w.finish();
+    }
+    EXPECT_FALSE(QFile::exists(file("EstornoPagamento.txt")));
+    EXPECT_EQ(dm->statusList().at(0).linhas, "2");
+    ASSERT_EQ(dm->errorLog().count(), 1);
+    const ErrorLogRow& e = dm->errorLog().rows()[0];
+    EXPECT_EQ(e.seq, 13);
+    EXPECT_EQ(e.tipo, "ESTORNOPAGAMENTO");
+    EXPECT_EQ(e.id, "CHAVE: 0001");
+    EXPECT_EQ(e.erro, "REGISTRO EM DUPLICIDADE: OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO)");
+    EXPECT_EQ(e.solucao.toStdString(), "NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. CORRIJA OS "
+                         "LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
+
+    const RecordLayout merged{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+        {"nome", 5, Chain::text, Src::col("NOME")},
+    };
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money("10.00"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("2", "B", money("5.00"))));
+        w.writeRecord(QStringLiteral("FEITO A MAO"));
+        EXPECT_TRUE(w.writeRecord(merged, row("1", "C", money("2.50"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("3", "D", money("4.00"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("3", "E", money("-4.00"))));
+        w.finish();
+    }
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("00010000000000012,50A    \r\n"
+                                                          "00020000000000005,00B    \r\n"
+                                                          "FEITO A MAO\r\n"));
+    EXPECT_EQ(dm->statusList().at(1).state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(dm->errorLog().count(), 1);
+
+    // Amounts that no longer fit once added up: the merged record is
+    // refused like any other that does not fit.
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        EXPECT_TRUE(w.writeRecord(merged, row("4", "F", money("9999999999999.99"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("4", "G", money("0.01"))));
+        w.finish();
+    }
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+    ASSERT_EQ(dm->errorLog().count(), 2);
+    EXPECT_EQ(dm->errorLog().rows()[1].id, "VALOR: 10000000000000,00");
+}

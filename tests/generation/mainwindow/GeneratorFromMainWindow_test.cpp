@@ -34,6 +34,9 @@ TEST(GeneratorFromMainWindow, OpensTheGeneratorOfTheExercise)
             Tdm tdm;
             TdmMainWindowData data(tdm);
             TFrmPrincipalPB9 window(data);
+            // The exit clean-up would end this test program's other cases
+            // that ctest runs beside this one.
+            window.setExitCleanup([] {});
             window.show();
             QCoreApplication::processEvents();
             window.spSAGRES->click();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -368,4 +370,103 @@ TEST(DataPacket, HostSuiteCodeTableReadsAsItIs)
     EXPECT_TRUE(back.contains(QStringLiteral("<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"512\"/>")));
     EXPECT_TRUE(back.contains(QStringLiteral("<FIELD attrname=\"VALOR\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>")));
     EXPECT_TRUE(back.contains(QStringLiteral("VALOR=\"1500.0000\"")));
+}
+
+// Values and markings that no packet of the platform holds are refused by
+// name, never stored as something else nor dropped: an amount beyond what a
+// money or fixed field can hold, one that is not a number, a scale the
+// decimal type cannot carry, a row state the change log does not know, a
+// file in UTF-16. Read from a file, the message names the file.
+TEST(DataPacket, ValuesAndMarkingsOutsideThePlatformAreRefusedByName)
+{
+    const QByteArray money = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                             "<FIELD attrname=\"DINHEIRO\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+                             "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
+                             "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+    auto row = [&](const char* attrs) {
+        return money + "<ROW " + attrs + "/></ROWDATA></DATAPACKET>";
+    };
+    const QByteArray utf16Body =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"A\" fieldtype=\"i4\"/></FIELDS></METADATA><ROWDATA/></DATAPACKET>";
+    const QString text16 = QString::fromLatin1(utf16Body);
+    QByteArray le(reinterpret_cast<const char*>(text16.utf16()), text16.size() * 2);
+    QByteArray be;
+    for (qsizetype i = 0; i < le.size(); i += 2)
+        be.append(le[i + 1]).append(le[i]);
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        std::vector<const char*> fragments; // each expected in the message
+    };
+    const std::vector<Case> cases = {
+        {"money 1e300", row("DINHEIRO=\"1e300\""), {"1e300", "DINHEIRO", "fora"}},
+        {"money -1e300", row("DINHEIRO=\"-1e300\""), {"-1e300", "DINHEIRO", "fora"}},
+        {"money inf", row("DINHEIRO=\"inf\""), {"inf", "DINHEIRO", "não é um número"}},
+        {"money nan", row("DINHEIRO=\"nan\""), {"nan", "DINHEIRO", "não é um número"}},
+        {"fixed 1e300", row("VALOR=\"1e300\""), {"1e300", "VALOR", "fora"}},
+        {"fixed -inf", row("VALOR=\"-inf\""), {"-inf", "VALOR", "não é um número"}},
+        {"fixed beyond its scale", row("VALOR=\"123456789012345678\""), {"123456789012345678", "VALOR", "fora"}},
+        {"scale beyond 18",
+         "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"TAXA\" fieldtype=\"fixed\" DECIMALS=\"19\" WIDTH=\"20\"/>"
+         "</FIELDS></METADATA><ROWDATA><ROW TAXA=\"0.5\"/></ROWDATA></DATAPACKET>",
+         {"TAXA", "DECIMALS", "19", "18"}},
+        {"unknown row state", row("RowState=\"16\" DINHEIRO=\"1\""), {"RowState", "16", "linha 1"}},
+        {"deleted and inserted at once", row("RowState=\"6\" DINHEIRO=\"1\""), {"RowState", "6"}},
+        {"utf-16 le with mark", QByteArray("\xFF\xFE", 2) + le, {"UTF-16"}},
+        {"utf-16 be with mark", QByteArray("\xFE\xFF", 2) + be, {"UTF-16"}},
+        {"utf-16 le without mark", le, {"UTF-16"}},
+        {"utf-16 be without mark", be, {"UTF-16"}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString msg = loadError(c.xml);
+        for (const char* f : c.fragments)
+            EXPECT_TRUE(msg.contains(QString::fromUtf8(f))) << msg.toStdString();
+        EXPECT_FALSE(msg.contains(QStringLiteral("Decimal:"))) << msg.toStdString();
+
+        // From a file the message names it.
+        const QString path = dir.filePath(QStringLiteral("ZUDAZ_TABELA.XML"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.xml);
+        f.close();
+        ClientDataSet ds("cds");
+        try {
+            ds.loadFromFile(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const DataSetError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        }
+    }
+
+    // A table with fields of its own: an amount that its field's scale cannot
+    // hold is refused the same way.
+    ClientDataSet own("cdsProprio");
+    own.addField(FieldDef::decimal("VALOR", 18, 8));
+    try {
+        own.loadFromXml(row("VALOR=\"99999999999999.5\""));
+        ADD_FAILURE() << "loaded";
+    } catch (const DataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("VALOR"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("Decimal:"))) << e.message().toStdString();
+    }
+    // The known states and amounts at the edge still read.
+    ClientDataSet ok("cds");
+    ok.loadFromXml(row("DINHEIRO=\"922337203685477.5807\" VALOR=\"-1.5E3\""));
+    ok.first();
+    EXPECT_EQ(ok.fieldByName("DINHEIRO").asDecimal(), Decimal(9223372036854775807LL, 4));
+    EXPECT_EQ(ok.fieldByName("VALOR").asDecimal(), Decimal(-150000, 2));
+}
+
+// The decimal type refuses a double it cannot hold instead of storing
+// whatever the conversion happens to give.
+TEST(DataPacket, DecimalFromDoubleRefusesWhatItCannotHold)
+{
+    for (double v : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                     1e15})
+        EXPECT_THROW(Decimal::fromDouble(v, 4), std::overflow_error) << v;
+    EXPECT_EQ(Decimal::fromDouble(-2.5, 2), Decimal(-250, 2));
+    EXPECT_EQ(Decimal::fromDouble(9e14, 4), Decimal(9000000000000000000LL, 4));
 }

@@ -12,6 +12,7 @@ enum class Funds { StnCode, CodeTables, Combined };
 
 struct AtualizacaoOrcamentariaFile::Settings {
     QString label = QStringLiteral("5. ATUALIZACAOORCAMENTARIA ");
+    int seq = 5;                   // error-log sequence: the file's number
     Funds funds = Funds::StnCode;
     bool unitFromRegister = false; // the unit of TABUNIDADE (left join)
     bool defaultCredit = true;     // a line without credit kind reads "OR"
@@ -36,6 +37,7 @@ Settings settingsFor(int year)
     }
     if (year <= 2023) {
         s.label = QStringLiteral("10. ATUALIZACAO ORCAMENTARIA ");
+        s.seq = 10;
         s.splitBySign = false;
         s.creditKind = false;
     }
@@ -52,33 +54,40 @@ const Settings& settings(int year)
     return table[std::clamp(year, 2020, 2026) - 2020];
 }
 
+// The court's key is the whole classification, decree and kind of update:
+// two groups of the record source that come to the same key (kinds of
+// update 3 and 5 of an existing line, credit kinds "OR" and "EX" of one
+// classification, the increases and the rest of one group in 2024 and 2025)
+// are one record, their net values added up.
 RecordLayout makeRecord(const Settings& s)
 {
     const int decreeWidth = s.decreeDigits + 4;
     std::vector<RecordField> t = {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"exercício", 4, Chain::plain, exercise()},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
-        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO"))},
-        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO"))},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"exercício", 4, Chain::plain, exercise(), {}, KeyField},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
+        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
+        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
         {"complemento", 6, Chain::plain, complement()},
-        {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits)},
+        {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits), {},
+         KeyField | NumberField},
         {"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
-        {"tipo de atualização", 2, Chain::number, Src::col(QStringLiteral("TIPO_ATUALIZACAO"))},
-        {"categoria econômica", 1, Chain::number, Src::col(QStringLiteral("CATEGORIA"))},
-        {"grupo de despesa", 1, Chain::number, Src::col(QStringLiteral("GRUPO"))},
-        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE"))},
-        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO"))},
+        {"tipo de atualização", 2, Chain::number, Src::col(QStringLiteral("TIPO_ATUALIZACAO")), {}, KeyField},
+        {"categoria econômica", 1, Chain::number, Src::col(QStringLiteral("CATEGORIA")), {}, KeyField},
+        {"grupo de despesa", 1, Chain::number, Src::col(QStringLiteral("GRUPO")), {}, KeyField},
+        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE")), {}, KeyField},
+        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO")), {}, KeyField},
     };
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("VINCODIGO_TCE"))});
+        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("VINCODIGO_TCE")), {}, KeyField});
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
-        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {},
+                     KeyField});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
     }
-    t.push_back({"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))});
+    t.push_back({"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField});
     t.push_back({"complemento final", 6, Chain::plain, complement()});
     return RecordLayout(std::move(t));
 }
@@ -196,11 +205,26 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
 
 void AtualizacaoOrcamentariaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
 {
-    out.set("TIPO_ATUALIZACAO",
-            kindCode(layoutYear(), row.value(QStringLiteral("DOTAC")).asDecimal(),
-                     row.value(QStringLiteral("CREDITO")).asString(),
-                     static_cast<int>(row.value(QStringLiteral("IE")).asInt()),
-                     row.value(QStringLiteral("VALOR")).asDecimal()));
+    const DbValue ie = row.value(QStringLiteral("IE"));
+    const QString code = kindCode(layoutYear(), row.value(QStringLiteral("DOTAC")).asDecimal(),
+                                  row.value(QStringLiteral("CREDITO")).asString(),
+                                  ie.isNull() ? 0 : static_cast<int>(ie.asInt()),
+                                  row.value(QStringLiteral("VALOR")).asDecimal());
+    out.set("TIPO_ATUALIZACAO", code);
+    // A kind of update that the court has no code for: the record would
+    // carry "00", which the court refuses.
+    if (code.isEmpty()) {
+        const QString decreto = row.value(QStringLiteral("DECRETO")).asString().trimmed();
+        const QString kind = ie.isNull() ? QStringLiteral("VAZIO") : ie.asString().trimmed();
+        out.fail(m_s.seq, QStringLiteral("ATUALIZACAOORCAMENTARIA"),
+                 QStringLiteral("DECRETO: %1 TIPO: %2").arg(decreto, kind),
+                 QStringLiteral("O TIPO DE ATUALIZAÇÃO %1 DAS ALTERAÇÕES DO DECRETO %2 NÃO TEM CÓDIGO NO LEIAUTE DO "
+                                "TRIBUNAL")
+                     .arg(kind, decreto),
+                 QStringLiteral("CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES ORÇAMENTÁRIAS DO DECRETO %1: O "
+                                "TRIBUNAL RECEBE OS TIPOS 1 A 5, 8 E 9.")
+                     .arg(decreto));
+    }
 }
 
 } // namespace budget

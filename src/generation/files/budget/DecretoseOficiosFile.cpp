@@ -63,13 +63,14 @@ RecordLayout makeRecord(const Settings& s)
         {"unidade gestora", 6, Chain::raw,
          [](const RecordContext& ctx) { return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString()); }},
         {"ano do decreto", 4, Chain::number, Src::col(QStringLiteral("ANODECRETO"))},
-        {"número do decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits)},
+        {"número do decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
+         {}, NumberField},
     };
     if (s.lawYear) {
         t.push_back({"número da lei", 4, Chain::number, Src::col(QStringLiteral("LEI"))});
         t.push_back({"ano da lei", 4, Chain::number, Src::col(QStringLiteral("ANOLEI"))});
     } else {
-        t.push_back({"número da lei", 8, Chain::plain, numberWithExercise(QStringLiteral("LEI"), 4)});
+        t.push_back({"número da lei", 8, Chain::plain, numberWithExercise(QStringLiteral("LEI"), 4), {}, NumberField});
     }
     t.push_back({"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))});
     t.push_back({"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))});

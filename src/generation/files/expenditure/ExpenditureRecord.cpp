@@ -65,6 +65,20 @@ const std::vector<Fmt>& chainOf(FieldForm form)
     return Chain::raw;
 }
 
+// The field's name in the frame's messages: the column or derived value it
+// shows.
+QString nameOf(const ExpField& f)
+{
+    if (f.form == FieldForm::Unit)
+        return QStringLiteral("unidade gestora");
+    const QString source = QString::fromLatin1(f.source);
+    if (source.startsWith(u'='))
+        return QStringLiteral("constante");
+    if (source.startsWith(u'@') || source.startsWith(u'$'))
+        return source.mid(1);
+    return source;
+}
+
 } // namespace
 
 RecordLayout makeRecordLayout(ExpRecordTable fields, bool signedValues)
@@ -73,7 +87,7 @@ RecordLayout makeRecordLayout(ExpRecordTable fields, bool signedValues)
     for (ExpField f : fields) {
         if (signedValues && f.form == FieldForm::Money)
             f.form = FieldForm::SignedMoney;
-        layout.add(RecordField{QString::fromLatin1(f.source), f.width, chainOf(f.form), sourceOf(f), {}});
+        layout.add(RecordField{nameOf(f), f.width, chainOf(f.form), sourceOf(f), {}, f.marks});
     }
     return layout;
 }

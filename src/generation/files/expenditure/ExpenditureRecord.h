@@ -32,6 +32,10 @@ struct ExpField {
     FieldForm form;
     int width;
     const char* source;
+    // FieldMark: key fields and amounts that merge (RecordField), and
+    // NumberField for a number the row rules formatted, whose form is then
+    // Literal.
+    unsigned marks = NoMark;
 };
 
 using ExpRecordTable = std::span<const ExpField>;

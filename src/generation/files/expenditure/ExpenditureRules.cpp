@@ -217,7 +217,7 @@ public:
                         && numlic.trimmed().isEmpty();
             licitacao = zeros ? QStringLiteral("000000000") : CompletaZeros(text(row, "LICITACAO"), 9);
             if (m_year == 2021) {
-                d.insert(QStringLiteral("MODALIDADELIC"), CourtField::number(2, text(row, "TIPOLICI")));
+                d.insert(QStringLiteral("MODALIDADELIC"), FormataNumero(text(row, "TIPOLICI"), 2));
                 if (licitacao != QLatin1String("000000000") && tipolici.isEmpty())
                     checks.fail(21, QStringLiteral("LICITAÇÃO"), licitacao,
                                 QStringLiteral("MODALICADE DA LICITAÇÃO NÃO INFORMADA"),
@@ -479,10 +479,9 @@ public:
     bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
     {
         const Decimal valor = recordValue(row);
-        const QString field = CourtField::money(valor);
         if (!(Arredonda(valor, 2) > Decimal()))
             return false;
-        d.insert(QStringLiteral("VALOR"), field);
+        d.insert(QStringLiteral("VALOR"), valor.toString());
 
         const QString id = QStringLiteral("EMPENHO: ") + text(row, "NEMPG");
         if (m_year >= 2022) {
@@ -496,30 +495,33 @@ public:
                 checks.fail(id, QStringLiteral("CÓDIGO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao2);
             const DbValue& fundo = row.value(QStringLiteral("CGCFDO"));
             d.insert(QStringLiteral("CNPJ"),
-                     CourtField::cnpj(fundo.isNull() ? text(row, "CGCEMP") : fundo.asString()));
+                     FormataNumero(RetiraAcentos(LimpaTexto(fundo.isNull() ? text(row, "CGCEMP") : fundo.asString())),
+                                   14));
         } else {
             const QString vinculo = text(row, "VINCODIGO_TCE");
             if (SomenteNumeros(vinculo).trimmed().isEmpty())
                 checks.fail(id, QStringLiteral("RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"),
                             QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO "
                                            "DOS VINCULOS DE APLICAÇÃO\""));
-            d.insert(QStringLiteral("VINCULO"),
-                     vinculo.isEmpty() ? QStringLiteral("9999") : CourtField::number(4, vinculo));
+            d.insert(QStringLiteral("VINCULO"), vinculo.isEmpty() ? QStringLiteral("9999") : FormataNumero(vinculo, 4));
         }
 
+        // Numbers formatted whole: one longer than its field is refused by
+        // the frame, never cut.
         d.insert(QStringLiteral("CONTA"), text(row, "BALCO_TCE").left(9) == QLatin1String("111110100")
                                               ? QStringLiteral("0000000000000")
-                                              : CourtField::number(13, text(row, "CONTA").trimmed()));
+                                              : FormataNumero(text(row, "CONTA").trimmed(), 13));
         const QString cheque = text(row, "CHEQN").trimmed();
-        d.insert(QStringLiteral("CHEQUE"), cheque.isEmpty() ? QStringLiteral("000000") : CourtField::number(6, cheque));
+        d.insert(QStringLiteral("CHEQUE"), cheque.isEmpty() ? QStringLiteral("000000") : FormataNumero(cheque, 6));
         return true;
     }
 
 private:
     // The payment's total is given out over its records: each record its
-    // split rows of its date and account, never more than what remains, and
-    // the last record of the payment the rest. The record source delivers
-    // the total and the part with each record.
+    // own split rows, never more than what remains, and the last record of
+    // the payment its own and what no record stands for. The record source
+    // delivers each record's part, and the total on the payment's first
+    // record.
     Decimal recordValue(const Query& row)
     {
         // The rows come ordered by payment: a new key starts a new payment.

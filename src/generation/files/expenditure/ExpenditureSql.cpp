@@ -134,40 +134,42 @@ const char* const kOnlyValidSuppliers = " AND ((NOT C.INSMF IS NULL) AND (C.INSM
 
 // -------------------------------------------------------------- liquidations
 
-#define ZOBE_LIQUIDATIONS(UNIT, YEAR_COLUMN, YEAR_GROUP, UNIT_JOIN) \
+// Each liquidation is summed first (its positive rows of the period), then
+// joined with its invoices: one row per distinct invoice, each with the
+// liquidation's whole value, and an invoice row stored twice counts once.
+// The commitment's key stays in the row so that two liquidations that
+// happen to read alike are never taken for one.
+#define ZOBE_LIQUIDATIONS(UNIT, YEAR_COLUMN, UNIT_JOIN) \
     "\nSELECT DISTINCT B.EMPRESA, " UNIT " AS UNIDADE" YEAR_COLUMN ",\n" \
     "       P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,\n" \
     "       Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,\n" \
     "       COALESCE(N.VALOR, 0) AS VALOR,\n" \
     "       COALESCE(SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,\n" \
     "       N.NFE_CHAVE_ACESSO AS CHAVENFE,\n" \
-    "       SUM(A.VADEM) AS VADEM\n" \
-    "FROM VIEWLIQ A\n" \
+    "       A.VADEM, A.PKEMP\n" \
+    "FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM\n" \
+    "      FROM VIEWLIQ L\n" \
+    "      WHERE (L.DATAE >= :DATAI AND L.DATAE <= :DATAF)\n" \
+    "        AND (L.VADEM > 0)\n" \
+    "      GROUP BY L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA) A\n" \
     "INNER JOIN DESPES P ON P.PKEMP = A.PKEMP\n" \
     "INNER JOIN TABCATEC Y ON Y.CATEC = P.CATEC\n" \
     "INNER JOIN DESDIS B ON B.FICHA = P.FICHA\n" \
     "INNER JOIN DESFOR C ON C.CODIF = P.CODIF\n" \
     UNIT_JOIN \
     "LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB\n" \
-    "WHERE (A.DATAE >= :DATAI AND A.DATAE <= :DATAF)\n" \
-    "  AND (B.EXTRA = 'N')\n" \
-    "  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)\n" \
-    "  AND (A.VADEM > 0) %ENTIDADE%\n" \
-    "GROUP BY B.EMPRESA, " UNIT ", " YEAR_GROUP "P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE,\n" \
-    "         N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE, A.TCMCE_TIPOFOLHA,\n" \
-    "         COALESCE(N.VALOR, 0), COALESCE(SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00'), N.NFE_CHAVE_ACESSO\n"
+    "WHERE (B.EXTRA = 'N')\n" \
+    "  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) %ENTIDADE%\n"
 #define ZOBE_COMMITMENT_YEAR "EXTRACT(YEAR FROM P.DATAE)"
 
-const char* const kLiquidations2026 = ZOBE_LIQUIDATIONS(
-    ZOBE_OWN_UNIT, ", " ZOBE_COMMITMENT_YEAR " AS ANOEMP", ZOBE_COMMITMENT_YEAR ", ", "");
+const char* const kLiquidations2026 = ZOBE_LIQUIDATIONS(ZOBE_OWN_UNIT, ", " ZOBE_COMMITMENT_YEAR " AS ANOEMP", "");
 
 // 2022 to 2025: the unit from the unit register.
-const char* const kLiquidations2025 = ZOBE_LIQUIDATIONS(
-    ZOBE_REGISTER_UNIT, ", " ZOBE_COMMITMENT_YEAR " AS ANOEMP", ZOBE_COMMITMENT_YEAR ", ",
-    ZOBE_UNIT_JOIN("B"));
+const char* const kLiquidations2025 =
+    ZOBE_LIQUIDATIONS(ZOBE_REGISTER_UNIT, ", " ZOBE_COMMITMENT_YEAR " AS ANOEMP", ZOBE_UNIT_JOIN("B"));
 
-// 2020 and 2021: the commitment's year plays no part in the grouping.
-const char* const kLiquidations2021 = ZOBE_LIQUIDATIONS(ZOBE_REGISTER_UNIT, "", "", ZOBE_UNIT_JOIN("B"));
+// 2020 and 2021: the commitment's year is not read.
+const char* const kLiquidations2021 = ZOBE_LIQUIDATIONS(ZOBE_REGISTER_UNIT, "", ZOBE_UNIT_JOIN("B"));
 
 // ---------------------------------------------------- liquidation reversals
 
@@ -194,21 +196,23 @@ const char* const kLiquidationReversals2025 = ZOBE_LIQUIDATION_REVERSALS(
 
 // ------------------------------------------------------------------ payments
 
-// Each record carries its payment's total in the period and the part of it
-// that the record stands for, summed by the engine as the rows are delivered
-// instead of asked by the program once per record. The total is every
+// Each record carries the part of its payment that it stands for: the
+// positive split rows that make the record (same date, account, ledger
+// account of the sub-account, source of funds, cheque and every other
+// column written), summed as the rows are grouped. The payment's first
+// record (ORDEM 1) also carries the payment's total in the period: every
 // positive split row of the payment, whatever its account, date or cheque,
-// read on the payment's first record (ORDEM 1: the earliest date and
-// account, whichever of its rows comes first); the part is its split rows of
-// the record's date and account, needed only when the payment has more than
-// one record. The payment is named by the record's entity, the
+// so that the writer can give what no record stands for (split rows that are
+// no record of their own) to the payment's last record and the records add
+// up to the total once. The payment is named by the record's entity, the
 // appropriation's budget unit, the commitment number as text and the payment
 // number; the budget unit is compared on the appropriation itself, so a unit
 // missing from the unit register cannot lose the payment. The payment's own
-// columns lead the search (the "+ 0" and "|| ''" keep the period, entity and
-// unit indexes out of it): the sums run per record and must not grow with
-// the month.
-#define ZOBE_PAYMENT_SUM(JOINS, EXTRA) \
+// columns lead the search of the total (the "+ 0" and "|| ''" keep the
+// period, entity and unit indexes out of it): it runs once per payment and
+// must not grow with the month.
+#define ZOBE_PAYMENT_TOTAL(JOINS) \
+    "       CASE WHEN Y.ORDEM = 1 THEN\n" \
     "(SELECT COALESCE(SUM(A.VALOR), 0)\n" \
     " FROM RATEIO_PAGAMENTO A\n" \
     " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n" \
@@ -222,33 +226,33 @@ const char* const kLiquidationReversals2025 = ZOBE_LIQUIDATION_REVERSALS(
     "   AND (A.VALOR > 0)\n" \
     "   AND (C.EMPRESA + 0 = Y.EMPRESA)\n" \
     "   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)\n" \
-    EXTRA \
-    ")"
-#define ZOBE_PAYMENT_SUMS(JOINS) \
-    "       CASE WHEN Y.ORDEM = 1 THEN\n" \
-    ZOBE_PAYMENT_SUM(JOINS, "") \
-    "\n       END AS VALOR_PAGAMENTO,\n" \
-    "       CASE WHEN Y.PARTES > 1 THEN\n" \
-    ZOBE_PAYMENT_SUM(JOINS, "   AND (A.DTLAN + 0 = Y.DTLAN)\n   AND (A.CONTA IS NOT DISTINCT FROM Y.CONTA)\n") \
-    "\n       ELSE 0 END AS VALOR_PARTE\n"
+    ")\n" \
+    "       END AS VALOR_PAGAMENTO\n"
 #define ZOBE_LINK_JOIN " INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n"
 
-// The record source lists the distinct split rows of each payment (date,
-// account, cheque...), ordered so that the rows of one payment come
-// together, with PARTES, the number of records of that payment: the writer
-// gives each record its own part of the payment's total and the last one
-// what remains, so the court never receives an amount twice.
+// The record source groups the split rows of each payment into its records
+// (COLUMNS names the year's columns after the bank's), with PARTES, the
+// number of records of that payment, and ORDEM, their order: records that
+// stand for no positive amount first, so that the last record, which takes
+// what no record stands for, is one the court receives anyway.
 
-#define ZOBE_PAYMENTS(SUM_JOINS, UNIT, SOURCES, CHEQUE, ACCOUNT_TYPE, JOINS, FUND_JOIN, LATER_JOINS, SPLIT_FILTER) \
-    "SELECT Y.*,\n" ZOBE_PAYMENT_SUMS(SUM_JOINS) "FROM (\n" \
+#define ZOBE_PAYMENTS(SUM_JOINS, UNIT, SOURCES, CHEQUE, ACCOUNT_TYPE, COLUMNS, JOINS, FUND_JOIN, LATER_JOINS, \
+                      SPLIT_FILTER) \
+    "SELECT Y.*,\n" ZOBE_PAYMENT_TOTAL(SUM_JOINS) "FROM (\n" \
     "SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,\n" \
-    "       RANK() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB ORDER BY X.DTLAN, X.CONTA) AS ORDEM\n" \
+    "       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB\n" \
+    "                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,\n" \
+    "                                   X.AGENCIA, X.BANCO, " COLUMNS ") AS ORDEM\n" \
     "FROM (\n" \
-    "SELECT DISTINCT C.EMPRESA, " UNIT " AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,\n" \
+    "SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, " COLUMNS ",\n" \
+    "       SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE\n" \
+    "FROM (\n" \
+    "SELECT C.EMPRESA, " UNIT " AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,\n" \
     "       E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,\n" \
     SOURCES \
     CHEQUE \
     ACCOUNT_TYPE \
+    "       , A.VALOR AS VALOR_RATEIO\n" \
     "FROM RATEIO_PAGAMENTO A\n" \
     "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n" \
     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n" \
@@ -262,9 +266,11 @@ const char* const kLiquidationReversals2025 = ZOBE_LIQUIDATION_REVERSALS(
     "  AND (B.VADEM > 0)\n" \
     SPLIT_FILTER \
     "  %ENTIDADE%\n" \
+    ") R\n" \
+    "GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, " COLUMNS "\n" \
     ") X\n" \
     ") Y\n" \
-    "ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.DTLAN, Y.CONTA\n"
+    "ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM\n"
 
 // A split row marked "DESCONTO" takes the cheque of a row of its payment that
 // is not; it is a record of its own only when the payment has a later row
@@ -288,6 +294,7 @@ const char* const kLiquidationReversals2025 = ZOBE_LIQUIDATION_REVERSALS(
     "            WHEN E.BALCO_TCE LIKE '1112103%' THEN 7\n" \
     "            ELSE 1 END AS TIPOCONTA"
 #define ZOBE_CNPJ_COLUMNS ",\n       D.CGC CGCEMP, F.CGC CGCFDO\n"
+#define ZOBE_PAYMENT_COLUMNS "FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO"
 #define ZOBE_ENTITY_JOIN "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA\n"
 #define ZOBE_FUND_JOIN "LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO\n"
 
@@ -295,20 +302,20 @@ const char* const kPayments2026 = ZOBE_PAYMENTS(
     "", "C.CODLO",
     "       SUBSTRING(E.FONTE_STN FROM 1 FOR 1) FONINDUSO,\n"
     "       SUBSTRING(E.FONTE_STN FROM 3 FOR 3) FONGRUPO,\n",
-    ZOBE_DISCOUNT_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS,
+    ZOBE_DISCOUNT_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS, ZOBE_PAYMENT_COLUMNS,
     ZOBE_ENTITY_JOIN, ZOBE_FUND_JOIN, "", ZOBE_DISCOUNT_FILTER);
 
 // 2024 and 2025: the unit from the unit register, the source of funds from
 // the appropriation's own codes.
 const char* const kPayments2025 = ZOBE_PAYMENTS(
     "", ZOBE_REGISTER_UNIT, ZOBE_SOURCE_COLUMNS,
-    ZOBE_DISCOUNT_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS,
+    ZOBE_DISCOUNT_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS, ZOBE_PAYMENT_COLUMNS,
     ZOBE_ENTITY_JOIN, ZOBE_FUND_JOIN, ZOBE_UNIT_JOIN("C") ZOBE_SOURCE_JOINS("C"), ZOBE_DISCOUNT_FILTER);
 
 // 2023: split rows marked "DESCONTO" are never records of their own.
 const char* const kPayments2023 = ZOBE_PAYMENTS(
     "", ZOBE_REGISTER_UNIT, ZOBE_SOURCE_COLUMNS,
-    ZOBE_PLAIN_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS,
+    ZOBE_PLAIN_CHEQUE, ZOBE_INVESTMENT_ACCOUNT_TYPE ZOBE_CNPJ_COLUMNS, ZOBE_PAYMENT_COLUMNS,
     ZOBE_ENTITY_JOIN, ZOBE_FUND_JOIN, ZOBE_UNIT_JOIN("C") ZOBE_SOURCE_JOINS("C"), ZOBE_NO_DISCOUNT_FILTER);
 
 // 2022: the account type by the whole ledger account.
@@ -317,7 +324,7 @@ const char* const kPayments2022 = ZOBE_PAYMENTS(
     "       CASE E.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4\n"
     "                        WHEN '111115003' THEN 5 WHEN '111210300' THEN 5 WHEN '111115004' THEN 6\n"
     "                        WHEN '111115099' THEN 7 ELSE 1 END AS TIPOCONTA" ZOBE_CNPJ_COLUMNS,
-    ZOBE_ENTITY_JOIN, ZOBE_FUND_JOIN, ZOBE_UNIT_JOIN("C") ZOBE_SOURCE_JOINS("C"), ZOBE_NO_DISCOUNT_FILTER);
+    ZOBE_PAYMENT_COLUMNS, ZOBE_ENTITY_JOIN, ZOBE_FUND_JOIN, ZOBE_UNIT_JOIN("C") ZOBE_SOURCE_JOINS("C"), ZOBE_NO_DISCOUNT_FILTER);
 
 // 2020 and 2021: the commitment's application link instead of CNPJ and
 // source of funds.
@@ -326,24 +333,31 @@ const char* const kPayments2021 = ZOBE_PAYMENTS(
     "       CASE E.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4\n"
     "                        WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7\n"
     "                        ELSE 1 END AS TIPOCONTA\n",
-    "INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n", "",
+    "VINCODIGO_TCE, CHEQN, TIPOCONTA", "INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n", "",
     ZOBE_UNIT_JOIN("C"), ZOBE_NO_DISCOUNT_FILTER);
 
 // --------------------------------------------------------- payment reversals
 
+// 2026 pairs each reversal with the order it annuls: the payment number of
+// that order's split rows of the same commitment (the lowest, should the
+// order have paid the commitment under more than one), each reversal row's
+// value counted once however many rows the annulled order has. A reversal
+// whose order annuls nothing of its commitment is no record.
 const char* const kPaymentReversals2026 = R"SQL(
-SELECT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, A.NEMPG, Y.NUMSUB NUMSUBA, A.NUMSUB,
-       A.DTLAN, W.PRODU, SUM(A.VALOR * -1) AS VALOR
-FROM RATEIO_PAGAMENTO A
-INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
-INNER JOIN RATEIO_PAGAMENTO Y ON Y.ORDPG = W.ORDPG_ANULA
-WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
-  AND (C.EXTRA = 'N')
-  AND (A.VALOR < 0)
-  AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) %ENTIDADE%
-GROUP BY C.EMPRESA, B.DATAE, C.CODLO, A.NEMPG, Y.NUMSUB, A.NUMSUB, A.DTLAN, W.PRODU
+SELECT EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU, SUM(VALOR * -1) AS VALOR
+FROM (SELECT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, W.PRODU, A.VALOR,
+             (SELECT MIN(Y.NUMSUB) FROM RATEIO_PAGAMENTO Y
+               WHERE Y.ORDPG = W.ORDPG_ANULA AND Y.PKEMP = A.PKEMP) AS NUMSUBA
+      FROM RATEIO_PAGAMENTO A
+      INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+      INNER JOIN DESDIS C ON C.FICHA = B.FICHA
+      INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
+      WHERE (A.DTLAN >= :DATAI AND A.DTLAN <= :DATAF)
+        AND (C.EXTRA = 'N')
+        AND (A.VALOR < 0)
+        AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) %ENTIDADE%) R
+WHERE NUMSUBA IS NOT NULL
+GROUP BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU
 )SQL";
 
 #define ZOBE_PAYMENT_REVERSALS(SUB, COLUMNS, LINK_JOIN, SUB_GROUP, GROUP_COLUMNS) \

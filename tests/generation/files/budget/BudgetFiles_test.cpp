@@ -217,7 +217,7 @@ TEST(BudgetFileChecks, EachCheckLogsItsRowAndTheFileIsDeleted)
         const Result r = runWriter(fx.host(), c.year, c.writer, c.period, Selection{true, false, {1}});
         EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
         EXPECT_FALSE(r.exists);
-        EXPECT_EQ(r.linhas, QString::number(c.lines));
+        EXPECT_EQ(r.linhas, c.lines ? QString::number(c.lines) : QString());
         ASSERT_EQ(r.errors.size(), 1u);
         const ErrorLogRow& e = r.errors.front();
         EXPECT_EQ(e.seq, c.seq);
@@ -316,5 +316,91 @@ TEST(BudgetFileUpdates, IncreasesAndReductionsOfOneGroup)
         for (const QString& line : r.lines)
             got << line.mid(kind, 2) + u' ' + line.mid(kind + 12, 16);
         EXPECT_EQ(sorted(got), c.kindAndValue);
+    }
+}
+
+TEST(BudgetFileUpdates, GroupsWithOneCourtKeyMakeOneRecord)
+{
+    // Two lines of one classification, one of credit kind "OR" and one of
+    // "EX", changed under one decree. Kinds 3 and 5 of an existing line both
+    // take code "2"; kind 2 takes "3" whatever the credit kind; kind 4 takes
+    // "1", its increase on one line and its reduction on the other cancelling
+    // out. In 2024 and 2025 the increases and the rest of each group are
+    // summed apart too. The court keys each record by classification, decree
+    // and code, so each code is one record with the net value.
+    ExerciseFixture fx(2026);
+    fx.exec(errorcases::kEntity);
+    fx.exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('02001', 'ADM')"));
+    fx.exec(errorcases::appropriation("02001", "1.500.0000"));
+    fx.exec(errorcases::appropriation("02001", "1.500.0000")
+                .replace(QLatin1String("VALUES (1,"), QLatin1String("VALUES (2,"))
+                .replace(QLatin1String("'OR')"), QLatin1String("'EX')")));
+    fx.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN) VALUES (1, '7', '2026-03-02')"));
+    int pk = 0;
+    auto change = [&](int ficha, int ie, const char* valor) {
+        fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) "
+                               "VALUES (%1, %2, 1, %3, %4, '2026-03-02')")
+                    .arg(++pk)
+                    .arg(ficha)
+                    .arg(ie)
+                    .arg(QLatin1String(valor)));
+    };
+    change(1, 3, "-50.00");
+    change(1, 5, "-20.00");
+    change(1, 2, "100.00");
+    change(1, 2, "-40.00");
+    change(2, 2, "40.00");
+    change(1, 4, "30.00");
+    change(2, 4, "-30.00");
+    for (int year : {2026, 2025, 2024, 2022}) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+        EXPECT_TRUE(r.errors.empty());
+        const int kind = year >= 2026 ? 44 : 43;
+        QStringList got;
+        for (const QString& line : r.lines)
+            got << line.mid(kind, 2) + u' ' + line.mid(kind + 12, 16);
+        EXPECT_EQ(sorted(got), (QStringList{"02 0000000000070,00", "03 0000000000100,00"}));
+    }
+}
+
+TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
+{
+    // The city hall's court unit code typed with seven digits: none of its
+    // records reaches a file (each would be one character longer than the
+    // court's layout, every later field shifted); each file logs the field
+    // once and is deleted.
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    fx.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 2010011 WHERE EMPRESA = 1"));
+    struct Case {
+        const char* writer;
+        Period period;
+        int seq;
+        const char* tipo;
+    } const cases[] = {
+        {"GerarUnidadeOrcamentaria", golden::kBudget, 1, "UNIDADEORCAMENTARIA"},
+        {"GerarProgramas", golden::kBudget, 2, "PROGRAMAS"},
+        {"GerarAcao", golden::kJanuary, 3, "ACAO"},
+        {"GerarDotacao", golden::kBudget, 4, "DOTACAO"},
+        {"GerarAtualizacaoOrcamentaria", golden::kMarch, 5, "ATUALIZACAOORCAMENTARIA"},
+        {"GerarReceitaPrevista", golden::kBudget, 7, "RECEITAPREVISTA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        const Result r = runWriter(fx.host(), 2026, c.writer, c.period);
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(r.exists);
+        ASSERT_EQ(r.errors.size(), 1u);
+        const ErrorLogRow& e = r.errors.front();
+        EXPECT_EQ(e.seq, c.seq);
+        EXPECT_EQ(e.tipo.toStdString(), c.tipo);
+        EXPECT_EQ(e.id.toStdString(), "UNIDADE GESTORA: 2010011");
+        EXPECT_EQ(e.erro.toStdString(), "O VALOR \"2010011\" NÃO CABE NO CAMPO 1 - UNIDADE GESTORA (6 POSIÇÕES, DE 1 A "
+                                        "6); O REGISTRO NÃO FOI GRAVADO");
+        EXPECT_EQ(e.solucao.toStdString(),
+                  "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 6 CARACTERES NESTE CAMPO.");
     }
 }

@@ -79,9 +79,16 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                         out.clear();
                         ASSERT_NO_THROW(w->checkRow(q, run, out));
                         const HookedRow row(q, out);
-                        QString record;
-                        ASSERT_NO_THROW(record = w->record().format(RecordContext{row, dm.get(), &run}));
-                        EXPECT_EQ(record.size(), w->record().width(RecordContext{row, dm.get(), &run}));
+                        const RecordContext ctx{row, dm.get(), &run};
+                        FormattedRecord record;
+                        ASSERT_NO_THROW(record = w->record().build(ctx));
+                        // The layout's width, unless a field does not fit:
+                        // the demo's pension fund has a seven-digit court
+                        // unit code, which the frame refuses.
+                        if (record.misfits.empty())
+                            EXPECT_EQ(record.text.size(), w->record().width(ctx));
+                        for (const FieldMisfit& m : record.misfits)
+                            EXPECT_EQ(m.name.toStdString() + " " + m.value.toStdString(), "unidade gestora 2010030");
                     }
                 }
             }

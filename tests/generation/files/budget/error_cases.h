@@ -58,6 +58,14 @@ inline QList<ErrorCase> cases()
                                           "VALUES ('2001', NULL, '2', 'Indicador', 'Unidade', '2026-01-02')");
     const QString decree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, DECRETOTIPO) "
                                           "VALUES (1, '15', NULL, NULL, '2026-03-10', '2026-03-10', 'S')");
+    const QString longDecree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, "
+                                              "DECRETOTIPO) VALUES (1, '123456', '1180', '2025-12-18', '2026-03-10', "
+                                              "'2026-03-10', 'S')");
+    const QString fiveDigitDecree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN) VALUES "
+                                                   "(1, '12345', '2026-03-10')");
+    // A change of line 1 under decree 1, of the kind given.
+    const QString change = QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) "
+                                          "VALUES (1, 1, 1, %1, 10.00, '2026-03-10')");
     using golden::kBudget;
     using golden::kMarch;
     return {
@@ -108,6 +116,31 @@ inline QList<ErrorCase> cases()
         {"decreto sem lei (2024)", 2024, "GerarDecretoseOficios", kMarch, {kEntity, decree}, 1,
          14, "DECRETOS", "15", "NUMERO DA LEI INVALIDO",
          "INFORME NO MODULO LAVRIS MENU DESPESA, 6-MANUTENCAO DE DOTACAO, 1-SUPLEMENTACAO"},
+        // A number longer than its field is refused, never cut: the record
+        // stays out of the file (no line) and names the field.
+        {"número do decreto maior que o campo", 2026, "GerarDecretoseOficios", kMarch, {kEntity, longDecree}, 0,
+         6, "DECRETOSEOFICIOS", "NÚMERO DO DECRETO: 1234562026",
+         "O VALOR \"1234562026\" NÃO CABE NO CAMPO 3 - NÚMERO DO DECRETO (9 POSIÇÕES, DE 11 A 19); O REGISTRO NÃO "
+         "FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 9 CARACTERES NESTE CAMPO."},
+        {"decreto da atualização maior que o campo (2024)", 2024, "GerarAtualizacaoOrcamentaria", kMarch,
+         {kEntity, appropriation("02001", "1.500.0000"), fiveDigitDecree, change.arg(1)}, 0,
+         5, "ATUALIZACAOORCAMENTARIA", "DECRETO: 123452026",
+         "O VALOR \"123452026\" NÃO CABE NO CAMPO 9 - DECRETO (8 POSIÇÕES, DE 35 A 42); O REGISTRO NÃO FOI GRAVADO",
+         "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 8 CARACTERES NESTE CAMPO."},
+        // A kind of update with no court code: written "00", then refused.
+        {"tipo de atualização sem código", 2026, "GerarAtualizacaoOrcamentaria", kMarch,
+         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(6)}, 1,
+         5, "ATUALIZACAOORCAMENTARIA", "DECRETO: 15 TIPO: 6",
+         "O TIPO DE ATUALIZAÇÃO 6 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL",
+         "CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES ORÇAMENTÁRIAS DO DECRETO 15: O TRIBUNAL RECEBE OS TIPOS 1 A 5, "
+         "8 E 9."},
+        {"tipo de atualização sem código (2022)", 2022, "GerarAtualizacaoOrcamentaria", kMarch,
+         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(7)}, 1,
+         10, "ATUALIZACAOORCAMENTARIA", "DECRETO: 15 TIPO: 7",
+         "O TIPO DE ATUALIZAÇÃO 7 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL",
+         "CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES ORÇAMENTÁRIAS DO DECRETO 15: O TRIBUNAL RECEBE OS TIPOS 1 A 5, "
+         "8 E 9."},
     };
 }
 

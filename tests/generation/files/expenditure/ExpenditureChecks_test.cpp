@@ -4,6 +4,9 @@
 
 #include "ExpenditureRun.h"
 
+#include "platform/services/Errors.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,4 +186,71 @@ TEST(ExpenditureChecks, PayrollGroupingCodeIsWritten)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].mid(150, 10), QStringLiteral("0000000123"));
     EXPECT_TRUE(run.dm().errorLog().isEmpty());
+}
+
+// The city hall's court unit code typed with seven digits: every record
+// would be one character too long, each later field shifted. No record is
+// kept, each file names the field once and is deleted.
+TEST(ExpenditureChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 2010011 WHERE EMPRESA = 1"));
+    struct Case {
+        const char* writer;
+        const char* file;
+        int seq;
+        const char* tipo;
+    } const cases[] = {
+        {"GerarEmpenhos", "Empenhos.txt", 8, "EMPENHOS"},
+        {"GerarEstorno", "Estorno.txt", 9, "ESTORNO"},
+        {"GerarLiquidacao", "Liquidacao.txt", 10, "LIQUIDACAO"},
+        {"GerarEstornoLiquidacao", "EstornoLiquidacao.txt", 11, "ESTORNOLIQUIDACAO"},
+        {"GerarPagamentos", "Pagamentos.txt", 12, "PAGAMENTOS"},
+        {"GerarEstornoPagamento", "EstornoPagamento.txt", 13, "ESTORNOPAGAMENTO"},
+        {"GerarRetencao", "Retencao.txt", 14, "RETENCAO"},
+        {"GerarEstornoRetencao", "EstornoRetencao.txt", 15, "ESTORNORETENCAO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        EXPECT_TRUE(run.run(QString::fromLatin1(c.writer)).isEmpty());
+        EXPECT_FALSE(run.fileExists(QString::fromLatin1(c.file)));
+        const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
+        EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
+        bool found = false;
+        for (const ErrorLogRow& e : run.dm().errorLog().rows()) {
+            if (e.tipo != QLatin1String(c.tipo))
+                continue;
+            found = true;
+            EXPECT_EQ(e.seq, c.seq);
+            EXPECT_EQ(e.id, QStringLiteral("UNIDADE GESTORA: 2010011"));
+            EXPECT_TRUE(e.erro.startsWith(QStringLiteral("O VALOR \"2010011\" NÃO CABE NO CAMPO 1 - UNIDADE GESTORA")))
+                << e.erro.toStdString();
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+// A court code table that no platform packet could be: the run stops with
+// a message that names the file and what is wrong.
+TEST(ExpenditureChecks, MalformedCodeTableIsNamedInTheMessage)
+{
+    ExpenditureRun run(2026);
+    run.writeCodeTables();
+    const QString path = run.fx().tablesFolder() + QStringLiteral("ZUDAZ_SUBELEMDESP_2026.XML");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+            "<FIELD attrname=\"ELEMENTO\" fieldtype=\"string\" WIDTH=\"2\"/>"
+            "<FIELD attrname=\"SUB\" fieldtype=\"string\" WIDTH=\"3\"/>"
+            "<FIELD attrname=\"TAXA\" fieldtype=\"fixed\" DECIMALS=\"19\" WIDTH=\"20\"/>"
+            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW ELEMENTO=\"30\" SUB=\"001\" TAXA=\"0.5\"/></ROWDATA>"
+            "</DATAPACKET>");
+    f.close();
+    try {
+        run.run(QStringLiteral("GerarEmpenhos"));
+        ADD_FAILURE() << "the run went on";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("DECIMALS 19"))) << e.message().toStdString();
+    }
 }

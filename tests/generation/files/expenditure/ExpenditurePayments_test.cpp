@@ -112,3 +112,95 @@ TEST(ExpenditurePeriod, OnlyTheCourtUnitsEntitiesUnlessConsolidated)
     // The chamber's court unit code comes from its own register row.
     EXPECT_EQ(lines[1].left(6), QStringLiteral("201002"));
 }
+
+// Each record of a payment stands for its own split rows: what tells the
+// records apart (date, account, sub-account's source and ledger account,
+// cheque) tells their amounts apart too, and the records add up to the
+// payment's total once. The seeded payment is cheque 4567 of 1000,00 on
+// 15/03 from account 77, sub-account 1 (source 1.500).
+TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
+{
+    struct Record {
+        const char* date;
+        const char* value;
+        const char* cheque;
+        const char* source; // fields 16 and 17 (2022 on)
+    };
+    struct Case {
+        const char* name;
+        int year;
+        std::vector<const char*> changes;
+        std::vector<Record> records;
+    };
+    const char* secondCheque = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                               " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '%Y-03-15', '77', '1', '4570', 300.00,"
+                               " 0, 500)";
+    const char* otherSubAccount = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                                  " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '%Y-03-15', '77', '2', '4567',"
+                                  " 200.00, 0, 500)";
+    const char* discount = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                           " VALOR, DESCO, ORDPG) VALUES (4, 100, '123', 1, '%Y-03-15', '77', '1', 'DESCONTO', 50.00,"
+                           " 50.00, 500)";
+    const std::vector<Case> cases = {
+        {"two cheques of one day and account", 2026, {secondCheque},
+         {{"15032026", "0000000001000,00", "004567", "1500"}, {"15032026", "0000000000300,00", "004570", "1500"}}},
+        {"two cheques (2021)", 2021, {secondCheque},
+         {{"15032021", "0000000001000,00", "004567", nullptr}, {"15032021", "0000000000300,00", "004570", nullptr}}},
+        {"a second sub-account with its own source", 2026,
+         {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '2.600')",
+          otherSubAccount},
+         {{"15032026", "0000000001000,00", "004567", "1500"}, {"15032026", "0000000000200,00", "004567", "2600"}}},
+        {"a second sub-account of the same source and ledger account is the same record", 2026,
+         {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '1.500')",
+          otherSubAccount},
+         {{"15032026", "0000000001200,00", "004567", "1500"}}},
+        {"a second sub-account of another ledger account but written alike merges", 2025,
+         {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111901', '1.500')",
+          otherSubAccount},
+         {{"15032025", "0000000001200,00", "004567", "1500"}}},
+        // 2023: a discount row is never a record; its amount goes to the
+        // payment's last record.
+        {"a discount that is no record of its own", 2023, {secondCheque, discount},
+         {{"15032023", "0000000001000,00", "004567", "1500"}, {"15032023", "0000000000350,00", "004570", "1500"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpenditureRun run(c.year);
+        for (const char* sql : c.changes)
+            run.exec(QString::fromLatin1(sql).replace(QLatin1String("%Y"), QString::number(c.year)));
+        const QStringList lines = run.run(QStringLiteral("GerarPagamentos"));
+        EXPECT_TRUE(run.dm().errorLog().isEmpty());
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.records.size()));
+        for (size_t i = 0; i < c.records.size(); ++i) {
+            const Record& r = c.records[i];
+            const QString& line = lines[static_cast<qsizetype>(i)];
+            EXPECT_EQ(line.mid(29, 8).toStdString(), r.date) << i;
+            EXPECT_EQ(line.mid(37, 16).toStdString(), r.value) << i;
+            EXPECT_EQ(line.mid(75, 6).toStdString(), r.cheque) << i;
+            if (r.source)
+                EXPECT_EQ(line.mid(114, 4).toStdString(), r.source) << i;
+        }
+    }
+}
+
+// A second sub-account without a source of funds is a record of its own,
+// so its check is not skipped: the file is refused.
+TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', NULL)"));
+    run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                            " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '2026-03-15', '77', '2', '4567', 200.00,"
+                            " 0, 500)"));
+    EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
+    EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
+    const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
+    EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_EQ(status.linhas, QStringLiteral("2"));
+    const auto& log = run.dm().errorLog().rows();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].seq, 12);
+    EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
+    EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));
+    EXPECT_EQ(log[0].erro, QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO"));
+}

@@ -1,6 +1,7 @@
 // The court's retention type of a retention and of its reversal, by layout
 // year; the valid-records switch of the commitment reversals; how the
-// liquidation and payment reversals find what they reverse.
+// liquidation and payment reversals find what they reverse, and how a
+// liquidation meets its invoices.
 
 #include "ExpenditureRun.h"
 
@@ -81,4 +82,49 @@ TEST(ExpenditureReversals, PaymentReversalPairedWithTheAnnulledOrder)
     // 2025: the split row's item and its sequence in the order.
     EXPECT_EQ(lines[0].mid(22, 7), QStringLiteral("0000002"));
     EXPECT_EQ(lines[0].mid(174, 7), QStringLiteral("0000001"));
+}
+
+// 2026: the annulled order paid the commitment from two accounts and also
+// paid a second commitment. The reversal of 400,00 is paired with its own
+// commitment's payment alone and counted once, as the 2025 layout writes it.
+TEST(ExpenditureReversals, PaymentReversalCountedOnceAgainstASplitOrder)
+{
+    for (int year : {2026, 2025}) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        const QString y = QString::number(year);
+        run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                                " VALOR, DESCO, ORDPG, ORDPGSEQ) VALUES (3, 100, '123', 1, '%1-03-15', '78', '1',"
+                                " '4569', 500.00, 0, 500, 2)").arg(y));
+        run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, VINCODIGO)"
+                                " VALUES (102, '130', 10, 7, '339030', '%1-03-02', 200.00, '1', '500')").arg(y));
+        run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                                " VALOR, DESCO, ORDPG, ORDPGSEQ) VALUES (4, 102, '130', 4, '%1-03-15', '77', '1',"
+                                " '4569', 200.00, 0, 500, 3)").arg(y));
+        const QStringList lines = run.run(QStringLiteral("GerarEstornoPagamento"));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].mid(15, 7), QStringLiteral("0000123"));
+        EXPECT_EQ(lines[0].mid(158, 16), QStringLiteral("0000000000400,00"));
+        if (year == 2026) {
+            EXPECT_EQ(lines[0].mid(22, 7), QStringLiteral("0000001")); // the payment reversed
+            EXPECT_EQ(lines[0].mid(174, 7), QStringLiteral("0000003")); // the reversal's own number
+        }
+    }
+}
+
+// An invoice row stored twice is one invoice: the liquidated value is the
+// liquidation's, not twice it.
+TEST(ExpenditureLiquidations, DuplicatedInvoiceRowCountsTheLiquidationOnce)
+{
+    for (int year : {2026, 2025, 2021}) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        run.exec(QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB,"
+                                " NFE_CHAVE_ACESSO) SELECT 2, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB,"
+                                " NFE_CHAVE_ACESSO FROM NOTA WHERE PK_NOTA = 1"));
+        const QStringList lines = run.run(QStringLiteral("GerarLiquidacao"));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].mid(118, 16), QStringLiteral("0000000001000,00")); // the invoice
+        EXPECT_EQ(lines[0].mid(134, 16), QStringLiteral("0000000001000,00")); // the liquidation
+    }
 }
