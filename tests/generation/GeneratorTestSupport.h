@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace gentest {
 
@@ -147,6 +148,61 @@ inline QStringList recordsOf(const QByteArray& bytes)
         records << Win1252::decode(line.endsWith('\r') ? line.chopped(1) : line);
     return records;
 }
+
+// The records of a court file that must end with CR LF (a file that does
+// not is a fault of its writer): as recordsOf.
+inline QStringList crlfRecordsOf(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+        throw std::runtime_error("the file does not end with CR LF");
+    return recordsOf(bytes);
+}
+
+// A file's bytes; empty when it is not there.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The name the layout year gives the file of a writer's box.
+inline QString fileNameOf(const GeneratorDataModule& dm, const QString& writer)
+{
+    const FileBox* box = dm.layout().box(dm.layout().boxOfWriter(writer));
+    if (!box)
+        throw std::runtime_error(("no box for " + writer).toStdString());
+    return box->fileName;
+}
+
+// Expected records are spelled out by hand with these: the value with
+// blanks on the right, or on the left, up to n characters; n blanks.
+inline QString pad(const QString& value, int n)
+{
+    return value + QString(n - value.size(), u' ');
+}
+
+inline QString right(const QString& value, int n)
+{
+    return QString(n - value.size(), u' ') + value;
+}
+
+inline QString blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+// A generator view that keeps the status labels the writers show.
+class LabelRecorder : public GeneratorView {
+public:
+    void setStatusLabel(const QString& text) override
+    {
+        if (!text.isEmpty())
+            labels << text;
+    }
+    QStringList labels;
+};
 
 inline QStringList filesIn(const QString& folder)
 {

@@ -1,5 +1,6 @@
 #include "ExpenditureRun.h"
 
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 
@@ -29,11 +30,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
-
-QString pad(const QString& value, int n)
-{
-    return value + QString(n - value.size(), u' ');
-}
 
 ExpenditureRun::ExpenditureRun(int year) : m_year(year), m_fx(year)
 {
@@ -165,10 +161,7 @@ bool ExpenditureRun::fileExists(const QString& fileName) const
 
 QByteArray ExpenditureRun::bytes(const QString& fileName) const
 {
-    QFile f(path(fileName));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return gentest::fileBytes(path(fileName));
 }
 
 QStringList ExpenditureRun::run(const QString& writer)
@@ -177,14 +170,5 @@ QStringList ExpenditureRun::run(const QString& writer)
     if (!fn)
         throw std::runtime_error(("no writer " + writer).toStdString());
     (*fn)(*m_dm);
-    const int box = m_dm->layout().boxOfWriter(writer);
-    const QString name = m_dm->layout().box(box)->fileName;
-    const QByteArray data = bytes(name);
-    if (data.isEmpty())
-        return {};
-    QString text = QString::fromLatin1(data);
-    if (!text.endsWith(QStringLiteral("\r\n")))
-        throw std::runtime_error("the file does not end with CR LF");
-    text.chop(2);
-    return text.split(QStringLiteral("\r\n"));
+    return gentest::crlfRecordsOf(bytes(gentest::fileNameOf(*m_dm, writer)));
 }

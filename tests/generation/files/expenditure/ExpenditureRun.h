@@ -2,6 +2,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -51,4 +52,4 @@ private:
 
 // A text of exactly n characters: the value padded with blanks (for the
 // long text fields of the expected records).
-QString pad(const QString& value, int n);
+using gentest::pad;

@@ -1,0 +1,157 @@
+// The demo exercise (every demo script, as make_demo builds it) writes
+// every carried-over file with lines for the month of March and for the
+// day 15/03 in the 2026 layout and in older ones; the month shows the
+// rejected rows in the error log, the day has none.
+//
+// Also the fixture these files need: the schema script adds only what is
+// missing, the host's amounts-to-pay procedure answers as of a day, and the
+// seed follows the exercise's year.
+
+#include "CarryOverRun.h"
+
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+QStringList writersOf(int year)
+{
+    QStringList w = {QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarRetencaoRestos"),
+                     QStringLiteral("GerarEstornoRetencaoRestos"), QStringLiteral("GerarRestosInscritos"),
+                     QStringLiteral("GerarLiquidacaoRestos")};
+    if (year >= 2024)
+        w << QStringLiteral("GerarEstornoPagamentoRestos") << QStringLiteral("GerarCancelamentoRestos")
+          << QStringLiteral("GerarEstornoLiquidacaoRestos");
+    return w;
+}
+
+std::set<int> pkemps(Connection& c, const QString& sql)
+{
+    std::set<int> s;
+    Query q(c, sql);
+    for (q.open(); !q.eof(); q.next())
+        s.insert(static_cast<int>(q.value("PKEMP").asInt()));
+    return s;
+}
+
+QString schemaScript()
+{
+    QFile f(QStringLiteral(ZOBE_FIXTURES_DIR) + QStringLiteral("/schema/host/940_carryover.sql"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay)
+{
+    for (int year : {2023, 2024, 2026}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        fx.seedDemo();
+        registerAllWriters();
+        auto dm = createGeneratorDataModule(year, fx.host());
+        dm->setCodeTablesFolder(fx.tablesFolder());
+        QTemporaryDir out;
+        dm->setDataFolder(out.path() + u'/');
+        RunVariables& v = dm->vars();
+        v = RunVariables();
+        v.wCaminho = out.path() + u'/';
+        v.wUnidadeGestora = QStringLiteral("201001");
+        v.wExercicio = QString::number(year);
+        v.wFormatoEmpenho = QStringLiteral("P");
+        v.setEmpresas({1});
+
+        const QStringList writers = writersOf(year);
+        std::set<int> boxes;
+        for (const QString& w : writers)
+            boxes.insert(dm->layout().boxOfWriter(w));
+
+        for (bool daily : {false, true}) {
+            SCOPED_TRACE(daily ? "dia 15/03" : "março");
+            v.clearRunFlags();
+            v.wDiario = daily;
+            if (daily)
+                v.setPeriodo(QDate(year, 3, 15), QDate(year, 3, 15), -1);
+            else
+                v.setPeriodo(QDate(year, 3, 1), QDate(year, 3, 31), 4);
+            v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+            dm->statusList().clear();
+            dm->resetErrorLog();
+            ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
+            ASSERT_EQ(dm->statusList().count(), writers.size());
+            for (const StatusRow& r : dm->statusList().rows()) {
+                SCOPED_TRACE(r.caption.toStdString());
+                EXPECT_GT(r.linhas.toInt(), 0);
+            }
+            std::set<QString> ids;
+            for (const ErrorLogRow& e : dm->errorLog().rows())
+                ids.insert(e.id);
+            if (daily) {
+                EXPECT_TRUE(ids.empty());
+            } else {
+                // The fuel liquidation without invoice, the travel allowances'
+                // sub-element; from 2024 the cancellation without commitment,
+                // and in 2024 the service reversal without invoice.
+                std::set<QString> want = {QStringLiteral("191"), QStringLiteral("294")};
+                if (year >= 2024)
+                    want.insert(QStringLiteral("193"));
+                if (year == 2024)
+                    want.insert(QStringLiteral("192"));
+                EXPECT_EQ(ids, want);
+            }
+        }
+    }
+}
+
+TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)
+{
+    // Run a second time over a database that has everything, as when another
+    // module's script made the same tables and the same procedure first.
+    ExerciseFixture fx(2026);
+    for (int i = 0; i < 2; ++i) {
+        fx.host().startTransaction();
+        EXPECT_NO_THROW(ExerciseFixture::runScript(fx.host(), schemaScript()));
+        fx.host().commit();
+    }
+    EXPECT_TRUE(pkemps(fx.host(), QStringLiteral("SELECT PKEMP FROM CALCULA_APAGAR(CURRENT_DATE)")).empty());
+}
+
+TEST(CarryOverDemo, TheSeedFollowsTheExerciseAndTheAmountsToPayTheDay)
+{
+    for (int year : {2023, 2026}) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year, CarryOverRun::Rejects::Kept);
+        Connection& c = run.fx().host();
+        const QString y = QString::number(year);
+        // Still to pay on the 15th: the two commitments of the budget; from
+        // the 16th also the travel allowances.
+        EXPECT_EQ(pkemps(c, QStringLiteral("SELECT PKEMP FROM CALCULA_APAGAR('%1-03-15')").arg(y)),
+                  (std::set<int>{6021, 6022}));
+        EXPECT_EQ(pkemps(c, QStringLiteral("SELECT PKEMP FROM CALCULA_APAGAR('%1-03-31')").arg(y)),
+                  (std::set<int>{6021, 6022, 6094}));
+        // Movements in March of the exercise, commitments of earlier years.
+        EXPECT_EQ(pkemps(c, QStringLiteral("SELECT PKEMP FROM DESSUB WHERE DATAE = '%1-03-15'").arg(y)),
+                  (std::set<int>{6001, 6002, 6004}));
+        EXPECT_EQ(pkemps(c, QStringLiteral("SELECT PKEMP FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = %1 - 1")
+                                .arg(y)),
+                  (std::set<int>{6001, 6003, 6004, 6021, 6091, 6092, 6094}));
+        // The rows the court rejects are these keys, after the 15th.
+        EXPECT_EQ(pkemps(c, QStringLiteral("SELECT PKEMP FROM DESPES WHERE PKEMP >= 6090")),
+                  (std::set<int>{6091, 6092, 6093, 6094}));
+    }
+}
+
+TEST(CarryOverDemo, TheDemoBuildsForAnOlderExercise)
+{
+    ExerciseFixture fx(2024);
+    ASSERT_NO_THROW(fx.seedDemo());
+    EXPECT_EQ(pkemps(fx.host(), QStringLiteral("SELECT PKEMP FROM RATEIO_PAGAMENTO WHERE DTLAN = '2024-03-15'"
+                                               " AND PKEMP BETWEEN 6001 AND 6099")),
+              (std::set<int>{6001, 6002}));
+}

@@ -1,0 +1,197 @@
+#include "CarryOverRun.h"
+
+#include "generation/WriterRegistry.h"
+#include "platform/dataset/ClientDataSet.h"
+
+#include <QFile>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+QString seedScript()
+{
+    const QString path = QStringLiteral(ZOBE_FIXTURES_DIR) + QStringLiteral("/seed/demo/host/940_carryover.sql");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + path).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+// Sub-element files of the layout years whose register of commitments
+// carried over checks them.
+QString subElementsFile(int year)
+{
+    return year >= 2026 ? QStringLiteral("ZUDAZ_SUBELEMDESP_2026.XML") : QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML");
+}
+
+} // namespace
+
+CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
+{
+    // One transaction for the whole seed: a commit per statement would take
+    // most of the test's time.
+    Connection& host = m_fx.host();
+    host.startTransaction();
+    ExerciseFixture::runScript(host, seedScript());
+    if (rejects == Rejects::Removed) {
+        for (const char* table : {"STUB_CALCULA_APAGAR", "DESSUB", "DESPES"})
+            host.executeRaw(QStringLiteral("DELETE FROM %1 WHERE PKEMP BETWEEN 6091 AND 6099").arg(QLatin1String(table)));
+    }
+    host.commit();
+    writeSubElements();
+    writeSources();
+
+    m_dm = createGeneratorDataModule(year, m_fx.host());
+    m_dm->setView(&m_view);
+    m_dm->setDataFolder(m_out.path() + u'/');
+    m_dm->setCodeTablesFolder(m_fx.tablesFolder());
+    RunVariables& v = m_dm->vars();
+    v = RunVariables();
+    v.wCaminho = m_out.path() + u'/';
+    v.wUnidadeGestora = QStringLiteral("201001");
+    v.wEmpresa = QStringLiteral("1");
+    v.wExercicio = QString::number(year);
+    v.wConsolidado = false;
+    v.wFormatoEmpenho = QStringLiteral("P");
+    v.setEmpresas({1});
+    setMonth();
+    registerAllWriters();
+}
+
+CarryOverRun::~CarryOverRun()
+{
+    m_dm->setView(nullptr);
+}
+
+void CarryOverRun::setMonth(int month)
+{
+    RunVariables& v = m_dm->vars();
+    const QDate first(m_year, month, 1);
+    v.wDiario = false;
+    v.setPeriodo(first, first.addMonths(1).addDays(-1), month + 1);
+    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+}
+
+void CarryOverRun::setDay(int day, int month)
+{
+    RunVariables& v = m_dm->vars();
+    const QDate d(m_year, month, day);
+    v.wDiario = true;
+    v.setPeriodo(d, d, -1);
+    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+}
+
+void CarryOverRun::setCourtUnit(const QString& code, const std::vector<int>& entities)
+{
+    RunVariables& v = m_dm->vars();
+    v.wUnidadeGestora = code;
+    v.setEmpresas(entities);
+    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+}
+
+QStringList CarryOverRun::defaultSubElements()
+{
+    // Element 14 has neither the travel allowances' sub-element nor "099".
+    return {QStringLiteral("11.001"), QStringLiteral("14.001"), QStringLiteral("30.001"), QStringLiteral("30.016"),
+            QStringLiteral("30.099"), QStringLiteral("39.005"), QStringLiteral("39.099")};
+}
+
+QStringList CarryOverRun::defaultSources()
+{
+    return {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("540"), QStringLiteral("600")};
+}
+
+void CarryOverRun::writeSubElements(const QStringList& rows)
+{
+    ClientDataSet t(QStringLiteral("cdsSUBElem"));
+    t.addField(FieldDef::fixed(QStringLiteral("ELEMENTO"), 2));
+    t.addField(FieldDef::fixed(QStringLiteral("SUB"), 3));
+    t.addField(FieldDef::text(QStringLiteral("DESCRICAO"), 100));
+    t.createDataSet();
+    for (const QString& r : rows)
+        t.appendRecord({DbValue(r.section(u'.', 0, 0)), DbValue(r.section(u'.', 1, 1)),
+                        DbValue(QStringLiteral("SUBELEMENTO ") + r)});
+    t.saveToFile(m_fx.tablesFolder() + subElementsFile(m_year));
+}
+
+void CarryOverRun::writeSources(const QStringList& codes)
+{
+    for (const char* file : {"ZUDAZ_FONTE_RECURSO_2023.XML", "ZUDAZ_FONTE_RECURSO_2024.XML"}) {
+        ClientDataSet t(QStringLiteral("cdsFONTE"));
+        t.addField(FieldDef::text(QStringLiteral("CODIGO"), 256));
+        t.addField(FieldDef::text(QStringLiteral("DESCRICAO"), 256));
+        t.createDataSet();
+        for (const QString& c : codes)
+            t.appendRecord({DbValue(c), DbValue(QStringLiteral("FONTE ") + c)});
+        t.saveToFile(m_fx.tablesFolder() + QLatin1String(file));
+    }
+}
+
+void CarryOverRun::removeCodeTable(const QString& fileName)
+{
+    QFile::remove(m_fx.tablesFolder() + fileName);
+}
+
+QStringList CarryOverRun::run(const QString& writer)
+{
+    runBoxes({writer});
+    return lines(writer);
+}
+
+GeneratorDataModule::RunOutcome CarryOverRun::runBoxes(const QStringList& writers)
+{
+    std::set<int> boxes;
+    for (const QString& w : writers) {
+        const int box = m_dm->layout().boxOfWriter(w);
+        if (box < 0)
+            throw std::runtime_error(("no box for " + w).toStdString());
+        if (!WriterRegistry::instance().find(m_year, w))
+            throw std::runtime_error(("no writer " + w).toStdString());
+        boxes.insert(box);
+    }
+    m_dm->statusList().clear();
+    m_dm->resetErrorLog();
+    m_dm->vars().clearRunFlags();
+    m_view.labels.clear();
+    return m_dm->runWriters(boxes);
+}
+
+QString CarryOverRun::fileName(const QString& writer) const
+{
+    return gentest::fileNameOf(*m_dm, writer);
+}
+
+QString CarryOverRun::path(const QString& writer) const
+{
+    return m_dm->vars().wCaminhoPrefixo + fileName(writer);
+}
+
+bool CarryOverRun::fileExists(const QString& writer) const
+{
+    return QFile::exists(path(writer));
+}
+
+QByteArray CarryOverRun::bytes(const QString& writer) const
+{
+    return gentest::fileBytes(path(writer));
+}
+
+QStringList CarryOverRun::lines(const QString& writer) const
+{
+    return gentest::crlfRecordsOf(bytes(writer));
+}
+
+const StatusRow* CarryOverRun::statusRow(const QString& writer) const
+{
+    const QString caption = m_dm->vars().wPrefixo + fileName(writer);
+    for (const StatusRow& r : m_dm->statusList().rows())
+        if (r.caption == caption)
+            return &r;
+    return nullptr;
+}
+
+const QStringList& CarryOverRun::labels() const
+{
+    return m_view.labels;
+}
