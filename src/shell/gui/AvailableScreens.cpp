@@ -3,6 +3,7 @@
 #include "generation/gui/GeneratorScreens.h"
 #include "relationships/gui/RelationshipScreens.h"
 #include "reports/gui/ReportScreens.h"
+#include "reports/gui/SagresScreens.h"
 
 // Each module that builds a screen of the main window's side bar or menus
 // adds it here, under the class name the main window asks for:
@@ -18,4 +19,5 @@ void ScreenRegistry::registerScreens()
     registerGeneratorScreens();
     registerRelationshipScreens();
     registerReportScreens();
+    registerSagresScreens();
 }
