@@ -15,7 +15,10 @@
 #include "platform/services/MessageService.h"
 #include "reports/TDM_SAGRES_Listagem.h"
 #include "reports/gui/TFrmConsultaSagres.h"
+#include "reports/gui/TFRelatorio.h"
 #include "reports/gui/TFrmSAGRES_Listagem.h"
+#include "platform/report/ReportPresenter.h"
+#include "platform/report/gui/ReportPreview.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ScreenRegistry.h"
@@ -125,6 +128,39 @@ void shotListingAndClose(const QString& name, int row = 0)
                        }});
 }
 
+// The listing on screen goes to the print preview and then to the
+// report-layout manager; each is photographed and closed.
+void shotPrintingAndClose(const QString& name)
+{
+    g_steps.push_back({[] {
+                           TFrmSAGRES_Listagem* w = listing();
+                           return w && !w->dataModule().procurando() && w->dataModule().CDS.isActive();
+                       },
+                       [name] {
+                           shot(name);
+                           listing()->BtnImprimir->click();
+                       }});
+    g_steps.push_back({[] { return QApplication::activeModalWidget()
+                                   && QApplication::activeModalWidget()->objectName() == QStringLiteral("ReportPreview"); },
+                       [name] {
+                           QWidget* preview = QApplication::activeModalWidget();
+                           QTimer::singleShot(500, [preview, name] {
+                               shot(name + QStringLiteral("-impressao"));
+                               preview->close();
+                           });
+                       }});
+    g_steps.push_back({[] { return listing() != nullptr; }, [] { listing()->BitLayoutMail->click(); }});
+    g_steps.push_back({[] { return qobject_cast<TFRelatorio*>(QApplication::activeModalWidget()) != nullptr; },
+                       [name] {
+                           QWidget* manager = QApplication::activeModalWidget();
+                           QTimer::singleShot(500, [manager, name] {
+                               shot(name + QStringLiteral("-layout"));
+                               manager->close();
+                           });
+                       }});
+    g_steps.push_back({[] { return listing() != nullptr; }, [] { listing()->reject(); }});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,6 +169,7 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
+    setReportPresenter(std::make_shared<QtReportPresenter>());
     if (argc < 2) {
         std::fprintf(stderr, "uso: sagres_listings_shots <pasta> [dados|erro|espera]\n");
         return 2;
@@ -180,7 +217,12 @@ int main(int argc, char** argv)
         for (const auto& [option, name] : others) {
             openListing(option);
             fillAndList(0);
-            shotListingAndClose(QString::fromLatin1(name));
+            // The liquidations (invoices under each row) and the payments
+            // (a total) are printed too.
+            if (option == 0 || option == 2)
+                shotPrintingAndClose(QString::fromLatin1(name));
+            else
+                shotListingAndClose(QString::fromLatin1(name));
         }
         // The chamber's unit: the sample service has nothing for it.
         openListing(2);

@@ -14,10 +14,11 @@ class ClientDataSet;
 struct ListingReportRequest {
     QString componentName;            // the window's component name (stored layouts)
     const SagresReport* layout = nullptr;
-    const ClientDataSet* rows = nullptr;    // the main table, in its current order
+    ClientDataSet* rows = nullptr;    // the main table, in its current order
     // Every sub-record of the nested table printed under each row (a copy:
     // the window's own table shows only the current row's).
-    std::shared_ptr<const ClientDataSet> subRows;
+    std::shared_ptr<ClientDataSet> subRows;
+    QString subSource;                // the nested table's name in the layout ("CDSNota")
     QString linkField;                // ties a sub-row to its main row
     // Header.
     QString exercicio;

@@ -215,7 +215,7 @@ void TDM_SAGRES_Listagem::filtroDeLayout(bool on)
     mostrarSubRegistros();
 }
 
-ListingReportRequest TDM_SAGRES_Listagem::relatorio(Connection& host) const
+ListingReportRequest TDM_SAGRES_Listagem::relatorio(Connection& host)
 {
     ListingReportRequest r;
     r.componentName = m_listing.componentName();
@@ -226,6 +226,7 @@ ListingReportRequest TDM_SAGRES_Listagem::relatorio(Connection& host) const
         auto all = std::make_shared<ClientDataSet>();
         all->copyFrom(*m_nested.at(static_cast<size_t>(m_listing.report.subDataSet)));
         r.subRows = all;
+        r.subSource = m_listing.nested.at(static_cast<size_t>(m_listing.report.subDataSet)).dataSet;
         r.linkField = kSagresLinkField;
     }
     Query q(host, QStringLiteral("select CLNT1, ENDERE, CGC, MEXER from CADCLI"));

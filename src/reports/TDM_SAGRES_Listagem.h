@@ -87,7 +87,7 @@ public:
 
     // The print request of the listing as it stands, the header read from
     // the client register.
-    ListingReportRequest relatorio(Connection& host) const;
+    ListingReportRequest relatorio(Connection& host);
 
     // The address of the last request (tests and the wait window).
     QUrl ultimoEndereco() const { return m_client.lastUrl(); }

@@ -1,27 +1,27 @@
 #include "reports/gui/ListingPrinting.h"
 
+#include "platform/report/Report.h"
+#include "platform/report/ReportPresenter.h"
+#include "reports/SagresListingReport.h"
+#include "reports/gui/TFRelatorio.h"
 #include "shell/Funcoes.h"
 
 namespace ListingPrinting {
 
-bool available()
+void print(QWidget*, Report& relatorio, const ListingReportRequest& request)
 {
-    return false;
+    SagresListingReport::preparar(relatorio, request);
+    if (relatorio.isEmpty()) {
+        MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
+        return;
+    }
+    reportPresenter().preview(relatorio.render(request.layout ? request.layout->title : QString()));
 }
 
-QString unavailableReason()
+void openLayouts(QWidget* parent, Report& relatorio, const ListingReportRequest& request, Connection& host)
 {
-    return QStringLiteral("A impressão das listagens ainda não está disponível nesta versão do módulo.");
-}
-
-void print(QWidget*, const ListingReportRequest&)
-{
-    MensagemOK(unavailableReason(), MsgIcon::Warning);
-}
-
-void openLayouts(QWidget*, const ListingReportRequest&)
-{
-    MensagemOK(unavailableReason(), MsgIcon::Warning);
+    SagresListingReport::preparar(relatorio, request);
+    AbreGerenciadorRelatorios(request.componentName, QString(), relatorio, host, parent);
 }
 
 } // namespace ListingPrinting

@@ -2,22 +2,20 @@
 
 #include "reports/ListingReport.h"
 
-#include <QString>
-
+class Connection;
 class QWidget;
+class Report;
 
-// Where the capture-service listings meet the report layer: printing a
-// listing (preview, print, PDF) and its stored layouts. The windows ask
-// available() to enable "Imprimir" and "Layout"; until the report layer is
-// part of the program these buttons stay off and say why.
+// Where the capture-service listings meet the report layer. The window
+// keeps one report for as long as it is open: it starts with the listing's
+// built-in layout and keeps whatever layout the report-layout manager
+// loads into it.
 namespace ListingPrinting {
 
-bool available();
-// Why printing is off (a tooltip), empty when it is available.
-QString unavailableReason();
-// Shows the listing's report in the print preview.
-void print(QWidget* parent, const ListingReportRequest& request);
+// Shows the listing in the print preview (print, PDF), or says
+// "Nenhuma informação para imprimir!" when it has no rows.
+void print(QWidget* parent, Report& relatorio, const ListingReportRequest& request);
 // Opens the report-layout manager on the listing's report.
-void openLayouts(QWidget* parent, const ListingReportRequest& request);
+void openLayouts(QWidget* parent, Report& relatorio, const ListingReportRequest& request, Connection& host);
 
 } // namespace ListingPrinting

@@ -2,7 +2,9 @@
 
 #include "controls/TEvDateEdit.h"
 #include "generation/gui/WidgetTelaControl.h"
+#include "platform/report/Report.h"
 #include "platform/services/Errors.h"
+#include "reports/SagresListingReport.h"
 #include "reports/TDM_SAGRES_Listagem.h"
 #include "reports/gui/HeadingBand.h"
 #include "reports/gui/ListingPrinting.h"
@@ -96,6 +98,8 @@ TFrmSAGRES_Listagem::TFrmSAGRES_Listagem(const SagresListing& listing, Connectio
     setWindowTitle(listing.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_dm = std::make_unique<TDM_SAGRES_Listagem>(listing, std::move(settings), this);
+    m_relatorio = std::make_unique<Report>(SagresListingReport::layoutPadrao(listing));
+    m_relatorio->name = QStringLiteral("RELATORIO");
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 6);
@@ -295,10 +299,6 @@ QWidget* TFrmSAGRES_Listagem::buildButtons()
         b->setAutoDefault(false);
         b->setMinimumWidth(96);
     }
-    if (!ListingPrinting::available()) {
-        BitLayoutMail->setEnabled(false);
-        BitLayoutMail->setToolTip(ListingPrinting::unavailableReason());
-    }
     h->addWidget(BtnImprimir);
     h->addWidget(BitLayoutMail);
     h->addSpacing(12);
@@ -354,8 +354,7 @@ void TFrmSAGRES_Listagem::BTNPROCURARClick()
 void TFrmSAGRES_Listagem::afterSearch()
 {
     const bool linhas = m_dm->temLinhas();
-    BtnImprimir->setEnabled(linhas && ListingPrinting::available());
-    BtnImprimir->setToolTip(ListingPrinting::available() ? QString() : ListingPrinting::unavailableReason());
+    BtnImprimir->setEnabled(linhas);
     const int n = m_dm->CDS.isActive() ? m_dm->CDS.recordCount() : 0;
     lblRegistros->setText(!m_dm->CDS.isActive() ? QString()
                           : n == 1             ? QStringLiteral("1 registro")
@@ -410,7 +409,7 @@ void TFrmSAGRES_Listagem::BtnImprimirClick()
 {
     if (!m_host || !m_dm->temLinhas())
         return;
-    ListingPrinting::print(this, m_dm->relatorio(*m_host));
+    ListingPrinting::print(this, *m_relatorio, m_dm->relatorio(*m_host));
 }
 
 void TFrmSAGRES_Listagem::BitLayoutMailClick()
@@ -422,7 +421,7 @@ void TFrmSAGRES_Listagem::BitLayoutMailClick()
         TDM_SAGRES_Listagem& dm;
         ~Desliga() { dm.filtroDeLayout(false); }
     } desliga{*m_dm};
-    ListingPrinting::openLayouts(this, m_dm->relatorio(*m_host));
+    ListingPrinting::openLayouts(this, *m_relatorio, m_dm->relatorio(*m_host), *m_host);
 }
 
 bool TFrmSAGRES_Listagem::eventFilter(QObject* watched, QEvent* event)

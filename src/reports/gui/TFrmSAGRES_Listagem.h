@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class Report;
 class TDM_SAGRES_Listagem;
 class TEvDateEdit;
 class WidgetTelaControl;
@@ -31,6 +32,9 @@ public:
 
     const SagresListing& listing() const { return m_listing; }
     TDM_SAGRES_Listagem& dataModule() { return *m_dm; }
+    // The listing's report: the built-in layout until the layout manager
+    // loads another, which then prints until the window closes.
+    Report& RELATORIO() { return *m_relatorio; }
     // A grid by component name ("GridEmp"), or nullptr.
     QTableView* grid(const QString& name) const { return m_grids.value(name, nullptr); }
 
@@ -65,6 +69,7 @@ private:
     const SagresListing& m_listing;
     Connection* m_host;
     std::unique_ptr<TDM_SAGRES_Listagem> m_dm;
+    std::unique_ptr<Report> m_relatorio;
     QHash<QString, QTableView*> m_grids;
     std::vector<std::unique_ptr<WidgetTelaControl>> m_tela;
 };

@@ -2,10 +2,14 @@
 // server and a fixture exercise (the entity register gives the units).
 
 #include "support/LocalHttpServer.h"
+#include "support/ReportLines.h"
 
 #include "controls/TEvDateEdit.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/services/Errors.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+#include "platform/report/ReportPresenter.h"
 #include "platform/services/MessageService.h"
 #include "reports/TDM_SAGRES_Listagem.h"
 #include "reports/gui/TDM_ConsultaBaseSAGRES.h"
@@ -96,7 +100,7 @@ TEST_F(SagresWindow, TheUnitListComesFromTheEntityRegister)
     EXPECT_TRUE(w->EdDtIni->text().isEmpty());
     EXPECT_TRUE(w->EdDtFim->text().isEmpty());
     EXPECT_FALSE(w->BtnImprimir->isEnabled());
-    EXPECT_FALSE(w->BtnImprimir->toolTip().isEmpty());
+    EXPECT_TRUE(w->BitLayoutMail->isEnabled());
     ASSERT_NE(w->grid(QStringLiteral("GridEmp")), nullptr);
     ASSERT_NE(w->grid(QStringLiteral("GridDotac")), nullptr);
     ASSERT_NE(w->grid(QStringLiteral("GridLicit")), nullptr);
@@ -158,8 +162,7 @@ TEST_F(SagresWindow, ListarFillsTheGridsAndTheNestedOnesFollowTheSelectedRow)
     EXPECT_EQ(dotac->model()->rowCount(), 1);
     EXPECT_EQ(licit->model()->rowCount(), 1);
     EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("2 registros"));
-    // Printing waits for the report layer.
-    EXPECT_FALSE(w->BtnImprimir->isEnabled());
+    EXPECT_TRUE(w->BtnImprimir->isEnabled());
 
     emp->setCurrentIndex(emp->model()->index(1, 0));
     EXPECT_EQ(dotac->model()->rowCount(), 2);
@@ -245,6 +248,7 @@ TEST_F(SagresWindow, AFailedSearchShowsItsReasonAndLeavesTheListingEmpty)
     EXPECT_EQ(w->grid(QStringLiteral("GridEmp"))->model()->rowCount(), 0);
     EXPECT_EQ(w->grid(QStringLiteral("GridDotac"))->model()->rowCount(), 0);
     EXPECT_EQ(w->lblRegistros->text(), QStringLiteral("A consulta não foi concluída."));
+    EXPECT_FALSE(w->BtnImprimir->isEnabled());
 }
 
 TEST_F(SagresWindow, APeriodOfMoreThanThirtyOneDaysIsRefusedWhenTheEndDateIsLeft)
@@ -341,6 +345,82 @@ TEST_F(SagresWindow, ThePrintRequestCarriesTheLayoutEveryRowAndTheEntity)
     EXPECT_EQ(r.enderecoEntidade, QStringLiteral("RUA DA MATRIZ, 1"));
     EXPECT_EQ(r.cnpjEntidade, QStringLiteral("09.012.345/0001-67"));
     EXPECT_EQ(r.exercicio, QStringLiteral("2019"));
+}
+
+TEST_F(SagresWindow, ImprimirPrintsEveryRowWithItsInvoicesUnderItAndTheEntityOnTop)
+{
+    fixture().exec(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', "
+                                  "ENDERE = 'RUA DA MATRIZ, 1', CGC = '09.012.345/0001-67', MEXER = '2019'"));
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) {
+        r.json(200, R"([{"codUnidadeGestora": "201001", "codUnidadeOrcamentaria": "02.010", "anoEmissaoEmpenho": 2019,
+                         "numEmpenho": 7, "numero": 1, "competencia": "2019-01-15", "valor": 150.5,
+                         "notaFiscal": [{"codTipoNotaFiscal": 1, "numero": "NF-A", "numSerie": "1", "valor": 100},
+                                        {"codTipoNotaFiscal": 2, "numero": "NF-B", "numSerie": "2", "valor": 50.5}]},
+                        {"codUnidadeGestora": "201001", "codUnidadeOrcamentaria": "02.011", "anoEmissaoEmpenho": 2019,
+                         "numEmpenho": 8, "numero": 2, "competencia": "2019-01-20", "valor": 1200,
+                         "notaFiscal": {"codTipoNotaFiscal": 1, "numero": "NF-C", "numSerie": "3", "valor": 1200}}])");
+    });
+    ScopedRecordingReports reports;
+    auto w = open(0);
+    type(w->EdDtIni, QStringLiteral("01012019"));
+    type(w->EdDtFim, QStringLiteral("31012019"));
+    w->BTNPROCURAR->click();
+    ASSERT_TRUE(w->BtnImprimir->isEnabled());
+    w->BtnImprimir->click();
+    EXPECT_TRUE(messages->shown().empty()) << messages->texts().join('|').toStdString();
+    ASSERT_NE(reports->last(), nullptr);
+    QStringList lines = reportLines(*reports->last());
+    ASSERT_FALSE(lines.isEmpty());
+    lines.removeLast(); // the date and time of printing
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("Exercício: 2019 | pag 1"),
+                         QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"),
+                         QStringLiteral("RUA DA MATRIZ, 1"),
+                         QStringLiteral("CNPJ: 09.012.345/0001-67"),
+                         QStringLiteral("LISTAGEM DE LIQUIDAÇÕES"),
+                         QStringLiteral("Unid. Gestora | Unid. Orç. | Ano Emp. | Num. Emp | Núm. Liq. | Competência | Valor"),
+                         QStringLiteral("201001 | 02.010 | 2019 | 7 | 1 | 15/01/2019 | 150,50"),
+                         QStringLiteral("Tipo Nota Fiscal | Chave de Acesso | Número | Série | Valor"),
+                         QStringLiteral("1 | NF-A | 1 | 100,00"),
+                         QStringLiteral("2 | NF-B | 2 | 50,50"),
+                         QStringLiteral("201001 | 02.011 | 2019 | 8 | 2 | 20/01/2019 | 1.200,00"),
+                         QStringLiteral("Tipo Nota Fiscal | Chave de Acesso | Número | Série | Valor"),
+                         QStringLiteral("1 | NF-C | 3 | 1.200,00"),
+                     }))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(reports->last()->allTexts().last().startsWith(QStringLiteral("Impresso em ")));
+}
+
+TEST_F(SagresWindow, ImprimirTotalsTheValueColumnAndKeepsTheLayoutTheWindowWasGiven)
+{
+    server.onRequest([](const LocalHttpServer::Request&, LocalHttpServer::Reply& r) {
+        r.json(200, R"([{"codUnidadeGestora": "201001", "numEmpenho": 7, "numero": 1, "valor": 300.10},
+                        {"codUnidadeGestora": "201001", "numEmpenho": 8, "numero": 2, "valor": 1020}])");
+    });
+    ScopedRecordingReports reports;
+    auto w = open(2);
+    type(w->EdDtIni, QStringLiteral("01012019"));
+    type(w->EdDtFim, QStringLiteral("31012019"));
+    w->BTNPROCURAR->click();
+    w->BtnImprimir->click();
+    ASSERT_NE(reports->last(), nullptr);
+    const QStringList lines = reportLines(*reports->last());
+    EXPECT_TRUE(lines.contains(QStringLiteral("LISTAGEM DE PAGAMENTOS")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("201001 | 7 | 1 | 300,10"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Total: | 1.320,10"))) << lines.join('\n').toStdString();
+
+    // A layout the manager leaves in the window's report prints from then on.
+    ReportTemplate outro;
+    outro.name = QStringLiteral("MEU LAYOUT");
+    outro.body.title.height = 6;
+    outro.body.title.elements.push_back(ReportElements::text(0, 0, 80, 5, QStringLiteral("MEU LAYOUT")));
+    outro.body.detail.height = 5;
+    outro.body.detail.elements.push_back(ReportElements::field(0, 0, 40, 5, QStringLiteral("numEmpenho")));
+    w->RELATORIO().setLayout(outro);
+    w->BtnImprimir->click();
+    ASSERT_EQ(reports->documents().size(), 2u);
+    EXPECT_EQ(reportLines(*reports->last()), (QStringList{QStringLiteral("MEU LAYOUT"), QStringLiteral("7"),
+                                                         QStringLiteral("8")}));
 }
 
 TEST_F(SagresWindow, TheMenuOpensEachListingAndMarksItInYellow)
