@@ -150,12 +150,18 @@ void shotPrintingAndClose(const QString& name)
                            });
                        }});
     g_steps.push_back({[] { return listing() != nullptr; }, [] { listing()->BitLayoutMail->click(); }});
-    g_steps.push_back({[] { return qobject_cast<TFRelatorio*>(QApplication::activeModalWidget()) != nullptr; },
-                       [name] {
-                           QWidget* manager = QApplication::activeModalWidget();
-                           QTimer::singleShot(500, [manager, name] {
+    auto manager = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFRelatorio*>(w) && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    g_steps.push_back({[manager] { return manager() != nullptr; },
+                       [name, manager] {
+                           QWidget* janela = manager();
+                           QTimer::singleShot(500, [janela, name] {
                                shot(name + QStringLiteral("-layout"));
-                               manager->close();
+                               janela->close();
                            });
                        }});
     g_steps.push_back({[] { return listing() != nullptr; }, [] { listing()->reject(); }});

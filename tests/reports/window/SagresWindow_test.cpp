@@ -11,6 +11,8 @@
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportPresenter.h"
 #include "platform/services/MessageService.h"
+#include "reports/SagresAnswerLoader.h"
+#include "reports/SagresListingReport.h"
 #include "reports/TDM_SAGRES_Listagem.h"
 #include "reports/gui/TDM_ConsultaBaseSAGRES.h"
 #include "reports/gui/TFrmConsultaSagres.h"
@@ -421,6 +423,48 @@ TEST_F(SagresWindow, ImprimirTotalsTheValueColumnAndKeepsTheLayoutTheWindowWasGi
     ASSERT_EQ(reports->documents().size(), 2u);
     EXPECT_EQ(reportLines(*reports->last()), (QStringList{QStringLiteral("MEU LAYOUT"), QStringLiteral("7"),
                                                          QStringLiteral("8")}));
+}
+
+// Every listing's built-in layout prints codes, numbers, dates and amounts
+// whole, however many columns it has (a cut number reads as another one).
+TEST(SagresListingLayout, EveryListingPrintsItsNumbersAndAmountsWhole)
+{
+    for (const SagresListing& l : sagresListings()) {
+        SCOPED_TRACE(l.windowClass.toStdString());
+        ClientDataSet cds(QStringLiteral("CDS"));
+        defineSagresFields(cds, l.fields);
+        cds.createDataSet();
+        std::vector<DbValue> row;
+        int esperados = 0;
+        for (const SagresField& f : l.fields) {
+            if (f.kind == SagresFieldKind::Nested)
+                continue;
+            row.push_back(f.kind == SagresFieldKind::Integer    ? DbValue(2024000100LL)
+                          : f.kind == SagresFieldKind::Currency ? DbValue(Decimal(123456789, 2))
+                          : f.kind == SagresFieldKind::Date     ? DbValue(QDate(2026, 1, 31))
+                                                                 : DbValue(QStringLiteral("201001")));
+        }
+        row.push_back(DbValue(1LL)); // the link field
+        cds.appendRecord(row);
+        for (const SagresReportColumn& c : l.report.columns)
+            if (c.fields.size() == 1 && l.field(c.fields.front()))
+                ++esperados;
+        Report r(SagresListingReport::layoutPadrao(l));
+        ListingReportRequest req;
+        req.rows = &cds;
+        SagresListingReport::preparar(r, req);
+        const ReportDocument doc = r.render();
+        ASSERT_EQ(doc.pageCount(), 1);
+        int inteiros = 0;
+        for (const QString& t : doc.allTexts())
+            if (t == QStringLiteral("201001") || t == QStringLiteral("2024000100")
+                || t == QStringLiteral("1.234.567,89") || t == QStringLiteral("31/01/2026"))
+                ++inteiros;
+        // Every printed column, plus the total of the value column.
+        EXPECT_EQ(inteiros, esperados + (l.report.totalField.isEmpty() ? 0 : 1))
+            << reportLines(doc).join('\n').toStdString();
+        EXPECT_TRUE(doc.pages[0].contains(l.report.title));
+    }
 }
 
 TEST_F(SagresWindow, TheMenuOpensEachListingAndMarksItInYellow)
