@@ -20,13 +20,7 @@ ReportTemplate layout()
 
     ReportBand& h = t.pageHeader;
     h.height = 31;
-    h.elements.push_back(text(0, 0, 60, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
-    h.elements.push_back(text(w - 45, 0, 45, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
-    h.elements.push_back(text(0, 4.5, w, 5.5, QStringLiteral("${CLIENTE}"), 11, true, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 10, w, 4, QStringLiteral("${ENDERECO}"), 8, false, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 14, w, 4, QStringLiteral("CNPJ: ${CNPJ}"), 8, false, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 19, w, 5, QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO SAGRES"), 10, true,
-                              Qt::AlignHCenter));
+    clientHeading(h, w, QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO SAGRES"));
     h.elements.push_back(text(0, 24.5, w / 2, 4, QStringLiteral("Período: ${PERIODO}"), 8, true));
     h.elements.push_back(text(w / 2, 24.5, w / 2, 4, QStringLiteral("Unidade Gestora: ${UNIDADE_GESTORA}"), 8, true,
                               Qt::AlignRight));

@@ -206,12 +206,7 @@ ReportTemplate layoutPadrao(const SagresListing& listing)
 
     ReportBand& h = t.pageHeader;
     h.height = 25;
-    h.elements.push_back(text(0, 0, 60, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
-    h.elements.push_back(text(w - 30, 0, 30, 4, QStringLiteral("pag ${PAGE}"), 7, false, Qt::AlignRight));
-    h.elements.push_back(text(0, 4.5, w, 5.5, QStringLiteral("${NOME_ENTIDADE}"), 11, true, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 10, w, 4, QStringLiteral("${ENDERECO_ENTIDADE}"), 8, false, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 14, w, 4, QStringLiteral("CNPJ: ${CNPJ_ENTIDADE}"), 8, false, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 19, w, 5, rep.title, 10, true, Qt::AlignHCenter));
+    clientHeading(h, w, rep.title);
 
     const std::vector<Coluna> colunas = distribuir(rep.columns, listing.fields, 0, w, kFonteTitulos);
     ReportBand& ch = t.body.columnHeader;
@@ -275,9 +270,9 @@ void preparar(Report& report, const ListingReportRequest& request)
         report.adoptData(request.subSource, std::move(sub));
     }
     report.setVariable(QStringLiteral("EXERCICIO"), request.exercicio);
-    report.setVariable(QStringLiteral("NOME_ENTIDADE"), request.nomeEntidade);
-    report.setVariable(QStringLiteral("ENDERECO_ENTIDADE"), request.enderecoEntidade);
-    report.setVariable(QStringLiteral("CNPJ_ENTIDADE"), request.cnpjEntidade);
+    report.setVariable(QStringLiteral("CLIENTE"), request.nomeEntidade);
+    report.setVariable(QStringLiteral("ENDERECO"), request.enderecoEntidade);
+    report.setVariable(QStringLiteral("CNPJ"), request.cnpjEntidade);
 }
 
 } // namespace SagresListingReport

@@ -99,4 +99,14 @@ ReportElement subReport(double x, double y, double w, double h, const QString& s
     return e;
 }
 
+void clientHeading(ReportBand& band, double w, const QString& title)
+{
+    band.elements.push_back(text(0, 0, 60, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
+    band.elements.push_back(text(w - 45, 0, 45, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
+    band.elements.push_back(text(0, 4.5, w, 5.5, QStringLiteral("${CLIENTE}"), 11, true, Qt::AlignHCenter));
+    band.elements.push_back(text(0, 10, w, 4, QStringLiteral("${ENDERECO}"), 8, false, Qt::AlignHCenter));
+    band.elements.push_back(text(0, 14, w, 4, QStringLiteral("CNPJ: ${CNPJ}"), 8, false, Qt::AlignHCenter));
+    band.elements.push_back(text(0, 19, w, 5, title, 10, true, Qt::AlignHCenter));
+}
+
 } // namespace ReportElements

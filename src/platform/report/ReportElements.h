@@ -34,4 +34,10 @@ ReportElement box(double x, double y, double w, double h, double width = 0.2);
 ReportElement subReport(double x, double y, double w, double h, const QString& source, const QString& masterFields,
                         const QString& detailFields, std::shared_ptr<ReportSection> section);
 
+// The client's heading at the top of a band `w` mm wide: "Exercício:"
+// and ${EXERCICIO} on the left, the page number on the right, then
+// ${CLIENTE}, ${ENDERECO} and "CNPJ: " ${CNPJ} centred and the title; it
+// takes 24 mm.
+void clientHeading(ReportBand& band, double w, const QString& title);
+
 } // namespace ReportElements

@@ -375,7 +375,7 @@ TEST_F(SagresWindow, ImprimirPrintsEveryRowWithItsInvoicesUnderItAndTheEntityOnT
     ASSERT_FALSE(lines.isEmpty());
     lines.removeLast(); // the date and time of printing
     EXPECT_EQ(lines, (QStringList{
-                         QStringLiteral("Exercício: 2019 | pag 1"),
+                         QStringLiteral("Exercício: 2019 | Página 1 de 1"),
                          QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"),
                          QStringLiteral("RUA DA MATRIZ, 1"),
                          QStringLiteral("CNPJ: 09.012.345/0001-67"),
