@@ -326,6 +326,7 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
              .arg(reversalDay));
+}
 
 // (Keys from 40000000 on, apart from the revenue side's.)
 // The commitments carried over from the previous exercise: a tenth of the

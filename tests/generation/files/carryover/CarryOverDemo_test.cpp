@@ -1,7 +1,7 @@
 // The demo exercise (every demo script, as make_demo builds it) writes
 // every carried-over file with lines for the month of March and for the
 // day 15/03 in the 2026 layout and in older ones; the month shows the
-// rejected rows in the error log, the day has none.
+// family's rejected rows in the error log, the day none of its own.
 //
 // Also the fixture these files need: the schema script adds only what is
 // missing, the host's amounts-to-pay procedure answers as of a day, and the
@@ -46,8 +46,8 @@ QString schemaScript()
 
 // Runs every file of the family on the demo built for the year, for March
 // and for 15/03: every file has lines; the month logs the rows of `want`,
-// the day none.
-void checkDemo(int year, const std::set<QString>& want)
+// the day those of `wantDay`.
+void checkDemo(int year, const std::set<QString>& want, const std::set<QString>& wantDay = {})
 {
     {
         ExerciseFixture fx(year);
@@ -89,17 +89,13 @@ void checkDemo(int year, const std::set<QString>& want)
             std::set<std::string> ids;
             for (const ErrorLogRow& e : dm->errorLog().rows())
                 ids.insert(e.id.toStdString() + " " + e.erro.toStdString());
-            if (daily) {
-                EXPECT_TRUE(ids.empty());
-            } else {
-                std::set<std::string> got;
-                for (const std::string& i : ids)
-                    got.insert(i.substr(0, i.find(' ')));
-                std::set<std::string> expected;
-                for (const QString& w : want)
-                    expected.insert(w.toStdString());
-                EXPECT_EQ(got, expected) << ::testing::PrintToString(ids);
-            }
+            std::set<std::string> got;
+            for (const std::string& i : ids)
+                got.insert(i.substr(0, i.find(' ')));
+            std::set<std::string> expected;
+            for (const QString& w : daily ? wantDay : want)
+                expected.insert(w.toStdString());
+            EXPECT_EQ(got, expected) << ::testing::PrintToString(ids);
         }
     }
 }
@@ -111,7 +107,14 @@ void checkDemo(int year, const std::set<QString>& want)
 // reversal without invoice (the reversals' older invoice table).
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2026)
 {
-    checkDemo(2026, {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294")});
+    // The other families' demo rows show here too: the extra-budget
+    // commitment 801 of the revenue demo and the reports demo's commitments
+    // that its amounts-to-pay rows carry over, whose sub-elements the demo's
+    // code table lacks.
+    checkDemo(2026,
+              {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294"), QStringLiteral("801"),
+               QStringLiteral("9802"), QStringLiteral("9805")},
+              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805")});
 }
 
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2024)
@@ -136,7 +139,10 @@ TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
 {
-    checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592")});
+    // The revenue demo's extra-budget commitment 801 has a source and
+    // complement too long for the 2020 layout.
+    checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("FONTE")},
+              {QStringLiteral("801"), QStringLiteral("FONTE")});
 }
 
 TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)
