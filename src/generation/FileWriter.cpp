@@ -61,7 +61,7 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
     if (!draft.isEmpty())
         v.wNomeArquivo = m_fileName;
     m_path = v.wCaminhoPrefixo + m_fileName;
-    m_statusName = v.wPrefixo + m_fileName;
+    m_statusName = v.wPrefixo + (file.caption.isEmpty() ? m_fileName : file.caption);
     v.wArquivoAtual = m_path;
 
     // The error rows of the frame's own checks: the file's number and word.

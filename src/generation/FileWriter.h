@@ -27,6 +27,9 @@ struct WriterFile {
     // Names that override the layout table's (rarely needed).
     QString fileName{};
     QString ploaFileName{};
+    // The file name the status list shows, when it differs from the file's
+    // own (wPrefixo is put in front of it).
+    QString caption{};
 };
 
 // The frame every court file writer runs in. The writer creates one

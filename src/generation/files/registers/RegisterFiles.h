@@ -1,0 +1,26 @@
+#pragma once
+
+// The writers of the register, relationship, fleet, pharmacy and payroll
+// files, registered by area (register_registers.cpp calls each).
+
+class GeneratorDataModule;
+
+class WriterRegistry;
+
+namespace registers {
+
+// Suppliers, orderers and the SIAFIC responsible.
+void registerSupplierFiles(WriterRegistry& registry);
+// Budget-law amendments (2024) and budget norms (2025 on).
+void registerBudgetLawFiles(WriterRegistry& registry);
+// Commitment relations: contracting nature, bidding, works, goal type,
+// liquidation to payment.
+void registerCommitmentRelationFiles(WriterRegistry& registry);
+// Vehicles, machines, owners, lessors, situation and fuelling.
+void registerFleetFiles(WriterRegistry& registry);
+// Pharmacies and their stock.
+void registerPharmacyFiles(WriterRegistry& registry);
+// Liquidation to payroll grouping code, and the payroll grouping codes.
+void registerPayrollFiles(WriterRegistry& registry);
+
+} // namespace registers
