@@ -1,5 +1,6 @@
 #include "ExpenditureRun.h"
 
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 

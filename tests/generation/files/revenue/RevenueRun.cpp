@@ -1,7 +1,5 @@
 #include "RevenueRun.h"
 
-#include "generation/WriterRegistry.h"
-
 #include <QFile>
 #include <stdexcept>
 
@@ -35,40 +33,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-RevenueRun::RevenueRun(int year) : m_year(year), m_fx(year)
+RevenueRun::RevenueRun(int year) : FileWriterRun(year, QStringLiteral("seed/revenue"), {1})
 {
-    ExerciseFixture::runScriptFolder(m_fx.host(), QStringLiteral("seed/revenue"));
     writeCodeTables();
-    m_dm = createGeneratorDataModule(year, m_fx.host());
-    m_dm->setView(&m_view);
-    m_dm->setDataFolder(m_out.path() + u'/');
-    m_dm->setCodeTablesFolder(m_fx.tablesFolder());
-    RunVariables& v = m_dm->vars();
-    v.wCaminho = m_out.path() + u'/';
-    v.wUnidadeGestora = QStringLiteral("201001");
-    v.wEmpresa = QStringLiteral("1");
-    v.wExercicio = QString::number(year);
-    v.wConsolidado = false;
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.setEmpresas({1});
-    v.clearRunFlags();
-    m_dm->resetErrorLog();
-    setPeriod(QDate(year, 3, 1), QDate(year, 3, 31));
-    registerAllWriters();
-}
-
-RevenueRun::~RevenueRun()
-{
-    m_dm->setView(nullptr);
-}
-
-void RevenueRun::setPeriod(const QDate& first, const QDate& last, bool daily)
-{
-    RunVariables& v = m_dm->vars();
-    v.wDiario = daily;
-    v.setPeriodo(first, last, daily ? -1 : last.month() + 1);
-    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
 }
 
 std::vector<RevenueRun::PlanRow> RevenueRun::defaultPlan()
@@ -97,11 +64,11 @@ void RevenueRun::writeCodeTables(const QStringList& revenueCodes, const QStringL
         exp.push_back({c, QStringLiteral("DESPESA EXTRA ") + c});
     for (const PlanRow& r : plan)
         pl.push_back({r.codigo, QStringLiteral("CONTA ") + r.codigo, r.retencao, r.extra});
-    const QString folder = m_fx.tablesFolder();
+    const QString folder = fx().tablesFolder();
     writeFile(folder + QStringLiteral("ZUDAZ_RECEITAEXT_2014.XML"), packet(code, rev));
     writeFile(folder + QStringLiteral("ZUDAZ_DESPESAEXT_2014.XML"), packet(code, exp));
-    if (!planFile(m_year).isEmpty())
-        writeFile(folder + planFile(m_year),
+    if (!planFile(year()).isEmpty())
+        writeFile(folder + planFile(year()),
                   packet({{QStringLiteral("Codigo"), 30}, {QStringLiteral("Descricao"), 300},
                           {QStringLiteral("Retencao"), 10}, {QStringLiteral("Extra"), 10}},
                          pl));
@@ -109,66 +76,5 @@ void RevenueRun::writeCodeTables(const QStringList& revenueCodes, const QStringL
 
 void RevenueRun::removeCodeTable(const QString& fileName)
 {
-    QFile::remove(m_fx.tablesFolder() + fileName);
-}
-
-QStringList RevenueRun::run(const QString& writer)
-{
-    const WriterFn* fn = WriterRegistry::instance().find(m_year, writer);
-    if (!fn)
-        throw std::runtime_error(("no writer " + writer).toStdString());
-    (*fn)(*m_dm);
-    return lines(writer);
-}
-
-GeneratorDataModule::RunOutcome RevenueRun::runBoxes(const QStringList& writers)
-{
-    std::set<int> boxes;
-    for (const QString& w : writers)
-        boxes.insert(m_dm->layout().boxOfWriter(w));
-    return m_dm->runWriters(boxes);
-}
-
-QString RevenueRun::fileName(const QString& writer) const
-{
-    return gentest::fileNameOf(*m_dm, writer);
-}
-
-QString RevenueRun::path(const QString& writer) const
-{
-    return m_dm->vars().wCaminhoPrefixo + fileName(writer);
-}
-
-bool RevenueRun::fileExists(const QString& writer) const
-{
-    return QFile::exists(path(writer));
-}
-
-QByteArray RevenueRun::bytes(const QString& writer) const
-{
-    return gentest::fileBytes(path(writer));
-}
-
-QStringList RevenueRun::lines(const QString& writer) const
-{
-    return gentest::crlfRecordsOf(bytes(writer));
-}
-
-const StatusRow* RevenueRun::statusRow(const QString& writer) const
-{
-    const QString base = m_dm->vars().wPrefixo + fileName(writer).section(u'.', 0, 0) + u'.';
-    for (const StatusRow& r : m_dm->statusList().rows())
-        if (r.caption.startsWith(base))
-            return &r;
-    return nullptr;
-}
-
-QStringList RevenueRun::messages() const
-{
-    return const_cast<ScopedScriptedMessages&>(m_messages)->texts();
-}
-
-const QStringList& RevenueRun::labels() const
-{
-    return m_view.labels;
+    QFile::remove(fx().tablesFolder() + fileName);
 }

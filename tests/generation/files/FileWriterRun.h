@@ -1,0 +1,129 @@
+#pragma once
+
+// Shared by the test programs of the court-file writers: an exercise of a
+// layout year seeded with a family's test rows, and a generator data module
+// set up for court unit 201001, the month of March, without the
+// consolidated export, whose writers a test runs one by one (as the driver
+// would for their boxes) or through the run loop, reading back the files,
+// the status list, the error log, the messages and the status labels.
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
+#include "generation/WriterRegistry.h"
+#include "platform/services/MessageService.h"
+
+#include <QDate>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+class FileWriterRun {
+public:
+    // seedFolder: the family's rows under tests/fixtures ("seed/bank");
+    // entities: the entity codes of court unit 201001 in that seed.
+    FileWriterRun(int year, const QString& seedFolder, const std::vector<int>& entities)
+        : m_year(year), m_fx(year)
+    {
+        ExerciseFixture::runScriptFolder(m_fx.host(), seedFolder);
+        m_dm = createGeneratorDataModule(year, m_fx.host());
+        m_dm->setView(&m_view);
+        m_dm->setDataFolder(m_out.path() + u'/');
+        m_dm->setCodeTablesFolder(m_fx.tablesFolder());
+        RunVariables& v = m_dm->vars();
+        v.wCaminho = m_out.path() + u'/';
+        v.wUnidadeGestora = QStringLiteral("201001");
+        v.wEmpresa = QString::number(entities.front());
+        v.wExercicio = QString::number(year);
+        v.wConsolidado = false;
+        v.wFormatoEmpenho = QStringLiteral("P");
+        v.setEmpresas(entities);
+        v.clearRunFlags();
+        m_dm->resetErrorLog();
+        setMonth(3);
+        registerAllWriters();
+    }
+    virtual ~FileWriterRun() { m_dm->setView(nullptr); }
+    FileWriterRun(const FileWriterRun&) = delete;
+    FileWriterRun& operator=(const FileWriterRun&) = delete;
+
+    ExerciseFixture& fx() { return m_fx; }
+    GeneratorDataModule& dm() { return *m_dm; }
+    int year() const { return m_year; }
+    void exec(const QString& sql) { m_fx.exec(sql); }
+
+    // The period: a month, a single day in daily mode, or any span.
+    void setPeriod(const QDate& first, const QDate& last, bool daily = false)
+    {
+        RunVariables& v = m_dm->vars();
+        v.wDiario = daily;
+        v.setPeriodo(first, last, daily ? -1 : last.month() + 1);
+        v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+        v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    }
+    void setMonth(int month)
+    {
+        const QDate first(m_year, month, 1);
+        setPeriod(first, first.addMonths(1).addDays(-1));
+    }
+    void setDay(int month, int day) { setPeriod(QDate(m_year, month, day), QDate(m_year, month, day), true); }
+    void setConsolidated(bool on) { m_dm->vars().wConsolidado = on; }
+
+    // Runs one writer by its id and returns its file's lines (without
+    // CR LF); empty when there is no file.
+    QStringList run(const QString& writer)
+    {
+        const WriterFn* fn = WriterRegistry::instance().find(m_year, writer);
+        if (!fn)
+            throw std::runtime_error(("no writer " + writer).toStdString());
+        (*fn)(*m_dm);
+        return lines(writer);
+    }
+    // Runs the boxes of these writers through the data module's run loop.
+    GeneratorDataModule::RunOutcome runBoxes(const QStringList& writers)
+    {
+        std::set<int> boxes;
+        for (const QString& w : writers)
+            boxes.insert(m_dm->layout().boxOfWriter(w));
+        return m_dm->runWriters(boxes);
+    }
+
+    // The layout's name of the writer's file, and where the run puts it.
+    QString fileName(const QString& writer) const { return gentest::fileNameOf(*m_dm, writer); }
+    QString path(const QString& writer) const { return m_dm->vars().wCaminhoPrefixo + fileName(writer); }
+    bool fileExists(const QString& writer) const { return QFile::exists(path(writer)); }
+    QByteArray bytes(const QString& writer) const { return gentest::fileBytes(path(writer)); }
+    QStringList lines(const QString& writer) const { return gentest::crlfRecordsOf(bytes(writer)); }
+
+    // The status row of a file (its caption is wPrefixo and the file name,
+    // in whatever case), nullptr when the run has none.
+    const StatusRow* statusRow(const QString& writer) const
+    {
+        const QString caption = m_dm->vars().wPrefixo + fileName(writer);
+        for (const StatusRow& r : m_dm->statusList().rows())
+            if (r.caption.compare(caption, Qt::CaseInsensitive) == 0)
+                return &r;
+        return nullptr;
+    }
+    const std::vector<ErrorLogRow>& errors() { return m_dm->errorLog().rows(); }
+    // Every message shown during the run.
+    QStringList messages() const { return const_cast<ScopedScriptedMessages&>(m_messages)->texts(); }
+    // The status labels the writers showed, in order.
+    const QStringList& labels() const { return m_view.labels; }
+
+private:
+    int m_year;
+    ExerciseFixture m_fx;
+    QTemporaryDir m_out;
+    ScopedScriptedMessages m_messages;
+    gentest::LabelRecorder m_view;
+    std::unique_ptr<GeneratorDataModule> m_dm;
+};
+
+using gentest::blanks;
+using gentest::pad;
+using gentest::right;

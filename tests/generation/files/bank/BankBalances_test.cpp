@@ -1,0 +1,201 @@
+// The opening and monthly balances: the cash record of a court unit with
+// two entities, the cases where there is no cash record or no file at all,
+// closed accounts, accounts whose details map to two type codes, and
+// groups without a balance.
+
+#include "BankGolden.h"
+
+#include <gtest/gtest.h>
+
+using namespace bankgolden;
+
+namespace {
+
+const QString kMensal = QStringLiteral("GerarSaldoMensal");
+const QString kMensalCo = QStringLiteral("GerarSaldoMensalCoConciliado");
+const QString kInicial = QStringLiteral("GerarSaldoInicial");
+
+QStringList cashRecords(const QStringList& lines, int accountAt)
+{
+    QStringList out;
+    for (const QString& l : lines)
+        if (l.mid(accountAt, 13) == QLatin1String("0000000000000"))
+            out << l;
+    return out;
+}
+
+} // namespace
+
+TEST(BankBalances, DISABLED_TheCashRecordOfAUnitWithTwoEntities)
+{
+    // Both entities of unit 201001 have cash accounts: 35,50 for the city
+    // hall (901), 14,50 and 20,00 for the health fund (902, 903).
+    {
+        SCOPED_TRACE("2026");
+        BankRun run(2026);
+        const QStringList cash = cashRecords(run.run(kMensal), 6);
+        ASSERT_EQ(cash.size(), 1);
+        EXPECT_EQ(cash[0].toStdString(),
+                  (QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000070,00" "1") + kPrefeitura)
+                      .toStdString());
+        // Only the health fund's cash left: one record still, with the
+        // unit's first entity's CNPJ.
+        run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA = '901'"));
+        const QStringList fund = cashRecords(run.run(kMensal), 6);
+        ASSERT_EQ(fund.size(), 1);
+        EXPECT_EQ(fund[0].mid(28, 16).toStdString(), "0000000000034,50");
+    }
+    {
+        SCOPED_TRACE("2024 by complementary code");
+        BankRun run(2024);
+        const QStringList cash = cashRecords(run.run(kMensalCo), 21);
+        ASSERT_EQ(cash.size(), 2);
+        EXPECT_EQ(cash[0].mid(35, 23).toStdString(), "500" "1001" "0000000000050,00");
+        EXPECT_EQ(cash[1].mid(35, 23).toStdString(), "600" "1002" "0000000000020,00");
+        for (const QString& c : cash)
+            EXPECT_EQ(c.right(14), kPrefeitura);
+    }
+    {
+        SCOPED_TRACE("2021");
+        BankRun run(2021);
+        const QStringList lines = run.run(kMensal);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last().toStdString(), "201001" "0000000000000" "000000" "000" "0000000000070,00" "1" "000000");
+    }
+}
+
+TEST(BankBalances, DISABLED_CashIsNeverWrittenAlone)
+{
+    // Without a statement balance line of a bank account there is no file
+    // content, whatever the cash accounts hold.
+    for (int year : {2026, 2024, 2021}) {
+        SCOPED_TRACE(year);
+        BankRun run(year);
+        run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA IN ('77', '88', '55')"));
+        EXPECT_TRUE(run.run(kMensal).isEmpty());
+        EXPECT_TRUE(run.fileExists(kMensal));
+        EXPECT_EQ(run.statusRow(kMensal)->state, TStatusArquivo::stNenhumaInformacao);
+        if (year >= 2022 && year <= 2024) {
+            EXPECT_TRUE(run.run(kMensalCo).isEmpty());
+            EXPECT_EQ(run.statusRow(kMensalCo)->state, TStatusArquivo::stNenhumaInformacao);
+        }
+    }
+}
+
+TEST(BankBalances, DISABLED_WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
+{
+    // From 2022 a unit whose cash accounts have no balance line has no cash
+    // record; in 2020 and 2021 the file always ends with one, of zero.
+    for (int year : {2026, 2024, 2022, 2021}) {
+        SCOPED_TRACE(year);
+        BankRun run(year);
+        run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA IN ('901', '902', '903')"));
+        const QStringList lines = run.run(kMensal);
+        ASSERT_EQ(lines.size(), year >= 2022 ? 3 : 4);
+        if (year < 2022) {
+            EXPECT_EQ(lines[3].toStdString(), "201001" "0000000000000" "000000" "000" "0000000000000,00" "1" "000000");
+        }
+        if (year >= 2022 && year <= 2024) {
+            EXPECT_EQ(run.run(kMensalCo).size(), 3);
+        }
+    }
+}
+
+TEST(BankBalances, DISABLED_ClosedAccountsAndDetails)
+{
+    // A closed bank account has no record (66); a closed cash account still
+    // counts in the cash sum. In 2020 and 2021 an account whose details are
+    // all closed has no record either; from 2022 the detail's closing date
+    // plays no part.
+    for (int year : {2026, 2021}) {
+        SCOPED_TRACE(year);
+        BankRun run(year);
+        run.exec(QStringLiteral("UPDATE DESCON SET DATA_ENCERRA = '%1-02-01' WHERE CONTA = '902'").arg(year));
+        run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET DATA_ENCERRA = '%1-02-01' WHERE CONTA = '55'").arg(year));
+        const QStringList lines = run.run(kMensal);
+        QStringList accounts;
+        for (const QString& l : lines)
+            accounts << l.mid(6, 13);
+        if (year >= 2022)
+            EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000055", "0000000000000"}));
+        else
+            EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000000"}));
+        EXPECT_EQ(lines.last().mid(28, 16).toStdString(), "0000000000070,00");
+    }
+}
+
+TEST(BankBalances, DISABLED_AnAccountWhoseDetailsHaveTwoTypeCodes)
+{
+    // 77 gets a second detail on a court code of type 1: the monthly files
+    // write its whole balance once per type code, the opening balance the
+    // sum of each code's own details.
+    BankRun run(2026);
+    run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN, SALDOINICIAL)"
+                            " VALUES ('77', '2', 10, '111111900', '1.500', 125.00)"));
+    const QStringList monthly = run.run(kMensal);
+    EXPECT_TRUE(monthly.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000012500,00" "7") + kFundo));
+    EXPECT_TRUE(monthly.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000012500,00" "1") + kFundo));
+    const QStringList opening = run.run(kInicial);
+    EXPECT_TRUE(opening.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000010000,00" "7") + kFundo));
+    EXPECT_TRUE(opening.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000000125,00" "1") + kFundo));
+
+    // 2024: each type code's record holds the account's balance once, two
+    // details of one code (88) included.
+    BankRun co(2024);
+    co.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
+                           " VALUES ('77', '2', 10, '111111900', '1.500')"));
+    co.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
+                           " VALUES ('77', '3', 11, '111111900', '1.540')"));
+    QStringList values;
+    for (const QString& l : co.run(kMensalCo))
+        if (l.mid(21, 13) == QLatin1String("0000000000077"))
+            values << l.mid(34, 1) + u' ' + l.mid(42, 16);
+    values.sort();
+    EXPECT_EQ(values, (QStringList{"1 0000000012500,00", "7 0000000012500,00"}));
+}
+
+TEST(BankBalances, DISABLED_GroupsWithoutOpeningBalanceHaveNoRecord)
+{
+    BankRun run(2026);
+    run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = NULL WHERE CONTA IN ('77', '902', '903')"));
+    QStringList accounts;
+    for (const QString& l : run.run(kInicial))
+        accounts << l.mid(6, 13) + u' ' + l.right(14);
+    accounts.sort();
+    EXPECT_EQ(accounts, (QStringList{QStringLiteral("0000000000000 ") + kPrefeitura,
+                                     QStringLiteral("0000000000055 ") + kFundoSaude,
+                                     QStringLiteral("0000000000088 ") + kPrefeitura}));
+
+    // Every group skipped: an empty file, with nothing to report, although
+    // the query had rows.
+    run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = NULL"));
+    run.dm().vars().wGerouDados = false;
+    EXPECT_TRUE(run.run(kInicial).isEmpty());
+    EXPECT_TRUE(run.fileExists(kInicial));
+    EXPECT_EQ(run.statusRow(kInicial)->state, TStatusArquivo::stNenhumaInformacao);
+    EXPECT_TRUE(run.dm().vars().wGerouDados);
+}
+
+TEST(BankBalances, DISABLED_SignOfTheBalancesByLayoutYear)
+{
+    // A negative balance keeps its sign up to 2022 and loses it from 2023.
+    const struct {
+        int year;
+        const char* value;
+    } cases[] = {{2020, "-000000000150,00"}, {2022, "-000000000150,00"}, {2023, "0000000000150,00"},
+                 {2025, "0000000000150,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        BankRun run(c.year);
+        run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = -150 WHERE CONTA = '88' AND CONTAD = '1'"));
+        QString monthly, opening;
+        for (const QString& l : run.run(kMensal))
+            if (l.mid(6, 13) == QLatin1String("0000000000088"))
+                monthly = l.mid(28, 16);
+        for (const QString& l : run.run(kInicial))
+            if (l.mid(6, 13) == QLatin1String("0000000000088"))
+                opening = l.mid(28, 16);
+        EXPECT_EQ(monthly.toStdString(), c.value);
+        EXPECT_EQ(opening.toStdString(), c.value);
+    }
+}

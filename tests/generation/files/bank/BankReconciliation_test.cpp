@@ -1,0 +1,104 @@
+// The bank reconciliation with pending items: which accounts and elements
+// reach the file, their order and numbering, and the value's sign by
+// layout year.
+
+#include "BankGolden.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace bankgolden;
+
+namespace {
+
+const QString kConciliacao = QStringLiteral("GerarConciliacaoBancaria");
+
+// Account, sequence and record type of each record: "77 00000001 5".
+QStringList outline(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& l : lines)
+        out << l.mid(6, 13).remove(QRegularExpression(QStringLiteral("^0+"))) + u' ' + l.mid(28, 8) + u' '
+                   + l.mid(36, 1);
+    return out;
+}
+
+} // namespace
+
+TEST(BankReconciliation, DISABLED_PendingItemsOfTheMonth)
+{
+    BankRun run(2026);
+    const QStringList lines = run.run(kConciliacao);
+    const QStringList want = reconciliation2026();
+    ASSERT_EQ(lines.size(), want.size());
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].toStdString(), want[i].toStdString()) << "record " << i;
+    // The pending items of 77 with their description, date, document and
+    // value, one of each group of the reconciliation.
+    EXPECT_EQ(outline(lines).mid(0, 5),
+              (QStringList{"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1"}));
+}
+
+TEST(BankReconciliation, DISABLED_WhichAccountsAndElementsAreWritten)
+{
+    const struct Case {
+        const char* name;
+        const char* change;
+        QStringList outline;
+    } cases[] = {
+        {"conta incluída depois do período",
+         "UPDATE DESCON SET DT_INSERIR = '2026-04-01' WHERE CONTA = '88'",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", " 00000006 1",
+          "55 00000007 5", "55 00000008 1", " 00000009 1", " 00000010 1"}},
+        {"detalhe encerrado",
+         "UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2026-03-31' WHERE CONTA = '55'",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
+          "88 00000007 1", " 00000008 1", " 00000009 1", " 00000010 1"}},
+        {"item repetido",
+         "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
+         " VALUES ('2026-03-31', '55', 2, 'Cheque 77', '2026-03-31', '77', NULL, 100.00)",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
+          "88 00000007 1", " 00000008 1", "55 00000009 5", "55 00000010 1", " 00000011 1", " 00000012 1"}},
+        {"dois códigos de tipo",
+         "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE) VALUES ('88', '3', 10, '111115001')",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
+          "88 00000007 3", "88 00000008 1", "88 00000009 1", " 00000010 1", "55 00000011 5", "55 00000012 1",
+          " 00000013 1", " 00000014 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankRun run(2026);
+        run.exec(QString::fromUtf8(c.change));
+        EXPECT_EQ(outline(run.run(kConciliacao)), c.outline);
+    }
+}
+
+TEST(BankReconciliation, DISABLED_ItemValuesBySignAndLayoutYear)
+{
+    // 88's negative item: signed up to 2022, without sign from 2023; an
+    // item with a credit and a debit is written with their sum.
+    const struct {
+        int year;
+        const char* value;
+    } cases[] = {{2020, "-000000000020,00"}, {2022, "-000000000020,00"}, {2023, "0000000000020,00"},
+                 {2026, "0000000000020,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        BankRun run(c.year);
+        const QStringList lines = run.run(kConciliacao);
+        ASSERT_EQ(lines.size(), 12);
+        EXPECT_EQ(lines[5].mid(212, 16).toStdString(), c.value);
+        EXPECT_EQ(lines[1].mid(212, 16).toStdString(), "0000000000045,00");
+    }
+}
+
+TEST(BankReconciliation, DISABLED_TheDayIsTheReconciliationOfThatDay)
+{
+    BankRun run(2026);
+    run.setDay(3, 15);
+    EXPECT_EQ(run.run(kConciliacao), reconciliationOfTheDay2026());
+    // A day without reconciliation rows: an empty file, nothing to report.
+    run.setDay(3, 16);
+    EXPECT_TRUE(run.run(kConciliacao).isEmpty());
+    EXPECT_EQ(run.statusRow(kConciliacao)->state, TStatusArquivo::stNenhumaInformacao);
+}
