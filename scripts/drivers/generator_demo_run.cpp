@@ -4,7 +4,8 @@
 // then the consolidated export, which takes in the pension fund whose court
 // unit code was typed with seven digits. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
-// log.
+// log. Then the register, relationship, fleet, pharmacy and payroll files
+// of the city hall in March, pictured with their error grid.
 //
 //   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures>
 //
@@ -103,9 +104,33 @@ int main(int argc, char** argv)
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
     QCoreApplication::processEvents();
     w->grab().save(pictures + QStringLiteral("/gerador_marco_consolidado_erros.png"));
-    for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
-        std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
-                    qPrintable(e.solucao));
+    auto printErrors = [&] {
+        for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
+            std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
+                        qPrintable(e.solucao));
+    };
+    printErrors();
+
+    // The register, relationship, fleet, pharmacy and payroll files of the
+    // city hall in March.
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 100);
+    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
+    for (const char* writer :
+         {"GerarFornecedores", "GerarOrdenador", "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao",
+          "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento", "GerarRelacionamentoEmpenhoTipoMeta",
+          "GerarResponsavelSiafic", "GerarAlteracaoLoa", "GerarNormasOrcamentarias",
+          "GerarRelacionamentoEmpenhoNaturezaContratacao", "GerarRelacionamentoLiquidacaoPagamento", "GerarVeiculos",
+          "GerarMaquinas", "GerarSituacaoFrota", "GerarAbastecimento", "GerarProprietarioFrota",
+          "GerarLocadorPrestador", "GerarEstoqueFarmacia", "GerarFarmacia", "GerarCodigoAgrupamentoFolhaPagamento"}) {
+        const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
+        if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
+            b->setChecked(true);
+    }
+    gerar(false, "gerador_marco_cadastros.png");
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
+    QCoreApplication::processEvents();
+    w->grab().save(pictures + QStringLiteral("/gerador_marco_cadastros_erros.png"));
+    printErrors();
     screen.reset();
     return 0;
 }
