@@ -47,13 +47,6 @@ SqlText fleetSource(const char* sql, const char* alias, const RunVariables& run,
     return t;
 }
 
-// The lessor's CPF/CNPJ of a leased item, zero otherwise.
-void setLessor(const Query& row, RowOutcome& out)
-{
-    out.set(QStringLiteral("LOCADOR"),
-            trimmed(row, "TIPOFROTA") == QLatin1String("2") ? row.value(QStringLiteral("CPFCNPJ")) : DbValue("0"));
-}
-
 // ------------------------------------------------------ vehicles, machines
 
 // Items in service at the period's end: ownership 2 leased (the lessor's
@@ -96,100 +89,94 @@ const YearTable<FleetEdition> kMachineEditions{QStringLiteral("GerarMaquinas"), 
     {2024, 2024, {{"51. MAQUINAS", 51, "MAQUINAS"}, false}},
 }};
 
-RecordField lessorField(bool present)
-{
-    return {"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR")),
-            [present](const RecordContext&) { return present; }};
-}
-
-class VehiclesFile : public CourtFileWriter {
-public:
-    explicit VehiclesFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kVehicleEditions.at(dm.year()).file), m_e(kVehicleEditions.at(dm.year()))
-    {
-    }
-    static std::vector<int> years() { return kVehicleEditions.years(); }
-
-    const RecordLayout& record() const override
-    {
-        auto make = [](bool lessor) {
-            return RecordLayout{
-                {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-                {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
-                {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD"))},
-                {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM"))},
-                {"modelo TCE", 6, Chain::number, Src::col(QStringLiteral("VINCULO_TCE"))},
-                {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-                {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
-                lessorField(lessor),
-            };
-        };
-        static const RecordLayout withLessor = make(true);
-        static const RecordLayout withoutLessor = make(false);
-        return m_e.lessorField ? withLessor : withoutLessor;
-    }
-
-    SqlText recordSource() const override
-    {
-        return fleetSource(kVehiclesSql, "E", run(), startsInJanuary(run()));
-    }
-
-    void checkRow(const Query& row, RowOutcome& out) override
-    {
-        setLessor(row, out);
-        const QString plate = row.value(QStringLiteral("PLACA")).asString();
-        const QString solution = QStringLiteral("INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\"");
-        if (trimmed(row, "RENAVAM").isEmpty())
-            out.fail(plate, QStringLiteral("RENAVAM NÃO INFORMADO "), solution);
-        if (trimmed(row, "TIPOFROTA") == QLatin1String("2") && trimmed(row, "CPFCNPJ").isEmpty())
-            out.fail(plate, QStringLiteral("LOCADOR NÃO INFORMADO "), solution);
-    }
-
-private:
-    const FleetEdition& m_e;
+// A vehicle or a machine: its statement, the record's fields before the
+// lessor's, the identifier of its error rows and its checks.
+struct FleetItemKind {
+    const YearTable<FleetEdition>& editions;
+    const char* sql;
+    std::vector<RecordField> (*fields)();
+    const char* id;
+    bool checksRenavam;
+    const char* solution;
 };
 
-class MachinesFile : public CourtFileWriter {
-public:
-    explicit MachinesFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kMachineEditions.at(dm.year()).file), m_e(kMachineEditions.at(dm.year()))
-    {
-    }
-    static std::vector<int> years() { return kMachineEditions.years(); }
+std::vector<RecordField> vehicleFields()
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+        {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD"))},
+        {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM"))},
+        {"modelo TCE", 6, Chain::number, Src::col(QStringLiteral("VINCULO_TCE"))},
+        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+    };
+}
 
-    const RecordLayout& record() const override
+std::vector<RecordField> machineFields()
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA"))},
+        {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO"))},
+        {"modelo", 50, Chain::plain, Src::col(QStringLiteral("MODELO"))},
+        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+    };
+}
+
+// The solutions' quotes are as the host suite's other messages have them.
+const FleetItemKind kVehicles{kVehicleEditions, kVehiclesSql, vehicleFields, "PLACA", true,
+                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\""};
+const FleetItemKind kMachines{kMachineEditions, kMachinesSql, machineFields, "SEQUENCIA", false,
+                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas"};
+
+class FleetItemsFile : public CourtFileWriter {
+public:
+    FleetItemsFile(GeneratorDataModule& dm, const FleetItemKind& kind)
+        : CourtFileWriter(dm, kind.editions.at(dm.year()).file), m_kind(kind)
     {
-        auto make = [](bool lessor) {
-            return RecordLayout{
-                {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-                {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA"))},
-                {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO"))},
-                {"modelo", 50, Chain::plain, Src::col(QStringLiteral("MODELO"))},
-                {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-                {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
-                lessorField(lessor),
-            };
-        };
-        static const RecordLayout withLessor = make(true);
-        static const RecordLayout withoutLessor = make(false);
-        return m_e.lessorField ? withLessor : withoutLessor;
+        std::vector<RecordField> fields = kind.fields();
+        // From 2025 the lessor's document again: zeros for an owned item.
+        if (kind.editions.at(dm.year()).lessorField)
+            fields.push_back({"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR"))});
+        m_record = RecordLayout(std::move(fields));
     }
+
+    const RecordLayout& record() const override { return m_record; }
 
     SqlText recordSource() const override
     {
-        return fleetSource(kMachinesSql, "E", run(), startsInJanuary(run()));
+        return fleetSource(m_kind.sql, "E", run(), startsInJanuary(run()));
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        setLessor(row, out);
-        if (trimmed(row, "TIPOFROTA") == QLatin1String("2") && trimmed(row, "CPFCNPJ").isEmpty())
-            out.fail(row.value(QStringLiteral("SEQUENCIA")).asString(), QStringLiteral("LOCADOR NÃO INFORMADO "),
-                     QStringLiteral("INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas"));
+        const bool leased = trimmed(row, "TIPOFROTA") == QLatin1String("2");
+        out.set(QStringLiteral("LOCADOR"), leased ? row.value(QStringLiteral("CPFCNPJ")) : DbValue("0"));
+        const QString id = row.value(QString::fromLatin1(m_kind.id)).asString();
+        const QString solution = QString::fromUtf8(m_kind.solution);
+        if (m_kind.checksRenavam && trimmed(row, "RENAVAM").isEmpty())
+            out.fail(id, QStringLiteral("RENAVAM NÃO INFORMADO "), solution);
+        if (leased && trimmed(row, "CPFCNPJ").isEmpty())
+            out.fail(id, QStringLiteral("LOCADOR NÃO INFORMADO "), solution);
     }
 
 private:
-    const FleetEdition& m_e;
+    const FleetItemKind& m_kind;
+    RecordLayout m_record;
+};
+
+class VehiclesFile : public FleetItemsFile {
+public:
+    explicit VehiclesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kVehicles) {}
+    static std::vector<int> years() { return kVehicleEditions.years(); }
+};
+
+class MachinesFile : public FleetItemsFile {
+public:
+    explicit MachinesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kMachines) {}
+    static std::vector<int> years() { return kMachineEditions.years(); }
 };
 
 // ---------------------------------------------------------- owners, lessors

@@ -32,6 +32,8 @@ QString supplierKind(const QString& document);
 
 // The goal type of a commitment (layouts up to 2024) from its source of
 // funds, element, sub-element and the standard filter of its resource link.
+// Not the commitments file's goal type: that one takes the COVID19 filter
+// before the element lists, this one after them.
 QString goalType(const QString& foncodigo, const QString& elemento, const QString& sub, const QString& filtroPadrao);
 
 // Whether a commitment of the given group, element and sub-element (the
