@@ -8,6 +8,8 @@
 #include "RegistersRun.h"
 #include "registers_golden.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -314,4 +316,45 @@ TEST(RegistersChecks, ValueLongerThanItsFieldIsAnError)
     EXPECT_EQ(laws.errors[0].seq, 49);
     EXPECT_EQ(laws.errors[0].tipo, QStringLiteral("NORMASORCAMENTARIAS"));
     EXPECT_EQ(laws.errors[0].id, QStringLiteral("NÚMERO DA LEI: 12342025"));
+}
+
+TEST(RegistersChecks, SiaficSupplierFromTheSettings)
+{
+    // The software supplier's identification is the installation's, read
+    // from the settings file; a CNPJ that is not fourteen digits keeps the
+    // record out.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("zobetcepb.ini"));
+    const QByteArray previous = qgetenv("ZOBE_SETTINGS");
+    qputenv("ZOBE_SETTINGS", ini.toLocal8Bit());
+    auto write = [&](const char* cnpj) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The settings file is Windows-1252.
+        f.write((QStringLiteral("[Siafic]\nFornecedorCnpj=") + QString::fromLatin1(cnpj)
+                 + QStringLiteral("\nFornecedorRazaoSocial=Sistemas Públicos Ltda\nFornecedorTelefone=83322211000\n"
+                                  "FornecedorEmail=suporte@sistemas.com.br\nFornecedorProduto=Contabilidade Pública\n"))
+                    .toLatin1());
+    };
+    write("12345678000195");
+    const Result r = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch);
+    write("1234567800019");
+    const Result shortCnpj = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch);
+    if (previous.isNull())
+        qunsetenv("ZOBE_SETTINGS");
+    else
+        qputenv("ZOBE_SETTINGS", previous);
+
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_EQ(field(r.lines[0], 7, 171).toStdString(),
+              L({"12345678000195", T("Sistemas Públicos Ltda", 80), "83322211000", T("suporte@sistemas.com.br", 30),
+                 T("Contabilidade Pública", 30)})
+                  .toStdString());
+
+    EXPECT_EQ(shortCnpj.state, TStatusArquivo::stDadosIncorretos);
+    ASSERT_EQ(shortCnpj.errors.size(), 1u);
+    EXPECT_EQ(shortCnpj.errors[0].seq, 48);
+    EXPECT_EQ(shortCnpj.errors[0].id, QStringLiteral("CNPJ DO FORNECEDOR DO SOFTWARE: 1234567800019"));
 }
