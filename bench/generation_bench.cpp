@@ -323,16 +323,17 @@ void buildExpenditure(Connection& c, const Size& s, int year)
 // in a list of its own, run after the budget files in main().
 struct BenchFile {
     QString writer;
-    std::function<budget::SqlText(const RunVariables&)> source;
+    std::function<SqlText(GeneratorDataModule&)> source;
 };
 
-std::vector<BenchFile> budgetFiles(int year)
+// Files of the one writer shape: their record source is the writer's own.
+std::vector<BenchFile> courtFiles(const std::vector<QString>& ids)
 {
     std::vector<BenchFile> files;
-    for (const auto& w : budget::makeBudgetWriters(year)) {
-        const QString id = w->writerName();
-        files.push_back({id, [id, year](const RunVariables& run) {
-                             return budget::makeBudgetWriter(id, year)->recordSource(run);
+    for (const QString& id : ids) {
+        files.push_back({id, [id](GeneratorDataModule& dm) {
+                             const auto w = WriterRegistry::instance().make(dm, id);
+                             return w ? w->recordSource() : SqlText();
                          }});
     }
     return files;
@@ -346,17 +347,15 @@ std::vector<BenchFile> expenditureFiles(int year)
     std::vector<BenchFile> files;
     for (int i = 0; i < 8; ++i) {
         const auto file = static_cast<ExpenditureFile>(i);
-        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](const RunVariables& run) {
+        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](GeneratorDataModule& dm) {
                              const ExpenditureLayout* l = expenditureLayout(file, year);
-                             budget::SqlText t;
+                             SqlText t;
                              t.sql = QString::fromUtf8(l->sql);
                              t.sql.replace(QStringLiteral("%ENTIDADE%"),
-                                           run.wConsolidado ? QString()
-                                                            : QStringLiteral(" AND (%1.EMPRESA IN(%2))")
-                                                                  .arg(QLatin1String(entityAlias(file)), run.wListaEmpresas));
+                                           entityCondition(QLatin1String(entityAlias(file)), dm.vars(), t.params));
                              t.sql.replace(QStringLiteral("%VALIDOS%"), QString());
-                             t.params = {{QStringLiteral("DATAI"), run.dataInicial},
-                                         {QStringLiteral("DATAF"), run.dataFinal}};
+                             t.bind(QStringLiteral("DATAI"), dm.vars().dataInicial);
+                             t.bind(QStringLiteral("DATAF"), dm.vars().dataFinal);
                              return t;
                          }});
     }
@@ -459,7 +458,7 @@ int main(int argc, char** argv)
     std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
     double totalWriter = 0;
     double totalQuery = 0;
-    const auto drain = [&host](const budget::SqlText& t) {
+    const auto drain = [&host](const SqlText& t) {
         long rows = 0;
         Query q(host, t.sql);
         q.setParams(t.params);
@@ -468,7 +467,7 @@ int main(int argc, char** argv)
         return rows;
     };
     constexpr int kRounds = 3; // best of three, for both timings
-    std::vector<BenchFile> files = budgetFiles(year);
+    std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : expenditureFiles(year))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
@@ -481,7 +480,7 @@ int main(int argc, char** argv)
         long rows = 0;
         for (int round = 0; round < kRounds; ++round) {
             // The statement drained with nothing done per row ...
-            const budget::SqlText t = f.source(dm->vars());
+            const SqlText t = f.source(*dm);
             clock.restart();
             rows = drain(t);
             queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);

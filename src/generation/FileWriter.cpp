@@ -97,12 +97,6 @@ FileWriter::~FileWriter()
         m_file->close();
 }
 
-QString FileWriter::entityFilter(const QString& alias)
-{
-    m_dm.vars().wFiltroEmpresa = m_dm.filtroEmpresa(alias);
-    return m_dm.vars().wFiltroEmpresa;
-}
-
 void FileWriter::beginRows(int expectedRows)
 {
     m_dm.vars().wGerouDados = true;

@@ -34,13 +34,16 @@ struct WriterFile {
 
 // The frame every court file writer runs in. The writer creates one
 // FileWriter for its file, runs its query, writes its records, logs the
-// records the court would reject and calls finish():
+// records the court would reject and calls finish(). Court-file writers do
+// not use it directly: runCourtFile (CourtFileWriter.h) drives it for them.
 //
 //   void gerarPagamentos(GeneratorDataModule& dm)
 //   {
 //       FileWriter w(dm, {"GerarPagamentos", "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
-//       Query q(dm.host(), sql + dm.filtroEmpresa("A"));
-//       q.setParam(...);
+//       SqlText t(sql);
+//       t.fillEntities("ENTIDADES", "A", dm.vars());
+//       Query q(dm.host(), t.sql);
+//       q.setParams(t.params);
 //       w.forEachRow(q, [&](const Query& row) {
 //           if (...) w.logError("EMPENHO: " + ..., "ERRO", "SOLUCAO");
 //           w.writeRecord(layoutPagamentos, QueryRow(row));
@@ -76,10 +79,6 @@ public:
     // wPrefixo + file name: the status-list caption.
     const QString& statusName() const { return m_statusName; }
     bool isDraftBudget() const { return m_draftBudget; }
-
-    // The entity filter for the query's table alias (also kept in
-    // wFiltroEmpresa).
-    QString entityFilter(const QString& alias);
 
     // Runs the query and calls `perRow` for each row, then advances the
     // per-file bar; sets wGerouDados when a row comes, the status

@@ -215,7 +215,7 @@ void GeneratorDriver::_Marcar_todos()
 {
     _CHECKBOX(1);
     const bool janeiro = vars().mesInicial() == QLatin1String("01");
-    for (int b : layout().marcarTodosOutsideJanuary)
+    for (int b : layout().marcarTodosOutsideJanuaryBoxes())
         m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), janeiro);
 }
 
@@ -603,7 +603,9 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
 {
     const RunVariables& v = vars();
     const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)}};
-    if (marcadas.count(layout().commitmentsBox)) {
+    // The commitments and liquidations files, wherever the layout puts
+    // their boxes.
+    if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarEmpenhos")))) {
         const QString vinculo = layout().afterRunJoinsLinkCode
                                     ? QStringLiteral(" INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND"
                                                      " V.VINCODIGO = A.VINCODIGO ")
@@ -618,7 +620,7 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
                                  " (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
             fim);
     }
-    if (marcadas.count(layout().liquidationsBox))
+    if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarLiquidacao"))))
         m_ctx.host->execute(QStringLiteral("UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = :DATAFINAL) "), fim);
     if (!v.wEmpresa.isEmpty() && !v.wDiario) {
         bool ok = false;

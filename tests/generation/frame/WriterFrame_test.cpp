@@ -1,6 +1,8 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
+#include "generation/YearTable.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -262,17 +264,30 @@ TEST_F(Frame, BoxesWithoutAvailableWriterArePassedOver)
     EXPECT_TRUE(QFile::exists(file("Acao.txt")));
 }
 
-TEST_F(Frame, EntityFilterFormsAndSqlStaysValidWithoutEntities)
+TEST_F(Frame, EntityConditionBindsTheCodesAndSelectsNothingWithoutEntities)
 {
-    EXPECT_EQ(dm->filtroEmpresa("A"), " AND (A.EMPRESA IN(1,2))");
+    // The codes are bound values, never pasted into the text.
+    SqlParams params;
+    EXPECT_EQ(entityCondition("A", dm->vars(), params), " AND (A.EMPRESA IN(:EMP0,:EMP1)) ");
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0].first, "EMP0");
+    EXPECT_EQ(params[0].second.asInt(), 1);
+    EXPECT_EQ(params[1].second.asInt(), 2);
+
+    // A court unit without entities: a valid query that returns nothing.
     dm->vars().setEmpresas({});
-    const QString none = dm->filtroEmpresa("T");
-    EXPECT_EQ(none, " AND (T.EMPRESA IN(NULL))");
-    Query q(dm->host(), "SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1" + none);
+    SqlText t("SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1 {ENTIDADES}");
+    t.fillEntities("ENTIDADES", "T", dm->vars());
+    t.checkFilled();
+    Query q(dm->host(), t.sql);
+    q.setParams(t.params);
     q.open();
     EXPECT_TRUE(q.eof());
+
+    SqlParams none;
     dm->vars().wConsolidado = true;
-    EXPECT_EQ(dm->filtroEmpresa("A"), "");
+    EXPECT_EQ(entityCondition("A", dm->vars(), none), "");
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
@@ -423,4 +438,28 @@ TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
     EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
     ASSERT_EQ(dm->errorLog().count(), 2);
     EXPECT_EQ(dm->errorLog().rows()[1].id, "VALOR: 10000000000000,00");
+}
+
+TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)
+{
+    const YearTable<int> t{"GerarTeste", {{2025, 2026, 2}, {2020, 2024, 1}}};
+    EXPECT_EQ(t.at(2020), 1);
+    EXPECT_EQ(t.at(2024), 1);
+    EXPECT_EQ(t.at(2025), 2);
+    EXPECT_EQ(t.years(), (std::vector<int>{2020, 2021, 2022, 2023, 2024, 2025, 2026}));
+    EXPECT_THROW(t.at(2019), AppError);
+    EXPECT_THROW(t.at(2027), AppError);
+    EXPECT_EQ(t.find(2027), nullptr);
+}
+
+TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)
+{
+    SqlText t("SELECT 1 FROM {TABELA} WHERE X = :X");
+    EXPECT_THROW(t.fill("OUTRA", "DESDIS"), std::logic_error);
+    EXPECT_THROW(t.checkFilled(), std::logic_error);
+    t.fill("TABELA", "DESDIS").bind("X", 1).bind("X", 2);
+    EXPECT_NO_THROW(t.checkFilled());
+    EXPECT_EQ(t.sql, "SELECT 1 FROM DESDIS WHERE X = :X");
+    ASSERT_EQ(t.params.size(), 1u);
+    EXPECT_EQ(t.params[0].second.asInt(), 2);
 }

@@ -520,8 +520,8 @@ TEST_F(Generator, AfterRunUpdatesFollowTheCommitmentsAndLiquidationsBoxes)
             qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
         }
         button(*w, "BtnDesmarcar")->click();
-        w->fileBox(w->layout().commitmentsBox)->setChecked(true);
-        w->fileBox(w->layout().liquidationsBox)->setChecked(true);
+        w->fileBox(w->layout().boxOfWriter("GerarEmpenhos"))->setChecked(true);
+        w->fileBox(w->layout().boxOfWriter("GerarLiquidacao"))->setChecked(true);
         gerar(*w);
         EXPECT_EQ(msgs->texts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
         const QString cleared = c.daily ? QStringLiteral("S") : QStringLiteral("N");
