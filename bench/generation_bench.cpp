@@ -15,6 +15,7 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/Query.h"
 
 #include <functional>
@@ -469,6 +470,8 @@ int main(int argc, char** argv)
     constexpr int kRounds = 3; // best of three, for both timings
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : expenditureFiles(year))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(registers::registerWriterIds()))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);

@@ -3,11 +3,11 @@
 // 'LOA') of the period, with their kind of credit, court protocol, kind of
 // authorization and amount.
 
+#include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 
 namespace registers {

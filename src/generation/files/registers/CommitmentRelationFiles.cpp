@@ -4,13 +4,14 @@
 // goal type ("RelacionamentoEmpenhoTipoMeta.txt") and the payments of each
 // liquidation ("RelacionamentoLiquidacaoPagamento.txt").
 
-#include "generation/GeneratorDataModule.h"
+#include "generation/CourtCodeTable.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
-#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "generation/files/ContractingNature.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 
@@ -418,9 +419,8 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '202
 struct GoalEdition {
     FileEdition file;
     const char* sql;
-    // The court's sub-element table: its edition, the width of its
-    // sub-elements and the element's catch-all sub-element.
-    const char* subElementTable;
+    // The court's sub-element table (the layout's edition): the width of
+    // its sub-elements and the element's catch-all sub-element.
     int subWidth;
     const char* catchAll;
 };
@@ -428,10 +428,10 @@ struct GoalEdition {
 // The error rows go with the commitments file's (sequence 15, "EMPENHOS").
 // clang-format off
 const YearTable<GoalEdition> kGoalEditions{QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), {
-    {2024, 2024, {{"46. RELACIONAMENTOEMPENHOTIPOMETA", 15, "EMPENHOS"}, kGoal2022Sql, "ZUDAZ_SUBELEMDESP_2022.XML", 3, "099"}},
-    {2022, 2023, {{"44. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2022Sql, "ZUDAZ_SUBELEMDESP_2022.XML", 3, "099"}},
-    {2021, 2021, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, "ZUDAZ_SUBELEMDESP_2021.XML", 3, "099"}},
-    {2020, 2020, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, "ZUDAZ_SUBELEMDESP_2019.XML", 2, "99"}},
+    {2024, 2024, {{"46. RELACIONAMENTOEMPENHOTIPOMETA", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
+    {2022, 2023, {{"44. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
+    {2021, 2021, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 3, "099"}},
+    {2020, 2020, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 2, "99"}},
 }};
 // clang-format on
 
@@ -460,7 +460,7 @@ public:
 
     void prepare() override
     {
-        m_subElements.load(dm().codeTablesFolder(), QString::fromLatin1(m_e.subElementTable));
+        m_subElements.load(dm().codeTablesFolder(), dm().layout().codeTables.subelementosDespesa);
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
@@ -491,7 +491,7 @@ public:
 
 private:
     const GoalEdition& m_e;
-    ExpenseCodeTable m_subElements;
+    CourtCodeTable m_subElements;
 };
 
 // -------------------------------------------------- liquidation to payment

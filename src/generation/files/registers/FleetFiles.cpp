@@ -9,11 +9,11 @@
 // centre's or the destination's. {CADASTRO} is the registration-date
 // condition (fleetRegistrationCondition).
 
+#include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 
 namespace registers {

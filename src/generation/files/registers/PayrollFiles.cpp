@@ -4,11 +4,11 @@
 // and 2021). A code is sent as the period's prefix (payrollPrefix) and the
 // last eight characters of the code registered.
 
+#include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 
 namespace registers {

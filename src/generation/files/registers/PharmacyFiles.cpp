@@ -2,11 +2,11 @@
 // cost centres that issue medicines (stock items of the court's accounts
 // 1156105... in and 3311108... out).
 
+#include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 
 namespace registers {

@@ -3,11 +3,16 @@
 // The writers of the register, relationship, fleet, pharmacy and payroll
 // files, registered by area (register_registers.cpp calls each).
 
-class GeneratorDataModule;
+#include <QString>
+#include <vector>
 
 class WriterRegistry;
 
 namespace registers {
+
+// The family's writer ids in the order of the 2026 boxes, the files of older
+// layouts beside the boxes they stood by.
+const std::vector<QString>& registerWriterIds();
 
 // Suppliers, orderers and the SIAFIC responsible.
 void registerSupplierFiles(WriterRegistry& registry);

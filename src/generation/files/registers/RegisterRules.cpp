@@ -7,11 +7,6 @@
 
 namespace registers {
 
-bool startsInJanuary(const RunVariables& run)
-{
-    return run.dataInicial.isValid() && run.dataInicial.month() == 1;
-}
-
 QString payrollPrefix(int periodIndex)
 {
     return periodIndex < 0 ? QStringLiteral("00") : CompletaZerosInteiro(periodIndex + 1, 2);
@@ -77,22 +72,6 @@ bool readWholeNumber(const QString& text, int& value)
     bool ok = false;
     value = text.trimmed().toInt(&ok);
     return ok;
-}
-
-bool contractingNatureRequired(const QString& grupo, const QString& elemento, const QString& sub)
-{
-    int elem = 0;
-    if (!readWholeNumber(elemento, elem))
-        return true;
-    if ((elem >= 30 && elem <= 39) || elem == 51 || elem == 52)
-        return true;
-    int g = 0;
-    if (!readWholeNumber(grupo, g))
-        return true;
-    if ((g != 3 && g != 4) || (elem != 92 && elem != 93))
-        return false;
-    int s = 0;
-    return !readWholeNumber(sub, s) || s < 106 || s > 111;
 }
 
 QString fleetRegistrationCondition(bool upToPeriodEnd)

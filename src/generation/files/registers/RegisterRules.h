@@ -12,10 +12,6 @@ struct RunVariables;
 
 namespace registers {
 
-// The period starts in January (a January month, the draft budget, the
-// budget or a day of January).
-bool startsInJanuary(const RunVariables& run);
-
 // The payroll files' period prefix: the period list's index plus one in two
 // digits ("01 - PLOA" 01, "01 - Orçamento" 02, "01 - Janeiro" 03 ...
 // "12 - Dezembro" 14), "00" for a day.
@@ -35,13 +31,6 @@ QString supplierKind(const QString& document);
 // Not the commitments file's goal type: that one takes the COVID19 filter
 // before the element lists, this one after them.
 QString goalType(const QString& foncodigo, const QString& elemento, const QString& sub, const QString& filtroPadrao);
-
-// Whether a commitment of the given group, element and sub-element (the
-// court classification's characters 11 to 13) must have its contracting
-// nature informed. Elements 30 to 39, 51 and 52 must; so must groups 3 and
-// 4 with elements 92 and 93 outside sub-elements 106 to 111. A group,
-// element or sub-element that is not a number must as well.
-bool contractingNatureRequired(const QString& grupo, const QString& elemento, const QString& sub);
 
 // The fleet's registration-date condition on V.DTCADASTRO: items registered
 // within the period (or without a date); with `upToPeriodEnd`, every item

@@ -1,13 +1,13 @@
 // Suppliers ("Fornecedores.txt"), orderers ("Ordenador.txt") and the SIAFIC
 // responsible ("ResponsavelSiafic.txt").
 
-#include "generation/GeneratorDataModule.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "generation/files/registers/SiaficSupplier.h"
-#include "generation/files/registers/interim/CourtFileWriter.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 

@@ -14,3 +14,34 @@ void registerRegisterWriters(WriterRegistry& registry)
     registers::registerPharmacyFiles(registry);
     registers::registerPayrollFiles(registry);
 }
+
+namespace registers {
+
+const std::vector<QString>& registerWriterIds()
+{
+    static const std::vector<QString> ids{
+        QStringLiteral("GerarFornecedores"),
+        QStringLiteral("GerarOrdenador"),
+        QStringLiteral("GerarRelacionamentoEmpenhoObra"),
+        QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"),
+        QStringLiteral("GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento"),
+        QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"),
+        QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"),
+        QStringLiteral("GerarResponsavelSiafic"),
+        QStringLiteral("GerarAlteracaoLoa"),
+        QStringLiteral("GerarNormasOrcamentarias"),
+        QStringLiteral("GerarProprietarioFrota"),
+        QStringLiteral("GerarLocadorPrestador"),
+        QStringLiteral("GerarVeiculos"),
+        QStringLiteral("GerarMaquinas"),
+        QStringLiteral("GerarSituacaoFrota"),
+        QStringLiteral("GerarAbastecimento"),
+        QStringLiteral("GerarFarmacia"),
+        QStringLiteral("GerarEstoqueFarmacia"),
+        QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"),
+        QStringLiteral("GerarCodigoAgrupamentoFolhaPagamento"),
+    };
+    return ids;
+}
+
+} // namespace registers
