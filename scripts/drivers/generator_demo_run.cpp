@@ -14,6 +14,8 @@
 // presence is checked by these files).
 
 #include "generation/GeneratorDriver.h"
+#include "generation/files/budget/BudgetWriter.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
 #include "platform/services/MessageService.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -80,15 +83,20 @@ int main(int argc, char** argv)
     edit("edEmpresa")->setText(QStringLiteral("1"));
     edit("edUnidade")->setText(QStringLiteral("201001"));
     qobject_cast<QComboBox*>(w->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
-    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-    for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
-                               "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
-                               "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
-        const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
-        if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
-            b->setChecked(true);
-    }
+    // Only these files' boxes ticked.
+    auto tick = [&](const std::vector<QString>& writers) {
+        qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
+        for (const QString& writer : writers) {
+            const int box = w->layout().boxOfWriter(writer);
+            if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
+                b->setChecked(true);
+        }
+    };
+    std::vector<QString> budgetAndExpenditure = budget::budgetWriterIds();
+    for (const char* writer : {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"})
+        budgetAndExpenditure.push_back(QString::fromLatin1(writer));
+    tick(budgetAndExpenditure);
     auto* consolidado = qobject_cast<QCheckBox*>(w->control(QStringLiteral("chConsolidado")));
     auto gerar = [&](bool consolidated, const char* picture) {
         consolidado->setCheckState(consolidated ? Qt::Checked : Qt::Unchecked);
@@ -114,18 +122,7 @@ int main(int argc, char** argv)
     // The register, relationship, fleet, pharmacy and payroll files of the
     // city hall in March.
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 100);
-    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-    for (const char* writer :
-         {"GerarFornecedores", "GerarOrdenador", "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao",
-          "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento", "GerarRelacionamentoEmpenhoTipoMeta",
-          "GerarResponsavelSiafic", "GerarAlteracaoLoa", "GerarNormasOrcamentarias",
-          "GerarRelacionamentoEmpenhoNaturezaContratacao", "GerarRelacionamentoLiquidacaoPagamento", "GerarVeiculos",
-          "GerarMaquinas", "GerarSituacaoFrota", "GerarAbastecimento", "GerarProprietarioFrota",
-          "GerarLocadorPrestador", "GerarEstoqueFarmacia", "GerarFarmacia", "GerarCodigoAgrupamentoFolhaPagamento"}) {
-        const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
-        if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
-            b->setChecked(true);
-    }
+    tick(registers::registerWriterIds());
     gerar(false, "gerador_marco_cadastros.png");
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
     QCoreApplication::processEvents();
