@@ -196,7 +196,8 @@ TEST_F(Frame, AWriterLeftByAFailureLeavesNoFileAndTheOldOneIntact)
     EXPECT_THROW(dm->runWriters({7}), AppError);
     EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray("PREVIOUS\r\n"));
     EXPECT_EQ(folderEntries(), (QStringList{"123456032026Empenhos.txt", "LOG_ERROS.XML"}));
-    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stSendoPreenchido);
+    // Its row does not go on spinning at "Sendo Preenchido".
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, AnAbandonedFileLeavesNothingBehind)
@@ -216,10 +217,14 @@ TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
     try {
         writeThree(*dm, "GerarPagamentos", false);
         FAIL() << "no error";
-    } catch (const AppError& e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível substituir o arquivo")) << e.what();
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível substituir o arquivo \"%1\": há uma pasta com o nome "
+                                              "do arquivo em %2.\rO arquivo não foi gerado; verifique a pasta "
+                                              "escolhida e gere os arquivos novamente.")
+                                   .arg(file("Pagamentos.txt"), out.path()));
     }
     EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)
@@ -463,3 +468,44 @@ TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)
     ASSERT_EQ(t.params.size(), 1u);
     EXPECT_EQ(t.params[0].second.asInt(), 2);
 }
+
+namespace {
+
+// The per-file bar as the window sees it.
+class BarRecorder : public GeneratorView {
+public:
+    void progressChanged(Bar bar, int done, int total) override
+    {
+        if (bar == Bar::Parte)
+            parte.emplace_back(done, total);
+    }
+    std::vector<std::pair<int, int>> parte;
+};
+
+// The per-file bar's total is the record source's row count, taken by the
+// frame for every writer: after the first of four records it is a quarter
+// full, not full.
+TEST_F(Frame, PerFileBarGetsTheRowCountOfTheRecordSource)
+{
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+    for (int i = 1; i <= 4; ++i)
+        fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, 'ENTIDADE')"), {{"E", i}});
+    BarRecorder bars;
+    dm->setView(&bars);
+    registerWriter("GerarOrdenador", [](GeneratorDataModule& m) {
+        FileWriter w(m, {"GerarOrdenador", "36. ORDENADOR", 36, "ORDENADOR"});
+        Query q(m.host(), "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA <= :ATE ORDER BY EMPRESA");
+        q.setParam("ATE", 4);
+        w.forEachRow(q, [&](const Query& row) { w.writeRecord(row.value("NOME").asString()); });
+        w.finish();
+    });
+    dm->runWriters({35});
+    dm->setView(nullptr);
+    ASSERT_GE(bars.parte.size(), 5u);
+    EXPECT_EQ(bars.parte[0], std::make_pair(0, 4));
+    EXPECT_EQ(bars.parte[1], std::make_pair(1, 4));
+    EXPECT_EQ(bars.parte[4], std::make_pair(4, 4));
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+}
+
+} // namespace
