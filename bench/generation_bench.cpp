@@ -23,6 +23,7 @@
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
 #include "generation/files/revenue/RevenueWriters.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
@@ -161,6 +162,104 @@ void buildBudget(Connection& c, const Size& s, int year)
                         "(:I, :I * %1 / %2, '95' || LPAD(:I, 6, '0') || '00', '9510000000', 100 + MOD(:I * 17, 90000))")
              .arg(s.revenues)
              .arg(s.deductions));
+}
+
+// The register side: suppliers registered through the year with a
+// contract each, the orderers' names, a SIAFIC responsible per entity,
+// budget laws, biddings and works of the commitments, payroll codes of
+// every fifth liquidation, the payments' liquidation keys; a fleet of one
+// item per twenty commitments (every tenth a machine, every fifteenth
+// leased) with a cost centre each, fuel issued to them and medicines moved
+// in fifty pharmacies. Run after buildExpenditure (it reads its rows).
+void buildRegisters(Connection& c, const Size& s, int year)
+{
+    const int suppliers = s.commitments / 10;
+    const int fleet = s.commitments / 20;
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    for (const char* sql : {
+             "UPDATE CADCLI SET DB = 1, EMPRESA = 1, CGC = '08.765.432/0001-10'",
+             "UPDATE TABEMPRESA SET DB = 1, ENDERECO = 'Rua da Matriz, ' || EMPRESA",
+             "UPDATE ZUDAZ_ORDENADOR SET NOME = 'ORDENADOR DA ENTIDADE ' || UNIDADE",
+             "UPDATE DESDIS SET PK_DESDIS = FICHA",
+             "UPDATE DESPES SET FK_DESDIS = FICHA",
+             "UPDATE DESSUB SET PK_VIEWLIQ = PKEMP * 10 + NUMSUB, FK_VIEWLIQ = PKEMP * 10 + NUMSUB, "
+             "TCMCE_TIPOFOLHA = IIF(MOD(PKEMP, 5) = 0, LPAD(MOD(PKEMP, 50) + 1, 10, '0'), NULL)",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (1, 1, 'COMB1', 'G')",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (2, 1, 'COMB2', 'D')",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (3, 1, 'COMB3', 'E')",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    fill(c, suppliers, year,
+         QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (100000 + :I, LPAD(MOD(:I, 100), 2, '0') || "
+                        "'.765.432/' || LPAD(MOD(:I, 10000), 4, '0') || '-10', 'FORNECEDOR NÚMERO ' || :I, %1)")
+             .arg(day));
+    fill(c, suppliers, year,
+         QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (:I, 100000 + :I, MOD(:I, %1) + 1)")
+             .arg(s.entities));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO ZUDAZ_RESPONSAVEL (PK_ZUDAZ_RESPONSAVEL, CPF, NOME, EMPRESA, FONE, EMAIL, DB) VALUES "
+                        "(:I, LPAD(:I, 11, '0'), 'Responsável ' || :I, :I, '83999990000', 'siafic@exemplo.pb.gov.br', 1)"));
+    fill(c, 100, year,
+         QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, "
+                        "CODTCE, AUTPERC) VALUES (:I, 1, 1000 + :I, %1, %1, %1, 'LOA', IIF(:I = 1, 'S', 'N'), MOD(:I, 3) + 1, "
+                        "LPAD(:I, 6, '0') || '/' || RIGHT(%2, 2), IIF(MOD(:I, 2) = 0, 5, 0))")
+             .arg(QStringLiteral("DATEADD(MOD(:I * 3, 365) DAY TO :D0)"))
+             .arg(year));
+    fill(c, s.commitments / 20, year,
+         QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, MASCMOD, CODMOD, LICITACAO, PROCLIC, PROCESSO_ANO) "
+                        "VALUES (:I, :I, LPAD(:I, 5, '0') || '/%1', MOD(:I, 10) + 1, :I, LPAD(:I, 4, '0') || '/%1', '%1')")
+             .arg(year));
+    fill(c, s.commitments / 40, year,
+         QStringLiteral("INSERT INTO CADLIC (NUMLIC, MASCMOD, ESPECIETCE, PROCESSO_ANO) VALUES (:I * 2, LPAD(:I, 5, '0') "
+                        "|| '/%1', MOD(:I, 9) + 1, '%1')")
+             .arg(year));
+    fill(c, 500, year,
+         QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (:I, '%1/' || LPAD(:I, 4, '0'))").arg(year));
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET NUMLIC = IIF(MOD(PKEMP, 2) = 0, MOD(PKEMP, %1) + 1, NULL), "
+                                "CODOBRA = IIF(MOD(PKEMP, 7) = 0, MOD(PKEMP, 500) + 1, NULL)")
+                     .arg(s.commitments / 20));
+    fill(c, 50, year,
+         QStringLiteral("INSERT INTO ZUDAZ_TIPOFOLHA (PK_ZUDAZ_TIPOFOLHA, CODIGO, DESCRICAO, DATACAD, EMPRESA, DB) VALUES "
+                        "(:I, LPAD(:I, 10, '0'), 'FOLHA DE PAGAMENTO ' || :I, :D0, 1, 1)"));
+    c.executeRaw(QStringLiteral("INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('319011', '3.1.90.11.01')"));
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET CATEC = '319011' WHERE MOD(PKEMP, 5) = 0 AND PKEMP < 10000000"));
+    fill(c, s.entities, year, QStringLiteral("INSERT INTO DESTINO (COD, EMPRESA) VALUES (:I, :I)"));
+    fill(c, fleet, year,
+         QStringLiteral("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, SEQUENCIA, ANO, MODELO, VINCULO, "
+                        "CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, BAIXADO, DTBAIXA, DTCADASTRO, INATIVO, CADPRO) VALUES "
+                        "(:I, 'PLC' || LPAD(:I, 4, '0'), '2020', LPAD(:I, 11, '0'), LPAD(MOD(:I, 900) + 1, 6, '0'), :I, "
+                        "'2019', 'MODELO ' || :I, IIF(MOD(:I, 15) = 0, 'LOCADO', 'PROPRIO'), "
+                        "IIF(MOD(:I, 15) = 0, 100000 + MOD(:I, %1) + 1, NULL), MOD(:I, %2) + 1, 1, "
+                        "IIF(MOD(:I, 10) = 0, 'HORIMETRO', 'KM'), IIF(MOD(:I, 50) = 0, 'S', 'N'), "
+                        "IIF(MOD(:I, 50) = 0, %3, NULL), IIF(MOD(:I, 4) = 0, NULL, %3), IIF(MOD(:I, 25) = 0, 3, 0), "
+                        "'COMB' || (MOD(:I, 3) + 1))")
+             .arg(suppliers)
+             .arg(s.entities)
+             .arg(day));
+    fill(c, fleet, year,
+         QStringLiteral("INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, FK_VEICULO, PLACA) VALUES "
+                        "(:I, MOD(:I, %1) + 1, :I, 'FROTA ' || :I, :I, 'PLC' || LPAD(:I, 4, '0'))")
+             .arg(s.entities));
+    fill(c, 50, year,
+         QStringLiteral("INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, RESPONSA, RESPONSA_CPF, "
+                        "RESPONSA_DOC) VALUES (1000000 + :I, MOD(:I, %1) + 1, 900000 + :I, 'Farmácia ' || :I, "
+                        "'Farmacêutico ' || :I, '123.456.789-09', LPAD(:I, 6, '0'))")
+             .arg(s.entities));
+    fill(c, 200, year,
+         QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, CODBARRA, DISC1, UNID1, BALCO_TCE, BALCO_TCE_SAIDA) "
+                        "VALUES (100 + :I, 1, 'MED' || :I, '789' || LPAD(:I, 10, '0'), 'Medicamento ' || :I, 'CX', "
+                        "'115610501', '331110801')"));
+    // Two requisitions in three issue fuel to a vehicle's cost centre, the
+    // third moves a medicine in a pharmacy.
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO REQUI (PK_REQUI, FK_CENTROCUSTO, SAID, DTPAG) VALUES (:I, IIF(MOD(:I, 3) = 0, "
+                        "1000000 + MOD(:I, 50) + 1, MOD(:I, %1) + 1), 'S', %2)")
+             .arg(fleet)
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (:I, :I, 1, "
+                        "IIF(MOD(:I, 3) = 0, 'MED' || (MOD(:I, 200) + 1), 'COMB' || (MOD(:I, 3) + 1)), "
+                        "IIF(MOD(:I, 6) = 0, 100, 0), 10 + MOD(:I, 40))"));
 }
 
 // The expenditure side: per commitment (spread over the year) a liquidation
@@ -627,6 +726,7 @@ int main(int argc, char** argv)
         buildExpenditure(synthetic->host(), *size, year);
         buildRevenue(synthetic->host(), *size, year);
         buildCarryOver(synthetic->host(), *size, year);
+        buildRegisters(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
         unit.code = QStringLiteral("201001");
@@ -675,6 +775,8 @@ int main(int argc, char** argv)
     for (BenchFile& f : courtFiles({"GerarRestosInscritos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
                                     "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
                                     "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(registers::registerWriterIds()))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);

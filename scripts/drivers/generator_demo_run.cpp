@@ -5,7 +5,8 @@
 // then the consolidated export, which takes in the pension fund whose court
 // unit code was typed with seven digits. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
-// log.
+// log. Then the register, relationship, fleet, pharmacy and payroll files
+// of the city hall in March, pictured with their error grid.
 //
 //   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise [writer,writer...]]
 //
@@ -17,6 +18,8 @@
 
 #include "DemoGenerator.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/files/budget/BudgetWriter.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
 #include "platform/services/MessageService.h"
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -72,12 +76,16 @@ int main(int argc, char** argv)
     edit("edEmpresa")->setText(QStringLiteral("1"));
     edit("edUnidade")->setText(QStringLiteral("201001"));
     qobject_cast<QComboBox*>(w->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
-    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-    for (const QString& writer : writers) {
-        const int box = w->layout().boxOfWriter(writer);
-        if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
-            b->setChecked(true);
-    }
+    // Only these files' boxes ticked.
+    auto tick = [&](const auto& ids) {
+        qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
+        for (const QString& writer : ids) {
+            const int box = w->layout().boxOfWriter(writer);
+            if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
+                b->setChecked(true);
+        }
+    };
+    tick(writers);
     auto* consolidado = qobject_cast<QCheckBox*>(w->control(QStringLiteral("chConsolidado")));
     auto gerar = [&](bool consolidated, const char* picture) {
         consolidado->setCheckState(consolidated ? Qt::Checked : Qt::Unchecked);
@@ -93,9 +101,22 @@ int main(int argc, char** argv)
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
     QCoreApplication::processEvents();
     w->grab().save(pictures + QStringLiteral("/gerador_marco_consolidado_erros.png"));
-    for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
-        std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
-                    qPrintable(e.solucao));
+    auto printErrors = [&] {
+        for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
+            std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
+                        qPrintable(e.solucao));
+    };
+    printErrors();
+
+    // The register, relationship, fleet, pharmacy and payroll files of the
+    // city hall in March.
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 100);
+    tick(registers::registerWriterIds());
+    gerar(false, "gerador_marco_cadastros.png");
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
+    QCoreApplication::processEvents();
+    w->grab().save(pictures + QStringLiteral("/gerador_marco_cadastros_erros.png"));
+    printErrors();
     screen.reset();
     return 0;
 }

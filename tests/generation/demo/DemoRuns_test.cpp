@@ -132,8 +132,8 @@ protected:
 // 2026: every file the generator builds is written with lines in one of the
 // four periods. The budget's files of the pension fund, whose court unit
 // code was typed with seven digits, end "Dados incorretos"; so does the
-// day's commitments file, two of them to suppliers without CPF or CNPJ; the
-// error grid shows their rows. The month's commitments differ from the
+// day's commitments file, two of them to suppliers without CPF or CNPJ, and
+// the month's vehicles file; the error grid shows their rows. The month's commitments differ from the
 // ledger in "Verificações".
 TEST_F(DemoRuns, TheFourPeriodsOf2026)
 {
@@ -145,8 +145,11 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         SCOPED_TRACE(p.name);
         const Outcome o = run(p, 2026);
         ASSERT_FALSE(o.rows.empty());
+        // The month's vehicles file refuses the register's vehicle without a
+        // court model (REJ0A00).
         const QStringList incorrect = p.index == -1 ? QStringList{QStringLiteral("Empenhos.txt")}
                                       : p.index == 1 ? unidade7
+                                      : p.index == 4 ? QStringList{QStringLiteral("Veiculos.txt")}
                                                      : QStringList();
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());
@@ -170,7 +173,7 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             EXPECT_EQ(o.errorRows, 2);
             EXPECT_TRUE(o.verifications.empty());
         } else {
-            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : 0);
+            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : p.index == 4 ? 1 : 0);
         }
         // The day's preset takes the extra-budget expense, whose count finds
         // the carried-over deposits (3211) not related to the court's code:
@@ -196,8 +199,9 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
     }
     EXPECT_GE(built.size(), 15);
     // The register of the commitments carried over is preset in December
-    // only.
+    // only; the SIAFIC responsible file is in none of these periods' presets.
     built.remove(QStringLiteral("RestosInscritos.txt"));
+    built.remove(QStringLiteral("ResponsavelSiafic.txt"));
     for (const QString& f : built)
         EXPECT_TRUE(withLines.contains(f) || withLines.contains(QStringLiteral("Ploa") + f)) << f.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/LiquidationChecks.h"
+#include "generation/files/ContractingNature.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "generation/CourtCodeTable.h"
 #include "platform/db/Query.h"
@@ -171,7 +172,7 @@ public:
         // 6. Nature of the contracting (2025, 2026) or goal type (before).
         if (recent) {
             const QString natureza = text(row, "NATUREZA_TCE");
-            if (natureza == QLatin1String("0") && natureRequired(row, elemento, sub))
+            if (natureza == QLatin1String("0") && contractingNatureRequired(text(row, "GRUPO"), elemento, sub))
                 checks.fail(nempg,
                             QStringLiteral("INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [")
                                 + nempg + u'/' + elemento + u'/' + natureza + QStringLiteral("] "),
@@ -266,26 +267,6 @@ public:
     }
 
 private:
-    // Nature "0" is refused for elements 30 to 39, 51 and 52, and for groups
-    // 3 and 4 with elements 92 and 93 outside sub-elements 106 to 111. A
-    // group, element or sub-element that is not a number fails the check.
-    static bool natureRequired(const Query& row, const QString& elemento, const QString& sub)
-    {
-        const std::optional<int> elem = wholeNumber(elemento);
-        if (!elem)
-            return true;
-        if ((*elem >= 30 && *elem <= 39) || (*elem >= 51 && *elem <= 52))
-            return true;
-        const std::optional<int> grupo = wholeNumber(text(row, "GRUPO"));
-        if (!grupo)
-            return true;
-        if ((*grupo == 3 || *grupo == 4) && (*elem == 92 || *elem == 93)) {
-            const std::optional<int> s = wholeNumber(sub);
-            return !s || *s < 106 || *s > 111;
-        }
-        return false;
-    }
-
     static QString goalType(const Query& row, const QString& elemento, const QString& sub)
     {
         const QString meta = text(row, "TIPO_META");
