@@ -6,7 +6,10 @@
 // and with the error grid opened, and prints the messages and the error
 // log.
 //
-//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures>
+//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise]
+//
+// The exercise is the demo's (2026 unless given); the journal files of
+// 2020 and 2021 are ticked too when the year has them.
 //
 // The court code tables that the layout requires and the demo does not
 // carry are written empty into the demo's table folder (only their
@@ -36,7 +39,7 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     ScopedScriptedMessages msgs;
     if (argc < 2) {
-        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens>\n");
+        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens> [exercício]\n");
         return 2;
     }
     const QString pictures = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -48,7 +51,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const int exercise = 2026;
+    const int exercise = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2026;
     const QString tables = RetornaCaminho(QStringLiteral("TD"));
     if (const LayoutTable* layout = layoutForYear(exercise)) {
         for (const QString& t : layout->requiredCodeTables) {
@@ -83,7 +86,8 @@ int main(int argc, char** argv)
     for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
                                "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
                                "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
+                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao",
+                               "GerarDiarioFinanceiro", "GerarLancamentoContabil"}) {
         const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
         if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
             b->setChecked(true);
