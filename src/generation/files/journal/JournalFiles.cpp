@@ -215,7 +215,8 @@ SqlText DiarioFinanceiroFile::recordSource() const
 
 void DiarioFinanceiroFile::prepare()
 {
-    // The histories of the period, read once; the first of a number wins.
+    // The histories of the period, read once; the first text of a number
+    // wins (an entry's rows without a text give none).
     Query q(host(), QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D "
                                    "WHERE D.SEQ_SAGRES IS NOT NULL AND (D.DATAE >= :DATAINICIAL AND "
                                    "D.DATAE <= :DATAFINAL) ORDER BY 1, 2"));
@@ -223,8 +224,9 @@ void DiarioFinanceiroFile::prepare()
     q.setParam(QStringLiteral("DATAFINAL"), run().dataFinal);
     for (q.open(); !q.eof(); q.next()) {
         const qint64 n = q.value("SEQ_SAGRES").asInt();
-        if (!m_histories.contains(n))
-            m_histories.insert(n, q.value("DISCRI").asString());
+        const QString text = q.value("DISCRI").asString();
+        if (!m_histories.contains(n) || (m_histories.value(n).isEmpty() && !text.isEmpty()))
+            m_histories.insert(n, text);
     }
 }
 

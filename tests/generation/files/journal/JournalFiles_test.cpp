@@ -10,6 +10,13 @@
 
 #include <QMap>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Records in the test messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
