@@ -10,7 +10,8 @@
 //
 //   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise [writer,writer...]]
 //
-// The exercise (2026 by default) is the one the demo was built for.
+// The exercise (2026 by default) is the one the demo was built for; the
+// journal files of 2020 and 2021 are ticked too when the year has them.
 //
 // The court code tables that the layout requires and the demo does not
 // carry are written empty into the demo's table folder (only their
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
     QStringList writers = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
                            "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
                            "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                           "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"};
+                           "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao",
+                           "GerarDiarioFinanceiro", "GerarLancamentoContabil"};
     if (argc >= 4)
         writers = QString::fromLocal8Bit(argv[3]).split(u',', Qt::SkipEmptyParts);
     demo_driver::writeMissingCodeTables(exercise);

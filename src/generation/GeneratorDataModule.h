@@ -14,6 +14,7 @@
 #include <set>
 
 class Connection;
+class IPCASP;
 
 // The silent end of a run that the user cancelled ("Cancelar"): raised by
 // VerificarCancelamento after a file is complete; the driver catches it and
@@ -64,6 +65,11 @@ public:
     // writers load; it ends with a separator.
     void setCodeTablesFolder(const QString& folder);
     const QString& codeTablesFolder() const { return m_codeTablesFolder; }
+    // The accounting-plan rules object of the exercise's state (the shared
+    // data module's), which writes the per-account-detail keys of the
+    // accounting-entries file; nullptr when none was given.
+    void setPlanRules(std::shared_ptr<IPCASP> rules) { m_planRules = std::move(rules); }
+    IPCASP* planRules() const { return m_planRules.get(); }
 
     // --- Services to the writers ------------------------------------
 
@@ -157,6 +163,7 @@ private:
     QElapsedTimer m_pumpTimer;
     QString m_dataFolder;
     QString m_codeTablesFolder;
+    std::shared_ptr<IPCASP> m_planRules;
 };
 
 // The generator data module of each layout year, as a thin entry over the

@@ -136,6 +136,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const Generato
     // window is open), not the window's object name.
     setWindowTitle(layout.designTitle);
     m_dm = createGeneratorDataModule(layout.year, *context.host);
+    m_dm->setPlanRules(context.pcasp);
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtGeneratorDialogs>(this);
         dialogs = m_ownDialogs.get();
