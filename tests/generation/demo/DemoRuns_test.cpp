@@ -72,7 +72,7 @@ protected:
         QDir().mkpath(tmp.filePath(QStringLiteral("programa")));
         GeneratorContext ctx{host.get(), root + QStringLiteral("ZOBE_8/DADOS/ARQ%1/").arg(year),
                              root + QStringLiteral("ZOBE_8/MORVEX/"), tmp.filePath(QStringLiteral("programa")),
-                             QStringLiteral("ZOBETCEPB"), QString()};
+                             QStringLiteral("ZOBETCEPB"), QString(), nullptr};
         window.reset(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         ASSERT_TRUE(window);
         window->resize(1280, 860);
