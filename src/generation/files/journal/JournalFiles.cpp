@@ -239,9 +239,11 @@ void DiarioFinanceiroFile::checkRow(const Query& row, RowOutcome& out)
     out.set(QStringLiteral("ESTORNO_TCE"),
             row.value(QStringLiteral("ESTORNO")).asString() == QLatin1String("S") ? QStringLiteral("2")
                                                                                  : QStringLiteral("1"));
+    // An entry whose rows carry no text is told like one without rows: a
+    // blank history says nothing to the court.
     const auto found = m_histories.constFind(seq.asInt());
     QString history;
-    if (found == m_histories.constEnd()) {
+    if (found == m_histories.constEnd() || found.value().trimmed().isEmpty()) {
         history = QStringLiteral("HISTÓRICO NÃO INFORMADO");
     } else {
         history = funcoes_tce::RetiraQuebraLinha(RemoveAcentos(found.value()).left(150));
