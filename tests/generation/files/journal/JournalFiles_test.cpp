@@ -37,6 +37,18 @@ public:
         exec(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 100"));
     }
 
+    // Rows of one entry: `entry` gives their UG, IE, DATAE, EVENTO, CHAVE
+    // and ESTORNO, each row its SEQUENCIA and the values of `columns`.
+    void addEntry(const QString& entry, const QString& columns, const std::vector<std::pair<int, QString>>& rows)
+    {
+        for (const auto& [sequencia, values] : rows)
+            exec(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, %1) "
+                                "VALUES (%2, %3, %4)")
+                     .arg(columns)
+                     .arg(sequencia)
+                     .arg(entry, values));
+    }
+
     // SEQUENCIA -> SEQ_SAGRES (null as -1) of every entry row.
     QMap<int, int> numbers()
     {
@@ -204,12 +216,8 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
                             "VALUES ('218820000', '(1) OUTRAS CONSIGNAÇÕES', NULL) MATCHING (BALCO)"));
     run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
                             "VALUES ('218830000', '(1) DEPÓSITOS', NULL) MATCHING (BALCO)"));
-    for (const char* row : {"20, '218820000', 50.00, 0", "21, '218830000', 0, 50.00"})
-        run.exec(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, "
-                                "BALCO, CREDI, DEBIT) VALUES (%1) ")
-                     .arg(QString::fromLatin1(row))
-                     .replace(QStringLiteral(", '2188"),
-                              QStringLiteral(", 1, 10, ZZ_JRN_DIA(3, 12), 'CON001', 'C20', 'N', '2188")));
+    run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'CON001', 'C20', 'N'"), QStringLiteral("BALCO, CREDI, DEBIT"),
+                 {{20, QStringLiteral("'218820000', 50.00, 0")}, {21, QStringLiteral("'218830000', 0, 50.00")}});
     run.run(kDiario);
     const int entry = run.numbers().value(20);
     ASSERT_EQ(run.numbers().value(21), entry);
@@ -244,12 +252,10 @@ TEST(JournalEntries, ARevenueDetailIsTheCourtsRevenueCodeWhenThereIsOne)
                             "VALUES ('9', '902', '1002') MATCHING (VINGRUPO, VINCODIGO)"));
     run.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, COD_TCE) "
                             "VALUES (9741, 1, '1112.5001.1001.1001', '1112.50.01-7')"));
-    for (const char* row : {"30, '11125001', '9', '901', 300.00", "31, '11125002', '9', '902', 200.00"})
-        run.exec(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, "
-                                "CODRE, VINGRUPO, VINCODIGO, CREDI, DEBIT) VALUES (%1, 0)")
-                     .arg(QString::fromLatin1(row))
-                     .replace(QStringLiteral(", '1112"),
-                              QStringLiteral(", 1, 20, ZZ_JRN_DIA(3, 20), 'REC001', 'R1', 'N', '621200000', '1112")));
+    run.addEntry(QStringLiteral("1, 20, ZZ_JRN_DIA(3, 20), 'REC001', 'R1', 'N'"),
+                 QStringLiteral("BALCO, CODRE, VINGRUPO, VINCODIGO, CREDI, DEBIT"),
+                 {{30, QStringLiteral("'621200000', '11125001', '9', '901', 300.00, 0")},
+                  {31, QStringLiteral("'621200000', '11125002', '9', '902', 200.00, 0")}});
     run.run(kDiario);
     const QString n = number8(run.numbers().value(30));
     const QStringList revenue = linesWith(run.run(kLancamento), QStringLiteral("621200000"));
