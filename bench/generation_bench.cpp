@@ -841,7 +841,12 @@ int main(int argc, char** argv)
         const journal::NumberingResult n = journal::numberJournalEntries(host, dm->vars());
         std::printf("numeração do diário: %d linhas em %d lançamentos, %.1f ms\n", n.rows, n.entries,
                     clock.nsecsElapsed() / 1e6);
-        for (BenchFile& f : courtFiles({"GerarDiarioFinanceiro", "GerarLancamentoContabil"}))
+        // The accounting entries need the plan rules, built for the
+        // synthetic exercise only.
+        std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
+        if (dm->planRules())
+            journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));
+        for (BenchFile& f : courtFiles(journalFiles))
             files.push_back(std::move(f));
     }
     for (const BenchFile& f : files) {
