@@ -9,6 +9,7 @@
 //
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
 //   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
+//   ... [--only WRITER,WRITER]   (only these files, e.g. GerarDiarioFinanceiro)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
@@ -67,7 +68,8 @@ void fail(const char* message)
     std::fprintf(stderr, "uso: generation_bench --year AAAA --period ploa|orcamento|01..12|dd/mm "
                          "--size small|large [--out PASTA]\n"
                          "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
-                         "[--unidade CODIGO] [--out PASTA]\n");
+                         "[--unidade CODIGO] [--out PASTA]\n"
+                         "     ... [--only ESCRITOR,ESCRITOR]\n");
     std::exit(2);
 }
 
@@ -710,6 +712,9 @@ int main(int argc, char** argv)
     QString out;
     QString home;
     QString unidade;
+    QStringList only;
+    // Each file's line as soon as it is measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -723,6 +728,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--out")) { out = v; ++i; }
         else if (a == QLatin1String("--home")) { home = v; ++i; }
         else if (a == QLatin1String("--unidade")) { unidade = v; ++i; }
+        else if (a == QLatin1String("--only")) { only = v.split(u',', Qt::SkipEmptyParts); ++i; }
         else fail("argumento desconhecido");
     }
     HomeExercise exerciseHome;
@@ -850,6 +856,8 @@ int main(int argc, char** argv)
             files.push_back(std::move(f));
     }
     for (const BenchFile& f : files) {
+        if (!only.isEmpty() && !only.contains(f.writer))
+            continue;
         const int box = dm->layout().boxOfWriter(f.writer);
         const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
         if (box < 0 || !writer)
