@@ -17,6 +17,7 @@
 #include "relationships/gui/TFListaOrc.h"
 #include "relationships/gui/TFListaRetencao.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
 #include "shell/CadCli.h"
@@ -198,6 +199,37 @@ int main(int argc, char** argv)
     });
     window.Farmcias1->trigger();
     note(QStringLiteral("farmácias"));
+
+    // 3a. Vehicles: the lessor searched with F3 and saved.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03a_veiculos"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        clickCell(grid, 1, 4);
+        whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+            s->Editnome->setFocus();
+            typeInto(s->Editnome, QStringLiteral("loca"));
+            QTest::keyClick(s->Editnome, Qt::Key_Return);
+            QApplication::processEvents();
+            shot(s, QStringLiteral("03a_veiculos_fornecedor"));
+            s->BtnOk->click();
+        });
+        QTest::keyClick(grid, Qt::Key_F3);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("veículos: gravar"));
+        shot(d, QStringLiteral("03a_veiculos_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.N10Veculos1->trigger();
+    note(QStringLiteral("veículos"));
+
+    // 3b. Machines.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03b_maquinas"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.N11Mquinas1->trigger();
+    note(QStringLiteral("máquinas"));
 
     // 4. The pick lists, over the exercise's code tables.
     const QString pasta = CourtCodeTables::pasta();

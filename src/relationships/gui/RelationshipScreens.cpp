@@ -4,6 +4,8 @@
 #include "relationships/gui/TFSagreEntidade.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
+#include "relationships/gui/TfrmMaquinas.h"
+#include "relationships/gui/TfrmVeiculos.h"
 #include "shell/BaseDados.h"
 #include "shell/gui/ScreenRegistry.h"
 
@@ -29,5 +31,11 @@ void registerRelationshipScreens()
     });
     ScreenRegistry::add(QStringLiteral("TfrmFarmacia"), [](QWidget* owner, int) -> QWidget* {
         return abreTela<TfrmFarmacia>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TfrmVeiculos"), [](QWidget* owner, int) -> QWidget* {
+        return abreTela<TfrmVeiculos>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TfrmMaquinas"), [](QWidget* owner, int) -> QWidget* {
+        return abreTela<TfrmMaquinas>(dataModule().Conexao, owner);
     });
 }

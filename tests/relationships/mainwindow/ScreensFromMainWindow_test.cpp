@@ -7,6 +7,8 @@
 #include "relationships/gui/RelationshipScreens.h"
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "relationships/gui/TFLista.h"
+#include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
@@ -55,7 +57,7 @@ protected:
         window.reset();
         data.reset();
         tdm.reset();
-        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia"})
+        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TfrmVeiculos", "TfrmMaquinas"})
             ScreenRegistry::remove(QString::fromLatin1(name));
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
@@ -149,6 +151,61 @@ TEST_F(FromMainWindow, PharmacyRegister)
 
 // A screen whose table is missing says which and why, through the global
 // handler, and nothing is shown; the main window stays usable.
+// "10 - Relacionamento Veículos": the pick-up's court model chosen with F2
+// from the court's vehicle table and its lessor with F3, both saved.
+TEST_F(FromMainWindow, VehicleScreen)
+{
+    bool listed = false;
+    whenShown<ScreenWindow>([&listed](ScreenWindow* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Veículos"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        EXPECT_EQ(grid->model()->rowCount(), 4); // the car written off on 15/03 is listed
+        grid->setFocus();
+        whenShown<TFLista>([&listed](TFLista* l) {
+            listed = l->DBGrid1->model()->rowCount() > 1;
+            l->DBGrid1->setFocus();
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F2);
+        activate(w);
+        grid->setFocus();
+        whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+            s->Editnome->setFocus();
+            typeHere(QStringLiteral("oficina"));
+            key(Qt::Key_Return);
+            s->DBGrid2->setFocus();
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F3);
+        activate(w);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->N10Veculos1->trigger();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VEICULO WHERE CODIF_TERCEIRO = 9503")).toInt(), 1);
+}
+
+// "11 - Relacionamento Máquinas": the owned tractor's year typed and saved.
+TEST_F(FromMainWindow, MachineScreen)
+{
+    whenShown<ScreenWindow>([](ScreenWindow* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Máquinas"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        grid->setFocus();
+        EXPECT_EQ(grid->currentIndex().column(), 2);
+        typeHere(QStringLiteral("2020"));
+        key(Qt::Key_Return);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->N11Mquinas1->trigger();
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VEICULO WHERE ANO = '2020' AND TIPO_MARCADOR LIKE 'HOR%'")).toInt(), 1);
+}
+
 TEST_F(FromMainWindow, ScreenWhoseTableIsMissingOpensNothing)
 {
     tdm->Conexao.executeRaw(QStringLiteral("DROP TABLE AUTORCAM"));
