@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ protected:
         data.reset();
         tdm.reset();
         for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TfrmVeiculos", "TfrmMaquinas"})
+            ScreenRegistry::remove(QString::fromLatin1(name));
+        for (const char* name : {"TFrmRelacionarCATEC", "TFM9"})
             ScreenRegistry::remove(QString::fromLatin1(name));
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
@@ -159,7 +162,9 @@ TEST_F(FromMainWindow, VehicleScreen)
     whenShown<ScreenWindow>([&listed](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Veículos"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
-        EXPECT_EQ(grid->model()->rowCount(), 4); // the car written off on 15/03 is listed
+        // The registers' four (the car written off on 15/03 among them) and the
+        // three of the reports' fleet.
+        EXPECT_EQ(grid->model()->rowCount(), 7);
         grid->setFocus();
         whenShown<TFLista>([&listed](TFLista* l) {
             listed = l->DBGrid1->model()->rowCount() > 1;
@@ -241,4 +246,60 @@ TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
     EXPECT_EQ(tdm->cdsempresa.recordCount(), 3);
     EXPECT_EQ(tdm->cdsempresa.fieldCount(), columns);
     EXPECT_TRUE(tdm->cdsempresa.commandText().isEmpty());
+}
+
+// "4 - Relacionamento dos Subelementos de Despesa": the categories the
+// demo's commitments use, against the exercise's court table; the food
+// category without a code is classified and the save stores it.
+TEST_F(FromMainWindow, SubElementScreen)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento das Categorias Econômicas - SAGRES"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        EXPECT_GT(grid->model()->rowCount(), 1);
+        w->findChild<QPushButton*>(QStringLiteral("BitClassificar"))->click();
+        w->btnOK->click();
+        w->btncancelar->click();
+    });
+    window->RelacionamentodosSubElementosdeDespesa2->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(msgs->texts(), (QStringList{QStringLiteral("Relacionamento Automático Concluído com Sucesso!"),
+                                          QStringLiteral("Arquivos alterados com sucesso!")}));
+}
+
+// "6 - Relacionamento Receita Extra" and "7 - Relacionamento Despesa Extra":
+// one tab each, read when shown; a row's mark switched and saved.
+TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
+{
+    QStringList titles;
+    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+        titles << w->windowTitle();
+        auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PAGE"));
+        int visible = 0;
+        for (int i = 0; i < pages->count(); ++i)
+            visible += pages->isTabVisible(i) ? 1 : 0;
+        EXPECT_EQ(visible, 1);
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("wwDBGrid1"));
+        EXPECT_GT(grid->model()->rowCount(), 0);
+        emit grid->clicked(grid->model()->index(0, 0));
+        w->btnOK->click();
+        w->btncancelar->click();
+    });
+    window->RelacionamentoReceitaExtra1->trigger();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Relacionamento da Receita Extra Orçamentária")});
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informações Salvas Com Sucesso!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RECDIS WHERE EXTRA = 'S' AND EXP_TCE = 'N'")).toInt(), 1);
+
+    msgs->clear();
+    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+        titles << w->windowTitle();
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("wwDBGrid2"));
+        EXPECT_GT(grid->model()->rowCount(), 1);
+        w->btncancelar->click();
+    });
+    window->RelacionamentoDespesaExtra1->trigger();
+    EXPECT_EQ(titles.value(1), QStringLiteral("Relacionamento da Despesa Extra Orçamentária"));
+    EXPECT_TRUE(msgs->texts().isEmpty());
 }
