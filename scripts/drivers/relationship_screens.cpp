@@ -14,9 +14,11 @@
 #include "relationships/gui/PickList.h"
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFLista.h"
+#include "relationships/gui/TFListaCATEC.h"
 #include "relationships/gui/TFListaOrc.h"
 #include "relationships/gui/TFListaRetencao.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
 #include "shell/CadCli.h"
@@ -27,6 +29,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -198,6 +201,94 @@ int main(int argc, char** argv)
     });
     window.Farmcias1->trigger();
     note(QStringLiteral("farmácias"));
+
+    // 3a. Vehicles: the lessor searched with F3 and saved.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03a_veiculos"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        clickCell(grid, 1, 4);
+        whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+            s->Editnome->setFocus();
+            typeInto(s->Editnome, QStringLiteral("loca"));
+            QTest::keyClick(s->Editnome, Qt::Key_Return);
+            QApplication::processEvents();
+            shot(s, QStringLiteral("03a_veiculos_fornecedor"));
+            s->BtnOk->click();
+        });
+        QTest::keyClick(grid, Qt::Key_F3);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("veículos: gravar"));
+        shot(d, QStringLiteral("03a_veiculos_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.N10Veculos1->trigger();
+    note(QStringLiteral("veículos"));
+
+    // 3b. Machines.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03b_maquinas"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.N11Mquinas1->trigger();
+    note(QStringLiteral("máquinas"));
+
+    // 3c. Sub-elements: the categories in use, the pick list (F2), the
+    // automatic classification and the save.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03c_subelementos"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        clickCell(grid, 2, 4);
+        whenShown<TFListaCATEC>([](TFListaCATEC* l) {
+            shot(l, QStringLiteral("03c_subelementos_lista"));
+            QTest::keyClick(l, Qt::Key_Escape);
+        });
+        QTest::keyClick(grid, Qt::Key_F2);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("BitClassificar"))->click();
+        note(QStringLiteral("subelementos: classificação automática"));
+        shot(d, QStringLiteral("03c_subelementos_classificada"));
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("subelementos: gravar"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentodosSubElementosdeDespesa2->trigger();
+    note(QStringLiteral("subelementos"));
+
+    // 3d. The multi-tab screen: deductions, extra revenue, extra expense.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03d_deducoes"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentodasDespesasExtra1->trigger();
+    note(QStringLiteral("deduções"));
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03e_receita_extra"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("wwDBGrid1"));
+        clickCell(grid, 0, 0);
+        shot(d, QStringLiteral("03e_receita_extra_marca"));
+        whenShown<TFListaRetencao>([](TFListaRetencao* l) {
+            shot(l, QStringLiteral("03e_receita_extra_retencao"));
+            QTest::keyClick(l, Qt::Key_Escape);
+        });
+        QTest::keyClick(grid, Qt::Key_F3);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("receita extra: gravar"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentoReceitaExtra1->trigger();
+    note(QStringLiteral("receita extra"));
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03f_despesa_extra"));
+        auto* combo = d->findChild<QComboBox*>(QStringLiteral("cboEnt"));
+        combo->setCurrentIndex(1);
+        d->findChild<QPushButton*>(QStringLiteral("BitAplicar"))->click();
+        shot(d, QStringLiteral("03f_despesa_extra_filtrada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentoDespesaExtra1->trigger();
+    note(QStringLiteral("despesa extra"));
 
     // 4. The pick lists, over the exercise's code tables.
     const QString pasta = CourtCodeTables::pasta();

@@ -158,15 +158,39 @@ ScreenDataModule::ScreenDataModule(Connection& connection, QObject* parent) : QO
 
 SaveOutcome ScreenDataModule::salvar(ClientDataSet& ds, const SaveOptions& o)
 {
+    return salvarCom(ds, o, [&ds] { return ds.changeCount() > 0 ? ds.applyUpdates(-1) : ApplyResult(); });
+}
+
+SaveOutcome ScreenDataModule::salvarLinhas(ClientDataSet& ds, const std::vector<std::vector<DbValue>>& linhas,
+                                           const std::function<void(const RecordView&)>& gravaLinha,
+                                           const SaveOptions& o)
+{
+    return salvarCom(ds, o, [&] {
+        ApplyResult result;
+        for (const std::vector<DbValue>& linha : linhas) {
+            try {
+                gravaLinha(RecordView(&ds, &linha));
+            } catch (const DbError& e) {
+                // The first refused row ends the save: nothing of it stays.
+                result.errorCount = 1;
+                result.errors.push_back({UpdateStatus::Modified, linha, e.message(), e.codes(), nullptr});
+                break;
+            }
+        }
+        return result;
+    });
+}
+
+SaveOutcome ScreenDataModule::salvarCom(ClientDataSet& ds, const SaveOptions& o,
+                                        const std::function<ApplyResult()>& aplica)
+{
     try {
-        if (ds.isEditing())
+        if (ds.isActive() && ds.isEditing())
             ds.post();
         SaveTransaction transaction(m_conn);
         if (o.beforeApply)
             o.beforeApply();
-        ApplyResult result;
-        if (ds.changeCount() > 0)
-            result = ds.applyUpdates(-1);
+        const ApplyResult result = aplica();
         if (!result.ok()) {
             transaction.rollback();
             messages().show({QString(), mensagemLinhasRecusadas(o.failureMessage, ds, result, o.describeRow),
@@ -176,7 +200,8 @@ SaveOutcome ScreenDataModule::salvar(ClientDataSet& ds, const SaveOptions& o)
         if (o.afterApply)
             o.afterApply();
         transaction.commit();
-        ds.mergeChangeLog();
+        if (ds.isActive())
+            ds.mergeChangeLog();
     } catch (const Abort&) {
         // Whoever stopped the save has told the user why.
         return SaveOutcome::Failed;
@@ -194,6 +219,19 @@ SaveOutcome ScreenDataModule::salvar(ClientDataSet& ds, const SaveOptions& o)
     if (!o.successMessage.isEmpty())
         messages().show({QString(), o.successMessage, MsgIcon::Information, BtnOk, BtnOk});
     return SaveOutcome::Saved;
+}
+
+std::vector<std::vector<DbValue>> ScreenDataModule::linhasAlteradas(ClientDataSet& ds)
+{
+    std::vector<std::vector<DbValue>> linhas;
+    if (!ds.isActive())
+        return linhas;
+    if (ds.isEditing())
+        ds.post();
+    for (const ChangeEntry& c : ds.changes())
+        if (c.status == UpdateStatus::Modified)
+            linhas.push_back(c.values);
+    return linhas;
 }
 
 void ScreenDataModule::cancelar(ClientDataSet& ds)

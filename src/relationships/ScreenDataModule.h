@@ -52,6 +52,17 @@ public:
     Connection& conexao() const { return m_conn; }
 
     SaveOutcome salvar(ClientDataSet& dataSet, const SaveOptions& options);
+    // The same save for a screen that writes its rows with statements of
+    // its own (a table read through a union, or rows written by a key other
+    // than the table's): `gravaLinha` writes one row (its values in the
+    // table's field order) with bound parameters, every row in the save's
+    // one transaction. A row the database refuses rolls everything back and
+    // is named in the message; the table and its change log stay as they
+    // were. After a commit the change log is merged.
+    SaveOutcome salvarLinhas(ClientDataSet& dataSet, const std::vector<std::vector<DbValue>>& linhas,
+                             const std::function<void(const RecordView&)>& gravaLinha, const SaveOptions& options);
+    // The rows of the change log that were edited, as salvarLinhas takes them.
+    static std::vector<std::vector<DbValue>> linhasAlteradas(ClientDataSet& dataSet);
     // Leaves the row being edited and discards every pending change.
     static void cancelar(ClientDataSet& dataSet);
     // The post-error event of an edited table: the save-error interpreter
@@ -62,6 +73,11 @@ public:
     static void reabre(ClientDataSet& dataSet);
 
 private:
+    // The save's frame: its transaction, the work of `aplica` (the rows it
+    // reports refused roll everything back), the messages.
+    SaveOutcome salvarCom(ClientDataSet& dataSet, const SaveOptions& options,
+                          const std::function<ApplyResult()>& aplica);
+
     Connection& m_conn;
 };
 

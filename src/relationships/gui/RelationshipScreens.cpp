@@ -4,6 +4,11 @@
 #include "relationships/gui/TFSagreEntidade.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
+#include "relationships/gui/TfrmMaquinas.h"
+#include "relationships/gui/TfrmVeiculos.h"
+#include "relationships/CourtCodeTables.h"
+#include "relationships/gui/TFrmRelacionarCATEC.h"
+#include "relationships/gui/TFM9.h"
 #include "shell/BaseDados.h"
 #include "shell/gui/ScreenRegistry.h"
 
@@ -29,5 +34,23 @@ void registerRelationshipScreens()
     });
     ScreenRegistry::add(QStringLiteral("TfrmFarmacia"), [](QWidget* owner, int) -> QWidget* {
         return abreTela<TfrmFarmacia>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TfrmVeiculos"), [](QWidget* owner, int) -> QWidget* {
+        return abreTela<TfrmVeiculos>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TfrmMaquinas"), [](QWidget* owner, int) -> QWidget* {
+        return abreTela<TfrmMaquinas>(dataModule().Conexao, owner);
+    });
+
+    // Sub-elements of expense (the court's table of the exercise).
+    ScreenRegistry::add(QStringLiteral("TFrmRelacionarCATEC"), [](QWidget* owner, int exercise) -> QWidget* {
+        return abreTela<TFrmRelacionarCATEC>(dataModule().Conexao, CourtCodeTables::pasta(), exercise, owner);
+    });
+
+    // Extra-budget revenue and expense, budget revenue and deductions: the
+    // menu entry leaves one tab visible after creating the window, so the
+    // window reads that tab's rows when it is shown (TFM9::showEvent).
+    ScreenRegistry::add(QStringLiteral("TFM9"), [](QWidget* owner, int exercise) -> QWidget* {
+        return new TFM9(dataModule().Conexao, CourtCodeTables::pasta(), exercise, owner);
     });
 }

@@ -7,6 +7,8 @@
 #include "relationships/gui/RelationshipScreens.h"
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "relationships/gui/TFLista.h"
+#include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -55,7 +58,9 @@ protected:
         window.reset();
         data.reset();
         tdm.reset();
-        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia"})
+        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TfrmVeiculos", "TfrmMaquinas"})
+            ScreenRegistry::remove(QString::fromLatin1(name));
+        for (const char* name : {"TFrmRelacionarCATEC", "TFM9"})
             ScreenRegistry::remove(QString::fromLatin1(name));
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
@@ -149,6 +154,63 @@ TEST_F(FromMainWindow, PharmacyRegister)
 
 // A screen whose table is missing says which and why, through the global
 // handler, and nothing is shown; the main window stays usable.
+// "10 - Relacionamento Veículos": the pick-up's court model chosen with F2
+// from the court's vehicle table and its lessor with F3, both saved.
+TEST_F(FromMainWindow, VehicleScreen)
+{
+    bool listed = false;
+    whenShown<ScreenWindow>([&listed](ScreenWindow* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Veículos"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        // The registers' four (the car written off on 15/03 among them) and the
+        // three of the reports' fleet.
+        EXPECT_EQ(grid->model()->rowCount(), 7);
+        grid->setFocus();
+        whenShown<TFLista>([&listed](TFLista* l) {
+            listed = l->DBGrid1->model()->rowCount() > 1;
+            l->DBGrid1->setFocus();
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F2);
+        activate(w);
+        grid->setFocus();
+        whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+            s->Editnome->setFocus();
+            typeHere(QStringLiteral("oficina"));
+            key(Qt::Key_Return);
+            s->DBGrid2->setFocus();
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F3);
+        activate(w);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->N10Veculos1->trigger();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VEICULO WHERE CODIF_TERCEIRO = 9503")).toInt(), 1);
+}
+
+// "11 - Relacionamento Máquinas": the owned tractor's year typed and saved.
+TEST_F(FromMainWindow, MachineScreen)
+{
+    whenShown<ScreenWindow>([](ScreenWindow* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Máquinas"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        grid->setFocus();
+        EXPECT_EQ(grid->currentIndex().column(), 2);
+        typeHere(QStringLiteral("2020"));
+        key(Qt::Key_Return);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->N11Mquinas1->trigger();
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VEICULO WHERE ANO = '2020' AND TIPO_MARCADOR LIKE 'HOR%'")).toInt(), 1);
+}
+
 TEST_F(FromMainWindow, ScreenWhoseTableIsMissingOpensNothing)
 {
     tdm->Conexao.executeRaw(QStringLiteral("DROP TABLE AUTORCAM"));
@@ -184,4 +246,60 @@ TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
     EXPECT_EQ(tdm->cdsempresa.recordCount(), 3);
     EXPECT_EQ(tdm->cdsempresa.fieldCount(), columns);
     EXPECT_TRUE(tdm->cdsempresa.commandText().isEmpty());
+}
+
+// "4 - Relacionamento dos Subelementos de Despesa": the categories the
+// demo's commitments use, against the exercise's court table; the food
+// category without a code is classified and the save stores it.
+TEST_F(FromMainWindow, SubElementScreen)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento das Categorias Econômicas - SAGRES"));
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        EXPECT_GT(grid->model()->rowCount(), 1);
+        w->findChild<QPushButton*>(QStringLiteral("BitClassificar"))->click();
+        w->btnOK->click();
+        w->btncancelar->click();
+    });
+    window->RelacionamentodosSubElementosdeDespesa2->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(msgs->texts(), (QStringList{QStringLiteral("Relacionamento Automático Concluído com Sucesso!"),
+                                          QStringLiteral("Arquivos alterados com sucesso!")}));
+}
+
+// "6 - Relacionamento Receita Extra" and "7 - Relacionamento Despesa Extra":
+// one tab each, read when shown; a row's mark switched and saved.
+TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
+{
+    QStringList titles;
+    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+        titles << w->windowTitle();
+        auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PAGE"));
+        int visible = 0;
+        for (int i = 0; i < pages->count(); ++i)
+            visible += pages->isTabVisible(i) ? 1 : 0;
+        EXPECT_EQ(visible, 1);
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("wwDBGrid1"));
+        EXPECT_GT(grid->model()->rowCount(), 0);
+        emit grid->clicked(grid->model()->index(0, 0));
+        w->btnOK->click();
+        w->btncancelar->click();
+    });
+    window->RelacionamentoReceitaExtra1->trigger();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Relacionamento da Receita Extra Orçamentária")});
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informações Salvas Com Sucesso!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RECDIS WHERE EXTRA = 'S' AND EXP_TCE = 'N'")).toInt(), 1);
+
+    msgs->clear();
+    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+        titles << w->windowTitle();
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("wwDBGrid2"));
+        EXPECT_GT(grid->model()->rowCount(), 1);
+        w->btncancelar->click();
+    });
+    window->RelacionamentoDespesaExtra1->trigger();
+    EXPECT_EQ(titles.value(1), QStringLiteral("Relacionamento da Despesa Extra Orçamentária"));
+    EXPECT_TRUE(msgs->texts().isEmpty());
 }
