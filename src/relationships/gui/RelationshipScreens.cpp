@@ -1,6 +1,7 @@
 #include "relationships/gui/RelationshipScreens.h"
 
 #include "platform/services/Errors.h"
+#include "relationships/gui/CodeRelationshipScreens.h"
 #include "relationships/gui/TFSagreEntidade.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
@@ -38,4 +39,7 @@ void registerRelationshipScreens()
     ScreenRegistry::add(QStringLiteral("TfrmMaquinas"), [](QWidget* owner, int) -> QWidget* {
         return abreTela<TfrmMaquinas>(dataModule().Conexao, owner);
     });
+
+    // Budget units, application links, programmes.
+    registerCodeRelationshipScreens();
 }

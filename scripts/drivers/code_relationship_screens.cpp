@@ -1,0 +1,191 @@
+// Opens the budget-unit, programme and application-link screens on a demo
+// exercise through the main window, drives each as a user would, and saves
+// a picture of every step into a folder (with the messages shown, in
+// messages.txt), for a person to look at. Not a test: it checks nothing.
+//
+//   code_relationship_screens <demo folder> <output folder>
+
+#include "controls/LookAndFeel.h"
+#include "controls/TDBGrid.h"
+#include "platform/db/FbApi.h"
+#include "platform/os/AppPaths.h"
+#include "platform/services/MessageService.h"
+#include "relationships/gui/ScreenWindow.h"
+#include "relationships/gui/TFLista.h"
+#include "relationships/gui/TFSagresUnidade.h"
+#include "controls/DataSource.h"
+#include "controls/TDBComboBox.h"
+#include "controls/TDBEdit.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
+#include "shell/gui/ZobeApplication.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString outDir;
+std::shared_ptr<ScriptedMessageService> msgs;
+
+void shot(QWidget* w, const QString& name)
+{
+    QApplication::processEvents();
+    w->grab().save(outDir + u'/' + name + QStringLiteral(".png"));
+    std::printf("%s\n", qPrintable(name));
+}
+
+void note(const QString& step)
+{
+    QFile f(outDir + QStringLiteral("/messages.txt"));
+    f.open(QIODevice::Append | QIODevice::Text);
+    QTextStream out(&f);
+    out << "== " << step << "\n";
+    for (const MessageRequest& m : msgs->shown())
+        out << "   [" << m.title << "] " << QString(m.text).replace(u'\r', u'\n') << "\n";
+    msgs->clear();
+}
+
+template <class W>
+void whenShown(std::function<void(W*)> drive)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            timer->stop();
+            const auto run = drive;
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QTest::qWait(50);
+            run(w);
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+void typeInto(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (QApplication::focusWidget())
+            w = QApplication::focusWidget();
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+}
+
+void keyHere(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: code_relationship_screens <pasta do exercício> <pasta das imagens>\n");
+        return 2;
+    }
+    FbApi::prepareEnvironment();
+    ZobeApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
+    installLookAndFeel(app);
+    outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir().mkpath(outDir);
+    QFile::remove(outDir + QStringLiteral("/messages.txt"));
+    msgs = std::make_shared<ScriptedMessageService>();
+    setMessageService(msgs);
+    AppPaths::setProgramFolder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/');
+    ScreenRegistry::registerScreens();
+
+    Tdm tdm;
+    TdmMainWindowData data(tdm);
+    TFrmPrincipalPB9 window(data);
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+
+    // 2. Budget units: browse, edit the second unit's secretary, save.
+    whenShown<TFSagresUnidade>([](TFSagresUnidade* d) {
+        shot(d, QStringLiteral("20_unidades"));
+        d->DBGrid1->setFocus();
+        keyHere(Qt::Key_Down);
+        keyHere(Qt::Key_Return);
+        d->edNome->selectAll();
+        typeInto(d->edNome, QStringLiteral("ANA LÚCIA FERREIRA"));
+        d->ComboAto->setCurrentIndex(2);
+        emit d->ComboAto->activated(2);
+        shot(d, QStringLiteral("21_unidades_editando"));
+        d->BitOk->click();
+        note(QStringLiteral("unidades: salvar"));
+        shot(d, QStringLiteral("22_unidades_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentodosVinculosdeAplicao1->trigger();
+    note(QStringLiteral("unidades"));
+
+    // 8. Programmes: the programme with no goal, F2, goal chosen, saved.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("30_programas"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        grid->setFocus();
+        keyHere(Qt::Key_End, Qt::ControlModifier);
+        shot(d, QStringLiteral("31_programas_sem_objetivo"));
+        whenShown<TFLista>([](TFLista* l) {
+            shot(l, QStringLiteral("32_programas_lista"));
+            l->DBGrid1->setFocus();
+            keyHere(Qt::Key_Down);
+            keyHere(Qt::Key_Return);
+        });
+        keyHere(Qt::Key_F2);
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        shot(d, QStringLiteral("33_programas_escolhido"));
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("programas: salvar"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.RelacionamentoObejetivodoMilnioProgramasdoPPA2->trigger();
+    note(QStringLiteral("programas"));
+
+    // 3. Application links (an entry the side bar hides): the marks, F2.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("40_vinculos"));
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
+        grid->setFocus();
+        keyHere(Qt::Key_End, Qt::ControlModifier);
+        shot(d, QStringLiteral("41_vinculos_codigo_desconhecido"));
+        keyHere(Qt::Key_Up);
+        whenShown<TFLista>([](TFLista* l) {
+            shot(l, QStringLiteral("42_vinculos_lista"));
+            l->DBGrid1->setFocus();
+            keyHere(Qt::Key_Down);
+            keyHere(Qt::Key_Down);
+            keyHere(Qt::Key_Return);
+        });
+        keyHere(Qt::Key_F2);
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        shot(d, QStringLiteral("43_vinculos_escolhido"));
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("vínculos: salvar"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.VinculosAplicacao1->trigger();
+    note(QStringLiteral("vínculos"));
+    return 0;
+}
