@@ -122,9 +122,12 @@ int main(int argc, char** argv)
     // 2. Budget units: browse, edit the second unit's secretary, save.
     whenShown<TFSagresUnidade>([](TFSagresUnidade* d) {
         shot(d, QStringLiteral("20_unidades"));
-        d->DBGrid1->setFocus();
-        keyHere(Qt::Key_Down);
-        keyHere(Qt::Key_Return);
+        // A double click on the second unit.
+        const QRect cell = d->DBGrid1->visualRect(d->DBGrid1->model()->index(1, 1));
+        QTest::mouseClick(d->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(d->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+        d->edNome->setFocus();
         d->edNome->selectAll();
         typeInto(d->edNome, QStringLiteral("ANA LÚCIA FERREIRA"));
         d->ComboAto->setCurrentIndex(2);

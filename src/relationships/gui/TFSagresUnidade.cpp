@@ -33,7 +33,7 @@ TFSagresUnidade::TFSagresUnidade(Connection& connection, QWidget* parent)
     setObjectName(QStringLiteral("FSagresUnidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Unidades Orçamentárias (ZOBE - SAGRES)"));
     pNome->setText(QStringLiteral("  Relacionamento das Unidades Orçamentárias [Númeração Livre]"));
-    resize(980, 560);
+    resize(1120, 560);
 
     dsUnidade = new DataSource(&_DM->cdsUnidade, this);
     dsUnidade->setObjectName(QStringLiteral("dsUnidade"));
@@ -93,11 +93,11 @@ TFSagresUnidade::TFSagresUnidade(Connection& connection, QWidget* parent)
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setColumns({{QStringLiteral("CODLO"), QStringLiteral("Unidade"), 80, true, false, false},
-                         {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade Orçamentária"), 300, true,
+                         {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade Orçamentária"), 290, true,
                           false, false},
                          {QStringLiteral("CODAUDESP"), QStringLiteral("SAGRES"), 65, true, false, false},
                          {QStringLiteral("SAGRES_NOME"), QStringLiteral("Nome do Secretario"), 200, true, false, false},
-                         {QStringLiteral("SAGRES_CPF"), QStringLiteral("CPF"), 100, true, false, false},
+                         {QStringLiteral("SAGRES_CPF"), QStringLiteral("CPF"), 120, true, false, false},
                          {QStringLiteral("SAGRES_ATO"), QStringLiteral("Inst. Norm."), 90, true, false, false},
                          {QStringLiteral("CODTCE"), QStringLiteral("Tipo"), 160, true, false, false}});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
