@@ -92,13 +92,13 @@ int main(int argc, char** argv)
     window.RelacionamentodosVinculosdeAplicao1->trigger();
     note(QStringLiteral("unidades"));
 
-    // 8. Programmes: the programme with no goal, F2, goal chosen, saved.
+    // 8. Programmes: the programme with an unknown goal, F2, goal chosen, saved.
     whenShown<ScreenWindow>([](ScreenWindow* d) {
         shot(d, QStringLiteral("30_programas"));
         auto* grid = d->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         grid->setFocus();
         keyHere(Qt::Key_End, Qt::ControlModifier);
-        shot(d, QStringLiteral("31_programas_sem_objetivo"));
+        shot(d, QStringLiteral("31_programas_objetivo_desconhecido"));
         whenShown<TFLista>([](TFLista* l) {
             shot(l, QStringLiteral("32_programas_lista"));
             l->DBGrid1->setFocus();

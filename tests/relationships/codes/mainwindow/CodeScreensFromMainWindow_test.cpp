@@ -93,7 +93,7 @@ TEST_F(CodeScreensFromMainWindow, BudgetUnitScreen)
 }
 
 // "8 - Relacionamento Objetivo do Milênio / Programas do PPA": the programme
-// without a goal gets one from the list and is saved.
+// whose goal is not in the court's list gets one from it and is saved.
 TEST_F(CodeScreensFromMainWindow, ProgrammeScreen)
 {
     QString painel;
@@ -101,7 +101,7 @@ TEST_F(CodeScreensFromMainWindow, ProgrammeScreen)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Informe o Objetivo do Milênio"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         grid->setFocus();
-        key(Qt::Key_End, Qt::ControlModifier); // the demo's programme 0099, with no goal
+        key(Qt::Key_End, Qt::ControlModifier); // the demo's programme 0099, goal 42
         whenShown<TFLista>([](TFLista* l) {
             l->DBGrid1->setFocus();
             key(Qt::Key_Return);
