@@ -5,6 +5,7 @@
 //
 //   relationship_screens <demo folder> <output folder>
 
+#include "ScreenDriver.h"
 #include "controls/LookAndFeel.h"
 #include "controls/TDBGrid.h"
 #include "platform/db/FbApi.h"
@@ -41,68 +42,9 @@
 #include <cstdio>
 #include <functional>
 
+using namespace screendriver;
+
 namespace {
-
-QString outDir;
-std::shared_ptr<ScriptedMessageService> msgs;
-
-void shot(QWidget* w, const QString& name)
-{
-    QApplication::processEvents();
-    w->grab().save(outDir + u'/' + name + QStringLiteral(".png"));
-    std::printf("%s\n", qPrintable(name));
-}
-
-void note(const QString& step)
-{
-    QFile f(outDir + QStringLiteral("/messages.txt"));
-    f.open(QIODevice::Append | QIODevice::Text);
-    QTextStream out(&f);
-    out << "== " << step << "\n";
-    for (const MessageRequest& m : msgs->shown())
-        out << "   [" << m.title << "] " << QString(m.text).replace(u'\r', u'\n') << "\n";
-    msgs->clear();
-}
-
-// Runs `drive` on the next modal window of class W once it is on screen.
-template <class W>
-void whenShown(std::function<void(W*)> drive)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
-            const auto run = drive;
-            // The offscreen platform does not activate a window by itself.
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-            QTest::qWait(50);
-            run(w);
-            timer->deleteLater();
-        }
-    });
-    timer->start(20);
-}
-
-// Types as a user does: each key goes to whatever has the focus then (the
-// first key in a grid opens the cell's editor, the others go to it).
-void typeInto(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        if (QApplication::focusWidget())
-            w = QApplication::focusWidget();
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QApplication::processEvents();
-    }
-}
-
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
 
 void clickCell(TDBGrid* grid, int row, int column)
 {

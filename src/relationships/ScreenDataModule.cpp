@@ -145,6 +145,12 @@ ScreenTable::ScreenTable(Connection& connection, const QString& name, const QStr
                 d.displayLabel = l.label;
             d.readOnly = l.readOnly;
             d.editMask = l.editMask;
+            if (l.maxSize > 0 && (d.size == 0 || d.size > l.maxSize))
+                d.size = l.maxSize;
+            if (l.minValue)
+                d.minValue = l.minValue;
+            if (l.maxValue)
+                d.maxValue = l.maxValue;
         }
     });
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Connection;
 
@@ -93,6 +94,12 @@ public:
         QString label;
         bool readOnly = false;
         QString editMask; // in the field definitions' notation ("000000\\/00;1;_")
+        // Characters kept of a text (0: the column's width), for a column
+        // the writers read narrower than the database holds it.
+        int maxSize = 0;
+        // The range a number typed into the field must fall in.
+        std::optional<Decimal> minValue;
+        std::optional<Decimal> maxValue;
     };
 
     ScreenTable(Connection& connection, const QString& name, const QString& sql, UpdateMode mode);

@@ -1,6 +1,7 @@
 #include "relationships/gui/RelationshipScreens.h"
 
 #include "platform/services/Errors.h"
+#include "relationships/gui/CodeRelationshipScreens.h"
 #include "relationships/gui/TFSagreEntidade.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
@@ -53,4 +54,7 @@ void registerRelationshipScreens()
     ScreenRegistry::add(QStringLiteral("TFM9"), [](QWidget* owner, int exercise) -> QWidget* {
         return new TFM9(dataModule().Conexao, CourtCodeTables::pasta(), exercise, owner);
     });
+
+    // Budget units, application links, programmes.
+    registerCodeRelationshipScreens();
 }

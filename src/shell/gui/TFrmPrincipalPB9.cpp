@@ -303,6 +303,12 @@ void TFrmPrincipalPB9::buildMenus()
     RelacionamentodosVinculosdeAplicao1 =
         addItem(popRelacionameto, "RelacionamentodosVinculosdeAplicao1",
                 QStringLiteral("2 - Relacionamento das Unidades Orçamentárias (ZOBE - SAGRES)"), &TFrmPrincipalPB9::UnidadesClick);
+    // The application links' court sources of funds: the screen works, but
+    // the suite does not offer it (the entry stays hidden).
+    VinculosAplicacao1 = addItem(popRelacionameto, "VinculosAplicacao1",
+                                 QStringLiteral("3 - Relacionamento dos Vinculos de Aplicação"),
+                                 &TFrmPrincipalPB9::VinculosAplicacaoClick);
+    VinculosAplicacao1->setVisible(false);
     popRelacionameto->addSeparator();
     RelacionamentodosSubElementosdeDespesa2 =
         addItem(popRelacionameto, "RelacionamentodosSubElementosdeDespesa2",
@@ -597,6 +603,11 @@ void TFrmPrincipalPB9::EntidadesClick()
 void TFrmPrincipalPB9::UnidadesClick()
 {
     openOverBackdrop(QStringLiteral("TFSagresUnidade"));
+}
+
+void TFrmPrincipalPB9::VinculosAplicacaoClick()
+{
+    openOverBackdrop(QStringLiteral("TFrmRelacionarFonte"));
 }
 
 void TFrmPrincipalPB9::SubElementosClick()

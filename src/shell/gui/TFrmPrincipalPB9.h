@@ -68,6 +68,7 @@ public:
     QMenu* popRelacionameto;
     QAction* EntidadesZOBEparaUnidadeJurisdicionadadoSagres1;
     QAction* RelacionamentodosVinculosdeAplicao1;
+    QAction* VinculosAplicacao1;
     QAction* RelacionamentodosSubElementosdeDespesa2;
     QAction* RelacionamentodasDespesasExtra1;
     QAction* RelacionamentoReceitaExtra1;
@@ -129,6 +130,7 @@ private:
     // Menu items.
     void EntidadesClick();
     void UnidadesClick();
+    void VinculosAplicacaoClick();
     void SubElementosClick();
     void DeducaoClick();
     void ReceitaExtraClick();
