@@ -546,13 +546,11 @@ std::vector<BenchFile> expenditureFiles(int year)
         const auto file = static_cast<ExpenditureFile>(i);
         files.push_back({QString::fromLatin1(kWriters[i]), [file, year](GeneratorDataModule& dm) {
                              const ExpenditureLayout* l = expenditureLayout(file, year);
-                             SqlText t;
-                             t.sql = QString::fromUtf8(l->sql);
-                             t.sql.replace(QStringLiteral("%ENTIDADE%"),
-                                           entityCondition(QLatin1String(entityAlias(file)), dm.vars(), t.params));
-                             t.sql.replace(QStringLiteral("%VALIDOS%"), QString());
-                             t.bind(QStringLiteral("DATAI"), dm.vars().dataInicial);
-                             t.bind(QStringLiteral("DATAF"), dm.vars().dataFinal);
+                             SqlText t(l->sql);
+                             t.fillEntities(QStringLiteral("ENTIDADES"), QLatin1String(entityAlias(file)), dm.vars());
+                             if (t.sql.contains(QLatin1String("{VALIDOS}")))
+                                 t.fill(QStringLiteral("VALIDOS"), QString());
+                             t.bindPeriod(dm.vars());
                              return t;
                          }});
     }

@@ -69,17 +69,15 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     frame.tipo = QString::fromLatin1(id.tipo);
     FileWriter w(dm, frame);
 
-    QString sql = QString::fromUtf8(layout->sql);
-    SqlParams entities;
-    sql.replace(QStringLiteral("%ENTIDADE%"),
-                entityCondition(QString::fromLatin1(entityAlias(file)), dm.vars(), entities));
-    sql.replace(QStringLiteral("%VALIDOS%"), dm.vars().wApenasValidos
-                                                 ? QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers)
-                                                 : QString());
-    Query q(dm.host(), sql);
-    q.setParams(entities);
-    q.setParam(QStringLiteral("DATAI"), dm.vars().dataInicial);
-    q.setParam(QStringLiteral("DATAF"), dm.vars().dataFinal);
+    SqlText source(layout->sql);
+    source.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(entityAlias(file)), dm.vars());
+    if (source.sql.contains(QLatin1String("{VALIDOS}")))
+        source.fill(QStringLiteral("VALIDOS"), dm.vars().wApenasValidos
+                                                   ? QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers)
+                                                   : QString());
+    source.bindPeriod(dm.vars());
+    Query q(dm.host(), source.sql);
+    q.setParams(source.params);
 
     // The record source and the per-record queries read in one transaction
     // of their own (unless the caller has one open): a consistent view of

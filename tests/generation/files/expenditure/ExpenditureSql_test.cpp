@@ -55,8 +55,8 @@ TEST(ExpenditureSql, EveryQueryPreparesOnTheHostSchema)
     ExerciseFixture fx(2026);
     for (const NamedSql& s : kAll) {
         QString sql = QString::fromUtf8(s.sql);
-        sql.replace(QStringLiteral("%VALIDOS%"), QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers));
-        sql.replace(QStringLiteral("%ENTIDADE%"),
+        sql.replace(QStringLiteral("{VALIDOS}"), QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers));
+        sql.replace(QStringLiteral("{ENTIDADES}"),
                     QStringLiteral(" AND (%1.EMPRESA IN (:E0, :E1))").arg(QLatin1String(s.alias)));
         try {
             Query q(fx.host(), sql);
