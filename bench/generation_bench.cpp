@@ -21,7 +21,7 @@
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
-#include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/revenue/RevenueWriters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/DatabaseSettings.h"
@@ -536,27 +536,6 @@ std::vector<BenchFile> courtFiles(const std::vector<QString>& ids)
     return files;
 }
 
-std::vector<BenchFile> expenditureFiles(int year)
-{
-    static const char* const kWriters[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
-                                           "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-                                           "GerarRetencao", "GerarEstornoRetencao"};
-    std::vector<BenchFile> files;
-    for (int i = 0; i < 8; ++i) {
-        const auto file = static_cast<ExpenditureFile>(i);
-        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](GeneratorDataModule& dm) {
-                             const ExpenditureLayout* l = expenditureLayout(file, year);
-                             SqlText t(l->sql);
-                             t.fillEntities(QStringLiteral("ENTIDADES"), QLatin1String(entityAlias(file)), dm.vars());
-                             if (t.sql.contains(QLatin1String("{VALIDOS}")))
-                                 t.fill(QStringLiteral("VALIDOS"), QString());
-                             t.bindPeriod(dm.vars());
-                             return t;
-                         }});
-    }
-    return files;
-}
-
 // The court unit and the entities a run exports.
 struct Unit {
     QString code;
@@ -766,7 +745,7 @@ int main(int argc, char** argv)
     };
     constexpr int kRounds = 3; // best of three, for both timings
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
-    for (BenchFile& f : expenditureFiles(year))
+    for (BenchFile& f : courtFiles(expenditure::expenditureWriterIds()))
         files.push_back(std::move(f));
     for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
         files.push_back(std::move(f));
