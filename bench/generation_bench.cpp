@@ -22,7 +22,7 @@
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
-#include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/journal/JournalFiles.h"
 #include "generation/files/revenue/RevenueWriters.h"
 #include "generation/files/registers/RegisterFiles.h"
@@ -586,29 +586,6 @@ std::vector<BenchFile> courtFiles(const std::vector<QString>& ids)
     return files;
 }
 
-std::vector<BenchFile> expenditureFiles(int year)
-{
-    static const char* const kWriters[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
-                                           "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-                                           "GerarRetencao", "GerarEstornoRetencao"};
-    std::vector<BenchFile> files;
-    for (int i = 0; i < 8; ++i) {
-        const auto file = static_cast<ExpenditureFile>(i);
-        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](GeneratorDataModule& dm) {
-                             const ExpenditureLayout* l = expenditureLayout(file, year);
-                             SqlText t;
-                             t.sql = QString::fromUtf8(l->sql);
-                             t.sql.replace(QStringLiteral("%ENTIDADE%"),
-                                           entityCondition(QLatin1String(entityAlias(file)), dm.vars(), t.params));
-                             t.sql.replace(QStringLiteral("%VALIDOS%"), QString());
-                             t.bind(QStringLiteral("DATAI"), dm.vars().dataInicial);
-                             t.bind(QStringLiteral("DATAF"), dm.vars().dataFinal);
-                             return t;
-                         }});
-    }
-    return files;
-}
-
 // The court unit and the entities a run exports.
 struct Unit {
     QString code;
@@ -829,7 +806,7 @@ int main(int argc, char** argv)
     };
     constexpr int kRounds = 3; // best of three, for both timings
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
-    for (BenchFile& f : expenditureFiles(year))
+    for (BenchFile& f : courtFiles(expenditure::expenditureWriterIds()))
         files.push_back(std::move(f));
     for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
         files.push_back(std::move(f));

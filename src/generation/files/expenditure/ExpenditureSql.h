@@ -1,7 +1,9 @@
 #pragma once
 
-// The record-source and per-record queries of the expenditure files, one
-// text per group of layout years (see ExpenditureSql.cpp).
+// The record-source queries of the expenditure files, one whole text per
+// group of layout years. {ENTIDADES} takes the run's entity condition,
+// {VALIDOS} kOnlyValidSuppliers or nothing; the period is bound as
+// :DATAINICIAL and :DATAFINAL.
 namespace ExpenditureSql {
 
 extern const char* const kCommitments2026;
@@ -13,6 +15,8 @@ extern const char* const kCommitments2020;
 
 extern const char* const kCommitmentReversals2026;
 extern const char* const kCommitmentReversals2025; // 2020 to 2025
+// The commitment reversals' {VALIDOS} when only valid records are written:
+// the supplier has a CPF or CNPJ.
 extern const char* const kOnlyValidSuppliers;
 
 extern const char* const kLiquidations2026;

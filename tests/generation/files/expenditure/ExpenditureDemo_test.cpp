@@ -6,7 +6,6 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/WriterRegistry.h"
-#include "generation/files/expenditure/ExpenditureRules.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,6 @@
 
 #include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
-#include "generation/files/expenditure/ExpenditureRules.h"
 
 #include <QDir>
 #include <QFile>

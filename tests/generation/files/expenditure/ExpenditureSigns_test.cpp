@@ -1,4 +1,8 @@
-#include "generation/files/expenditure/ExpenditureTables.h"
+#include "fixtures/ExerciseFixture.h"
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RecordLayout.h"
+#include "generation/WriterRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +12,32 @@ namespace {
 // with their sign; the others never do.
 TEST(ExpenditureSigns, MoneyCarriesItsSignOnlyWhereTheYearSaysSo)
 {
+    ExerciseFixture fx(2026);
+    registerAllWriters();
     struct Case {
-        ExpenditureFile file;
+        const char* writer;
         int year;
+        const char* field;
         bool signedValues;
     } cases[] = {
-        {ExpenditureFile::Commitments, 2022, true},  {ExpenditureFile::Commitments, 2023, false},
-        {ExpenditureFile::Commitments, 2026, false}, {ExpenditureFile::Liquidations, 2020, true},
-        {ExpenditureFile::Liquidations, 2021, true}, {ExpenditureFile::Liquidations, 2022, true},
-        {ExpenditureFile::Liquidations, 2023, false}, {ExpenditureFile::Liquidations, 2026, false},
-        {ExpenditureFile::Payments, 2022, false},    {ExpenditureFile::CommitmentReversals, 2021, false},
+        {"GerarEmpenhos", 2020, "VADEM", true},    {"GerarEmpenhos", 2021, "VADEM", true},
+        {"GerarEmpenhos", 2022, "VADEM", true},    {"GerarEmpenhos", 2023, "VADEM", false},
+        {"GerarEmpenhos", 2026, "VADEM", false},   {"GerarLiquidacao", 2020, "VADEM", true},
+        {"GerarLiquidacao", 2021, "VALOR", true},  {"GerarLiquidacao", 2022, "VADEM", true},
+        {"GerarLiquidacao", 2023, "VADEM", false}, {"GerarLiquidacao", 2026, "VALOR", false},
+        {"GerarPagamentos", 2022, "VALOR", false}, {"GerarEstorno", 2021, "VADEM", false},
     };
     for (const Case& c : cases) {
-        const ExpenditureLayout* l = expenditureLayout(c.file, c.year);
-        ASSERT_NE(l, nullptr) << c.year;
-        EXPECT_EQ(l->signedValues, c.signedValues) << static_cast<int>(c.file) << " " << c.year;
+        auto dm = createGeneratorDataModule(c.year, fx.host());
+        const auto w = WriterRegistry::instance().make(*dm, QString::fromLatin1(c.writer));
+        ASSERT_TRUE(w) << c.writer << " " << c.year;
+        const RecordField* money = nullptr;
+        for (const RecordField& f : w->record().fields())
+            if (f.name == QLatin1String(c.field))
+                money = &f;
+        ASSERT_NE(money, nullptr) << c.writer << " " << c.year;
+        EXPECT_EQ(money->chain == Chain::signedMoney, c.signedValues) << c.writer << " " << c.year;
+        EXPECT_TRUE(money->chain == Chain::signedMoney || money->chain == Chain::money) << c.writer << " " << c.year;
     }
 }
 

@@ -1,68 +1,103 @@
-// Every query text of the expenditure files prepares on the host schema,
-// with and without the entity filter.
+// Every record source of every expenditure file and layout year runs on the
+// demo exercise, in a month and a day, for every kind of entity selection,
+// with and without "only valid records"; each row goes through the file's
+// rules and record table.
 
 #include "fixtures/ExerciseFixture.h"
-#include "generation/files/expenditure/ExpenditureSql.h"
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RecordLayout.h"
+#include "generation/WriterRegistry.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
 #include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
 
+using expenditure::expenditureWriterIds;
+
 namespace {
 
-struct NamedSql {
-    const char* name;
-    const char* sql;
-    const char* alias; // of the table that holds the entity
+class ExpenditureRecordSources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fixture = new ExerciseFixture(2026);
+        ExerciseFixture::runScriptFolder(fixture->host(), QStringLiteral("seed/demo/host"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+    static ExerciseFixture* fixture;
 };
 
-const NamedSql kAll[] = {
-    {"Commitments2026", ExpenditureSql::kCommitments2026, "B"},
-    {"Commitments2025", ExpenditureSql::kCommitments2025, "B"},
-    {"Commitments2024", ExpenditureSql::kCommitments2024, "B"},
-    {"Commitments2022", ExpenditureSql::kCommitments2022, "B"},
-    {"Commitments2021", ExpenditureSql::kCommitments2021, "B"},
-    {"Commitments2020", ExpenditureSql::kCommitments2020, "B"},
-    {"CommitmentReversals2026", ExpenditureSql::kCommitmentReversals2026, "B"},
-    {"CommitmentReversals2025", ExpenditureSql::kCommitmentReversals2025, "B"},
-    {"Liquidations2026", ExpenditureSql::kLiquidations2026, "B"},
-    {"Liquidations2025", ExpenditureSql::kLiquidations2025, "B"},
-    {"Liquidations2021", ExpenditureSql::kLiquidations2021, "B"},
-    {"LiquidationReversals2026", ExpenditureSql::kLiquidationReversals2026, "B"},
-    {"LiquidationReversals2025", ExpenditureSql::kLiquidationReversals2025, "B"},
-    {"Payments2026", ExpenditureSql::kPayments2026, "C"},
-    {"Payments2025", ExpenditureSql::kPayments2025, "C"},
-    {"Payments2023", ExpenditureSql::kPayments2023, "C"},
-    {"Payments2022", ExpenditureSql::kPayments2022, "C"},
-    {"Payments2021", ExpenditureSql::kPayments2021, "C"},
-    {"PaymentReversals2026", ExpenditureSql::kPaymentReversals2026, "C"},
-    {"PaymentReversals2025", ExpenditureSql::kPaymentReversals2025, "C"},
-    {"PaymentReversals2022", ExpenditureSql::kPaymentReversals2022, "C"},
-    {"PaymentReversals2021", ExpenditureSql::kPaymentReversals2021, "C"},
-    {"Retentions2026", ExpenditureSql::kRetentions2026, "C"},
-    {"Retentions2025", ExpenditureSql::kRetentions2025, "C"},
-    {"Retentions2023", ExpenditureSql::kRetentions2023, "C"},
-    {"Retentions2021", ExpenditureSql::kRetentions2021, "C"},
-    {"RetentionReversals2026", ExpenditureSql::kRetentionReversals2026, "C"},
-    {"RetentionReversals2025", ExpenditureSql::kRetentionReversals2025, "C"},
-    {"RetentionReversals2023", ExpenditureSql::kRetentionReversals2023, "C"},
-    {"RetentionReversals2021", ExpenditureSql::kRetentionReversals2021, "C"},
-};
+ExerciseFixture* ExpenditureRecordSources::fixture = nullptr;
 
 } // namespace
 
-TEST(ExpenditureSql, EveryQueryPreparesOnTheHostSchema)
+TEST_F(ExpenditureRecordSources, RunInEveryYearPeriodAndEntitySelection)
 {
-    ExerciseFixture fx(2026);
-    for (const NamedSql& s : kAll) {
-        QString sql = QString::fromUtf8(s.sql);
-        sql.replace(QStringLiteral("%VALIDOS%"), QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers));
-        sql.replace(QStringLiteral("%ENTIDADE%"),
-                    QStringLiteral(" AND (%1.EMPRESA IN (:E0, :E1))").arg(QLatin1String(s.alias)));
-        try {
-            Query q(fx.host(), sql);
-            q.prepare();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << s.name << ": " << e.what();
+    struct PeriodCase {
+        int index;
+        QDate first;
+        QDate last;
+    } const periods[] = {
+        {4, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {-1, QDate(2026, 3, 10), QDate(2026, 3, 10)},
+    };
+    struct EntityCase {
+        bool consolidated;
+        std::vector<int> entities;
+    } const selections[] = {{true, {}}, {false, {1}}, {false, {1, 2}}, {false, {}}};
+
+    registerAllWriters();
+    for (int year = 2020; year <= 2026; ++year) {
+        auto dm = createGeneratorDataModule(year, fixture->host());
+        RunVariables& run = dm->vars();
+        run.wExercicio = QStringLiteral("2026");
+        run.wUnidadeGestora = QStringLiteral("201001");
+        run.wComplemento = QStringLiteral("000000");
+        for (const QString& id : expenditureWriterIds()) {
+            const auto w = WriterRegistry::instance().make(*dm, id);
+            ASSERT_TRUE(w) << id.toStdString() << " " << year;
+            w->prepare();
+            for (const PeriodCase& p : periods) {
+                for (const EntityCase& e : selections) {
+                    for (bool onlyValid : {false, true}) {
+                        run.setPeriodo(p.first, p.last, p.index);
+                        run.wConsolidado = e.consolidated;
+                        run.setEmpresas(e.entities);
+                        run.wApenasValidos = onlyValid;
+                        const SqlText t = w->recordSource();
+                        SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(id).arg(year).arg(p.index).arg(t.sql).toStdString());
+                        ASSERT_NO_THROW(t.checkFilled());
+                        Query q(fixture->host(), t.sql);
+                        q.setParams(t.params);
+                        ASSERT_NO_THROW(q.open());
+                        RowOutcome out;
+                        for (; !q.eof(); q.next()) {
+                            out.clear();
+                            ASSERT_NO_THROW(w->checkRow(q, out));
+                            if (out.skipped())
+                                continue;
+                            const OutcomeRow row(q, out);
+                            const RecordContext ctx{row, dm.get(), &run};
+                            ASSERT_NO_THROW(w->record().build(ctx));
+                        }
+                    }
+                }
+            }
         }
     }
+}
+
+// A layout year no edition covers is refused by name, never written as the
+// nearest year's file.
+TEST_F(ExpenditureRecordSources, EveryFileHasAnEditionForEveryLayoutYear)
+{
+    registerAllWriters();
+    for (const QString& id : expenditureWriterIds())
+        for (int year = 2020; year <= 2026; ++year)
+            EXPECT_TRUE(WriterRegistry::instance().find(year, id)) << id.toStdString() << " " << year;
 }

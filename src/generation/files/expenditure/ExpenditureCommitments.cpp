@@ -1,0 +1,469 @@
+#include "generation/CourtCodeTable.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/TableCourtFile.h"
+#include "generation/YearTable.h"
+#include "generation/files/CancellationRules.h"
+#include "generation/files/ContractingNature.h"
+#include "generation/files/carryover/CarryOverFields.h"
+#include "generation/files/expenditure/ExpenditureFields.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
+#include "generation/files/expenditure/ExpenditureSql.h"
+#include "platform/db/Query.h"
+#include "shell/Funcoes.h"
+
+// The commitments ("Empenhos.txt") and their reversals ("Estorno.txt",
+// "Estornos.txt" in 2020).
+
+using namespace ExpenditureFields;
+using funcoes_tce::FormataNumero;
+using funcoes_tce::LimpaTexto;
+using funcoes_tce::RetiraAcentos;
+using funcoes_tce::RetiraQuebraLinha;
+using funcoes_tce::ZerosEsquerda;
+
+namespace expenditure {
+
+namespace {
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+void put(RowOutcome& out, const char* name, const QString& value)
+{
+    out.set(QString::fromLatin1(name), DbValue(value));
+}
+
+// ------------------------------------------------------------- commitments
+
+// How the sub-element is read from the court's code of the classification
+// (DESDOBRO_TCE, the client's DESDOBRO when it holds none there), written
+// and searched in the court's table of sub-elements.
+enum class SubElement {
+    Two,           // two digits at position 11, searched with two ("99" the fallback)
+    TwoSearched3,  // two digits at position 11, searched with three
+    TwoWritten3,   // two digits at position 11, written and searched with three
+    Three,         // three digits at position 11 (a code of three or fewer is the sub-element)
+};
+
+// The bidding modality and number.
+enum class Bid {
+    Modality2020,   // the modality mapped from the bid's mask; zeros for modality 09 or no process
+    Type2021,       // the court's type of bid; zeros for type 09 or no process; a number needs its type
+    Type2022,       // zeros for type 9 without process
+    Type2023,       // zeros for type 6 or 9 without process
+};
+
+struct EmpenhosEdition : TableFileEdition {
+    // Messages with accents and the nature of the contracting at position
+    // 611 (2025 on); the goal type there before.
+    bool accented = false;
+    // The error rows' sequence of the element's check (0: the file's).
+    int elementSeq = 0;
+    SubElement subElement = SubElement::Three;
+    Bid bid = Bid::Type2023;
+    // 2020: the works number only for element 39 (sub-element 44 or 47) and
+    // element 51, where it is required.
+    bool worksByElement = false;
+};
+
+// 2022 to 2026: 638 characters.
+const RecordLayout kEmpenhos2022{
+    unidadeGestora(),                        // unidade gestora
+    anoDe("DATAE"),                          // ano do empenho
+    numero("UNIDADE", 5),                    // unidade orçamentária
+    numero("FUNCAO", 2),                     // função
+    numero("SUBFUNCAO", 3),                  // subfunção
+    numero("PROGRAMA", 4),                   // programa
+    numero("PROJATIV", 4),                   // ação (projeto/atividade)
+    complemento(),                           // complemento da ação
+    numero("CATEGORIA", 1),                  // categoria econômica
+    numero("GRUPO", 1),                      // grupo de natureza da despesa
+    numero("MODALIDADE", 2),                 // modalidade de aplicação
+    numero("ELEMENTO", 2),                   // elemento de despesa
+    literal("SUBELEMENTO", 3, NumberField),  // subelemento
+    numero("TIPOLICI", 2),                   // modalidade da licitação
+    literal("LICITACAO", 9, NumberField),    // número da licitação
+    empenho("NEMPG"),                        // número do empenho
+    literal("TIPOEMPENHO", 1),               // tipo do empenho
+    data("DATAE"),                           // data do empenho
+    valor("VADEM"),                          // valor do empenho
+    texto("HISTORICO1", 255),                // histórico (primeira parte)
+    texto("HISTORICO2", 255),                // histórico (segunda parte)
+    literal("CREDOR", 14, NumberField),      // CPF/CNPJ do credor
+    literal("POSICAO611", 1, NumberField),   // natureza da contratação (2025 on) / tipo de meta
+    literal("OBRA", 8, NumberField),         // número da obra
+    numero("FONINDUSO", 1),                  // indicador de uso da fonte
+    numero("FONGRUPO", 3),                   // grupo da fonte de recurso
+    numero("ORDENADOR", 11),                 // CPF do ordenador da despesa
+    numero("FONCODIGO", 4),                  // complemento da fonte de recurso
+};
+const RecordLayout kEmpenhos2022Signed = CarryOverFields::withSignedMoney(kEmpenhos2022);
+
+// 2020 and 2021: 640 characters; the court's source of funds and the
+// trailing period piece close the record.
+const RecordLayout kEmpenhos2021{
+    unidadeGestora(),                         // unidade gestora
+    anoDe("DATAE"),                           // ano do empenho
+    numero("UNIDADE", 5),                     // unidade orçamentária
+    numero("FUNCAO", 2),                      // função
+    numero("SUBFUNCAO", 3),                   // subfunção
+    numero("PROGRAMA", 4),                    // programa
+    numero("PROJATIV", 4),                    // ação (projeto/atividade)
+    complemento(),                            // complemento da ação
+    numero("CATEGORIA", 1),                   // categoria econômica
+    numero("GRUPO", 1),                       // grupo de natureza da despesa
+    numero("MODALIDADE", 2),                  // modalidade de aplicação
+    numero("ELEMENTO", 2),                    // elemento de despesa
+    literal("SUBELEMENTO", 3, NumberField),   // subelemento
+    literal("MODALIDADELIC", 2, NumberField), // modalidade da licitação
+    literal("LICITACAO", 9, NumberField),     // número da licitação
+    empenho("NEMPG"),                         // número do empenho
+    literal("TIPOEMPENHO", 1),                // tipo do empenho
+    data("DATAE"),                            // data do empenho
+    valorComSinal("VADEM"),                   // valor do empenho
+    texto("HISTORICO1", 255),                 // histórico (primeira parte)
+    texto("HISTORICO2", 255),                 // histórico (segunda parte)
+    literal("CREDOR", 14, NumberField),       // CPF/CNPJ do credor
+    literal("POSICAO611", 1, NumberField),    // tipo de meta
+    literal("OBRA", 8, NumberField),          // número da obra
+    literal("VINCODIGO_TCE", 4, NumberField), // fonte de recurso (vínculo do tribunal)
+    numero("ORDENADOR", 11),                  // CPF do ordenador da despesa
+    complemento(),                            // complemento
+};
+
+const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
+    using namespace ExpenditureSql;
+    // label, seq, tipo; query, record; accents, element seq, sub-element, bid, works
+    auto e = [](const char* label, int seq, const char* sql, const RecordLayout* record, bool accented,
+                int elementSeq, SubElement sub, Bid bid, bool works) {
+        EmpenhosEdition ed;
+        ed.label = label;
+        ed.seq = seq;
+        ed.tipo = "EMPENHOS";
+        ed.sql = sql;
+        ed.record = record;
+        ed.accented = accented;
+        ed.elementSeq = elementSeq;
+        ed.subElement = sub;
+        ed.bid = bid;
+        ed.worksByElement = works;
+        return ed;
+    };
+    using S = SubElement;
+    return std::vector<YearTable<EmpenhosEdition>::Group>{
+        {2026, 2026, e("8. EMPENHOS ", 8, kCommitments2026, &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
+        {2025, 2025, e("8. EMPENHOS ", 8, kCommitments2025, &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
+        {2024, 2024, e("8. EMPENHOS ", 15, kCommitments2024, &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
+        {2023, 2023, e("12. EMPENHOS ", 15, kCommitments2024, &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
+        {2022, 2022, e("12. EMPENHOS ", 15, kCommitments2022, &kEmpenhos2022Signed, false, 14, S::TwoWritten3, Bid::Type2022, false)},
+        {2021, 2021, e("12. EMPENHOS ", 15, kCommitments2021, &kEmpenhos2021, false, 14, S::TwoSearched3, Bid::Type2021, false)},
+        {2020, 2020, e("12. EMPENHOS ", 15, kCommitments2020, &kEmpenhos2021, false, 14, S::Two, Bid::Modality2020, true)},
+    };
+}()};
+
+class EmpenhosFile : public TableCourtFile<EmpenhosEdition> {
+public:
+    static std::vector<int> years() { return kEmpenhos.years(); }
+
+    explicit EmpenhosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEmpenhos.at(dm.year()), "B") {}
+
+    void prepare() override
+    {
+        const QString folder = dm().codeTablesFolder();
+        m_elements.load(folder, dm().layout().codeTables.elementosDespesa);
+        m_subElements.load(folder, dm().layout().codeTables.subelementosDespesa);
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const EmpenhosEdition& ed = m_edition;
+        const bool accented = ed.accented;
+        const int seqElement = ed.elementSeq ? ed.elementSeq : ed.seq;
+        const QString despesa = accented ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS")
+                                         : QStringLiteral("INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS");
+        const QString nempg = text(row, "NEMPG");
+        const QString elemento = text(row, "ELEMENTO");
+        const QString desdobroTce = text(row, "DESDOBRO_TCE");
+
+        // 1. The creditor's document.
+        const QString insmf = text(row, "INSMF");
+        if (insmf.isEmpty())
+            out.fail(text(row, "CODIF"),
+                     accented ? QStringLiteral("CPF/CNPJ DO CREDOR INVÁLIDO") : QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
+                     accented ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES")
+                              : QStringLiteral("INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
+
+        // 2. Works number (2020 settles it last).
+        const QString obra = text(row, "OBRA");
+        QString numeroObra = CompletaZeros(QStringLiteral("0"), 8);
+        if (!obra.isEmpty() && !ed.worksByElement)
+            numeroObra = obra;
+
+        // 3. Commitment type.
+        const QString tpem = text(row, "TPEM");
+        QString tipo;
+        if (tpem == QLatin1String("OR") || tpem == QLatin1String("AD"))
+            tipo = QStringLiteral("1");
+        else if (tpem == QLatin1String("ES") || tpem == QLatin1String("RD"))
+            tipo = QStringLiteral("2");
+        else if (tpem == QLatin1String("GL"))
+            tipo = QStringLiteral("3");
+        put(out, "TIPOEMPENHO", tipo);
+
+        // 4 and 5. Sub-element, and its search in the court's table.
+        const QString sub = subElement(row, desdobroTce, elemento, nempg, despesa, out);
+        put(out, "SUBELEMENTO", sub);
+
+        // 6. Nature of the contracting, or goal type.
+        if (accented) {
+            const QString natureza = text(row, "NATUREZA_TCE");
+            if (natureza == QLatin1String("0") && contractingNatureRequired(text(row, "GRUPO"), elemento, sub))
+                out.fail(nempg,
+                         QStringLiteral("INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [")
+                             + nempg + u'/' + elemento + u'/' + natureza + QStringLiteral("] "),
+                         despesa);
+            put(out, "POSICAO611", natureza);
+        } else {
+            put(out, "POSICAO611", goalType(row, elemento, sub));
+        }
+
+        // 7. Description in two parts.
+        const QString historico = LimpaTexto(RetiraQuebraLinha(RetiraAcentos(text(row, "PRODU"))));
+        const QString parte1 = historico.mid(0, 255);
+        const QString parte2 = historico.mid(255, 255);
+        put(out, "HISTORICO1", parte1.isEmpty() ? QStringLiteral("NADA INFORMADO") : parte1);
+        put(out, "HISTORICO2", parte2.isEmpty() ? QStringLiteral(".") : parte2);
+
+        // 8. Bidding modality and number.
+        put(out, "LICITACAO", bidNumber(row, out));
+
+        // 9. Element.
+        if (m_elements.isLoaded() && !m_elements.contains(FormataNumero(elemento, 2)))
+            out.fail(seqElement, QStringLiteral("EMPENHOS"), nempg,
+                     QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + elemento + QStringLiteral("] ")
+                         + QStringLiteral("NÃO É VÁLIDO"),
+                     despesa);
+
+        // 10. Expense orderer.
+        if (text(row, "ORDENADOR").isEmpty())
+            out.fail(nempg,
+                     (accented ? QStringLiteral("CPF DO ORDENADOR INVÁLIDO PARA ENTIDADE: ")
+                               : QStringLiteral("CPF DO ORDENADOR INVALIDO PARA ENTIDADE: "))
+                         + text(row, "EMPRESA"),
+                     accented ? QStringLiteral("INFORME NESSE MÓDULO, MENU CADASTROS, CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)")
+                              : QStringLiteral("INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR UNIDADE ORÇAMENTÁRIA)"));
+
+        // 11. The court's sub-element of the classification.
+        if (desdobroTce.isEmpty())
+            out.fail(text(row, "CATEGORIA") + u'.' + text(row, "GRUPO") + u'.' + text(row, "MODALIDADE") + u'.'
+                         + elemento,
+                     accented ? QStringLiteral("SUBELEMENTO DO TCE NÃO INFORMADO")
+                              : QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
+                     accented ? QStringLiteral("INFORME NESSE MÓDULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA")
+                              : QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"));
+
+        // The creditor's document, or the creditor's code in its place.
+        put(out, "CREDOR", LimpaTexto(insmf).isEmpty() ? FormataNumero(LimpaTexto(text(row, "CODIF")), 14)
+                                                        : FormataNumero(LimpaTexto(insmf), 14));
+
+        // 2020: the works number is settled last, with a check of its own.
+        if (ed.worksByElement) {
+            if ((elemento == QLatin1String("39") && (sub == QLatin1String("44") || sub == QLatin1String("47")))
+                || elemento == QLatin1String("51")) {
+                if (!obra.trimmed().isEmpty())
+                    numeroObra = CompletaZeros(obra, 8);
+                else
+                    out.fail(nempg,
+                             QStringLiteral("PARA EMPENHAR NO ELEMENTO DE DESPESA \"39\" E NO SUBELEMENTO 44 OU 47 OU NO "
+                                            "ELEMENTO DE DESPESA \"51\", DEVERÁ SER INFORMADO O Nº DA OBRA"),
+                             despesa);
+            }
+        }
+        put(out, "OBRA", numeroObra);
+    }
+
+private:
+    QString subElement(const Query& row, const QString& desdobroTce, const QString& elemento, const QString& nempg,
+                       const QString& despesa, RowOutcome& out) const
+    {
+        const SubElement form = m_edition.subElement;
+        QString sub;
+        if (form == SubElement::Three) {
+            const QString t = desdobroTce.trimmed();
+            if (t.size() > 3) {
+                sub = desdobroTce.mid(10, 3).trimmed();
+                if (sub.isEmpty())
+                    sub = text(row, "DESDOBRO");
+            } else {
+                sub = t;
+            }
+        } else {
+            sub = desdobroTce.mid(10, 2);
+            if (sub.trimmed().isEmpty())
+                sub = text(row, "DESDOBRO");
+        }
+        if (form == SubElement::Three || form == SubElement::TwoWritten3)
+            // Written with three digits, as it is searched: "5" is "005".
+            sub = ZerosEsquerda(3, Direita(QStringLiteral("0") + sub, 3));
+        if (m_subElements.isLoaded()) {
+            const QString key = form == SubElement::Three ? ZerosEsquerda(3, sub)
+                                : form == SubElement::Two ? FormataNumero(sub, 2)
+                                                          : FormataNumero(sub, 3);
+            const QString fallback = form == SubElement::Two ? QStringLiteral("99") : QStringLiteral("099");
+            if (!m_subElements.contains(elemento, key)) {
+                const bool fallbackFound = m_subElements.contains(elemento, fallback);
+                sub = QStringLiteral("099");
+                if (!fallbackFound)
+                    out.fail(nempg,
+                             QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + QStringLiteral(" (") + sub
+                                 + QStringLiteral(") ] ") + QStringLiteral("NÃO É VÁLIDO"),
+                             despesa);
+            }
+        }
+        return sub;
+    }
+
+    QString bidNumber(const Query& row, RowOutcome& out) const
+    {
+        static const QString kZeros = QStringLiteral("000000000");
+        const QString numlic = text(row, "NUMLIC");
+        const Bid bid = m_edition.bid;
+        if (bid == Bid::Modality2020) {
+            const QString modalidade = biddingModality2020(row);
+            put(out, "MODALIDADELIC", modalidade);
+            return (modalidade == QLatin1String("09") || numlic.isEmpty()) ? kZeros
+                                                                            : CompletaZeros(text(row, "LICITACAO"), 9);
+        }
+        const QString tipolici = text(row, "TIPOLICI").trimmed();
+        bool zeros = false;
+        if (bid == Bid::Type2021)
+            zeros = tipolici == QLatin1String("09") || numlic.isEmpty();
+        else if (bid == Bid::Type2022)
+            zeros = tipolici == QLatin1String("9") && numlic.isEmpty();
+        else
+            zeros = (tipolici == QLatin1String("6") || tipolici == QLatin1String("9")) && numlic.trimmed().isEmpty();
+        const QString licitacao = zeros ? kZeros : CompletaZeros(text(row, "LICITACAO"), 9);
+        if (bid == Bid::Type2021) {
+            put(out, "MODALIDADELIC", FormataNumero(text(row, "TIPOLICI"), 2));
+            if (licitacao != kZeros && tipolici.isEmpty())
+                out.fail(21, QStringLiteral("LICITAÇÃO"), licitacao, QStringLiteral("MODALICADE DA LICITAÇÃO NÃO INFORMADA"),
+                         QStringLiteral("INFORME NO MODULO VOSTRIM MENU \"LICITAÇÃO\", CAD. LICITAÇÃO, ABA 9.TRIBUNAL DE CONTAS."));
+        }
+        return licitacao;
+    }
+
+    static QString goalType(const Query& row, const QString& elemento, const QString& sub)
+    {
+        const QString meta = text(row, "TIPO_META");
+        if (!meta.isEmpty())
+            return meta;
+        const QString foncodigo = text(row, "FONCODIGO");
+        auto in = [&](std::initializer_list<const char*> list) {
+            for (const char* s : list)
+                if (elemento == QLatin1String(s))
+                    return true;
+            return false;
+        };
+        if (foncodigo == QLatin1String("991") || foncodigo == QLatin1String("992")) {
+            if (in({"35", "36", "39"}))
+                return QStringLiteral("1");
+            if (elemento == QLatin1String("52"))
+                return QStringLiteral("3");
+            return QStringLiteral("0");
+        }
+        if (text(row, "FILTROPADRAO") == QLatin1String("COVID19"))
+            return QStringLiteral("9");
+        if (in({"01", "03", "04", "05", "11", "16", "34"}))
+            return QStringLiteral("6");
+        if (elemento == QLatin1String("30"))
+            return sub == QLatin1String("001") ? QStringLiteral("5") : QStringLiteral("7");
+        if (elemento == QLatin1String("51"))
+            return QStringLiteral("4");
+        return QStringLiteral("7");
+    }
+
+    static QString biddingModality2020(const Query& row)
+    {
+        if (text(row, "CARONA") == QLatin1String("S"))
+            return QStringLiteral("12");
+        static const struct {
+            const char* mask;
+            const char* modality;
+        } kMap[] = {{"CON4", "01"}, {"CON7", "01"}, {"TOM3", "02"}, {"TOM6", "02"}, {"CCO2", "03"},
+                    {"CCO5", "03"}, {"CS01", "04"}, {"LEIL", "05"}, {"DI01", "13"}, {"DI02", "13"},
+                    {"IN01", "08"}, {"PE01", "10"}, {"PP01", "11"}};
+        const QString modlic = text(row, "MODLIC");
+        for (const auto& m : kMap)
+            if (modlic == QLatin1String(m.mask))
+                return QString::fromLatin1(m.modality);
+        return QStringLiteral("09");
+    }
+
+    CourtCodeTable m_elements{QStringLiteral("ELEMENTO")};
+    CourtCodeTable m_subElements{QStringLiteral("ELEMENTO;SUB")};
+};
+
+// ---------------------------------------------------- commitment reversals
+
+const RecordLayout kEstorno{
+    unidadeGestora(),               // unidade gestora
+    exercicio(),                    // exercício
+    numero("UNIDADE", 5),           // unidade orçamentária
+    numero("NUMEST", 7),            // número do empenho estornado
+    empenho("NEMPG"),               // número do estorno
+    data("DATAE"),                  // data do estorno
+    valor("VADEM"),                 // valor estornado
+    literal("HISTORICO", 120),      // motivo do estorno
+    literal("MARCALIQUIDACAO", 1),  // estorno de empenho liquidado
+    complemento(),                  // complemento
+};
+
+const YearTable<TableFileEdition> kEstornos{"GerarEstorno", [] {
+    auto e = [](const char* label, const char* sql) {
+        TableFileEdition ed;
+        ed.label = label;
+        ed.sql = sql;
+        ed.record = &kEstorno;
+        return ed;
+    };
+    return std::vector<YearTable<TableFileEdition>::Group>{
+        {2026, 2026, e("9. ESTORNO ", ExpenditureSql::kCommitmentReversals2026)},
+        {2024, 2025, e("9. ESTORNO ", ExpenditureSql::kCommitmentReversals2025)},
+        {2020, 2023, e("13. ESTORNO ", ExpenditureSql::kCommitmentReversals2025)},
+    };
+}()};
+
+class EstornoFile : public TableCourtFile<TableFileEdition> {
+public:
+    static std::vector<int> years() { return kEstornos.years(); }
+
+    explicit EstornoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornos.at(dm.year()), "B") {}
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        put(out, "HISTORICO", CancellationRules::reason(text(row, "PRODU")));
+        put(out, "MARCALIQUIDACAO", CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
+    }
+
+protected:
+    // Only the reversals of suppliers with a document, when the run writes
+    // only valid records.
+    void fillSlots(SqlText& t) const override
+    {
+        t.fill(QStringLiteral("VALIDOS"),
+               run().wApenasValidos ? QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers) : QString());
+    }
+};
+
+} // namespace
+
+void registerCommitmentFiles(WriterRegistry& registry)
+{
+    registerCourtFile<EmpenhosFile>(registry, QStringLiteral("GerarEmpenhos"));
+    registerCourtFile<EstornoFile>(registry, QStringLiteral("GerarEstorno"));
+}
+
+} // namespace expenditure

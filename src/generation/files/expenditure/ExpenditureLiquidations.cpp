@@ -1,0 +1,164 @@
+#include "generation/GeneratorDataModule.h"
+#include "generation/TableCourtFile.h"
+#include "generation/YearTable.h"
+#include "generation/files/LiquidationChecks.h"
+#include "generation/files/carryover/CarryOverFields.h"
+#include "generation/files/expenditure/ExpenditureFields.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
+#include "generation/files/expenditure/ExpenditureSql.h"
+#include "platform/db/Query.h"
+#include "shell/Funcoes.h"
+
+// The liquidations ("Liquidacao.txt") and their reversals
+// ("EstornoLiquidacao.txt").
+
+using namespace ExpenditureFields;
+
+namespace expenditure {
+
+namespace {
+
+// ------------------------------------------------------------ liquidations
+
+struct LiquidacaoEdition : TableFileEdition {
+    // Which table says the invoice number is required.
+    LiquidationChecks::InvoiceTable invoiceTable = LiquidationChecks::InvoiceTable::Newer;
+    // The checks' solution (with accents from 2025).
+    const char* solucao = "";
+};
+
+const RecordLayout kLiquidacao{
+    unidadeGestora(),                  // unidade gestora
+    exercicio(),                       // exercício
+    numero("UNIDADE", 5),              // unidade orçamentária
+    empenho("NEMPG"),                  // número do empenho
+    numero("NUMSUB", 7),               // número da liquidação
+    data("DATAE"),                     // data da liquidação
+    numero("TIPONOTA", 2),             // tipo do documento fiscal
+    literal("CHAVENFE", 44),           // chave de acesso da nota fiscal eletrônica
+    literal("NOTA", 15, NumberField),  // número da nota fiscal
+    literal("SERIE", 12),              // série da nota fiscal
+    literal("DATANOTA", 8),            // data da nota fiscal
+    valor("VALOR"),                    // valor da nota fiscal
+    valor("VADEM"),                    // valor da liquidação
+    numero("FOLHA", 10),               // código de agrupamento da folha de pagamento
+    complemento(),                     // complemento
+};
+const RecordLayout kLiquidacaoSigned = CarryOverFields::withSignedMoney(kLiquidacao);
+
+const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
+    using namespace ExpenditureSql;
+    using LiquidationChecks::InvoiceTable;
+    static const char* const kAccented = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
+    static const char* const kPlain = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
+    auto e = [](const char* label, int seq, const char* sql, const RecordLayout* record, InvoiceTable table,
+                const char* solucao) {
+        LiquidacaoEdition ed;
+        ed.label = label;
+        ed.seq = seq;
+        ed.tipo = "LIQUIDACAO";
+        ed.sql = sql;
+        ed.record = record;
+        ed.invoiceTable = table;
+        ed.solucao = solucao;
+        return ed;
+    };
+    return std::vector<YearTable<LiquidacaoEdition>::Group>{
+        {2026, 2026, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
+        {2025, 2025, e("10. LIQUIDACAO ", 10, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kAccented)},
+        {2024, 2024, e("10. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kPlain)},
+        {2023, 2023, e("14. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kPlain)},
+        {2022, 2022, e("14. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacaoSigned, InvoiceTable::Newer, kPlain)},
+        {2020, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2021, &kLiquidacaoSigned, InvoiceTable::Older, kPlain)},
+    };
+}()};
+
+class LiquidacaoFile : public TableCourtFile<LiquidacaoEdition> {
+public:
+    static std::vector<int> years() { return kLiquidacoes.years(); }
+
+    explicit LiquidacaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kLiquidacoes.at(dm.year()), "B") {}
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
+        out.set(QStringLiteral("NOTA"), DbValue(invoice.numero));
+        out.set(QStringLiteral("SERIE"), DbValue(invoice.serie));
+        out.set(QStringLiteral("DATANOTA"), DbValue(invoice.data));
+
+        // The invoice's series and number; the payroll grouping below, as a
+        // value that holds only spaces is no grouping.
+        LiquidationChecks::Rules rules;
+        rules.table = m_edition.invoiceTable;
+        rules.payroll = false;
+        rules.seq = m_edition.seq;
+        rules.tipo = m_edition.tipo;
+        rules.solucao = m_edition.solucao;
+        LiquidationChecks::check(row, invoice, rules, out);
+
+        const QString catec = row.value(QStringLiteral("CATEC")).asString();
+        if (LiquidationChecks::isPayroll(catec)) {
+            const DbValue& folha = row.value(QStringLiteral("TCMCE_TIPOFOLHA"));
+            out.set(QStringLiteral("FOLHA"), DbValue(folha.asString()));
+            if (folha.isNull() || EmBranco(folha.asString())) {
+                const QString nempg = row.value(QStringLiteral("NEMPG")).asString();
+                out.fail(nempg,
+                         QStringLiteral("INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [") + nempg
+                             + u'/' + row.value(QStringLiteral("FICHA")).asString() + QStringLiteral("] "),
+                         QString::fromUtf8(m_edition.solucao));
+            }
+        } else {
+            out.set(QStringLiteral("FOLHA"), DbValue(QStringLiteral("0")));
+        }
+    }
+};
+
+// --------------------------------------------------- liquidation reversals
+
+const RecordLayout kEstornoLiquidacao{
+    unidadeGestora(),      // unidade gestora
+    exercicio(),           // exercício
+    numero("UNIDADE", 5),  // unidade orçamentária
+    empenho("NEMPG"),      // número do empenho
+    numero("NUMSUBA", 7),  // número da liquidação estornada
+    numero("NUMSUB", 7),   // número do estorno
+    data("DTLIQ"),         // data do estorno
+    texto("PRODU", 120),   // histórico
+    valor("VALOR"),        // valor estornado
+    complemento(),         // complemento
+};
+
+const YearTable<TableFileEdition> kEstornosLiquidacao{"GerarEstornoLiquidacao", [] {
+    auto e = [](const char* label, const char* sql) {
+        TableFileEdition ed;
+        ed.label = label;
+        ed.sql = sql;
+        ed.record = &kEstornoLiquidacao;
+        return ed;
+    };
+    return std::vector<YearTable<TableFileEdition>::Group>{
+        {2026, 2026, e("11. ESTORNOLIQUIDACAO", ExpenditureSql::kLiquidationReversals2026)},
+        {2024, 2025, e("11. ESTORNOLIQUIDACAO", ExpenditureSql::kLiquidationReversals2025)},
+        {2020, 2023, e("15. ESTORNO LIQUIDACAO", ExpenditureSql::kLiquidationReversals2025)},
+    };
+}()};
+
+class EstornoLiquidacaoFile : public TableCourtFile<TableFileEdition> {
+public:
+    static std::vector<int> years() { return kEstornosLiquidacao.years(); }
+
+    explicit EstornoLiquidacaoFile(GeneratorDataModule& dm)
+        : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B")
+    {
+    }
+};
+
+} // namespace
+
+void registerLiquidationFiles(WriterRegistry& registry)
+{
+    registerCourtFile<LiquidacaoFile>(registry, QStringLiteral("GerarLiquidacao"));
+    registerCourtFile<EstornoLiquidacaoFile>(registry, QStringLiteral("GerarEstornoLiquidacao"));
+}
+
+} // namespace expenditure

@@ -1,0 +1,307 @@
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/TableCourtFile.h"
+#include "generation/YearTable.h"
+#include "generation/files/expenditure/ExpenditureFields.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
+#include "generation/files/expenditure/ExpenditureSql.h"
+#include "platform/db/Query.h"
+
+// The payments ("Pagamentos.txt") and their reversals
+// ("EstornoPagamento.txt").
+
+using namespace ExpenditureFields;
+using funcoes_tce::Arredonda;
+using funcoes_tce::FormataNumero;
+using funcoes_tce::LimpaTexto;
+using funcoes_tce::RetiraAcentos;
+using funcoes_tce::SomenteNumeros;
+
+namespace expenditure {
+
+namespace {
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+void put(RowOutcome& out, const char* name, const QString& value)
+{
+    out.set(QString::fromLatin1(name), DbValue(value));
+}
+
+// Two values of one column are the same when their texts are: a missing
+// value reads as an empty text.
+bool sameValue(const DbValue& a, const DbValue& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.asString() == b.asString();
+    return a == b;
+}
+
+// ---------------------------------------------------------------- payments
+
+// What the payment's source of funds is checked and written by.
+enum class PaymentSource {
+    Link,      // 2020 and 2021: the commitment's application link (VINCODIGO_TCE)
+    UseGroup,  // 2022 to 2025: the source's use indicator and group, and the account holder's CNPJ
+    Stn,       // 2026: the same, read from the STN source
+};
+
+struct PagamentosEdition : TableFileEdition {
+    PaymentSource source = PaymentSource::UseGroup;
+};
+
+// Every field but the value is the record's key: records of one payment
+// that the court could not tell apart are one record, their values added up
+// (the rules give each record its own part of the payment). The value is
+// never negative, so the signed form of 2020 to 2022 gives the same
+// characters.
+constexpr unsigned K = KeyField;
+constexpr unsigned KN = KeyField | NumberField;
+
+// 2022 to 2026: 133 characters.
+const RecordLayout kPagamentos2022{
+    unidadeGestora(K),                // unidade gestora
+    exercicio(K),                     // exercício
+    numero("UNIDADE", 5, K),          // unidade orçamentária
+    empenho("NEMPG", K),              // número do empenho
+    numero("NUMSUB", 7, K),           // número da liquidação
+    data("DTLAN", K),                 // data do pagamento
+    valor("VALOR", SumField),         // valor pago (the record's part, see PagamentosFile)
+    literal("CONTA", 13, KN),         // conta bancária
+    numero("AGENCIA", 6, K),          // agência
+    numero("BANCO", 3, K),            // banco
+    literal("CHEQUE", 6, KN),         // número do cheque
+    constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
+    constante("000"),                 // banco do beneficiário (not written)
+    constante("000000"),              // agência do beneficiário (not written)
+    constante("0000000000000"),       // conta do beneficiário (not written)
+    numero("FONINDUSO", 1, K),        // indicador de uso da fonte
+    numero("FONGRUPO", 3, K),         // grupo da fonte de recurso
+    verbatim("TIPOCONTA", 1, K),      // tipo de conta
+    literal("CNPJ", 14, KN),          // CNPJ do titular da conta
+};
+
+// 2020 and 2021: 125 characters.
+const RecordLayout kPagamentos2021{
+    unidadeGestora(K),                // unidade gestora
+    exercicio(K),                     // exercício
+    numero("UNIDADE", 5, K),          // unidade orçamentária
+    empenho("NEMPG", K),              // número do empenho
+    numero("NUMSUB", 7, K),           // número da liquidação
+    data("DTLAN", K),                 // data do pagamento
+    valor("VALOR", SumField),         // valor pago
+    literal("CONTA", 13, KN),         // conta bancária
+    numero("AGENCIA", 6, K),          // agência
+    numero("BANCO", 3, K),            // banco
+    literal("CHEQUE", 6, KN),         // número do cheque
+    constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
+    constante("000"),                 // banco do beneficiário (not written)
+    constante("000000"),              // agência do beneficiário (not written)
+    constante("0000000000000"),       // conta do beneficiário (not written)
+    literal("VINCULO", 4, KN),        // fonte de recurso (vínculo do tribunal)
+    verbatim("TIPOCONTA", 1, K),      // tipo de conta
+    complemento(),                    // complemento
+};
+
+const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
+    using namespace ExpenditureSql;
+    auto e = [](const char* label, int seq, const char* sql, const RecordLayout* record, PaymentSource source) {
+        PagamentosEdition ed;
+        ed.label = label;
+        ed.seq = seq;
+        ed.tipo = "PAGAMENTOS";
+        ed.sql = sql;
+        ed.record = record;
+        ed.source = source;
+        return ed;
+    };
+    using P = PaymentSource;
+    return std::vector<YearTable<PagamentosEdition>::Group>{
+        {2026, 2026, e("12. PAGAMENTOS ", 12, kPayments2026, &kPagamentos2022, P::Stn)},
+        {2025, 2025, e("12. PAGAMENTOS ", 12, kPayments2025, &kPagamentos2022, P::UseGroup)},
+        {2024, 2024, e("12. PAGAMENTOS ", 17, kPayments2025, &kPagamentos2022, P::UseGroup)},
+        {2023, 2023, e("16. PAGAMENTOS ", 17, kPayments2023, &kPagamentos2022, P::UseGroup)},
+        {2022, 2022, e("16. PAGAMENTOS ", 17, kPayments2022, &kPagamentos2022, P::UseGroup)},
+        {2020, 2021, e("16. PAGAMENTOS ", 17, kPayments2021, &kPagamentos2021, P::Link)},
+    };
+}()};
+
+class PagamentosFile : public TableCourtFile<PagamentosEdition> {
+public:
+    static std::vector<int> years() { return kPagamentos.years(); }
+
+    explicit PagamentosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kPagamentos.at(dm.year()), "C") {}
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const Decimal valor = recordValue(row);
+        if (!(Arredonda(valor, 2) > Decimal())) {
+            out.skip();
+            return;
+        }
+        put(out, "VALOR", valor.toString());
+
+        const QString id = QStringLiteral("EMPENHO: ") + text(row, "NEMPG");
+        if (m_edition.source != PaymentSource::Link) {
+            const bool stn = m_edition.source == PaymentSource::Stn;
+            const QString solucao1 = stn ? QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE STN.")
+                                         : QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE IDUSO.");
+            const QString solucao2 = stn ? QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE STN.")
+                                         : QStringLiteral("INFORME NA FICHA DO EMPENHO A FONTE GRUPO.");
+            if (SomenteNumeros(text(row, "FONINDUSO")).trimmed().isEmpty())
+                out.fail(id, QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao1);
+            if (SomenteNumeros(text(row, "FONGRUPO")).trimmed().isEmpty())
+                out.fail(id, QStringLiteral("CÓDIGO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao2);
+            const DbValue& fundo = row.value(QStringLiteral("CGCFDO"));
+            put(out, "CNPJ",
+                FormataNumero(RetiraAcentos(LimpaTexto(fundo.isNull() ? text(row, "CGCEMP") : fundo.asString())), 14));
+        } else {
+            const QString vinculo = text(row, "VINCODIGO_TCE");
+            if (SomenteNumeros(vinculo).trimmed().isEmpty())
+                out.fail(id, QStringLiteral("RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"),
+                         QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO SAGRES\"> \"RELACIONAMENTO "
+                                        "DOS VINCULOS DE APLICAÇÃO\""));
+            put(out, "VINCULO", vinculo.isEmpty() ? QStringLiteral("9999") : FormataNumero(vinculo, 4));
+        }
+
+        // Numbers formatted whole: one longer than its field is refused by
+        // the frame, never cut.
+        put(out, "CONTA", text(row, "BALCO_TCE").left(9) == QLatin1String("111110100")
+                              ? QStringLiteral("0000000000000")
+                              : FormataNumero(text(row, "CONTA").trimmed(), 13));
+        const QString cheque = text(row, "CHEQN").trimmed();
+        put(out, "CHEQUE", cheque.isEmpty() ? QStringLiteral("000000") : FormataNumero(cheque, 6));
+    }
+
+private:
+    // The payment's total is given out over its records: each record its
+    // own split rows, never more than what remains, and the last record of
+    // the payment its own and what no record stands for. The record source
+    // delivers each record's part, and the total on the payment's first
+    // record.
+    Decimal recordValue(const Query& row)
+    {
+        // The rows come ordered by payment: a new key starts a new payment.
+        const DbValue key[] = {row.value(m_colEmpresa), row.value(m_colCodlo), row.value(m_colNempg),
+                               row.value(m_colNumsub)};
+        bool same = m_hasPayment;
+        for (int i = 0; same && i < 4; ++i)
+            same = sameValue(key[i], m_paymentKey[i]);
+        if (!same) {
+            for (int i = 0; i < 4; ++i)
+                m_paymentKey[i] = key[i];
+            m_hasPayment = true;
+            m_recordsGiven = 0;
+            m_remaining = row.value(m_colTotal).asDecimal();
+        }
+        ++m_recordsGiven;
+        const std::int64_t partes = row.value(m_colPartes).asInt();
+        Decimal value;
+        if (m_recordsGiven >= partes) {
+            value = m_remaining;
+        } else {
+            value = row.value(m_colPart).asDecimal();
+            if (value > m_remaining)
+                value = m_remaining;
+        }
+        m_remaining -= value;
+        return value;
+    }
+
+    const QString m_colEmpresa = QStringLiteral("EMPRESA");
+    const QString m_colCodlo = QStringLiteral("CODLO_DOT");
+    const QString m_colNempg = QStringLiteral("NEMPG");
+    const QString m_colNumsub = QStringLiteral("NUMSUB");
+    const QString m_colTotal = QStringLiteral("VALOR_PAGAMENTO");
+    const QString m_colPart = QStringLiteral("VALOR_PARTE");
+    const QString m_colPartes = QStringLiteral("PARTES");
+    DbValue m_paymentKey[4];
+    bool m_hasPayment = false;
+    std::int64_t m_recordsGiven = 0;
+    Decimal m_remaining;
+};
+
+// ------------------------------------------------------- payment reversals
+
+// 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
+const RecordLayout kEstornoPagamento2026{
+    unidadeGestora(),      // unidade gestora
+    anoDe("DTEMP"),        // ano do empenho
+    numero("UNIDADE", 5),  // unidade orçamentária
+    empenho("NEMPG"),      // número do empenho
+    numero("NUMSUBA", 7),  // número do pagamento estornado
+    data("DTLAN"),         // data do estorno
+    texto("PRODU", 120),   // histórico
+    constante("S"),        // estorno de pagamento
+    valor("VALOR"),        // valor estornado
+    numero("NUMSUB", 7),   // número do estorno
+};
+
+// 2023 to 2025: the split row's item and the order's sequence.
+const RecordLayout kEstornoPagamento2025{
+    unidadeGestora(),       // unidade gestora
+    anoDe("DTEMP"),         // ano do empenho
+    numero("UNIDADE", 5),   // unidade orçamentária
+    empenho("NEMPG"),       // número do empenho
+    numero("ITEM", 7),      // número do pagamento estornado
+    data("DTLAN"),          // data do estorno
+    texto("PRODU", 120),    // histórico
+    constante("S"),         // estorno de pagamento
+    valor("VALOR"),         // valor estornado
+    numero("ORDPGSEQ", 7),  // número do estorno
+};
+
+// 2020 to 2022: the liquidation and the order's sequence.
+const RecordLayout kEstornoPagamento2022{
+    unidadeGestora(),       // unidade gestora
+    anoDe("DTEMP"),         // ano do empenho
+    numero("UNIDADE", 5),   // unidade orçamentária
+    empenho("NEMPG"),       // número do empenho
+    numero("NUMSUB", 7),    // número da liquidação
+    data("DTLAN"),          // data do estorno
+    texto("PRODU", 120),    // histórico
+    constante("S"),         // estorno de pagamento
+    valor("VALOR"),         // valor estornado
+    numero("ORDPGSEQ", 7),  // número do estorno
+};
+
+const YearTable<TableFileEdition> kEstornosPagamento{"GerarEstornoPagamento", [] {
+    using namespace ExpenditureSql;
+    auto e = [](const char* label, const char* sql, const RecordLayout* record) {
+        TableFileEdition ed;
+        ed.label = label;
+        ed.sql = sql;
+        ed.record = record;
+        return ed;
+    };
+    return std::vector<YearTable<TableFileEdition>::Group>{
+        {2026, 2026, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026)},
+        {2024, 2025, e("13. ESTORNOPAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025)},
+        {2023, 2023, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025)},
+        {2022, 2022, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2022, &kEstornoPagamento2022)},
+        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2021, &kEstornoPagamento2022)},
+    };
+}()};
+
+class EstornoPagamentoFile : public TableCourtFile<TableFileEdition> {
+public:
+    static std::vector<int> years() { return kEstornosPagamento.years(); }
+
+    explicit EstornoPagamentoFile(GeneratorDataModule& dm)
+        : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C")
+    {
+    }
+};
+
+} // namespace
+
+void registerPaymentFiles(WriterRegistry& registry)
+{
+    registerCourtFile<PagamentosFile>(registry, QStringLiteral("GerarPagamentos"));
+    registerCourtFile<EstornoPagamentoFile>(registry, QStringLiteral("GerarEstornoPagamento"));
+}
+
+} // namespace expenditure

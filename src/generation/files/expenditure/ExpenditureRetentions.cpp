@@ -1,0 +1,174 @@
+#include "generation/GeneratorDataModule.h"
+#include "generation/TableCourtFile.h"
+#include "generation/YearTable.h"
+#include "generation/files/expenditure/ExpenditureFields.h"
+#include "generation/files/expenditure/ExpenditureFiles.h"
+#include "generation/files/expenditure/ExpenditureSql.h"
+#include "platform/db/Query.h"
+
+// The retentions ("Retencao.txt") and their reversals
+// ("EstornoRetencao.txt").
+
+using namespace ExpenditureFields;
+
+namespace expenditure {
+
+namespace {
+
+// The liquidation number of a retention (or of the reversed liquidation in
+// the 2020 and 2021 reversals) reads 1 when the posting names none.
+void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
+{
+    const QString v = row.value(column).asString();
+    out.set(column, DbValue(v.isEmpty() ? QStringLiteral("1") : v));
+}
+
+// -------------------------------------------------------------- retentions
+
+const RecordLayout kRetencao2022{
+    unidadeGestora(),            // unidade gestora
+    anoDe("DATAE"),              // ano do empenho
+    numero("UNIDADE", 5),        // unidade orçamentária
+    empenho("NEMPG"),            // número do empenho
+    numero("NUMSUB", 7),         // número da liquidação (1 when none)
+    valor("VAREC"),              // valor retido
+    literal("TIPO_RET", 1),      // tipo de retenção
+    complemento(),               // complemento
+};
+
+// 2020 and 2021: the exercise for the commitment's year.
+const RecordLayout kRetencao2021{
+    unidadeGestora(),            // unidade gestora
+    exercicio(),                 // exercício
+    numero("UNIDADE", 5),        // unidade orçamentária
+    empenho("NEMPG"),            // número do empenho
+    numero("NUMSUB", 7),         // número da liquidação (1 when none)
+    valor("VAREC"),              // valor retido
+    literal("TIPO_RET", 1),      // tipo de retenção
+    complemento(),               // complemento
+};
+
+const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
+    using namespace ExpenditureSql;
+    auto e = [](const char* label, const char* sql, const RecordLayout* record) {
+        TableFileEdition ed;
+        ed.label = label;
+        ed.sql = sql;
+        ed.record = record;
+        return ed;
+    };
+    return std::vector<YearTable<TableFileEdition>::Group>{
+        {2026, 2026, e("14. RETENCAO ", kRetentions2026, &kRetencao2022)},
+        {2024, 2025, e("14. RETENCAO ", kRetentions2025, &kRetencao2022)},
+        {2022, 2023, e("18. RETENCAO ", kRetentions2023, &kRetencao2022)},
+        {2020, 2021, e("18. RETENCAO ", kRetentions2021, &kRetencao2021)},
+    };
+}()};
+
+class RetencaoFile : public TableCourtFile<TableFileEdition> {
+public:
+    static std::vector<int> years() { return kRetencoes.years(); }
+
+    explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C") {}
+
+    void checkRow(const Query& row, RowOutcome& out) override { oneWhenEmpty(row, QStringLiteral("NUMSUB"), out); }
+};
+
+// ----------------------------------------------------- retention reversals
+
+struct EstornoRetencaoEdition : TableFileEdition {
+    // The reversed liquidation (NUMSUBA) reads 1 when the posting names none.
+    bool liquidationOneWhenEmpty = false;
+};
+
+// 2026: the reversed liquidation and the reversal's.
+const RecordLayout kEstornoRetencao2026{
+    unidadeGestora(),        // unidade gestora
+    exercicio(),             // exercício
+    numero("UNIDADE", 5),    // unidade orçamentária
+    empenho("NEMPG"),        // número do empenho
+    numero("NUMSUBA", 7),    // número da liquidação
+    literal("TIPO_RET", 1),  // tipo de retenção
+    empenho("NUMSUB"),       // número do estorno
+    valor("VAREC"),          // valor estornado
+    complemento(),           // complemento
+};
+
+// 2022 to 2025: each retention reversed numbered by its entry.
+const RecordLayout kEstornoRetencao2025{
+    unidadeGestora(),          // unidade gestora
+    exercicio(),               // exercício
+    numero("UNIDADE", 5),      // unidade orçamentária
+    empenho("NEMPG"),          // número do empenho
+    numero("NUMSUB", 7),       // número da liquidação
+    literal("TIPO_RET", 1),    // tipo de retenção
+    empenho("NUMRETENCAO"),    // número do estorno
+    valor("VAREC"),            // valor estornado
+    complemento(),             // complemento
+};
+
+// 2020 and 2021: the reversed liquidation, 1 when none.
+const RecordLayout kEstornoRetencao2021{
+    unidadeGestora(),          // unidade gestora
+    exercicio(),               // exercício
+    numero("UNIDADE", 5),      // unidade orçamentária
+    empenho("NEMPG"),          // número do empenho
+    numero("NUMSUBA", 7),      // número da liquidação (1 when none)
+    literal("TIPO_RET", 1),    // tipo de retenção
+    empenho("NUMRETENCAO"),    // número do estorno
+    valor("VAREC"),            // valor estornado
+    complemento(),             // complemento
+};
+
+const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao", [] {
+    using namespace ExpenditureSql;
+    auto e = [](const char* label, const char* sql, const RecordLayout* record, bool oneWhenEmpty) {
+        EstornoRetencaoEdition ed;
+        ed.label = label;
+        ed.sql = sql;
+        ed.record = record;
+        ed.liquidationOneWhenEmpty = oneWhenEmpty;
+        return ed;
+    };
+    return std::vector<YearTable<EstornoRetencaoEdition>::Group>{
+        {2026, 2026, e("15. ESTORNORETENCAO ", kRetentionReversals2026, &kEstornoRetencao2026, false)},
+        {2024, 2025, e("15. ESTORNORETENCAO ", kRetentionReversals2025, &kEstornoRetencao2025, false)},
+        {2022, 2023, e("38. ESTORNO RETENCAO ", kRetentionReversals2023, &kEstornoRetencao2025, false)},
+        {2020, 2021, e("38. ESTORNO RETENCAO ", kRetentionReversals2021, &kEstornoRetencao2021, true)},
+    };
+}()};
+
+class EstornoRetencaoFile : public TableCourtFile<EstornoRetencaoEdition> {
+public:
+    static std::vector<int> years() { return kEstornosRetencao.years(); }
+
+    explicit EstornoRetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornosRetencao.at(dm.year()), "C")
+    {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (m_edition.liquidationOneWhenEmpty)
+            oneWhenEmpty(row, QStringLiteral("NUMSUBA"), out);
+    }
+};
+
+} // namespace
+
+void registerRetentionFiles(WriterRegistry& registry)
+{
+    registerCourtFile<RetencaoFile>(registry, QStringLiteral("GerarRetencao"));
+    registerCourtFile<EstornoRetencaoFile>(registry, QStringLiteral("GerarEstornoRetencao"));
+}
+
+const std::vector<QString>& expenditureWriterIds()
+{
+    static const std::vector<QString> ids{
+        QStringLiteral("GerarEmpenhos"),          QStringLiteral("GerarEstorno"),
+        QStringLiteral("GerarLiquidacao"),        QStringLiteral("GerarEstornoLiquidacao"),
+        QStringLiteral("GerarPagamentos"),        QStringLiteral("GerarEstornoPagamento"),
+        QStringLiteral("GerarRetencao"),          QStringLiteral("GerarEstornoRetencao")};
+    return ids;
+}
+
+} // namespace expenditure
