@@ -602,18 +602,16 @@ void prepareRun(GeneratorDataModule& dm, const QString& folder, const QDate& fir
     RunVariables& v = dm.vars();
     v = RunVariables();
     v.wCaminho = folder + QLatin1Char('/');
-    v.wUnidadeGestora = unit.code;
+    v.setUnidadeGestora(unit.code);
     v.wExercicio = QString::number(dm.year());
     v.wDiario = index == -1;
     v.setPeriodo(first, last, index);
-    v.wPrefixo = v.wUnidadeGestora + codigoPeriodo(v.wDiario, index, last, dm.layout().ploaPeriodCodeIsMonthYear);
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
     v.wConsolidado = unit.consolidated;
     v.wEntidadeOutroTipo = unit.otherKind;
     v.wFormatoEmpenho = unit.commitmentFormat;
     if (!unit.entities.empty())
         v.wEmpresa = QString::number(unit.entities.front());
-    v.setEmpresas(unit.entities);
+    v.prepararExecucao(unit.entities, dm.layout().ploaPeriodCodeIsMonthYear);
     dm.resetErrorLog();
 }
 

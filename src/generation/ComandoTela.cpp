@@ -150,6 +150,18 @@ QVariant ComandoTela::ComandoDivisor(const QString& cmd, TelaControl* c, const Q
     return QVariant();
 }
 
+int ComandoTela::comboIndex(TelaControl* c) const
+{
+    const QVariant v = ComandoCombo(QStringLiteral("PEGA_INDEX"), c);
+    return v.typeId() == QMetaType::Int ? v.toInt() : -1;
+}
+
+int ComandoTela::splitterPercent(TelaControl* c) const
+{
+    const QVariant v = ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), c);
+    return v.isValid() ? v.toInt() : -1;
+}
+
 void ComandoTela::ComandoProgresso(TelaControl* c, int feitas, int total) const
 {
     if (c)

@@ -104,9 +104,9 @@ bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Em
 {
     bool achou = false;
     auto achado = [&](const QString& texto) {
-        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, texto);
-        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QString());
-        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QString());
+        m_cmd.addMemoLine(&m_memo, texto);  // ComandoMemo "ADICIONAR"
+        m_cmd.addMemoLine(&m_memo, QString());  // ComandoMemo "ADICIONAR"
+        m_cmd.addMemoLine(&m_memo, QString());  // ComandoMemo "ADICIONAR"
         achou = true;
     };
     const Decimal empenhado = totalDoMes(kV001Empenhado, Mes, Empresa);
@@ -132,12 +132,12 @@ bool GeneratorDriver::verificarV004(const QString& Mes, const QString& Empresa)
     q.open();
     if (q.eof())
         return false;
-    m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo,
+    m_cmd.addMemoLine(&m_memo,  // ComandoMemo "ADICIONAR"
                       QStringLiteral("V004: Os Pagamentos abaixo estão com a Fonte Pagadora diferente da Fonte de"
                                      " Empenho ")
                           + Replica(39, QLatin1Char('*')));
     for (; !q.eof(); q.next())
-        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo,
+        m_cmd.addMemoLine(&m_memo,  // ComandoMemo "ADICIONAR"
                           QStringLiteral("OP: ") + q.value("ORDPGSEQ").asString()
                               + QStringLiteral(" -- Empenho: ") + q.value("NEMPG").asString().trimmed()
                               + QStringLiteral("/") + q.value("ANO_EMP").asString()
@@ -146,7 +146,7 @@ bool GeneratorDriver::verificarV004(const QString& Mes, const QString& Empresa)
                               + QStringLiteral("\r -- Fonte Empenho: ") + q.value("FONTEEMPENHO").asString()
                               + QStringLiteral("\r -- Fonte Pagadora: ")
                               + q.value("FONTEPAGAMENTO").asString());
-    m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, Replica(112, QLatin1Char('*')));
+    m_cmd.addMemoLine(&m_memo, Replica(112, QLatin1Char('*')));  // ComandoMemo "ADICIONAR"
     return true;
 }
 
@@ -213,7 +213,7 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
     if (diferencas.empty())
         return false;
 
-    auto linha = [this](const QString& t) { m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, t); };
+    auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"
     linha(QStringLiteral("V006: As Contas Bancárias abaixo estão com diferença na Conciliação Bancária ")
           + Replica(49, QLatin1Char('*')));
     for (const Diferenca& d : diferencas) {
@@ -234,7 +234,7 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
 bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& DataFinal, bool Diario,
                                             const QString& Empresa)
 {
-    m_cmd.ComandoMemo(QStringLiteral("LIMPAR"), &m_memo);
+    m_cmd.clearMemo(&m_memo);  // ComandoMemo "LIMPAR"
     bool resultado = false;
     try {
         // A month: its totals against the ledger, which the court checks
@@ -249,7 +249,7 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
     } catch (const AppError& e) {
         MensagemOK(QStringLiteral("Erro: ") + e.message() + QStringLiteral("\r\rOperação Cancelada!"),
                    MsgIcon::Warning);
-        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QStringLiteral("Erro: ") + e.message());
+        m_cmd.addMemoLine(&m_memo, QStringLiteral("Erro: ") + e.message());  // ComandoMemo "ADICIONAR"
         return true;
     }
     return resultado;

@@ -61,7 +61,7 @@ GeneratorDriver::~GeneratorDriver()
 
 void GeneratorDriver::setStatusLabel(const QString& text)
 {
-    m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblstatus, text);
+    m_cmd.setLabelText(Tela.lblstatus, text);  // ComandoRotulo "TEXTO"
 }
 
 void GeneratorDriver::progressChanged(Bar bar, int done, int total)
@@ -73,20 +73,20 @@ void GeneratorDriver::statusRowAdded(int row)
 {
     if (Tela.lststatus)
         Tela.lststatus->setCurrentIndex(row);
-    m_cmd.ComandoLista(QStringLiteral("FOCO"), Tela.lststatus);
+    m_cmd.focusList(Tela.lststatus);  // ComandoLista "FOCO"
 }
 
 void GeneratorDriver::revelarGradeErros()
 {
-    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1,
-                         TCEPBParam(m_ctx.dataFolder).posicaoDivisorErros());
+    m_cmd.setSplitterPercent(Tela.RzSplitter1,  // ComandoDivisor "MOSTRAR"
+                             TCEPBParam(m_ctx.dataFolder).posicaoDivisorErros());
 }
 
 // ------------------------------------------------------ start and end
 
 QString GeneratorDriver::arquivoLayoutGrade() const
 {
-    const QString grade = m_cmd.ComandoGrade(QStringLiteral("PEGAR_NOME"), Tela.dbgridlog).toString();
+    const QString grade = m_cmd.gridName(Tela.dbgridlog);  // ComandoGrade "PEGAR_NOME"
     return m_ctx.programFolder + m_ctx.exeName + QLatin1Char('_')
            + (grade.isEmpty() ? QStringLiteral("DBGridLog") : grade) + QStringLiteral(".GRD");
 }
@@ -100,27 +100,26 @@ void GeneratorDriver::_Show()
         const DbValue mexer = m_ctx.host->scalar(QStringLiteral("SELECT MEXER FROM CADCLI"));
         vars().wExercicio = mexer.isNull() ? QString() : mexer.asString().trimmed();
     }
-    m_cmd.ComandoPainel(QStringLiteral("TEXTO"), Tela.pTitulo,
-                        QStringLiteral("S A G R E S  -  ") + vars().wExercicio);
+    m_cmd.setPanelText(Tela.pTitulo, QStringLiteral("S A G R E S  -  ") + vars().wExercicio);  // ComandoPainel "TEXTO"
     const TCEPBParam param(m_ctx.dataFolder);
-    m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edcaminho, param.caminho());
-    m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, param.unidade());
-    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1, 100);
-    m_cmd.ComandoDivisor(QStringLiteral("FECHAR"), Tela.RzSplitter1);
+    m_cmd.setEditText(Tela.edcaminho, param.caminho());  // ComandoEdit "TEXTO"
+    m_cmd.setEditText(Tela.edunidade, param.unidade());  // ComandoEdit "TEXTO"
+    m_cmd.setSplitterPercent(Tela.RzSplitter1, 100);  // ComandoDivisor "MOSTRAR"
+    m_cmd.collapseErrorPane(Tela.RzSplitter1);  // ComandoDivisor "FECHAR"
     if (QFile::exists(arquivoGrade))
-        m_cmd.ComandoGrade(QStringLiteral("LOGFROMFILE"), Tela.dbgridlog, arquivoGrade);
+        m_cmd.loadGridLayout(Tela.dbgridlog, arquivoGrade);  // ComandoGrade "LOGFROMFILE"
     FecharSelecao();
-    m_cmd.ComandoEdit(QString(), Tela.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // ComandoEdit with the empty word, which sets the text as "TEXTO" does.
+    m_cmd.setEditText(Tela.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void GeneratorDriver::_SalvarParametros()
 {
     const QString arquivoGrade = arquivoLayoutGrade();
-    const QVariant pos = m_cmd.ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), Tela.RzSplitter1);
-    if (pos.isValid())
-        TCEPBParam(m_ctx.dataFolder).gravarPosicaoDivisor(pos.toInt());
-    vars().wNomeExe = m_ctx.exeName;
-    m_cmd.ComandoGrade(QStringLiteral("SALVAR"), Tela.dbgridlog, arquivoGrade);
+    const int pos = m_cmd.splitterPercent(Tela.RzSplitter1);  // ComandoDivisor "PEGAR_PORCENTAGEM"
+    if (pos >= 0)
+        TCEPBParam(m_ctx.dataFolder).gravarPosicaoDivisor(pos);
+    m_cmd.saveGridLayout(Tela.dbgridlog, arquivoGrade);  // ComandoGrade "SALVAR"
 }
 
 // ------------------------------------------------------- period, boxes
@@ -129,7 +128,7 @@ void GeneratorDriver::aplicarCaixas(const std::set<int>& caixas)
 {
     _CHECKBOX(2);
     for (int b : caixas)
-        m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), true);
+        m_cmd.tick(Tela.box(b), true);  // ComandoCheck "ACAO"
 }
 
 void GeneratorDriver::definirPeriodoMes(const QString& mm, int indice)
@@ -149,17 +148,11 @@ void GeneratorDriver::definirPeriodoDia(const QString& texto)
 {
     const QDate dia = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
     vars().setPeriodo(dia, dia, -1);
-    if (!dia.isValid()) {
-        // The literal is made from the text as shown, as the writers always had it.
-        QString lit = texto.trimmed();
-        lit.replace(QLatin1Char('/'), QLatin1Char('.'));
-        vars().wDataInicial = vars().wDataFinal = QLatin1Char('\'') + lit + QLatin1Char('\'');
-    }
 }
 
 void GeneratorDriver::_CboMesChange(const QString& MesCompleto)
 {
-    const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+    const int indice = m_cmd.comboIndex(Tela.cboMesSAGRES);  // ComandoCombo "PEGA_INDEX"
     definirPeriodoMes(MesCompleto.left(2), indice);
     if (indice > 1)
         aplicarCaixas(layout().monthPreset(vars().mesInicial().toInt(), indice));
@@ -170,17 +163,17 @@ void GeneratorDriver::_CboMesChange(const QString& MesCompleto)
 void GeneratorDriver::_ChDiario(const QString& DataCompleta)
 {
     if (vars().wDiario) {
-        m_cmd.ComandoData(QStringLiteral("HABILITAR"), Tela.data, true);
-        m_cmd.ComandoCombo(QStringLiteral("HABILITAR"), Tela.cboMesSAGRES, false);
-        m_cmd.ComandoCombo(QStringLiteral("MUDA_ITEMINDEX"), Tela.cboMesSAGRES, -1);
+        m_cmd.enableDate(Tela.data, true);  // ComandoData "HABILITAR"
+        m_cmd.enableCombo(Tela.cboMesSAGRES, false);  // ComandoCombo "HABILITAR"
+        m_cmd.setComboIndex(Tela.cboMesSAGRES, -1);  // ComandoCombo "MUDA_ITEMINDEX"
         aplicarCaixas(layout().dailyOnPreset());
         definirPeriodoDia(DataCompleta);
     } else {
-        m_cmd.ComandoData(QStringLiteral("HABILITAR"), Tela.data, false);
-        m_cmd.ComandoCombo(QStringLiteral("HABILITAR"), Tela.cboMesSAGRES, true);
-        const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+        m_cmd.enableDate(Tela.data, false);  // ComandoData "HABILITAR"
+        m_cmd.enableCombo(Tela.cboMesSAGRES, true);  // ComandoCombo "HABILITAR"
+        const int indice = m_cmd.comboIndex(Tela.cboMesSAGRES);  // ComandoCombo "PEGA_INDEX"
         aplicarCaixas(layout().dailyOffPreset(vars().mesInicial().toInt(), indice));
-        m_cmd.ComandoCombo(QStringLiteral("MUDA_ITEMINDEX"), Tela.cboMesSAGRES, -1);
+        m_cmd.setComboIndex(Tela.cboMesSAGRES, -1);  // ComandoCombo "MUDA_ITEMINDEX"
     }
 }
 
@@ -209,7 +202,7 @@ std::set<int> GeneratorDriver::caixasMarcadas() const
 {
     std::set<int> out;
     for (int i = 0; i < static_cast<int>(Tela.ch.size()); ++i)
-        if (m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.box(i)).toBool())
+        if (m_cmd.isTicked(Tela.box(i)))  // ComandoCheck "PEGA_CHECK"
             out.insert(i);
     return out;
 }
@@ -217,9 +210,9 @@ std::set<int> GeneratorDriver::caixasMarcadas() const
 void GeneratorDriver::_Marcar_todos()
 {
     _CHECKBOX(1);
-    const bool janeiro = vars().mesInicial() == QLatin1String("01");
+    const bool janeiro = startsInJanuary(vars());
     for (int b : layout().marcarTodosOutsideJanuaryBoxes())
-        m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), janeiro);
+        m_cmd.tick(Tela.box(b), janeiro);  // ComandoCheck "ACAO"
 }
 
 // --------------------------------------------------------------- entity
@@ -227,7 +220,7 @@ void GeneratorDriver::_Marcar_todos()
 void GeneratorDriver::_EmpresaExit(const QString& Empresa)
 {
     if (EmBranco(Empresa)) {
-        m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, QString());
+        m_cmd.setLabelText(Tela.lblnome, QString());  // ComandoRotulo "TEXTO"
         return;
     }
     bool ok = false;
@@ -243,7 +236,7 @@ void GeneratorDriver::_EmpresaExit(const QString& Empresa)
         q.open();
         if (!q.eof()) {
             achou = true;
-            m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, q.value("NOME").asString());
+            m_cmd.setLabelText(Tela.lblnome, q.value("NOME").asString());  // ComandoRotulo "TEXTO"
             const DbValue cod = q.value("CODAUDESP");
             if (cod.isNull() || EmBranco(cod.asString())) {
                 MensagemOK(QStringLiteral(
@@ -253,7 +246,7 @@ void GeneratorDriver::_EmpresaExit(const QString& Empresa)
                                "   >> Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"),
                            MsgIcon::Warning);
             } else {
-                m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, QString::number(cod.asInt()));
+                m_cmd.setEditText(Tela.edunidade, QString::number(cod.asInt()));  // ComandoEdit "TEXTO"
                 if (layout().entityLookupReadsType)
                     repaint();
             }
@@ -261,17 +254,17 @@ void GeneratorDriver::_EmpresaExit(const QString& Empresa)
         q.close();
     }
     if (!achou)
-        m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.btnentidade);
+        m_cmd.clickButton(Tela.btnentidade);  // ComandoBotao "CLICK"
 }
 
 void GeneratorDriver::_Procurar_Entidade()
 {
     EmpresaEscolhida e;
     if (m_dialogs.pesquisarEmpresa(*m_ctx.host, e)) {
-        m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edempresa, QString::number(e.empresa));
-        m_cmd.ComandoRotulo(QStringLiteral("TEXTO"), Tela.lblnome, e.nome);
+        m_cmd.setEditText(Tela.edempresa, QString::number(e.empresa));  // ComandoEdit "TEXTO"
+        m_cmd.setLabelText(Tela.lblnome, e.nome);  // ComandoRotulo "TEXTO"
         if (!e.codaudesp.isEmpty())
-            m_cmd.ComandoEdit(QStringLiteral("TEXTO"), Tela.edunidade, e.codaudesp);
+            m_cmd.setEditText(Tela.edunidade, e.codaudesp);  // ComandoEdit "TEXTO"
         else
             MensagemOK(QStringLiteral(
                            "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
@@ -280,7 +273,7 @@ void GeneratorDriver::_Procurar_Entidade()
                            "   >    >Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"),
                        MsgIcon::Warning);
     }
-    m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+    m_cmd.focusEdit(Tela.edempresa);  // ComandoEdit "FOCO"
 }
 
 // ------------------------------------------------------------------ run
@@ -288,19 +281,19 @@ void GeneratorDriver::_Procurar_Entidade()
 void GeneratorDriver::LerTela()
 {
     RunVariables& v = vars();
-    v.wEmpresa = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edempresa).toString();
-    v.wUnidadeGestora = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edunidade).toString();
-    v.wDiario = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.checkdiario).toBool();
-    v.wConsolidado = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.chconsolidado).toBool();
-    v.wApenasValidos = m_cmd.ComandoCheck(QStringLiteral("PEGA_CHECK"), Tela.chvalidar).toBool();
+    v.wEmpresa = m_cmd.editText(Tela.edempresa);  // ComandoEdit "PEGAR_TEXTO"
+    v.setUnidadeGestora(m_cmd.editText(Tela.edunidade));  // ComandoEdit "PEGAR_TEXTO"
+    v.wDiario = m_cmd.isTicked(Tela.checkdiario);  // ComandoCheck "PEGA_CHECK"
+    v.wConsolidado = m_cmd.isTicked(Tela.chconsolidado);  // ComandoCheck "PEGA_CHECK"
+    v.wApenasValidos = m_cmd.isTicked(Tela.chvalidar);  // ComandoCheck "PEGA_CHECK"
     // A folder typed without its final separator still receives the files
     // inside it, not beside it.
-    v.wCaminho = comBarra(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString());
+    v.wCaminho = comBarra(m_cmd.editText(Tela.edcaminho));  // ComandoEdit "PEGAR_TEXTO"
 }
 
 void GeneratorDriver::FecharSelecao()
 {
-    m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.BtnFecharSelecao);
+    m_cmd.clickButton(Tela.BtnFecharSelecao);  // ComandoBotao "CLICK"
 }
 
 void GeneratorDriver::ProcessarMensagens()
@@ -314,7 +307,7 @@ void GeneratorDriver::_Create(const QString& OP)
         m_dialogs.abrirAguarde();
         m_aguardeAberto = true;
     } else if (OP == QLatin1String("VERIFICA")) {
-        m_cmd.ComandoMemo(QStringLiteral("LIMPAR"), &m_memo);
+        m_cmd.clearMemo(&m_memo);  // ComandoMemo "LIMPAR"
     } else if (OP == QLatin1String("LIBERA_A")) {
         if (m_aguardeAberto)
             m_dialogs.liberarAguarde();
@@ -375,7 +368,7 @@ bool GeneratorDriver::checarUnidade()
     const QString& u = vars().wUnidadeGestora;
     if (u.isEmpty()) {
         MensagemOK(QStringLiteral("Unidade Gestora,\rNão Pode Ficar Vázio!"), MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
+        m_cmd.focusEdit(Tela.edunidade);  // ComandoEdit "FOCO"
         return false;
     }
     if (!unidadeValida(u)) {
@@ -383,7 +376,7 @@ bool GeneratorDriver::checarUnidade()
                                   " com no máximo seis dígitos.")
                        .arg(u.simplified()),
                    MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
+        m_cmd.focusEdit(Tela.edunidade);  // ComandoEdit "FOCO"
         return false;
     }
     return true;
@@ -398,11 +391,11 @@ void GeneratorDriver::etapasFinais()
         m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
     }
     setStatusLabel(QString());
-    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, true);
-    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, true);
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.bitparar, true);
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, true);
+    m_cmd.enableButton(Tela.btngeraarq, true);  // ComandoBotao "ATIVAR"
+    m_cmd.enableButton(Tela.btnvisualizar, true);  // ComandoBotao "ATIVAR"
+    m_cmd.showButton(Tela.btngeraarq, true);  // ComandoBotao "HABILITAR"
+    m_cmd.showButton(Tela.bitparar, true);  // ComandoBotao "HABILITAR"
+    m_cmd.showButton(Tela.btnvisualizar, true);  // ComandoBotao "HABILITAR"
     repaint();
 }
 
@@ -448,38 +441,41 @@ void GeneratorDriver::_Gerar()
     RunVariables& v = vars();
 
     // 1. The output folder.
-    const QString pasta = m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString();
+    const QString pasta = m_cmd.editText(Tela.edcaminho);  // ComandoEdit "PEGAR_TEXTO"
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) {
         MensagemOK(QStringLiteral("Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"),
                    MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edcaminho);
+        m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
         return;
     }
     // 2 to 4. The window's inputs, a clean window and clean flags.
     LerTela();
     m_dm.statusList().clear();
-    m_cmd.ComandoLista(QStringLiteral("LIMPAR"), Tela.lststatus);
+    m_cmd.clearList(Tela.lststatus);  // ComandoLista "LIMPAR"
     m_dm.AjustarBarra(Bar::Parte, 0, false, 0);
     m_dm.AjustarBarra(Bar::Todos, 0, false, 0);
     setStatusLabel(QString());
     repaint();
-    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
+    m_cmd.enableButton(Tela.btnvisualizar, true);  // ComandoBotao "ATIVAR"
     v.clearRunFlags();
 
     // 5. The period.
-    const int indice = m_cmd.ComandoCombo(QStringLiteral("PEGA_INDEX"), Tela.cboMesSAGRES).toInt();
+    const int indice = m_cmd.comboIndex(Tela.cboMesSAGRES);  // ComandoCombo "PEGA_INDEX"
     if (!v.wDiario && indice < 0) {
         MensagemOK(QStringLiteral("Escolha o Mês de Referência !"), MsgIcon::Warning);
-        m_cmd.ComandoCombo(QStringLiteral("FOCO"), Tela.cboMesSAGRES);
+        m_cmd.focusCombo(Tela.cboMesSAGRES);  // ComandoCombo "FOCO"
         return;
     }
     if (v.wDiario)
-        definirPeriodoDia(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.data).toString());
+        definirPeriodoDia(m_cmd.editText(Tela.data));  // ComandoEdit "PEGAR_TEXTO"
     else
         v.wIndicePeriodo = indice;
     if (!v.dataInicial.isValid() || !v.dataFinal.isValid()) {
         MensagemOK(QStringLiteral("Data de Referência Inválida!"), MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), v.wDiario ? Tela.data : Tela.cboMesSAGRES);
+        if (v.wDiario)
+            m_cmd.focusEdit(Tela.data);  // ComandoEdit "FOCO"
+        else
+            m_cmd.focusCombo(Tela.cboMesSAGRES);  // ComandoCombo "FOCO"
         return;
     }
     // A day of another year would name the files after it and fill them
@@ -489,14 +485,14 @@ void GeneratorDriver::_Gerar()
         MensagemOK(QStringLiteral("O dia %1 não pertence ao exercício %2!\rInforme um dia de %2.")
                        .arg(BrazilianFormat::date(v.dataInicial), v.wExercicio.trimmed()),
                    MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.data);
+        m_cmd.focusEdit(Tela.data);  // ComandoEdit "FOCO"
         return;
     }
 
     // 6 to 8. Back to the main page, a fresh error log, the grid hidden.
     FecharSelecao();
     m_dm.resetErrorLog();
-    m_cmd.ComandoDivisor(QStringLiteral("MOSTRAR"), Tela.RzSplitter1, 100);
+    m_cmd.setSplitterPercent(Tela.RzSplitter1, 100);  // ComandoDivisor "MOSTRAR"
     if (layout().codeTableCheck == CodeTableCheck::AfterErrorLogReset && !checarTabelasCodigo(true))
         return;
 
@@ -510,7 +506,7 @@ void GeneratorDriver::_Gerar()
     }
     if (EmBranco(v.wEmpresa)) {
         MensagemOK(QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+        m_cmd.focusEdit(Tela.edempresa);  // ComandoEdit "FOCO"
         return;
     }
     bool empresaOk = false;
@@ -519,7 +515,7 @@ void GeneratorDriver::_Gerar()
         MensagemOK(QStringLiteral("Entidade Contábil \"%1\" Inválida!\rInforme o código da entidade, somente números.")
                        .arg(v.wEmpresa),
                    MsgIcon::Warning);
-        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edempresa);
+        m_cmd.focusEdit(Tela.edempresa);  // ComandoEdit "FOCO"
         return;
     }
     if (!checarRelacionamentos())
@@ -528,7 +524,7 @@ void GeneratorDriver::_Gerar()
         return;
 
     // 14. January: the insertion dates of the exercise's registers.
-    if (v.mesInicial() == QLatin1String("01")) {
+    if (startsInJanuary(v)) {
         const SqlParams p{{QStringLiteral("DATA"), DbValue(QDate(v.wExercicio.toInt(), 1, 1))}};
         m_ctx.host->execute(QStringLiteral("UPDATE DESDIS SET DT_INSERIR = :DATA"), p);
         m_ctx.host->execute(QStringLiteral("UPDATE DESCON SET DT_INSERIR = :DATA"), p);
@@ -538,8 +534,8 @@ void GeneratorDriver::_Gerar()
     // 15 to 17. The buttons stay where they are, disabled: a hidden
     // "Gerar Arquivos" let "Cancelar" slide under the mouse, so the second
     // click of a double click cancelled the run it had just started.
-    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, false);
-    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, false);
+    m_cmd.enableButton(Tela.btngeraarq, false);  // ComandoBotao "ATIVAR"
+    m_cmd.enableButton(Tela.btnvisualizar, false);  // ComandoBotao "ATIVAR"
     {
         const DbValue f = m_ctx.host->scalar(
             QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"));
@@ -549,28 +545,26 @@ void GeneratorDriver::_Gerar()
     // 18, then 17. The court unit is checked before the parameter file keeps
     // it: only a code the run accepted is saved (a pasted text with line
     // breaks or other characters never reaches the file).
-    v.setEmpresas({});
     if (!checarUnidade())
         return;
     TCEPBParam(m_ctx.dataFolder)
-        .gravarCaminhoUnidade(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString(),
+        .gravarCaminhoUnidade(m_cmd.editText(Tela.edcaminho),  // ComandoEdit "PEGAR_TEXTO"
                               v.wUnidadeGestora);
 
-    // 19. The court unit's entities.
+    // 19 to 21. The court unit's entities, the prefix of the file names.
+    std::vector<int> entidades;
     {
-        std::vector<int> codigos;
         Query q(*m_ctx.host, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :UNIDADE"));
-        q.setParam(QStringLiteral("UNIDADE"), v.wUnidadeGestora.toInt());
+        q.setParam(QStringLiteral("UNIDADE"), v.unidadeGestora);
         for (q.open(); !q.eof(); q.next())
-            codigos.push_back(static_cast<int>(q.value(0).asInt()));
-        v.setEmpresas(codigos);
+            entidades.push_back(static_cast<int>(q.value(0).asInt()));
     }
-
-    // 20 to 22.
+    v.wIndicePeriodo = v.wDiario ? -1 : indice;
+    v.prepararExecucao(entidades, layout().ploaPeriodCodeIsMonthYear);
     m_dm.AjustarBarra(Bar::Todos, 0, false, -99);
     repaint();
-    v.wIndicePeriodo = v.wDiario ? -1 : indice;
-    v.prepararPrefixo(layout().ploaPeriodCodeIsMonthYear);
+
+    // 22.
     ProcessarMensagens();
     if (v.wCancelar) {
         MensagemOK(QStringLiteral("Operação Cancelada!!"), MsgIcon::Warning);
@@ -612,7 +606,7 @@ void GeneratorDriver::_Gerar()
             Mensagem(LayoutMessages::noBoxTickedMessage(), MsgIcon::Information, BtnOk);
         } else {
             MensagemOK(LayoutMessages::noBoxTickedMessage(), MsgIcon::Warning);
-            m_cmd.ComandoBotao(QStringLiteral("CLICK"), Tela.btnselecionaarq);
+            m_cmd.clickButton(Tela.btnselecionaarq);  // ComandoBotao "CLICK"
         }
         return;
     }
@@ -632,7 +626,7 @@ void GeneratorDriver::_Gerar()
     // The rows the court would reject are shown with the run's message: a
     // collapsed grid would hide the very thing the message points to.
     if (!m_dm.errorLog().isEmpty()
-        && m_cmd.ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), Tela.RzSplitter1).toInt() >= 100)
+        && m_cmd.splitterPercent(Tela.RzSplitter1) >= 100)  // ComandoDivisor "PEGAR_PORCENTAGEM"
         revelarGradeErros();
     mostrarMensagemFinal(cancelada);
 

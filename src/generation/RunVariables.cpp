@@ -3,28 +3,29 @@
 #include <QStringList>
 #include <map>
 
+void RunVariables::setUnidadeGestora(const QString& typed)
+{
+    wUnidadeGestora = typed;
+    bool ok = false;
+    const int n = typed.trimmed().toInt(&ok);
+    unidadeGestora = ok && n >= 0 ? n : 0;
+}
+
 void RunVariables::setPeriodo(const QDate& inicial, const QDate& final_, int indicePeriodo)
 {
     dataInicial = inicial;
     dataFinal = final_;
-    wDataInicial = firebirdDateLiteral(inicial);
-    wDataFinal = firebirdDateLiteral(final_);
     wIndicePeriodo = indicePeriodo;
-    wMesAno = final_.isValid() ? final_.toString(QStringLiteral("MMyyyy")) : QString();
 }
 
 QString RunVariables::mesInicial() const
 {
-    return wDataInicial.mid(4, 2);
+    return dataInicial.isValid() ? dataInicial.toString(QStringLiteral("MM")) : QString();
 }
 
-void RunVariables::setEmpresas(const std::vector<int>& codes)
+QString RunVariables::mesAno() const
 {
-    empresas = codes;
-    QStringList parts;
-    for (int c : codes)
-        parts << QString::number(c);
-    wListaEmpresas = parts.join(QLatin1Char(','));
+    return dataFinal.isValid() ? dataFinal.toString(QStringLiteral("MMyyyy")) : QString();
 }
 
 void RunVariables::clearRunFlags()
@@ -34,9 +35,13 @@ void RunVariables::clearRunFlags()
     wGerouErros = false;
 }
 
-void RunVariables::prepararPrefixo(bool ploaUsesMonthYear)
+void RunVariables::prepararExecucao(const std::vector<int>& entidades, bool ploaUsesMonthYear)
 {
-    wMesAno = dataFinal.isValid() ? dataFinal.toString(QStringLiteral("MMyyyy")) : QString();
+    empresas = entidades;
+    QStringList parts;
+    for (int c : entidades)
+        parts << QString::number(c);
+    wListaEmpresas = parts.join(QLatin1Char(','));
     wComplemento = QStringLiteral("000000");
     wPrefixo = wUnidadeGestora + codigoPeriodo(wDiario, wIndicePeriodo, dataFinal, ploaUsesMonthYear);
     wCaminhoPrefixo = wCaminho + wPrefixo;
@@ -48,13 +53,6 @@ RunVariables& runVariables(int year)
     // each year's generator always did.
     static std::map<int, RunVariables> sets;
     return sets[year];
-}
-
-QString firebirdDateLiteral(const QDate& d)
-{
-    if (!d.isValid())
-        return QString();
-    return QLatin1Char('\'') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
 }
 
 QString codigoPeriodo(bool diario, int indicePeriodo, const QDate& dataFinal,

@@ -204,6 +204,61 @@ public:
     QStringList labels;
 };
 
+// What a test's run reads "from the window": the output folder, the court
+// unit as typed, its entities (the first is the entity of the run), the
+// period and the export switches. The court unit's entities are given, not
+// looked up: a test's seed may hold entities of other units.
+struct RunSetup {
+    QString folder;                 // ends with a separator
+    QString unit = QStringLiteral("201001");
+    std::vector<int> entities{1};
+    QString entity;                 // as typed; empty: the first of `entities`
+    QDate first;
+    QDate last;
+    int index = -1;                 // period list index; -1 in daily mode
+    bool daily = false;
+    bool consolidated = false;
+    QString commitmentFormat = QStringLiteral("P");
+    QString exercise;               // empty: the layout year
+};
+
+// The month of a year as the period list gives it.
+inline RunSetup month(RunSetup s, int year, int m)
+{
+    s.first = QDate(year, m, 1);
+    s.last = s.first.addMonths(1).addDays(-1);
+    s.index = m + 1;
+    s.daily = false;
+    return s;
+}
+
+// One day in daily mode.
+inline RunSetup day(RunSetup s, const QDate& d)
+{
+    s.first = s.last = d;
+    s.index = -1;
+    s.daily = true;
+    return s;
+}
+
+// Prepares the data module's run variables as the driver does once it has
+// read the window (prepararExecucao derives the entity list and the file
+// names' prefix), with fresh run flags.
+inline void prepareRun(GeneratorDataModule& dm, const RunSetup& s)
+{
+    RunVariables& v = dm.vars();
+    v.wCaminho = s.folder;
+    v.setUnidadeGestora(s.unit);
+    v.wEmpresa = !s.entity.isEmpty() || s.entities.empty() ? s.entity : QString::number(s.entities.front());
+    v.wExercicio = s.exercise.isEmpty() ? QString::number(dm.year()) : s.exercise;
+    v.wDiario = s.daily;
+    v.wConsolidado = s.consolidated;
+    v.wFormatoEmpenho = s.commitmentFormat;
+    v.setPeriodo(s.first, s.last, s.index);
+    v.clearRunFlags();
+    v.prepararExecucao(s.entities, dm.layout().ploaPeriodCodeIsMonthYear);
+}
+
 inline QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);

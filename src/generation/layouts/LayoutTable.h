@@ -85,7 +85,7 @@ struct LayoutTable {
 
     // Presets of the period list. `ploa` for index 0, `orcamento` for index 1,
     // `month` for the months, `dailyOn` when daily mode is switched on,
-    // `dailyOff` when it is switched off (the month is that of wDataInicial,
+    // `dailyOff` when it is switched off (the month is that of the period's first day,
     // the list index the one selected at that moment).
     std::vector<BoxName> ploa;
     std::vector<BoxName> orcamento;

@@ -86,6 +86,60 @@ TEST(ComandoTela, WordsAndFallbacks)
     EXPECT_TRUE(memo.lines().isEmpty());
 }
 
+TEST(ComandoTela, TypedCallsDoWhatTheirWordDoesOnTheirKindOfControl)
+{
+    TTela tela;
+    Recorder split("RzSplitter1"), other("OutroDivisor"), botao("btnGeraArq"), edit("edUnidade"), combo("cbo"),
+        data("DATA");
+    tela.RzSplitter1 = &split;
+    const ComandoTela cmd(tela);
+
+    // "HABILITAR" on a button shows or hides it and leaves it enabled;
+    // "ATIVAR" enables it and leaves it shown.
+    cmd.showButton(&botao, false);
+    EXPECT_FALSE(botao.visible);
+    EXPECT_TRUE(botao.enabled);
+    cmd.showButton(&botao, true);
+    cmd.enableButton(&botao, false);
+    EXPECT_TRUE(botao.visible);
+    EXPECT_FALSE(botao.enabled);
+
+    // "HABILITAR" on a combo or a date edit enables it; it stays shown.
+    cmd.enableCombo(&combo, false);
+    cmd.enableDate(&data, false);
+    EXPECT_FALSE(combo.enabled);
+    EXPECT_FALSE(data.enabled);
+    EXPECT_TRUE(combo.visible);
+    EXPECT_TRUE(data.visible);
+
+    // Reading an edit's text leaves it as it was ("PEGA_TEXTO", the combo's
+    // word, would have emptied it).
+    cmd.setEditText(&edit, QStringLiteral(" 201001 "));
+    EXPECT_EQ(cmd.editText(&edit), "201001");
+    EXPECT_EQ(edit.m_text, " 201001 ");
+
+    // Combos: the selected item, -1 for none and for an empty reference.
+    EXPECT_EQ(cmd.comboIndex(&combo), -1);
+    cmd.setComboIndex(&combo, 3);
+    EXPECT_EQ(cmd.comboIndex(&combo), 3);
+    EXPECT_EQ(cmd.comboIndex(nullptr), -1);
+
+    // Splitters: collapsing reaches the record's own splitter whatever is
+    // passed; the percentage reads -1 for an empty reference.
+    cmd.collapseErrorPane(&other);
+    EXPECT_EQ(split.collapses, 1);
+    EXPECT_EQ(other.collapses, 0);
+    cmd.setSplitterPercent(&split, 60);
+    EXPECT_EQ(cmd.splitterPercent(&split), 60);
+    EXPECT_EQ(cmd.splitterPercent(nullptr), -1);
+
+    MemoLines memo;
+    cmd.addMemoLine(&memo, QStringLiteral("V004"));
+    EXPECT_EQ(memo.lines(), QStringList{"V004"});
+    cmd.clearMemo(&memo);
+    EXPECT_TRUE(memo.lines().isEmpty());
+}
+
 TEST(TTela, RecordOrderGrowsWithTheBoxes)
 {
     TTela t;

@@ -34,7 +34,7 @@ protected:
         dm = createGeneratorDataModule(2026, fixture().host());
         RunVariables& v = dm->vars();
         v.wExercicio = QStringLiteral("2026");
-        v.wUnidadeGestora = QStringLiteral(" 201001 ");
+        v.setUnidadeGestora(QStringLiteral(" 201001 "));
         v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
         dm->resetErrorLog();
     }

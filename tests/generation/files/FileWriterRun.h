@@ -34,17 +34,10 @@ public:
         m_dm->setView(&m_view);
         m_dm->setDataFolder(m_out.path() + u'/');
         m_dm->setCodeTablesFolder(m_fx.tablesFolder());
-        RunVariables& v = m_dm->vars();
-        v.wCaminho = m_out.path() + u'/';
-        v.wUnidadeGestora = QStringLiteral("201001");
-        v.wEmpresa = QString::number(entities.front());
-        v.wExercicio = QString::number(year);
-        v.wConsolidado = false;
-        v.wFormatoEmpenho = QStringLiteral("P");
-        v.setEmpresas(entities);
-        v.clearRunFlags();
-        m_dm->resetErrorLog();
+        m_setup.folder = m_out.path() + u'/';
+        m_setup.entities = entities;
         setMonth(3);
+        m_dm->resetErrorLog();
         registerAllWriters();
     }
     virtual ~FileWriterRun() { m_dm->setView(nullptr); }
@@ -59,19 +52,23 @@ public:
     // The period: a month, a single day in daily mode, or any span.
     void setPeriod(const QDate& first, const QDate& last, bool daily = false)
     {
-        RunVariables& v = m_dm->vars();
-        v.wDiario = daily;
-        v.setPeriodo(first, last, daily ? -1 : last.month() + 1);
-        v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
-        v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+        m_setup.first = first;
+        m_setup.last = last;
+        m_setup.daily = daily;
+        m_setup.index = daily ? -1 : last.month() + 1;
+        gentest::prepareRun(*m_dm, m_setup);
     }
-    void setMonth(int month)
+    void setMonth(int month) { prepare(gentest::month(m_setup, m_year, month)); }
+    void setDay(int month, int day) { prepare(gentest::day(m_setup, QDate(m_year, month, day))); }
+    void setConsolidated(bool on) { m_dm->vars().wConsolidado = m_setup.consolidated = on; }
+    // Runs for another court unit (as typed) and its entities; the first is
+    // the entity of the run.
+    void setCourtUnit(const QString& code, const std::vector<int>& entities)
     {
-        const QDate first(m_year, month, 1);
-        setPeriod(first, first.addMonths(1).addDays(-1));
+        m_setup.unit = code;
+        m_setup.entities = entities;
+        gentest::prepareRun(*m_dm, m_setup);
     }
-    void setDay(int month, int day) { setPeriod(QDate(m_year, month, day), QDate(m_year, month, day), true); }
-    void setConsolidated(bool on) { m_dm->vars().wConsolidado = on; }
 
     // Runs one writer by its id and returns its file's lines (without
     // CR LF); empty when there is no file.
@@ -116,7 +113,14 @@ public:
     const QStringList& labels() const { return m_view.labels; }
 
 private:
+    void prepare(const gentest::RunSetup& s)
+    {
+        m_setup = s;
+        gentest::prepareRun(*m_dm, m_setup);
+    }
+
     int m_year;
+    gentest::RunSetup m_setup;
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     ScopedScriptedMessages m_messages;

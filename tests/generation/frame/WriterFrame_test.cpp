@@ -1,6 +1,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/SqlText.h"
 #include "generation/YearTable.h"
 #include "generation/WriterRegistry.h"
@@ -38,14 +39,11 @@ protected:
         registerAllWriters();
         dm = std::make_unique<TDM_GeraArquivoTXT_2026>(fixture().host());
         dm->setDataFolder(out.path());
-        RunVariables& v = dm->vars();
-        v = RunVariables();
-        v.wCaminho = out.path() + QLatin1Char('/');
-        v.wUnidadeGestora = QStringLiteral("123456");
-        v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
-        v.wPrefixo = v.wUnidadeGestora + codigoPeriodo(false, 4, v.dataFinal, false);
-        v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
-        v.setEmpresas({1, 2});
+        dm->vars() = RunVariables();
+        setup.folder = out.path() + QLatin1Char('/');
+        setup.unit = QStringLiteral("123456");
+        setup.entities = {1, 2};
+        gentest::prepareRun(*dm, gentest::month(setup, 2026, 3));
         dm->resetErrorLog();
     }
     void TearDown() override
@@ -65,6 +63,7 @@ protected:
     }
 
     QTemporaryDir out;
+    gentest::RunSetup setup;
     std::unique_ptr<GeneratorDataModule> dm;
     QStringList registered;
 };
@@ -170,9 +169,9 @@ TEST_F(Frame, RowsAllSkippedGiveNenhumaInformacaoButDataFound)
 
 TEST_F(Frame, DraftBudgetPeriodTakesThePloaNameOfTheYear)
 {
-    dm->vars().setPeriodo(QDate(2026, 1, 1), QDate(2026, 1, 31), 0);
-    dm->vars().wPrefixo = "123456" + codigoPeriodo(false, 0, dm->vars().dataFinal, false);
-    dm->vars().wCaminhoPrefixo = dm->vars().wCaminho + dm->vars().wPrefixo;
+    gentest::RunSetup ploa = gentest::month(setup, 2026, 1);
+    ploa.index = 0;
+    gentest::prepareRun(*dm, ploa);
     FileWriter w(*dm, {"GerarProgramas", "02. PROGRAMAS", 2, "PROGRAMAS"});
     EXPECT_TRUE(w.isDraftBudget());
     EXPECT_EQ(w.fileName(), "PloaPrograma.txt");
@@ -280,7 +279,7 @@ TEST_F(Frame, EntityConditionBindsTheCodesAndSelectsNothingWithoutEntities)
     EXPECT_EQ(params[1].second.asInt(), 2);
 
     // A court unit without entities: a valid query that returns nothing.
-    dm->vars().setEmpresas({});
+    dm->vars().prepararExecucao({}, dm->layout().ploaPeriodCodeIsMonthYear);
     SqlText t("SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1 {ENTIDADES}");
     t.fillEntities("ENTIDADES", "T", dm->vars());
     t.checkFilled();
@@ -301,7 +300,7 @@ TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
     fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'CAMARA', 42) MATCHING (EMPRESA)");
     fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (4, 'FUNDO', NULL) MATCHING (EMPRESA)");
     fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (5, 'AUTARQUIA', 12345678) MATCHING (EMPRESA)");
-    dm->vars().wUnidadeGestora = " 987 ";
+    dm->vars().setUnidadeGestora(" 987 ");
     EXPECT_EQ(dm->CodigoUnidadeGestora(1), "201001");
     EXPECT_EQ(dm->CodigoUnidadeGestora(3), "000042");
     EXPECT_EQ(dm->CodigoUnidadeGestora(4), "000000");

@@ -290,26 +290,37 @@ TEST(Layouts, PeriodCodesAndRunVariables)
     EXPECT_EQ(codigoPeriodo(true, -1, QDate(2026, 3, 15), false), "15032026");
 
     RunVariables v;
+    EXPECT_EQ(v.mesInicial(), "");
+    EXPECT_EQ(v.mesAno(), "");
+    EXPECT_FALSE(startsInJanuary(v));
     v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
-    EXPECT_EQ(v.wDataInicial, "'01.03.2026'");
-    EXPECT_EQ(v.wDataFinal, "'31.03.2026'");
-    EXPECT_EQ(v.wMesAno, "032026");
+    EXPECT_EQ(v.mesAno(), "032026");
     EXPECT_EQ(v.mesInicial(), "03");
     v.wCaminho = "/saida/";
-    v.wUnidadeGestora = "201001";
-    v.prepararPrefixo(false);
+    v.setUnidadeGestora("201001");
+    EXPECT_EQ(v.unidadeGestora, 201001);
+    v.prepararExecucao({3, 1, 12}, false);
     EXPECT_EQ(v.wPrefixo, "201001032026");
     EXPECT_EQ(v.wCaminhoPrefixo, "/saida/201001032026");
+    EXPECT_EQ(v.wListaEmpresas, "3,1,12");
+    EXPECT_EQ(v.empresas, (std::vector<int>{3, 1, 12}));
     v.setPeriodo(QDate(2020, 1, 1), QDate(2020, 1, 31), 0);
-    v.prepararPrefixo(layout2020().ploaPeriodCodeIsMonthYear);
+    EXPECT_TRUE(startsInJanuary(v));
+    v.prepararExecucao({}, layout2020().ploaPeriodCodeIsMonthYear);
     EXPECT_EQ(v.wPrefixo, "201001012020");
+    EXPECT_EQ(v.wListaEmpresas, "");
     v.wDiario = true;
     v.setPeriodo(QDate(2026, 3, 15), QDate(2026, 3, 15), -1);
-    v.prepararPrefixo(false);
+    v.prepararExecucao({1}, false);
     EXPECT_EQ(v.wPrefixo, "20100115032026");
-    EXPECT_EQ(v.wMesAno, "032026");
-    v.setEmpresas({3, 1, 12});
-    EXPECT_EQ(v.wListaEmpresas, "3,1,12");
+    EXPECT_EQ(v.mesAno(), "032026");
+    // The court unit is named as typed; its number is for the queries.
+    v.setUnidadeGestora("012345");
+    EXPECT_EQ(v.unidadeGestora, 12345);
+    v.prepararExecucao({1}, false);
+    EXPECT_EQ(v.wPrefixo, "01234515032026");
+    v.setUnidadeGestora("12a");
+    EXPECT_EQ(v.unidadeGestora, 0);
 
     // Each year keeps its own run variables, kept between uses.
     runVariables(2025).wCaminho = "/a/";

@@ -36,8 +36,8 @@ TEST_F(UserRun, TypingTheDayAfterOneClick)
     QTest::keyClicks(data, QStringLiteral("15"));
     edit(*w, "edEmpresa")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(data->text(), QStringLiteral("15/03/2026"));
-    EXPECT_EQ(w->driver().vars().wDataInicial, QStringLiteral("'15.03.2026'"));
-    EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'15.03.2026'"));
+    EXPECT_EQ(w->driver().vars().dataInicial, QDate(2026, 3, 15));
+    EXPECT_EQ(w->driver().vars().dataFinal, QDate(2026, 3, 15));
 }
 
 // A day of another year is refused like a month outside the exercise

@@ -167,8 +167,8 @@ TEST_F(Generator, PresetsOfEveryYearDrivenThroughTheWindow)
             EXPECT_FALSE(combo(*w)->isEnabled());
             EXPECT_EQ(combo(*w)->currentIndex(), -1);
             EXPECT_TRUE(data->isEnabled());
-            EXPECT_EQ(w->driver().vars().wDataInicial, QStringLiteral("'05.%1.%2'").arg(c.arg, 2, 10, QLatin1Char('0')).arg(c.year));
-            EXPECT_EQ(w->driver().vars().wDataFinal, w->driver().vars().wDataInicial);
+            EXPECT_EQ(w->driver().vars().dataInicial, QDate(c.year, c.arg, 5));
+            EXPECT_EQ(w->driver().vars().dataFinal, w->driver().vars().dataInicial);
             break;
         case DailyOffAfterDay:
             data->setDate(QDate(c.year, c.arg, 5));
@@ -196,18 +196,18 @@ TEST_F(Generator, PeriodDatesAndDayChanges)
 {
     auto w = open(2026);
     combo(*w)->setCurrentIndex(0);
-    EXPECT_EQ(w->driver().vars().wDataInicial, QStringLiteral("'01.01.2026'"));
-    EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'31.01.2026'"));
+    EXPECT_EQ(w->driver().vars().dataInicial, QDate(2026, 1, 1));
+    EXPECT_EQ(w->driver().vars().dataFinal, QDate(2026, 1, 31));
     combo(*w)->setCurrentIndex(3);
-    EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'28.02.2026'"));
+    EXPECT_EQ(w->driver().vars().dataFinal, QDate(2026, 2, 28));
     auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
     auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
     data->setDate(QDate(2026, 3, 5));
     diario->setChecked(true);
     button(*w, "BtnDesmarcar")->click();
     data->setDate(QDate(2026, 3, 6));
-    EXPECT_EQ(w->driver().vars().wDataInicial, QStringLiteral("'06.03.2026'"));
-    EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'06.03.2026'"));
+    EXPECT_EQ(w->driver().vars().dataInicial, QDate(2026, 3, 6));
+    EXPECT_EQ(w->driver().vars().dataFinal, QDate(2026, 3, 6));
     EXPECT_TRUE(ticked(*w).empty());   // a new day leaves the boxes alone
     EXPECT_EQ(w->driver()._CHECKBOX(5), 0);
 }

@@ -36,7 +36,7 @@ FieldSource yearOrBlank(const QString& dateColumn)
 
 FieldSource mesAno()
 {
-    return [](const RecordContext& c) { return DbValue(c.vars->wMesAno); };
+    return [](const RecordContext& c) { return DbValue(c.vars->mesAno()); };
 }
 
 FieldSource unidadeDaExecucao()

@@ -45,17 +45,17 @@ Result runWriter(Connection& host, int year, const char* writer, const Period& p
     dm->setDataFolder(out.path());
     RunVariables& v = dm->vars();
     v = RunVariables();
-    v.wCaminho = out.path() + QLatin1Char('/');
-    v.wUnidadeGestora = QStringLiteral("201001");
-    v.wExercicio = QStringLiteral("2026");
-    v.wDiario = p.index == -1;
-    v.setPeriodo(p.first, p.last, p.index);
-    v.wPrefixo = v.wUnidadeGestora
-               + codigoPeriodo(v.wDiario, p.index, v.dataFinal, dm->layout().ploaPeriodCodeIsMonthYear);
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
-    v.wConsolidado = sel.consolidated;
+    gentest::RunSetup setup;
+    setup.folder = out.path() + QLatin1Char('/');
+    setup.entities = sel.entities;
+    setup.consolidated = sel.consolidated;
+    setup.first = p.first;
+    setup.last = p.last;
+    setup.index = p.index;
+    setup.daily = p.index == -1;
+    setup.exercise = QStringLiteral("2026");
+    gentest::prepareRun(*dm, setup);
     v.wEntidadeOutroTipo = sel.chamber;
-    v.setEmpresas(sel.entities);
     dm->resetErrorLog();
 
     const int box = dm->layout().boxOfWriter(QLatin1String(writer));

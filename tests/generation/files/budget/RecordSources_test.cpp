@@ -61,7 +61,7 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
         auto dm = createGeneratorDataModule(year, fixture->host());
         RunVariables& run = dm->vars();
         run.wExercicio = QStringLiteral("2026");
-        run.wUnidadeGestora = QStringLiteral("201001");
+        run.setUnidadeGestora(QStringLiteral("201001"));
         for (const QString& id : budgetWriterIds()) {
             const auto w = WriterRegistry::instance().make(*dm, id);
             ASSERT_TRUE(w) << id.toStdString() << " " << year;
@@ -71,7 +71,7 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                     run.setPeriodo(p.first, p.last, p.index);
                     run.wConsolidado = e.consolidated;
                     run.wEntidadeOutroTipo = e.chamber;
-                    run.setEmpresas(e.entities);
+                    run.prepararExecucao(e.entities, dm->layout().ploaPeriodCodeIsMonthYear);
                     const SqlText t = w->recordSource();
                     SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(id).arg(year).arg(p.index).arg(t.sql).toStdString());
                     Query q(fixture->host(), t.sql);

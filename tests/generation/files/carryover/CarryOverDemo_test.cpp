@@ -57,13 +57,8 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
         dm->setCodeTablesFolder(fx.tablesFolder());
         QTemporaryDir out;
         dm->setDataFolder(out.path() + u'/');
-        RunVariables& v = dm->vars();
-        v = RunVariables();
-        v.wCaminho = out.path() + u'/';
-        v.wUnidadeGestora = QStringLiteral("201001");
-        v.wExercicio = QString::number(year);
-        v.wFormatoEmpenho = QStringLiteral("P");
-        v.setEmpresas({1});
+        gentest::RunSetup setup;
+        setup.folder = out.path() + u'/';
 
         std::set<int> boxes;
         for (const QString& w : writers())
@@ -71,13 +66,7 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
 
         for (bool daily : {false, true}) {
             SCOPED_TRACE(daily ? "dia 15/03" : "março");
-            v.clearRunFlags();
-            v.wDiario = daily;
-            if (daily)
-                v.setPeriodo(QDate(year, 3, 15), QDate(year, 3, 15), -1);
-            else
-                v.setPeriodo(QDate(year, 3, 1), QDate(year, 3, 31), 4);
-            v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+            gentest::prepareRun(*dm, daily ? gentest::day(setup, QDate(year, 3, 15)) : gentest::month(setup, year, 3));
             dm->statusList().clear();
             dm->resetErrorLog();
             ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);

@@ -59,15 +59,8 @@ CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
     m_dm->setView(&m_view);
     m_dm->setDataFolder(m_out.path() + u'/');
     m_dm->setCodeTablesFolder(m_fx.tablesFolder());
-    RunVariables& v = m_dm->vars();
-    v = RunVariables();
-    v.wCaminho = m_out.path() + u'/';
-    v.wUnidadeGestora = QStringLiteral("201001");
-    v.wEmpresa = QStringLiteral("1");
-    v.wExercicio = QString::number(year);
-    v.wConsolidado = false;
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.setEmpresas({1});
+    m_dm->vars() = RunVariables();
+    m_setup.folder = m_out.path() + u'/';
     setMonth();
     registerAllWriters();
 }
@@ -77,30 +70,33 @@ CarryOverRun::~CarryOverRun()
     m_dm->setView(nullptr);
 }
 
+void CarryOverRun::prepare(const gentest::RunSetup& s)
+{
+    m_setup = s;
+    gentest::prepareRun(*m_dm, m_setup);
+}
+
 void CarryOverRun::setMonth(int month)
 {
-    RunVariables& v = m_dm->vars();
-    const QDate first(m_year, month, 1);
-    v.wDiario = false;
-    v.setPeriodo(first, first.addMonths(1).addDays(-1), month + 1);
-    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+    prepare(gentest::month(m_setup, m_year, month));
 }
 
 void CarryOverRun::setDay(int day, int month)
 {
-    RunVariables& v = m_dm->vars();
-    const QDate d(m_year, month, day);
-    v.wDiario = true;
-    v.setPeriodo(d, d, -1);
-    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+    prepare(gentest::day(m_setup, QDate(m_year, month, day)));
+}
+
+void CarryOverRun::setConsolidated(bool on)
+{
+    m_setup.consolidated = on;
+    m_dm->vars().wConsolidado = on;
 }
 
 void CarryOverRun::setCourtUnit(const QString& code, const std::vector<int>& entities)
 {
-    RunVariables& v = m_dm->vars();
-    v.wUnidadeGestora = code;
-    v.setEmpresas(entities);
-    v.prepararPrefixo(m_dm->layout().ploaPeriodCodeIsMonthYear);
+    m_setup.unit = code;
+    m_setup.entities = entities;
+    prepare(m_setup);
 }
 
 QStringList CarryOverRun::defaultSubElements()

@@ -35,7 +35,7 @@ public:
     // daily mode.
     void setMonth(int month = 3);
     void setDay(int day, int month = 3);
-    void setConsolidated(bool on) { m_dm->vars().wConsolidado = on; }
+    void setConsolidated(bool on);
     // Runs for another court unit and its entities.
     void setCourtUnit(const QString& code, const std::vector<int>& entities);
 
@@ -70,7 +70,10 @@ public:
     const QStringList& labels() const;
 
 private:
+    void prepare(const gentest::RunSetup& s);
+
     int m_year;
+    gentest::RunSetup m_setup;
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     gentest::LabelRecorder m_view;

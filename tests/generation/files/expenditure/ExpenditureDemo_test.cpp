@@ -5,6 +5,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
 
 #include <QDir>
@@ -22,14 +23,8 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
     auto dm = createGeneratorDataModule(2026, fx.host());
     dm->setCodeTablesFolder(fx.tablesFolder());
     QTemporaryDir out;
-    RunVariables& v = dm->vars();
-    v.clearRunFlags();
-    v.wCaminho = out.path() + u'/';
-    v.wUnidadeGestora = QStringLiteral("201001");
-    v.wExercicio = QStringLiteral("2026");
-    v.wConsolidado = false;
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.setEmpresas({1});
+    gentest::RunSetup setup;
+    setup.folder = out.path() + u'/';
 
     const char* writers[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
                              "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"};
@@ -45,10 +40,8 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
                          {QDate(2026, 3, 10), QDate(2026, 3, 10), true, "20100110032026"}};
     for (const Period& p : periods) {
         SCOPED_TRACE(p.prefix);
-        v.wDiario = p.daily;
-        v.setPeriodo(p.first, p.last, p.daily ? -1 : 4);
-        v.wPrefixo = QString::fromLatin1(p.prefix);
-        v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+        gentest::prepareRun(*dm, p.daily ? gentest::day(setup, p.first) : gentest::month(setup, 2026, 3));
+        EXPECT_EQ(dm->vars().wPrefixo, QString::fromLatin1(p.prefix));
         dm->resetErrorLog();
         ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
         QStringList rejected;
@@ -58,7 +51,7 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
         for (int box : boxes) {
             const QString name = dm->layout().box(box)->fileName;
             SCOPED_TRACE(name.toStdString());
-            QFile f(v.wCaminhoPrefixo + name);
+            QFile f(dm->vars().wCaminhoPrefixo + name);
             if (!p.daily && name == QLatin1String("Empenhos.txt")) {
                 EXPECT_FALSE(f.exists());
                 continue;

@@ -35,16 +35,7 @@ ExpenditureRun::ExpenditureRun(int year) : m_year(year), m_fx(year)
     seed();
     m_dm = createGeneratorDataModule(year, m_fx.host());
     m_dm->setCodeTablesFolder(m_fx.tablesFolder());
-    RunVariables& v = m_dm->vars();
-    v.wCaminho = m_out.path() + u'/';
-    v.wUnidadeGestora = QStringLiteral("201001");
-    v.wEmpresa = QStringLiteral("1");
-    v.wExercicio = QString::number(year);
-    v.wConsolidado = false;
-    v.wApenasValidos = false;
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.setEmpresas({1});
-    v.clearRunFlags();
+    m_setup.folder = m_out.path() + u'/';
     setPeriod(QDate(year, 3, 1), QDate(year, 3, 31));
     registerAllWriters();
 }
@@ -53,11 +44,11 @@ ExpenditureRun::~ExpenditureRun() = default;
 
 void ExpenditureRun::setPeriod(const QDate& first, const QDate& last, bool daily)
 {
-    RunVariables& v = m_dm->vars();
-    v.wDiario = daily;
-    v.setPeriodo(first, last, daily ? -1 : last.month() + 1);
-    v.wPrefixo = v.wUnidadeGestora + (daily ? last.toString(QStringLiteral("ddMMyyyy")) : last.toString(QStringLiteral("MMyyyy")));
-    v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+    m_setup.first = first;
+    m_setup.last = last;
+    m_setup.daily = daily;
+    m_setup.index = daily ? -1 : last.month() + 1;
+    gentest::prepareRun(*m_dm, m_setup);
 }
 
 void ExpenditureRun::seed()

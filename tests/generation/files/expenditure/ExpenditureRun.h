@@ -26,7 +26,7 @@ public:
 
     // The period: the month of March by default; a single day in daily mode.
     void setPeriod(const QDate& first, const QDate& last, bool daily = false);
-    void setConsolidated(bool on) { m_dm->vars().wConsolidado = on; }
+    void setConsolidated(bool on) { m_dm->vars().wConsolidado = m_setup.consolidated = on; }
 
     // Writes the court's element and sub-element tables of the layout year
     // (elements 30, 39 and 92; the sub-elements given as "EE.SSS").
@@ -45,6 +45,7 @@ private:
     void seed();
 
     int m_year;
+    gentest::RunSetup m_setup;
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     std::unique_ptr<GeneratorDataModule> m_dm;

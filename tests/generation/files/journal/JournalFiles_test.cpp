@@ -152,8 +152,7 @@ TEST(JournalNumbering, TwoEntitiesOfOnePeriodThenOneAlone)
     EXPECT_EQ(n.value(5), -1);
 
     // Numbering the chamber alone leaves the city hall's numbers.
-    run.dm().vars().setEmpresas({2});
-    run.dm().vars().wEmpresa = QStringLiteral("2");
+    run.setCourtUnit(QStringLiteral("201001"), {2});
     const QStringList lines = run.run(kDiario);
     n = run.numbers();
     EXPECT_EQ(n.value(6), 106);

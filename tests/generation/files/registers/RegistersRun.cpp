@@ -85,19 +85,19 @@ Result RegistersExercise::run(int layoutYear, const QString& writer, const Perio
     RecordingView view;
     dm->setView(&view);
 
-    RunVariables& v = dm->vars();
-    v = RunVariables();
-    v.wCaminho = out.path() + u'/';
-    v.wUnidadeGestora = selection.unidade;
-    v.wEmpresa = selection.empresa;
-    v.wExercicio = QString::number(m_fx.year());
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.wDiario = period.index == -1;
-    v.setPeriodo(period.first, period.last, period.index);
-    v.wConsolidado = selection.consolidated;
-    v.setEmpresas(selection.entities);
-    v.clearRunFlags();
-    v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+    dm->vars() = RunVariables();
+    gentest::RunSetup setup;
+    setup.folder = out.path() + u'/';
+    setup.unit = selection.unidade;
+    setup.entities = selection.entities;
+    setup.entity = selection.empresa;
+    setup.consolidated = selection.consolidated;
+    setup.first = period.first;
+    setup.last = period.last;
+    setup.index = period.index;
+    setup.daily = period.index == -1;
+    setup.exercise = QString::number(m_fx.year());
+    gentest::prepareRun(*dm, setup);
     dm->resetErrorLog();
 
     const int box = dm->layout().boxOfWriter(writer);
@@ -117,7 +117,7 @@ Result RegistersExercise::run(int layoutYear, const QString& writer, const Perio
     }
     // The file on disk has the layout's name (the status caption may spell
     // its extension otherwise).
-    QFile f(v.wCaminhoPrefixo + dm->layout().box(box)->fileName);
+    QFile f(dm->vars().wCaminhoPrefixo + dm->layout().box(box)->fileName);
     r.exists = f.exists();
     if (f.open(QIODevice::ReadOnly)) {
         r.bytes = f.readAll();

@@ -389,8 +389,7 @@ TEST(RevenueChecks, TransferUnitIsBound)
     // value: text that is not a unit code selects nothing and changes
     // nothing in the query.
     RevenueRun run(2026);
-    run.dm().vars().wUnidadeGestora = QStringLiteral("0) OR (1=1");
-    run.setPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    run.setCourtUnit(QStringLiteral("0) OR (1=1"), {1});
     try {
         run.run(QStringLiteral("GerarTransfRecebida"));
     } catch (const std::exception&) {

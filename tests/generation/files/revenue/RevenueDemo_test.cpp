@@ -4,6 +4,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
@@ -32,24 +33,23 @@ QString scalar(ExerciseFixture& fx, const QString& sql)
     return q.eof() ? QString() : q.value(0).asString();
 }
 
-// A generator data module of the demo exercise for a court unit and its
-// entity, writing into `out`.
-std::unique_ptr<GeneratorDataModule> demoModule(ExerciseFixture& fx, int year, const char* unit, int entity,
-                                                const QTemporaryDir& out)
+// A generator data module of the demo exercise.
+std::unique_ptr<GeneratorDataModule> demoModule(ExerciseFixture& fx, int year)
 {
     registerAllWriters();
     auto dm = createGeneratorDataModule(year, fx.host());
     dm->setCodeTablesFolder(fx.tablesFolder());
-    RunVariables& v = dm->vars();
-    v.clearRunFlags();
-    v.wCaminho = out.path() + u'/';
-    v.wUnidadeGestora = QString::fromLatin1(unit);
-    v.wExercicio = QString::number(year);
-    v.wConsolidado = false;
-    v.wFormatoEmpenho = QStringLiteral("P");
-    v.setEmpresas({entity});
-    v.wDiario = false;
     return dm;
+}
+
+// A run of a court unit and its entity, writing into `out`.
+gentest::RunSetup demoRun(const char* unit, int entity, const QTemporaryDir& out)
+{
+    gentest::RunSetup s;
+    s.folder = out.path() + u'/';
+    s.unit = QString::fromLatin1(unit);
+    s.entities = {entity};
+    return s;
 }
 
 const char* const kWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
@@ -85,8 +85,8 @@ TEST(RevenueDemo, MonthAndDayWriteEveryFile)
         ExerciseFixture fx(year);
         loadDemo(fx);
         QTemporaryDir out;
-        auto dm = demoModule(fx, year, "201001", 1, out);
-        RunVariables& v = dm->vars();
+        auto dm = demoModule(fx, year);
+        const gentest::RunSetup setup = demoRun("201001", 1, out);
         std::set<int> boxes;
         for (const char* w : kWriters)
             boxes.insert(dm->layout().boxOfWriter(QString::fromLatin1(w)));
@@ -98,9 +98,7 @@ TEST(RevenueDemo, MonthAndDayWriteEveryFile)
                              {QDate(year, 3, 15), QDate(year, 3, 15), true}};
         for (const Period& p : periods) {
             SCOPED_TRACE(p.daily ? "dia 15/03" : "março");
-            v.wDiario = p.daily;
-            v.setPeriodo(p.first, p.last, p.daily ? -1 : 4);
-            v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+            gentest::prepareRun(*dm, p.daily ? gentest::day(setup, p.first) : gentest::month(setup, year, 3));
             dm->resetErrorLog();
             dm->statusList().clear();
             ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
@@ -133,10 +131,8 @@ TEST(RevenueDemo, TheChamberShowsAGivenUpFile)
     loadDemo(fx);
     ScopedScriptedMessages messages;
     QTemporaryDir out;
-    auto dm = demoModule(fx, 2026, "201002", 2, out);
-    RunVariables& v = dm->vars();
-    v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
-    v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+    auto dm = demoModule(fx, 2026);
+    gentest::prepareRun(*dm, gentest::month(demoRun("201002", 2, out), 2026, 3));
     dm->resetErrorLog();
     const std::set<int> boxes{dm->layout().boxOfWriter(QStringLiteral("GerarTransfConcedida")),
                               dm->layout().boxOfWriter(QStringLiteral("GerarReceitaExtra"))};

@@ -256,10 +256,7 @@ TEST(RevenueGolden, ConsolidatedExportAndOtherUnits)
     // The chamber's court unit: transfers are selected by the unit typed
     // for the run, whatever the entity list and the consolidated box say.
     RevenueRun run(2026);
-    RunVariables& v = run.dm().vars();
-    v.wUnidadeGestora = QStringLiteral("201002");
-    v.setEmpresas({2});
-    run.setPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    run.setCourtUnit(QStringLiteral("201002"), {2});
     const QStringList received = sorted(run.run(QStringLiteral("GerarTransfRecebida")));
     ASSERT_EQ(received.size(), 2);
     // From the city hall (201001) to the chamber (TIPO 1): type 9 and 8.
