@@ -63,6 +63,17 @@ inline void clearHostRows()
     fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = '2026', FORMATO_EMP = NULL"));
 }
 
+// The editions of the court's code tables a layout year's writers read, as
+// its layout table names them (the one place that says which edition a
+// year reads).
+inline const CodeTableEditions& codeTablesOf(int year)
+{
+    const LayoutTable* l = layoutForYear(year);
+    if (!l)
+        throw std::invalid_argument("no layout for " + std::to_string(year));
+    return l->codeTables;
+}
+
 // The court code tables a layout requires, all present.
 inline void installCodeTables(const QString& folder, const LayoutTable& layout)
 {
