@@ -99,8 +99,17 @@ public:
     void abrirAguarde() override { ++waitOpened; }
     void liberarAguarde() override { ++waitReleased; }
     void mostrarVerificacoes(const QStringList& lines) override { verifications.push_back(lines); }
+    QString escolherPasta(const QString& inicial) override
+    {
+        folderAsked.push_back(inicial);
+        return folder;
+    }
+    void escolherEditor(const QString& dataFolder) override { editorAsked.push_back(dataFolder); }
 
     std::optional<EmpresaEscolhida> choice;
+    QString folder;                   // the folder chooser's answer (empty: none chosen)
+    QStringList folderAsked;          // the folders the chooser was opened on
+    QStringList editorAsked;          // the data folders the editor choice was opened for
     int searches = 0;
     int waitOpened = 0;
     int waitReleased = 0;
