@@ -100,6 +100,12 @@ int main(int argc, char** argv)
         msgs->clear();
     };
     gerar(false, "gerador_marco_prefeitura.png");
+    // The file-selection page as the run left it, then back to the run page.
+    qobject_cast<QPushButton*>(w->control(QStringLiteral("btnselecionaarq")))->click();
+    QCoreApplication::processEvents();
+    w->grab().save(pictures + QStringLiteral("/gerador_marco_selecionar.png"));
+    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnFecharSelecao")))->click();
+    QCoreApplication::processEvents();
     gerar(true, "gerador_marco_consolidado.png");
     // The error grid, as the user opens it by moving the splitter.
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);

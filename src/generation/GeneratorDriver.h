@@ -2,6 +2,7 @@
 
 #include "generation/ComandoTela.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorDialogs.h"
 #include "generation/GeneratorView.h"
 #include "generation/TTela.h"
 #include "generation/TelaControl.h"
@@ -28,30 +29,6 @@ struct GeneratorContext {
     QString exercicio;
     // The accounting-plan rules object of the exercise (GeneratorDataModule::planRules).
     std::shared_ptr<IPCASP> pcasp;
-};
-
-// An entity chosen in the entity search.
-struct EmpresaEscolhida {
-    int empresa = 0;
-    QString nome;
-    QString codaudesp;      // empty when the entity has no court unit code
-};
-
-// The modal windows a generator opens: the entity search, the wait window
-// and the verification window. The generator window supplies real ones;
-// tests supply scripted ones, so nothing ever blocks.
-class GeneratorDialogs {
-public:
-    virtual ~GeneratorDialogs() = default;
-    // The entity search ("Pesquisa de Empresas"); true with the chosen row
-    // when the user pressed "&Ok".
-    virtual bool pesquisarEmpresa(Connection& host, EmpresaEscolhida& escolhida) = 0;
-    // The wait window, shown from before the daily verifications until the
-    // writers start.
-    virtual void abrirAguarde() {}
-    virtual void liberarAguarde() {}
-    // The verification window ("Verificações") with the findings, modal.
-    virtual void mostrarVerificacoes(const QStringList& linhas) = 0;
 };
 
 // The logic of a layout year's generator window: period and presets, entity

@@ -2,7 +2,6 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
-#include "generation/files/WriterFamilies.h"
 
 WriterRegistry& WriterRegistry::instance()
 {
@@ -65,20 +64,4 @@ std::vector<QString> WriterRegistry::writers(int year) const
         if (key.first == year)
             out.push_back(key.second);
     return out;
-}
-
-void registerAllWriters()
-{
-    static const bool done = [] {
-        WriterRegistry& r = WriterRegistry::instance();
-        registerBudgetWriters(r);
-        registerExpenditureWriters(r);
-        registerRevenueWriters(r);
-        registerBankWriters(r);
-        registerCarryOverWriters(r);
-        registerRegisterWriters(r);
-        registerJournalWriters(r);
-        return true;
-    }();
-    (void)done;
 }

@@ -52,5 +52,7 @@ private:
 
 // Registers every family's writers once (idempotent). The driver calls it
 // before its first run; each family of writers has its own registration
-// function (generation/files/WriterFamilies.h).
+// function (generation/files/WriterFamilies.h), and src/app/Writers.cpp,
+// the one place that knows every family, calls them: the frame never
+// includes a family.
 void registerAllWriters();

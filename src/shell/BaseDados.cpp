@@ -17,7 +17,6 @@
 #include <QFile>
 
 Tdm* dm = nullptr;
-QString EmpresaAtual;
 QString UsuarioLogado;
 
 namespace {
@@ -243,4 +242,11 @@ int Tdm::Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
 {
     const QDate primeiro = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
     return primeiro.addDays(-1).day();
+}
+
+QString RetornaFiltroDB(const QString& alias, const QString& tipoFiltro)
+{
+    if (dm && dm->CadCli)
+        return dm->CadCli->FiltraDB(alias, tipoFiltro);
+    return QString();
 }

@@ -75,13 +75,13 @@ private:
 
 extern Tdm* dm;
 
-// The current entity code for the per-entity parameter override. Nothing
-// assigns it, so parameters come from CONFIG_ZOBE alone.
-extern QString EmpresaAtual;
-
 // The logged-in user's identity. The suite's other modules fill it from
 // their login; this module has none, so nothing assigns it.
 extern QString UsuarioLogado;
+
+// The client register's client-database condition, or empty while the
+// shared data module or its register does not exist.
+QString RetornaFiltroDB(const QString& alias, const QString& tipoFiltro);
 
 // True when a private connection to the database file, in the folder of the
 // path code (its first "D" made "B": the server's view), opens and closes.

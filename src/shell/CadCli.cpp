@@ -2,10 +2,11 @@
 
 #include "platform/db/DbError.h"
 #include "platform/services/Errors.h"
-#include "shell/BaseDados.h"
 
 #include <QRegularExpression>
 #include <iterator>
+
+QString EmpresaAtual;
 
 namespace {
 

@@ -10,6 +10,10 @@
 #include <memory>
 #include <utility>
 
+// The current entity code for the client register's per-entity parameter
+// override. Nothing assigns it, so parameters come from CONFIG_ZOBE alone.
+extern QString EmpresaAtual;
+
 // The client register: the single access point to the client table CADCLI
 // of the host database and to the suite's module parameters (CONFIG_ZOBE,
 // with a per-entity override from CONFIG_ZOBE_EMPRESA). At creation it

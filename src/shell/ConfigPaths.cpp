@@ -3,8 +3,6 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/Errors.h"
-#include "shell/BaseDados.h"
-#include "shell/CadCli.h"
 #include "shell/ErrorHandlerInstall.h"
 #include "shell/ShellSettings.h"
 
@@ -363,9 +361,3 @@ QString RetornaNomeModulo()
     return name.trimmed();
 }
 
-QString RetornaFiltroDB(const QString& alias, const QString& tipoFiltro)
-{
-    if (dm && dm->CadCli)
-        return dm->CadCli->FiltraDB(alias, tipoFiltro);
-    return QString();
-}

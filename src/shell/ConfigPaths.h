@@ -38,10 +38,6 @@ QString RetornaCaminho(const QString& codigo);
 // The program's executable file name in small letters, without extension.
 QString RetornaNomeModulo();
 
-// The client register's client-database condition, or empty while the
-// shared data module or its register does not exist.
-QString RetornaFiltroDB(const QString& alias, const QString& tipoFiltro);
-
 // The separator of paths this workstation opens.
 QChar separadorLocal();
 // Both separators made the local one.

@@ -63,6 +63,17 @@ inline void clearHostRows()
     fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = '2026', FORMATO_EMP = NULL"));
 }
 
+// The editions of the court's code tables a layout year's writers read, as
+// its layout table names them (the one place that says which edition a
+// year reads).
+inline const CodeTableEditions& codeTablesOf(int year)
+{
+    const LayoutTable* l = layoutForYear(year);
+    if (!l)
+        throw std::invalid_argument("no layout for " + std::to_string(year));
+    return l->codeTables;
+}
+
 // The court code tables a layout requires, all present.
 inline void installCodeTables(const QString& folder, const LayoutTable& layout)
 {
@@ -88,8 +99,17 @@ public:
     void abrirAguarde() override { ++waitOpened; }
     void liberarAguarde() override { ++waitReleased; }
     void mostrarVerificacoes(const QStringList& lines) override { verifications.push_back(lines); }
+    QString escolherPasta(const QString& inicial) override
+    {
+        folderAsked.push_back(inicial);
+        return folder;
+    }
+    void escolherEditor(const QString& dataFolder) override { editorAsked.push_back(dataFolder); }
 
     std::optional<EmpresaEscolhida> choice;
+    QString folder;                   // the folder chooser's answer (empty: none chosen)
+    QStringList folderAsked;          // the folders the chooser was opened on
+    QStringList editorAsked;          // the data folders the editor choice was opened for
     int searches = 0;
     int waitOpened = 0;
     int waitReleased = 0;

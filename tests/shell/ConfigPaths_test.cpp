@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/Errors.h"
+#include "shell/BaseDados.h"
 #include "shell/ConfigPaths.h"
 #include "shell/ErrorHandlerInstall.h"
 

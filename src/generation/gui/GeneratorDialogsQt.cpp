@@ -231,6 +231,19 @@ bool QtGeneratorDialogs::pesquisarEmpresa(Connection& host, EmpresaEscolhida& es
     return dlg.exec() == QDialog::Accepted && dlg.escolhida(escolhida);
 }
 
+QString QtGeneratorDialogs::escolherPasta(const QString& inicial)
+{
+    TfrmOpenDiretorio dlg(m_owner, inicial);
+    dlg.exec();
+    return dlg.DiretorioSelecionado;
+}
+
+void QtGeneratorDialogs::escolherEditor(const QString& dataFolder)
+{
+    TfrmCaminhoNotas dlg(dataFolder, m_owner);
+    dlg.exec();
+}
+
 void QtGeneratorDialogs::abrirAguarde()
 {
     if (!m_aguarde) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/GeneratorDriver.h"
+#include "generation/GeneratorDialogs.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -61,6 +61,8 @@ public:
     void abrirAguarde() override;
     void liberarAguarde() override;
     void mostrarVerificacoes(const QStringList& linhas) override;
+    QString escolherPasta(const QString& inicial) override;
+    void escolherEditor(const QString& dataFolder) override;
 
 private:
     QPointer<QWidget> m_owner;

@@ -141,6 +141,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const Generato
         m_ownDialogs = std::make_unique<QtGeneratorDialogs>(this);
         dialogs = m_ownDialogs.get();
     }
+    m_dialogs = dialogs;
     m_driver = std::make_unique<GeneratorDriver>(*m_dm, context, *dialogs);
     m_driver->emExecucao = [this](bool on) { setRunning(on); };
     build();
@@ -571,16 +572,14 @@ void TfrmGeraArquivoTXT::abrirArquivoGerado()
 void TfrmGeraArquivoTXT::escolherPasta()
 {
     auto* ed = qobject_cast<QLineEdit*>(control(QStringLiteral("edCaminho")));
-    TfrmOpenDiretorio dlg(this, ed ? ed->text().trimmed() : QString());
-    dlg.exec();
-    if (ed && !dlg.DiretorioSelecionado.isEmpty() && QDir(dlg.DiretorioSelecionado).exists())
-        ed->setText(dlg.DiretorioSelecionado);
+    const QString pasta = m_dialogs->escolherPasta(ed ? ed->text().trimmed() : QString());
+    if (ed && !pasta.isEmpty() && QDir(pasta).exists())
+        ed->setText(pasta);
 }
 
 void TfrmGeraArquivoTXT::editorDeTexto()
 {
-    TfrmCaminhoNotas dlg(m_driver->context().dataFolder, this);
-    dlg.exec();
+    m_dialogs->escolherEditor(m_driver->context().dataFolder);
 }
 
 TfrmGeraArquivoTXT* TDmGeracaoFactory::GetInstanciaFrmGeracao(int Exercicio, QWidget* Owner,

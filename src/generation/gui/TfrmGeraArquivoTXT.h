@@ -59,6 +59,7 @@ private:
     const LayoutTable& m_layout;
     std::unique_ptr<GeneratorDataModule> m_dm;
     std::unique_ptr<GeneratorDialogs> m_ownDialogs;
+    GeneratorDialogs* m_dialogs = nullptr;            // m_ownDialogs or the caller's
     std::unique_ptr<GeneratorDriver> m_driver;
     QHash<QString, WidgetTelaControl*> m_controls;   // by lower-case name
     std::vector<std::unique_ptr<WidgetTelaControl>> m_adapters;

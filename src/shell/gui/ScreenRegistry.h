@@ -7,7 +7,7 @@ class QWidget;
 
 // The screens the main window opens belong to other modules. Each module
 // adds its screens here under the window's class name (registerScreens()
-// in AvailableScreens.cpp is the one place that wires them in); an entry
+// in src/app/gui/Screens.cpp is the one place that wires them in); an entry
 // whose screen is not registered tells the user it is not available yet.
 //
 // A factory gets the main window as owner and the exercise as a number; a

@@ -6,6 +6,8 @@
 #include "platform/ini/IniFile.h"
 #include "platform/services/MessageService.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -684,23 +686,28 @@ TEST_F(Generator, ErrorGridRevealedByALoggedErrorIn2022)
     EXPECT_TRUE(filesIn(out).isEmpty());
 }
 
-// ------------------------------------------------------- screenshot
+// ------------------------------------------------- folder and editor
 
-TEST_F(Generator, Screenshot)
+TEST_F(Generator, FolderChooserAndEditorChoiceGoThroughTheDialogs)
 {
-    const QByteArray dir = qgetenv("ZOBE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ZOBE_SCREENSHOT_DIR not set";
-    seedEntity();
-    ScopedWriters writers(2026);
-    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
-    writers.add(QStringLiteral("GerarProgramas"));
     auto w = open(2026);
-    fill(*w, 4);
-    gerar(*w);
-    QApplication::processEvents();
-    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/generator_2026_gerar.png"));
-    button(*w, "btnselecionaarq")->click();
-    QApplication::processEvents();
-    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/generator_2026_selecionar.png"));
+    auto* abrir = qobject_cast<QAbstractButton*>(w->control(QStringLiteral("btnAbrir")));
+    ASSERT_NE(abrir, nullptr);
+    edit(*w, "edCaminho")->setText(QStringLiteral(" /nao/existe "));
+    dialogs.folder = out + u'/';
+    abrir->click();
+    EXPECT_EQ(dialogs.folderAsked, QStringList{QStringLiteral("/nao/existe")});
+    EXPECT_EQ(edit(*w, "edCaminho")->text(), out + u'/');
+    // Nothing chosen, or a folder that is no longer there: the path stays.
+    for (const QString& answer : {QString(), tmp.path() + QStringLiteral("/sumiu/")}) {
+        dialogs.folder = answer;
+        abrir->click();
+        EXPECT_EQ(edit(*w, "edCaminho")->text(), out + u'/') << answer.toStdString();
+    }
+    // The status list's "Selecionar Editor de Texto" opens the editor choice
+    // for the exercise's data folder.
+    auto* editor = w->findChild<QAction*>(QStringLiteral("AcEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->trigger();
+    EXPECT_EQ(dialogs.editorAsked, QStringList{data});
 }

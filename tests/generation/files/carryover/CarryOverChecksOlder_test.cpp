@@ -110,7 +110,7 @@ TEST(CarryOverChecksOlder, TheSubElementOfTheRegister)
                                "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.30 (07) ] NÃO É VÁLIDO", kEmpenhos}});
     expectRejected(run, "GerarRestosInscritos", 2);
 
-    run.removeCodeTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"));
+    run.removeCodeTable(gentest::codeTablesOf(2022).subelementosDespesa);
     EXPECT_EQ(run.run(QStringLiteral("GerarRestosInscritos")).size(), 2);
     EXPECT_TRUE(run.errors().empty());
 }

@@ -266,7 +266,7 @@ TEST(CarryOverChecks, RegisterWithoutCodeTables)
 {
     // A code table whose file is missing is not checked; nothing says so.
     CarryOverRun run(2023, CarryOverRun::Rejects::Kept);
-    run.removeCodeTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"));
+    run.removeCodeTable(gentest::codeTablesOf(2023).subelementosDespesa);
     run.exec(QStringLiteral("UPDATE DESPES SET FRG = '999' WHERE PKEMP = 6022"));
     run.removeCodeTable(QStringLiteral("ZUDAZ_FONTE_RECURSO_2023.XML"));
     run.removeCodeTable(QStringLiteral("ZUDAZ_FONTE_RECURSO_2024.XML"));

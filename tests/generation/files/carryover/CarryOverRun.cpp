@@ -23,15 +23,11 @@ QString seedScript(int year)
     return QString::fromUtf8(f.readAll());
 }
 
-// Sub-element files of the layout years whose register of commitments
-// carried over checks them.
+// The sub-element file the layout year reads (the register of commitments
+// carried over checks it in some years).
 QString subElementsFile(int year)
 {
-    if (year <= 2020)
-        return QStringLiteral("ZUDAZ_SUBELEMDESP_2019.XML");
-    if (year == 2021)
-        return QStringLiteral("ZUDAZ_SUBELEMDESP_2021.XML");
-    return year >= 2026 ? QStringLiteral("ZUDAZ_SUBELEMDESP_2026.XML") : QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML");
+    return gentest::codeTablesOf(year).subelementosDespesa;
 }
 
 } // namespace

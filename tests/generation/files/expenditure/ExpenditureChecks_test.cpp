@@ -236,7 +236,7 @@ TEST(ExpenditureChecks, MalformedCodeTableIsNamedInTheMessage)
 {
     ExpenditureRun run(2026);
     run.writeCodeTables();
-    const QString path = run.fx().tablesFolder() + QStringLiteral("ZUDAZ_SUBELEMDESP_2026.XML");
+    const QString path = run.fx().tablesFolder() + gentest::codeTablesOf(2026).subelementosDespesa;
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"

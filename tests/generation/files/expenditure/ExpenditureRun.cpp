@@ -11,13 +11,12 @@ namespace {
 
 QString elementsFile(int year)
 {
-    return QStringLiteral("ZUDAZ_ELEMDESP_%1.XML").arg(year >= 2022 ? 2022 : year == 2021 ? 2021 : 2013);
+    return gentest::codeTablesOf(year).elementosDespesa;
 }
 
 QString subElementsFile(int year)
 {
-    const int edition = year >= 2025 ? year : year >= 2022 ? 2022 : year == 2021 ? 2021 : 2019;
-    return QStringLiteral("ZUDAZ_SUBELEMDESP_%1.XML").arg(edition);
+    return gentest::codeTablesOf(year).subelementosDespesa;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

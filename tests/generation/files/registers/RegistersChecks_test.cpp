@@ -6,6 +6,7 @@
 // value longer than its field.
 
 #include "RegistersRun.h"
+#include "generation/GeneratorTestSupport.h"
 #include "registers_golden.h"
 
 #include <QFile>
@@ -168,14 +169,14 @@ TEST(RegistersChecks, GoalTypeSubElement)
     expectRejected(noTable, 2);
     expectErrors(noTable.errors, {courtCode});
 
-    ex.writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"), 3, {"30.001", "39.005"});
+    ex.writeSubElementTable(gentest::codeTablesOf(2024).subelementosDespesa, 3, {"30.001", "39.005"});
     const Result withTable = ex.run(2024, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), kMarch);
     expectRejected(withTable, 2);
     expectErrors(withTable.errors, {subElement, courtCode});
 
     // With the element's 099 in the table the sub-element becomes 099 and
     // the goal type of element 30 is 7.
-    ex.writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"), 3, {"30.001", "30.099", "39.005"});
+    ex.writeSubElementTable(gentest::codeTablesOf(2024).subelementosDespesa, 3, {"30.001", "30.099", "39.005"});
     ex.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.3.90.39.05' WHERE CATEC = '339099'"));
     const Result fallback = ex.run(2024, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), kMarch);
     EXPECT_EQ(fallback.state, TStatusArquivo::stGeradoComSucesso);

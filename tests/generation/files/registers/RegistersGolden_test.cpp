@@ -5,6 +5,7 @@
 // lengths.
 
 #include "RegistersRun.h"
+#include "generation/GeneratorTestSupport.h"
 #include "registers_golden.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,9 @@ protected:
         exercise = new RegistersExercise(RegistersExercise::Seed::Golden);
         // The court's sub-element tables of the goal-type file: 2020 reads
         // the 2019 edition (two-digit sub-elements), 2022 to 2024 the 2022 one.
-        exercise->writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2019.XML"), 2,
+        exercise->writeSubElementTable(gentest::codeTablesOf(2020).subelementosDespesa, 2,
                                        {"11.01", "30.01", "30.99", "39.05", "39.99", "52.99"});
-        exercise->writeSubElementTable(QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML"), 3,
+        exercise->writeSubElementTable(gentest::codeTablesOf(2022).subelementosDespesa, 3,
                                        {"11.001", "30.001", "30.099", "39.005", "39.099", "52.099"});
     }
     static void TearDownTestSuite()

@@ -6,7 +6,7 @@
 #include "reports/gui/SagresScreens.h"
 
 // Each module that builds a screen of the main window's side bar or menus
-// adds it here, under the class name the main window asks for:
+// adds it here (the shell itself never names a module's screens), under the class name the main window asks for:
 //   TDmGeracaoFactory (generator of the exercise), TfrmAnexosTCE,
 //   TFrmRelatoriosAdicionais, TFrmConsultaSagres, TFSagreEntidade,
 //   TFSagresUnidade, TFrmRelacionarCATEC, TFM9, TFrmRelacionarPrograma,

@@ -1,22 +1,15 @@
-// Test entry point: Qt on the offscreen platform unless another was asked
-// for (an explicit xcb under Xvfb still wins), the engine's lock folder set
-// before any Firebird call, and the program's own application object (whose
-// event dispatch hands failures to the global handler) for widget tests.
+#include "support/TestEnvironment.h"
 
 #include "platform/db/FbApi.h"
-#include "shell/gui/ZobeApplication.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QString>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
-int main(int argc, char** argv)
+void prepareTestEnvironment()
 {
-    ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     FbApi::prepareEnvironment();
@@ -30,7 +23,4 @@ int main(int argc, char** argv)
     // Tests never read a developer's own settings file.
     const QString settings = QDir::tempPath() + QStringLiteral("/zobetcepb-test-settings-none.ini");
     setenv("ZOBE_SETTINGS", settings.toLocal8Bit().constData(), 0);
-    ZobeApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
-    return RUN_ALL_TESTS();
 }
