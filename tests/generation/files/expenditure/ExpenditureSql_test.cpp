@@ -56,8 +56,7 @@ TEST_F(ExpenditureRecordSources, RunInEveryYearPeriodAndEntitySelection)
         auto dm = createGeneratorDataModule(year, fixture->host());
         RunVariables& run = dm->vars();
         run.wExercicio = QStringLiteral("2026");
-        run.wUnidadeGestora = QStringLiteral("201001");
-        run.wComplemento = QStringLiteral("000000");
+        run.setUnidadeGestora(QStringLiteral("201001"));
         for (const QString& id : expenditureWriterIds()) {
             const auto w = WriterRegistry::instance().make(*dm, id);
             ASSERT_TRUE(w) << id.toStdString() << " " << year;
@@ -67,7 +66,7 @@ TEST_F(ExpenditureRecordSources, RunInEveryYearPeriodAndEntitySelection)
                     for (bool onlyValid : {false, true}) {
                         run.setPeriodo(p.first, p.last, p.index);
                         run.wConsolidado = e.consolidated;
-                        run.setEmpresas(e.entities);
+                        run.prepararExecucao(e.entities, dm->layout().ploaPeriodCodeIsMonthYear);
                         run.wApenasValidos = onlyValid;
                         const SqlText t = w->recordSource();
                         SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(id).arg(year).arg(p.index).arg(t.sql).toStdString());
