@@ -12,6 +12,7 @@
 // carry are written empty into the demo's table folder (only their
 // presence is checked by these files).
 
+#include "controls/TEvDateEdit.h"
 #include "generation/GeneratorDriver.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
@@ -83,7 +84,10 @@ int main(int argc, char** argv)
     for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
                                "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
                                "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
+                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao",
+                               "GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
+                               "GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria",
+                               "GerarMovimentacaoEntreContasBancarias"}) {
         const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
         if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
             b->setChecked(true);
@@ -106,6 +110,14 @@ int main(int argc, char** argv)
     for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
         std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
                     qPrintable(e.solucao));
+    // The day 15/03 of the city hall alone.
+    if (auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA"))))
+        data->setDate(QDate(exercise, 3, 15));
+    qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
+    QCoreApplication::processEvents();
+    gerar(false, "gerador_dia_15_prefeitura.png");
+    for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
+        std::printf("dia: %d %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro));
     screen.reset();
     return 0;
 }
