@@ -15,9 +15,8 @@ DataSource::DataSource(ClientDataSet* dataSet, QObject* parent)
 
 void DataSource::setDataSet(ClientDataSet* dataSet)
 {
-    disconnect(m_c1);
-    disconnect(m_c2);
-    disconnect(m_c3);
+    for (auto* c : {&m_c1, &m_c2, &m_c3, &m_c4, &m_c5})
+        disconnect(*c);
     m_dataSet = dataSet;
     if (dataSet) {
         auto changed = [this] {
@@ -27,6 +26,18 @@ void DataSource::setDataSet(ClientDataSet* dataSet)
         m_c1 = connect(dataSet, &ClientDataSet::currentChanged, this, changed);
         m_c2 = connect(dataSet, &ClientDataSet::rowChanged, this, changed);
         m_c3 = connect(dataSet, &ClientDataSet::reset, this, changed);
+        // Entering edit state changes no value: the controls keep what is
+        // being typed. Any other change of state shows another record (a
+        // new row, the stored row again, an opened or closed table).
+        m_c4 = connect(dataSet, &ClientDataSet::stateChanged, this, [this] {
+            if (m_dataSet && m_dataSet->state() != DataSetState::Edit)
+                emit dataChanged();
+            emit stateChanged();
+        });
+        m_c5 = connect(dataSet, &ClientDataSet::fieldChanged, this, [this](int field) {
+            if (m_dataSet && field >= 0 && field < m_dataSet->fieldCount())
+                emit fieldChanged(m_dataSet->fieldDefs()[static_cast<size_t>(field)].name);
+        });
     }
     emit dataChanged();
     emit stateChanged();
@@ -41,10 +52,8 @@ bool DataSource::edit()
 {
     if (!m_dataSet || !m_dataSet->isActive())
         return false;
-    if (!m_dataSet->isEditing() && m_autoEdit) {
+    if (!m_dataSet->isEditing() && m_autoEdit)
         m_dataSet->edit();
-        emit stateChanged();
-    }
     return m_dataSet->isEditing();
 }
 
@@ -60,8 +69,6 @@ void DataSource::post()
     if (m_dataSet->isEditing())
         updateRecord();
     m_dataSet->post();
-    emit dataChanged();
-    emit stateChanged();
 }
 
 void DataSource::cancel()
@@ -69,6 +76,4 @@ void DataSource::cancel()
     if (!m_dataSet)
         return;
     m_dataSet->cancel();
-    emit dataChanged();
-    emit stateChanged();
 }

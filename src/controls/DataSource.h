@@ -10,10 +10,11 @@
 // into edit state (on their own only with AutoEdit), and asks them to write
 // their pending text into the row before a post.
 //
-// Windows put the table into edit state and post through the data source
-// (edit(), post()), so that linked controls follow at once; a state change
-// made on the table directly is seen by the controls at their next key or
-// focus change.
+// The table itself tells its data sources when it opens or closes, enters
+// or leaves edit or insert state, moves, or a field of the row being edited
+// changes, so the controls follow whoever made the change (a window, a data
+// module, a pick list) without polling. Windows post through the data source
+// (post()) so that a control's pending text is written first.
 class DataSource : public QObject {
     Q_OBJECT
 public:
@@ -41,10 +42,11 @@ public:
 signals:
     void dataChanged();       // another row, changed values, reopened table
     void stateChanged();      // browse / edit / insert may have changed
+    void fieldChanged(const QString& field); // one field of the row being edited
     void updateDataRequested();
 
 private:
     QPointer<ClientDataSet> m_dataSet;
     bool m_autoEdit = true;
-    QMetaObject::Connection m_c1, m_c2, m_c3;
+    QMetaObject::Connection m_c1, m_c2, m_c3, m_c4, m_c5;
 };

@@ -9,7 +9,12 @@
 #include <QToolButton>
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget* parent)
-    : EvDateEditBase(parent)
+    : EvDateEditBase(parent),
+      FieldLinkAccess(new FieldLink(this, {[this] { dataChange(); }, [this] { editingChange(); },
+                                           [this] {
+                                               if (m_modified)
+                                                   updateData();
+                                           }}))
 {
     QLineEdit::setReadOnly(true);
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -19,74 +24,21 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget* parent)
     dataChange();
 }
 
-TEvDBDateEdit::~TEvDBDateEdit()
-{
-    disconnect(m_dataConn);
-    disconnect(m_stateConn);
-    disconnect(m_updateConn);
-}
-
-void TEvDBDateEdit::connectSource()
-{
-    disconnect(m_dataConn);
-    disconnect(m_stateConn);
-    disconnect(m_updateConn);
-    if (m_source) {
-        m_dataConn = connect(m_source, &DataSource::dataChanged, this, &TEvDBDateEdit::dataChange);
-        m_stateConn = connect(m_source, &DataSource::stateChanged, this, &TEvDBDateEdit::editingChange);
-        m_updateConn = connect(m_source, &DataSource::updateDataRequested, this, [this] {
-            if (m_modified)
-                updateData();
-        });
-        connect(m_source, &QObject::destroyed, this, [this] { setDataSource(nullptr); },
-                Qt::UniqueConnection);
-    }
-}
-
-void TEvDBDateEdit::setDataSource(DataSource* source)
-{
-    m_source = source;
-    connectSource();
-    dataChange();
-    editingChange();
-}
-
-void TEvDBDateEdit::setDataField(const QString& name)
-{
-    m_dataField = name;
-    dataChange();
-    editingChange();
-}
-
-void TEvDBDateEdit::setReadOnly(bool on)
-{
-    m_linkReadOnly = on;
-    editingChange();
-}
+TEvDBDateEdit::~TEvDBDateEdit() = default;
 
 std::optional<Field> TEvDBDateEdit::field() const
 {
-    if (!m_source || m_dataField.isEmpty())
-        return std::nullopt;
-    ClientDataSet* ds = m_source->dataSet();
-    if (!ds || !ds->isActive())
-        return std::nullopt;
-    const int index = ds->findField(m_dataField);
-    if (index < 0)
-        return std::nullopt;
-    return ds->field(index);
+    return m_link->field();
 }
 
 bool TEvDBDateEdit::linkEditing() const
 {
-    return !m_linkReadOnly && m_source && m_source->isEditing() && field().has_value();
+    return m_link->canModify();
 }
 
 bool TEvDBDateEdit::linkEdit()
 {
-    if (m_linkReadOnly || !m_source || !field())
-        return false;
-    const bool ok = m_source->edit();
+    const bool ok = m_link->edit();
     editingChange();
     return ok;
 }
@@ -183,9 +135,9 @@ void TEvDBDateEdit::updateData()
         return;
     const QString t = normalizedText();
     if (DateEditRules::isEmptyText(t)) {
-        f->setAsString(QString());
+        m_link->write(DbValue(QString()));
     } else if (DateEditRules::isValidText(t) || assumeDefault()) {
-        f->setAsString(m_rules.completeText(t));
+        m_link->write(DbValue(m_rules.completeText(t)));
     } else {
         doDateError();
         throw Abort();
@@ -274,9 +226,10 @@ void TEvDBDateEdit::paintEvent(QPaintEvent* e)
 
 void TEvDBDateEdit::showCalendar()
 {
-    if (!m_source || !field())
+    DataSource* source = m_link->dataSource();
+    if (!source || !field())
         return;
-    if (!m_source->autoEdit() && !m_source->isEditing())
+    if (!source->autoEdit() && !source->isEditing())
         return;
     TFrmDateEdCal* calendar = TFrmDateEdCal::shared(true);
     calendar->prepare(this, dateEmpty() ? Today::date() : date());

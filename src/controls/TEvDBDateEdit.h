@@ -1,19 +1,16 @@
 #pragma once
 
 #include "controls/EvDateEditBase.h"
+#include "controls/FieldLink.h"
 
-#include <QPointer>
 #include <optional>
-
-class DataSource;
-class Field;
 
 // The data-aware date edit: the same text rules, keys, button and calendar
 // as TEvDateEdit, but its value is a date field of an in-memory table,
 // reached through a data source. The user can type only while the table is
 // being edited (or AutoEdit lets typing start the edit); the field is
 // written when the edit is left and before the data source posts.
-class TEvDBDateEdit : public EvDateEditBase {
+class TEvDBDateEdit : public EvDateEditBase, public FieldLinkAccess {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ dataField WRITE setDataField)
     Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly)
@@ -22,15 +19,10 @@ public:
     explicit TEvDBDateEdit(QWidget* parent = nullptr);
     ~TEvDBDateEdit() override;
 
-    DataSource* dataSource() const { return m_source; }
-    void setDataSource(DataSource* source);
-    QString dataField() const { return m_dataField; }
-    void setDataField(const QString& name);
     // The link's read-only flag: set, the edit never puts the table into edit
     // state and never writes the field. (The edit's own read-only state
     // follows the table's editing state.)
-    bool readOnly() const { return m_linkReadOnly; }
-    void setReadOnly(bool on);
+    using FieldLinkAccess::setReadOnly;
 
     // The field linked, when the data source's table is open and has it.
     std::optional<Field> field() const;
@@ -65,13 +57,8 @@ private:
     void linkReset();
     void showAtRest();
     void setInternalText(const QString& text);
-    void connectSource();
 
-    QPointer<DataSource> m_source;
-    QString m_dataField;
-    bool m_linkReadOnly = false;
     bool m_focused = false;
     bool m_modified = false;
     bool m_internal = false;
-    QMetaObject::Connection m_dataConn, m_stateConn, m_updateConn;
 };

@@ -19,6 +19,9 @@ public:
     virtual void setText(const QString&) {}
     virtual void setEnabled(bool) {}
     virtual void setVisible(bool) {}
+    // Whether the control is shown within its parent (a page of a page
+    // control: whether it is the page on view).
+    virtual bool isShown() const { return false; }
     virtual void setFocus() {}
     // Presses a button: its click handler runs.
     virtual void click() {}
@@ -30,6 +33,9 @@ public:
     // Combos and list views.
     virtual void addItem(const QString&) {}
     virtual void clearItems() {}
+    virtual int itemCount() const { return 0; }
+    virtual QString itemText(int) const { return QString(); }
+    // Combos, and radio groups (the chosen button's position, -1 for none).
     virtual int currentIndex() const { return -1; }
     virtual void setCurrentIndex(int) {}
     virtual void addEmptyItem() {}

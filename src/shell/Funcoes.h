@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class ClientDataSet;
+
 // Small text, message and program routines that every screen uses. Free
 // functions without state; positions in texts are 0-based here.
 
@@ -71,6 +73,12 @@ QString MontaFiltroLikeTexto(const QString& field, const QString& search);
 // other: anything but); shows the kind's warning and returns false when the
 // period is not acceptable. An unreadable date throws ConversionError.
 bool VerificaPeriodo(int days, const QString& start, const QString& end, const QString& kind);
+
+// Grid title click: sorts the table by the field through the index
+// definitions "idx<field>Asc" and "idx<field>Dec" (every other index
+// definition goes), alternating the two on repeated clicks of the same field,
+// then moves to the first row. Nothing happens while the table is closed.
+void OrdenaColuna(ClientDataSet& dataSet, const QString& field);
 
 // Opens the help file "ZOBE9.chm" of the program's folder at a topic
 // ("::/IDH_Topic190.htm"), or says that it is missing.

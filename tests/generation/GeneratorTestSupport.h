@@ -23,8 +23,8 @@ namespace gentest {
 
 // Columns the generator reads on tables that the budget and expenditure
 // scripts create without them (their scripts run after the generator's),
-// and the budget-law amendments, which no schema script declares yet (the
-// client register's tests create the table themselves).
+// and the budget-law amendments (declared by the relationship screens'
+// script; kept here for fixtures built without it).
 inline void ensureHostColumns(Connection& c)
 {
     auto hasColumn = [&c](const char* table, const char* column) {

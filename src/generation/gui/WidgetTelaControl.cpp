@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,8 @@ void WidgetTelaControl::setText(const QString& text)
         l->setText(text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(text);
+    } else if (w && w->isWindow()) {
+        w->setWindowTitle(text);
     }
 }
 
@@ -72,6 +76,11 @@ void WidgetTelaControl::setVisible(bool on)
 {
     if (m_widget)
         m_widget->setVisible(on);
+}
+
+bool WidgetTelaControl::isShown() const
+{
+    return m_widget && m_widget->isVisibleTo(m_widget->parentWidget());
 }
 
 void WidgetTelaControl::setFocus()
@@ -117,10 +126,31 @@ void WidgetTelaControl::clearItems()
         c->clear();
 }
 
+int WidgetTelaControl::itemCount() const
+{
+    if (auto* c = qobject_cast<QComboBox*>(m_widget.data()))
+        return c->count();
+    return 0;
+}
+
+QString WidgetTelaControl::itemText(int index) const
+{
+    if (auto* c = qobject_cast<QComboBox*>(m_widget.data()))
+        return c->itemText(index);
+    return QString();
+}
+
 int WidgetTelaControl::currentIndex() const
 {
     if (auto* c = qobject_cast<QComboBox*>(m_widget.data()))
         return c->currentIndex();
+    if (auto* g = qobject_cast<QGroupBox*>(m_widget.data())) {
+        // A radio group: the position of the chosen button.
+        const QList<QRadioButton*> items = g->findChildren<QRadioButton*>();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i)->isChecked())
+                return i;
+    }
     return -1;
 }
 

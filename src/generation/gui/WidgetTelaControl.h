@@ -24,12 +24,15 @@ public:
     void setText(const QString& text) override;
     void setEnabled(bool on) override;
     void setVisible(bool on) override;
+    bool isShown() const override;
     void setFocus() override;
     void click() override;
     bool isChecked() const override;
     void setChecked(bool on) override;
     void addItem(const QString& item) override;
     void clearItems() override;
+    int itemCount() const override;
+    QString itemText(int index) const override;
     int currentIndex() const override;
     void setCurrentIndex(int index) override;
     void saveLayout(const QString& file) override;

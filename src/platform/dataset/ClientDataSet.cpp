@@ -124,6 +124,14 @@ QString formatForDisplay(const FieldDef& d, const DbValue& v)
     case FieldType::Blob:
     case FieldType::Graphic:
         return QStringLiteral("(BLOB)");
+    case FieldType::DateTime: {
+        // As the platform shows a date and time: the time only when there is one.
+        const QDateTime t = v.asDateTime();
+        if (!t.isValid())
+            return v.asString();
+        return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                       : t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
     default:
         return v.asString();
     }
@@ -275,6 +283,7 @@ void ClientDataSet::setValue(const QString& name, const DbValue& v)
     if (d.readOnly || d.isCalculated())
         throw DataSetError(QStringLiteral("Field '%1' cannot be modified").arg(d.displayName()));
     m_buffer[static_cast<size_t>(i)] = coerce(i, v);
+    emit fieldChanged(i);
 }
 
 DbValue ClientDataSet::coerce(int index, const DbValue& v) const
@@ -429,6 +438,7 @@ void ClientDataSet::createDataSet()
     clearAll();
     activate();
     emit reset();
+    emit stateChanged();
     if (m_afterOpen)
         m_afterOpen(*this);
 }
@@ -467,6 +477,7 @@ void ClientDataSet::discard()
     if (!m_persistent)
         m_fields.clear();
     emit reset();
+    emit stateChanged();
 }
 
 void ClientDataSet::setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<std::unique_ptr<Row>> deleted)
@@ -486,6 +497,7 @@ void ClientDataSet::setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<
     m_nextSequence = std::max(m_nextSequence, seq + 1);
     activate();
     emit reset();
+    emit stateChanged();
 }
 
 void ClientDataSet::loadFromQuery(Query& query)
@@ -789,6 +801,7 @@ void ClientDataSet::beginNewRecord(bool append)
     if (m_onNewRecord)
         m_onNewRecord(*this);
     newRecordDefaults();
+    emit stateChanged();
 }
 
 void ClientDataSet::insert()
@@ -812,6 +825,7 @@ void ClientDataSet::edit()
     }
     m_buffer = currentRecord()->values;
     m_state = DataSetState::Edit;
+    emit stateChanged();
 }
 
 void ClientDataSet::checkRequired() const
@@ -928,6 +942,7 @@ void ClientDataSet::post()
             throw Abort();
         throw;
     }
+    emit stateChanged();
     if (m_afterPost)
         m_afterPost(*this);
 }
@@ -942,6 +957,7 @@ void ClientDataSet::cancel()
     if (!m_view.empty())
         m_cur = std::clamp(m_cur, 0, static_cast<int>(m_view.size()) - 1);
     emit rowChanged(m_cur);
+    emit stateChanged();
 }
 
 void ClientDataSet::deleteRecord()

@@ -93,8 +93,9 @@ private:
     int m_index;
 };
 
-// A value as grids show it: dates dd/mm/yyyy, decimals with a comma and
-// the field's places, booleans "True"/"False", empty for NULL.
+// A value as grids show it: dates dd/mm/yyyy (a date and time without its
+// time when that is midnight), decimals with a comma and the field's places,
+// booleans "True"/"False", empty for NULL.
 QString formatForDisplay(const FieldDef& def, const DbValue& value);
 
 // What a filter sees of a row.
@@ -388,6 +389,10 @@ signals:
     void aboutToRemoveRow(int row); // the visible row at this position is about to go
     void rowRemoved(int row);
     void currentChanged(int row);
+    // The table opened, closed, or entered or left edit or insert state.
+    void stateChanged();
+    // A field of the row being edited (or inserted) took a new value.
+    void fieldChanged(int field);
 
 private:
     friend class Field;

@@ -1,6 +1,7 @@
 #include "shell/gui/ScreenRegistry.h"
 
 #include "generation/gui/GeneratorScreens.h"
+#include "relationships/gui/RelationshipScreens.h"
 
 // Each module that builds a screen of the main window's side bar or menus
 // adds it here, under the class name the main window asks for:
@@ -14,4 +15,5 @@
 void ScreenRegistry::registerScreens()
 {
     registerGeneratorScreens();
+    registerRelationshipScreens();
 }

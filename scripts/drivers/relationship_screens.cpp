@@ -1,0 +1,287 @@
+// Opens every relationship screen and pick list on a demo exercise through
+// the main window, drives each with keys as a user would, and saves a
+// picture of every step into a folder (with the messages shown, in
+// messages.txt), for a person to look at. Not a test: it checks nothing.
+//
+//   relationship_screens <demo folder> <output folder>
+
+#include "controls/LookAndFeel.h"
+#include "controls/TDBGrid.h"
+#include "platform/db/FbApi.h"
+#include "platform/os/AppPaths.h"
+#include "platform/services/MessageService.h"
+#include "relationships/CourtCodeTables.h"
+#include "relationships/gui/PickList.h"
+#include "relationships/gui/ScreenWindow.h"
+#include "relationships/gui/TFLista.h"
+#include "relationships/gui/TFListaOrc.h"
+#include "relationships/gui/TFListaRetencao.h"
+#include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "shell/AppException.h"
+#include "shell/BaseDados.h"
+#include "shell/CadCli.h"
+#include "shell/TdmMainWindowData.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
+#include "shell/gui/ZobeApplication.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString outDir;
+std::shared_ptr<ScriptedMessageService> msgs;
+
+void shot(QWidget* w, const QString& name)
+{
+    QApplication::processEvents();
+    w->grab().save(outDir + u'/' + name + QStringLiteral(".png"));
+    std::printf("%s\n", qPrintable(name));
+}
+
+void note(const QString& step)
+{
+    QFile f(outDir + QStringLiteral("/messages.txt"));
+    f.open(QIODevice::Append | QIODevice::Text);
+    QTextStream out(&f);
+    out << "== " << step << "\n";
+    for (const MessageRequest& m : msgs->shown())
+        out << "   [" << m.title << "] " << QString(m.text).replace(u'\r', u'\n') << "\n";
+    msgs->clear();
+}
+
+// Runs `drive` on the next modal window of class W once it is on screen.
+template <class W>
+void whenShown(std::function<void(W*)> drive)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            timer->stop();
+            const auto run = drive;
+            // The offscreen platform does not activate a window by itself.
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QTest::qWait(50);
+            run(w);
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+// Types as a user does: each key goes to whatever has the focus then (the
+// first key in a grid opens the cell's editor, the others go to it).
+void typeInto(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (QApplication::focusWidget())
+            w = QApplication::focusWidget();
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+void clickCell(TDBGrid* grid, int row, int column)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: relationship_screens <pasta do exercício> <pasta das imagens>\n");
+        return 2;
+    }
+    FbApi::prepareEnvironment();
+    ZobeApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
+    installLookAndFeel(app);
+    outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir().mkpath(outDir);
+    QFile::remove(outDir + QStringLiteral("/messages.txt"));
+    msgs = std::make_shared<ScriptedMessageService>();
+    setMessageService(msgs);
+    AppPaths::setProgramFolder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/');
+    ScreenRegistry::registerScreens();
+
+    Tdm tdm;
+    TdmMainWindowData data(tdm);
+    TFrmPrincipalPB9 window(data);
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    shot(&window, QStringLiteral("00_principal"));
+    note(QStringLiteral("janela principal"));
+
+    // 1. Entities: the court code of the chamber typed and saved.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("01_entidades"));
+        auto* grid = d->findChild<TDBGrid*>();
+        // A click on the chamber's court code, then the new code typed over it.
+        clickCell(grid, 1, 2);
+        typeInto(grid, QStringLiteral("201099"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
+        shot(d, QStringLiteral("01_entidades_editada"));
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("entidades: gravar"));
+        shot(d, QStringLiteral("01_entidades_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.EntidadesZOBEparaUnidadeJurisdicionadadoSagres1->trigger();
+    note(QStringLiteral("entidades"));
+
+    // 2. Budget-law amendments: a protocol typed in part is refused, then completed.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("02_alteracoes_loa"));
+        auto* grid = d->findChild<TDBGrid*>();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 3));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        typeInto(focused(), QStringLiteral("0001"));
+        shot(d, QStringLiteral("02_alteracoes_loa_digitando"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        note(QStringLiteral("alterações da LOA: protocolo incompleto"));
+        typeInto(focused(), QStringLiteral("2326"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("alterações da LOA: gravar"));
+        shot(d, QStringLiteral("02_alteracoes_loa_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.N9RelacionamentoAlteraesdaLOA1->trigger();
+    note(QStringLiteral("alterações da LOA"));
+
+    // 3. Pharmacies.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("03_farmacias"));
+        auto* grid = d->findChild<TDBGrid*>();
+        // Another pharmacist: the CPF typed as digits only, then the CRF.
+        clickCell(grid, 0, 2);
+        typeInto(grid, QStringLiteral("12345678909"));
+        shot(d, QStringLiteral("03_farmacias_digitando"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
+        clickCell(grid, 0, 3);
+        typeInto(grid, QStringLiteral("CRF-PB 991"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QApplication::processEvents();
+        d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        note(QStringLiteral("farmácias: gravar"));
+        shot(d, QStringLiteral("03_farmacias_gravada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.Farmcias1->trigger();
+    note(QStringLiteral("farmácias"));
+
+    // 4. The pick lists, over the exercise's code tables.
+    const QString pasta = CourtCodeTables::pasta();
+    ClientDataSet alvo(QStringLiteral("alvo"));
+    alvo.addField(FieldDef::text(QStringLiteral("CODTCE"), 20));
+    alvo.createDataSet();
+    alvo.appendRecord({DbValue()});
+    struct Lista {
+        const char* numero;
+        const char* titulo;
+        const char* busca;
+    };
+    for (const Lista& l : {Lista{"01", "Fontes de Recursos", "fundo"}, Lista{"09", "Receitas Extraorçamentárias", "iss"},
+                           Lista{"10", "Despesas Extraorçamentárias", "depósitos"}, Lista{"24", "Modelos de Veículos", "cam"},
+                           Lista{"37", "Objetivos do Milênio", "saúde"}}) {
+        TFLista lista(pasta, &window);
+        lista.LISTA = QString::fromLatin1(l.numero);
+        const QString name = QStringLiteral("04_lista_%1").arg(QString::fromLatin1(l.numero));
+        const QString busca = QString::fromUtf8(l.busca);
+        whenShown<TFLista>([name, busca](TFLista* w) {
+            shot(w, name);
+            w->edPesquisa->setFocus();
+            typeInto(w->edPesquisa, busca);
+            QTest::keyClick(w->edPesquisa, Qt::Key_Return);
+            shot(w, name + QStringLiteral("_pesquisa"));
+            QTest::keyClick(w->edPesquisa, Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        try {
+            escolheDaLista(lista, QString::fromUtf8(l.titulo), QStringLiteral("000 - Nenhum"), alvo,
+                           QStringLiteral("CODTCE"));
+        } catch (...) {
+            handleApplicationException(std::current_exception());
+        }
+        note(QStringLiteral("lista %1, escolhido: %2")
+                 .arg(QString::fromLatin1(l.numero), alvo.fieldByName(QStringLiteral("CODTCE")).asString()));
+    }
+
+    {
+        TFListaOrc orc(pasta, &window);
+        whenShown<TFListaOrc>([](TFListaOrc* w) {
+            shot(w, QStringLiteral("05_lista_receita"));
+            w->edCodigo->setText(QStringLiteral("9"));
+            QTest::keyClick(w->edCodigo, Qt::Key_Return);
+            shot(w, QStringLiteral("05_lista_receita_deducoes"));
+            w->btncancelar->click(); // on a synthetic account: refused
+            note(QStringLiteral("lista de receitas: voltar numa conta sintética"));
+            w->DBGrid1->setFocus();
+            QTest::keyClick(w->DBGrid1, Qt::Key_Down);
+            shot(w, QStringLiteral("05_lista_receita_analitica"));
+            QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+        });
+        escolheDaLista(orc, QStringLiteral("Receitas Orçamentárias"), QString(), alvo, QStringLiteral("CODTCE"));
+        note(QStringLiteral("lista de receitas, escolhido: ") + alvo.fieldByName(QStringLiteral("CODTCE")).asString());
+    }
+
+    {
+        TFListaRetencao ret(2026, &window);
+        whenShown<TFListaRetencao>([](TFListaRetencao* w) {
+            shot(w, QStringLiteral("06_lista_retencao"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        escolheDaLista(ret, QStringLiteral("Tipos de Retenção"), QStringLiteral("TIPO DE RETENÇÃO"), alvo,
+                       QStringLiteral("CODTCE"));
+        note(QStringLiteral("lista de retenções"));
+    }
+
+    {
+        TFrmPesqUnidadeOrc pesquisa(tdm.Conexao, &window);
+        pesquisa.abrir();
+        whenShown<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* w) {
+            shot(w, QStringLiteral("07_pesquisa_entidade"));
+            w->opcao(2)->click();
+            typeInto(w->MaskEdit1, QStringLiteral("câmara"));
+            QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+            shot(w, QStringLiteral("07_pesquisa_entidade_contem"));
+            w->opcao(0)->click();
+            w->MaskEdit1->setText(QStringLiteral("abc"));
+            QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+            note(QStringLiteral("pesquisa de entidade por código não numérico"));
+            QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+        });
+        pesquisa.exec();
+        note(QStringLiteral("pesquisa: ") + pesquisa.EmpresaSelecionada + QStringLiteral(" - ") + pesquisa.NomeSelecionado);
+    }
+    return 0;
+}

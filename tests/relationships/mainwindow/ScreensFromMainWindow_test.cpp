@@ -1,0 +1,187 @@
+#include "relationships/RelationshipsTestSupport.h"
+
+#include "controls/TDBGrid.h"
+#include "platform/dataset/ClientDataSetModel.h"
+#include "platform/os/AppPaths.h"
+#include "platform/services/MessageService.h"
+#include "relationships/gui/RelationshipScreens.h"
+#include "relationships/gui/ScreenWindow.h"
+#include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "shell/AppException.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmFundo.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace reltest;
+
+namespace {
+
+// The demo exercise, the shared data module and the main window, with the
+// relationship screens registered as the program registers them.
+class FromMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<ExerciseFixture>(2026);
+        ExerciseFixture::runScriptFolder(demo->host(), QStringLiteral("seed/demo/host"));
+        const QDir tables(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables"));
+        for (const QString& f : tables.entryList(QDir::Files))
+            QFile::copy(tables.filePath(f), demo->tablesFolder() + f);
+        demo->closeConnections();
+        AppPaths::setProgramFolder(demo->root());
+        InstalaTratadorExcecao();
+        registerRelationshipScreens();
+        tdm = std::make_unique<Tdm>();
+        data = std::make_unique<TdmMainWindowData>(*tdm);
+        window = std::make_unique<TFrmPrincipalPB9>(*data);
+        window->setExitCleanup([] {});
+        window->show();
+        QCoreApplication::processEvents();
+        msgs->clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+        tdm.reset();
+        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia"})
+            ScreenRegistry::remove(QString::fromLatin1(name));
+        AppPaths::setProgramFolder(QString());
+        ExercicioAtual.clear();
+    }
+    QVariant scalar(const QString& sql) { return ClientDataSetModel::toVariant(tdm->Conexao.scalar(sql)); }
+
+    ScopedScriptedMessages msgs;
+    std::unique_ptr<ExerciseFixture> demo;
+    std::unique_ptr<Tdm> tdm;
+    std::unique_ptr<TdmMainWindowData> data;
+    std::unique_ptr<TFrmPrincipalPB9> window;
+};
+
+} // namespace
+
+// "1 - Relacionamento das Entidades Contábeis": the chamber's court code
+// typed and saved; the city hall's lock dates are untouched.
+TEST_F(FromMainWindow, EntityScreen)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"));
+        EXPECT_NE(TFrmFundo::FrmFundo(1), nullptr); // over the backdrop
+        auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGRID1"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->model()->rowCount(), 3); // every entity of the demo
+        grid->setFocus();
+        EXPECT_EQ(grid->currentIndex().column(), 2);
+        key(Qt::Key_Down);
+        typeHere(QStringLiteral("201099"));
+        key(Qt::Key_Return);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->EntidadesZOBEparaUnidadeJurisdicionadadoSagres1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(TFrmFundo::FrmFundo(1), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")).toInt(), 201099);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1")).toDate(), QDate(2026, 2, 28));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1")).toDate(),
+              QDate(2026, 3, 9));
+    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
+}
+
+// "9 - Relacionamento Alterações da LOA": a protocol typed in part is
+// refused, completed, saved.
+TEST_F(FromMainWindow, BudgetLawAmendmentScreen)
+{
+    whenShown<ScreenWindow>([this](ScreenWindow* w) {
+        EXPECT_EQ(w->pNome->text(), QStringLiteral("  Relacionamento das Leis com os Códigos SAGRES"));
+        auto* grid = w->findChild<TDBGrid*>();
+        EXPECT_EQ(grid->model()->rowCount(), 2); // the laws of type 'LOA' only
+        grid->setFocus();
+        key(Qt::Key_Down);
+        typeHere(QStringLiteral("0002"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(msgs->shown().size(), 1u);
+        typeHere(QStringLiteral("1126"));
+        key(Qt::Key_Return);
+        w->btnOK->click();
+        EXPECT_EQ(msgs->texts().last(), QStringLiteral("Salvo com sucesso!!!"));
+        key(Qt::Key_Escape);
+    });
+    window->N9RelacionamentoAlteraesdaLOA1->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE LEI = '16'")).toString(),
+              QStringLiteral("000211/26"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE LEI = '15'")).toString(),
+              QStringLiteral("000201/26"));
+}
+
+// "Farmácias" of the registers' menu: the pharmacist's registration changed.
+TEST_F(FromMainWindow, PharmacyRegister)
+{
+    whenShown<ScreenWindow>([](ScreenWindow* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Farmácias"));
+        auto* grid = w->findChild<TDBGrid*>();
+        EXPECT_EQ(grid->model()->rowCount(), 1); // the fleet's cost centre is no pharmacy
+        grid->setFocus();
+        key(Qt::Key_Right);
+        typeHere(QStringLiteral("CRF-PB 9999"));
+        key(Qt::Key_Return);
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->Farmcias1->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RESPONSA_DOC FROM CENTROCUSTO WHERE CODCCUSTO = 601")).toString(),
+              QStringLiteral("CRF-PB 9999"));
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Salvo com sucesso!!!")});
+}
+
+// A screen whose table is missing says which and why, through the global
+// handler, and nothing is shown; the main window stays usable.
+TEST_F(FromMainWindow, ScreenWhoseTableIsMissingOpensNothing)
+{
+    tdm->Conexao.executeRaw(QStringLiteral("DROP TABLE AUTORCAM"));
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        w->reject();
+    });
+    window->N9RelacionamentoAlteraesdaLOA1->trigger();
+    QTest::qWait(30);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(TFrmFundo::FrmFundo(1), nullptr);
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    EXPECT_TRUE(msgs->last()->text.startsWith(QStringLiteral("A Tabela \"AUTORCAM\" não foi encontrada")))
+        << msgs->last()->text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The entity search works on a query of its own: the shared entity table of
+// the other screens keeps its query and every column.
+TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
+{
+    tdm->cdsempresa.open();
+    const int columns = tdm->cdsempresa.fieldCount();
+    TFrmPesqUnidadeOrc d(tdm->Conexao, window.get());
+    d.abrir();
+    d.opcao(0)->click();
+    d.MaskEdit1->setText(QStringLiteral("2"));
+    d.pesquisar();
+    EXPECT_EQ(d.EmpresaSelecionada, QStringLiteral("2"));
+    d.accept();
+    EXPECT_TRUE(tdm->cdsempresa.isActive());
+    EXPECT_EQ(tdm->cdsempresa.recordCount(), 3);
+    EXPECT_EQ(tdm->cdsempresa.fieldCount(), columns);
+    EXPECT_TRUE(tdm->cdsempresa.commandText().isEmpty());
+}
