@@ -11,6 +11,9 @@
 // layout years' differences in its table of editions (BankFiles.cpp).
 namespace bank {
 
+// The writer ids of the family, in the order of their boxes.
+const std::vector<QString>& bankWriterIds();
+
 // "CadastroContaBancaria.txt": the accounts entered in the period (every
 // account in January), with the court's checks of bank and title.
 class CadastroContaBancariaFile : public CourtFileWriter {
