@@ -573,7 +573,7 @@ void buildBank(Connection& c, const Size& s, int year)
     for (int month = 1; month <= 12; ++month) {
         const QDate last = QDate(year, month, 1).addMonths(1).addDays(-1);
         for (const QDate& day : {QDate(year, month, 15), last}) {
-            const QString d = day.toString(QStringLiteral("'yyyy-MM-dd'"));
+            const QString d = QStringLiteral("DATE '%1'").arg(day.toString(Qt::ISODate));
             fill(c, accounts, year,
                  QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, SALDO) VALUES (%1, %2, 0, "
                                 "1000 + MOD(:I * 53, 90000))")
