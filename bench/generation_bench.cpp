@@ -600,6 +600,7 @@ void buildBank(Connection& c, const Size& s, int year)
                         "(5000000 + :I, DATEADD(MOD(:I, 365) DAY TO :D0), 100 + MOD(:I, 5000), "
                         "CAST(5000000 + MOD(:I, %1) + 1 AS VARCHAR(20)), CAST(5000000 + MOD(:I + 7, %1) + 1 AS VARCHAR(20)))")
              .arg(accounts));
+}
 
 // The accounting journal of the 2020 and 2021 layouts: two rows per
 // journal entry (a credit and a debit), spread over the year and the
