@@ -21,6 +21,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
+#include "generation/files/bank/BankFiles.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/journal/JournalFiles.h"
@@ -520,6 +521,87 @@ void buildCarryOver(Connection& c, const Size& s, int year)
                      .arg(40000000 + n));
 }
 
+// The bank side: a bank account for every twenty commitments (one in fifty
+// a cash account), spread over the entities and entered through the year,
+// each with two details of their own source and opening balance and the
+// treasury entries that date its first movement; the reconciliation of
+// every account on the 15th and on the last day of each month (statement
+// balance, a pending item, ledger balance); transfers between the accounts
+// through the year. Keys from 5000000 on.
+void buildBank(Connection& c, const Size& s, int year)
+{
+    const int accounts = s.commitments / 20;
+    const QString account = QStringLiteral("CAST(5000000 + :I AS VARCHAR(20))");
+    for (const char* sql : {
+             "UPDATE TABEMPRESA SET CGC = LPAD(EMPRESA, 8, '0') || '000190'",
+             "UPDATE OR INSERT INTO FONINDUSO (FONINDUSO) VALUES ('1') MATCHING (FONINDUSO)",
+             "UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) VALUES ('1', '001', '1001') "
+             "MATCHING (VINGRUPO, VINCODIGO)",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    // The accounts the other families move get a title, an entity and an
+    // entry date, as a real register has.
+    c.executeRaw(QStringLiteral("UPDATE DESCON SET EMPRESA = COALESCE(EMPRESA, 1), RECUR = COALESCE(RECUR, "
+                                "'Conta movimento ' || CONTA), DT_INSERIR = COALESCE(DT_INSERIR, DATE '%1-01-02'), "
+                                "DTLAN = COALESCE(DTLAN, DATE '%1-01-01')")
+                     .arg(year));
+    fill(c, accounts, year,
+         QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, RECUR, BANCO, AGENCIA, BALCO, BALCO_TCE, DT_INSERIR, DTLAN, "
+                        "FONGRUPO, FONCODIGO) VALUES (%1, MOD(:I, %2) + 1, 'Conta bancária número ' || :I, "
+                        "IIF(MOD(:I, 50) = 0, '0', '001'), IIF(MOD(:I, 50) = 0, '0', LPAD(MOD(:I, 9000), 4, '0') || '-' "
+                        "|| MOD(:I, 10)), IIF(MOD(:I, 50) = 0, '3111001', '1111101'), "
+                        "IIF(MOD(:I, 50) = 0, '111110100', '11111500' || MOD(:I, 5)), DATEADD(MOD(:I, 365) DAY TO :D0), "
+                        ":D0, (MOD(:I, 9) + 1) || '00', '100' || MOD(:I, 10))")
+             .arg(account)
+             .arg(s.entities));
+    for (int detail = 1; detail <= 2; ++detail) {
+        fill(c, accounts, year,
+             QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, VINGRUPO, VINCODIGO, "
+                            "FONINDUSO, FONGRUPO, FONTE_STN, SALDOINICIAL) VALUES (%1, '%2', %2 * 10000000 + :I, "
+                            "IIF(MOD(:I, 50) = 0, '111110100', '11111500' || MOD(:I, 5)), '1', '001', '1', "
+                            "(MOD(:I + %2, 9) + 1) || '00', '1.' || (MOD(:I + %2, 9) + 1) || '00', 1000 + MOD(:I * 37, 90000))")
+                 .arg(account)
+                 .arg(detail));
+        // The opening balance and the detail's first movement.
+        fill(c, accounts, year,
+             QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, NOME) VALUES "
+                            "(%2 * 20000000 + :I, %1, '%2', %2 * 10000000 + :I, :D0, 'Saldo de Balanco')")
+                 .arg(account)
+                 .arg(detail));
+        fill(c, accounts, year,
+             QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, NOME) VALUES "
+                            "(%2 * 20000000 + 10000000 + :I, %1, '%2', %2 * 10000000 + :I, "
+                            "DATEADD(MOD(:I * %2, 365) DAY TO :D0), 'Movimento ' || :I)")
+                 .arg(account)
+                 .arg(detail));
+    }
+    for (int month = 1; month <= 12; ++month) {
+        const QDate last = QDate(year, month, 1).addMonths(1).addDays(-1);
+        for (const QDate& day : {QDate(year, month, 15), last}) {
+            const QString d = QStringLiteral("DATE '%1'").arg(day.toString(Qt::ISODate));
+            fill(c, accounts, year,
+                 QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, SALDO) VALUES (%1, %2, 0, "
+                                "1000 + MOD(:I * 53, 90000))")
+                     .arg(d, account));
+            fill(c, accounts, year,
+                 QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT) VALUES "
+                                "(%1, %2, MOD(:I, 4) + 1, 'Pendência da conciliação ' || :I, %1, "
+                                "IIF(MOD(:I, 4) = 1, LPAD(:I, 6, '0'), NULL), IIF(MOD(:I, 2) = 0, 10 + MOD(:I, 500), NULL), "
+                                "IIF(MOD(:I, 2) = 1, 10 + MOD(:I, 500), NULL))")
+                     .arg(d, account));
+            fill(c, accounts, year,
+                 QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, SALDO) VALUES (%1, %2, 5, "
+                                "1000 + MOD(:I * 53, 90000))")
+                     .arg(d, account));
+        }
+    }
+    fill(c, s.commitments / 10, year,
+         QStringLiteral("INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADESTINO) VALUES "
+                        "(5000000 + :I, DATEADD(MOD(:I, 365) DAY TO :D0), 100 + MOD(:I, 5000), "
+                        "CAST(5000000 + MOD(:I, %1) + 1 AS VARCHAR(20)), CAST(5000000 + MOD(:I + 7, %1) + 1 AS VARCHAR(20)))")
+             .arg(accounts));
+}
+
 // The accounting journal of the 2020 and 2021 layouts: two rows per
 // journal entry (a credit and a debit), spread over the year and the
 // entities, on accounts of every detail type the court's rules answer
@@ -756,6 +838,7 @@ int main(int argc, char** argv)
         buildRevenue(synthetic->host(), *size, year);
         buildCarryOver(synthetic->host(), *size, year);
         buildRegisters(synthetic->host(), *size, year);
+        buildBank(synthetic->host(), *size, year);
         buildJournal(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
@@ -813,6 +896,8 @@ int main(int argc, char** argv)
                                     "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
         files.push_back(std::move(f));
     for (BenchFile& f : courtFiles(registers::registerWriterIds()))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(bank::bankWriterIds()))
         files.push_back(std::move(f));
     // The journal's record source reads the numbers its writer gives: the
     // period is numbered once before the first drain (the writer numbers

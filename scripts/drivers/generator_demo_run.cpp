@@ -6,7 +6,9 @@
 // unit code was typed with seven digits. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
 // log. Then the register, relationship, fleet, pharmacy and payroll files
-// of the city hall in March, pictured with their error grid.
+// of the city hall in March, pictured with their error grid, and the
+// bank-account and balance files of the city hall on the day 15/03 (these
+// are ticked in March too).
 //
 //   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise [writer,writer...]]
 //
@@ -19,7 +21,9 @@
 // minutes (DEMO_DRIVER_TIMEOUT seconds) ends with status 3 and says so.
 
 #include "DemoGenerator.h"
+#include "controls/TEvDateEdit.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/files/bank/BankFiles.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
@@ -64,6 +68,10 @@ int main(int argc, char** argv)
                            "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
                            "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao",
                            "GerarDiarioFinanceiro", "GerarLancamentoContabil"};
+    QStringList bankWriters;
+    for (const QString& id : bank::bankWriterIds())
+        bankWriters << id;
+    writers += bankWriters;
     if (argc >= 4)
         writers = QString::fromLocal8Bit(argv[3]).split(u',', Qt::SkipEmptyParts);
     demo_driver::exitAfter(600);
@@ -126,6 +134,16 @@ int main(int argc, char** argv)
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
     QCoreApplication::processEvents();
     w->grab().save(pictures + QStringLiteral("/gerador_marco_cadastros_erros.png"));
+    printErrors();
+
+    // The bank-account and balance files of the city hall on the day 15/03.
+    // (Daily mode applies its own preset: the boxes are ticked after it.)
+    if (auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA"))))
+        data->setDate(QDate(exercise, 3, 15));
+    qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
+    QCoreApplication::processEvents();
+    tick(bankWriters);
+    gerar(false, "gerador_dia_15_prefeitura.png");
     printErrors();
     screen.reset();
     return 0;

@@ -523,12 +523,20 @@ void GeneratorDriver::_Gerar()
     if (layout().codeTableCheck == CodeTableCheck::AfterRelationships && !checarTabelasCodigo(false))
         return;
 
-    // 14. January: the insertion dates of the exercise's registers.
+    // 14. January: the registers' rows that January sends whole (those
+    // without an insertion date or inserted up to the period's last day)
+    // count as inserted on the exercise's first day, so later months do not
+    // send them again. Rows inserted after the period keep their date: a
+    // January (or draft budget, or budget) run made in March must not take
+    // the accounts entered in March out of March's and that day's files.
     if (startsInJanuary(v)) {
-        const SqlParams p{{QStringLiteral("DATA"), DbValue(QDate(v.wExercicio.toInt(), 1, 1))}};
-        m_ctx.host->execute(QStringLiteral("UPDATE DESDIS SET DT_INSERIR = :DATA"), p);
-        m_ctx.host->execute(QStringLiteral("UPDATE DESCON SET DT_INSERIR = :DATA"), p);
-        m_ctx.host->execute(QStringLiteral("UPDATE CONPLA_ZOBE SET DT_INSERIR = :DATA"), p);
+        const SqlParams p{{QStringLiteral("DATA"), DbValue(QDate(v.wExercicio.toInt(), 1, 1))},
+                          {QStringLiteral("FIM"), DbValue(v.dataFinal)}};
+        for (const char* table : {"DESDIS", "DESCON", "CONPLA_ZOBE"})
+            m_ctx.host->execute(QStringLiteral("UPDATE %1 SET DT_INSERIR = :DATA"
+                                               " WHERE DT_INSERIR IS NULL OR CAST(DT_INSERIR AS DATE) <= :FIM")
+                                    .arg(QLatin1String(table)),
+                                p);
     }
 
     // 15 to 17. The buttons stay where they are, disabled: a hidden

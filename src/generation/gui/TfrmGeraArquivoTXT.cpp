@@ -387,6 +387,9 @@ QWidget* TfrmGeraArquivoTXT::buildStatusPane()
     lst->setFocusPolicy(Qt::ClickFocus);
     lst->verticalHeader()->hide();
     lst->setWordWrap(false);
+    // A name or path too long for its column keeps its end (the file's own
+    // name, the part that tells two lines apart) and loses the middle.
+    lst->setTextElideMode(Qt::ElideMiddle);
     lst->horizontalHeader()->setStretchLastSection(true);
     const int larguras[] = {370, 75, 90, 95, 200};
     for (int c = 0; c < 5; ++c)

@@ -194,7 +194,9 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
     QSet<QString> built;
     for (int b = 0; b < l.boxCount(); ++b) {
         const FileBox& box = *l.box(b);
-        if (!box.writer.isEmpty() && WriterRegistry::instance().contains(2026, box.writer))
+        // The opening balances are ticked for January only.
+        if (!box.writer.isEmpty() && WriterRegistry::instance().contains(2026, box.writer)
+            && box.writer != QLatin1String("GerarSaldoInicial"))
             built << box.fileName;
     }
     EXPECT_GE(built.size(), 15);

@@ -405,20 +405,35 @@ TEST_F(Generator, JanuaryRunsSetTheInsertionDates)
     fixture().exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'S')"));
     fixture().exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('C1', 1)"));
     fixture().exec(QStringLiteral("INSERT INTO CONPLA_ZOBE (PK_CONPLA_ZOBE) VALUES (1)"));
+    // Accounts entered in the previous exercise, on 31/01 and on 15/03 (the
+    // day's account of a run made later in the year).
+    fixture().exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('C2', 1, '2025-12-20')"));
+    fixture().exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('C3', 1, '2026-01-31')"));
+    fixture().exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('C4', 1, '2026-03-15')"));
     ScopedWriters writers(2026);
     writers.add(QStringLiteral("GerarDotacao"));
-    for (int period : {4, 2}) {
+    for (int period : {4, 2, 0}) {
         SCOPED_TRACE(period);
         auto w = open(2026);
         fill(*w, period);
         gerar(*w);
-        const bool january = period == 2;
-        for (const char* t : {"DESDIS", "DESCON", "CONPLA_ZOBE"}) {
+        const bool january = period != 4;
+        for (const char* t : {"DESDIS", "CONPLA_ZOBE"}) {
             const DbValue d = scalar(QStringLiteral("SELECT DT_INSERIR FROM ") + QString::fromLatin1(t));
             if (january)
                 EXPECT_EQ(d.asDate(), QDate(2026, 1, 1)) << t;
             else
                 EXPECT_TRUE(d.isNull()) << t;
+        }
+        const QDate first(2026, 1, 1);
+        const std::pair<const char*, QDate> accounts[] = {{"C1", january ? first : QDate()},
+                                                          {"C2", january ? first : QDate(2025, 12, 20)},
+                                                          {"C3", january ? first : QDate(2026, 1, 31)},
+                                                          {"C4", QDate(2026, 3, 15)}};
+        for (const auto& [conta, expected] : accounts) {
+            const DbValue d = scalar(QStringLiteral("SELECT DT_INSERIR FROM DESCON WHERE CONTA = '%1'")
+                                         .arg(QLatin1String(conta)));
+            EXPECT_EQ(d.isNull() ? QDate() : d.asDate(), expected) << conta;
         }
     }
 }

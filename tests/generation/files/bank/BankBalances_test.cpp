@@ -26,7 +26,7 @@ QStringList cashRecords(const QStringList& lines, int accountAt)
 
 } // namespace
 
-TEST(BankBalances, DISABLED_TheCashRecordOfAUnitWithTwoEntities)
+TEST(BankBalances, TheCashRecordOfAUnitWithTwoEntities)
 {
     // Both entities of unit 201001 have cash accounts: 35,50 for the city
     // hall (901), 14,50 and 20,00 for the health fund (902, 903).
@@ -64,7 +64,7 @@ TEST(BankBalances, DISABLED_TheCashRecordOfAUnitWithTwoEntities)
     }
 }
 
-TEST(BankBalances, DISABLED_CashIsNeverWrittenAlone)
+TEST(BankBalances, CashIsNeverWrittenAlone)
 {
     // Without a statement balance line of a bank account there is no file
     // content, whatever the cash accounts hold.
@@ -82,7 +82,7 @@ TEST(BankBalances, DISABLED_CashIsNeverWrittenAlone)
     }
 }
 
-TEST(BankBalances, DISABLED_WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
+TEST(BankBalances, WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
 {
     // From 2022 a unit whose cash accounts have no balance line has no cash
     // record; in 2020 and 2021 the file always ends with one, of zero.
@@ -101,7 +101,7 @@ TEST(BankBalances, DISABLED_WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
     }
 }
 
-TEST(BankBalances, DISABLED_ClosedAccountsAndDetails)
+TEST(BankBalances, ClosedAccountsAndDetails)
 {
     // A closed bank account has no record (66); a closed cash account still
     // counts in the cash sum. In 2020 and 2021 an account whose details are
@@ -124,7 +124,7 @@ TEST(BankBalances, DISABLED_ClosedAccountsAndDetails)
     }
 }
 
-TEST(BankBalances, DISABLED_AnAccountWhoseDetailsHaveTwoTypeCodes)
+TEST(BankBalances, AnAccountWhoseDetailsHaveTwoTypeCodes)
 {
     // 77 gets a second detail on a court code of type 1: the monthly files
     // write its whole balance once per type code, the opening balance the
@@ -154,7 +154,7 @@ TEST(BankBalances, DISABLED_AnAccountWhoseDetailsHaveTwoTypeCodes)
     EXPECT_EQ(values, (QStringList{"1 0000000012500,00", "7 0000000012500,00"}));
 }
 
-TEST(BankBalances, DISABLED_GroupsWithoutOpeningBalanceHaveNoRecord)
+TEST(BankBalances, GroupsWithoutOpeningBalanceHaveNoRecord)
 {
     BankRun run(2026);
     run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = NULL WHERE CONTA IN ('77', '902', '903')"));
@@ -170,13 +170,14 @@ TEST(BankBalances, DISABLED_GroupsWithoutOpeningBalanceHaveNoRecord)
     // the query had rows.
     run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = NULL"));
     run.dm().vars().wGerouDados = false;
+    run.dm().statusList().clear(); // the status row of this run, not of the first
     EXPECT_TRUE(run.run(kInicial).isEmpty());
     EXPECT_TRUE(run.fileExists(kInicial));
     EXPECT_EQ(run.statusRow(kInicial)->state, TStatusArquivo::stNenhumaInformacao);
     EXPECT_TRUE(run.dm().vars().wGerouDados);
 }
 
-TEST(BankBalances, DISABLED_SignOfTheBalancesByLayoutYear)
+TEST(BankBalances, SignOfTheBalancesByLayoutYear)
 {
     // A negative balance keeps its sign up to 2022 and loses it from 2023.
     const struct {

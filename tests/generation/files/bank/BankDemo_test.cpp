@@ -56,7 +56,7 @@ TEST(BankDemo, DemoSeedsLoadInEveryLayoutGroup)
     }
 }
 
-TEST(BankDemo, DISABLED_MonthAndDayWriteEveryFile)
+TEST(BankDemo, MonthAndDayWriteEveryFile)
 {
     for (int year : {2026, 2024, 2021}) {
         SCOPED_TRACE(year);

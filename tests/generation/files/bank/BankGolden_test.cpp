@@ -219,19 +219,19 @@ TEST(BankGolden, TheExerciseFollowsItsYear)
     }
 }
 
-TEST(BankGolden, DISABLED_EveryFileOf2026)
+TEST(BankGolden, EveryFileOf2026)
 {
     BankRun run(2026);
     check(run, golden2026());
 }
 
-TEST(BankGolden, DISABLED_EveryFileOf2021)
+TEST(BankGolden, EveryFileOf2021)
 {
     BankRun run(2021);
     check(run, golden2021());
 }
 
-TEST(BankGolden, DISABLED_DayOf2026)
+TEST(BankGolden, DayOf2026)
 {
     BankRun run(2026);
     run.setDay(3, 15);
@@ -240,7 +240,7 @@ TEST(BankGolden, DISABLED_DayOf2026)
               QStringLiteral("20100115032026SaldoMensal.txt"));
 }
 
-TEST(BankGolden, DISABLED_MonthlyBalanceByComplementaryCode)
+TEST(BankGolden, MonthlyBalanceByComplementaryCode)
 {
     {
         BankRun run(2024);
@@ -256,7 +256,7 @@ TEST(BankGolden, DISABLED_MonthlyBalanceByComplementaryCode)
     check(run, goldenByCode2022());
 }
 
-TEST(BankGolden, DISABLED_ConsolidatedExport)
+TEST(BankGolden, ConsolidatedExport)
 {
     // Every entity's accounts; the chamber's records carry its own unit.
     BankRun run(2026);

@@ -25,7 +25,7 @@ QStringList outline(const QStringList& lines)
 
 } // namespace
 
-TEST(BankReconciliation, DISABLED_PendingItemsOfTheMonth)
+TEST(BankReconciliation, PendingItemsOfTheMonth)
 {
     BankRun run(2026);
     const QStringList lines = run.run(kConciliacao);
@@ -39,7 +39,7 @@ TEST(BankReconciliation, DISABLED_PendingItemsOfTheMonth)
               (QStringList{"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1"}));
 }
 
-TEST(BankReconciliation, DISABLED_WhichAccountsAndElementsAreWritten)
+TEST(BankReconciliation, WhichAccountsAndElementsAreWritten)
 {
     const struct Case {
         const char* name;
@@ -73,7 +73,7 @@ TEST(BankReconciliation, DISABLED_WhichAccountsAndElementsAreWritten)
     }
 }
 
-TEST(BankReconciliation, DISABLED_ItemValuesBySignAndLayoutYear)
+TEST(BankReconciliation, ItemValuesBySignAndLayoutYear)
 {
     // 88's negative item: signed up to 2022, without sign from 2023; an
     // item with a credit and a debit is written with their sum.
@@ -92,7 +92,7 @@ TEST(BankReconciliation, DISABLED_ItemValuesBySignAndLayoutYear)
     }
 }
 
-TEST(BankReconciliation, DISABLED_TheDayIsTheReconciliationOfThatDay)
+TEST(BankReconciliation, TheDayIsTheReconciliationOfThatDay)
 {
     BankRun run(2026);
     run.setDay(3, 15);

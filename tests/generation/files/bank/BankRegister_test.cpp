@@ -34,7 +34,7 @@ struct Expected {
 
 } // namespace
 
-TEST(BankRegister, DISABLED_EachCheckLogsItsRows)
+TEST(BankRegister, EachCheckLogsItsRows)
 {
     const char* const kSolucaoAscii = "INFORME NO MODULO LAVRIS MENU CONTAS CORRENTES, MANUTENCAO";
     const char* const kSolucao = "INFORME NO MÓDULO LAVRIS MENU CONTAS CORRENTES, MANUTENÇÃO";
@@ -85,7 +85,7 @@ TEST(BankRegister, DISABLED_EachCheckLogsItsRows)
     }
 }
 
-TEST(BankRegister, DISABLED_WhatTheChecksLetThrough)
+TEST(BankRegister, WhatTheChecksLetThrough)
 {
     // A bank and a title both bad on one account show the bank's row only
     // (one row per type and identifier); a bank of zeros on a cash account,
@@ -106,7 +106,7 @@ TEST(BankRegister, DISABLED_WhatTheChecksLetThrough)
     EXPECT_EQ(recordOf(all, "0000000000901").mid(20, 9).toStdString(), "000" "000000");
 }
 
-TEST(BankRegister, DISABLED_ClosingIndicatorComparesDates)
+TEST(BankRegister, ClosingIndicatorComparesDates)
 {
     // "1" when the account is open or was closed on or before the period's
     // first day, "0" when it was closed later.
@@ -132,7 +132,7 @@ TEST(BankRegister, DISABLED_ClosingIndicatorComparesDates)
     }
 }
 
-TEST(BankRegister, DISABLED_AccountTypeCodeByLayoutYear)
+TEST(BankRegister, AccountTypeCodeByLayoutYear)
 {
     // The court ledger code of 88's detail and the type code each layout
     // year writes for it: exact codes up to 2022, prefixes from 2023.
@@ -157,7 +157,7 @@ TEST(BankRegister, DISABLED_AccountTypeCodeByLayoutYear)
     }
 }
 
-TEST(BankRegister, DISABLED_WhichPairsTheRelationListsByYearAndPeriod)
+TEST(BankRegister, WhichPairsTheRelationListsByYearAndPeriod)
 {
     // Up to 2024: every pair in January, the pairs of the accounts entered
     // in the period otherwise. 2025: every pair in January, the pairs whose

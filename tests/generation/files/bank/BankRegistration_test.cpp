@@ -81,7 +81,7 @@ TEST(BankRegistration, LayoutBoxes)
     }
 }
 
-TEST(BankRegistration, DISABLED_EachWriterServesTheYearsOfItsFile)
+TEST(BankRegistration, EachWriterServesTheYearsOfItsFile)
 {
     registerAllWriters();
     for (int year = 2020; year <= 2026; ++year)
@@ -91,7 +91,7 @@ TEST(BankRegistration, DISABLED_EachWriterServesTheYearsOfItsFile)
                 << year << " " << w.id;
 }
 
-TEST(BankRegistration, DISABLED_ProgressLabels)
+TEST(BankRegistration, ProgressLabels)
 {
     // Per writer of kWriters: 2020-2023, 2024, 2025-2026 ("" where the
     // layout has no such file).

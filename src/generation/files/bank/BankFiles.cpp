@@ -1,0 +1,911 @@
+#include "generation/files/bank/BankFiles.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
+#include <map>
+
+namespace bank {
+
+namespace {
+
+using namespace funcoes_tce;
+
+// How a layout year turns the court ledger code of an account into the
+// account type code of its records: exact codes up to 2021 and in 2022
+// (two tables), prefixes from 2023.
+enum class TypeCodes { Exact2020, Exact2022, Prefix };
+
+QString typeCode(const QString& column, TypeCodes codes)
+{
+    if (codes == TypeCodes::Prefix)
+        return QStringLiteral("CASE WHEN %1 LIKE '111115%' OR %1 LIKE '1112103%' THEN 7 ELSE 1 END").arg(column);
+    const bool y2022 = codes == TypeCodes::Exact2022;
+    return QStringLiteral("CASE %1 WHEN '111115000' THEN %2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4"
+                          " WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7%3 ELSE 1 END")
+        .arg(column, y2022 ? QStringLiteral("5") : QStringLiteral("2"),
+             y2022 ? QStringLiteral(" WHEN '111210300' THEN 5") : QString());
+}
+
+// The monthly balances of 2022 to 2025: the detail's code where it differs
+// from the account's, the account's otherwise.
+QString typeCodeOfDetailOrAccount(TypeCodes codes)
+{
+    return QStringLiteral("CASE WHEN w.balco_tce<>b.balco_tce THEN %1 ELSE %2 END")
+        .arg(typeCode(QStringLiteral("W.BALCO_TCE"), codes), typeCode(QStringLiteral("B.BALCO_TCE"), codes));
+}
+
+const std::vector<Fmt>& moneyChain(bool withSign)
+{
+    return withSign ? Chain::signedMoney : Chain::money;
+}
+
+QString text(const DbValue& v)
+{
+    return v.isNull() ? QString() : v.asString();
+}
+
+// The CNPJ of the account's fund when it has one, else its entity's.
+FieldSource accountCnpj()
+{
+    return Src::fn([](const RecordContext& ctx) {
+        const DbValue fundo = ctx.row.value(QStringLiteral("CGCFDO"));
+        return fundo.isNull() ? ctx.row.value(QStringLiteral("CGCEMP")) : fundo;
+    });
+}
+
+// The court unit of records that belong to no entity: the unit typed on
+// the screen.
+FieldSource unitWithoutEntity()
+{
+    return Src::fn([](const RecordContext& ctx) { return DbValue(ctx.dm->CodigoUnidadeGestora(0)); });
+}
+
+// A number of which the field keeps the first `n` digits (document and
+// transfer numbers longer than their fields).
+FieldSource firstDigits(const QString& column, int n)
+{
+    return Src::fn([column, n](const RecordContext& ctx) {
+        return DbValue(FormataNumero(text(ctx.row.value(column)), n).left(n));
+    });
+}
+
+FieldSource mesAno()
+{
+    return Src::fn([](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wMesAno : QString()); });
+}
+
+// The last field of the records: the entity's CNPJ from 2022, the period
+// piece before.
+RecordField lastField(bool cnpj, FieldSource source = accountCnpj())
+{
+    if (cnpj)
+        return {"cnpj", 14, Chain::cnpj, std::move(source)};
+    return {"complemento", 6, Chain::plain, Src::complemento()};
+}
+
+// The period condition of the register and the relation: the accounts
+// entered in the period, every account when the period starts in January.
+void enteredInPeriod(SqlText& t, const RunVariables& run)
+{
+    if (run.mesInicial() == QLatin1String("01")) {
+        t.fill(QStringLiteral("PERIODO"), QString());
+        return;
+    }
+    t.fill(QStringLiteral("PERIODO"),
+           QStringLiteral(" AND (DESCON.DT_INSERIR >= :DATAINICIAL AND DESCON.DT_INSERIR <= :DATAFINAL)"));
+    t.bindPeriod(run);
+}
+
+// The CNPJ of the court unit's first entity (by entity code): the one the
+// cash records carry, whichever entities have cash.
+QString firstEntityCnpj(Connection& host, const RunVariables& run)
+{
+    if (run.empresas.empty())
+        return QString();
+    const int first = *std::min_element(run.empresas.begin(), run.empresas.end());
+    return text(host.scalar(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"),
+                            {{QStringLiteral("EMPRESA"), DbValue(first)}}));
+}
+
+} // namespace
+
+// ===================================================== CadastroContaBancaria
+
+namespace {
+enum class RegisterQuery { Until2021, In2022, Since2023 };
+struct RegisterTexts {
+    const char* bancoInvalido;
+    const char* tituloInvalido;
+    const char* solucao;
+};
+const RegisterTexts kRegisterPlain{"NUMERO DO BANCO INVALIDO", "TITULO DA CONTA INVALIDO",
+                                   "INFORME NO MODULO LAVRIS MENU CONTAS CORRENTES, MANUTENCAO"};
+const RegisterTexts kRegisterAccented{"NÚMERO DO BANCO INVÁLIDO", "TITULO DA CONTA INVÁLIDO",
+                                      "INFORME NO MÓDULO LAVRIS MENU CONTAS CORRENTES, MANUTENÇÃO"};
+} // namespace
+
+struct CadastroContaBancariaFile::Settings {
+    FileEdition file;
+    RegisterQuery query;
+    TypeCodes codes;
+    RegisterTexts texts;
+};
+
+namespace {
+
+using RegisterSettings = CadastroContaBancariaFile::Settings;
+
+const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
+    {2025, 2026, {{"23. CADASTROCONTABANCARIA", 23, "CADASTROCONTABANCARIA"},
+                  RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterAccented}},
+    {2024, 2024, {{"23. CADASTROCONTABANCARIA", 7, "CADASTRO DE CONTA BANCARIA"},
+                  RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterPlain}},
+    {2023, 2023, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
+                  RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterPlain}},
+    {2022, 2022, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
+                  RegisterQuery::In2022, TypeCodes::Exact2022, kRegisterPlain}},
+    {2020, 2021, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
+                  RegisterQuery::Until2021, TypeCodes::Exact2020, kRegisterPlain}},
+}};
+
+RecordLayout registerRecord(bool cnpj)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"numero da conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"indicador de encerramento", 1, Chain::plain, Src::col(QStringLiteral("ENCERRADA"))},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"titulo da conta", 60, Chain::text, Src::col(QStringLiteral("RECUR"))},
+        {"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA"))},
+        lastField(cnpj),
+    };
+}
+
+} // namespace
+
+CadastroContaBancariaFile::CadastroContaBancariaFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kRegister.at(dm.year()).file), m_s(kRegister.at(dm.year())) {}
+
+std::vector<int> CadastroContaBancariaFile::years()
+{
+    return kRegister.years();
+}
+
+const RecordLayout& CadastroContaBancariaFile::record() const
+{
+    static const RecordLayout withCnpj = registerRecord(true);
+    static const RecordLayout until2021 = registerRecord(false);
+    return m_s.query == RegisterQuery::Until2021 ? until2021 : withCnpj;
+}
+
+SqlText CadastroContaBancariaFile::recordSource() const
+{
+    SqlText t;
+    if (m_s.query == RegisterQuery::Since2023) {
+        t.sql = QStringLiteral(
+            "SELECT DISTINCT RIGHT('0000000000000'||DESCON.CONTA,13) AS CONTA, DESCON.BANCO, DESCON.AGENCIA,"
+            " DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF(DESCON.BALCO LIKE '3111%','3111','3112') AS BALCO,"
+            " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO,"
+            " (SELECT FIRST 1 RECUR FROM DESCON R"
+            "   WHERE RIGHT('0000000000000'||R.CONTA,13) = RIGHT('0000000000000'||DESCON.CONTA,13)) AS RECUR"
+            " FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA"
+            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
+            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO"
+            " WHERE (1 = 1){PERIODO}{ENTIDADES}");
+    } else {
+        const bool in2022 = m_s.query == RegisterQuery::In2022;
+        t.sql = QStringLiteral("SELECT DISTINCT DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR,"
+                               " DESCON.EMPRESA, DESCON.DATA_ENCERRA, DESCON.BALCO, {TIPO} AS TIPOCONTA")
+              + (in2022 ? QStringLiteral(", B.CGC CGCEMP, C.CGC CGCFDO") : QString())
+              + QStringLiteral(" FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA")
+              + (in2022 ? QStringLiteral(" INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
+                                         " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO")
+                        : QString())
+              + QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
+    }
+    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("A.BALCO_TCE"), m_s.codes));
+    enteredInPeriod(t, run());
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), run());
+    return t;
+}
+
+void CadastroContaBancariaFile::checkRow(const Query& row, RowOutcome& out)
+{
+    const QString conta = text(row.value(QStringLiteral("CONTA")));
+    // A bank number of zeros is the court's "no bank", which only a cash
+    // account may have; a bank with no digits at all is written as zeros.
+    const QString banco = SomenteNumeros(text(row.value(QStringLiteral("BANCO"))));
+    const bool bancoZerado = !banco.isEmpty() && banco.count(QLatin1Char('0')) == banco.size();
+    const QString recur = text(row.value(QStringLiteral("RECUR")));
+    if (bancoZerado && !text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
+        out.fail(conta, QString::fromUtf8(m_s.texts.bancoInvalido), QString::fromUtf8(m_s.texts.solucao));
+    else if (recur.size() < 5)
+        out.fail(conta, QString::fromUtf8(m_s.texts.tituloInvalido), QString::fromUtf8(m_s.texts.solucao));
+    // "0" for an account closed after the period's first day, "1" for an
+    // open one or one closed before.
+    const DbValue encerra = row.value(QStringLiteral("DATA_ENCERRA"));
+    const bool fechadaDepois = !encerra.isNull() && encerra.asDate() > run().dataInicial;
+    out.set(QStringLiteral("ENCERRADA"), DbValue(fechadaDepois ? QStringLiteral("0") : QStringLiteral("1")));
+}
+
+// ====================================== RelacionamentoCCorrenteFontePagadora
+
+namespace {
+// Where the source of an account's detail comes from.
+enum class SourceOf { LinkCode, SourceTables, StnSource };
+// Which pairs a period lists: those of the accounts entered in it (every
+// pair in January), every pair in January and those that first moved in
+// the period otherwise, or those that first moved in the period.
+enum class PairsOf { Entered, JanuaryOrFirstMoved, FirstMoved };
+} // namespace
+
+struct RelacionamentoContaFonteFile::Settings {
+    FileEdition file;
+    SourceOf source;
+    PairsOf pairs;
+    TypeCodes codes;
+};
+
+namespace {
+
+using RelationSettings = RelacionamentoContaFonteFile::Settings;
+
+const FileEdition kRelation2020{"6. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADORA"};
+const FileEdition kRelation2024{"24. RELACIONAMENTOCONTACORRENTEFONTEPAGADORA"};
+
+const YearTable<RelationSettings> kRelation{"GerarRelacionamentoCCorrenteFontePagadora", {
+    {2026, 2026, {kRelation2024, SourceOf::StnSource, PairsOf::FirstMoved, TypeCodes::Prefix}},
+    {2025, 2025, {kRelation2024, SourceOf::SourceTables, PairsOf::JanuaryOrFirstMoved, TypeCodes::Prefix}},
+    {2024, 2024, {kRelation2024, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Prefix}},
+    {2023, 2023, {kRelation2020, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Prefix}},
+    {2022, 2022, {kRelation2020, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Exact2022}},
+    {2020, 2021, {kRelation2020, SourceOf::LinkCode, PairsOf::Entered, TypeCodes::Exact2020}},
+}};
+
+RecordLayout relationRecord(bool withCnpj)
+{
+    RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+    };
+    if (withCnpj) {
+        r.add({"identificador de uso", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+    } else {
+        r.add({"fonte", 4, Chain::plain, Src::col(QStringLiteral("FONTE"))});
+    }
+    r.add({"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA"))});
+    r.add(lastField(withCnpj));
+    return r;
+}
+
+// The record of account zero that opens the file: from 2022 the free
+// resources of use 1, group 500, with the CNPJ of the first row's entity;
+// up to 2021 as long as the data records, its fields lined up with theirs.
+RecordLayout relationOpening(bool withCnpj)
+{
+    RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
+    };
+    if (withCnpj) {
+        r.add({"identificador de uso", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
+        r.add({"grupo da fonte", 3, Chain::plain, Src::lit(QStringLiteral("500"))});
+    } else {
+        r.add({"fonte", 4, Chain::plain, Src::lit(QStringLiteral("0000"))});
+    }
+    r.add({"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
+    r.add(lastField(withCnpj, Src::col(QStringLiteral("CGCEMP"))));
+    return r;
+}
+
+} // namespace
+
+RelacionamentoContaFonteFile::RelacionamentoContaFonteFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kRelation.at(dm.year()).file), m_s(kRelation.at(dm.year())) {}
+
+std::vector<int> RelacionamentoContaFonteFile::years()
+{
+    return kRelation.years();
+}
+
+const RecordLayout& RelacionamentoContaFonteFile::record() const
+{
+    static const RecordLayout withCnpj = relationRecord(true);
+    static const RecordLayout until2021 = relationRecord(false);
+    return m_s.source == SourceOf::LinkCode ? until2021 : withCnpj;
+}
+
+SqlText RelacionamentoContaFonteFile::recordSource() const
+{
+    const RunVariables& r = run();
+    const bool firstMoved =
+        m_s.pairs == PairsOf::FirstMoved || (m_s.pairs == PairsOf::JanuaryOrFirstMoved && r.mesInicial() != QLatin1String("01"));
+    SqlText t;
+    QString& s = t.sql;
+    if (firstMoved)
+        s = QStringLiteral("WITH RECURSIVE MOV AS (SELECT FK_DESCON_DETALHE, MIN(CAST(DTLAN AS DATE)) AS PRIMEIRO"
+                           " FROM ORDCAI WHERE NOME NOT LIKE 'Saldo de Balanco' GROUP BY 1) ");
+    s += QStringLiteral("SELECT DISTINCT DESCON.EMPRESA, DESCON.CONTA, DESCON.AGENCIA, DESCON.BANCO, ");
+    switch (m_s.source) {
+    case SourceOf::LinkCode:
+        s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, {TIPO} AS TIPOCONTA"
+                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
+                            " LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
+                            " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO");
+        break;
+    case SourceOf::SourceTables:
+        s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
+                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
+                            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
+                            " LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
+                            " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
+                            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO");
+        break;
+    case SourceOf::StnSource:
+        s += QStringLiteral("SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 1 FOR 1) FONINDUSO,"
+                            " SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 3 FOR 3) FONGRUPO,"
+                            " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
+                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
+                            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
+                            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO");
+        break;
+    }
+    if (firstMoved) {
+        s += QStringLiteral(" INNER JOIN MOV ON MOV.FK_DESCON_DETALHE = DESCON_DETALHE.PK_DESCON_DETALHE"
+                            " WHERE (1 = 1){ENTIDADES}"
+                            " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) BETWEEN :DATAINICIAL AND :DATAFINAL");
+        t.bindPeriod(r);
+    } else {
+        s += QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
+        if (m_s.pairs == PairsOf::Entered)
+            enteredInPeriod(t, r);
+        else
+            t.fill(QStringLiteral("PERIODO"), QString());
+    }
+    // In a set order, so that the opening record's CNPJ is the lowest
+    // entity's and the file comes out the same at every run.
+    s += QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("DESCON_DETALHE.BALCO_TCE"), m_s.codes));
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), r);
+    return t;
+}
+
+void RelacionamentoContaFonteFile::prepare()
+{
+    m_first = true;
+}
+
+void RelacionamentoContaFonteFile::checkRow(const Query& row, RowOutcome&)
+{
+    if (!m_first)
+        return;
+    m_first = false;
+    static const RecordLayout withCnpj = relationOpening(true);
+    static const RecordLayout until2021 = relationOpening(false);
+    output().writeRecord(m_s.source == SourceOf::LinkCode ? until2021 : withCnpj, QueryRow(row));
+}
+
+// ================================================================= SaldoInicial
+
+struct SaldoInicialFile::Settings {
+    FileEdition file;
+    TypeCodes codes;
+    bool cnpj;        // the CNPJ columns and field (2022 on)
+    bool signedMoney;
+};
+
+namespace {
+
+const FileEdition kOpening2020{"29. SALDOINICIAL"};
+const FileEdition kOpening2024{"25. SALDOINICIAL"};
+
+const YearTable<SaldoInicialFile::Settings> kOpening{"GerarSaldoInicial", {
+    {2024, 2026, {kOpening2024, TypeCodes::Prefix, true, false}},
+    {2023, 2023, {kOpening2020, TypeCodes::Prefix, true, false}},
+    {2022, 2022, {kOpening2020, TypeCodes::Exact2022, true, true}},
+    {2020, 2021, {kOpening2020, TypeCodes::Exact2020, false, true}},
+}};
+
+// The balance records of the opening and monthly balances.
+RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(valueColumn)},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
+        lastField(cnpj),
+    };
+}
+
+} // namespace
+
+SaldoInicialFile::SaldoInicialFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kOpening.at(dm.year()).file), m_s(kOpening.at(dm.year())) {}
+
+std::vector<int> SaldoInicialFile::years()
+{
+    return kOpening.years();
+}
+
+const RecordLayout& SaldoInicialFile::record() const
+{
+    static const RecordLayout since2023 = balanceRecord(QStringLiteral("SALDOINICIAL"), true, false);
+    static const RecordLayout in2022 = balanceRecord(QStringLiteral("SALDOINICIAL"), true, true);
+    static const RecordLayout until2021 = balanceRecord(QStringLiteral("SALDOINICIAL"), false, true);
+    if (!m_s.cnpj)
+        return until2021;
+    return m_s.signedMoney ? in2022 : since2023;
+}
+
+SqlText SaldoInicialFile::recordSource() const
+{
+    const QString cnpjColumns = m_s.cnpj ? QStringLiteral(", E.CGC CGCEMP, C.CGC CGCFDO") : QString();
+    const QString cnpjJoins = m_s.cnpj ? QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA"
+                                                        " LEFT JOIN CADFUNDO C ON C.FUNDO = A.FUNDO")
+                                       : QString();
+    const QString cnpjGroup = m_s.cnpj ? QStringLiteral(", E.CGC, C.CGC") : QString();
+    // The bank accounts one by one, the cash accounts summed per entity,
+    // branch and bank.
+    auto half = [&](const QString& conta, bool cash, const QString& group) {
+        return QStringLiteral("SELECT A.EMPRESA, ") + conta
+               + QStringLiteral(", A.AGENCIA, A.BANCO, {TIPO} AS TIPOCONTA") + cnpjColumns
+               + QStringLiteral(", SUM(W.SALDOINICIAL) AS SALDOINICIAL"
+                                " FROM DESCON A INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA")
+               + cnpjJoins + QStringLiteral(" WHERE A.DTLAN <= :DATAFINAL AND A.BALCO ")
+               + (cash ? QStringLiteral("LIKE") : QStringLiteral("NOT LIKE"))
+               + QStringLiteral(" '3111%' AND A.DATA_ENCERRA IS NULL{ENTIDADES} GROUP BY ") + group + cnpjGroup;
+    };
+    SqlText t(half(QStringLiteral("A.CONTA"), false, QStringLiteral("A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, TIPOCONTA"))
+              + QStringLiteral(" UNION ALL ")
+              + half(QStringLiteral("CAST('000000000000' AS VARCHAR(12)) AS CONTA"), true,
+                     QStringLiteral("A.EMPRESA, A.AGENCIA, A.BANCO, TIPOCONTA")));
+    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("A"), run());
+    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    return t;
+}
+
+void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
+{
+    // A group whose details have no opening balance makes no record.
+    if (row.value(QStringLiteral("SALDOINICIAL")).isNull())
+        out.skip();
+}
+
+// =============================================== SaldoMensal, SaldoMensalCo
+
+namespace {
+// The type code of the monthly balances: of the detail (2020, 2021, 2026)
+// or of the detail where it differs from the account's (2022 to 2025).
+enum class BalanceType { Detail, DetailOrAccount };
+} // namespace
+
+struct MonthlyBalanceFile::Settings {
+    FileEdition file;
+    bool byCode;           // SaldoMensalCoConciliado
+    TypeCodes codes;
+    BalanceType type;
+    bool cnpj;             // 2022 on
+    bool signedMoney;      // 2020 to 2022
+    bool oncePerTypeCode;  // the account's balance once per type code (2023, 2024 by code)
+};
+
+namespace {
+
+using BalanceSettings = MonthlyBalanceFile::Settings;
+
+const FileEdition kMonthly2020{"30. SALDOMENSAL"};
+const FileEdition kMonthly2024{"26. SALDOMENSAL"};
+
+const YearTable<BalanceSettings> kMonthly{"GerarSaldoMensal", {
+    {2026, 2026, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
+    {2024, 2025, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
+    {2023, 2023, {kMonthly2020, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
+    {2022, 2022, {kMonthly2020, false, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
+    {2020, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
+}};
+
+const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", {
+    {2024, 2024, {{"47. SALDOMENSALCO"}, true, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, true}},
+    {2023, 2023, {{"45. SALDOMENSALCO"}, true, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, true}},
+    {2022, 2022, {{"45. SALDOMENSALCO"}, true, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
+}};
+
+// The cash record of the monthly balance: no account, branch or bank.
+RecordLayout cashRecord(bool cnpj, bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
+        lastField(cnpj, Src::col(QStringLiteral("CGC"))),
+    };
+}
+
+RecordLayout byCodeRecord(bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"mes e ano", 6, Chain::plain, mesAno()},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO"))},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
+        {"cnpj", 14, Chain::cnpj, accountCnpj()},
+    };
+}
+
+RecordLayout byCodeCashRecord(bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
+        {"mes e ano", 6, Chain::plain, mesAno()},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO"))},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
+        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC"))},
+    };
+}
+
+const RecordLayout& cashRecordOf(const BalanceSettings& s)
+{
+    static const RecordLayout until2021 = cashRecord(false, true);
+    static const RecordLayout in2022 = cashRecord(true, true);
+    static const RecordLayout since2023 = cashRecord(true, false);
+    static const RecordLayout byCodeSigned = byCodeCashRecord(true);
+    static const RecordLayout byCode = byCodeCashRecord(false);
+    if (s.byCode)
+        return s.signedMoney ? byCodeSigned : byCode;
+    if (!s.cnpj)
+        return until2021;
+    return s.signedMoney ? in2022 : since2023;
+}
+
+// The complementary code as a number (a blank one is no code, written as
+// zeros, rather than a failed conversion of the whole query).
+constexpr const char* kFonCodigo = "CAST(NULLIF(TRIM(B.FONCODIGO), '') AS INTEGER)";
+
+} // namespace
+
+MonthlyBalanceFile::MonthlyBalanceFile(GeneratorDataModule& dm, const Settings& s)
+    : CourtFileWriter(dm, s.file), m_s(s) {}
+
+SaldoMensalFile::SaldoMensalFile(GeneratorDataModule& dm) : MonthlyBalanceFile(dm, kMonthly.at(dm.year())) {}
+
+std::vector<int> SaldoMensalFile::years()
+{
+    return kMonthly.years();
+}
+
+SaldoMensalCoConciliadoFile::SaldoMensalCoConciliadoFile(GeneratorDataModule& dm)
+    : MonthlyBalanceFile(dm, kMonthlyByCode.at(dm.year())) {}
+
+std::vector<int> SaldoMensalCoConciliadoFile::years()
+{
+    return kMonthlyByCode.years();
+}
+
+const RecordLayout& MonthlyBalanceFile::record() const
+{
+    static const RecordLayout until2021 = balanceRecord(QStringLiteral("VALOR"), false, true);
+    static const RecordLayout in2022 = balanceRecord(QStringLiteral("VALOR"), true, true);
+    static const RecordLayout since2023 = balanceRecord(QStringLiteral("VALOR"), true, false);
+    static const RecordLayout byCodeSigned = byCodeRecord(true);
+    static const RecordLayout byCode = byCodeRecord(false);
+    if (m_s.byCode)
+        return m_s.signedMoney ? byCodeSigned : byCode;
+    if (!m_s.cnpj)
+        return until2021;
+    return m_s.signedMoney ? in2022 : since2023;
+}
+
+SqlText MonthlyBalanceFile::recordSource() const
+{
+    SqlText t;
+    QString& s = t.sql;
+    const QString tipo = m_s.type == BalanceType::Detail ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
+                                                          : typeCodeOfDetailOrAccount(m_s.codes);
+    const QString filter =
+        QStringLiteral(" WHERE (B.DATA_ENCERRA IS NULL) AND (A.GRUPO = 0) AND (B.BALCO NOT LIKE '3111%'){ENTIDADES}");
+    if (!m_s.byCode && !m_s.cnpj) {
+        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,"
+                           " CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
+                           " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                           " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
+                           " WHERE (B.DATA_ENCERRA IS NULL) AND (W.DATA_ENCERRA IS NULL) AND (A.GRUPO = 0)"
+                           " AND (B.BALCO NOT LIKE '3111%'){ENTIDADES} ORDER BY B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO");
+    } else if (!m_s.byCode) {
+        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,"
+                           " E.CGC CGCEMP, C.CGC CGCFDO, CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
+                           " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                           " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
+                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                           " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
+            + filter + QStringLiteral(" ORDER BY EMPRESA, CONTA, AGENCIA, BANCO");
+    } else if (!m_s.oncePerTypeCode) {
+        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} TIPOCONTA, B.FONGRUPO, ")
+            + QLatin1String(kFonCodigo)
+            + QStringLiteral(" FONCODIGO, E.CGC CGCEMP, C.CGC CGCFDO, CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
+                             " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                             " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
+                             " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
+            + filter + QStringLiteral(" ORDER BY EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO");
+    } else {
+        // The account's balance lines summed once per type code, however
+        // many details of that code it has.
+        s = QStringLiteral("SELECT B.EMPRESA, RIGHT('0000000000000'||B.CONTA,13) CONTA, B.AGENCIA, B.BANCO,"
+                           " T.TIPOCONTA, B.FONGRUPO, ")
+            + QLatin1String(kFonCodigo)
+            + QStringLiteral(" FONCODIGO, E.CGC CGCEMP, C.CGC CGCFDO,"
+                             " CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
+                             " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                             " INNER JOIN (SELECT DISTINCT W.CONTA, CASE WHEN W.BALCO_TCE <> D.BALCO_TCE THEN {TIPOW}"
+                             " ELSE {TIPOD} END AS TIPOCONTA FROM DESCON_DETALHE W INNER JOIN DESCON D"
+                             " ON D.CONTA = W.CONTA) T ON T.CONTA = B.CONTA"
+                             " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
+            + filter
+            + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 ORDER BY EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO");
+        t.fill(QStringLiteral("TIPOW"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
+        t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("D.BALCO_TCE"), m_s.codes));
+    }
+    if (s.contains(QLatin1String("{TIPO}")))
+        t.fill(QStringLiteral("TIPO"), tipo);
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    return t;
+}
+
+void MonthlyBalanceFile::prepare()
+{
+    m_hadRows = true;
+}
+
+void MonthlyBalanceFile::end()
+{
+    // The cash accounts follow the bank accounts, never alone.
+    if (!m_hadRows)
+        return;
+    SqlText t;
+    if (!m_s.cnpj) {
+        t.sql = QStringLiteral("SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
+                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES}");
+    } else if (!m_s.byCode) {
+        t.sql = QStringLiteral("SELECT B.EMPRESA, E.CGC, CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
+                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                               " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES} GROUP BY B.EMPRESA, E.CGC");
+    } else {
+        t.sql = QStringLiteral("SELECT B.EMPRESA, B.FONGRUPO, B.FONCODIGO, E.CGC,"
+                               " CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
+                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                               " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES}"
+                               " GROUP BY B.EMPRESA, B.FONGRUPO, B.FONCODIGO, E.CGC");
+    }
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    Query q(host(), t.sql);
+    q.setParams(t.params);
+
+    // One cash record per key (the source and complementary code by code,
+    // the one cash record otherwise), the entities' rows summed, with the
+    // CNPJ of the unit's first entity.
+    std::map<std::pair<QString, QString>, Decimal> sums;
+    for (q.open(); !q.eof(); q.next()) {
+        std::pair<QString, QString> key;
+        if (m_s.byCode)
+            key = {FormataNumero(text(q.value(QStringLiteral("FONGRUPO"))), 3),
+                   FormataNumero(text(q.value(QStringLiteral("FONCODIGO"))), 4)};
+        sums[key] = sums[key] + q.value(QStringLiteral("VALOR")).asDecimal();
+    }
+    q.close();
+    if (sums.empty())
+        return;
+    const QString cnpj = m_s.cnpj ? firstEntityCnpj(host(), run()) : QString();
+    for (const auto& [key, valor] : sums) {
+        MapRow row;
+        row.set(QStringLiteral("FONGRUPO"), DbValue(key.first));
+        row.set(QStringLiteral("FONCODIGO"), DbValue(key.second));
+        row.set(QStringLiteral("VALOR"), DbValue(valor));
+        row.set(QStringLiteral("CGC"), DbValue(cnpj));
+        output().writeRecord(cashRecordOf(m_s), row);
+    }
+    output().rowDone();
+}
+
+// ======================================================== ConciliacaoBancaria
+
+struct ConciliacaoBancariaFile::Settings {
+    FileEdition file;
+    TypeCodes codes;
+    bool cnpj;
+    bool signedMoney;
+};
+
+namespace {
+
+const FileEdition kReconciliation2020{"28. CONCILIACAOBANCARIA"};
+const FileEdition kReconciliation2024{"27. CONCILIACAOBANCARIA"};
+
+const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConciliacaoBancaria", {
+    {2024, 2026, {kReconciliation2024, TypeCodes::Prefix, true, false}},
+    {2023, 2023, {kReconciliation2020, TypeCodes::Prefix, true, false}},
+    {2022, 2022, {kReconciliation2020, TypeCodes::Exact2022, true, true}},
+    {2020, 2021, {kReconciliation2020, TypeCodes::Exact2020, false, true}},
+}};
+
+RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+        {"sequencial", 8, Chain::number, Src::col(QStringLiteral("SEQUENCIAL"))},
+        {"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
+        {"descricao", 150, Chain::plain, Src::col(QStringLiteral("NOME"))},
+        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
+        {"documento", 6, Chain::plain, Src::col(QStringLiteral("CHEQN"))},
+        {"zeros", 11, Chain::plain, Src::lit(QStringLiteral("00000000000"))},
+        {"valor", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
+        lastField(cnpj),
+    };
+}
+
+} // namespace
+
+ConciliacaoBancariaFile::ConciliacaoBancariaFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kReconciliation.at(dm.year()).file), m_s(kReconciliation.at(dm.year())) {}
+
+std::vector<int> ConciliacaoBancariaFile::years()
+{
+    return kReconciliation.years();
+}
+
+const RecordLayout& ConciliacaoBancariaFile::record() const
+{
+    static const RecordLayout until2021 = reconciliationRecord(false, true);
+    static const RecordLayout in2022 = reconciliationRecord(true, true);
+    static const RecordLayout since2023 = reconciliationRecord(true, false);
+    if (!m_s.cnpj)
+        return until2021;
+    return m_s.signedMoney ? in2022 : since2023;
+}
+
+SqlText ConciliacaoBancariaFile::recordSource() const
+{
+    const QString cnpjColumns = m_s.cnpj ? QStringLiteral(", E.CGC CGCEMP, C.CGC CGCFDO") : QString();
+    const QString cnpjJoins = m_s.cnpj ? QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
+                                                        " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
+                                       : QString();
+    // The pending items (groups 1 to 4) and the statement balance line
+    // (group 0), whose value is written as zero.
+    auto half = [&](const QString& condition, const QString& valor, const QString& saldo) {
+        return QStringLiteral("SELECT DISTINCT B.EMPRESA, A.CONTA, CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'"
+                              " WHEN 2 THEN '5' WHEN 3 THEN '3' WHEN 4 THEN '4' END AS GRUPO, A.NOME,"
+                              " COALESCE(A.DTLAN, CAST(:DATAFINAL AS DATE)) AS DTLAN, A.CHEQN, ")
+               + valor + QStringLiteral(", ") + saldo
+               + QStringLiteral(", B.BALCO, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA") + cnpjColumns
+               + QStringLiteral(" FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+                                " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA")
+               + cnpjJoins + QStringLiteral(" WHERE ") + condition
+               + QStringLiteral(" AND (B.DATA_ENCERRA IS NULL) AND (W.DATA_ENCERRA IS NULL)"
+                                " AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}");
+    };
+    SqlText t(half(QStringLiteral("((A.GRUPO > 0) AND (A.GRUPO <= 4))"),
+                   QStringLiteral("(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0)) AS VALOR"),
+                   QStringLiteral("CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS SALDO"))
+              + QStringLiteral(" UNION ")
+              + half(QStringLiteral("(A.GRUPO = 0)"), QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VALOR"),
+                     QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS SALDO"))
+              + QStringLiteral(" ORDER BY 1, 2, 5, 3 DESC"));
+    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    return t;
+}
+
+void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
+{
+    if (text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
+        out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0000000000000")));
+    const QString nome = LimpaTexto(text(row.value(QStringLiteral("NOME"))));
+    out.set(QStringLiteral("NOME"), DbValue(nome.isEmpty() ? QStringLiteral("SEM DESCRICAO") : nome));
+    const DbValue data = row.value(QStringLiteral("DTLAN"));
+    out.set(QStringLiteral("DTLAN"), DbValue(data.isNull() || !data.asDate().isValid() ? run().dataFinal : data.asDate()));
+    const QString cheque = text(row.value(QStringLiteral("CHEQN"))).trimmed();
+    out.set(QStringLiteral("CHEQN"), DbValue(cheque.isEmpty() ? QStringLiteral("000000") : FormataNumero(cheque, 6).left(6)));
+    // The statement balance line carries its balance column, the items
+    // their amount.
+    const QString grupo = text(row.value(QStringLiteral("GRUPO")));
+    out.set(QStringLiteral("VALOR"),
+            row.value(grupo == QLatin1String("1") ? QStringLiteral("SALDO") : QStringLiteral("VALOR")));
+    out.set(QStringLiteral("SEQUENCIAL"), DbValue(QString::number(++m_sequence)));
+}
+
+// ============================================ MovimentacaoEntreContasBancarias
+
+struct MovimentacaoEntreContasFile::Settings {
+    FileEdition file;
+};
+
+namespace {
+
+const YearTable<MovimentacaoEntreContasFile::Settings> kTransfers{"GerarMovimentacaoEntreContasBancarias", {
+    {2025, 2026, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
+}};
+
+} // namespace
+
+MovimentacaoEntreContasFile::MovimentacaoEntreContasFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kTransfers.at(dm.year()).file), m_s(kTransfers.at(dm.year())) {}
+
+std::vector<int> MovimentacaoEntreContasFile::years()
+{
+    return kTransfers.years();
+}
+
+const RecordLayout& MovimentacaoEntreContasFile::record() const
+{
+    static const RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O"))},
+        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O"))},
+        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O"))},
+        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O"))},
+        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D"))},
+        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D"))},
+        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D"))},
+        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D"))},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
+        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7)},
+    };
+    return r;
+}
+
+SqlText MovimentacaoEntreContasFile::recordSource() const
+{
+    SqlText t(QStringLiteral(
+        "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
+        " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
+        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D"
+        " FROM TRANSFERENCIA T INNER JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
+        " INNER JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
+        " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)"
+        " ORDER BY T.NTRANSF"));
+    t.fill(QStringLiteral("TIPOO"), typeCode(QStringLiteral("DO.BALCO_TCE"), TypeCodes::Prefix));
+    t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("DD.BALCO_TCE"), TypeCodes::Prefix));
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DO"), run());
+    t.bindPeriod(run());
+    return t;
+}
+
+} // namespace bank

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "generation/CourtFileWriter.h"
+
+#include <vector>
+
+// The bank-account and balance files: the register of the accounts, their
+// relation to the sources of funds, the opening and monthly balances (the
+// latter also by complementary code, 2022 to 2024), the bank reconciliation
+// and the transfers between accounts (from 2025). One class per file, its
+// layout years' differences in its table of editions (BankFiles.cpp).
+namespace bank {
+
+// The writer ids of the family, in the order of their boxes.
+const std::vector<QString>& bankWriterIds();
+
+// "CadastroContaBancaria.txt": the accounts entered in the period (every
+// account in January), with the court's checks of bank and title.
+class CadastroContaBancariaFile : public CourtFileWriter {
+public:
+    explicit CadastroContaBancariaFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+    struct Settings;
+
+private:
+    const Settings& m_s;
+};
+
+// "RelacionamentoCCorrenteFontePagadora.txt": each account's sources, after
+// a fixed record of account zero.
+class RelacionamentoContaFonteFile : public CourtFileWriter {
+public:
+    explicit RelacionamentoContaFonteFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+    struct Settings;
+
+private:
+    const Settings& m_s;
+    bool m_first = false;
+};
+
+// "SaldoInicial.txt": the opening balances of the open accounts, the cash
+// accounts summed per entity, branch and bank.
+class SaldoInicialFile : public CourtFileWriter {
+public:
+    explicit SaldoInicialFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+    struct Settings;
+
+private:
+    const Settings& m_s;
+};
+
+// "SaldoMensal.txt" and "SaldoMensalCoConciliado.txt": the reconciled
+// statement balances of the bank accounts on the period's last day, then
+// the cash accounts' balance (one record per key of the cash record, the
+// rows sharing it summed).
+class MonthlyBalanceFile : public CourtFileWriter {
+public:
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    void prepare() override;
+    void end() override;
+    struct Settings;
+
+protected:
+    MonthlyBalanceFile(GeneratorDataModule& dm, const Settings& s);
+
+private:
+    const Settings& m_s;
+    bool m_hadRows = false;
+};
+
+class SaldoMensalFile : public MonthlyBalanceFile {
+public:
+    explicit SaldoMensalFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+};
+
+// 2022 to 2024: by source and complementary code.
+class SaldoMensalCoConciliadoFile : public MonthlyBalanceFile {
+public:
+    explicit SaldoMensalCoConciliadoFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+};
+
+// "ConciliacaoBancaria.txt": the pending items of each open account's
+// reconciliation on the period's last day, and its statement balance line.
+class ConciliacaoBancariaFile : public CourtFileWriter {
+public:
+    explicit ConciliacaoBancariaFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+    struct Settings;
+
+private:
+    const Settings& m_s;
+    int m_sequence = 0;
+};
+
+// "MovimentacaoEntreContasBancarias.txt" (2025 on): the period's transfers
+// between accounts, from the origin's entity.
+class MovimentacaoEntreContasFile : public CourtFileWriter {
+public:
+    explicit MovimentacaoEntreContasFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+    SqlText recordSource() const override;
+    const RecordLayout& record() const override;
+    struct Settings;
+
+private:
+    const Settings& m_s;
+};
+
+} // namespace bank
