@@ -1,6 +1,7 @@
 #include "relationships/gui/RelationshipScreens.h"
 
 #include "platform/services/Errors.h"
+#include "relationships/gui/TDestravarRegistros.h"
 #include "relationships/gui/TFSagreEntidade.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
@@ -29,5 +30,8 @@ void registerRelationshipScreens()
     });
     ScreenRegistry::add(QStringLiteral("TfrmFarmacia"), [](QWidget* owner, int) -> QWidget* {
         return abreTela<TfrmFarmacia>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TDestravarRegistros"), [](QWidget* owner, int) -> QWidget* {
+        return abreTela<TDestravarRegistros>(dataModule().Conexao, owner);
     });
 }

@@ -55,7 +55,7 @@ protected:
         window.reset();
         data.reset();
         tdm.reset();
-        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia"})
+        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TDestravarRegistros", "TfrmAcerto"})
             ScreenRegistry::remove(QString::fromLatin1(name));
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
@@ -184,4 +184,24 @@ TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
     EXPECT_EQ(tdm->cdsempresa.recordCount(), 3);
     EXPECT_EQ(tdm->cdsempresa.fieldCount(), columns);
     EXPECT_TRUE(tdm->cdsempresa.commandText().isEmpty());
+}
+
+// "Destravar Registros" of the SAGRES utilities: the question gives the
+// counts of the day, the report what changed, and the window stays open.
+TEST_F(FromMainWindow, RecordUnlock)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([this, &shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->pNome->text(), QStringLiteral("  Retirar Trava dos Registros"));
+        msgs->queueAnswer(BtnYes);
+        w->btnOK->click();
+        EXPECT_TRUE(w->isVisible());
+        key(Qt::Key_Escape);
+    });
+    window->DestravarRegistros1->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(msgs->texts().size(), 2);
+    EXPECT_TRUE(msgs->texts()[0].startsWith(QStringLiteral("Retirar a trava dos registros de ")));
+    EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Arquivos Destravados Com Sucesso!")));
 }
