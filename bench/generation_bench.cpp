@@ -1,21 +1,31 @@
-// Generation benchmark: builds a synthetic exercise of a chosen size in a
-// temporary embedded database and runs one period's generation of a layout
-// year without a window, through the same writers as the program. For each
-// file it prints the rows, the writer's time, the time the database alone
-// takes to deliver the same rows (the query drained with nothing done per
-// row) and their ratio; at the end the run's peak memory.
+// Generation benchmark: runs one period's generation of a layout year
+// without a window, through the same writers as the program, either on a
+// synthetic exercise of a chosen size built in a temporary embedded
+// database, or on the exercise that DIR/ZOBE.INI names (the demo, or a copy
+// of a real municipality's). For each file it prints the rows, the writer's
+// time, the time the database alone takes to deliver the same rows (the
+// query drained with nothing done per row) and their ratio; at the end the
+// run's peak memory.
 //
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
+//   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
-// LOG_ERROS.XML are kept in DIR.
+// LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
+// else the one last used in the generator (TCEPBPARAM.INI), else the first
+// entity's; the files are those of that unit's entities, as the generator
+// writes them.
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
+#include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
+#include "platform/os/AppPaths.h"
+#include "shell/ConfigPaths.h"
 
 #include <functional>
 
@@ -50,7 +60,9 @@ void fail(const char* message)
 {
     std::fprintf(stderr, "%s\n", message);
     std::fprintf(stderr, "uso: generation_bench --year AAAA --period ploa|orcamento|01..12|dd/mm "
-                         "--size small|large [--out PASTA]\n");
+                         "--size small|large [--out PASTA]\n"
+                         "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
+                         "[--unidade CODIGO] [--out PASTA]\n");
     std::exit(2);
 }
 
@@ -225,16 +237,17 @@ void buildExpenditure(Connection& c, const Size& s, int year)
 // in a list of its own, run after the budget files in main().
 struct BenchFile {
     QString writer;
-    std::function<budget::SqlText(const RunVariables&)> source;
+    std::function<SqlText(GeneratorDataModule&)> source;
 };
 
-std::vector<BenchFile> budgetFiles(int year)
+// Files of the one writer shape: their record source is the writer's own.
+std::vector<BenchFile> courtFiles(const std::vector<QString>& ids)
 {
     std::vector<BenchFile> files;
-    for (const auto& w : budget::makeBudgetWriters(year)) {
-        const QString id = w->writerName();
-        files.push_back({id, [id, year](const RunVariables& run) {
-                             return budget::makeBudgetWriter(id, year)->recordSource(run);
+    for (const QString& id : ids) {
+        files.push_back({id, [id](GeneratorDataModule& dm) {
+                             const auto w = WriterRegistry::instance().make(dm, id);
+                             return w ? w->recordSource() : SqlText();
                          }});
     }
     return files;
@@ -248,42 +261,104 @@ std::vector<BenchFile> expenditureFiles(int year)
     std::vector<BenchFile> files;
     for (int i = 0; i < 8; ++i) {
         const auto file = static_cast<ExpenditureFile>(i);
-        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](const RunVariables& run) {
+        files.push_back({QString::fromLatin1(kWriters[i]), [file, year](GeneratorDataModule& dm) {
                              const ExpenditureLayout* l = expenditureLayout(file, year);
-                             budget::SqlText t;
+                             SqlText t;
                              t.sql = QString::fromUtf8(l->sql);
                              t.sql.replace(QStringLiteral("%ENTIDADE%"),
-                                           run.wConsolidado ? QString()
-                                                            : QStringLiteral(" AND (%1.EMPRESA IN(%2))")
-                                                                  .arg(QLatin1String(entityAlias(file)), run.wListaEmpresas));
+                                           entityCondition(QLatin1String(entityAlias(file)), dm.vars(), t.params));
                              t.sql.replace(QStringLiteral("%VALIDOS%"), QString());
-                             t.params = {{QStringLiteral("DATAI"), run.dataInicial},
-                                         {QStringLiteral("DATAF"), run.dataFinal}};
+                             t.bind(QStringLiteral("DATAI"), dm.vars().dataInicial);
+                             t.bind(QStringLiteral("DATAF"), dm.vars().dataFinal);
                              return t;
                          }});
     }
     return files;
 }
 
+// The court unit and the entities a run exports.
+struct Unit {
+    QString code;
+    std::vector<int> entities;
+    bool consolidated = false;
+    bool otherKind = false;      // the first entity is of kind 1 (the chamber)
+    QString commitmentFormat = QStringLiteral("P");
+};
+
 // The run variables the driver sets before the first writer.
 void prepareRun(GeneratorDataModule& dm, const QString& folder, const QDate& first, const QDate& last,
-                int index, int entities)
+                int index, const Unit& unit)
 {
     RunVariables& v = dm.vars();
     v = RunVariables();
     v.wCaminho = folder + QLatin1Char('/');
-    v.wUnidadeGestora = QStringLiteral("201001");
+    v.wUnidadeGestora = unit.code;
     v.wExercicio = QString::number(dm.year());
     v.wDiario = index == -1;
     v.setPeriodo(first, last, index);
     v.wPrefixo = v.wUnidadeGestora + codigoPeriodo(v.wDiario, index, last, dm.layout().ploaPeriodCodeIsMonthYear);
     v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
-    v.wConsolidado = true;
-    std::vector<int> codes;
-    for (int i = 1; i <= entities; ++i)
-        codes.push_back(i);
-    v.setEmpresas(codes);
+    v.wConsolidado = unit.consolidated;
+    v.wEntidadeOutroTipo = unit.otherKind;
+    v.wFormatoEmpenho = unit.commitmentFormat;
+    if (!unit.entities.empty())
+        v.wEmpresa = QString::number(unit.entities.front());
+    v.setEmpresas(unit.entities);
     dm.resetErrorLog();
+}
+
+// The exercise DIR/ZOBE.INI names, as the program finds it.
+struct HomeExercise {
+    int year = 0;
+    QString database;
+    QString dataFolder;
+    QString tablesFolder;
+};
+
+HomeExercise openHome(const QString& home)
+{
+    if (!QFile::exists(QDir(home).filePath(QStringLiteral("ZOBE.INI"))))
+        fail("--home: a pasta não tem ZOBE.INI");
+    AppPaths::setProgramFolder(QDir(home).absolutePath());
+    HomeExercise h;
+    bool ok = false;
+    h.year = LeZobeIni(QStringLiteral("ano")).trimmed().toInt(&ok);
+    if (!ok)
+        fail("--home: o ZOBE.INI não informa um exercício (chave ano)");
+    h.database = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOBE%1.FDB").arg(h.year);
+    h.dataFolder = RetornaCaminho(QStringLiteral("D"));
+    h.tablesFolder = RetornaCaminho(QStringLiteral("TD"));
+    return h;
+}
+
+// The court unit to export: the one asked for, else the generator's last,
+// else the first entity's; with its entities, as the driver lists them.
+Unit unitOf(Connection& host, QString code, const QString& dataFolder)
+{
+    if (code.isEmpty())
+        code = TCEPBParam(dataFolder).unidade().trimmed();
+    if (code.isEmpty()) {
+        const DbValue first = host.scalar(QStringLiteral(
+            "SELECT FIRST 1 CODAUDESP FROM TABEMPRESA WHERE CODAUDESP IS NOT NULL ORDER BY EMPRESA"));
+        code = first.isNull() ? QString() : first.asString().trimmed();
+    }
+    bool ok = false;
+    const int number = code.toInt(&ok);
+    if (!ok)
+        fail("--unidade: informe o código do SAGRES da unidade gestora (somente números)");
+    Unit u;
+    u.code = code;
+    Query q(host, QStringLiteral("SELECT EMPRESA, TIPO FROM TABEMPRESA WHERE CODAUDESP = :U ORDER BY EMPRESA"));
+    q.setParam(QStringLiteral("U"), number);
+    for (q.open(); !q.eof(); q.next()) {
+        if (u.entities.empty())
+            u.otherKind = !q.value("TIPO").isNull() && q.value("TIPO").asString().trimmed() == QLatin1String("1");
+        u.entities.push_back(static_cast<int>(q.value("EMPRESA").asInt()));
+    }
+    const DbValue format = host.scalar(QStringLiteral("SELECT FIRST 1 COALESCE(FORMATO_EMP, 'P') FROM CADCLI"));
+    if (!format.isNull())
+        u.commitmentFormat = format.asString().trimmed();
+    return u;
 }
 
 long peakMemoryKb()
@@ -302,6 +377,8 @@ int main(int argc, char** argv)
     QString period;
     const Size* size = nullptr;
     QString out;
+    QString home;
+    QString unidade;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -313,12 +390,24 @@ int main(int argc, char** argv)
             ++i;
         }
         else if (a == QLatin1String("--out")) { out = v; ++i; }
+        else if (a == QLatin1String("--home")) { home = v; ++i; }
+        else if (a == QLatin1String("--unidade")) { unidade = v; ++i; }
         else fail("argumento desconhecido");
+    }
+    HomeExercise exerciseHome;
+    if (!home.isEmpty()) {
+        exerciseHome = openHome(home);
+        if (year == 0)
+            year = exerciseHome.year;
+        else if (year != exerciseHome.year)
+            fail("--year: o exercício do ZOBE.INI é outro");
+        if (size)
+            fail("--size: não se usa com --home");
+    } else if (!size) {
+        fail("--size: small ou large");
     }
     if (year < 2020 || year > 2026)
         fail("--year: um ano de leiaute de 2020 a 2026");
-    if (!size)
-        fail("--size: small ou large");
     int index = 0;
     QDate first;
     QDate last;
@@ -345,22 +434,45 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    ExerciseFixture exercise(year);
-    Connection& host = exercise.host();
-    buildBudget(host, *size, year);
-    buildExpenditure(host, *size, year);
-    std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
-                clock.elapsed() / 1000.0, qPrintable(period));
+    std::unique_ptr<ExerciseFixture> synthetic;
+    std::unique_ptr<Connection> homeConnection;
+    Unit unit;
+    if (home.isEmpty()) {
+        synthetic = std::make_unique<ExerciseFixture>(year);
+        buildBudget(synthetic->host(), *size, year);
+        buildExpenditure(synthetic->host(), *size, year);
+        std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
+                    clock.elapsed() / 1000.0, qPrintable(period));
+        unit.code = QStringLiteral("201001");
+        unit.consolidated = true;
+        for (int i = 1; i <= size->entities; ++i)
+            unit.entities.push_back(i);
+    } else {
+        homeConnection = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(exerciseHome.database));
+        try {
+            homeConnection->open();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Não foi possível abrir %s: %s\n", qPrintable(exerciseHome.database), e.what());
+            return 1;
+        }
+        unit = unitOf(*homeConnection, unidade, exerciseHome.dataFolder);
+        std::printf("Exercício %d de %s, unidade gestora %s (%zu entidade(s)); período %s\n", year,
+                    qPrintable(QDir(home).absolutePath()), qPrintable(unit.code), unit.entities.size(),
+                    qPrintable(period));
+    }
+    Connection& host = synthetic ? synthetic->host() : *homeConnection;
 
     registerAllWriters();
     auto dm = createGeneratorDataModule(year, host);
     dm->setDataFolder(folder);
-    prepareRun(*dm, folder, first, last, index, size->entities);
+    if (!home.isEmpty())
+        dm->setCodeTablesFolder(exerciseHome.tablesFolder);
+    prepareRun(*dm, folder, first, last, index, unit);
 
     std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
     double totalWriter = 0;
     double totalQuery = 0;
-    const auto drain = [&host](const budget::SqlText& t) {
+    const auto drain = [&host](const SqlText& t) {
         long rows = 0;
         Query q(host, t.sql);
         q.setParams(t.params);
@@ -369,7 +481,7 @@ int main(int argc, char** argv)
         return rows;
     };
     constexpr int kRounds = 3; // best of three, for both timings
-    std::vector<BenchFile> files = budgetFiles(year);
+    std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : expenditureFiles(year))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
@@ -382,7 +494,7 @@ int main(int argc, char** argv)
         long rows = 0;
         for (int round = 0; round < kRounds; ++round) {
             // The statement drained with nothing done per row ...
-            const budget::SqlText t = f.source(dm->vars());
+            const SqlText t = f.source(*dm);
             clock.restart();
             rows = drain(t);
             queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);

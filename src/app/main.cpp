@@ -12,6 +12,7 @@
 #include "shell/ErrorHandlerInstall.h"
 #include "shell/SaveErrorInterpreter.h"
 #include "shell/TdmMainWindowData.h"
+#include "shell/gui/ProgramStart.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/gui/ZobeApplication.h"
@@ -46,21 +47,16 @@ int main(int argc, char** argv)
     setSaveErrorInterpreter([](const QString& text) { TrataErroGravacao(text); });
 
     ScreenRegistry::registerScreens();
+    ProgramStart::idiomaPortugues(app);
     installLookAndFeel(app);
 
     // The shared data module comes first: it finds the configuration, opens
     // the exercise's database and loads the client register and the rules
     // object. When the database cannot be reached it has told the user and
     // asked for the end of the program.
-    std::unique_ptr<Tdm> dataModule;
-    try {
-        dataModule = std::make_unique<Tdm>();
-    } catch (const Abort&) {
-        return messages().endRequested() ? 1 : 0;
-    } catch (const std::exception& e) {
-        messages().error(QString::fromUtf8(e.what()));
+    std::unique_ptr<Tdm> dataModule = ProgramStart::criaModuloDeDados();
+    if (!dataModule)
         return 1;
-    }
     // After a lost connection the global handler reopens the host database.
     setHostConnectionProvider([] { return dm ? &dm->Conexao : nullptr; });
     // The database engine has set signal handlers of its own by now.

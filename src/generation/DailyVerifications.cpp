@@ -1,6 +1,8 @@
-// The daily verifications of the generator (VerificarConsistencia): payments
-// from another source than their commitment (V004) and bank accounts whose
-// reconciliation does not balance (V006).
+// The verifications of the generator (VerificarConsistencia): for a month,
+// its commitments and revenue against the accounting ledger and the
+// ledger's balance (V001 to V003); for a day, payments from another source
+// than their commitment (V004) and bank accounts whose reconciliation does
+// not balance (V006).
 
 #include "generation/GeneratorDriver.h"
 
@@ -63,7 +65,64 @@ const char* kPendencias =
     " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA "
     "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
 
+const char* kV001Empenhado =
+    " select cast(coalesce(sum(a.vadem),0) as numeric(14,2)) as valorempenhado  from despes a "
+    " inner join desdis b on b.ficha = a.ficha  where extract(month from a.datae) = :MES "
+    "   and b.extra = 'N'    and b.empresa = :EMPRESA ";
+const char* kV001Diario =
+    " select cast(sum(debit - credi) as numeric(14,2)) as valordiario from  condia_tce "
+    " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
+const char* kV002Receita =
+    " select cast(coalesce(sum(a.varec),0) as numeric(14,2)) as valorreceita  from receit a "
+    " inner join recdis b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
+    "   and b.extra = 'N'    and b.empresa = :EMPRESA ";
+const char* kV002Diario =
+    " select cast(sum(credi - debit) as numeric(14,2)) as valordiario  from condia_tce "
+    " where (balco like '6212%' or balco like '6213%')    and extract(month from datae) = :MES "
+    "   and ug = :EMPRESA ";
+const char* kV003Saldo =
+    " select cast(sum(a.debit) - sum(a.credi) as numeric(14,2)) as saldo  from condia_tce a "
+    "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
+
+// An amount as the checks write it: two decimals, no thousands separator.
+QString simples(const Decimal& d)
+{
+    return BrazilianFormat::number(d, 2, false);
+}
+
 } // namespace
+
+Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
+{
+    const DbValue v = m_ctx.host->scalar(QString::fromLatin1(sql),
+                                         {{QStringLiteral("MES"), DbValue(Mes.toInt())},
+                                          {QStringLiteral("EMPRESA"), DbValue(Empresa.toInt())}});
+    return v.isNull() ? Decimal(0, 2) : arredonda(v.asDecimal());
+}
+
+bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Empresa)
+{
+    bool achou = false;
+    auto achado = [&](const QString& texto) {
+        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, texto);
+        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QString());
+        m_cmd.ComandoMemo(QStringLiteral("ADICIONAR"), &m_memo, QString());
+        achou = true;
+    };
+    const Decimal empenhado = totalDoMes(kV001Empenhado, Mes, Empresa);
+    const Decimal diario52292 = totalDoMes(kV001Diario, Mes, Empresa);
+    if (empenhado != diario52292)
+        achado(QStringLiteral("V001: Total Empenhado R$ ") + simples(empenhado)
+               + QStringLiteral(" diverge do total da Conta Contábil 52292xx R$ ") + simples(diario52292));
+    const Decimal receita = totalDoMes(kV002Receita, Mes, Empresa);
+    const Decimal diario6212 = totalDoMes(kV002Diario, Mes, Empresa);
+    if (receita != diario6212)
+        achado(QStringLiteral("V002: Total da Receita Realizada R$ ") + simples(receita)
+               + QStringLiteral(" diverge do total da Conta Contábil 6212xx e 6213xx R$ ") + simples(diario6212));
+    if (!totalDoMes(kV003Saldo, Mes, Empresa).isZero())
+        achado(QStringLiteral("V003: Total da Débito menos o Total de Crédito do Diário Razão deve ser zero"));
+    return achou;
+}
 
 bool GeneratorDriver::verificarV004(const QString& Mes, const QString& Empresa)
 {
@@ -177,12 +236,14 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
 {
     m_cmd.ComandoMemo(QStringLiteral("LIMPAR"), &m_memo);
     bool resultado = false;
-    // The checks of monthly totals (V001 to V003) belong to monthly runs,
-    // and no run calls this routine for one.
-    (void)Diario;
-    if (vars().wIgnorarV004)
-        return false;
     try {
+        // A month: its totals against the ledger, which the court checks
+        // too. A day: payment sources and the bank reconciliation, unless
+        // the boxes that skip them are ticked.
+        if (!Diario)
+            return verificarTotaisDoMes(Mes, Empresa);
+        if (vars().wIgnorarV004)
+            return false;
         resultado = verificarV004(Mes, Empresa) || resultado;
         resultado = verificarV006(DataFinal, Empresa) || resultado;
     } catch (const AppError& e) {

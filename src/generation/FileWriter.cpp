@@ -4,8 +4,11 @@
 #include "platform/services/Errors.h"
 #include "platform/text/Win1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -38,6 +41,55 @@ QFileDevice::Permissions ordinaryFilePermissions()
 
 } // namespace
 
+QString FileWriter::motivoFalha(int errnum, const QString& pasta)
+{
+    const QString p = QDir::toNativeSeparators(pasta);
+    switch (errnum) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta %1 não existe mais").arg(p);
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão para gravar na pasta %1").arg(p);
+    case EROFS:
+        return QStringLiteral("a pasta %1 está num disco protegido contra gravação").arg(p);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("não há espaço livre no disco da pasta %1").arg(p);
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("há arquivos abertos demais no sistema");
+    case EIO:
+        return QStringLiteral("houve um erro de leitura ou gravação no disco");
+    case ENAMETOOLONG:
+        return QStringLiteral("o nome do arquivo é longo demais");
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+        return QStringLiteral("há uma pasta com o nome do arquivo em %1").arg(p);
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("o arquivo está em uso por outro programa");
+    default:
+        break;
+    }
+    const QFileInfo info(pasta);
+    if (!info.isDir())
+        return QStringLiteral("a pasta %1 não existe mais").arg(p);
+    if (!info.isWritable())
+        return QStringLiteral("não há permissão para gravar na pasta %1").arg(p);
+    return QStringLiteral("o sistema recusou a gravação (erro %1)").arg(errnum);
+}
+
+void FileWriter::falhou(const QString& acao, int errnum)
+{
+    const QString pasta = QFileInfo(m_path).absolutePath();
+    throw FileWriteError(QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3.\r"
+                                        "O arquivo não foi gerado; verifique a pasta escolhida e gere os "
+                                        "arquivos novamente.")
+                             .arg(acao, QDir::toNativeSeparators(m_path), motivoFalha(errnum, pasta)));
+}
+
 FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(dm), m_desc(file)
 {
     RunVariables& v = dm.vars();
@@ -61,7 +113,7 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
     if (!draft.isEmpty())
         v.wNomeArquivo = m_fileName;
     m_path = v.wCaminhoPrefixo + m_fileName;
-    m_statusName = v.wPrefixo + m_fileName;
+    m_statusName = v.wPrefixo + (file.caption.isEmpty() ? m_fileName : file.caption);
     v.wArquivoAtual = m_path;
 
     // The error rows of the frame's own checks: the file's number and word.
@@ -80,9 +132,13 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
     // final one, which is put in place only when the file is complete.
     m_file = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
     m_file->setAutoRemove(true);
-    if (!m_file->open())
-        throw AppError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                           .arg(m_path, m_file->errorString()));
+    errno = 0;
+    if (!m_file->open()) {
+        const int err = errno;
+        m_dm.statusList().setState(v.wItemStatus, TStatusArquivo::stNaoGerado);
+        m_file.reset();
+        falhou(QStringLiteral("criar"), err);
+    }
 
     // Step 4: the label.
     dm.view().setStatusLabel(file.label);
@@ -91,16 +147,17 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
 
 FileWriter::~FileWriter()
 {
-    // A writer left by an exception: the temporary file goes (auto-remove)
-    // and the old file of the same name, if any, stays as it was.
-    if (!m_finished && m_file)
+    // A writer left by an exception: the temporary file goes (auto-remove),
+    // the old file of the same name, if any, stays as it was, and the
+    // status row says the file was not generated.
+    if (!m_finished && m_file) {
         m_file->close();
-}
-
-QString FileWriter::entityFilter(const QString& alias)
-{
-    m_dm.vars().wFiltroEmpresa = m_dm.filtroEmpresa(alias);
-    return m_dm.vars().wFiltroEmpresa;
+        try {
+            m_dm.statusList().setState(m_dm.vars().wItemStatus, TStatusArquivo::stNaoGerado);
+        } catch (...) {
+            // Leaving by an exception already: nothing more to report.
+        }
+    }
 }
 
 void FileWriter::beginRows(int expectedRows)
@@ -139,9 +196,9 @@ void FileWriter::writeRecord(const QString& record)
     }
     QByteArray bytes = Win1252::encode(record);
     bytes.append("\r\n", 2);
+    errno = 0;
     if (m_file->write(bytes) != bytes.size())
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                           .arg(m_path, m_file->errorString()));
+        falhou(QStringLiteral("gravar"), errno);
     ++m_records;
 }
 
@@ -243,12 +300,12 @@ void FileWriter::flushHeld()
 
 void FileWriter::closeFile()
 {
+    errno = 0;
     const bool flushed = m_file->flush();
-    const QString error = m_file->errorString();
+    const int err = errno;
     m_file->close();
     if (!flushed || m_file->error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                           .arg(m_path, error));
+        falhou(QStringLiteral("gravar"), err);
 }
 
 void FileWriter::finish()
@@ -278,10 +335,7 @@ void FileWriter::finish()
                                 std::filesystem::path(m_path.toStdU16String()), ec);
         if (ec) {
             m_file->remove();
-            throw AppError(QStringLiteral("Não foi possível substituir o arquivo \"%1\": %2.\r"
-                                          "Verifique se ele está aberto em outro programa "
-                                          "ou protegido contra gravação.")
-                               .arg(m_path, QString::fromStdString(ec.message())));
+            falhou(QStringLiteral("substituir"), ec.value());
         }
         m_file->setAutoRemove(false);
         m_dm.finishStatusRow(m_path, m_path, m_status);

@@ -2,6 +2,7 @@
 
 #include "generation/RecordLayout.h"
 #include "generation/StatusList.h"
+#include "platform/services/Errors.h"
 
 #include <QHash>
 #include <QString>
@@ -11,6 +12,14 @@
 class GeneratorDataModule;
 class Query;
 class QTemporaryFile;
+
+// A data file that could not be created, written or put in place (folder
+// gone or not writable, disk full): its status row says "Não Gerado" and
+// the message names the file and the reason in Portuguese.
+class FileWriteError : public AppError {
+public:
+    using AppError::AppError;
+};
 
 // What a writer tells the frame about its file.
 struct WriterFile {
@@ -27,17 +36,23 @@ struct WriterFile {
     // Names that override the layout table's (rarely needed).
     QString fileName{};
     QString ploaFileName{};
+    // The file name the status list shows, when it differs from the file's
+    // own (wPrefixo is put in front of it).
+    QString caption{};
 };
 
 // The frame every court file writer runs in. The writer creates one
 // FileWriter for its file, runs its query, writes its records, logs the
-// records the court would reject and calls finish():
+// records the court would reject and calls finish(). Court-file writers do
+// not use it directly: runCourtFile (CourtFileWriter.h) drives it for them.
 //
 //   void gerarPagamentos(GeneratorDataModule& dm)
 //   {
 //       FileWriter w(dm, {"GerarPagamentos", "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
-//       Query q(dm.host(), sql + dm.filtroEmpresa("A"));
-//       q.setParam(...);
+//       SqlText t(sql);
+//       t.fillEntities("ENTIDADES", "A", dm.vars());
+//       Query q(dm.host(), t.sql);
+//       q.setParams(t.params);
 //       w.forEachRow(q, [&](const Query& row) {
 //           if (...) w.logError("EMPENHO: " + ..., "ERRO", "SOLUCAO");
 //           w.writeRecord(layoutPagamentos, QueryRow(row));
@@ -74,14 +89,11 @@ public:
     const QString& statusName() const { return m_statusName; }
     bool isDraftBudget() const { return m_draftBudget; }
 
-    // The entity filter for the query's table alias (also kept in
-    // wFiltroEmpresa).
-    QString entityFilter(const QString& alias);
-
     // Runs the query and calls `perRow` for each row, then advances the
     // per-file bar; sets wGerouDados when a row comes, the status
-    // "Nenhuma Informação" when none. `expectedRows` sizes the per-file bar
-    // (0 when unknown).
+    // "Nenhuma Informação" when none. The per-file bar's total is the
+    // query's row count, counted by the database first unless the writer
+    // gives it as `expectedRows`.
     template <class PerRow>
     void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
 
@@ -121,15 +133,21 @@ public:
     TStatusArquivo status() const { return m_status; }
 
     // Ends the file (see above). Raises CancelledByUser when the user asked
-    // to cancel, AppError when the file cannot be put in place.
+    // to cancel, FileWriteError when the file cannot be written or put in
+    // place.
     void finish();
     // Gives the file up without writing it (a writer that stops before its
     // records): the temporary file goes, the old file of the same name and
     // the status row stay as they are, and no cancel check is made.
     void abandon();
 
+    // Why a file could not be written, in Portuguese, from the system's
+    // error number and the state of its folder.
+    static QString motivoFalha(int errnum, const QString& pasta);
+
 private:
     void closeFile();
+    [[noreturn]] void falhou(const QString& acao, int errnum);
     void emitRecord(const QString& record);
     void flushHeld();
     void logMisfit(const FieldMisfit& m);
@@ -159,9 +177,14 @@ private:
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
+#include <climits>
+
 template <class PerRow>
 void FileWriter::forEachRow(Query& q, PerRow&& perRow, int expectedRows)
 {
+    if (expectedRows <= 0)
+        expectedRows = static_cast<int>(std::min<std::int64_t>(q.countRows(), INT_MAX));
     q.open();
     if (q.eof()) {
         setNoRows();

@@ -322,17 +322,6 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
 
 // ---------------------------------------------------------------- run level
 
-QString GeneratorDataModule::filtroEmpresa(const QString& alias) const
-{
-    if (m_vars.wConsolidado)
-        return QString();
-    // The codes come from the entity table as numbers; a court unit without
-    // entities selects nothing instead of making the query invalid.
-    const QString list = m_vars.empresas.empty() ? QStringLiteral("NULL") : m_vars.wListaEmpresas;
-    return QStringLiteral(" AND (") + alias + QStringLiteral(".EMPRESA IN(") + list
-           + QStringLiteral("))");
-}
-
 void GeneratorDataModule::resetErrorLog()
 {
     m_errorLog.reset();

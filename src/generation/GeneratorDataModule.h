@@ -109,10 +109,6 @@ public:
 
     // --- Run level -----------------------------------------------------
 
-    // The entity filter of a writer's query: empty for a consolidated
-    // export, else " AND (<alias>.EMPRESA IN(<entities>))". A court unit
-    // without entities gives a condition that selects nothing.
-    QString filtroEmpresa(const QString& alias) const;
     // Start of a run: the error log emptied and saved empty.
     void resetErrorLog();
     // Calls the writers of the ticked boxes in box order (boxes without a

@@ -1,11 +1,13 @@
 #include "generation/GeneratorDriver.h"
 
+#include "generation/FileWriter.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/layouts/LayoutMessages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
+#include "platform/text/BrazilianFormat.h"
 #include "shell/Funcoes.h"
 
 #include <QDir>
@@ -23,7 +25,8 @@ QString comBarra(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-// The court unit code: digits only, at most six.
+// The court unit code: the digits 0 to 9 only (full-width and other
+// scripts' digits are refused, not read as numbers), at most six.
 bool unidadeValida(const QString& u)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]{1,6}$"));
@@ -215,7 +218,7 @@ void GeneratorDriver::_Marcar_todos()
 {
     _CHECKBOX(1);
     const bool janeiro = vars().mesInicial() == QLatin1String("01");
-    for (int b : layout().marcarTodosOutsideJanuary)
+    for (int b : layout().marcarTodosOutsideJanuaryBoxes())
         m_cmd.ComandoCheck(QStringLiteral("ACAO"), Tela.box(b), janeiro);
 }
 
@@ -378,7 +381,7 @@ bool GeneratorDriver::checarUnidade()
     if (!unidadeValida(u)) {
         MensagemOK(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números,"
                                   " com no máximo seis dígitos.")
-                       .arg(u),
+                       .arg(u.simplified()),
                    MsgIcon::Warning);
         m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.edunidade);
         return false;
@@ -388,9 +391,15 @@ bool GeneratorDriver::checarUnidade()
 
 void GeneratorDriver::etapasFinais()
 {
-    m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
-    m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
+    // The bars are full only when every file was written: a run that
+    // stopped (a failure, a cancel) shows how far it got.
+    if (m_escritoresConcluidos) {
+        m_dm.AjustarBarra(Bar::Parte, -1, false, -99);
+        m_dm.AjustarBarra(Bar::Todos, -1, false, -99);
+    }
     setStatusLabel(QString());
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, true);
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.bitparar, true);
     m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, true);
@@ -418,6 +427,7 @@ void GeneratorDriver::_Gerar()
     if (m_running)
         return;
     m_running = true;
+    m_escritoresConcluidos = false;
     if (emExecucao)
         emExecucao(true);
     struct Fim {
@@ -472,6 +482,16 @@ void GeneratorDriver::_Gerar()
         m_cmd.ComandoEdit(QStringLiteral("FOCO"), v.wDiario ? Tela.data : Tela.cboMesSAGRES);
         return;
     }
+    // A day of another year would name the files after it and fill them
+    // with this exercise's data: only the exercise's days can be chosen, as
+    // only its months can.
+    if (v.wDiario && QString::number(v.dataInicial.year()) != v.wExercicio.trimmed()) {
+        MensagemOK(QStringLiteral("O dia %1 não pertence ao exercício %2!\rInforme um dia de %2.")
+                       .arg(BrazilianFormat::date(v.dataInicial), v.wExercicio.trimmed()),
+                   MsgIcon::Warning);
+        m_cmd.ComandoEdit(QStringLiteral("FOCO"), Tela.data);
+        return;
+    }
 
     // 6 to 8. Back to the main page, a fresh error log, the grid hidden.
     FecharSelecao();
@@ -515,22 +535,28 @@ void GeneratorDriver::_Gerar()
         m_ctx.host->execute(QStringLiteral("UPDATE CONPLA_ZOBE SET DT_INSERIR = :DATA"), p);
     }
 
-    // 15 to 17.
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btngeraarq, false);
-    m_cmd.ComandoBotao(QStringLiteral("HABILITAR"), Tela.btnvisualizar, false);
+    // 15 to 17. The buttons stay where they are, disabled: a hidden
+    // "Gerar Arquivos" let "Cancelar" slide under the mouse, so the second
+    // click of a double click cancelled the run it had just started.
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btngeraarq, false);
+    m_cmd.ComandoBotao(QStringLiteral("ATIVAR"), Tela.btnvisualizar, false);
     {
         const DbValue f = m_ctx.host->scalar(
             QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI"));
         v.wFormatoEmpenho = f.isNull() ? QStringLiteral("P") : f.asString().trimmed();
     }
+
+    // 18, then 17. The court unit is checked before the parameter file keeps
+    // it: only a code the run accepted is saved (a pasted text with line
+    // breaks or other characters never reaches the file).
+    v.setEmpresas({});
+    if (!checarUnidade())
+        return;
     TCEPBParam(m_ctx.dataFolder)
         .gravarCaminhoUnidade(m_cmd.ComandoEdit(QStringLiteral("PEGAR_TEXTO"), Tela.edcaminho).toString(),
                               v.wUnidadeGestora);
 
-    // 18 and 19. The court unit and its entities.
-    v.setEmpresas({});
-    if (!checarUnidade())
-        return;
+    // 19. The court unit's entities.
     {
         std::vector<int> codigos;
         Query q(*m_ctx.host, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :UNIDADE"));
@@ -565,7 +591,10 @@ void GeneratorDriver::_Gerar()
         _Create(QStringLiteral("AGUARDE"));
         _Create(QStringLiteral("VERIFICA"));
         v.wIgnorarV004 = layout().skipsV004(marcadas);
-        if (v.wDiario && indice != 0 && indice != 1) {
+        // Daily runs, and monthly runs too: the court rejects a month whose
+        // totals differ from the ledger, so the user sees it first. The
+        // budget periods have no month of execution to check.
+        if (v.wDiario || indice > 1) {
             if (VerificarConsistencia(v.mesInicial(), v.dataFinal, v.wDiario, v.wEmpresa))
                 m_dialogs.mostrarVerificacoes(m_memo.lines());
         }
@@ -589,7 +618,22 @@ void GeneratorDriver::_Gerar()
     }
 
     // 29 to 31. The writers of the ticked boxes, in box order.
-    const bool cancelada = m_dm.runWriters(marcadas) == GeneratorDataModule::RunOutcome::Cancelled;
+    GeneratorDataModule::RunOutcome resultado;
+    try {
+        resultado = m_dm.runWriters(marcadas);
+    } catch (const FileWriteError& e) {
+        // The file's row says "Não Gerado" and the bars stay where the run
+        // stopped; like any failure, no end message and no after-run updates.
+        MensagemOK(e.message(), MsgIcon::Error);
+        return;
+    }
+    const bool cancelada = resultado == GeneratorDataModule::RunOutcome::Cancelled;
+    m_escritoresConcluidos = !cancelada;
+    // The rows the court would reject are shown with the run's message: a
+    // collapsed grid would hide the very thing the message points to.
+    if (!m_dm.errorLog().isEmpty()
+        && m_cmd.ComandoDivisor(QStringLiteral("PEGAR_PORCENTAGEM"), Tela.RzSplitter1).toInt() >= 100)
+        revelarGradeErros();
     mostrarMensagemFinal(cancelada);
 
     // 32. After a monthly run, finished or cancelled.
@@ -603,7 +647,9 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
 {
     const RunVariables& v = vars();
     const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)}};
-    if (marcadas.count(layout().commitmentsBox)) {
+    // The commitments and liquidations files, wherever the layout puts
+    // their boxes.
+    if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarEmpenhos")))) {
         const QString vinculo = layout().afterRunJoinsLinkCode
                                     ? QStringLiteral(" INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND"
                                                      " V.VINCODIGO = A.VINCODIGO ")
@@ -618,7 +664,7 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
                                  " (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
             fim);
     }
-    if (marcadas.count(layout().liquidationsBox))
+    if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarLiquidacao"))))
         m_ctx.host->execute(QStringLiteral("UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = :DATAFINAL) "), fim);
     if (!v.wEmpresa.isEmpty() && !v.wDiario) {
         bool ok = false;

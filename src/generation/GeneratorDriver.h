@@ -6,6 +6,8 @@
 #include "generation/TTela.h"
 #include "generation/TelaControl.h"
 
+#include "platform/text/Decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -104,8 +106,10 @@ public:
     void LerTela();
     void FecharSelecao();
     void ProcessarMensagens();
-    // The daily verifications (V004, V006); true when something was found
-    // or the checks failed. `Mes` is the period's month as two digits.
+    // The verifications: of a month's totals against the ledger (V001 to
+    // V003) when `Diario` is false, of a day's payment sources and bank
+    // reconciliation (V004, V006) when it is true; true when something was
+    // found or the checks failed. `Mes` is the period's month as two digits.
     bool VerificarConsistencia(const QString& Mes, const QDate& DataFinal, bool Diario,
                                const QString& Empresa);
     // After a monthly run: sent marks of the period's last day cleared for
@@ -130,6 +134,8 @@ private:
     bool checarUnidade();
     void etapasFinais();
     void mostrarMensagemFinal(bool cancelada);
+    bool verificarTotaisDoMes(const QString& Mes, const QString& Empresa);
+    Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa);
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
 
@@ -139,6 +145,7 @@ private:
     ComandoTela m_cmd;
     MemoLines m_memo;
     bool m_running = false;
+    bool m_escritoresConcluidos = false;   // every ticked file's writer ran to its end
     bool m_aguardeAberto = false;
     QMetaObject::Connection m_logConnection;
 };

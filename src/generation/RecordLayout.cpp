@@ -2,6 +2,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
 #include "platform/db/Query.h"
 
 DbValue QueryRow::value(const QString& column) const
@@ -23,21 +24,6 @@ DbValue MapRow::value(const QString& column) const
     return *it;
 }
 
-namespace Chain {
-const std::vector<Fmt> text{Fmt::LimpaTexto, Fmt::AlinhaEsquerda};
-const std::vector<Fmt> textRight{Fmt::LimpaTexto, Fmt::AlinhaDireita};
-const std::vector<Fmt> plain{Fmt::AlinhaEsquerda};
-const std::vector<Fmt> plainRight{Fmt::AlinhaDireita};
-const std::vector<Fmt> number{Fmt::FormataNumero, Fmt::AlinhaEsquerda};
-const std::vector<Fmt> money{Fmt::FormataDecimal2, Fmt::FormataNumero, Fmt::AlinhaEsquerda};
-const std::vector<Fmt> signedMoney{Fmt::FormataDecimal2, Fmt::FormataNumeroComSinal,
-                                   Fmt::AlinhaEsquerda};
-const std::vector<Fmt> date{Fmt::FormataData, Fmt::AlinhaEsquerda};
-const std::vector<Fmt> cnpj{Fmt::LimpaTexto, Fmt::RetiraAcentos, Fmt::FormataNumero,
-                            Fmt::AlinhaEsquerda};
-const std::vector<Fmt> raw{};
-} // namespace Chain
-
 namespace Src {
 
 FieldSource col(const QString& column)
@@ -56,6 +42,32 @@ FieldSource unidadeGestora(const QString& entityColumn)
         if (!ctx.dm)
             throw AppError(QStringLiteral("Código da unidade gestora sem módulo de geração."));
         return DbValue(ctx.dm->CodigoUnidadeGestora(ctx.row.value(entityColumn).asInt()));
+    };
+}
+
+FieldSource complemento()
+{
+    return [](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wComplemento : QString()); };
+}
+
+FieldSource exercicio()
+{
+    return [](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wExercicio : QString()); };
+}
+
+FieldSource yearOf(const QString& dateColumn)
+{
+    return [dateColumn](const RecordContext& ctx) {
+        const QDate d = ctx.row.value(dateColumn).asDate();
+        return DbValue(QString::number(d.isValid() ? d.year() : 1899));
+    };
+}
+
+FieldSource empenho(const QString& column)
+{
+    return [column](const RecordContext& ctx) {
+        return DbValue(GeneratorDataModule::FormatarNumeroEmpenho(ctx.row.value(column).asString(),
+                                                                  ctx.vars ? ctx.vars->wFormatoEmpenho : QString()));
     };
 }
 

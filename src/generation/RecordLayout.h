@@ -139,28 +139,45 @@ struct FormattedRecord {
     std::vector<FieldSum> sums;         // the SumField fields
 };
 
-// The usual chains.
+// The usual chains (inline, so that record tables defined at namespace
+// scope in any file may use them).
 namespace Chain {
-extern const std::vector<Fmt> text;         // LimpaTexto, AlinhaEsquerda
-extern const std::vector<Fmt> textRight;    // LimpaTexto, AlinhaDireita
-extern const std::vector<Fmt> plain;        // AlinhaEsquerda (no cleaning; literals)
-extern const std::vector<Fmt> plainRight;   // AlinhaDireita
-extern const std::vector<Fmt> number;       // FormataNumero, AlinhaEsquerda
-extern const std::vector<Fmt> money;        // FormataDecimal2, FormataNumero, AlinhaEsquerda (16)
-extern const std::vector<Fmt> signedMoney;  // FormataDecimal2, FormataNumeroComSinal, AlinhaEsquerda (16)
-extern const std::vector<Fmt> date;         // FormataData, AlinhaEsquerda (8)
-extern const std::vector<Fmt> cnpj;         // LimpaTexto, RetiraAcentos, FormataNumero, AlinhaEsquerda (14)
-extern const std::vector<Fmt> raw;          // nothing: the value as delivered
+inline const std::vector<Fmt> text{Fmt::LimpaTexto, Fmt::AlinhaEsquerda};
+inline const std::vector<Fmt> textRight{Fmt::LimpaTexto, Fmt::AlinhaDireita};
+// No cleaning: literals, codes and texts written as stored.
+inline const std::vector<Fmt> plain{Fmt::AlinhaEsquerda};
+inline const std::vector<Fmt> plainRight{Fmt::AlinhaDireita};
+inline const std::vector<Fmt> number{Fmt::FormataNumero, Fmt::AlinhaEsquerda};
+// The money of width 16 without sign.
+inline const std::vector<Fmt> money{Fmt::FormataDecimal2, Fmt::FormataNumero, Fmt::AlinhaEsquerda};
+// The money of width 16 with its sign (2020 to 2022).
+inline const std::vector<Fmt> signedMoney{Fmt::FormataDecimal2, Fmt::FormataNumeroComSinal, Fmt::AlinhaEsquerda};
+// ddmmyyyy, width 8.
+inline const std::vector<Fmt> date{Fmt::FormataData, Fmt::AlinhaEsquerda};
+// Width 14.
+inline const std::vector<Fmt> cnpj{Fmt::LimpaTexto, Fmt::RetiraAcentos, Fmt::FormataNumero, Fmt::AlinhaEsquerda};
+// Nothing: the value as delivered (it must be exactly as wide).
+inline const std::vector<Fmt> raw{};
 } // namespace Chain
 
 // Sources.
 namespace Src {
-// A column of the row.
+// A column of the row (or the rules' derived value of that name).
 FieldSource col(const QString& column);
 // A constant.
 FieldSource lit(const QString& value);
 // The court unit code of the row's entity column (CodigoUnidadeGestora).
 FieldSource unidadeGestora(const QString& entityColumn);
+// The run's six-character constant wComplemento ("000000").
+FieldSource complemento();
+// The run's exercise wExercicio.
+FieldSource exercicio();
+// The four-digit year of a date column ("1899" for an empty date, the
+// platform's zero date).
+FieldSource yearOf(const QString& dateColumn);
+// A commitment number in the court's form for the client's number format
+// (FormatarNumeroEmpenho with wFormatoEmpenho).
+FieldSource empenho(const QString& column);
 // Anything computed from the context.
 FieldSource fn(std::function<DbValue(const RecordContext&)> f);
 } // namespace Src

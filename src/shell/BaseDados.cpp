@@ -1,6 +1,7 @@
 #include "shell/BaseDados.h"
 
 #include "platform/db/DatabaseSettings.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
@@ -8,6 +9,7 @@
 #include "shell/CamposEmpresa.h"
 #include "shell/ConfigPaths.h"
 #include "shell/ErrorHandlerInstall.h"
+#include "shell/StartupDiagnosis.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -21,6 +23,10 @@ QString UsuarioLogado;
 namespace {
 
 const QString kTituloErro = QStringLiteral("Erro na Base de Dados");
+const QString kHostNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+const QString kArquivoPCASP = QStringLiteral("TCE_PCASP.FDB");
+const QString kPCASPNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada ") + kArquivoPCASP
+                                    + QStringLiteral("!!! O Sistema será finalizado.");
 
 // The database cannot be reached: tell the user, ask for the end of the
 // program and stop the connection here; the program closes in order once
@@ -48,30 +54,49 @@ bool TestaConexao(const QString& arquivo, const QString& codigo)
     }
 }
 
+// The connections are tried once, for real, instead of a test connection
+// followed by the real one: each attachment of a closed database costs the
+// engine the database's whole start. A file of this workstation that is not
+// there is told before any attempt; any other refusal is explained by the
+// connection's failure step.
 void Tdm::ConexaoBeforeConnect(Connection& conexao)
 {
+    const QString problema = StartupDiagnosis::configuracao();
+    if (!problema.isEmpty())
+        finalizaSistema(problema);
     const QString ano = LeZobeIni(QStringLiteral("ano"));
-    const QString arquivo = QStringLiteral("ZOBE") + ano + QStringLiteral(".FDB");
-    if (!TestaConexao(arquivo, QStringLiteral("D")))
-        finalizaSistema(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
-    conexao.setParams(DatabaseSettings::load().paramsFor(RetornaCaminho(QStringLiteral("B")) + arquivo));
+    const QString caminho = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOBE") + ano + QStringLiteral(".FDB");
+    if (StartupDiagnosis::arquivoLocalAusente(caminho))
+        finalizaSistema(kHostNaoEncontrada);
+    conexao.setParams(DatabaseSettings::load().paramsFor(caminho));
+}
+
+void Tdm::ConexaoFalhou(Connection& conexao, const DbError& erro)
+{
+    finalizaSistema(StartupDiagnosis::baseDeDados(erro, conexao.params().database, kHostNaoEncontrada));
 }
 
 void Tdm::ConexaoPCASPBeforeConnect(Connection& conexao)
 {
     // The Firebird client is linked into the program: there is no driver
     // file beside it to check for.
-    const QString arquivo = QStringLiteral("TCE_PCASP.FDB");
-    if (!TestaConexao(arquivo, QStringLiteral("TD")))
-        finalizaSistema(QStringLiteral("Base de Dados do sistema não encontrada ") + arquivo
-                        + QStringLiteral("!!! O Sistema será finalizado."));
-    conexao.setParams(DatabaseSettings::load().paramsFor(RetornaCaminho(QStringLiteral("TB")) + arquivo));
+    const QString caminho = RetornaCaminho(QStringLiteral("TB")) + kArquivoPCASP;
+    if (StartupDiagnosis::arquivoLocalAusente(caminho))
+        finalizaSistema(kPCASPNaoEncontrada);
+    conexao.setParams(DatabaseSettings::load().paramsFor(caminho));
+}
+
+void Tdm::ConexaoPCASPFalhou(Connection& conexao, const DbError& erro)
+{
+    finalizaSistema(StartupDiagnosis::baseDeDados(erro, conexao.params().database, kPCASPNaoEncontrada));
 }
 
 Tdm::Tdm()
 {
     Conexao.setBeforeConnect(&Tdm::ConexaoBeforeConnect);
+    Conexao.setOnConnectFailure(&Tdm::ConexaoFalhou);
     ConexaoPCASP.setBeforeConnect(&Tdm::ConexaoPCASPBeforeConnect);
+    ConexaoPCASP.setOnConnectFailure(&Tdm::ConexaoPCASPFalhou);
     CdsCliente.setProvider(&dspCliente);
     dspempresa.setUpdateMode(UpdateMode::WhereKeyOnly);
     cdsempresa.setFieldDefs(camposEmpresa());
@@ -146,7 +171,14 @@ void Tdm::preparaOrdenador()
 void Tdm::DataModuleCreate()
 {
     Conexao.open();
-    CadCli = std::make_unique<TCadCli>(Conexao, -1);
+    try {
+        CadCli = std::make_unique<TCadCli>(Conexao, -1);
+    } catch (const DbError& e) {
+        // The file opened, but the account may not read it.
+        if (e.hasCode(DbCode::NoPrivileges))
+            finalizaSistema(StartupDiagnosis::usuarioSemAcesso(Conexao.params().database));
+        throw;
+    }
     // New rows of every in-memory table take the register's client database.
     ClientDataSet::setClientDbSource([] { return dm && dm->CadCli ? static_cast<std::int64_t>(dm->CadCli->DB()) : -1; });
     CdsCliente.open();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class DbError;
 class IPCASP;
 class TCadCli;
 
@@ -16,11 +17,12 @@ class TCadCli;
 // register, the client row and the accounting-plan rules object.
 //
 // Creating it opens the exercise's database (the before-connect step finds
-// ZOBE.INI and tests the database first; when it cannot be reached the user
-// is told, the end of the program is requested and the creation stops with
-// Abort), builds the client register, opens the client row and builds the
-// rules object, which closes both connections when it is built. The host
-// connection reopens by itself at the next query.
+// ZOBE.INI and checks it and the file; when the database cannot be opened
+// the user is told what is wrong with which file, the end of the program is
+// requested and the creation stops with Abort), builds the client register,
+// opens the client row and builds the rules object, which closes both
+// connections when it is built. The host connection reopens by itself at
+// the next query.
 //
 // While it exists it is the global `dm`.
 class Tdm {
@@ -66,7 +68,9 @@ private:
     void DataModuleCreate();
     void preparaOrdenador();
     static void ConexaoBeforeConnect(Connection& conexao);
+    static void ConexaoFalhou(Connection& conexao, const DbError& erro);
     static void ConexaoPCASPBeforeConnect(Connection& conexao);
+    static void ConexaoPCASPFalhou(Connection& conexao, const DbError& erro);
 };
 
 extern Tdm* dm;

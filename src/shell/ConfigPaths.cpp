@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -72,9 +73,8 @@ struct Chaves {
     QString ano, servidor, soServidor, base, dirServidor, servidorFotos, baseFotos, dirFotos,
         servidorMorvex, baseMorvex, dirMorvex;
 
-    static Chaves le()
+    static Chaves de(const IniFile& ini)
     {
-        IniFile ini(CaminhoZobeIni());
         auto r = [&](const char* k, const QString& def = QString()) {
             return ini.readString(kSecao, QString::fromLatin1(k), def);
         };
@@ -254,17 +254,37 @@ QString LeVariavelAmbiente(const QString& nome)
     return v ? QString::fromLocal8Bit(v) : QString();
 }
 
+namespace {
+
+// The located configuration file, read once: outside terminal-services
+// mode it is the program folder's file the locator has just read.
+struct ConfiguracaoLocalizada {
+    QString pasta;
+    std::unique_ptr<IniFile> ini;   // the file read, when it is the one located
+};
+
+ConfiguracaoLocalizada localiza(const QString& arquivo, bool forcaCopia);
+
+} // namespace
+
 QString RetornaDiretorioINI(const QString& arquivo, bool forcaCopia)
+{
+    return localiza(arquivo, forcaCopia).pasta;
+}
+
+namespace {
+
+ConfiguracaoLocalizada localiza(const QString& arquivo, bool forcaCopia)
 {
     InstalaTratadorExcecao();
     const QChar sep = separadorLocal();
     const QString programa = AppPaths::programFolder();
-    IniFile ini(programa + arquivo);
-    const bool terminal = ehS(ini.readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
-    const bool nivelInstalacao = ehS(ini.readString(
+    auto ini = std::make_unique<IniFile>(programa + arquivo);
+    const bool terminal = ehS(ini->readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
+    const bool nivelInstalacao = ehS(ini->readString(
         kSecao, QStringLiteral("TERMINAL_SERVICES_INSTALL_TORMALEN_CIDADE_ZOBE_EXES"), QStringLiteral("N")));
     if (!terminal)
-        return programa;
+        return {programa, std::move(ini)};
 
     // The per-user folder: the user's application-data folder (APPDATA, or
     // the user's configuration folder where that is not set), Tormalen, the
@@ -287,13 +307,26 @@ QString RetornaDiretorioINI(const QString& arquivo, bool forcaCopia)
 
     if (!QFile::exists(usuario + arquivo) || forcaCopia) {
         if (!QDir().mkpath(usuario))
-            return programa;
+            return {programa, std::move(ini)};
         // QFile::copy never overwrites an existing file.
         if (!QFile::exists(usuario + arquivo) && !QFile::copy(programa + arquivo, usuario + arquivo))
-            return programa;
+            return {programa, std::move(ini)};
     }
-    return QFile::exists(usuario + arquivo) ? usuario : programa;
+    if (QFile::exists(usuario + arquivo))
+        return {usuario, nullptr};
+    return {programa, std::move(ini)};
 }
+
+// ZOBE.INI as located, read once per call of the routines below.
+std::unique_ptr<IniFile> leZobeIni()
+{
+    ConfiguracaoLocalizada c = localiza(QStringLiteral("ZOBE.INI"), false);
+    if (c.ini)
+        return std::move(c.ini);
+    return std::make_unique<IniFile>(c.pasta + QStringLiteral("ZOBE.INI"));
+}
+
+} // namespace
 
 QString CaminhoZobeIni()
 {
@@ -302,8 +335,7 @@ QString CaminhoZobeIni()
 
 QString LeZobeIni(const QString& chave, const QString& padrao)
 {
-    IniFile ini(CaminhoZobeIni());
-    return ini.readString(kSecao, chave, padrao);
+    return leZobeIni()->readString(kSecao, chave, padrao);
 }
 
 bool UsaTerminalServices()
@@ -314,7 +346,7 @@ bool UsaTerminalServices()
 
 QString RetornaCaminho(const QString& codigo)
 {
-    const Chaves k = Chaves::le();
+    const Chaves k = Chaves::de(*leZobeIni());
     const QString code = codigo.toUpper();
     if (k.servidor.isEmpty())
         return caminhoLocal(code, k);

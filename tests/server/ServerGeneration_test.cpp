@@ -95,6 +95,9 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
         if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.write("<DATAPACKET/>");
     }
+    // The demo's two commitments of the 15th to suppliers without CPF or
+    // CNPJ would remove the month's commitments file: given one here.
+    fx().exec(QStringLiteral("UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE CODIF IN (803, 804)"));
     QTemporaryDir tmp;
     const QString out = tmp.path() + QStringLiteral("/saida");
     const QString data = tmp.path() + QStringLiteral("/dados/");

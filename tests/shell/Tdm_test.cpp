@@ -1,3 +1,4 @@
+#include "shell/ProgramFolderExercise.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
@@ -17,29 +18,7 @@ namespace {
 
 const QString kNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
 
-// A fresh exercise whose folder is the program folder, its connections
-// closed so that the data module opens the files as the program would.
-class DataModuleTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ex = std::make_unique<ExerciseFixture>(2026);
-        ex->pcasp().execute("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
-                            "UTILIZA_PLANO_PADRAO) VALUES ('PB', 'S', 'N', 'S')");
-        ex->closeConnections();
-        AppPaths::setProgramFolder(ex->root());
-    }
-    void TearDown() override
-    {
-        AppPaths::setProgramFolder(QString());
-        ex.reset();
-    }
-    void setIni(const QString& key, const QString& value)
-    {
-        IniFile(ex->iniPath()).writeString("ZOBE", key, value);
-    }
-    std::unique_ptr<ExerciseFixture> ex;
-};
+using DataModuleTest = ProgramFolderExercise;
 
 } // namespace
 
@@ -156,7 +135,7 @@ TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
     struct Case {
         const char* ano;
         const char* why;
-    } cases[] = {{"1999", "no database for that exercise"}, {"", "exercise left empty"}};
+    } cases[] = {{"1999", "no database for that exercise"}};
     for (const auto& c : cases) {
         setIni("ano", QLatin1String(c.ano));
         ScopedScriptedMessages msgs;

@@ -5,6 +5,7 @@
 #include "shell/Funcoes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -37,8 +38,13 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection& host, QWidget* parent) : QD
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setAlternatingRowColors(true);
     m_grid->verticalHeader()->hide();
+    // The name takes what the code and the court unit leave: the court
+    // unit (six digits) is read whole, with no scrolling to reach it.
+    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_grid->setColumnWidth(0, 80);
     m_grid->setColumnWidth(1, 346);
-    m_grid->setColumnWidth(2, 71);
     Query q(host, QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP, TIPO FROM TABEMPRESA ORDER BY NOME"));
     for (q.open(); !q.eof(); q.next()) {
         const int r = m_grid->rowCount();
@@ -63,7 +69,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Connection& host, QWidget* parent) : QD
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
-    resize(520, 400);
+    resize(600, 400);
 }
 
 bool TFrmPesquisaEmpresa::escolhida(EmpresaEscolhida& out) const
@@ -193,7 +199,12 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(const QString& dataFolder, QWidget* parent)
     lay->addLayout(linha);
     auto* salvar = new QPushButton(QStringLiteral("&Salvar"), this);
     salvar->setObjectName(QStringLiteral("btnOK"));
+    salvar->setMinimumWidth(std::max(salvar->sizeHint().width(), 90));
     lay->addWidget(salvar, 0, Qt::AlignRight);
+    // Wide enough for its long title to be read whole in the title bar.
+    QFont negrito = font();
+    negrito.setBold(true);
+    setMinimumWidth(QFontMetrics(negrito).horizontalAdvance(titulo) + 140);
     connect(abrir, &QToolButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, windowTitle(), m_edCaminho->text(),
                                                        QStringLiteral("Aplicativos (*)"));

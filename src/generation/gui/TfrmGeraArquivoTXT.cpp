@@ -1,5 +1,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 
+#include "controls/TEvDateEdit.h"
+#include "controls/Today.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
@@ -13,7 +15,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -25,10 +26,12 @@
 #include <QIdentityProxyModel>
 #include <QStyle>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -81,6 +84,47 @@ public:
     }
 };
 
+// The handle between the status list and the error grid, drawn with a grip
+// so that it can be found even when the grid is collapsed under it.
+class GripHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Button).darker(108));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        const int cy = r.center().y();
+        const int cx = r.center().x();
+        for (int i = -3; i <= 3; ++i) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawPoint(cx + i * 5, cy - 1);
+            p.drawPoint(cx + i * 5, cy + 1);
+            p.setPen(palette().color(QPalette::Light));
+            p.drawPoint(cx + i * 5 + 1, cy);
+            p.drawPoint(cx + i * 5 + 1, cy + 2);
+        }
+    }
+};
+
+class GripSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override
+    {
+        auto* h = new GripHandle(orientation(), this);
+        h->setToolTip(QStringLiteral("Arraste para mostrar ou esconder o log de erros"));
+        return h;
+    }
+};
+
 } // namespace
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const GeneratorContext& context,
@@ -88,7 +132,9 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const Generato
     : QWidget(parent), m_layout(layout)
 {
     setObjectName(QStringLiteral("frmGeraArquivoTXT_%1").arg(layout.year));
-    setWindowTitle(layout.windowCaption);
+    // The title bar shows what the title panel shows (the exercise once the
+    // window is open), not the window's object name.
+    setWindowTitle(layout.designTitle);
     m_dm = createGeneratorDataModule(layout.year, *context.host);
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtGeneratorDialogs>(this);
@@ -139,7 +185,8 @@ void TfrmGeraArquivoTXT::build()
     pg->setMaximumHeight(300);
     lay->addWidget(pg);
 
-    auto* split = add(new QSplitter(Qt::Vertical, this), QStringLiteral("RzSplitter1"));
+    auto* split = add(new GripSplitter(Qt::Vertical, this), QStringLiteral("RzSplitter1"));
+    split->setHandleWidth(8);
     split->addWidget(buildStatusPane());
     split->addWidget(buildErrorPane());
     split->setCollapsible(1, true);
@@ -174,10 +221,13 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
     cbo->setMinimumWidth(150);
     auto* diario = add(new QCheckBox(QStringLiteral("DIÁRIO"), grupo), QStringLiteral("CHECKDIARIO"));
     diario->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    auto* data = add(new QDateEdit(grupo), QStringLiteral("DATA"));
-    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    data->setCalendarPopup(true);
-    data->setDate(QDate::currentDate());
+    // The project's own date edit: a click selects the whole date, so typing
+    // "15" replaces the day, and the button opens its month calendar.
+    auto* data = add(new TEvDateEdit(grupo), QStringLiteral("DATA"));
+    data->setShowButton(true);
+    data->setHintBtn(QStringLiteral("Calendário"));
+    data->setDate(Today::date());
+    data->setFixedWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);
     data->setEnabled(false);
     g->addWidget(cbo);
     g->addWidget(diario);
@@ -196,7 +246,7 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
         m_driver->vars().wDiario = on;
         m_driver->_ChDiario(data->text());
     });
-    connect(data, &QDateEdit::dateChanged, this, [this, diario, data] {
+    connect(data, &TEvDateEdit::changed, this, [this, diario, data] {
         if (diario->isChecked())
             m_driver->DataChange(data->text());
     });
@@ -287,12 +337,20 @@ QWidget* TfrmGeraArquivoTXT::buildSelecionarPage()
     hb->addStretch();
     hb->addWidget(fechar);
     v->addLayout(hb);
-    auto* grid = new QGridLayout;
+    // The boxes scroll when the window is narrower than their seven
+    // columns: the window then still fits a 1366-pixel screen, with
+    // "Fechar Seleção" and "Sair" in reach.
+    auto* rolagem = new QScrollArea(page);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    auto* caixas = new QWidget(rolagem);
+    auto* grid = new QGridLayout(caixas);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
     const int porColuna = m_layout.boxCount() >= 52 ? 8 : 7;
     for (int i = 0; i < m_layout.boxCount(); ++i) {
         const FileBox& b = *m_layout.box(i);
-        auto* ch = add(new QCheckBox(b.caption, page), b.name);
+        auto* ch = add(new QCheckBox(b.caption, caixas), b.name);
         if (!b.writer.isEmpty() && !WriterRegistry::instance().contains(m_layout.year, b.writer)) {
             ch->setEnabled(false);
             ch->setToolTip(QStringLiteral("Arquivo ainda não disponível nesta versão"));
@@ -301,8 +359,10 @@ QWidget* TfrmGeraArquivoTXT::buildSelecionarPage()
         }
         grid->addWidget(ch, i % porColuna, i / porColuna);
     }
-    v->addLayout(grid);
-    v->addStretch();
+    grid->setRowStretch(porColuna, 1);
+    grid->setColumnStretch(m_layout.boxCount() / porColuna + 1, 1);
+    rolagem->setWidget(caixas);
+    v->addWidget(rolagem, 1);
     m_inputs << marcar << desmarcar << fechar;
     connect(marcar, &QPushButton::clicked, this, [this] { m_driver->_Marcar_todos(); });
     connect(desmarcar, &QPushButton::clicked, this, [this] { m_driver->_CHECKBOX(2); });
@@ -370,6 +430,8 @@ QWidget* TfrmGeraArquivoTXT::buildErrorPane()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->setWordWrap(false);
     grid->horizontalHeader()->setStretchLastSection(true);
     // Room for the key and the error, which say what to correct.
     for (const auto& [column, width] : {std::pair{0, 30}, {1, 45}, {2, 190}, {3, 230}, {4, 520}})
@@ -386,6 +448,11 @@ QWidget* TfrmGeraArquivoTXT::buildBottomBar()
     auto* gera = add(new QPushButton(QStringLiteral("Gerar Arquivos"), bar), QStringLiteral("btnGeraArq"));
     auto* visualizar = add(new QPushButton(QStringLiteral("Imprimir Erros"), bar), QStringLiteral("btnVisualizar"));
     visualizar->hide();
+    // Shown after the first run; its place is kept meanwhile, so that no
+    // button ever moves under the mouse.
+    QSizePolicy keep = visualizar->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    visualizar->setSizePolicy(keep);
     auto* parar = add(new QPushButton(QStringLiteral("Cancelar"), bar), QStringLiteral("BitParar"));
     auto* help = add(new QToolButton(bar), QStringLiteral("spHelp"));
     help->setText(QStringLiteral("?"));
@@ -441,6 +508,8 @@ void TfrmGeraArquivoTXT::showEvent(QShowEvent* e)
         return;
     m_shown = true;
     m_driver->_Show();
+    if (auto* titulo = control(QStringLiteral("pTitulo"))->findChild<QLabel*>())
+        setWindowTitle(titulo->text());
     mostrarPagina(0);
     auto* ed = qobject_cast<QLineEdit*>(control(QStringLiteral("edCaminho")));
     if (ed && !QDir(ed->text().trimmed()).exists())

@@ -2,8 +2,9 @@
 
 using namespace LayoutBits;
 
-// The 2021 table; 2020 is the same with "Estornos.txt" for box 13 and a
-// month-year period code for the draft budget (Layout2020.cpp).
+// The 2021 table without year, caption and title; 2020 is the same with
+// "Estornos.txt" for box 13, older code tables and a month-year period code
+// for the draft budget (Layout2020.cpp).
 LayoutTable makeLayout2021Family()
 {
     LayoutTable l;
@@ -53,38 +54,45 @@ LayoutTable makeLayout2021Family()
         {"Ch42", "43. Restos Inscritos", "GerarRestosInscritos", "RestosInscritos.txt", ""},
         {"ch43", "44. Rel Empenho/Tipo Meta", "GerarRelacionamentoEmpenhoTipoMeta", "RelacionamentoEmpenhoTipoMeta.txt", ""},
     };
-    l.ploa = {0, 1, 2, 3, 8};
-    l.orcamento = {0, 1, 2, 3};
+    l.ploa = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarReceitaPrevista"};
+    l.orcamento = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao"};
 
     const std::uint16_t juneOrJulyItem = item(7) | item(8);
     // The month preset and the set restored on leaving daily mode share
     // every box but the forecast revenue, which only the month preset ticks.
     auto common = [&](std::vector<PresetRule>& rules, bool withForecast) {
-        rules.push_back({6});
-        rules.push_back({7});
+        add(rules, {"GerarEstornoReceitaExtra", "GerarEstornoDespesaExtra", "GerarDecretoseOficios", "GerarEmpenhos",
+                    "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+                    "GerarEstornoPagamento", "GerarRetencao", "GerarReceitaOrcamentaria", "GerarReceitaExtra",
+                    "GerarDespesaExtra", "GerarTransfRecebida", "GerarTransfConcedida", "GerarCancelamentoRestos",
+                    "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                    "GerarConciliacaoBancaria", "GerarSaldoMensal", "GerarDiarioFinanceiro",
+                    "GerarLancamentoContabil", "GerarCodigoAgrupamentoFolhaPagamento",
+                    "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao",
+                    "GerarEstornoRetencao", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos",
+                    "GerarEstornoLiquidacaoRestos", "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento"});
         if (withForecast)
-            rules.push_back({8, January});
-        addRange(rules, 10, 27);
-        rules.push_back({28, January});
-        addRange(rules, 29, 31);
-        addRange(rules, 34, 41);
-        rules.push_back({42, January});
-        rules.push_back({43, 0, juneOrJulyItem});
+            add(rules, {"GerarReceitaPrevista"}, January);
+        add(rules, {"GerarSaldoInicial", "GerarRestosInscritos"}, January);
+        add(rules, {"GerarRelacionamentoEmpenhoTipoMeta"}, 0, juneOrJulyItem);
     };
     common(l.month, true);
     common(l.dailyOff, false);
 
-    l.dailyOn = {4, 5};
-    addRange(l.dailyOn, 9, 18);
-    l.dailyOn.push_back(32);
-    l.dailyOn.push_back(33);
-    addRange(l.dailyOn, 35, 40);
+    l.dailyOn = {"GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
+                 "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarEmpenhos", "GerarEstorno",
+                 "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                 "GerarRetencao", "GerarReceitaOrcamentaria", "GerarFornecedores", "GerarOrdenador",
+                 "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao", "GerarEstornoRetencao",
+                 "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"};
 
-    l.commitmentsBox = 11;
-    l.liquidationsBox = 13;
+    l.codeTables.elementosDespesa = "ZUDAZ_ELEMDESP_2021.XML";
+    l.codeTables.subelementosDespesa = "ZUDAZ_SUBELEMDESP_2021.XML";
+    l.codeTables.receitaExtra = "ZUDAZ_RECEITAEXT_2014.XML";
+    l.codeTables.despesaExtra = "ZUDAZ_DESPESAEXT_2014.XML";
     l.relationshipChecks = {RelationshipCheck::BudgetUnits};
     l.codeTableCheck = CodeTableCheck::AfterErrorLogReset;
-    l.requiredCodeTables = {"ZUDAZ_SUBELEMDESP_2021.XML"};
+    l.requiredCodeTables = {l.codeTables.subelementosDespesa};
     l.unsplitPaymentsMessage = UnsplitPaymentsMessage::MenuItem6WithList;
     l.noBoxBehaviour = NoBoxBehaviour::WarningAndSelection;
     l.signedMoney = true;

@@ -1,7 +1,5 @@
 #include "generation/layouts/LayoutTable.h"
 
-LayoutTable makeLayout2023Family(bool with2023Extras);
-
 // The 2023 layout without "46. Responsável SIAFIC", with "43. Restos
 // Inscritos" preset in January too, one required code table checked early,
 // signed money in some files and the error log revealing its grid.
@@ -10,8 +8,9 @@ const LayoutTable& layout2022()
     static const LayoutTable t = [] {
         LayoutTable l = makeLayout2023Family(false);
         l.year = 2022;
+        l.codeTables.planoContas = "ZUDAZ_PLANOCONTAS_2022.XML";
         l.codeTableCheck = CodeTableCheck::AfterErrorLogReset;
-        l.requiredCodeTables = {"ZUDAZ_SUBELEMDESP_2022.XML"};
+        l.requiredCodeTables = {l.codeTables.subelementosDespesa};
         l.signedMoney = true;
         l.errorLogRevealsGrid = true;
         l.windowCaption = "frmGeraArquivoTXT_2022";

@@ -9,8 +9,9 @@ constexpr std::uint16_t JuneOrJulyItem = item(7) | item(8);
 
 } // namespace
 
-// The 2023 table; the 2022 table is the same without its last box and with a
-// few preset differences (Layout2022.cpp).
+// The 2023 table without year, caption and title; the 2022 table is the
+// same without its last box and with a few preset differences
+// (Layout2022.cpp).
 LayoutTable makeLayout2023Family(bool with2023Extras)
 {
     LayoutTable l;
@@ -64,47 +65,58 @@ LayoutTable makeLayout2023Family(bool with2023Extras)
     if (with2023Extras)
         l.boxes.push_back({"ch45", "46. Responsável SIAFIC", "GerarResponsavelSiafic", "ResponsavelSiafic.txt", ""});
 
-    l.ploa = {0, 1, 2, 3, 8};
-    l.orcamento = {0, 1, 2, 3};
+    l.ploa = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarReceitaPrevista"};
+    l.orcamento = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao"};
     // Restos Inscritos: December (2023), January or December (2022).
     const std::uint16_t restosMonths = with2023Extras ? December : (January | December);
 
-    l.month.push_back({6});
-    l.month.push_back({7});
-    l.month.push_back({8, January});
-    addRange(l.month, 10, 27);
-    l.month.push_back({28, January});
-    l.month.push_back({29});
-    l.month.push_back({30});
-    addRange(l.month, 34, 41);
-    l.month.push_back({42, restosMonths});
-    l.month.push_back({43, 0, JuneOrJulyItem});
-    l.month.push_back({44});
+    // The month preset and the set restored on leaving daily mode: never the
+    // forecast revenue, and the accounting entries box besides on leaving
+    // daily mode. "31. Diário Financeiro" and "35. Código Folha Pag." have
+    // no writer and are ticked all the same.
+    add(l.month, {"GerarEstornoReceitaExtra", "GerarEstornoDespesaExtra", "GerarDecretoseOficios", "GerarEmpenhos",
+                  "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+                  "GerarEstornoPagamento", "GerarRetencao", "GerarReceitaOrcamentaria", "GerarReceitaExtra",
+                  "GerarDespesaExtra", "GerarTransfRecebida", "GerarTransfConcedida", "GerarCancelamentoRestos",
+                  "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                  "GerarConciliacaoBancaria", "GerarSaldoMensal", "Ch30", "Ch34", "GerarRelacionamentoEmpenhoObra",
+                  "GerarRelacionamentoEmpenhoLicitacao", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos",
+                  "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
+                  "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento", "GerarSaldoMensalCoConciliado"});
+    add(l.month, {"GerarReceitaPrevista", "GerarSaldoInicial"}, January);
+    add(l.month, {"GerarRestosInscritos"}, restosMonths);
+    add(l.month, {"GerarRelacionamentoEmpenhoTipoMeta"}, 0, JuneOrJulyItem);
     if (with2023Extras)
-        l.month.push_back({45});
+        add(l.month, {"GerarResponsavelSiafic"});
 
-    l.dailyOn = {4, 5};
-    addRange(l.dailyOn, 9, 18);
-    l.dailyOn.push_back(32);
-    l.dailyOn.push_back(33);
-    addRange(l.dailyOn, 35, 40);
-
-    // Leaving daily mode: never the forecast revenue, and the accounting
-    // entries box besides the month set.
-    l.dailyOff.push_back({6});
-    l.dailyOff.push_back({7});
-    addRange(l.dailyOff, 10, 27);
-    l.dailyOff.push_back({28, January});
-    addRange(l.dailyOff, 29, 31);
-    addRange(l.dailyOff, 34, 41);
-    l.dailyOff.push_back({42, restosMonths});
-    l.dailyOff.push_back({43, 0, JuneOrJulyItem});
-    l.dailyOff.push_back({44});
+    add(l.dailyOff, {"GerarEstornoReceitaExtra", "GerarEstornoDespesaExtra", "GerarDecretoseOficios",
+                     "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+                     "GerarEstornoPagamento", "GerarRetencao", "GerarReceitaOrcamentaria", "GerarReceitaExtra",
+                     "GerarDespesaExtra", "GerarTransfRecebida", "GerarTransfConcedida", "GerarCancelamentoRestos",
+                     "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                     "GerarConciliacaoBancaria", "GerarSaldoMensal", "Ch30", "Ch31", "Ch34",
+                     "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao",
+                     "GerarEstornoRetencao", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos",
+                     "GerarEstornoLiquidacaoRestos", "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento",
+                     "GerarSaldoMensalCoConciliado"});
+    add(l.dailyOff, {"GerarSaldoInicial"}, January);
+    add(l.dailyOff, {"GerarRestosInscritos"}, restosMonths);
+    add(l.dailyOff, {"GerarRelacionamentoEmpenhoTipoMeta"}, 0, JuneOrJulyItem);
     if (with2023Extras)
-        l.dailyOff.push_back({45});
+        add(l.dailyOff, {"GerarResponsavelSiafic"});
 
-    l.commitmentsBox = 11;
-    l.liquidationsBox = 13;
+    l.dailyOn = {"GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
+                 "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarEmpenhos", "GerarEstorno",
+                 "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                 "GerarRetencao", "GerarReceitaOrcamentaria", "GerarFornecedores", "GerarOrdenador",
+                 "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao", "GerarEstornoRetencao",
+                 "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"};
+
+    l.codeTables.elementosDespesa = "ZUDAZ_ELEMDESP_2022.XML";
+    l.codeTables.subelementosDespesa = "ZUDAZ_SUBELEMDESP_2022.XML";
+    l.codeTables.planoContas = "ZUDAZ_PLANOCONTAS_2023.XML";
+    l.codeTables.receitaExtra = "ZUDAZ_RECEITAEXT_2014.XML";
+    l.codeTables.despesaExtra = "ZUDAZ_DESPESAEXT_2014.XML";
     l.relationshipChecks = {RelationshipCheck::BudgetUnits, RelationshipCheck::RetentionTypes};
     l.codeTableCheck = CodeTableCheck::None;
     l.unsplitPaymentsMessage = UnsplitPaymentsMessage::MenuItem6;

@@ -2,6 +2,12 @@
 
 using namespace LayoutBits;
 
+std::vector<RelationshipCheck> relationshipChecks2024To2026()
+{
+    return {RelationshipCheck::BudgetUnits, RelationshipCheck::RetentionTypes, RelationshipCheck::BudgetLawChanges,
+            RelationshipCheck::Vehicles, RelationshipCheck::Machines, RelationshipCheck::Pharmacies};
+}
+
 const LayoutTable& layout2024()
 {
     static const LayoutTable t = [] {
@@ -61,48 +67,47 @@ const LayoutTable& layout2024()
             {"ch50", "56. Estoque Farmácia", "GerarEstoqueFarmacia", "EstoqueFarmacia.txt", ""},
             {"ch51", "57. Farmácia", "GerarFarmacia", "Farmacia.txt", ""},
         };
-        l.ploa = {0, 1, 2, 3, 6};
-        l.orcamento = {0, 1, 2, 3, 6};
+        l.ploa = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarReceitaPrevista"};
+        l.orcamento = l.ploa;
 
-        addRange(l.month, 0, 3);
-        l.month.push_back({6, January});
-        addRange(l.month, 16, 21);
-        l.month.push_back({24, January});
-        addRange(l.month, 25, 33);
-        for (int b : {36, 37, 38, 39})
-            l.month.push_back({b});
-        l.month.push_back({40, July});
-        l.month.push_back({41, July});
-        l.month.push_back({42, January});
-        l.month.push_back({43});
+        // The month preset and the set restored on leaving daily mode share
+        // the boxes ticked in every month; the second never ticks the
+        // forecast revenue, and ticks the goal-type and balance-by-code boxes
+        // in January instead of July.
+        const std::initializer_list<const char*> everyMonth = {
+            "GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarTransfRecebida",
+            "GerarTransfConcedida", "GerarReceitaExtra", "GerarDespesaExtra", "GerarEstornoReceitaExtra",
+            "GerarEstornoDespesaExtra", "GerarSaldoMensal", "GerarConciliacaoBancaria", "GerarPagamentosRestos",
+            "GerarEstornoPagamentoRestos", "GerarCancelamentoRestos", "GerarLiquidacaoRestos",
+            "GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos", "GerarEstornoRetencaoRestos",
+            "GerarRelacionamentoEmpenhoObra", "GerarRelacionamentoEmpenhoLicitacao",
+            "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento", "GerarRestosInscritos",
+            "GerarAlteracaoLoa"};
+        add(l.month, everyMonth);
+        add(l.month, {"GerarReceitaPrevista", "GerarSaldoInicial", "GerarResponsavelSiafic"}, January);
+        add(l.month, {"GerarRelacionamentoEmpenhoTipoMeta", "GerarSaldoMensalCoConciliado"}, July);
+        add(l.dailyOff, everyMonth);
+        add(l.dailyOff, {"GerarSaldoInicial", "GerarRelacionamentoEmpenhoTipoMeta", "GerarSaldoMensalCoConciliado",
+                         "GerarResponsavelSiafic"},
+            January);
 
-        addRange(l.dailyOn, 0, 5);
-        addRange(l.dailyOn, 7, 15);
-        for (int b : {22, 23, 34, 35})
-            l.dailyOn.push_back(b);
+        l.dailyOn = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                     "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarEmpenhos", "GerarEstorno",
+                     "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                     "GerarRetencao", "GerarEstornoRetencao", "GerarReceitaOrcamentaria",
+                     "GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
+                     "GerarFornecedores", "GerarOrdenador"};
 
-        // Leaving daily mode restores a set of its own: never the forecast
-        // revenue, and the goal-type and balance-by-code boxes in January
-        // instead of July.
-        addRange(l.dailyOff, 0, 3);
-        addRange(l.dailyOff, 16, 21);
-        l.dailyOff.push_back({24, January});
-        addRange(l.dailyOff, 25, 33);
-        for (int b : {36, 37, 38, 39})
-            l.dailyOff.push_back({b});
-        l.dailyOff.push_back({40, January});
-        l.dailyOff.push_back({41, January});
-        l.dailyOff.push_back({42, January});
-        l.dailyOff.push_back({43});
-
-        l.relationshipChecks = {RelationshipCheck::BudgetUnits, RelationshipCheck::RetentionTypes,
-                                RelationshipCheck::BudgetLawChanges, RelationshipCheck::Vehicles,
-                                RelationshipCheck::Machines, RelationshipCheck::Pharmacies};
+        l.codeTables.elementosDespesa = "ZUDAZ_ELEMDESP_2022.XML";
+        l.codeTables.subelementosDespesa = "ZUDAZ_SUBELEMDESP_2022.XML";
+        l.codeTables.planoContas = "ZUDAZ_PLANOCONTAS_2024.XML";
+        l.codeTables.receitaExtra = "ZUDAZ_RECEITAEXT_2014.XML";
+        l.codeTables.despesaExtra = "ZUDAZ_DESPESAEXT_2014.XML";
+        l.relationshipChecks = relationshipChecks2024To2026();
         l.codeTableCheck = CodeTableCheck::AfterRelationships;
-        l.requiredCodeTables = {"ZUDAZ_DESPESAEXT_2014.XML", "ZUDAZ_PLANOCONTAS_2024.XML",
-                                "ZUDAZ_ELEMDESP_2022.XML", "ZUDAZ_SUBELEMDESP_2022.XML",
-                                "ZUDAZ_RECEITAEXT_2014.XML", "ZUDAZ_FONTE_RECURSO_2022.XML",
-                                "ZUDAZ_FONTE_RECURSO_2024.XML"};
+        l.requiredCodeTables = {l.codeTables.despesaExtra, l.codeTables.planoContas, l.codeTables.elementosDespesa,
+                                l.codeTables.subelementosDespesa, l.codeTables.receitaExtra,
+                                "ZUDAZ_FONTE_RECURSO_2022.XML", "ZUDAZ_FONTE_RECURSO_2024.XML"};
         l.unsplitPaymentsMessage = UnsplitPaymentsMessage::MenuItem6;
         l.noBoxBehaviour = NoBoxBehaviour::WarningAndSelection;
         l.windowCaption = "frmGeraArquivoTXT_2024";

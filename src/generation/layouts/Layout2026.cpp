@@ -2,10 +2,8 @@
 
 using namespace LayoutBits;
 
-namespace {
-
-// Files of the 2026 layout, in box order (the 2025 layout has the same).
-std::vector<FileBox> boxes2026()
+// Files of the 2025 and 2026 layouts, in box order.
+std::vector<FileBox> fileBoxes2025And2026()
 {
     return {
         {"Ch0", "01. Unid. Orçamentária", "GerarUnidadeOrcamentaria", "UnidadeOrcamentaria.txt", "PloaUnidadeOrcamentaria.txt"},
@@ -64,45 +62,47 @@ std::vector<FileBox> boxes2026()
     };
 }
 
-} // namespace
-
-// Shared with the 2025 table, which has the same files.
-std::vector<FileBox> fileBoxes2025And2026()
-{
-    return boxes2026();
-}
 
 const LayoutTable& layout2026()
 {
     static const LayoutTable t = [] {
         LayoutTable l;
         l.year = 2026;
-        l.boxes = boxes2026();
-        l.ploa = {0, 1, 2, 3, 6};
-        l.orcamento = {0, 1, 2, 3, 6};
-        addRange(l.month, 0, 3);
-        l.month.push_back({6, January});
-        l.month.push_back({24, January});
-        for (int b : {25, 26, 36, 37, 38})
-            l.month.push_back({b});
-        l.month.push_back({39, December});
-        l.month.push_back({40});
-        l.month.push_back({41, January});
-        addRange(l.month, 43, 51);
-        addRange(l.dailyOn, 0, 5);
-        addRange(l.dailyOn, 7, 23);
-        addRange(l.dailyOn, 27, 35);
-        l.dailyOn.push_back(42);
-        l.dailyOn.push_back(52);
+        l.boxes = fileBoxes2025And2026();
+        l.ploa = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarReceitaPrevista"};
+        l.orcamento = l.ploa;
+        add(l.month, {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao", "GerarSaldoMensal",
+                      "GerarConciliacaoBancaria", "GerarRelacionamentoEmpenhoObra",
+                      "GerarRelacionamentoEmpenhoLicitacao",
+                      "GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento",
+                      "GerarRelacionamentoEmpenhoNaturezaContratacao", "GerarProprietarioFrota",
+                      "GerarLocadorPrestador", "GerarVeiculos", "GerarMaquinas", "GerarSituacaoFrota",
+                      "GerarAbastecimento", "GerarFarmacia", "GerarEstoqueFarmacia",
+                      "GerarRelacionamentoLiquidacaoPagamento"});
+        add(l.month, {"GerarReceitaPrevista", "GerarSaldoInicial", "GerarResponsavelSiafic"}, January);
+        add(l.month, {"GerarRestosInscritos"}, December);
+        l.dailyOn = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                     "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarEmpenhos", "GerarEstorno",
+                     "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                     "GerarRetencao", "GerarEstornoRetencao", "GerarReceitaOrcamentaria", "GerarTransfRecebida",
+                     "GerarTransfConcedida", "GerarReceitaExtra", "GerarDespesaExtra", "GerarEstornoReceitaExtra",
+                     "GerarEstornoDespesaExtra", "GerarCadastroContaBancaria",
+                     "GerarRelacionamentoCCorrenteFontePagadora", "GerarPagamentosRestos",
+                     "GerarEstornoPagamentoRestos", "GerarCancelamentoRestos", "GerarLiquidacaoRestos",
+                     "GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos", "GerarEstornoRetencaoRestos",
+                     "GerarFornecedores", "GerarOrdenador", "GerarNormasOrcamentarias",
+                     "GerarMovimentacaoEntreContasBancarias"};
         l.dailyOff = l.month;
-        l.relationshipChecks = {RelationshipCheck::BudgetUnits, RelationshipCheck::RetentionTypes,
-                                RelationshipCheck::BudgetLawChanges, RelationshipCheck::Vehicles,
-                                RelationshipCheck::Machines, RelationshipCheck::Pharmacies};
+        l.codeTables.elementosDespesa = "ZUDAZ_ELEMDESP_2022.XML";
+        l.codeTables.subelementosDespesa = "ZUDAZ_SUBELEMDESP_2026.XML";
+        l.codeTables.planoContas = "ZUDAZ_PLANOCONTAS_2025.XML";
+        l.codeTables.receitaExtra = "ZUDAZ_RECEITAEXT_2014.XML";
+        l.codeTables.despesaExtra = "ZUDAZ_DESPESAEXT_2014.XML";
+        l.relationshipChecks = relationshipChecks2024To2026();
         l.codeTableCheck = CodeTableCheck::AfterRelationships;
-        l.requiredCodeTables = {"ZUDAZ_DESPESAEXT_2014.XML", "ZUDAZ_PLANOCONTAS_2025.XML",
-                                "ZUDAZ_ELEMDESP_2022.XML", "ZUDAZ_SUBELEMDESP_2026.XML",
-                                "ZUDAZ_RECEITAEXT_2014.XML", "ZUDAZ_FONTE_RECURSO_2024.XML",
-                                "ZUDAZ_FONTE_RECURSO_2025.XML"};
+        l.requiredCodeTables = {l.codeTables.despesaExtra, l.codeTables.planoContas, l.codeTables.elementosDespesa,
+                                l.codeTables.subelementosDespesa, l.codeTables.receitaExtra,
+                                "ZUDAZ_FONTE_RECURSO_2024.XML", "ZUDAZ_FONTE_RECURSO_2025.XML"};
         l.unsplitPaymentsMessage = UnsplitPaymentsMessage::MenuItem8;
         l.noBoxBehaviour = NoBoxBehaviour::Information;
         l.windowCaption = "frmGeraArquivoTXT_2026";

@@ -29,6 +29,31 @@ int LayoutTable::boxOfWriter(const QString& writer) const
     return -1;
 }
 
+int LayoutTable::boxOf(const BoxName& name) const
+{
+    const int byWriter = name.isEmpty() ? -1 : boxOfWriter(name);
+    return byWriter >= 0 ? byWriter : boxIndex(name);
+}
+
+QStringList LayoutTable::unknownBoxNames() const
+{
+    QStringList unknown;
+    auto check = [&](const BoxName& n) {
+        if (boxOf(n) < 0)
+            unknown << n;
+    };
+    for (const auto* list : {&ploa, &orcamento, &dailyOn, &marcarTodosOutsideJanuary})
+        for (const BoxName& n : *list)
+            check(n);
+    for (const auto* rules : {&month, &dailyOff})
+        for (const PresetRule& r : *rules)
+            check(r.box);
+    for (const auto& group : skipV004Groups)
+        for (const BoxName& n : group)
+            check(n);
+    return unknown;
+}
+
 namespace {
 
 bool applies(const PresetRule& r, int month, int periodItem)
@@ -41,21 +66,30 @@ bool applies(const PresetRule& r, int month, int periodItem)
     return true;
 }
 
-std::set<int> ticked(const std::vector<PresetRule>& rules, int month, int periodItem)
+} // namespace
+
+std::set<int> LayoutTable::boxesOf(const std::vector<BoxName>& names) const
+{
+    std::set<int> out;
+    for (const BoxName& n : names)
+        out.insert(boxOf(n));
+    out.erase(-1);
+    return out;
+}
+
+std::set<int> LayoutTable::ticked(const std::vector<PresetRule>& rules, int month, int periodItem) const
 {
     std::set<int> out;
     for (const PresetRule& r : rules)
         if (applies(r, month, periodItem))
-            out.insert(r.box);
+            out.insert(boxOf(r.box));
+    out.erase(-1);
     return out;
 }
 
-} // namespace
-
 std::set<int> LayoutTable::budgetPreset(int periodItem) const
 {
-    const std::vector<int>& v = periodItem == 0 ? ploa : orcamento;
-    return std::set<int>(v.begin(), v.end());
+    return boxesOf(periodItem == 0 ? ploa : orcamento);
 }
 
 std::set<int> LayoutTable::monthPreset(int month, int periodItem) const
@@ -65,12 +99,21 @@ std::set<int> LayoutTable::monthPreset(int month, int periodItem) const
 
 std::set<int> LayoutTable::dailyOnPreset() const
 {
-    return std::set<int>(dailyOn.begin(), dailyOn.end());
+    return boxesOf(dailyOn);
 }
 
 std::set<int> LayoutTable::dailyOffPreset(int month, int periodItem) const
 {
     return ticked(dailyOff, month, periodItem);
+}
+
+std::vector<int> LayoutTable::marcarTodosOutsideJanuaryBoxes() const
+{
+    std::vector<int> out;
+    for (const BoxName& n : marcarTodosOutsideJanuary)
+        if (boxOf(n) >= 0)
+            out.push_back(boxOf(n));
+    return out;
 }
 
 std::set<int> LayoutTable::marcarTodos(int month) const
@@ -79,7 +122,7 @@ std::set<int> LayoutTable::marcarTodos(int month) const
     for (int i = 0; i < boxCount(); ++i)
         out.insert(i);
     if (month != 1)
-        for (int b : marcarTodosOutsideJanuary)
+        for (int b : marcarTodosOutsideJanuaryBoxes())
             out.erase(b);
     return out;
 }
@@ -88,8 +131,8 @@ bool LayoutTable::skipsV004(const std::set<int>& tickedBoxes) const
 {
     for (const auto& group : skipV004Groups) {
         bool all = true;
-        for (int b : group)
-            all = all && tickedBoxes.count(b) > 0;
+        for (const BoxName& n : group)
+            all = all && tickedBoxes.count(boxOf(n)) > 0;
         if (all)
             return true;
     }
@@ -117,17 +160,11 @@ std::vector<int> layoutYears()
 
 namespace LayoutBits {
 
-void addRange(std::vector<PresetRule>& rules, int from, int to, std::uint16_t months,
-              std::uint16_t items)
+void add(std::vector<PresetRule>& rules, std::initializer_list<const char*> boxes, std::uint16_t months,
+         std::uint16_t items)
 {
-    for (int b = from; b <= to; ++b)
-        rules.push_back(PresetRule{b, months, items});
-}
-
-void addRange(std::vector<int>& boxes, int from, int to)
-{
-    for (int b = from; b <= to; ++b)
-        boxes.push_back(b);
+    for (const char* b : boxes)
+        rules.push_back(PresetRule{QString::fromLatin1(b), months, items});
 }
 
 } // namespace LayoutBits

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -24,12 +25,28 @@ struct FileBox {
     int number() const;
 };
 
+// A box named in a layout table: by the writer id of its file
+// ("GerarDotacao"), or, for a box without a writer, by its component name
+// ("Ch30"). Rules the window states by box position ("Marcar Todos", the
+// switch that skips V004) name the component.
+using BoxName = QString;
+
 // A box ticked by a preset, possibly only in some months or for some items
 // of the period list.
 struct PresetRule {
-    int box = 0;
+    BoxName box;
     std::uint16_t months = 0;       // bit m (1..12) set: only in those months; 0: every month
     std::uint16_t periodItems = 0;  // bit i set: only for those list indexes; 0: any
+};
+
+// The editions of the court's code tables that the layout year's writers
+// read (file names in the code-table folder); empty: the year has none.
+struct CodeTableEditions {
+    QString elementosDespesa;     // elements of expense
+    QString subelementosDespesa;  // sub-elements of expense
+    QString planoContas;          // the court's plan of accounts
+    QString receitaExtra;         // extra-budget revenue codes
+    QString despesaExtra;         // extra-budget expense codes
 };
 
 // Which relationship tables the driver checks before a run (in this order).
@@ -70,19 +87,20 @@ struct LayoutTable {
     // `month` for the months, `dailyOn` when daily mode is switched on,
     // `dailyOff` when it is switched off (the month is that of wDataInicial,
     // the list index the one selected at that moment).
-    std::vector<int> ploa;
-    std::vector<int> orcamento;
+    std::vector<BoxName> ploa;
+    std::vector<BoxName> orcamento;
     std::vector<PresetRule> month;
-    std::vector<int> dailyOn;
+    std::vector<BoxName> dailyOn;
     std::vector<PresetRule> dailyOff;
-    // "Marcar Todos" ticks every box and, outside January, unticks these.
-    std::vector<int> marcarTodosOutsideJanuary{30, 10, 0};
+    // "Marcar Todos" ticks every box and, outside January, unticks these, in
+    // this order (by position, the same components in every year).
+    std::vector<BoxName> marcarTodosOutsideJanuary{"Ch30", "Ch10", "Ch0"};
     // The daily verifications V004 and V006 are skipped when all the boxes of
-    // one of these groups are ticked.
-    std::vector<std::vector<int>> skipV004Groups{{2, 32, 33}, {1, 32, 33}};
-    // The after-run clearing of sent marks follows these boxes.
-    int commitmentsBox = 7;
-    int liquidationsBox = 9;
+    // one of these groups are ticked (by position, as "Marcar Todos").
+    std::vector<std::vector<BoxName>> skipV004Groups{{"Ch2", "Ch32", "Ch33"}, {"Ch1", "Ch32", "Ch33"}};
+
+    // The court code tables the writers read.
+    CodeTableEditions codeTables;
 
     // Preconditions of the driver.
     std::vector<RelationshipCheck> relationshipChecks;
@@ -109,6 +127,11 @@ struct LayoutTable {
     int boxIndex(const QString& name) const;
     // Index of the first box whose writer is `writer`, or -1.
     int boxOfWriter(const QString& writer) const;
+    // Index of the box a table names (writer id, else component name), or -1.
+    int boxOf(const BoxName& name) const;
+    // The names of the table's presets and rules that name no box (empty
+    // when the table is sound).
+    QStringList unknownBoxNames() const;
 
     // The boxes each preset ticks, in box order. `month` is 1..12 (0 when
     // no period was chosen), `periodItem` the index of the period list.
@@ -117,8 +140,14 @@ struct LayoutTable {
     std::set<int> dailyOnPreset() const;
     std::set<int> dailyOffPreset(int month, int periodItem) const;
     std::set<int> marcarTodos(int month) const;
+    // The boxes "Marcar Todos" unticks outside January, in their order.
+    std::vector<int> marcarTodosOutsideJanuaryBoxes() const;
     // Whether the ticked boxes make the driver skip V004 and V006.
     bool skipsV004(const std::set<int>& ticked) const;
+
+private:
+    std::set<int> boxesOf(const std::vector<BoxName>& names) const;
+    std::set<int> ticked(const std::vector<PresetRule>& rules, int month, int periodItem) const;
 };
 
 // The layout of a year from 2020 to 2026; nullptr for any other year.
@@ -133,10 +162,9 @@ constexpr std::uint16_t January = month(1);
 constexpr std::uint16_t July = month(7);
 constexpr std::uint16_t December = month(12);
 constexpr std::uint16_t item(int i) { return static_cast<std::uint16_t>(1u << i); }
-// Boxes from..to, always ticked.
-void addRange(std::vector<PresetRule>& rules, int from, int to, std::uint16_t months = 0,
-              std::uint16_t items = 0);
-void addRange(std::vector<int>& boxes, int from, int to);
+// Rules for boxes always ticked (or in the same months and items).
+void add(std::vector<PresetRule>& rules, std::initializer_list<const char*> boxes, std::uint16_t months = 0,
+         std::uint16_t items = 0);
 } // namespace LayoutBits
 
 // The tables of each year (layouts/Layout<year>.cpp).
@@ -147,3 +175,16 @@ const LayoutTable& layout2023();
 const LayoutTable& layout2024();
 const LayoutTable& layout2025();
 const LayoutTable& layout2026();
+
+// What layout years share, each named by the years that share it, so that a
+// change to one year's table shows which others it changes.
+// The file boxes of the 2025 and 2026 layouts (Layout2026.cpp).
+std::vector<FileBox> fileBoxes2025And2026();
+// The driver's relationship checks of the 2024 to 2026 layouts (Layout2024.cpp).
+std::vector<RelationshipCheck> relationshipChecks2024To2026();
+// The 2021 table without year, caption and title; the 2020 table is made
+// from it (Layout2021.cpp).
+LayoutTable makeLayout2021Family();
+// The 2023 table without year, caption and title; the 2022 table is made
+// from it without 2023's extras (Layout2023.cpp).
+LayoutTable makeLayout2023Family(bool with2023Extras);

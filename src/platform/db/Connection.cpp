@@ -67,6 +67,18 @@ void Connection::open()
     }
     m_connecting = false;
     const QByteArray path = m_params.database.toUtf8();
+    try {
+        attach(path);
+    } catch (const DbError& e) {
+        if (m_onConnectFailure)
+            m_onConnectFailure(*this, e);
+        throw;
+    }
+    ++m_generation;
+}
+
+void Connection::attach(const QByteArray& path)
+{
     m_attachment = FbApi::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = makeDpb(st, m_params, false, 0);
         IAttachment* att = nullptr;
@@ -80,7 +92,6 @@ void Connection::open()
         dpb->dispose();
         return att;
     });
-    ++m_generation;
 }
 
 void Connection::close()

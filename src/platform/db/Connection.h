@@ -15,6 +15,7 @@ class ITransaction;
 } // namespace Firebird
 
 class Query;
+class DbError;
 
 // Where and as whom to connect. A plain path opens the file with the
 // embedded engine; "host:path" or "host/port:path" goes to a server.
@@ -46,6 +47,13 @@ public:
     // Runs before every connection and reconnection; it may change the
     // parameters, or throw to refuse the connection.
     void setBeforeConnect(std::function<void(Connection&)> hook) { m_beforeConnect = std::move(hook); }
+    // Runs when the engine refuses to attach, with its error; it may throw
+    // something else in its place (a message already shown, say). When it
+    // returns, the engine's error goes on.
+    void setOnConnectFailure(std::function<void(Connection&, const DbError&)> hook)
+    {
+        m_onConnectFailure = std::move(hook);
+    }
 
     void open();
     // Rolls back an explicit transaction left open, closes every query's
@@ -86,8 +94,11 @@ public:
     void unregisterQuery(Query* q) { m_queries.erase(q); }
 
 private:
+    void attach(const QByteArray& path);
+
     ConnectionParams m_params;
     std::function<void(Connection&)> m_beforeConnect;
+    std::function<void(Connection&, const DbError&)> m_onConnectFailure;
     Firebird::IAttachment* m_attachment = nullptr;
     Firebird::ITransaction* m_transaction = nullptr;
     std::set<Query*> m_queries;

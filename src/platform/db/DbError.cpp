@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-DbError::DbError(const QString& message, std::vector<long> codes, long sqlCode, QString sqlState)
-    : AppError(message), m_codes(std::move(codes)), m_sqlCode(sqlCode), m_sqlState(std::move(sqlState))
+DbError::DbError(const QString& message, std::vector<long> codes, long sqlCode, QString sqlState, int osError)
+    : AppError(message), m_codes(std::move(codes)), m_sqlCode(sqlCode), m_sqlState(std::move(sqlState)),
+      m_osError(osError)
 {
 }
 

@@ -10,13 +10,16 @@
 // own text. Handlers pick their message by code, never by the text.
 class DbError : public AppError {
 public:
-    DbError(const QString& message, std::vector<long> codes, long sqlCode, QString sqlState);
+    DbError(const QString& message, std::vector<long> codes, long sqlCode, QString sqlState, int osError = 0);
 
     const std::vector<long>& codes() const { return m_codes; }
     long primaryCode() const { return m_codes.empty() ? 0 : m_codes.front(); }
     bool hasCode(long code) const;
     long sqlCode() const { return m_sqlCode; }
     const QString& sqlState() const { return m_sqlState; }
+    // The operating system's error number the engine reported with a file
+    // or network failure (ENOENT, EACCES...), 0 when it gave none.
+    int osError() const { return m_osError; }
     // The connection to the database is gone (network, shutdown, lost).
     bool isConnectionLost() const;
     // The engine refused a unique or primary key.
@@ -26,6 +29,7 @@ private:
     std::vector<long> m_codes;
     long m_sqlCode = 0;
     QString m_sqlState;
+    int m_osError = 0;
 };
 
 // Engine codes the program tests for. Values are the engine's own.
@@ -51,4 +55,13 @@ constexpr long ArithExcept = 335544321;       // isc_arith_except
 constexpr long Transliteration = 335544565;   // isc_transliteration_failed
 constexpr long NoPrivileges = 335544352;      // isc_no_priv
 constexpr long Corrupt = 335544335;           // isc_db_corrupt
+constexpr long BadDbFormat = 335544323;       // isc_bad_db_format (not a database)
+constexpr long IoOpen = 335544734;            // isc_io_open_err
+constexpr long IoRead = 335544736;            // isc_io_read_err
+constexpr long Random = 335544382;            // isc_random (a text of the engine's own)
+constexpr long BugCheck = 335544333;          // isc_bug_check
+constexpr long AlreadyOpened = 335545107;     // isc_already_opened (another engine instance)
+constexpr long Login = 335544472;             // isc_login (user name and password refused)
+constexpr long SysRequest = 335544373;        // isc_sys_request (operating system call failed)
+constexpr long WrongOds = 335544379;          // isc_wrong_ods (another engine version's file)
 } // namespace DbCode

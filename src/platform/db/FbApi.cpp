@@ -42,10 +42,15 @@ DbError toDbError(IStatus* status)
     util()->formatStatus(text, sizeof text, status);
     const ISC_STATUS* v = status->getErrors();
     std::vector<long> codes;
+    int osError = 0;
     for (const ISC_STATUS* p = v; *p != isc_arg_end;) {
         const ISC_STATUS kind = *p;
         if (kind == isc_arg_gds) {
             codes.push_back(static_cast<long>(p[1]));
+            p += 2;
+        } else if (kind == isc_arg_unix || kind == isc_arg_win32) {
+            if (!osError)
+                osError = static_cast<int>(p[1]);
             p += 2;
         } else if (kind == isc_arg_cstring) {
             p += 3;
@@ -57,7 +62,7 @@ DbError toDbError(IStatus* status)
     char sqlstate[6] = {0};
     fb_sqlstate(sqlstate, v);
     return DbError(QString::fromUtf8(text).trimmed(), std::move(codes), sqlcode,
-                   QString::fromLatin1(sqlstate));
+                   QString::fromLatin1(sqlstate), osError);
 }
 
 ITransaction* startTransaction(IAttachment* att)

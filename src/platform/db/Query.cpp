@@ -730,6 +730,23 @@ std::int64_t Query::execute()
     return affected;
 }
 
+std::int64_t Query::countRows()
+{
+    ensurePrepared();
+    // Every column of a derived table needs a name of its own: expressions
+    // without an alias and repeated names are renamed by the column list.
+    QStringList nomes;
+    for (int i = 1; i <= columnCount(); ++i)
+        nomes << QStringLiteral("C%1").arg(i);
+    // The text ends with a line break so that a closing comment cannot swallow it.
+    Query contagem(m_conn, QStringLiteral("SELECT COUNT(*) FROM (") + m_sql + QStringLiteral("\n) ZOBE_CONTAGEM (")
+                                + nomes.join(u',') + u')');
+    // The wrapper adds no placeholder: they are the same, in the same order.
+    contagem.m_values = m_values;
+    contagem.open();
+    return contagem.eof() ? 0 : contagem.value(0).asInt();
+}
+
 int Query::columnIndex(const QString& name) const
 {
     return d->columnIndex.value(name.toUpper(), -1);

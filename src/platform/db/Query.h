@@ -55,6 +55,10 @@ public:
     void close();
     // Runs a statement that returns no cursor; the count of affected rows.
     std::int64_t execute();
+    // How many rows the SELECT would return with the parameters bound now:
+    // the same text counted by the database (the rows are not fetched).
+    // The query itself is prepared but not opened.
+    std::int64_t countRows();
 
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     const std::vector<DbColumn>& columns() const { return m_columns; }

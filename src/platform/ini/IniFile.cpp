@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/services/Errors.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
@@ -21,6 +22,24 @@ std::string bytes(const QString& s)
 QString text(const char* s)
 {
     return Win1252::decode(QByteArray(s));
+}
+
+bool hasLineBreak(const QString& s)
+{
+    return s.contains(u'\r') || s.contains(u'\n');
+}
+
+// A line break inside a section, key or value would end the line there and
+// turn what follows into sections and keys of its own.
+void refuseLineBreaks(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    if (!hasLineBreak(section) && !hasLineBreak(key) && !hasLineBreak(value))
+        return;
+    QString nome = section + u'/' + key;
+    nome.replace(u'\r', u' ').replace(u'\n', u' ');
+    throw AppError(QStringLiteral("Um texto com quebra de linha não pode ser gravado em %1 (%2).\r"
+                                  "Informe o valor em uma só linha.")
+                       .arg(path, nome.simplified()));
 }
 } // namespace
 
@@ -88,6 +107,7 @@ QStringList IniFile::keys(const QString& section) const
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    refuseLineBreaks(m_path, section, key, value);
     reload();
     d->ini.SetValue(bytes(section).c_str(), bytes(key).c_str(), bytes(value).c_str());
     save();
@@ -100,6 +120,7 @@ void IniFile::writeInt(const QString& section, const QString& key, int value)
 
 void IniFile::deleteKey(const QString& section, const QString& key)
 {
+    refuseLineBreaks(m_path, section, key, QString());
     reload();
     d->ini.Delete(bytes(section).c_str(), bytes(key).c_str(), false);
     save();

@@ -28,7 +28,9 @@ public:
     QStringList keys(const QString& section) const;
 
     // Sets one key and saves the file at once. Throws std::runtime_error
-    // with a Portuguese message when the file cannot be written.
+    // with a Portuguese message when the file cannot be written, and
+    // AppError, leaving the file as it was, when the section, key or value
+    // holds a line break (it would add lines of its own to the file).
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInt(const QString& section, const QString& key, int value);
     void deleteKey(const QString& section, const QString& key);

@@ -67,7 +67,8 @@ QString mainWindowCaption(const QString& executablePath, const QString& version)
     if (!exe.exists())
         return QString();
     return QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia ")
-        + QLocale().toString(exe.lastModified(), QLocale::ShortFormat) + QStringLiteral("   ")
+        + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(exe.lastModified(), QLocale::ShortFormat)
+        + QStringLiteral("   ")
         + QStringLiteral("Versão : ") + version;
 }
 
@@ -473,7 +474,15 @@ void TFrmPrincipalPB9::openPlainModal(const QString& className, const std::funct
 
 QWidget* TFrmPrincipalPB9::openChild(const QString& className)
 {
+    // An entry that opens nothing leaves the open child alone: the window
+    // the user is working in is closed only for one that replaces it.
+    if (!ScreenRegistry::find(className)) {
+        showNotAvailable();
+        return nullptr;
+    }
     closeActiveChild();
+    if (activeChild())
+        return nullptr; // it refused to close (a run is still on)
     QWidget* screen = createScreen(className);
     if (!screen)
         return nullptr;

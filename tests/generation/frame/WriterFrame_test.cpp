@@ -1,6 +1,8 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
+#include "generation/YearTable.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -194,7 +196,8 @@ TEST_F(Frame, AWriterLeftByAFailureLeavesNoFileAndTheOldOneIntact)
     EXPECT_THROW(dm->runWriters({7}), AppError);
     EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray("PREVIOUS\r\n"));
     EXPECT_EQ(folderEntries(), (QStringList{"123456032026Empenhos.txt", "LOG_ERROS.XML"}));
-    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stSendoPreenchido);
+    // Its row does not go on spinning at "Sendo Preenchido".
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, AnAbandonedFileLeavesNothingBehind)
@@ -214,10 +217,14 @@ TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
     try {
         writeThree(*dm, "GerarPagamentos", false);
         FAIL() << "no error";
-    } catch (const AppError& e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível substituir o arquivo")) << e.what();
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível substituir o arquivo \"%1\": há uma pasta com o nome "
+                                              "do arquivo em %2.\rO arquivo não foi gerado; verifique a pasta "
+                                              "escolhida e gere os arquivos novamente.")
+                                   .arg(file("Pagamentos.txt"), out.path()));
     }
     EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
 }
 
 TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)
@@ -262,17 +269,30 @@ TEST_F(Frame, BoxesWithoutAvailableWriterArePassedOver)
     EXPECT_TRUE(QFile::exists(file("Acao.txt")));
 }
 
-TEST_F(Frame, EntityFilterFormsAndSqlStaysValidWithoutEntities)
+TEST_F(Frame, EntityConditionBindsTheCodesAndSelectsNothingWithoutEntities)
 {
-    EXPECT_EQ(dm->filtroEmpresa("A"), " AND (A.EMPRESA IN(1,2))");
+    // The codes are bound values, never pasted into the text.
+    SqlParams params;
+    EXPECT_EQ(entityCondition("A", dm->vars(), params), " AND (A.EMPRESA IN(:EMP0,:EMP1)) ");
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0].first, "EMP0");
+    EXPECT_EQ(params[0].second.asInt(), 1);
+    EXPECT_EQ(params[1].second.asInt(), 2);
+
+    // A court unit without entities: a valid query that returns nothing.
     dm->vars().setEmpresas({});
-    const QString none = dm->filtroEmpresa("T");
-    EXPECT_EQ(none, " AND (T.EMPRESA IN(NULL))");
-    Query q(dm->host(), "SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1" + none);
+    SqlText t("SELECT T.EMPRESA FROM TABEMPRESA T WHERE 1=1 {ENTIDADES}");
+    t.fillEntities("ENTIDADES", "T", dm->vars());
+    t.checkFilled();
+    Query q(dm->host(), t.sql);
+    q.setParams(t.params);
     q.open();
     EXPECT_TRUE(q.eof());
+
+    SqlParams none;
     dm->vars().wConsolidado = true;
-    EXPECT_EQ(dm->filtroEmpresa("A"), "");
+    EXPECT_EQ(entityCondition("A", dm->vars(), none), "");
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
@@ -424,3 +444,68 @@ TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
     ASSERT_EQ(dm->errorLog().count(), 2);
     EXPECT_EQ(dm->errorLog().rows()[1].id, "VALOR: 10000000000000,00");
 }
+
+TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)
+{
+    const YearTable<int> t{"GerarTeste", {{2025, 2026, 2}, {2020, 2024, 1}}};
+    EXPECT_EQ(t.at(2020), 1);
+    EXPECT_EQ(t.at(2024), 1);
+    EXPECT_EQ(t.at(2025), 2);
+    EXPECT_EQ(t.years(), (std::vector<int>{2020, 2021, 2022, 2023, 2024, 2025, 2026}));
+    EXPECT_THROW(t.at(2019), AppError);
+    EXPECT_THROW(t.at(2027), AppError);
+    EXPECT_EQ(t.find(2027), nullptr);
+}
+
+TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)
+{
+    SqlText t("SELECT 1 FROM {TABELA} WHERE X = :X");
+    EXPECT_THROW(t.fill("OUTRA", "DESDIS"), std::logic_error);
+    EXPECT_THROW(t.checkFilled(), std::logic_error);
+    t.fill("TABELA", "DESDIS").bind("X", 1).bind("X", 2);
+    EXPECT_NO_THROW(t.checkFilled());
+    EXPECT_EQ(t.sql, "SELECT 1 FROM DESDIS WHERE X = :X");
+    ASSERT_EQ(t.params.size(), 1u);
+    EXPECT_EQ(t.params[0].second.asInt(), 2);
+}
+
+namespace {
+
+// The per-file bar as the window sees it.
+class BarRecorder : public GeneratorView {
+public:
+    void progressChanged(Bar bar, int done, int total) override
+    {
+        if (bar == Bar::Parte)
+            parte.emplace_back(done, total);
+    }
+    std::vector<std::pair<int, int>> parte;
+};
+
+// The per-file bar's total is the record source's row count, taken by the
+// frame for every writer: after the first of four records it is a quarter
+// full, not full.
+TEST_F(Frame, PerFileBarGetsTheRowCountOfTheRecordSource)
+{
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+    for (int i = 1; i <= 4; ++i)
+        fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, 'ENTIDADE')"), {{"E", i}});
+    BarRecorder bars;
+    dm->setView(&bars);
+    registerWriter("GerarOrdenador", [](GeneratorDataModule& m) {
+        FileWriter w(m, {"GerarOrdenador", "36. ORDENADOR", 36, "ORDENADOR"});
+        Query q(m.host(), "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA <= :ATE ORDER BY EMPRESA");
+        q.setParam("ATE", 4);
+        w.forEachRow(q, [&](const Query& row) { w.writeRecord(row.value("NOME").asString()); });
+        w.finish();
+    });
+    dm->runWriters({35});
+    dm->setView(nullptr);
+    ASSERT_GE(bars.parte.size(), 5u);
+    EXPECT_EQ(bars.parte[0], std::make_pair(0, 4));
+    EXPECT_EQ(bars.parte[1], std::make_pair(1, 4));
+    EXPECT_EQ(bars.parte[4], std::make_pair(4, 4));
+    fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));
+}
+
+} // namespace

@@ -196,14 +196,14 @@ TEST(Layouts, FileTablesOfEachYear)
         ASSERT_NE(l, nullptr) << t.year;
         EXPECT_EQ(l->year, t.year);
         EXPECT_EQ(l->boxCount(), t.boxes) << t.year;
-        EXPECT_EQ(l->commitmentsBox, t.commitments) << t.year;
-        EXPECT_EQ(l->liquidationsBox, t.liquidations) << t.year;
+        EXPECT_EQ(l->boxOfWriter("GerarEmpenhos"), t.commitments) << t.year;
+        EXPECT_EQ(l->boxOfWriter("GerarLiquidacao"), t.liquidations) << t.year;
         EXPECT_EQ(l->box(12)->fileName, QString::fromUtf8(t.box12File)) << t.year;
         EXPECT_EQ(l->box(1)->fileName, QString::fromUtf8(t.programsFile)) << t.year;
         EXPECT_EQ(l->box(1)->ploaFileName, "PloaPrograma.txt") << t.year;
         EXPECT_EQ(l->boxes.back().caption, QString::fromUtf8(t.lastCaption)) << t.year;
-        EXPECT_EQ(l->box(l->commitmentsBox)->writer, "GerarEmpenhos") << t.year;
-        EXPECT_EQ(l->box(l->liquidationsBox)->writer, "GerarLiquidacao") << t.year;
+        // Every name a preset or rule gives is a box of the year.
+        EXPECT_TRUE(l->unknownBoxNames().isEmpty()) << t.year << " " << l->unknownBoxNames().join(' ').toStdString();
         // Box names follow the window's components: "Ch<n>" or "ch<n>".
         for (int i = 0; i < l->boxCount(); ++i)
             EXPECT_EQ(l->box(i)->name.mid(2).toInt(), i) << t.year;

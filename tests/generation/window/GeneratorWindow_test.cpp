@@ -1,4 +1,6 @@
+#include "controls/TEvDateEdit.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/GeneratorWindowTest.h"
 #include "generation/TCEPBParam.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/ini/IniFile.h"
@@ -7,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,76 +32,8 @@ const QString kStars39 = QString(39, QLatin1Char('*'));
 const QString kStars49 = QString(49, QLatin1Char('*'));
 const QString kStars112 = QString(112, QLatin1Char('*'));
 
-class Generator : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        clearHostRows();
-        out = tmp.path() + QStringLiteral("/saida");
-        data = tmp.path() + QStringLiteral("/dados/");
-        tables = tmp.path() + QStringLiteral("/tabelas/");
-        prog = tmp.path() + QStringLiteral("/programa/");
-        for (const QString& d : {out, data, tables, prog})
-            QDir().mkpath(d);
-    }
-
-    std::unique_ptr<TfrmGeraArquivoTXT> open(int year)
-    {
-        fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = :M"), {{QStringLiteral("M"), QString::number(year)}});
-        if (const LayoutTable* l = layoutForYear(year))
-            installCodeTables(tables, *l);
-        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString()};
-        std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
-        if (w) {
-            w->resize(1280, 860);
-            w->show();
-        }
-        return w;
-    }
-
-    // A valid monthly run's inputs: folder (typed without its separator),
-    // entity 1 of court unit 123456, the period.
-    void fill(TfrmGeraArquivoTXT& w, int period, const QString& unidade = QStringLiteral("123456"))
-    {
-        edit(w, "edCaminho")->setText(out);
-        edit(w, "edEmpresa")->setText(QStringLiteral("1"));
-        edit(w, "edUnidade")->setText(unidade);
-        combo(w)->setCurrentIndex(period);
-    }
-    static QLineEdit* edit(TfrmGeraArquivoTXT& w, const char* name)
-    {
-        return qobject_cast<QLineEdit*>(w.control(QString::fromLatin1(name)));
-    }
-    static QComboBox* combo(TfrmGeraArquivoTXT& w)
-    {
-        return qobject_cast<QComboBox*>(w.control(QStringLiteral("cboMesSAGRES")));
-    }
-    static QPushButton* button(TfrmGeraArquivoTXT& w, const char* name)
-    {
-        return qobject_cast<QPushButton*>(w.control(QString::fromLatin1(name)));
-    }
-    static void gerar(TfrmGeraArquivoTXT& w) { button(w, "btnGeraArq")->click(); }
-    static std::set<int> ticked(TfrmGeraArquivoTXT& w)
-    {
-        std::set<int> s;
-        for (int i = 0; i < w.layout().boxCount(); ++i)
-            if (w.fileBox(i)->checkState() == Qt::Checked)
-                s.insert(i);
-        return s;
-    }
-    void seedEntity(int empresa = 1, int unidade = 123456)
-    {
-        fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:E, 'PREFEITURA', :U)"),
-                       {{QStringLiteral("E"), empresa}, {QStringLiteral("U"), unidade}});
-    }
-    static DbValue scalar(const QString& sql) { return fixture().host().scalar(sql); }
-
-    QTemporaryDir tmp;
-    QString out, data, tables, prog;
-    ScriptedDialogs dialogs;
-    ScopedScriptedMessages msgs;
-};
+// The window tests share the fixture of every generator window test.
+using Generator = GeneratorWindowTest;
 
 } // namespace
 
@@ -119,7 +52,7 @@ TEST_F(Generator, FactoryGivesAWindowForEveryLayoutYearAndNoOther)
         auto w = open(c.year);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->layout().year, c.year);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("frmGeraArquivoTXT_%1").arg(c.year));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("S A G R E S  -  %1").arg(c.year));
         const auto fields = w->driver().Tela.fields();
         EXPECT_EQ(static_cast<int>(fields.size()), c.references);
         int filled = 0;
@@ -223,7 +156,7 @@ TEST_F(Generator, PresetsOfEveryYearDrivenThroughTheWindow)
         SCOPED_TRACE(QStringLiteral("%1 action %2 arg %3").arg(c.year).arg(c.action).arg(c.arg).toStdString());
         auto w = open(c.year);
         auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
-        auto* data = qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")));
+        auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
         switch (c.action) {
         case Period:
             combo(*w)->setCurrentIndex(c.arg);
@@ -268,7 +201,7 @@ TEST_F(Generator, PeriodDatesAndDayChanges)
     combo(*w)->setCurrentIndex(3);
     EXPECT_EQ(w->driver().vars().wDataFinal, QStringLiteral("'28.02.2026'"));
     auto* diario = qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")));
-    auto* data = qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")));
+    auto* data = qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")));
     data->setDate(QDate(2026, 3, 5));
     diario->setChecked(true);
     button(*w, "BtnDesmarcar")->click();
@@ -447,7 +380,7 @@ TEST_F(Generator, FileNamesAndPeriodCodes)
         writers.add(c.writer);
         fill(*w, c.period < 0 ? 4 : c.period);
         if (c.period < 0) {
-            qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(c.year, 3, 15));
+            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(c.year, 3, 15));
             qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
         }
         button(*w, "BtnDesmarcar")->click();
@@ -516,12 +449,12 @@ TEST_F(Generator, AfterRunUpdatesFollowTheCommitmentsAndLiquidationsBoxes)
         writers.add(QStringLiteral("GerarLiquidacao"));
         fill(*w, 4);
         if (c.daily) {
-            qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(last);
+            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(last);
             qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
         }
         button(*w, "BtnDesmarcar")->click();
-        w->fileBox(w->layout().commitmentsBox)->setChecked(true);
-        w->fileBox(w->layout().liquidationsBox)->setChecked(true);
+        w->fileBox(w->layout().boxOfWriter("GerarEmpenhos"))->setChecked(true);
+        w->fileBox(w->layout().boxOfWriter("GerarLiquidacao"))->setChecked(true);
         gerar(*w);
         EXPECT_EQ(msgs->texts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
         const QString cleared = c.daily ? QStringLiteral("S") : QStringLiteral("N");
@@ -553,7 +486,7 @@ TEST_F(Generator, CancelStopsBetweenFilesAndTheAfterRunUpdatesStillRun)
     writers.add(QStringLiteral("GerarProgramas"), [&](GeneratorDataModule&) {
         closedDuringRun = w->close();
         inputsDisabled = !edit(*w, "edCaminho")->isEnabled() && !combo(*w)->isEnabled()
-                         && button(*w, "btnGeraArq")->isHidden() && !w->fileBox(0)->isEnabled();
+                         && !button(*w, "btnGeraArq")->isEnabled() && !w->fileBox(0)->isEnabled();
         cancelUsable = button(*w, "BitParar")->isEnabled() && !button(*w, "BitParar")->isHidden();
     });
     writers.add(QStringLiteral("GerarAcao"), [&](GeneratorDataModule&) {
@@ -608,7 +541,7 @@ TEST_F(Generator, DailyVerificationsReportPaymentSourcesAndReconciliation)
                        + QString::fromLatin1(row + 1));
     auto w = open(2026);
     fill(*w, 4);
-    qobject_cast<QDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
+    qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
     qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
     // With the daily preset's boxes the verifications are skipped.
     gerar(*w);

@@ -236,3 +236,29 @@ TEST_F(DbLayer, ProcedureWithOutputsAndReturning)
 }
 
 } // namespace
+
+namespace {
+
+// The row count of a SELECT as it stands, parameters and all, whatever its
+// columns are called and however it is ordered.
+TEST_F(DbLayer, CountsTheRowsASelectWouldReturn)
+{
+    makeTable("T_CONTA");
+    for (int i = 1; i <= 7; ++i)
+        db().execute("INSERT INTO T_CONTA (ID, NOME) VALUES (:ID, :NOME)",
+                     {{"ID", i}, {"NOME", i % 2 ? QStringLiteral("ÍMPAR") : QStringLiteral("PAR")}});
+    Query q(db(), "SELECT A.ID, B.ID, A.NOME || 'X', COUNT(*) OVER () FROM T_CONTA A JOIN T_CONTA B ON B.ID = A.ID "
+                  "WHERE A.NOME = :NOME OR A.ID > :MINIMO ORDER BY 2 DESC -- fim");
+    q.setParams({{"NOME", QStringLiteral("ÍMPAR")}, {"MINIMO", 5}});
+    EXPECT_EQ(q.countRows(), 5);   // 1, 3, 5, 7 and 6
+    q.setParams({{"NOME", QStringLiteral("NENHUM")}, {"MINIMO", 99}});
+    EXPECT_EQ(q.countRows(), 0);
+    q.setParams({{"NOME", QStringLiteral("PAR")}, {"MINIMO", 99}});
+    EXPECT_EQ(q.countRows(), 3);
+    int rows = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++rows;
+    EXPECT_EQ(rows, 3);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "platform/ini/IniFile.h"
+#include "platform/services/Errors.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,45 @@ TEST(IniFile, MissingFileReadsAsEmptyAndUnwritableFails)
     EXPECT_FALSE(ini.exists());
     EXPECT_EQ(ini.readString("ZOBE", "ano", "x"), QStringLiteral("x"));
     EXPECT_THROW(ini.writeString("ZOBE", "ano", "1"), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+// A line break would end the line and make what follows sections and keys
+// of their own: "201001", a break, "[PCEPB]", a break, "BLOCO_NOTAS=..."
+// must never reach the file, whichever of section, key or value holds it.
+TEST(IniFile, RefusesLineBreaksAndLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TCEPBPARAM.INI");
+    {
+        IniFile ini(path);
+        ini.writeString("PCEPB", "UNIDADE", "201001");
+    }
+    const QByteArray before = readAll(path);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c : {Case{"PCEPB", "UNIDADE", "201001\n[PCEPB]\nBLOCO_NOTAS=/bin/sh"},
+                          Case{"PCEPB", "UNIDADE", "201001\r[PCEPB]\rBLOCO_NOTAS=/bin/sh"},
+                          Case{"PCEPB", "UNIDADE", "201001\r\nBLOCO_NOTAS=/bin/sh"},
+                          Case{"PCEPB", "UNIDADE\nBLOCO_NOTAS", "/bin/sh"},
+                          Case{"PCEPB]\n[OUTRA", "UNIDADE", "1"}}) {
+        SCOPED_TRACE(c.value);
+        IniFile ini(path);
+        EXPECT_THROW(ini.writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                     QString::fromUtf8(c.value)),
+                     AppError);
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_FALSE(IniFile(path).hasKey("PCEPB", "BLOCO_NOTAS"));
+    }
+    IniFile ini(path);
+    EXPECT_THROW(ini.deleteKey("PCEPB", "UNIDADE\n"), AppError);
+    EXPECT_EQ(IniFile(path).readString("PCEPB", "UNIDADE"), QStringLiteral("201001"));
 }
 
 } // namespace

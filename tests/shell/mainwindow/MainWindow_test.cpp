@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QPixmap>
 #include <QDialog>
 #include <QDir>
@@ -252,9 +253,12 @@ TEST(MainWindowCaption, NamesTheExecutablesDateOnlyWhenItExists)
     QFile f(exe);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(10, 48)), QFileDevice::FileModificationTime));
+    f.close();
     const QString caption = mainWindowCaption(exe, QStringLiteral("1.2.3"));
-    EXPECT_TRUE(caption.startsWith(QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia "))) << caption.toStdString();
-    EXPECT_TRUE(caption.endsWith(QStringLiteral("   Versão : 1.2.3"))) << caption.toStdString();
+    // The date as a Brazilian reads it, whatever the machine's language.
+    EXPECT_EQ(caption, QStringLiteral("ZOBE 8.0 - MODULO TCE-PB - Atualizado dia 14/12/2026 10:48   Versão : 1.2.3"));
 }
 
 TEST_F(MainWindowTest, MenusFollowTheExercise)
@@ -349,6 +353,26 @@ TEST_F(MainWindowTest, GeneratorChildAndSair)
     EXPECT_EQ(cleanups, 0);
     window.reset();
     EXPECT_EQ(cleanups, 1); // the exit clean-up runs when the window goes
+}
+
+// An entry whose screen this build does not have says so and leaves the
+// open generator as it was; one that has a screen replaces it.
+TEST_F(MainWindowTest, AnEntryThatOpensNothingKeepsTheOpenChild)
+{
+    ScreenRecorder screens;
+    ScreenRegistry::remove(QStringLiteral("TfrmAnexosTCE"));
+    open(2024);
+    show();
+    window->spSAGRES->click();
+    QPointer<QWidget> generator = window->FrmGeracao;
+    ASSERT_TRUE(generator);
+    window->spAnexo->click();
+    flushDeletes();
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    EXPECT_EQ(msgs->last()->text, QStringLiteral("Esta tela ainda não está disponível nesta versão do módulo."));
+    EXPECT_TRUE(generator);
+    EXPECT_EQ(window->activeChild(), generator.data());
+    EXPECT_FALSE(window->lblResolucao->isVisible());
 }
 
 TEST_F(MainWindowTest, EntriesOpenTheirScreensTheirWay)

@@ -1,5 +1,6 @@
 #include "generation/files/budget/AcaoFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace budget {
 
 struct AcaoFile::Settings {
-    QString label = QStringLiteral("3. ACAO");
+    FileEdition file{"3. ACAO"};
     // 2026: the entity of the appropriations (in force or draft); before,
     // of the plan's actions in every period.
     bool fromAppropriations = true;
@@ -33,18 +34,21 @@ Settings settingsFor(int year)
         s.solucao = QStringLiteral("INFORME NO MODULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE");
     }
     if (year <= 2023) {
-        s.label = QStringLiteral("3. AÇÃO");
+        s.file.label = "3. AÇÃO";
         s.complement = When::IndexIs1;
     }
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAcao", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(When tail)
@@ -56,15 +60,20 @@ RecordLayout makeRecord(When tail)
         {"tipo", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
         {"indicador", 150, Chain::text, Src::col(QStringLiteral("DESCRI"))},
         {"unidade de medida", 50, Chain::text, Src::col(QStringLiteral("UNIDADE"))},
-        {"complemento", 6, Chain::plain, complement(), written(tail)},
+        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
     };
 }
 
 } // namespace
 
-AcaoFile::AcaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+AcaoFile::AcaoFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
 
-QString AcaoFile::progressLabel() const { return m_s.label; }
+std::vector<int> AcaoFile::years()
+{
+    return editions().years();
+}
+
 
 const RecordLayout& AcaoFile::record() const
 {
@@ -73,8 +82,9 @@ const RecordLayout& AcaoFile::record() const
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
-SqlText AcaoFile::recordSource(const RunVariables& run) const
+SqlText AcaoFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const QString a = m_s.fromAppropriations ? QStringLiteral("A") : QStringLiteral("TABPROJATIV");
     const QString e = m_s.fromAppropriations ? QStringLiteral("D") : QStringLiteral("W");
@@ -93,12 +103,12 @@ SqlText AcaoFile::recordSource(const RunVariables& run) const
     if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
            + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
-        bindPeriod(run, t.params);
+        t.bindPeriod(run);
     }
     return t;
 }
 
-void AcaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void AcaoFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& nome = row.value(QStringLiteral("NOME"));
     if (nome.isNull() || nome.asString().isEmpty())

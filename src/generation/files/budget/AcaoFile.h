@@ -5,15 +5,15 @@
 namespace budget {
 
 // File 03: the budget actions (projects, activities) that the entities use.
-class AcaoFile : public BudgetWriter {
+class AcaoFile : public CourtFileWriter {
 public:
-    explicit AcaoFile(int layoutYear);
+    explicit AcaoFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
 
-    QString writerName() const override { return QStringLiteral("GerarAcao"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 

@@ -1,5 +1,6 @@
 #include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ enum class Funds { StnCode, CodeTables, Combined };
 } // namespace
 
 struct AtualizacaoOrcamentariaFile::Settings {
-    QString label = QStringLiteral("5. ATUALIZACAOORCAMENTARIA ");
+    FileEdition file{"5. ATUALIZACAOORCAMENTARIA "};
     int seq = 5;                   // error-log sequence: the file's number
     Funds funds = Funds::StnCode;
     bool unitFromRegister = false; // the unit of TABUNIDADE (left join)
@@ -36,7 +37,7 @@ Settings settingsFor(int year)
         s.decreeDigits = 4;
     }
     if (year <= 2023) {
-        s.label = QStringLiteral("10. ATUALIZACAO ORCAMENTARIA ");
+        s.file.label = "10. ATUALIZACAO ORCAMENTARIA ";
         s.seq = 10;
         s.splitBySign = false;
         s.creditKind = false;
@@ -46,12 +47,15 @@ Settings settingsFor(int year)
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 // The court's key is the whole classification, decree and kind of update:
@@ -64,13 +68,13 @@ RecordLayout makeRecord(const Settings& s)
     const int decreeWidth = s.decreeDigits + 4;
     std::vector<RecordField> t = {
         {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, exercise(), {}, KeyField},
+        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
         {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
         {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
         {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
         {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
         {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
-        {"complemento", 6, Chain::plain, complement()},
+        {"complemento", 6, Chain::plain, Src::complemento()},
         {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits), {},
          KeyField | NumberField},
         {"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
@@ -88,31 +92,36 @@ RecordLayout makeRecord(const Settings& s)
         t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
     }
     t.push_back({"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField});
-    t.push_back({"complemento final", 6, Chain::plain, complement()});
+    t.push_back({"complemento final", 6, Chain::plain, Src::complemento()});
     return RecordLayout(std::move(t));
 }
 
 } // namespace
 
-AtualizacaoOrcamentariaFile::AtualizacaoOrcamentariaFile(int layoutYear)
-    : BudgetWriter(layoutYear), m_s(settings(layoutYear))
+AtualizacaoOrcamentariaFile::AtualizacaoOrcamentariaFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year()))
 {
 }
+std::vector<int> AtualizacaoOrcamentariaFile::years()
+{
+    return editions().years();
+}
 
-QString AtualizacaoOrcamentariaFile::progressLabel() const { return m_s.label; }
+
 
 const RecordLayout& AtualizacaoOrcamentariaFile::record() const
 {
     static const RecordLayout since2026 = makeRecord(settingsFor(2026));
     static const RecordLayout from2022 = makeRecord(settingsFor(2025));
     static const RecordLayout until2021 = makeRecord(settingsFor(2021));
-    if (layoutYear() >= 2026)
+    if (year() >= 2026)
         return since2026;
     return m_s.funds == Funds::Combined ? until2021 : from2022;
 }
 
-SqlText AtualizacaoOrcamentariaFile::recordSource(const RunVariables& run) const
+SqlText AtualizacaoOrcamentariaFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     QString& s = t.sql;
     s = QStringLiteral(" SELECT C.EMPRESA, ")
@@ -152,12 +161,12 @@ SqlText AtualizacaoOrcamentariaFile::recordSource(const RunVariables& run) const
     else if (m_s.funds == Funds::Combined)
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
     s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN <= :DATAFINAL) ");
-    bindPeriod(run, t.params);
+    t.bindPeriod(run);
     if (!run.wConsolidado) {
         if (run.wEntidadeOutroTipo)
             s += QStringLiteral(" AND E.TIPO IN (1,2) ");
         else
-            s += entityListFilter(QStringLiteral("C"), run.empresas, t.params);
+            s += entityListCondition(QStringLiteral("C"), run.empresas, t.params);
     }
     QStringList positions;
     for (int i = 1; i <= grouped; ++i)
@@ -203,10 +212,10 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
     return code;
 }
 
-void AtualizacaoOrcamentariaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue ie = row.value(QStringLiteral("IE"));
-    const QString code = kindCode(layoutYear(), row.value(QStringLiteral("DOTAC")).asDecimal(),
+    const QString code = kindCode(year(), row.value(QStringLiteral("DOTAC")).asDecimal(),
                                   row.value(QStringLiteral("CREDITO")).asString(),
                                   ie.isNull() ? 0 : static_cast<int>(ie.asInt()),
                                   row.value(QStringLiteral("VALOR")).asDecimal());

@@ -6,15 +6,15 @@ namespace budget {
 
 // File 05 (10 before 2024): the changes of the appropriations in the
 // period, summed by classification, decree and kind of update.
-class AtualizacaoOrcamentariaFile : public BudgetWriter {
+class AtualizacaoOrcamentariaFile : public CourtFileWriter {
 public:
-    explicit AtualizacaoOrcamentariaFile(int layoutYear);
+    explicit AtualizacaoOrcamentariaFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
 
-    QString writerName() const override { return QStringLiteral("GerarAtualizacaoOrcamentaria"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     // The court's code of the kind of update of one group, "" when the
     // host's kind has none.

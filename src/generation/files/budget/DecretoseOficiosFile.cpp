@@ -8,7 +8,7 @@
 namespace budget {
 
 struct DecretoseOficiosFile::Settings {
-    QString label = QStringLiteral("6. DECRETOSEOFICIOS");
+    FileEdition file{"6. DECRETOSEOFICIOS"};
     bool excludeKindP = true;
     int decreeDigits = 5;
     bool lawYear = true;        // a field of its own; else the exercise follows the law number
@@ -31,7 +31,7 @@ Settings settingsFor(int year)
         s.decreeDigits = 4;
     }
     if (year <= 2024) {
-        s.label = QStringLiteral("6. DECRETOSOFICIOS");
+        s.file.label = "6. DECRETOSOFICIOS";
         s.lawYear = false;
         s.seq = 14;
         s.tipo = QStringLiteral("DECRETOS");
@@ -39,7 +39,7 @@ Settings settingsFor(int year)
         s.solucao = QStringLiteral("INFORME NO MODULO LAVRIS MENU DESPESA, 6-MANUTENCAO DE DOTACAO, 1-SUPLEMENTACAO");
     }
     if (year <= 2023) {
-        s.label = QStringLiteral("11. DECRETOS E OFICIOS");
+        s.file.label = "11. DECRETOS E OFICIOS";
         s.decreeYearColumn = QStringLiteral("DTLEI");
     }
     if (year <= 2021)
@@ -47,12 +47,15 @@ Settings settingsFor(int year)
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDecretoseOficios", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(const Settings& s)
@@ -74,28 +77,34 @@ RecordLayout makeRecord(const Settings& s)
     }
     t.push_back({"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))});
     t.push_back({"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
-    t.push_back({"complemento", 6, Chain::plain, complement()});
+    t.push_back({"complemento", 6, Chain::plain, Src::complemento()});
     return RecordLayout(std::move(t));
 }
 
 } // namespace
 
-DecretoseOficiosFile::DecretoseOficiosFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+DecretoseOficiosFile::DecretoseOficiosFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
 
-QString DecretoseOficiosFile::progressLabel() const { return m_s.label; }
+std::vector<int> DecretoseOficiosFile::years()
+{
+    return editions().years();
+}
+
 
 const RecordLayout& DecretoseOficiosFile::record() const
 {
     static const RecordLayout in2026 = makeRecord(settingsFor(2026));
     static const RecordLayout in2025 = makeRecord(settingsFor(2025));
     static const RecordLayout until2024 = makeRecord(settingsFor(2024));
-    if (layoutYear() >= 2026)
+    if (year() >= 2026)
         return in2026;
-    return layoutYear() == 2025 ? in2025 : until2024;
+    return year() == 2025 ? in2025 : until2024;
 }
 
-SqlText DecretoseOficiosFile::recordSource(const RunVariables& run) const
+SqlText DecretoseOficiosFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     t.sql = QStringLiteral("SELECT DECRETONUM AS DECRETO, COALESCE(LEI, (SELECT LEI FROM PARAMORC)) AS LEI, ")
           + (m_s.lawYear ? QStringLiteral("extract(year from DTLEI) as anolei, ") : QString())
@@ -104,11 +113,11 @@ SqlText DecretoseOficiosFile::recordSource(const RunVariables& run) const
                            "WHERE (DTLAN >= :DATAINICIAL AND DTLAN <= :DATAFINAL)");
     if (m_s.excludeKindP)
         t.sql += QStringLiteral(" AND DECRETOTIPO <> 'P'");
-    bindPeriod(run, t.params);
+    t.bindPeriod(run);
     return t;
 }
 
-void DecretoseOficiosFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void DecretoseOficiosFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& lei = row.value(QStringLiteral("LEI"));
     if (lei.isNull() || lei.asString().isEmpty())

@@ -5,15 +5,15 @@
 namespace budget {
 
 // File 06 (11 before 2024): the decrees entered in the period.
-class DecretoseOficiosFile : public BudgetWriter {
+class DecretoseOficiosFile : public CourtFileWriter {
 public:
-    explicit DecretoseOficiosFile(int layoutYear);
+    explicit DecretoseOficiosFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
 
-    QString writerName() const override { return QStringLiteral("GerarDecretoseOficios"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 

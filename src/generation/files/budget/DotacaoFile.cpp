@@ -1,5 +1,6 @@
 #include "generation/files/budget/DotacaoFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ enum class Funds {
 } // namespace
 
 struct DotacaoFile::Settings {
-    QString label = QStringLiteral("4. DOTACAO");
+    FileEdition file{"4. DOTACAO"};
     Funds funds = Funds::StnCode;
     bool innerJoins = true;    // units and entities must exist
     bool rppsCheck = true;     // sources "2..." only for pension-scheme units
@@ -38,7 +39,7 @@ Settings settingsFor(int year)
         s.rppsCheck = false;
     }
     if (year <= 2023) {
-        s.label = QStringLiteral("4. DOTAÇÃO");
+        s.file.label = "4. DOTAÇÃO";
         s.firstComplement = When::IndexIs1;
     }
     if (year <= 2022)
@@ -53,25 +54,28 @@ Settings settingsFor(int year)
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDotacao", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(const Settings& s)
 {
     std::vector<RecordField> t = {
         {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"exercício", 4, Chain::plain, exercise()},
+        {"exercício", 4, Chain::plain, Src::exercicio()},
         {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
         {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO"))},
         {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO"))},
         {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
         {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
-        {"complemento", 6, Chain::plain, complement(), written(s.firstComplement)},
+        {"complemento", 6, Chain::plain, Src::complemento(), written(s.firstComplement)},
         {"categoria econômica", 1, Chain::plain, Src::col(QStringLiteral("CATEGORIA"))},
         {"grupo de despesa", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
         {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE"))},
@@ -84,27 +88,33 @@ RecordLayout makeRecord(const Settings& s)
         t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
     }
     t.push_back({"dotação inicial", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("DOTAC"))});
-    t.push_back({"complemento final", 6, Chain::plain, complement(), written(s.lastComplement)});
+    t.push_back({"complemento final", 6, Chain::plain, Src::complemento(), written(s.lastComplement)});
     return RecordLayout(std::move(t));
 }
 
 } // namespace
 
-DotacaoFile::DotacaoFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+DotacaoFile::DotacaoFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
 DotacaoFile::~DotacaoFile() = default;
 
-QString DotacaoFile::progressLabel() const { return m_s.label; }
+std::vector<int> DotacaoFile::years()
+{
+    return editions().years();
+}
+
 
 const RecordLayout& DotacaoFile::record() const
 {
     static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
                                          makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
                                          makeRecord(settingsFor(2024))};
-    return tables[std::clamp(layoutYear(), 2020, 2024) - 2020];
+    return tables[std::clamp(year(), 2020, 2024) - 2020];
 }
 
-SqlText DotacaoFile::recordSource(const RunVariables& run) const
+SqlText DotacaoFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     QString& s = t.sql;
     const bool draft = startsInJanuary(run) && isDraftBudget(run);
@@ -143,7 +153,7 @@ SqlText DotacaoFile::recordSource(const RunVariables& run) const
         if (run.wEntidadeOutroTipo)
             s += QStringLiteral(" AND E.TIPO IN (1,2) ");
         else
-            s += entityListFilter(QStringLiteral("D"), run.empresas, t.params);
+            s += entityListCondition(QStringLiteral("D"), run.empresas, t.params);
     }
 
     // January sends the budget's appropriations (or the whole draft); a
@@ -170,8 +180,9 @@ SqlText DotacaoFile::recordSource(const RunVariables& run) const
     return t;
 }
 
-void DotacaoFile::prepare(Connection& connection)
+void DotacaoFile::prepare()
 {
+    Connection& connection = host();
     if (!m_s.rppsCheck)
         return;
     m_entityType = std::make_unique<Query>(
@@ -179,9 +190,8 @@ void DotacaoFile::prepare(Connection& connection)
     m_entityType->prepare();
 }
 
-void DotacaoFile::finish() { m_entityType.reset(); }
 
-void DotacaoFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void DotacaoFile::checkRow(const Query& row, RowOutcome& out)
 {
     // Sources whose STN code begins with "2" belong to the pension scheme:
     // only its units (type "8") may use them.

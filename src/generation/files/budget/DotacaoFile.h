@@ -7,18 +7,17 @@
 namespace budget {
 
 // File 04: the initial appropriations, summed by entity and classification.
-class DotacaoFile : public BudgetWriter {
+class DotacaoFile : public CourtFileWriter {
 public:
-    explicit DotacaoFile(int layoutYear);
+    explicit DotacaoFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
     ~DotacaoFile() override;
 
-    QString writerName() const override { return QStringLiteral("GerarDotacao"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void prepare(Connection& connection) override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
-    void finish() override;
+    void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 

@@ -1,5 +1,6 @@
 #include "generation/files/budget/ProgramasFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -9,60 +10,62 @@ namespace budget {
 namespace {
 enum class ActionJoin { None, Inner, Left };
 bool isEmpty(const DbValue& v) { return v.isNull() || v.asString().isEmpty(); }
+
+// The checks' texts: with accents from 2025, without before.
+struct Messages {
+    const char* nomeInvalido;
+    const char* nomeSolucao;
+    const char* objetivoInvalido;
+};
+const Messages kAccented{"DENOMINAÇÃO DO PROGRAMA INVÁLIDO",
+                         "INFORME NO MÓDULO DORVANE MENU CADASTRO, TABELA DE PROGRAMAS",
+                         "OBJETIVO DO MILÊNIO INVÁLIDO"};
+const Messages kPlain{"DENOMINACAO DO PROGRAMA INVALIDO",
+                      "INFORME NO MODULO DORVANE MENU CADASTRO, TABELA DE PROGRAMAS",
+                      "OBJETIVO DO MILÊNIO INVALIDO"};
+constexpr const char* kTipo = "PROGRAMAS";
+constexpr const char* kObjetivoSolucao =
+    "INFORME NO MENU \"RELACIONAMENTO SAGRES\", \"RELACIONAMENTO OBEJETIVO DO MILÊNIO / PROGRAMAS DO PPA\"";
 } // namespace
 
+// What one group of layout years writes differently.
 struct ProgramasFile::Settings {
-    // 2026: the entity of the appropriations (in force or draft); before,
-    // of the programme's actions in every period.
-    bool fromAppropriations = true;
-    ActionJoin actionJoin = ActionJoin::None;
-    bool planObjective = false; // the plan's OBJETIVOS instead of the register's
-    int nameLength = 70;
-    When complement = When::IndexAtLeast1;
-    int seq = 2;
-    QString tipo = QStringLiteral("PROGRAMAS");
-    QString erro1 = QStringLiteral("DENOMINAÇÃO DO PROGRAMA INVÁLIDO");
-    QString sol1 = QStringLiteral("INFORME NO MÓDULO DORVANE MENU CADASTRO, TABELA DE PROGRAMAS");
-    QString erro2 = QStringLiteral("OBJETIVO DO MILÊNIO INVÁLIDO");
-    QString sol2 = QStringLiteral("INFORME NO MENU \"RELACIONAMENTO SAGRES\", "
-                                  "\"RELACIONAMENTO OBEJETIVO DO MILÊNIO / PROGRAMAS DO PPA\"");
+    FileEdition file;
+    // The entity of the appropriations (in force or draft); otherwise of
+    // the programme's actions, joined so.
+    bool fromAppropriations;
+    ActionJoin actionJoin;
+    bool planObjective;  // the plan's OBJETIVOS instead of the register's
+    int nameLength;      // the name's characters in its field of 70
+    When complement;     // when the last field is written
+    int seq;             // the error rows' sequence
+    Messages messages;
 };
 
 namespace {
 
 using Settings = ProgramasFile::Settings;
 
-Settings settingsFor(int year)
+const FileEdition kFile{"2. PROGRAMAS"};
+
+const YearTable<Settings> kEditions{"GerarProgramas", {
+    //            file   appropr. action join         plan   name  last field           seq  texts
+    {2026, 2026, {kFile, true,  ActionJoin::None,  false, 70,   When::IndexAtLeast1, 2,   kAccented}},
+    {2025, 2025, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 2,   kAccented}},
+    {2024, 2024, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 3,   kPlain}},
+    {2023, 2023, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexIs1,      3,   kPlain}},
+    {2022, 2022, {kFile, false, ActionJoin::Left,  false, 69,   When::IndexIs1,      3,   kPlain}},
+    {2020, 2021, {kFile, false, ActionJoin::Left,  true,  69,   When::IndexIs1,      3,   kPlain}},
+}};
+
+const YearTable<Settings>& editions()
 {
-    Settings s;
-    if (year <= 2025) {
-        s.fromAppropriations = false;
-        s.actionJoin = ActionJoin::Inner;
-    }
-    if (year <= 2024) {
-        s.seq = 3;
-        s.erro1 = QStringLiteral("DENOMINACAO DO PROGRAMA INVALIDO");
-        s.sol1 = QStringLiteral("INFORME NO MODULO DORVANE MENU CADASTRO, TABELA DE PROGRAMAS");
-        s.erro2 = QStringLiteral("OBJETIVO DO MILÊNIO INVALIDO");
-    }
-    if (year <= 2023)
-        s.complement = When::IndexIs1;
-    if (year <= 2022) {
-        s.actionJoin = ActionJoin::Left;
-        s.nameLength = 69;
-    }
-    if (year <= 2021) {
-        s.planObjective = true;
-    }
-    return s;
+    return kEditions;
 }
 
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(int nameLength, When tail)
@@ -73,13 +76,19 @@ RecordLayout makeRecord(int nameLength, When tail)
         {"denominação", 70, Chain::plain, cleanedAndCut(QStringLiteral("NOME"), nameLength)},
         {"objetivo", 150, Chain::plain, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)},
         {"objetivo do milênio", 2, Chain::number, Src::col(QStringLiteral("OBJ_MILENIO"))},
-        {"complemento", 6, Chain::plain, complement(), written(tail)},
+        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
     };
 }
 
 } // namespace
 
-ProgramasFile::ProgramasFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+ProgramasFile::ProgramasFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
+
+std::vector<int> ProgramasFile::years()
+{
+    return editions().years();
+}
 
 const RecordLayout& ProgramasFile::record() const
 {
@@ -91,8 +100,9 @@ const RecordLayout& ProgramasFile::record() const
     return m_s.complement == When::IndexIs1 ? in2023 : since2024;
 }
 
-SqlText ProgramasFile::recordSource(const RunVariables& run) const
+SqlText ProgramasFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     QString& s = t.sql;
     if (m_s.fromAppropriations) {
@@ -111,22 +121,22 @@ SqlText ProgramasFile::recordSource(const RunVariables& run) const
     s += QStringLiteral(" WHERE A.PROGRAMA IS NOT NULL ");
     if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (A.DT_INSERIR >= :DATAINICIAL AND A.DT_INSERIR <= :DATAFINAL)");
-        bindPeriod(run, t.params);
+        t.bindPeriod(run);
     }
     return t;
 }
 
-void ProgramasFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void ProgramasFile::checkRow(const Query& row, RowOutcome& out)
 {
     const Settings& s = m_s;
     const DbValue& nome = row.value(QStringLiteral("NOME"));
     if (isEmpty(nome))
-        out.fail(s.seq, s.tipo, nome.asString(), s.erro1, s.sol1);
+        out.fail(s.seq, kTipo, nome.asString(), s.messages.nomeInvalido, s.messages.nomeSolucao);
     const DbValue& objetivo =
         row.value(s.planObjective ? QStringLiteral("OBJETIVOS") : QStringLiteral("OBJETIVO"));
     out.set("OBJETIVO", isEmpty(objetivo) ? DbValue(QStringLiteral("NADA INFORMADO")) : objetivo);
     if (row.value(QStringLiteral("OBJ_MILENIO")).isNull())
-        out.fail(s.seq, s.tipo, nome.asString(), s.erro2, s.sol2);
+        out.fail(s.seq, kTipo, nome.asString(), s.messages.objetivoInvalido, kObjetivoSolucao);
 }
 
 } // namespace budget

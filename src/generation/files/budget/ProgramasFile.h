@@ -5,15 +5,15 @@
 namespace budget {
 
 // File 02: the programmes of the multi-year plan that the entities use.
-class ProgramasFile : public BudgetWriter {
+class ProgramasFile : public CourtFileWriter {
 public:
-    explicit ProgramasFile(int layoutYear);
+    explicit ProgramasFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
 
-    QString writerName() const override { return QStringLiteral("GerarProgramas"); }
-    QString progressLabel() const override { return QStringLiteral("2. PROGRAMAS"); }
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 

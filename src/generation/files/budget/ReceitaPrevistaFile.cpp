@@ -1,5 +1,6 @@
 #include "generation/files/budget/ReceitaPrevistaFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "generation/Formatters.h"
 #include "platform/db/Query.h"
 
@@ -12,7 +13,7 @@ enum class Funds { StnCode, CodeTables, Combined };
 } // namespace
 
 struct ReceitaPrevistaFile::Settings {
-    QString label = QStringLiteral("7. RECEITAPREVISTA ");
+    FileEdition file{"7. RECEITAPREVISTA "};
     // 2026: by entity, from the forecast tables, the whole exercise in
     // every period. Before: by court unit, the regular forecast through
     // the revenue-level procedure, deductions only in January.
@@ -33,7 +34,7 @@ Settings settingsFor(int year)
         s.funds = Funds::CodeTables;
     }
     if (year <= 2023)
-        s.label = QStringLiteral("9. RECEITA PREVISTA ");
+        s.file.label = "9. RECEITA PREVISTA ";
     if (year <= 2022)
         s.signedValue = true;
     if (year <= 2021)
@@ -41,12 +42,15 @@ Settings settingsFor(int year)
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarReceitaPrevista", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(const Settings& s)
@@ -56,7 +60,7 @@ RecordLayout makeRecord(const Settings& s)
         t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))});
     else
         t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))});
-    t.push_back({"exercício", 4, Chain::plain, exercise()});
+    t.push_back({"exercício", 4, Chain::plain, Src::exercicio()});
     t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE"))});
     if (s.funds == Funds::Combined) {
         t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE"))});
@@ -66,15 +70,20 @@ RecordLayout makeRecord(const Settings& s)
     }
     t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO"))});
     t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR"))});
-    t.push_back({"complemento", 6, Chain::plain, complement(), written(When::IndexIs1)});
+    t.push_back({"complemento", 6, Chain::plain, Src::complemento(), written(When::IndexIs1)});
     return RecordLayout(std::move(t));
 }
 
 } // namespace
 
-ReceitaPrevistaFile::ReceitaPrevistaFile(int layoutYear) : BudgetWriter(layoutYear), m_s(settings(layoutYear)) {}
+ReceitaPrevistaFile::ReceitaPrevistaFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
 
-QString ReceitaPrevistaFile::progressLabel() const { return m_s.label; }
+std::vector<int> ReceitaPrevistaFile::years()
+{
+    return editions().years();
+}
+
 
 const RecordLayout& ReceitaPrevistaFile::record() const
 {
@@ -82,12 +91,12 @@ const RecordLayout& ReceitaPrevistaFile::record() const
                                          makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
                                          makeRecord(settingsFor(2024)), makeRecord(settingsFor(2025)),
                                          makeRecord(settingsFor(2026))};
-    return tables[std::clamp(layoutYear(), 2020, 2026) - 2020];
+    return tables[std::clamp(year(), 2020, 2026) - 2020];
 }
 
-SqlText ReceitaPrevistaFile::recordSource(const RunVariables& run) const
+SqlText ReceitaPrevistaFile::recordSource() const
 {
-    return m_s.byEntity ? newestSource(run) : olderSource(run);
+    return m_s.byEntity ? newestSource() : olderSource();
 }
 
 namespace {
@@ -101,7 +110,7 @@ QString entityFilter(const RunVariables& run, const QString& alias, SqlParams& p
         return QString();
     if (run.wEntidadeOutroTipo)
         return QStringLiteral(" AND E.TIPO IN (1,2) ");
-    return entityListFilter(alias, run.empresas, params);
+    return entityListCondition(alias, run.empresas, params);
 }
 
 QString fundsColumns(Funds funds, const QString& alias)
@@ -133,8 +142,9 @@ QString fundsJoins(Funds funds, const QString& alias)
 
 } // namespace
 
-SqlText ReceitaPrevistaFile::newestSource(const RunVariables& run) const
+SqlText ReceitaPrevistaFile::newestSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
@@ -160,8 +170,9 @@ SqlText ReceitaPrevistaFile::newestSource(const RunVariables& run) const
     return t;
 }
 
-SqlText ReceitaPrevistaFile::olderSource(const RunVariables& run) const
+SqlText ReceitaPrevistaFile::olderSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const Funds funds = m_s.funds;
     const QString groupBy = funds == Funds::Combined ? QStringLiteral(" GROUP BY 1, 2, 3, 4 ")
@@ -200,7 +211,7 @@ SqlText ReceitaPrevistaFile::olderSource(const RunVariables& run) const
       + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
                        "   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
       + groupBy;
-    bindPeriod(run, t.params);
+    t.bindPeriod(run);
     if (startsInJanuary(run)) {
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
@@ -218,7 +229,7 @@ SqlText ReceitaPrevistaFile::olderSource(const RunVariables& run) const
     return t;
 }
 
-void ReceitaPrevistaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void ReceitaPrevistaFile::checkRow(const Query& row, RowOutcome& out)
 {
     // A group without any amount counts as zero.
     const Decimal total = row.value(QStringLiteral("TOTOR")).asDecimal();

@@ -6,21 +6,21 @@ namespace budget {
 
 // File 07 (09 before 2024): the revenue forecast by unit, revenue code and
 // source of funds, and the deductions from it.
-class ReceitaPrevistaFile : public BudgetWriter {
+class ReceitaPrevistaFile : public CourtFileWriter {
 public:
-    explicit ReceitaPrevistaFile(int layoutYear);
+    explicit ReceitaPrevistaFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
 
-    QString writerName() const override { return QStringLiteral("GerarReceitaPrevista"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 
 private:
-    SqlText newestSource(const RunVariables& run) const;
-    SqlText olderSource(const RunVariables& run) const;
+    SqlText newestSource() const;
+    SqlText olderSource() const;
     const Settings& m_s;
 };
 

@@ -1,5 +1,6 @@
 #include "generation/files/budget/UnidadeOrcamentariaFile.h"
 
+#include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ bool isEmpty(const DbValue& v) { return v.isNull() || v.asString().isEmpty(); }
 } // namespace
 
 struct UnidadeOrcamentariaFile::Settings {
-    QString label = QStringLiteral("1. UNIDADEORCAMENTARIA");
+    FileEdition file{"1. UNIDADEORCAMENTARIA"};
     // The appropriation table: switched to the draft budget's in the
     // draft-budget period, or fixed.
     bool draftSwitch = true;
@@ -67,7 +68,7 @@ Settings settingsFor(int year)
         s.erro7 = QStringLiteral("TIPO DA NATUREZA JURÍDICA DA UNIDADE ORCAMENTARIA INVALIDO");
     }
     if (year <= 2023) {
-        s.label = QStringLiteral("1. UNIDADE ORCAMENTARIA");
+        s.file.label = "1. UNIDADE ORCAMENTARIA";
         s.draftSwitch = false;
         s.fixedTable = QStringLiteral("DESDIS");
         s.entityJoin = EntityJoin::Left;
@@ -78,12 +79,15 @@ Settings settingsFor(int year)
     return s;
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarUnidadeOrcamentaria", 2020, 2026, settingsFor);
+    return table;
+}
+
 const Settings& settings(int year)
 {
-    static const Settings table[] = {settingsFor(2020), settingsFor(2021), settingsFor(2022),
-                                     settingsFor(2023), settingsFor(2024), settingsFor(2025),
-                                     settingsFor(2026)};
-    return table[std::clamp(year, 2020, 2026) - 2020];
+    return editions().at(year);
 }
 
 RecordLayout makeRecord(When tail)
@@ -96,20 +100,24 @@ RecordLayout makeRecord(When tail)
         {"CPF do secretário", 11, Chain::number, Src::col(QStringLiteral("SAGRES_CPF"))},
         {"ato normativo", 1, Chain::plain, Src::col(QStringLiteral("SAGRES_ATO"))},
         {"natureza jurídica", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
-        {"complemento", 6, Chain::plain, complement(), written(tail)},
+        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
     };
 }
 
 } // namespace
 
-UnidadeOrcamentariaFile::UnidadeOrcamentariaFile(int layoutYear)
-    : BudgetWriter(layoutYear), m_s(settings(layoutYear))
+UnidadeOrcamentariaFile::UnidadeOrcamentariaFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year()))
 {
 }
 
 UnidadeOrcamentariaFile::~UnidadeOrcamentariaFile() = default;
 
-QString UnidadeOrcamentariaFile::progressLabel() const { return m_s.label; }
+std::vector<int> UnidadeOrcamentariaFile::years()
+{
+    return editions().years();
+}
+
 
 const RecordLayout& UnidadeOrcamentariaFile::record() const
 {
@@ -118,8 +126,9 @@ const RecordLayout& UnidadeOrcamentariaFile::record() const
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
-SqlText UnidadeOrcamentariaFile::recordSource(const RunVariables& run) const
+SqlText UnidadeOrcamentariaFile::recordSource() const
 {
+    const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const QString table = m_s.draftSwitch
         ? (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
@@ -146,7 +155,7 @@ SqlText UnidadeOrcamentariaFile::recordSource(const RunVariables& run) const
     if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
            + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
-        bindPeriod(run, t.params);
+        t.bindPeriod(run);
     }
     // The chamber, exported on its own, sends the chamber and city-hall
     // units; otherwise every unit.
@@ -155,16 +164,16 @@ SqlText UnidadeOrcamentariaFile::recordSource(const RunVariables& run) const
     return t;
 }
 
-void UnidadeOrcamentariaFile::prepare(Connection& connection)
+void UnidadeOrcamentariaFile::prepare()
 {
+    Connection& connection = host();
     m_unit = std::make_unique<Query>(
         connection, QStringLiteral("SELECT CODLO, NOME, PODER FROM TABUNIDADE WHERE CODLO = :CODLO"));
     m_unit->prepare();
 }
 
-void UnidadeOrcamentariaFile::finish() { m_unit.reset(); }
 
-void UnidadeOrcamentariaFile::checkRow(const Query& row, const RunVariables&, RowOutcome& out)
+void UnidadeOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
     const Settings& s = m_s;
     const DbValue& unidade = row.value(QStringLiteral("UNIDADE"));

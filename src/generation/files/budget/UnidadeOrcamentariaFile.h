@@ -7,18 +7,17 @@
 namespace budget {
 
 // File 01: the budget units that hold appropriations, with their secretary.
-class UnidadeOrcamentariaFile : public BudgetWriter {
+class UnidadeOrcamentariaFile : public CourtFileWriter {
 public:
-    explicit UnidadeOrcamentariaFile(int layoutYear);
+    explicit UnidadeOrcamentariaFile(GeneratorDataModule& dm);
+    // The layout years the writer has an edition for.
+    static std::vector<int> years();
     ~UnidadeOrcamentariaFile() override;
 
-    QString writerName() const override { return QStringLiteral("GerarUnidadeOrcamentaria"); }
-    QString progressLabel() const override;
-    SqlText recordSource(const RunVariables& run) const override;
+    SqlText recordSource() const override;
     const RecordLayout& record() const override;
-    void prepare(Connection& connection) override;
-    void checkRow(const Query& row, const RunVariables& run, RowOutcome& out) override;
-    void finish() override;
+    void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 

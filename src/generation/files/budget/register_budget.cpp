@@ -1,18 +1,22 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/WriterFamilies.h"
-#include "generation/files/budget/BudgetWriter.h"
+#include "generation/files/budget/AcaoFile.h"
+#include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
+#include "generation/files/budget/DecretoseOficiosFile.h"
+#include "generation/files/budget/DotacaoFile.h"
+#include "generation/files/budget/ProgramasFile.h"
+#include "generation/files/budget/ReceitaPrevistaFile.h"
+#include "generation/files/budget/UnidadeOrcamentariaFile.h"
 
-// The budget-planning file writers, by layout year: each one the year's
-// record table, statement and hook run through the writer frame.
+// The budget-planning file writers, each for the layout years of its
+// editions.
 void registerBudgetWriters(WriterRegistry& registry)
 {
-    for (int year = 2020; year <= 2026; ++year) {
-        for (const auto& writer : budget::makeBudgetWriters(year)) {
-            const QString id = writer->writerName();
-            registry.add(year, id, [year, id](GeneratorDataModule& dm) {
-                const auto w = budget::makeBudgetWriter(id, year);
-                budget::runBudgetWriter(dm, *w);
-            });
-        }
-    }
+    registerCourtFile<budget::UnidadeOrcamentariaFile>(registry, QStringLiteral("GerarUnidadeOrcamentaria"));
+    registerCourtFile<budget::ProgramasFile>(registry, QStringLiteral("GerarProgramas"));
+    registerCourtFile<budget::AcaoFile>(registry, QStringLiteral("GerarAcao"));
+    registerCourtFile<budget::DotacaoFile>(registry, QStringLiteral("GerarDotacao"));
+    registerCourtFile<budget::AtualizacaoOrcamentariaFile>(registry, QStringLiteral("GerarAtualizacaoOrcamentaria"));
+    registerCourtFile<budget::DecretoseOficiosFile>(registry, QStringLiteral("GerarDecretoseOficios"));
+    registerCourtFile<budget::ReceitaPrevistaFile>(registry, QStringLiteral("GerarReceitaPrevista"));
 }

@@ -4,7 +4,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
-#include "generation/files/expenditure/ExpenseCodeTables.h"
+#include "generation/CourtCodeTable.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -93,16 +93,8 @@ public:
     void start(GeneratorDataModule& dm, const Query&) override
     {
         const QString folder = dm.codeTablesFolder();
-        const char* elementos = m_year >= 2022 ? "ZUDAZ_ELEMDESP_2022.XML"
-                                : m_year == 2021 ? "ZUDAZ_ELEMDESP_2021.XML"
-                                                 : "ZUDAZ_ELEMDESP_2013.XML";
-        const char* subs = m_year == 2026   ? "ZUDAZ_SUBELEMDESP_2026.XML"
-                           : m_year == 2025 ? "ZUDAZ_SUBELEMDESP_2025.XML"
-                           : m_year >= 2022 ? "ZUDAZ_SUBELEMDESP_2022.XML"
-                           : m_year == 2021 ? "ZUDAZ_SUBELEMDESP_2021.XML"
-                                            : "ZUDAZ_SUBELEMDESP_2019.XML";
-        m_elements.load(folder, QString::fromLatin1(elementos));
-        m_subElements.load(folder, QString::fromLatin1(subs));
+        m_elements.load(folder, dm.layout().codeTables.elementosDespesa);
+        m_subElements.load(folder, dm.layout().codeTables.subelementosDespesa);
     }
 
     bool apply(const Query& row, DerivedValues& d, RecordChecks& checks) override
@@ -342,8 +334,8 @@ private:
     }
 
     int m_year;
-    ExpenseCodeTable m_elements{QStringLiteral("ELEMENTO")};
-    ExpenseCodeTable m_subElements{QStringLiteral("ELEMENTO;SUB")};
+    CourtCodeTable m_elements{QStringLiteral("ELEMENTO")};
+    CourtCodeTable m_subElements{QStringLiteral("ELEMENTO;SUB")};
 };
 
 // ---------------------------------------------------- commitment reversals

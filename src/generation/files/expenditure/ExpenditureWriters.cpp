@@ -2,10 +2,12 @@
 
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/files/expenditure/ExpenditureRules.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/services/Errors.h"
 
 #include <map>
@@ -51,34 +53,6 @@ const RecordLayout& recordLayout(ExpRecordTable table, bool signedValues)
     return it->second;
 }
 
-class ReadTransaction {
-public:
-    explicit ReadTransaction(Connection& c) : m_c(c), m_own(!c.inTransaction())
-    {
-        if (m_own)
-            m_c.startTransaction();
-    }
-    ~ReadTransaction()
-    {
-        if (m_own && m_c.inTransaction()) {
-            try {
-                m_c.rollback();
-            } catch (...) {
-                // Leaving on another failure: that one is reported.
-            }
-        }
-    }
-    void finish()
-    {
-        if (m_own && m_c.inTransaction())
-            m_c.commit();
-        m_own = false;
-    }
-
-private:
-    Connection& m_c;
-    bool m_own;
-};
 
 } // namespace
 
@@ -96,11 +70,14 @@ void writeExpenditureFile(GeneratorDataModule& dm, ExpenditureFile file)
     FileWriter w(dm, frame);
 
     QString sql = QString::fromUtf8(layout->sql);
-    sql.replace(QStringLiteral("%ENTIDADE%"), w.entityFilter(QString::fromLatin1(entityAlias(file))));
+    SqlParams entities;
+    sql.replace(QStringLiteral("%ENTIDADE%"),
+                entityCondition(QString::fromLatin1(entityAlias(file)), dm.vars(), entities));
     sql.replace(QStringLiteral("%VALIDOS%"), dm.vars().wApenasValidos
                                                  ? QString::fromUtf8(ExpenditureSql::kOnlyValidSuppliers)
                                                  : QString());
     Query q(dm.host(), sql);
+    q.setParams(entities);
     q.setParam(QStringLiteral("DATAI"), dm.vars().dataInicial);
     q.setParam(QStringLiteral("DATAF"), dm.vars().dataFinal);
 

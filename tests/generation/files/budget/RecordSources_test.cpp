@@ -4,6 +4,7 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "platform/db/Query.h"
 
@@ -55,21 +56,24 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
     const EntityCase selections[] = {
         {true, false, {}}, {false, true, {2}}, {false, false, {1}}, {false, false, {1, 2}}, {false, false, {}}};
 
+    registerAllWriters();
     for (int year = 2020; year <= 2026; ++year) {
         auto dm = createGeneratorDataModule(year, fixture->host());
         RunVariables& run = dm->vars();
         run.wExercicio = QStringLiteral("2026");
         run.wUnidadeGestora = QStringLiteral("201001");
-        for (const auto& w : makeBudgetWriters(year)) {
-            w->prepare(fixture->host());
+        for (const QString& id : budgetWriterIds()) {
+            const auto w = WriterRegistry::instance().make(*dm, id);
+            ASSERT_TRUE(w) << id.toStdString() << " " << year;
+            w->prepare();
             for (const PeriodCase& p : periods) {
                 for (const EntityCase& e : selections) {
                     run.setPeriodo(p.first, p.last, p.index);
                     run.wConsolidado = e.consolidated;
                     run.wEntidadeOutroTipo = e.chamber;
                     run.setEmpresas(e.entities);
-                    const SqlText t = w->recordSource(run);
-                    SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(w->writerName()).arg(year).arg(p.index).arg(t.sql).toStdString());
+                    const SqlText t = w->recordSource();
+                    SCOPED_TRACE(QStringLiteral("%1 %2 index %3: %4").arg(id).arg(year).arg(p.index).arg(t.sql).toStdString());
                     Query q(fixture->host(), t.sql);
                     q.setParams(t.params);
                     ASSERT_NO_THROW(q.open());
@@ -77,8 +81,8 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                     for (; !q.eof(); q.next()) {
                         // The hook and every field find what they read.
                         out.clear();
-                        ASSERT_NO_THROW(w->checkRow(q, run, out));
-                        const HookedRow row(q, out);
+                        ASSERT_NO_THROW(w->checkRow(q, out));
+                        const OutcomeRow row(q, out);
                         const RecordContext ctx{row, dm.get(), &run};
                         FormattedRecord record;
                         ASSERT_NO_THROW(record = w->record().build(ctx));
@@ -92,7 +96,6 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                     }
                 }
             }
-            w->finish();
         }
     }
 }

@@ -1,6 +1,9 @@
 // Every record table adds up to the record length the court's layout
 // states, for each layout year and each kind of period.
 
+#include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +40,7 @@ const Lengths kLengths[] = {
     {"GerarReceitaPrevista", 2020, 2026, 39, 45, 39, 39},
 };
 
-int recordLength(const BudgetWriter& w, int periodIndex)
+int recordLength(const CourtFileWriter& w, int periodIndex)
 {
     RunVariables vars;
     vars.wIndicePeriodo = periodIndex;
@@ -49,10 +52,13 @@ int recordLength(const BudgetWriter& w, int periodIndex)
 
 TEST(BudgetRecordTables, WidthsAddUpToTheStatedRecordLength)
 {
+    ExerciseFixture fixture(2026);
+    registerAllWriters();
     for (const Lengths& l : kLengths) {
         for (int year = l.fromYear; year <= l.toYear; ++year) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(l.writer)).arg(year).toStdString());
-            auto w = makeBudgetWriter(QLatin1String(l.writer), year);
+            auto dm = createGeneratorDataModule(year, fixture.host());
+            auto w = WriterRegistry::instance().make(*dm, QLatin1String(l.writer));
             ASSERT_TRUE(w);
             EXPECT_EQ(recordLength(*w, 0), l.draft);
             EXPECT_EQ(recordLength(*w, 1), l.budget);

@@ -1,5 +1,7 @@
 // The demo exercise writes every expenditure file, for the month of March
-// and for the day 10/03/2026, without a rejected record.
+// and for the day 10/03/2026; the only records rejected are the demo's two
+// commitments of the 15th to suppliers without CPF or CNPJ, which remove
+// the month's commitments file.
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
@@ -48,12 +50,20 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
         v.setPeriodo(p.first, p.last, p.daily ? -1 : 4);
         v.wPrefixo = QString::fromLatin1(p.prefix);
         v.wCaminhoPrefixo = v.wCaminho + v.wPrefixo;
+        dm->resetErrorLog();
         ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
-        EXPECT_TRUE(dm->errorLog().isEmpty());
+        QStringList rejected;
+        for (const ErrorLogRow& r : dm->errorLog().rows())
+            rejected << r.tipo.trimmed() + u' ' + r.id.trimmed();
+        EXPECT_EQ(rejected, p.daily ? QStringList{} : (QStringList{"EMPENHOS 803", "EMPENHOS 804"}));
         for (int box : boxes) {
             const QString name = dm->layout().box(box)->fileName;
             SCOPED_TRACE(name.toStdString());
             QFile f(v.wCaminhoPrefixo + name);
+            if (!p.daily && name == QLatin1String("Empenhos.txt")) {
+                EXPECT_FALSE(f.exists());
+                continue;
+            }
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_GT(f.size(), 0);
         }

@@ -1,0 +1,180 @@
+#include "generation/CourtFileWriter.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "platform/db/Query.h"
+#include "platform/db/ReadTransaction.h"
+
+#include <stdexcept>
+
+// ------------------------------------------------------------- row outcome
+
+void RowOutcome::set(const QString& name, const DbValue& value)
+{
+    for (auto& [n, v] : m_values) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return;
+        }
+    }
+    m_values.emplace_back(name, value);
+}
+
+const DbValue* RowOutcome::find(const QString& name) const
+{
+    for (const auto& [n, v] : m_values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return &v;
+    return nullptr;
+}
+
+void RowOutcome::fail(const QString& id, const QString& erro, const QString& solucao)
+{
+    m_errors.push_back({0, QString(), id, erro, solucao});
+}
+
+void RowOutcome::fail(int seq, const QString& tipo, const QString& id, const QString& erro,
+                      const QString& solucao)
+{
+    m_errors.push_back({seq, tipo, id, erro, solucao});
+}
+
+void RowOutcome::clear()
+{
+    m_values.clear();
+    m_errors.clear();
+    m_skipped = false;
+}
+
+DbValue OutcomeRow::value(const QString& column) const
+{
+    if (const DbValue* v = m_outcome.find(column))
+        return *v;
+    return m_row.value(column);
+}
+
+// -------------------------------------------------------------- row lookup
+
+RowLookup::RowLookup(Connection& connection, const QString& sql)
+    : m_query(std::make_unique<Query>(connection, sql))
+{
+    m_query->prepare();
+}
+
+RowLookup::~RowLookup() = default;
+
+bool RowLookup::find(const SqlParams& values)
+{
+    m_query->close();
+    m_query->clearParams();
+    m_query->setParams(values);
+    m_query->open();
+    const bool found = !m_query->eof();
+    m_columns.clear();
+    m_row.clear();
+    if (found) {
+        for (const DbColumn& c : m_query->columns())
+            m_columns.push_back(c.name.toUpper());
+        m_row = m_query->row();
+    }
+    m_query->close();
+    return found;
+}
+
+DbValue RowLookup::value(const QString& column) const
+{
+    const QString key = column.toUpper();
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i] == key)
+            return m_row[i];
+    throw AppError(QStringLiteral("Field '%1' not found").arg(column));
+}
+
+// ------------------------------------------------------------------ writer
+
+CourtFileWriter::CourtFileWriter(GeneratorDataModule& dm, const FileEdition& edition)
+    : m_dm(dm), m_edition(edition)
+{
+}
+
+CourtFileWriter::~CourtFileWriter() = default;
+
+WriterFile CourtFileWriter::frame() const
+{
+    WriterFile f;
+    f.label = QString::fromUtf8(m_edition.label);
+    f.seq = m_edition.seq;
+    f.tipo = QString::fromUtf8(m_edition.tipo);
+    f.caption = QString::fromUtf8(m_edition.caption);
+    return f;
+}
+
+void CourtFileWriter::checkRow(const Query&, RowOutcome&) {}
+
+const RunVariables& CourtFileWriter::run() const
+{
+    return m_dm.vars();
+}
+
+int CourtFileWriter::year() const
+{
+    return m_dm.year();
+}
+
+Connection& CourtFileWriter::host() const
+{
+    return m_dm.host();
+}
+
+FileWriter& CourtFileWriter::output() const
+{
+    if (!m_output)
+        throw std::logic_error("the writer's file is reached only while the frame runs the writer");
+    return *m_output;
+}
+
+void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWriter& writer)
+{
+    WriterFile description = writer.frame();
+    description.writer = writerId;
+    FileWriter file(dm, description);
+    writer.m_output = &file;
+    struct Detach {
+        CourtFileWriter& w;
+        ~Detach() { w.m_output = nullptr; }
+    } detach{writer};
+
+    if (!writer.begin()) {
+        file.abandon();
+        return;
+    }
+    // The record source and the per-row lookups read in one transaction of
+    // their own (unless the caller has one open): a consistent view of the
+    // period, and no commit per lookup.
+    ReadTransaction reading(dm.host());
+    const SqlText source = writer.recordSource();
+    source.checkFilled();
+    Query q(dm.host(), source.sql);
+    q.setParams(source.params);
+    const RecordLayout& record = writer.record();
+    RowOutcome outcome;
+    bool prepared = false;
+    file.forEachRow(q, [&](const Query& row) {
+        if (!prepared) {
+            writer.prepare();
+            prepared = true;
+        }
+        outcome.clear();
+        writer.checkRow(row, outcome);
+        for (const RowError& e : outcome.errors()) {
+            if (e.seq == 0 && e.tipo.isEmpty())
+                file.logError(e.id, e.erro, e.solucao);
+            else
+                file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
+        }
+        if (!outcome.skipped())
+            file.writeRecord(record, OutcomeRow(row, outcome));
+    });
+    writer.end();
+    reading.finish();
+    file.finish();
+}

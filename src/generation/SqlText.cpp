@@ -1,0 +1,81 @@
+#include "generation/SqlText.h"
+
+#include "generation/RunVariables.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <stdexcept>
+
+namespace {
+
+QString slotMark(const QString& slot)
+{
+    return QLatin1Char('{') + slot + QLatin1Char('}');
+}
+
+} // namespace
+
+SqlText& SqlText::fill(const QString& slot, const QString& piece)
+{
+    const QString mark = slotMark(slot);
+    if (!sql.contains(mark))
+        throw std::logic_error(("the statement has no slot " + mark).toStdString());
+    sql.replace(mark, piece);
+    return *this;
+}
+
+SqlText& SqlText::bind(const QString& name, const DbValue& value)
+{
+    for (auto& p : params) {
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return *this;
+        }
+    }
+    params.emplace_back(name, value);
+    return *this;
+}
+
+SqlText& SqlText::bindPeriod(const RunVariables& run)
+{
+    bind(QStringLiteral("DATAINICIAL"), run.dataInicial);
+    return bind(QStringLiteral("DATAFINAL"), run.dataFinal);
+}
+
+SqlText& SqlText::fillEntities(const QString& slot, const QString& alias, const RunVariables& run)
+{
+    return fill(slot, entityCondition(alias, run, params));
+}
+
+void SqlText::checkFilled() const
+{
+    static const QRegularExpression slot(QStringLiteral("\\{[A-Z_0-9]+\\}"));
+    const QRegularExpressionMatch m = slot.match(sql);
+    if (m.hasMatch())
+        throw std::logic_error(("the statement's slot " + m.captured(0) + " was not filled").toStdString());
+}
+
+QString entityListCondition(const QString& alias, const std::vector<int>& entities, SqlParams& params)
+{
+    if (entities.empty())
+        return QStringLiteral(" AND (1 = 0) ");
+    QStringList names;
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const QString name = QStringLiteral("EMP%1").arg(i);
+        names << QLatin1Char(':') + name;
+        bool present = false;
+        for (const auto& p : params)
+            present = present || p.first == name;
+        if (!present)
+            params.emplace_back(name, entities[i]);
+    }
+    return QStringLiteral(" AND (") + alias + QStringLiteral(".EMPRESA IN(") + names.join(u',')
+           + QStringLiteral(")) ");
+}
+
+QString entityCondition(const QString& alias, const RunVariables& run, SqlParams& params)
+{
+    if (run.wConsolidado)
+        return QString();
+    return entityListCondition(alias, run.empresas, params);
+}

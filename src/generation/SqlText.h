@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+
+#include <QString>
+
+struct RunVariables;
+
+// A statement with its bound values: what a court-file writer reads its
+// records from.
+//
+// The text is written whole for its group of layout years. Where the run
+// decides between fixed pieces of text (the draft budget's table or the
+// budget's, the month's condition or January's, the entity condition), the
+// text holds a slot, "{NAME}", that the writer fills with the piece it
+// chooses. A slot never receives a value: the period, the entities and
+// every other value of the run are bound parameters (:NAME).
+//
+//   SqlText t(R"SQL(
+//       SELECT D.EMPRESA, SUM(D.DOTAC) AS DOTAC
+//         FROM {DOTACOES} D
+//        WHERE (D.DTLAN >= :DATAINICIAL AND D.DTLAN <= :DATAFINAL) {ENTIDADES}
+//        GROUP BY 1)SQL");
+//   t.fill("DOTACOES", draft ? "DESORC" : "DESDIS");
+//   t.fillEntities("ENTIDADES", "D", run);
+//   t.bindPeriod(run);
+struct SqlText {
+    QString sql;
+    SqlParams params;
+
+    SqlText() = default;
+    explicit SqlText(const char* text) : sql(QString::fromUtf8(text)) {}
+    explicit SqlText(QString text) : sql(std::move(text)) {}
+
+    // Puts `piece` in place of every "{slot}"; a text without that slot is a
+    // writer's fault (std::logic_error).
+    SqlText& fill(const QString& slot, const QString& piece);
+    // Binds a value, replacing one already bound under that name.
+    SqlText& bind(const QString& name, const DbValue& value);
+    // The period's first and last day as :DATAINICIAL and :DATAFINAL.
+    SqlText& bindPeriod(const RunVariables& run);
+    // The run's entities on <alias>.EMPRESA in place of "{slot}" (see
+    // entityCondition).
+    SqlText& fillEntities(const QString& slot, const QString& alias, const RunVariables& run);
+    // A writer's fault (std::logic_error) when a slot is left unfilled.
+    void checkFilled() const;
+};
+
+// The condition that keeps a query to the run's entities:
+// " AND (<alias>.EMPRESA IN(:EMP0,:EMP1)) ", each entity code a bound value
+// (added to `params`). Empty for a consolidated export; a court unit
+// without entities gets " AND (1 = 0) ", which selects nothing.
+QString entityCondition(const QString& alias, const RunVariables& run, SqlParams& params);
+// The same condition over a list of entities, whatever the export.
+QString entityListCondition(const QString& alias, const std::vector<int>& entities, SqlParams& params);

@@ -1,0 +1,209 @@
+#include "shell/ProgramFolderExercise.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/AppPaths.h"
+#include "platform/services/MessageService.h"
+#include "shell/BaseDados.h"
+#include "shell/gui/ProgramStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QString kFim = QStringLiteral("\r\rO Sistema será finalizado.");
+
+// The program started on a fresh exercise.
+class StartupFaults : public ProgramFolderExercise {
+protected:
+    void setIni(const char* key, const QString& value) { ProgramFolderExercise::setIni(QString::fromLatin1(key), value); }
+    // Starts; the start must fail with one message, which is returned.
+    MessageRequest startFails()
+    {
+        ScopedScriptedMessages msgs;
+        auto module = ProgramStart::criaModuloDeDados();
+        EXPECT_FALSE(module);
+        EXPECT_EQ(dm, nullptr);
+        EXPECT_EQ(msgs->shown().size(), 1u) << msgs->texts().join(u'|').toStdString();
+        return msgs->shown().empty() ? MessageRequest{} : msgs->shown().front();
+    }
+};
+
+TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
+{
+    const QString ini = QDir::toNativeSeparators(ex->iniPath());
+    struct Case {
+        std::function<void()> fault;
+        QString message;
+    };
+    const Case cases[] = {
+        {[&] { QFile::remove(ex->iniPath()); },
+         QStringLiteral("O arquivo de configuração do sistema não foi encontrado:\r") + ini + kFim},
+        {[&] { IniFile(ex->iniPath()).deleteKey("ZOBE", "ano"); },
+         QStringLiteral("O arquivo de configuração %1 não informa o exercício (chave \"ano\" da seção [ZOBE]).").arg(ini)
+             + kFim},
+        {[&] { setIni("ano", QString()); },
+         QStringLiteral("O arquivo de configuração %1 não informa o exercício (chave \"ano\" da seção [ZOBE]).").arg(ini)
+             + kFim},
+        {[&] { setIni("ano", QStringLiteral("dois mil e vinte e seis")); },
+         QStringLiteral("O exercício \"dois mil e vinte e seis\" do arquivo de configuração %1 (chave \"ano\" da seção "
+                        "[ZOBE]) não é um ano válido.")
+                 .arg(ini)
+             + kFim},
+        {[&] { setIni("ano", QStringLiteral("26")); },
+         QStringLiteral("O exercício \"26\" do arquivo de configuração %1 (chave \"ano\" da seção [ZOBE]) não é um "
+                        "ano válido.")
+                 .arg(ini)
+             + kFim},
+        {[&] { IniFile(ex->iniPath()).deleteKey("ZOBE", "Caminho_Base_Dados"); },
+         QStringLiteral("O arquivo de configuração %1 não informa a pasta das bases de dados (chave "
+                        "\"Caminho_Base_Dados\" da seção [ZOBE]).")
+                 .arg(ini)
+             + kFim},
+    };
+    const QByteArray original = [&] {
+        QFile f(ex->iniPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        {
+            QFile f(ex->iniPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        c.fault();
+        const MessageRequest m = startFails();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, QStringLiteral("Erro na Base de Dados"));
+        EXPECT_EQ(m.icon, MsgIcon::Error);
+    }
+}
+
+// The database that is not there keeps its long-standing message; every
+// other fault of the file says what is wrong with which file.
+TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
+{
+    const QString db = ex->hostDatabasePath();
+    const QString nativo = QDir::toNativeSeparators(db);
+    QFile::copy(db, db + ".bom");
+    auto restore = [&] {
+        QFile::remove(db);
+        QFile::copy(db + ".bom", db);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        QString message;
+    };
+    int held = -1;
+    const Case cases[] = {
+        {"missing", [&] { QFile::remove(db); },
+         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+        {"other year", [&] { setIni("ano", QStringLiteral("1999")); },
+         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+        {"truncated",
+         [&] {
+             QFile f(db);
+             f.resize(f.size() / 2);
+         },
+         QStringLiteral("A Base de Dados %1 está danificada: o arquivo está incompleto ou corrompido.\rRestaure uma "
+                        "cópia de segurança ou procure o suporte do sistema.")
+                 .arg(nativo)
+             + kFim},
+        {"not a database",
+         [&] {
+             QFile f(db);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(65536, '\0'));
+         },
+         QStringLiteral("A Base de Dados %1 está danificada: o arquivo não é uma base de dados do Firebird.\rRestaure "
+                        "uma cópia de segurança ou procure o suporte do sistema.")
+                 .arg(nativo)
+             + kFim},
+        {"held by another process",
+         [&] {
+             // Another program's engine holds the file as its own.
+             held = ::open(QFile::encodeName(db).constData(), O_RDWR);
+             ::flock(held, LOCK_EX | LOCK_NB);
+         },
+         QStringLiteral("A Base de Dados %1 está aberta por outro programa (outra cópia do sistema ou um programa do "
+                        "sistema de contabilidade).\rFeche-o e abra o sistema novamente.")
+                 .arg(nativo)
+             + kFim},
+        {"a folder", [&] { QFile::remove(db); QDir().mkpath(db); },
+         QStringLiteral("%1 é uma pasta, e não a Base de Dados do sistema.\rVerifique o arquivo de configuração "
+                        "ZOBE.INI.")
+                 .arg(nativo)
+             + kFim},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fault();
+        const MessageRequest m = startFails();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.icon, MsgIcon::Error);
+        if (held >= 0) {
+            ::close(held);
+            held = -1;
+        }
+        QDir(db).removeRecursively();
+        restore();
+        setIni("ano", QStringLiteral("2026"));
+    }
+    // A read-only file: the superuser may write any file, so only an
+    // ordinary user can see this one.
+    if (::geteuid() != 0) {
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup);
+        const MessageRequest m = startFails();
+        EXPECT_EQ(m.text, QStringLiteral("A Base de Dados %1 está protegida contra gravação (somente leitura).\rO "
+                                         "sistema precisa gravar nela: verifique as permissões do arquivo.")
+                                  .arg(nativo)
+                              + kFim);
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    }
+    QFile::remove(db + ".bom");
+}
+
+// An account that may not read the exercise's database: said in
+// Portuguese, without naming the account.
+TEST_F(StartupFaults, AnAccountWithoutRightsIsToldWithoutNamingIt)
+{
+    qputenv("ZOBE_DB_USER", "CONTA_SEM_DIREITO");
+    const MessageRequest m = startFails();
+    qunsetenv("ZOBE_DB_USER");
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("A conta de acesso às bases de dados configurada para o sistema não "
+                                                 "tem permissão sobre a Base de Dados %1.")
+                                      .arg(QDir::toNativeSeparators(ex->hostDatabasePath()))))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(kFim));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("CONTA_SEM_DIREITO")));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("SYSDBA")));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("permission"), Qt::CaseInsensitive));
+}
+
+// Any other failure while the shared data module is built goes through
+// the global error handler: a column missing from a database is a
+// structure error, not the engine's English text.
+TEST_F(StartupFaults, OtherFailuresGoThroughTheGlobalHandler)
+{
+    ex->pcasp().executeRaw("ALTER TABLE ESTADOS_PCASP DROP UTILIZA_PLANO_PADRAO");
+    ex->closeConnections();
+    const MessageRequest m = startFails();
+    EXPECT_EQ(m.title, QStringLiteral("ERRO DE ESTRUTURA"));
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("O Campo \"UTILIZA_PLANO_PADRAO\" não foi encontrado na tabela !!")))
+        << m.text.toStdString();
+}
+
+} // namespace
