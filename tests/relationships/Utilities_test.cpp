@@ -1,6 +1,7 @@
 #include "RelationshipsTestSupport.h"
 
 #include "platform/services/MessageService.h"
+#include "relationships/TDM_Acerto.h"
 #include "relationships/TDM_Destravar.h"
 #include "relationships/gui/TDestravarRegistros.h"
 
@@ -113,4 +114,51 @@ TEST(RecordUnlock, WindowRunsTheChosenDay)
     w.BtnDestravar->click();
     EXPECT_EQ(msgs->texts().size(), 1);
     EXPECT_TRUE(msgs->texts()[0].startsWith(QStringLiteral("Retirar a trava dos registros de ")));
+}
+
+// The general-information fix-up: the month must be one of the exercise's
+// twelve; the code is matched as typed and a quote in it changes nothing.
+TEST(GeneralFixUp, SetsTheInsertionDateOfTheCodeTyped)
+{
+    ScopedScriptedMessages msgs;
+    Connection& c = host();
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0001', 'Gestão', NULL) MATCHING (PROGRAMA)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0002', 'Saúde', NULL) MATCHING (PROGRAMA)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2001', 'Manutenção') MATCHING (PROJATIV)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('02001', 'Gabinete') MATCHING (CODLO)"));
+    TDM_Acerto d(c, 2026);
+    EXPECT_EQ(d.referencias().first(), QStringLiteral("01.2026"));
+    EXPECT_EQ(d.referencias().last(), QStringLiteral("12.2026"));
+
+    struct Caso {
+        TDM_Acerto::Alvo alvo;
+        QString codigo, referencia;
+        int linhas;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {TDM_Acerto::Alvo::Programa, QString(), QString(), 0, QStringLiteral("Selecione um Referência Antes de Executar ...")},
+        {TDM_Acerto::Alvo::Programa, QStringLiteral("0001"), QStringLiteral("13.2026"), 0,
+         QStringLiteral("Referência inválida: escolha um dos meses da lista (01.2026 a 12.2026).")},
+        {TDM_Acerto::Alvo::Programa, QStringLiteral("0001"), QStringLiteral("03.2025"), 0,
+         QStringLiteral("Referência inválida: escolha um dos meses da lista (01.2026 a 12.2026).")},
+        {TDM_Acerto::Alvo::Programa, QString(), QStringLiteral("03.2026"), 0, QStringLiteral("Digite um Programa Antes de Executar ...")},
+        {TDM_Acerto::Alvo::Programa, QStringLiteral("1' OR '1"), QStringLiteral("03.2026"), 0,
+         QStringLiteral("Programa Não Encontrada, Verifique a Existencia dessa Conta")},
+        {TDM_Acerto::Alvo::Programa, QStringLiteral("0001"), QStringLiteral("03.2026"), 1, QStringLiteral("Operação Efetuada Com Sucesso!")},
+        {TDM_Acerto::Alvo::Acao, QStringLiteral("2001"), QStringLiteral("05.2026"), 1, QStringLiteral("Operação Efetuada Com Sucesso!")},
+        {TDM_Acerto::Alvo::Unidade, QStringLiteral("02001"), QStringLiteral(" 12.2026 "), 1, QStringLiteral("Operação Efetuada Com Sucesso!")},
+        {TDM_Acerto::Alvo::Unidade, QStringLiteral("99"), QStringLiteral("12.2026"), 0,
+         QStringLiteral("Unidade Orçamentária Não Encontrada, Verifique a Existencia dessa Unidade")},
+    };
+    for (const Caso& k : casos) {
+        msgs->clear();
+        EXPECT_EQ(d.executa(k.alvo, k.codigo, k.referencia), k.linhas) << k.codigo.toStdString();
+        EXPECT_EQ(msgs->texts(), QStringList{k.mensagem}) << k.codigo.toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(CAST(DT_INSERIR AS VARCHAR(10)), '-') FROM TABPROGRAMA WHERE PROGRAMA = '0002'")),
+              QStringLiteral("-"));
+    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = '2001'")), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABUNIDADE WHERE CODLO = '02001'")), QStringLiteral("01/12/2026"));
 }

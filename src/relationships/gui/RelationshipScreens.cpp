@@ -3,6 +3,7 @@
 #include "platform/services/Errors.h"
 #include "relationships/gui/TDestravarRegistros.h"
 #include "relationships/gui/TFSagreEntidade.h"
+#include "relationships/gui/TfrmAcerto.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
 #include "shell/BaseDados.h"
@@ -33,5 +34,8 @@ void registerRelationshipScreens()
     });
     ScreenRegistry::add(QStringLiteral("TDestravarRegistros"), [](QWidget* owner, int) -> QWidget* {
         return abreTela<TDestravarRegistros>(dataModule().Conexao, owner);
+    });
+    ScreenRegistry::add(QStringLiteral("TfrmAcerto"), [](QWidget* owner, int exercicio) -> QWidget* {
+        return abreTela<TfrmAcerto>(dataModule().Conexao, exercicio, owner);
     });
 }

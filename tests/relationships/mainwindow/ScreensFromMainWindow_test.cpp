@@ -15,6 +15,7 @@
 #include "shell/gui/TFrmPrincipalPB9.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -204,4 +205,32 @@ TEST_F(FromMainWindow, RecordUnlock)
     ASSERT_EQ(msgs->texts().size(), 2);
     EXPECT_TRUE(msgs->texts()[0].startsWith(QStringLiteral("Retirar a trava dos registros de ")));
     EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Arquivos Destravados Com Sucesso!")));
+}
+
+// "Acertar Informações Gerais para Exportação": programme 0001 of the demo
+// put in March of the exercise.
+TEST_F(FromMainWindow, GeneralFixUp)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Acerta Informações Gerais para Importação"));
+        auto* edit = w->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("cboAno"));
+        ASSERT_EQ(combo->count(), 12);
+        EXPECT_EQ(combo->currentText(), QString());
+        edit->setText(QStringLiteral("0001"));
+        combo->setCurrentIndex(2);
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Executar")) {
+                b->click();
+                break;
+            }
+        key(Qt::Key_Escape);
+    });
+    window->MenuItem8->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Operação Efetuada Com Sucesso!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")).toDate(),
+              QDate(2026, 3, 1));
 }
