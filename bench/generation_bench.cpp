@@ -22,6 +22,8 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/revenue/RevenueWriters.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
@@ -162,6 +164,104 @@ void buildBudget(Connection& c, const Size& s, int year)
              .arg(s.deductions));
 }
 
+// The register side: suppliers registered through the year with a
+// contract each, the orderers' names, a SIAFIC responsible per entity,
+// budget laws, biddings and works of the commitments, payroll codes of
+// every fifth liquidation, the payments' liquidation keys; a fleet of one
+// item per twenty commitments (every tenth a machine, every fifteenth
+// leased) with a cost centre each, fuel issued to them and medicines moved
+// in fifty pharmacies. Run after buildExpenditure (it reads its rows).
+void buildRegisters(Connection& c, const Size& s, int year)
+{
+    const int suppliers = s.commitments / 10;
+    const int fleet = s.commitments / 20;
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    for (const char* sql : {
+             "UPDATE CADCLI SET DB = 1, EMPRESA = 1, CGC = '08.765.432/0001-10'",
+             "UPDATE TABEMPRESA SET DB = 1, ENDERECO = 'Rua da Matriz, ' || EMPRESA",
+             "UPDATE ZUDAZ_ORDENADOR SET NOME = 'ORDENADOR DA ENTIDADE ' || UNIDADE",
+             "UPDATE DESDIS SET PK_DESDIS = FICHA",
+             "UPDATE DESPES SET FK_DESDIS = FICHA",
+             "UPDATE DESSUB SET PK_VIEWLIQ = PKEMP * 10 + NUMSUB, FK_VIEWLIQ = PKEMP * 10 + NUMSUB, "
+             "TCMCE_TIPOFOLHA = IIF(MOD(PKEMP, 5) = 0, LPAD(MOD(PKEMP, 50) + 1, 10, '0'), NULL)",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (1, 1, 'COMB1', 'G')",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (2, 1, 'COMB2', 'D')",
+             "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (3, 1, 'COMB3', 'E')",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    fill(c, suppliers, year,
+         QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (100000 + :I, LPAD(MOD(:I, 100), 2, '0') || "
+                        "'.765.432/' || LPAD(MOD(:I, 10000), 4, '0') || '-10', 'FORNECEDOR NÚMERO ' || :I, %1)")
+             .arg(day));
+    fill(c, suppliers, year,
+         QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (:I, 100000 + :I, MOD(:I, %1) + 1)")
+             .arg(s.entities));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO ZUDAZ_RESPONSAVEL (PK_ZUDAZ_RESPONSAVEL, CPF, NOME, EMPRESA, FONE, EMAIL, DB) VALUES "
+                        "(:I, LPAD(:I, 11, '0'), 'Responsável ' || :I, :I, '83999990000', 'siafic@exemplo.pb.gov.br', 1)"));
+    fill(c, 100, year,
+         QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, "
+                        "CODTCE, AUTPERC) VALUES (:I, 1, 1000 + :I, %1, %1, %1, 'LOA', IIF(:I = 1, 'S', 'N'), MOD(:I, 3) + 1, "
+                        "LPAD(:I, 6, '0') || '/' || RIGHT(%2, 2), IIF(MOD(:I, 2) = 0, 5, 0))")
+             .arg(QStringLiteral("DATEADD(MOD(:I * 3, 365) DAY TO :D0)"))
+             .arg(year));
+    fill(c, s.commitments / 20, year,
+         QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, MASCMOD, CODMOD, LICITACAO, PROCLIC, PROCESSO_ANO) "
+                        "VALUES (:I, :I, LPAD(:I, 5, '0') || '/%1', MOD(:I, 10) + 1, :I, LPAD(:I, 4, '0') || '/%1', '%1')")
+             .arg(year));
+    fill(c, s.commitments / 40, year,
+         QStringLiteral("INSERT INTO CADLIC (NUMLIC, MASCMOD, ESPECIETCE, PROCESSO_ANO) VALUES (:I * 2, LPAD(:I, 5, '0') "
+                        "|| '/%1', MOD(:I, 9) + 1, '%1')")
+             .arg(year));
+    fill(c, 500, year,
+         QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (:I, '%1/' || LPAD(:I, 4, '0'))").arg(year));
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET NUMLIC = IIF(MOD(PKEMP, 2) = 0, MOD(PKEMP, %1) + 1, NULL), "
+                                "CODOBRA = IIF(MOD(PKEMP, 7) = 0, MOD(PKEMP, 500) + 1, NULL)")
+                     .arg(s.commitments / 20));
+    fill(c, 50, year,
+         QStringLiteral("INSERT INTO ZUDAZ_TIPOFOLHA (PK_ZUDAZ_TIPOFOLHA, CODIGO, DESCRICAO, DATACAD, EMPRESA, DB) VALUES "
+                        "(:I, LPAD(:I, 10, '0'), 'FOLHA DE PAGAMENTO ' || :I, :D0, 1, 1)"));
+    c.executeRaw(QStringLiteral("INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('319011', '3.1.90.11.01')"));
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET CATEC = '319011' WHERE MOD(PKEMP, 5) = 0 AND PKEMP < 10000000"));
+    fill(c, s.entities, year, QStringLiteral("INSERT INTO DESTINO (COD, EMPRESA) VALUES (:I, :I)"));
+    fill(c, fleet, year,
+         QStringLiteral("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, SEQUENCIA, ANO, MODELO, VINCULO, "
+                        "CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, BAIXADO, DTBAIXA, DTCADASTRO, INATIVO, CADPRO) VALUES "
+                        "(:I, 'PLC' || LPAD(:I, 4, '0'), '2020', LPAD(:I, 11, '0'), LPAD(MOD(:I, 900) + 1, 6, '0'), :I, "
+                        "'2019', 'MODELO ' || :I, IIF(MOD(:I, 15) = 0, 'LOCADO', 'PROPRIO'), "
+                        "IIF(MOD(:I, 15) = 0, 100000 + MOD(:I, %1) + 1, NULL), MOD(:I, %2) + 1, 1, "
+                        "IIF(MOD(:I, 10) = 0, 'HORIMETRO', 'KM'), IIF(MOD(:I, 50) = 0, 'S', 'N'), "
+                        "IIF(MOD(:I, 50) = 0, %3, NULL), IIF(MOD(:I, 4) = 0, NULL, %3), IIF(MOD(:I, 25) = 0, 3, 0), "
+                        "'COMB' || (MOD(:I, 3) + 1))")
+             .arg(suppliers)
+             .arg(s.entities)
+             .arg(day));
+    fill(c, fleet, year,
+         QStringLiteral("INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, FK_VEICULO, PLACA) VALUES "
+                        "(:I, MOD(:I, %1) + 1, :I, 'FROTA ' || :I, :I, 'PLC' || LPAD(:I, 4, '0'))")
+             .arg(s.entities));
+    fill(c, 50, year,
+         QStringLiteral("INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, RESPONSA, RESPONSA_CPF, "
+                        "RESPONSA_DOC) VALUES (1000000 + :I, MOD(:I, %1) + 1, 900000 + :I, 'Farmácia ' || :I, "
+                        "'Farmacêutico ' || :I, '123.456.789-09', LPAD(:I, 6, '0'))")
+             .arg(s.entities));
+    fill(c, 200, year,
+         QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, CODBARRA, DISC1, UNID1, BALCO_TCE, BALCO_TCE_SAIDA) "
+                        "VALUES (100 + :I, 1, 'MED' || :I, '789' || LPAD(:I, 10, '0'), 'Medicamento ' || :I, 'CX', "
+                        "'115610501', '331110801')"));
+    // Two requisitions in three issue fuel to a vehicle's cost centre, the
+    // third moves a medicine in a pharmacy.
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO REQUI (PK_REQUI, FK_CENTROCUSTO, SAID, DTPAG) VALUES (:I, IIF(MOD(:I, 3) = 0, "
+                        "1000000 + MOD(:I, 50) + 1, MOD(:I, %1) + 1), 'S', %2)")
+             .arg(fleet)
+             .arg(day));
+    fill(c, s.commitments, year,
+         QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (:I, :I, 1, "
+                        "IIF(MOD(:I, 3) = 0, 'MED' || (MOD(:I, 200) + 1), 'COMB' || (MOD(:I, 3) + 1)), "
+                        "IIF(MOD(:I, 6) = 0, 100, 0), 10 + MOD(:I, 40))"));
+}
+
 // The expenditure side: per commitment (spread over the year) a liquidation
 // with an invoice, a payment and a retention; every tenth one reversed at
 // each stage.
@@ -230,6 +330,189 @@ void buildExpenditure(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (10000000 + :I, :I * 10, "
                         "2, 999999, -5, %1)")
              .arg(day));
+}
+
+// The revenue, transfer and extra-budget side: budget revenue entries on
+// the budget's revenue lines (one in ten a deduction), transfers between
+// the entities, an extra-budget register per entity with its revenue
+// entries (retained from the commitments, one in ten reversed) and its
+// payments (one in ten reversed), all on account 77.
+void buildRevenue(Connection& c, const Size& s, int year)
+{
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    for (const char* sql : {
+             "UPDATE DESCON SET BALCO_TCE = '111115001' WHERE CONTA = '77'",
+             "UPDATE RECORC_DEDUCOES SET COD_TCE = '95' || SUBSTRING(CODRE FROM 3 FOR 6)",
+             "UPDATE OR INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('9510000000', 'S') MATCHING (CODRE)",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (999998, 1, '9510000000', 'N')",
+         })
+        c.executeRaw(QString::fromUtf8(sql));
+    const int entries = s.commitments;
+    fill(c, entries, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD, HISTO) "
+                        "VALUES (2000000 + :I, IIF(MOD(:I, 10) = 0, 999998, MOD(:I, %1) + 1), "
+                        "IIF(MOD(:I, 10) = 0, MOD(:I, %2) * %1 / %2 + 1, NULL), %3, "
+                        "IIF(MOD(:I, 10) = 0, -1, 1) * (10 + MOD(:I * 7, 5000)), 1, '77', '1', 'Arrecadação ' || :I)")
+             .arg(s.revenues)
+             .arg(s.deductions)
+             .arg(day));
+    fill(c, entries / 10, year,
+         QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, "
+                        "CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (:I, MOD(:I, %1) + 1, "
+                        "MOD(:I + 1, %1) + 1, 100 + MOD(:I, 900), %2, '77', '1', '77', '1')")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, NOME, BALCO_TCE, CODIF) VALUES (1, :I, 'INSS RETIDO', "
+                        "'218810101', 1)"));
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, "
+                        "FONTE_STN, FONINDUSO, FONGRUPO) VALUES (1000000 + :I, :I, '1113.03.11', 'S', 1, 'S', '21881010', "
+                        "'2188101', '218810101', '1.500', '1', '500')"));
+    fill(c, entries / 2, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO, PKEMP, NUMSUB) "
+                        "VALUES (3000000 + :I, 1000000 + MOD(:I, %1) + 1, %2, 10 + MOD(:I, 300), '77', '1', "
+                        "MOD(:I, 200) + 1, 'Retenção do INSS ' || :I, :I, 1)")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, entries / 20, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO) "
+                        "VALUES (4000000 + :I, 3000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', '1', "
+                        "1, 'Estorno da retenção ' || :I)")
+             .arg(s.entities)
+             .arg(day));
+    // Extra-budget payments: an allocation per entity, a commitment, its
+    // sub-item, order, share, cheque and the retention it pays over.
+    fill(c, s.entities, year,
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, FICHA_EXTRA, "
+                        "FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC) VALUES (2000000 + :I, :I, '00001', "
+                        "'S', 'S', '21881011', '2188101', '218810101', 1, '1.500', '1', '500', '1', '001', 0)"));
+    const int payments = entries / 5;
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
+                        "(20000000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
+                        "'Repasse do INSS retido ' || :I)")
+             .arg(s.entities)
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (20000000 + :I, 1, %1, 100, "
+                        "'Repasse')")
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, VALOR, COMP, EMPRESA, PRODU) VALUES (20000000 + :I, 1, 100, "
+                        "'N', 1, 'Repasse')"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
+                        "CODRETPAGO, CONTA, CONTAD) VALUES (20000000 + :I, :I, 20000000 + :I, 1, %1, 100, :I, "
+                        "20000000 + :I, 1, :I, '77', '1')")
+             .arg(day));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (20000000 + :I, 20000000 + :I, 1)"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (:I, 20000000 + :I, '77', "
+                        "'1', :I)"));
+    fill(c, payments, year,
+         QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
+                        "(:I, 20000000 + :I, 1, :I, 40, 3000000 + :I)"));
+    // One in ten payments reversed, on a sub-item of its own.
+    const QString reversalDay = QStringLiteral("DATEADD(MOD(:I * 10, 365) DAY TO :D0)");
+    fill(c, payments / 10, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (20000000 + :I * 10, 2, 1, "
+                        "%1, -20, 'Estorno do repasse')")
+             .arg(reversalDay));
+    fill(c, payments / 10, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
+                        "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
+                        "20000000 + :I * 10, 2, '77', '1')")
+             .arg(reversalDay));
+}
+
+// (Keys from 40000000 on, apart from the revenue side's.)
+// The commitments carried over from the previous exercise: a tenth of the
+// exercise's count, on the extra-budget appropriations 8000 to 8999 whose
+// ledger code is the carried-over one; per commitment a liquidation with
+// its invoice, a payment share with its order's cheque and a retention
+// through a credit order, every tenth one reversed at each stage and
+// cancelled; and the amounts still to pay of a fifth of the exercise's
+// commitments, for the register.
+void buildCarryOver(Connection& c, const Size& s, int year)
+{
+    const int n = s.commitments / 10;
+    const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    // The appropriations 8000 to 8999 become the carried-over ones: the
+    // exercise's commitments on them move to the next thousand.
+    c.executeRaw(QStringLiteral("UPDATE DESPES SET FICHA = FICHA + 1000 WHERE FICHA BETWEEN 8000 AND 8999"));
+    // The bank account the carried-over payments are made from.
+    c.executeRaw(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA, VINGRUPO, VINCODIGO) VALUES "
+                                "('78', '4321-0', '104', '1111101', 1, '1', '001')"));
+    c.executeRaw(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, VINGRUPO, VINCODIGO) VALUES "
+                                "('78', '1', '111115000', '1', '001')"));
+    fill(c, 1000, year,
+         QStringLiteral("UPDATE OR INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, BALCO, RPROC, CFPRO, CATEC, "
+                        "FONGRUPO, FONCODIGO, FONTE_STN) VALUES (7999 + :I, MOD(:I, %1) + 1, LPAD(MOD(:I, %2) + 1, 5, '0'), "
+                        "'S', '3211001', 'N', '04.122.0001.2001', '3.3.90.30.01', '500', '1001', '1.500') MATCHING (FICHA)")
+             .arg(s.entities)
+             .arg(s.units));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "
+                        "ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (40000000 + :I, 1000000 + :I, 8000 + MOD(:I, 1000), "
+                        "MOD(:I, 200) + 1, LPAD(MOD(:I, %1) + 1, 5, '0'), DATEADD(-1 YEAR TO %2), 2000, "
+                        "'Aquisição de material permanente para a secretaria número ' || :I, 'Histórico ' || :I, "
+                        "'339030', %3, '1', '500', '1001', 'OR')")
+             .arg(s.units)
+             .arg(day)
+             .arg(year - 1));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, TPEM) "
+                        "VALUES (41000000 + :I, 40000000 + :I * 10, 2000000 + :I, 8000 + MOD(:I * 10, 1000), "
+                        "MOD(:I * 10, 200) + 1, '00001', %1, -100, 'Cancelamento de saldo', 'OR')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (40000000 + :I, 1, %1, 1000, "
+                        "'Liquidação de restos')")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (40000000 + :I * 10, 2, "
+                        "1, %1, -100, 'Estorno de liquidação de restos')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
+                        "(40000000 + :I, 40000000 + :I, 1, 'NF-' || :I, 'A1', %1, 1000, '01')")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, VALOR, EMPRESA, PRODU) VALUES (40000000 + :I, 1, 1000, 1, "
+                        "'Pagamento de restos')"));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, ORDPGSEQ, VALOR, EMPRESA, PRODU) VALUES "
+                        "(41000000 + :I, 40000000 + :I * 10, 2, -100, 1, 'Estorno de pagamento de restos')"));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, "
+                        "CONTA, CONTAD, CHEQN, VALOR) VALUES (2000000 + :I, 2000000 + :I, 40000000 + :I, 1, "
+                        "40000000 + :I, 1000000 + :I, 1, 1, %1, '78', '1', LPAD(:I, 6, '0'), 1000)")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, "
+                        "CONTA, CONTAD, CHEQN, VALOR) VALUES (3000000 + :I, 3000000 + :I, 41000000 + :I, 2, "
+                        "40000000 + :I * 10, 1000000 + :I * 10, 1, 1, %1, '78', '1', NULL, -100)")
+             .arg(day));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CHEQN) VALUES (40000000 + :I, 40000000 + :I, "
+                        "LPAD(:I, 6, '0'))"));
+    fill(c, n, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (40000000 + :I, 40000000 + :I)"));
+    fill(c, n / 10, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (41000000 + :I, 41000000 + :I)"));
+    fill(c, n, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
+                        "(40000000 + :I, 40000000 + :I, 1, 999999, 25, %1, 40000000 + :I, 'Retenção')")
+             .arg(day));
+    fill(c, n / 10, year,
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
+                        "(41000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção')")
+             .arg(day));
+    c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
+                                "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
+                                "WHERE PKEMP <= %1 OR PKEMP BETWEEN 40000001 AND %2")
+                     .arg(s.commitments / 5)
+                     .arg(40000000 + n));
 }
 
 // A file the benchmark runs: its writer id and the statement that delivers
@@ -441,6 +724,9 @@ int main(int argc, char** argv)
         synthetic = std::make_unique<ExerciseFixture>(year);
         buildBudget(synthetic->host(), *size, year);
         buildExpenditure(synthetic->host(), *size, year);
+        buildRevenue(synthetic->host(), *size, year);
+        buildCarryOver(synthetic->host(), *size, year);
+        buildRegisters(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
         unit.code = QStringLiteral("201001");
@@ -483,6 +769,14 @@ int main(int argc, char** argv)
     constexpr int kRounds = 3; // best of three, for both timings
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : expenditureFiles(year))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles({"GerarRestosInscritos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
+                                    "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                                    "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
+        files.push_back(std::move(f));
+    for (BenchFile& f : courtFiles(registers::registerWriterIds()))
         files.push_back(std::move(f));
     for (const BenchFile& f : files) {
         const int box = dm->layout().boxOfWriter(f.writer);

@@ -1,18 +1,26 @@
 // Runs the generator window of the exercise as the main window opens it,
 // on the demo municipality: March of the exercise for court unit 201001,
-// every budget and expenditure box ticked, the city hall's own data and
+// every budget and expenditure box ticked (or the boxes of the writers
+// named), the city hall's own data and
 // then the consolidated export, which takes in the pension fund whose court
 // unit code was typed with seven digits. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
-// log.
+// log. Then the register, relationship, fleet, pharmacy and payroll files
+// of the city hall in March, pictured with their error grid.
 //
-//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures>
+//   ZOBETCEPB_HOME=<demo> generator_demo_run <folder for the pictures> [exercise [writer,writer...]]
+//
+// The exercise (2026 by default) is the one the demo was built for; the
+// journal files of 2020 and 2021 are ticked too when the year has them.
 //
 // The court code tables that the layout requires and the demo does not
 // carry are written empty into the demo's table folder (only their
 // presence is checked by these files).
 
+#include "DemoGenerator.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/files/budget/BudgetWriter.h"
+#include "generation/files/registers/RegisterFiles.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/FbApi.h"
 #include "platform/services/MessageService.h"
@@ -29,6 +37,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -36,7 +45,7 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     ScopedScriptedMessages msgs;
     if (argc < 2) {
-        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens>\n");
+        std::fprintf(stderr, "uso: generator_demo_run <pasta das imagens> [exercício [escritor,escritor...]]\n");
         return 2;
     }
     const QString pictures = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -48,30 +57,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const int exercise = 2026;
-    const QString tables = RetornaCaminho(QStringLiteral("TD"));
-    if (const LayoutTable* layout = layoutForYear(exercise)) {
-        for (const QString& t : layout->requiredCodeTables) {
-            if (QFile::exists(tables + t))
-                continue;
-            QFile f(tables + t);
-            if (f.open(QIODevice::WriteOnly))
-                f.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"CODIGO\" fieldtype=\"string\" "
-                        "WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>");
-            std::printf("tabela vazia criada: %s\n", qPrintable(tables + t));
-        }
-    }
-
-    ScreenRegistry::registerScreens();
-    std::unique_ptr<QWidget> screen(ScreenRegistry::find(QStringLiteral("TDmGeracaoFactory"))(nullptr, exercise));
-    auto* w = qobject_cast<TfrmGeraArquivoTXT*>(screen.get());
-    if (!w) {
-        std::fprintf(stderr, "gerador do exercício %d indisponível\n", exercise);
+    const int exercise = argc >= 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 2026;
+    QStringList writers = {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
+                           "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
+                           "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+                           "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao",
+                           "GerarDiarioFinanceiro", "GerarLancamentoContabil"};
+    if (argc >= 4)
+        writers = QString::fromLocal8Bit(argv[3]).split(u',', Qt::SkipEmptyParts);
+    demo_driver::writeMissingCodeTables(exercise);
+    TfrmGeraArquivoTXT* w = nullptr;
+    std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);
+    if (!screen)
         return 1;
-    }
-    w->resize(1280, 860);
-    w->show();
-    QCoreApplication::processEvents();
+    demo_driver::closeModalWindows(pictures);
     auto edit = [&](const char* name) { return qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))); };
     const QString out = pictures + QStringLiteral("/arquivos");
     QDir().mkpath(out);
@@ -79,15 +78,16 @@ int main(int argc, char** argv)
     edit("edEmpresa")->setText(QStringLiteral("1"));
     edit("edUnidade")->setText(QStringLiteral("201001"));
     qobject_cast<QComboBox*>(w->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
-    qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
-    for (const char* writer : {"GerarUnidadeOrcamentaria", "GerarProgramas", "GerarAcao", "GerarDotacao",
-                               "GerarAtualizacaoOrcamentaria", "GerarDecretoseOficios", "GerarReceitaPrevista",
-                               "GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
-                               "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}) {
-        const int box = w->layout().boxOfWriter(QString::fromLatin1(writer));
-        if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
-            b->setChecked(true);
-    }
+    // Only these files' boxes ticked.
+    auto tick = [&](const auto& ids) {
+        qobject_cast<QPushButton*>(w->control(QStringLiteral("BtnDesmarcar")))->click();
+        for (const QString& writer : ids) {
+            const int box = w->layout().boxOfWriter(writer);
+            if (QCheckBox* b = box >= 0 ? w->fileBox(box) : nullptr)
+                b->setChecked(true);
+        }
+    };
+    tick(writers);
     auto* consolidado = qobject_cast<QCheckBox*>(w->control(QStringLiteral("chConsolidado")));
     auto gerar = [&](bool consolidated, const char* picture) {
         consolidado->setCheckState(consolidated ? Qt::Checked : Qt::Unchecked);
@@ -103,9 +103,22 @@ int main(int argc, char** argv)
     w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
     QCoreApplication::processEvents();
     w->grab().save(pictures + QStringLiteral("/gerador_marco_consolidado_erros.png"));
-    for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
-        std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
-                    qPrintable(e.solucao));
+    auto printErrors = [&] {
+        for (const ErrorLogRow& e : w->dataModule().errorLog().rows())
+            std::printf("%d %s | %s | %s | %s\n", e.seq, qPrintable(e.tipo), qPrintable(e.id), qPrintable(e.erro),
+                        qPrintable(e.solucao));
+    };
+    printErrors();
+
+    // The register, relationship, fleet, pharmacy and payroll files of the
+    // city hall in March.
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 100);
+    tick(registers::registerWriterIds());
+    gerar(false, "gerador_marco_cadastros.png");
+    w->driver().cmd().ComandoDivisor(QStringLiteral("MOSTRAR"), w->driver().Tela.RzSplitter1, 55);
+    QCoreApplication::processEvents();
+    w->grab().save(pictures + QStringLiteral("/gerador_marco_cadastros_erros.png"));
+    printErrors();
     screen.reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
+#include "platform/report/gui/ReportPreview.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/AppException.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
+    setReportPresenter(std::make_shared<QtReportPresenter>());
     // "design" [ignorapk] on the command line: the database layer's rules
     // for surrogate keys and the report of empty required fields.
     DesignMode::setArguments(QCoreApplication::arguments());

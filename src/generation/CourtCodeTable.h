@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbValue.h"
+
 #include <QString>
 #include <memory>
 
@@ -29,6 +31,9 @@ public:
     // Exact search on the index fields.
     bool contains(const QString& key) const;
     bool contains(const QString& key, const QString& second) const;
+    // A field of the row whose (single) index field is `key`; null when the
+    // table is not loaded or has no such row.
+    DbValue valueOf(const QString& key, const QString& field) const;
 
 private:
     QString m_indexFields;

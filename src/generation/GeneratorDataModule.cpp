@@ -1,10 +1,14 @@
 #include "generation/GeneratorDataModule.h"
 
+#include "generation/ErrorLogReport.h"
 #include "generation/Formatters.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPresenter.h"
 #include "platform/text/BrazilianFormat.h"
 #include "platform/text/Decimal.h"
+#include "shell/Funcoes.h"
 
 #include <QDir>
 #include <QFile>
@@ -325,6 +329,30 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
 void GeneratorDataModule::resetErrorLog()
 {
     m_errorLog.reset();
+    m_logDataInicial = m_vars.dataInicial;
+    m_logDataFinal = m_vars.dataFinal;
+    m_logUnidadeGestora = m_vars.wUnidadeGestora.trimmed();
+}
+
+void GeneratorDataModule::_Imprimir()
+{
+    if (m_errorLog.isEmpty()) {
+        MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
+        return;
+    }
+    ErrorLogClient client;
+    Query q(m_host, QStringLiteral("select * from cadcli"));
+    q.open();
+    if (!q.eof()) {
+        client.nome = q.value(QStringLiteral("CLNT1")).asString().trimmed();
+        client.endereco = q.value(QStringLiteral("ENDERE")).asString().trimmed();
+        client.cnpj = q.value(QStringLiteral("CGC")).asString().trimmed();
+    }
+    q.close();
+    const ErrorLogRun run{m_vars.wExercicio, m_logDataInicial, m_logDataFinal, m_logUnidadeGestora};
+    Report report(ErrorLogReport::layout());
+    ErrorLogReport::preparar(report, m_errorLog, run, client);
+    reportPresenter().preview(report.render(QStringLiteral("Erros da Exportação SAGRES")));
 }
 
 GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<int>& tickedBoxes)

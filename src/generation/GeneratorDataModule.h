@@ -14,6 +14,7 @@
 #include <set>
 
 class Connection;
+class IPCASP;
 
 // The silent end of a run that the user cancelled ("Cancelar"): raised by
 // VerificarCancelamento after a file is complete; the driver catches it and
@@ -64,6 +65,11 @@ public:
     // writers load; it ends with a separator.
     void setCodeTablesFolder(const QString& folder);
     const QString& codeTablesFolder() const { return m_codeTablesFolder; }
+    // The accounting-plan rules object of the exercise's state (the shared
+    // data module's), which writes the per-account-detail keys of the
+    // accounting-entries file; nullptr when none was given.
+    void setPlanRules(std::shared_ptr<IPCASP> rules) { m_planRules = std::move(rules); }
+    IPCASP* planRules() const { return m_planRules.get(); }
 
     // --- Services to the writers ------------------------------------
 
@@ -109,8 +115,13 @@ public:
 
     // --- Run level -----------------------------------------------------
 
-    // Start of a run: the error log emptied and saved empty.
+    // Start of a run: the error log emptied and saved empty; the run's
+    // period and court unit are kept for the printed log.
     void resetErrorLog();
+    // Prints the error log ("Imprimir Erros"): the preview of every row,
+    // grouped by file, or "Nenhuma informação para imprimir!" when the log
+    // has none.
+    void _Imprimir();
     // Calls the writers of the ticked boxes in box order (boxes without a
     // writer, or whose writer is not available, are passed over). Sets the
     // run bar's total to the number of ticked boxes. Returns Cancelled when
@@ -140,6 +151,9 @@ private:
     Connection& m_host;
     GeneratorView* m_view;
     ErrorLog m_errorLog;
+    QDate m_logDataInicial;
+    QDate m_logDataFinal;
+    QString m_logUnidadeGestora;
     StatusList m_statusList;
     ProgressBarState m_gParte;
     ProgressBarState m_gTodos;
@@ -149,6 +163,7 @@ private:
     QElapsedTimer m_pumpTimer;
     QString m_dataFolder;
     QString m_codeTablesFolder;
+    std::shared_ptr<IPCASP> m_planRules;
 };
 
 // The generator data module of each layout year, as a thin entry over the

@@ -26,6 +26,8 @@ struct GeneratorContext {
     // The exercise of the client row as the shared data module opened it;
     // empty: read from CADCLI when the window is shown.
     QString exercicio;
+    // The accounting-plan rules object of the exercise (GeneratorDataModule::planRules).
+    std::shared_ptr<IPCASP> pcasp;
 };
 
 // An entity chosen in the entity search.

@@ -66,3 +66,8 @@ QString codigoPeriodo(bool diario, int indicePeriodo, const QDate& dataFinal,
         return dataFinal.toString(QStringLiteral("yyyy"));
     return dataFinal.toString(QStringLiteral("MMyyyy"));
 }
+
+bool startsInJanuary(const RunVariables& run)
+{
+    return run.mesInicial() == QLatin1String("01");
+}

@@ -71,6 +71,10 @@ struct RunVariables {
     void prepararPrefixo(bool ploaUsesMonthYear);
 };
 
+// True when the period's first day is in January (a January month, the
+// draft budget, the budget or a day of January).
+bool startsInJanuary(const RunVariables& run);
+
 // The run variables of a layout year (2020 to 2026; any other year has its
 // own set too, which nothing uses).
 RunVariables& runVariables(int year);

@@ -57,8 +57,14 @@ void SqlText::checkFilled() const
 
 QString entityListCondition(const QString& alias, const std::vector<int>& entities, SqlParams& params)
 {
+    return QStringLiteral(" AND (") + entityInList(alias + QStringLiteral(".EMPRESA"), entities, params)
+           + QStringLiteral(") ");
+}
+
+QString entityInList(const QString& column, const std::vector<int>& entities, SqlParams& params)
+{
     if (entities.empty())
-        return QStringLiteral(" AND (1 = 0) ");
+        return QStringLiteral("1 = 0");
     QStringList names;
     for (size_t i = 0; i < entities.size(); ++i) {
         const QString name = QStringLiteral("EMP%1").arg(i);
@@ -69,8 +75,7 @@ QString entityListCondition(const QString& alias, const std::vector<int>& entiti
         if (!present)
             params.emplace_back(name, entities[i]);
     }
-    return QStringLiteral(" AND (") + alias + QStringLiteral(".EMPRESA IN(") + names.join(u',')
-           + QStringLiteral(")) ");
+    return column + QStringLiteral(" IN(") + names.join(u',') + QStringLiteral(")");
 }
 
 QString entityCondition(const QString& alias, const RunVariables& run, SqlParams& params)

@@ -54,3 +54,6 @@ struct SqlText {
 QString entityCondition(const QString& alias, const RunVariables& run, SqlParams& params);
 // The same condition over a list of entities, whatever the export.
 QString entityListCondition(const QString& alias, const std::vector<int>& entities, SqlParams& params);
+// "<column> IN(:EMP0,:EMP1)", each entity code a bound value (added to
+// `params`); "1 = 0" for no entity. For conditions built around it.
+QString entityInList(const QString& column, const std::vector<int>& entities, SqlParams& params);

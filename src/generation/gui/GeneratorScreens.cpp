@@ -20,6 +20,7 @@ GeneratorContext contextoDoPrograma()
     ctx.tablesFolder = RetornaCaminho(QStringLiteral("TD"));
     ctx.programFolder = AppPaths::programFolder();
     ctx.exeName = RetornaNomeModulo().toUpper();
+    ctx.pcasp = dm->PCASP_OBJ;
     // The client row is opened, read and closed again, as the window's
     // opening always did.
     const bool aberto = dm->CdsCliente.isActive();

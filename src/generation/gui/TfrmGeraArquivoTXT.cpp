@@ -136,6 +136,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const LayoutTable& layout, const Generato
     // window is open), not the window's object name.
     setWindowTitle(layout.designTitle);
     m_dm = createGeneratorDataModule(layout.year, *context.host);
+    m_dm->setPlanRules(context.pcasp);
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtGeneratorDialogs>(this);
         dialogs = m_ownDialogs.get();
@@ -467,10 +468,7 @@ QWidget* TfrmGeraArquivoTXT::buildBottomBar()
     m_inputs << visualizar << help << sair;
 
     connect(gera, &QPushButton::clicked, this, [this] { m_driver->_Gerar(); });
-    connect(visualizar, &QPushButton::clicked, this, [this] {
-        if (m_dm->errorLog().isEmpty())
-            MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
-    });
+    connect(visualizar, &QPushButton::clicked, this, [this] { m_dm->_Imprimir(); });
     connect(parar, &QPushButton::clicked, this, [this] {
         m_driver->vars().wCancelar = true;
         QApplication::processEvents();

@@ -377,6 +377,10 @@ ParsedPacket parsePacket(const QByteArray& bytes)
             closed = true;
             continue;
         }
+        // A data packet never carries a document type: entities it would
+        // declare are neither expanded nor fetched.
+        if (token == QXmlStreamReader::DTD)
+            bad(QStringLiteral("o pacote traz uma declaração de tipo de documento (DOCTYPE)"));
         if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView name = xml.name();

@@ -2,6 +2,8 @@
 
 #include "generation/gui/GeneratorScreens.h"
 #include "relationships/gui/RelationshipScreens.h"
+#include "reports/gui/ReportScreens.h"
+#include "reports/gui/SagresScreens.h"
 
 // Each module that builds a screen of the main window's side bar or menus
 // adds it here, under the class name the main window asks for:
@@ -16,4 +18,6 @@ void ScreenRegistry::registerScreens()
 {
     registerGeneratorScreens();
     registerRelationshipScreens();
+    registerReportScreens();
+    registerSagresScreens();
 }

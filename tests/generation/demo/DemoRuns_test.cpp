@@ -40,6 +40,11 @@ const Period kPeriods[] = {{"ploa", 0}, {"orcamento", 1}, {"marco", 4}, {"dia15"
 
 const QString kSucesso = QStringLiteral("Arquivos Gerados Com Sucesso!");
 const QString kComErro = QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+const QString kDespesaExtraSemRelacionamento = QStringLiteral(
+    "Existem Registros Sem Relacionamento de Despesa Extra \r\rCaso tenha Efetuado o Relacionamento Anteriormente "
+    "basta acessar o Menu >>\rRelacionamento SAGRES >>\r        Relacionamento Despesa Extra\rentão Será Exibido a "
+    "Mensagem: \r        Informações Salvas Com Sucesso!\r\rCaso não tenha Relacionado Ainda Será Necessário "
+    "Relacionar...");
 
 // One run of a period: what the user sees at its end.
 struct Outcome {
@@ -67,7 +72,7 @@ protected:
         QDir().mkpath(tmp.filePath(QStringLiteral("programa")));
         GeneratorContext ctx{host.get(), root + QStringLiteral("ZOBE_8/DADOS/ARQ%1/").arg(year),
                              root + QStringLiteral("ZOBE_8/MORVEX/"), tmp.filePath(QStringLiteral("programa")),
-                             QStringLiteral("ZOBETCEPB"), QString()};
+                             QStringLiteral("ZOBETCEPB"), QString(), nullptr};
         window.reset(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         ASSERT_TRUE(window);
         window->resize(1280, 860);
@@ -127,8 +132,8 @@ protected:
 // 2026: every file the generator builds is written with lines in one of the
 // four periods. The budget's files of the pension fund, whose court unit
 // code was typed with seven digits, end "Dados incorretos"; so does the
-// day's commitments file, two of them to suppliers without CPF or CNPJ; the
-// error grid shows their rows. The month's commitments differ from the
+// day's commitments file, two of them to suppliers without CPF or CNPJ, and
+// the month's vehicles file; the error grid shows their rows. The month's commitments differ from the
 // ledger in "Verificações".
 TEST_F(DemoRuns, TheFourPeriodsOf2026)
 {
@@ -140,13 +145,20 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         SCOPED_TRACE(p.name);
         const Outcome o = run(p, 2026);
         ASSERT_FALSE(o.rows.empty());
+        // The month's vehicles file refuses the register's vehicle without a
+        // court model (REJ0A00).
         const QStringList incorrect = p.index == -1 ? QStringList{QStringLiteral("Empenhos.txt")}
                                       : p.index == 1 ? unidade7
+                                      : p.index == 4 ? QStringList{QStringLiteral("Veiculos.txt")}
                                                      : QStringList();
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());
             EXPECT_GT(r.linhas.toInt(), 0);
-            const QString name = r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            // The reversals of extra-budget revenue and expense are shown with
+            // ".TXT", their files end in ".txt".
+            QString name = r.caption.mid(r.caption.indexOf(QLatin1String("2026")) + 4);
+            if (name.endsWith(QLatin1String(".TXT")))
+                name = name.chopped(4) + QStringLiteral(".txt");
             if (incorrect.contains(name)) {
                 EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
                 EXPECT_FALSE(QFile::exists(r.caminho));
@@ -161,9 +173,15 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             EXPECT_EQ(o.errorRows, 2);
             EXPECT_TRUE(o.verifications.empty());
         } else {
-            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : 0);
+            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : p.index == 4 ? 1 : 0);
         }
-        EXPECT_EQ(o.messages, QStringList{incorrect.isEmpty() ? kSucesso : kComErro});
+        // The day's preset takes the extra-budget expense, whose count finds
+        // the carried-over deposits (3211) not related to the court's code:
+        // from 2023 a warning, and the file is written.
+        QStringList messages{incorrect.isEmpty() ? kSucesso : kComErro};
+        if (p.index == -1)
+            messages.prepend(kDespesaExtraSemRelacionamento);
+        EXPECT_EQ(o.messages, messages);
         EXPECT_EQ(o.errorGridShown, !incorrect.isEmpty());
         if (p.index == 4) {
             ASSERT_EQ(o.verifications.size(), 1u);
@@ -180,6 +198,10 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             built << box.fileName;
     }
     EXPECT_GE(built.size(), 15);
+    // The register of the commitments carried over is preset in December
+    // only; the SIAFIC responsible file is in none of these periods' presets.
+    built.remove(QStringLiteral("RestosInscritos.txt"));
+    built.remove(QStringLiteral("ResponsavelSiafic.txt"));
     for (const QString& f : built)
         EXPECT_TRUE(withLines.contains(f) || withLines.contains(QStringLiteral("Ploa") + f)) << f.toStdString();
 }
@@ -202,10 +224,14 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
             written += r.state == TStatusArquivo::stGeradoComSucesso ? 1 : 0;
         }
         EXPECT_GT(written, 0);
-        // The month's preset of the older layouts takes the commitments too.
+        // The month's preset of the older layouts takes the commitments too,
+        // and the extra-budget revenue, whose line of the 20th has a code the
+        // court's table lacks, and the commitments carried over, whose
+        // liquidation, liquidation reversal and cancellation rejected after
+        // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 6 : commitments ? 2 : 0);
     }
 }
 

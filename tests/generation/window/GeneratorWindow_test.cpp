@@ -64,7 +64,7 @@ TEST_F(Generator, FactoryGivesAWindowForEveryLayoutYearAndNoOther)
                   QStringLiteral("S A G R E S  -  %1").arg(c.year));
     }
     for (int year : {2019, 2027}) {
-        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString()};
+        GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString(), nullptr};
         EXPECT_EQ(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs), nullptr) << year;
     }
 }

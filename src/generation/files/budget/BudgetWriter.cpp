@@ -14,11 +14,6 @@ const std::vector<QString>& budgetWriterIds()
     return ids;
 }
 
-bool startsInJanuary(const RunVariables& run)
-{
-    return run.mesInicial() == QLatin1String("01");
-}
-
 bool isDraftBudget(const RunVariables& run)
 {
     return run.wIndicePeriodo == 0;

@@ -16,8 +16,6 @@ namespace budget {
 // ... "GerarReceitaPrevista").
 const std::vector<QString>& budgetWriterIds();
 
-// True when the period starts in January.
-bool startsInJanuary(const RunVariables& run);
 // The draft-budget period ("01 - PLOA", index 0 of the period list).
 bool isDraftBudget(const RunVariables& run);
 

@@ -3,13 +3,14 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/CancellationRules.h"
+#include "generation/files/LiquidationChecks.h"
+#include "generation/files/ContractingNature.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "generation/CourtCodeTable.h"
 #include "platform/db/Query.h"
 
-#include <algorithm>
 #include <optional>
-#include <span>
 
 using namespace funcoes_tce;
 
@@ -171,7 +172,7 @@ public:
         // 6. Nature of the contracting (2025, 2026) or goal type (before).
         if (recent) {
             const QString natureza = text(row, "NATUREZA_TCE");
-            if (natureza == QLatin1String("0") && natureRequired(row, elemento, sub))
+            if (natureza == QLatin1String("0") && contractingNatureRequired(text(row, "GRUPO"), elemento, sub))
                 checks.fail(nempg,
                             QStringLiteral("INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NAT.CONTR. - [")
                                 + nempg + u'/' + elemento + u'/' + natureza + QStringLiteral("] "),
@@ -266,26 +267,6 @@ public:
     }
 
 private:
-    // Nature "0" is refused for elements 30 to 39, 51 and 52, and for groups
-    // 3 and 4 with elements 92 and 93 outside sub-elements 106 to 111. A
-    // group, element or sub-element that is not a number fails the check.
-    static bool natureRequired(const Query& row, const QString& elemento, const QString& sub)
-    {
-        const std::optional<int> elem = wholeNumber(elemento);
-        if (!elem)
-            return true;
-        if ((*elem >= 30 && *elem <= 39) || (*elem >= 51 && *elem <= 52))
-            return true;
-        const std::optional<int> grupo = wholeNumber(text(row, "GRUPO"));
-        if (!grupo)
-            return true;
-        if ((*grupo == 3 || *grupo == 4) && (*elem == 92 || *elem == 93)) {
-            const std::optional<int> s = wholeNumber(sub);
-            return !s || *s < 106 || *s > 111;
-        }
-        return false;
-    }
-
     static QString goalType(const Query& row, const QString& elemento, const QString& sub)
     {
         const QString meta = text(row, "TIPO_META");
@@ -345,11 +326,8 @@ public:
     bool apply(const Query& row, DerivedValues& d, RecordChecks&) override
     {
         const QString produ = text(row, "PRODU");
-        d.insert(QStringLiteral("HISTORICO"),
-                 produ.isEmpty() ? QStringLiteral("NAO INFORMADO")
-                                 : LimpaTexto(RetiraQuebraLinha(RetiraAcentos(produ))).left(120));
-        d.insert(QStringLiteral("MARCALIQUIDACAO"),
-                 ValidaData(row.value(QStringLiteral("DTLIQ")).asDate()) ? QStringLiteral("S") : QStringLiteral("N"));
+        d.insert(QStringLiteral("HISTORICO"), CancellationRules::reason(produ));
+        d.insert(QStringLiteral("MARCALIQUIDACAO"), CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
         return true;
     }
 };
@@ -368,15 +346,10 @@ public:
         const QString solucao = m_year >= 2025 ? QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO")
                                                : QStringLiteral("INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO");
 
-        // Invoice: void when its number has no digit other than zeros.
-        const QString digits = SomenteNumeros(text(row, "NOTA"));
-        QString nota, serie, data;
-        const bool numbered = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != u'0'; });
-        if (numbered) {
-            nota = FormataNumero(digits, 15);
-            serie = text(row, "SERIE");
-            data = FormataData(row.value(QStringLiteral("DTLAN")).asDate());
-        }
+        const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
+        const QString& nota = invoice.numero;
+        const QString& serie = invoice.serie;
+        const QString& data = invoice.data;
         d.insert(QStringLiteral("NOTA"), nota);
         d.insert(QStringLiteral("SERIE"), serie);
         d.insert(QStringLiteral("DATANOTA"), data);
@@ -386,12 +359,15 @@ public:
                         QStringLiteral("INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [") + nempg + u'/' + ficha
                             + QStringLiteral("] "),
                         solucao);
-        if (needsInvoice(catec) && nota.trimmed().isEmpty())
+        if (LiquidationChecks::invoiceRequired(catec, m_year <= 2021 ? LiquidationChecks::InvoiceTable::Older
+                                                                     : LiquidationChecks::InvoiceTable::Newer,
+                                               true)
+            && nota.trimmed().isEmpty())
             checks.fail(nempg,
                         QStringLiteral("INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [") + nempg + u'/'
                             + ficha + u'/' + catec.mid(7, 2) + QStringLiteral("] "),
                         solucao);
-        if (isPayroll(catec)) {
+        if (LiquidationChecks::isPayroll(catec)) {
             const DbValue& folha = row.value(QStringLiteral("TCMCE_TIPOFOLHA"));
             d.insert(QStringLiteral("FOLHA"), folha.asString());
             if (folha.isNull() || EmBranco(folha.asString()))
@@ -406,59 +382,6 @@ public:
     }
 
 private:
-    bool needsInvoice(const QString& catec) const
-    {
-        const QString elem = catec.mid(7, 2);
-        const QString sub = catec.mid(10, 2);
-        if (m_year <= 2021) {
-            if (elem == QLatin1String("39") || elem == QLatin1String("61"))
-                return true;
-            if (elem == QLatin1String("36"))
-                return sub == QLatin1String("27") || sub == QLatin1String("28") || sub == QLatin1String("38");
-            if (elem == QLatin1String("30"))
-                return sub == QLatin1String("13");
-            return (elem == QLatin1String("32") || elem == QLatin1String("35")) && sub == QLatin1String("99");
-        }
-        if (elem == QLatin1String("32") || elem == QLatin1String("35") || elem == QLatin1String("51"))
-            return sub == QLatin1String("99");
-        struct Range {
-            int from, to;
-        };
-        static const Range k30[] = {{1, 5}, {7, 14}, {16, 16}, {19, 19}, {98, 98}};
-        static const Range k36[] = {{23, 23}, {27, 31}, {33, 33}, {36, 36}, {38, 38}};
-        static const Range k39[] = {{40, 40}, {42, 48}, {51, 56}, {58, 59}, {61, 61}};
-        static const Range k52[] = {{62, 80}};
-        std::span<const Range> list;
-        if (elem == QLatin1String("30"))
-            list = k30;
-        else if (elem == QLatin1String("36"))
-            list = k36;
-        else if (elem == QLatin1String("39"))
-            list = k39;
-        else if (elem == QLatin1String("52"))
-            list = k52;
-        else
-            return false;
-        const std::optional<int> s = wholeNumber(sub);
-        if (!s)
-            return true; // a sub-element that is not a number cannot pass
-        for (const Range& r : list)
-            if (*s >= r.from && *s <= r.to)
-                return true;
-        return false;
-    }
-
-    static bool isPayroll(const QString& catec)
-    {
-        static const char* const kPrefixes[] = {"3.1.90.01", "3.1.90.03", "3.1.90.04", "3.1.90.05",
-                                                "3.1.90.11", "3.1.90.16", "3.1.90.34"};
-        const QString prefix = catec.left(9);
-        for (const char* p : kPrefixes)
-            if (prefix == QLatin1String(p))
-                return true;
-        return catec.mid(4, 2) == QLatin1String("91");
-    }
-
     int m_year;
 };
 

@@ -9,39 +9,6 @@
 
 namespace {
 
-struct Row {
-    int seq;
-    const char* tipo;
-    const char* id;
-    const char* erro;
-    const char* solucao;
-};
-
-void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<Row>& want)
-{
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "error row " << i);
-        EXPECT_EQ(got[i].seq, want[i].seq);
-        EXPECT_EQ(got[i].status, QStringLiteral("E"));
-        EXPECT_EQ(got[i].tipo, QString::fromUtf8(want[i].tipo));
-        EXPECT_EQ(got[i].id, QString::fromUtf8(want[i].id));
-        EXPECT_EQ(got[i].erro.toStdString(), want[i].erro);
-        EXPECT_EQ(got[i].solucao.toStdString(), want[i].solucao);
-    }
-}
-
-// The file was written with this many records, then deleted.
-void expectRejected(CarryOverRun& run, const char* writer, int records)
-{
-    const QString w = QString::fromLatin1(writer);
-    const StatusRow* row = run.statusRow(w);
-    ASSERT_NE(row, nullptr) << writer;
-    EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
-    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
-    EXPECT_FALSE(run.fileExists(w)) << writer;
-}
-
 const char* const kLiquidacao2023 = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
 const char* const kLiquidacao2025 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
 const char* const kEmpenhos2023 = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS";
@@ -50,7 +17,7 @@ const char* const kEmpenhos2026 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1
 // The row a cancellation whose commitment is missing logs (in place of
 // writing the year 1899 of an empty date): the file's own number and
 // keyword, the cancellation's number.
-const Row kCancelamentoSemEmpenho = {
+const LogRow kCancelamentoSemEmpenho = {
     30, "CANCELAMENTORESTOS", "193",
     "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ",
     "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"};
@@ -59,7 +26,7 @@ const Row kCancelamentoSemEmpenho = {
 
 // ------------------------------------------------- the demo's rejected rows
 
-TEST(CarryOverChecks, DISABLED_RejectedRowsOf2026)
+TEST(CarryOverChecks, RejectedRowsOf2026)
 {
     CarryOverRun run(2026, CarryOverRun::Rejects::Kept);
 
@@ -89,7 +56,7 @@ TEST(CarryOverChecks, DISABLED_RejectedRowsOf2026)
     EXPECT_TRUE(run.errors().empty());
 }
 
-TEST(CarryOverChecks, DISABLED_RejectedRowsOf2023)
+TEST(CarryOverChecks, RejectedRowsOf2023)
 {
     CarryOverRun run(2023, CarryOverRun::Rejects::Kept);
 
@@ -107,7 +74,7 @@ TEST(CarryOverChecks, DISABLED_RejectedRowsOf2023)
     expectRejected(run, "GerarRestosInscritos", 3);
 }
 
-TEST(CarryOverChecks, DISABLED_RejectedRowsOf2024)
+TEST(CarryOverChecks, RejectedRowsOf2024)
 {
     CarryOverRun run(2024, CarryOverRun::Rejects::Kept);
     // The liquidations file and the reversals file share the keyword
@@ -126,7 +93,7 @@ TEST(CarryOverChecks, DISABLED_RejectedRowsOf2024)
     expectRows(run.errors(), {kCancelamentoSemEmpenho});
 }
 
-TEST(CarryOverChecks, DISABLED_TheDayBeforeTheRejectedRowsIsClean)
+TEST(CarryOverChecks, TheDayBeforeTheRejectedRowsIsClean)
 {
     for (int year : {2023, 2024, 2026}) {
         SCOPED_TRACE(year);
@@ -150,7 +117,7 @@ TEST(CarryOverChecks, DISABLED_TheDayBeforeTheRejectedRowsIsClean)
 
 // ------------------------------------------------------ the issue's rulings
 
-TEST(CarryOverChecks, DISABLED_ACancellationWithoutItsCommitmentLogsARow)
+TEST(CarryOverChecks, ACancellationWithoutItsCommitmentLogsARow)
 {
     // Instead of the year 1899 of an empty date the cancellation logs a row;
     // the other cancellations of the file are written all the same and the
@@ -163,7 +130,7 @@ TEST(CarryOverChecks, DISABLED_ACancellationWithoutItsCommitmentLogsARow)
     expectRejected(run, "GerarCancelamentoRestos", 2);
 }
 
-TEST(CarryOverChecks, DISABLED_ANonNumericSubElementFailsTheInvoiceCheck)
+TEST(CarryOverChecks, ANonNumericSubElementFailsTheInvoiceCheck)
 {
     // The liquidation of the second lot without its invoice, under a
     // register code whose sub-element is not a number: the invoice check
@@ -185,7 +152,7 @@ TEST(CarryOverChecks, DISABLED_ANonNumericSubElementFailsTheInvoiceCheck)
     }
 }
 
-TEST(CarryOverChecks, DISABLED_ANonNumericSubElementWithItsInvoicePasses)
+TEST(CarryOverChecks, ANonNumericSubElementWithItsInvoicePasses)
 {
     // The reading taken where the ruling is silent: a sub-element that is
     // not a number counts as one that requires the invoice, so a
@@ -198,13 +165,13 @@ TEST(CarryOverChecks, DISABLED_ANonNumericSubElementWithItsInvoicePasses)
 
 // ------------------------------------------------ liquidation checks
 
-TEST(CarryOverChecks, DISABLED_LiquidationChecks)
+TEST(CarryOverChecks, LiquidationChecks)
 {
     struct Case {
         const char* name;
         int year;
         const char* change;
-        std::vector<Row> rows;
+        std::vector<LogRow> rows;
     };
     const Case cases[] = {
         {"série em branco com número de nota", 2026,
@@ -239,7 +206,7 @@ TEST(CarryOverChecks, DISABLED_LiquidationChecks)
     }
 }
 
-TEST(CarryOverChecks, DISABLED_TheLiquidationKeywordIsSharedIn2024)
+TEST(CarryOverChecks, TheLiquidationKeywordIsSharedIn2024)
 {
     // In 2024 the reversals file logs under the liquidations file's
     // keyword: a commitment number the liquidations file logged is not
@@ -259,13 +226,13 @@ TEST(CarryOverChecks, DISABLED_TheLiquidationKeywordIsSharedIn2024)
 
 // ------------------------------- register of commitments carried over, 2023
 
-TEST(CarryOverChecks, DISABLED_RegisterChecksOf2023And2024)
+TEST(CarryOverChecks, RegisterChecksOf2023And2024)
 {
     struct Case {
         const char* name;
         int year;
         const char* change;
-        std::vector<Row> rows;
+        std::vector<LogRow> rows;
     };
     const Case cases[] = {
         {"credor de tipo 01 sem CPF", 2023, "UPDATE DESFOR SET INSMF = NULL WHERE CODIF = 6002",
@@ -295,7 +262,7 @@ TEST(CarryOverChecks, DISABLED_RegisterChecksOf2023And2024)
     }
 }
 
-TEST(CarryOverChecks, DISABLED_RegisterWithoutCodeTables)
+TEST(CarryOverChecks, RegisterWithoutCodeTables)
 {
     // A code table whose file is missing is not checked; nothing says so.
     CarryOverRun run(2023, CarryOverRun::Rejects::Kept);
@@ -307,7 +274,7 @@ TEST(CarryOverChecks, DISABLED_RegisterWithoutCodeTables)
     EXPECT_TRUE(run.errors().empty());
 }
 
-TEST(CarryOverChecks, DISABLED_TheRegisterSubElementAndCreditorDocument)
+TEST(CarryOverChecks, TheRegisterSubElementAndCreditorDocument)
 {
     // A nature without register row (no court code) whose own sub-element 07
     // the table lacks for element 39, which lists 099: written 099, nothing

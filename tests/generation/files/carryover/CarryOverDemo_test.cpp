@@ -1,7 +1,7 @@
 // The demo exercise (every demo script, as make_demo builds it) writes
 // every carried-over file with lines for the month of March and for the
 // day 15/03 in the 2026 layout and in older ones; the month shows the
-// rejected rows in the error log, the day has none.
+// family's rejected rows in the error log, the day none of its own.
 //
 // Also the fixture these files need: the schema script adds only what is
 // missing, the host's amounts-to-pay procedure answers as of a day, and the
@@ -19,15 +19,13 @@
 
 namespace {
 
-QStringList writersOf(int year)
+// Every file of the family, in every layout year.
+QStringList writers()
 {
-    QStringList w = {QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarRetencaoRestos"),
-                     QStringLiteral("GerarEstornoRetencaoRestos"), QStringLiteral("GerarRestosInscritos"),
-                     QStringLiteral("GerarLiquidacaoRestos")};
-    if (year >= 2024)
-        w << QStringLiteral("GerarEstornoPagamentoRestos") << QStringLiteral("GerarCancelamentoRestos")
-          << QStringLiteral("GerarEstornoLiquidacaoRestos");
-    return w;
+    return {QStringLiteral("GerarPagamentosRestos"),       QStringLiteral("GerarRetencaoRestos"),
+            QStringLiteral("GerarEstornoRetencaoRestos"),  QStringLiteral("GerarRestosInscritos"),
+            QStringLiteral("GerarLiquidacaoRestos"),       QStringLiteral("GerarEstornoPagamentoRestos"),
+            QStringLiteral("GerarCancelamentoRestos"),     QStringLiteral("GerarEstornoLiquidacaoRestos")};
 }
 
 std::set<int> pkemps(Connection& c, const QString& sql)
@@ -46,12 +44,12 @@ QString schemaScript()
     return QString::fromUtf8(f.readAll());
 }
 
-} // namespace
-
-TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay)
+// Runs every file of the family on the demo built for the year, for March
+// and for 15/03: every file has lines; the month logs the rows of `want`,
+// the day those of `wantDay`.
+void checkDemo(int year, const std::set<QString>& want, const std::set<QString>& wantDay = {})
 {
-    for (int year : {2023, 2024, 2026}) {
-        SCOPED_TRACE(year);
+    {
         ExerciseFixture fx(year);
         fx.seedDemo();
         registerAllWriters();
@@ -67,9 +65,8 @@ TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay)
         v.wFormatoEmpenho = QStringLiteral("P");
         v.setEmpresas({1});
 
-        const QStringList writers = writersOf(year);
         std::set<int> boxes;
-        for (const QString& w : writers)
+        for (const QString& w : writers())
             boxes.insert(dm->layout().boxOfWriter(w));
 
         for (bool daily : {false, true}) {
@@ -84,29 +81,68 @@ TEST(CarryOverDemo, DISABLED_EveryFileHasLinesForTheMonthAndTheDay)
             dm->statusList().clear();
             dm->resetErrorLog();
             ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
-            ASSERT_EQ(dm->statusList().count(), writers.size());
+            ASSERT_EQ(dm->statusList().count(), writers().size());
             for (const StatusRow& r : dm->statusList().rows()) {
                 SCOPED_TRACE(r.caption.toStdString());
                 EXPECT_GT(r.linhas.toInt(), 0);
             }
-            std::set<QString> ids;
+            std::set<std::string> ids;
             for (const ErrorLogRow& e : dm->errorLog().rows())
-                ids.insert(e.id);
-            if (daily) {
-                EXPECT_TRUE(ids.empty());
-            } else {
-                // The fuel liquidation without invoice, the travel allowances'
-                // sub-element; from 2024 the cancellation without commitment,
-                // and in 2024 the service reversal without invoice.
-                std::set<QString> want = {QStringLiteral("191"), QStringLiteral("294")};
-                if (year >= 2024)
-                    want.insert(QStringLiteral("193"));
-                if (year == 2024)
-                    want.insert(QStringLiteral("192"));
-                EXPECT_EQ(ids, want);
-            }
+                ids.insert(e.id.toStdString() + " " + e.erro.toStdString());
+            std::set<std::string> got;
+            for (const std::string& i : ids)
+                got.insert(i.substr(0, i.find(' ')));
+            std::set<std::string> expected;
+            for (const QString& w : daily ? wantDay : want)
+                expected.insert(w.toStdString());
+            EXPECT_EQ(got, expected) << ::testing::PrintToString(ids);
         }
     }
+}
+
+} // namespace
+
+// The fuel liquidation without invoice, the travel allowances'
+// sub-element, the cancellation without commitment; up to 2024 the service
+// reversal without invoice (the reversals' older invoice table).
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2026)
+{
+    // The other families' demo rows show here too: the extra-budget
+    // commitment 801 of the revenue demo and the reports demo's commitments
+    // that its amounts-to-pay rows carry over, whose sub-elements the demo's
+    // code table lacks.
+    checkDemo(2026,
+              {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294"), QStringLiteral("801"),
+               QStringLiteral("9802"), QStringLiteral("9805")},
+              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805")});
+}
+
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2024)
+{
+    checkDemo(2024, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
+}
+
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2023)
+{
+    checkDemo(2023, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
+}
+
+// The older layouts: the same rows, and the cesspit cleaning's creditor
+// without CNPJ (2022); the meals liquidated without invoice (2020, whose
+// carried-over liquidations are the budget's) and the cancellation without
+// commitment.
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
+{
+    checkDemo(2022, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294"),
+                     QStringLiteral("5003")});
+}
+
+TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
+{
+    // The revenue demo's extra-budget commitment 801 has a source and
+    // complement too long for the 2020 layout.
+    checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("FONTE")},
+              {QStringLiteral("801"), QStringLiteral("FONTE")});
 }
 
 TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)

@@ -15,40 +15,6 @@
 
 namespace {
 
-struct Golden {
-    const char* writer;
-    int width;
-    QStringList lines;
-    bool ordered = false; // the query orders the records completely
-};
-
-QStringList sorted(QStringList l)
-{
-    l.sort();
-    return l;
-}
-
-void check(CarryOverRun& run, const std::vector<Golden>& expected)
-{
-    for (const Golden& g : expected) {
-        SCOPED_TRACE(g.writer);
-        const QString writer = QString::fromLatin1(g.writer);
-        const QStringList got = g.ordered ? run.run(writer) : sorted(run.run(writer));
-        const QStringList want = g.ordered ? g.lines : sorted(g.lines);
-        ASSERT_EQ(got.size(), want.size());
-        for (int i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i].size(), g.width) << "record " << i;
-            EXPECT_EQ(want[i].size(), g.width) << "expected record " << i << " is mistyped";
-            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i;
-        }
-        const StatusRow* row = run.statusRow(writer);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->state, want.isEmpty() ? TStatusArquivo::stNenhumaInformacao : TStatusArquivo::stGeradoComSucesso);
-        EXPECT_TRUE(run.fileExists(writer));
-        EXPECT_TRUE(run.errors().empty());
-    }
-}
-
 // The CNPJ of the health fund that owns account 6101, and of the city hall
 // (written for the account without fund and for the cash account, whose
 // fund has no CNPJ).
@@ -328,47 +294,47 @@ std::vector<Golden> golden2024()
 
 } // namespace
 
-TEST(CarryOverGolden, DISABLED_MonthOf2026)
+TEST(CarryOverGolden, MonthOf2026)
 {
     CarryOverRun run(2026);
-    check(run, golden2026(true));
+    checkGolden(run, golden2026(true));
     // The file name: court unit, month and year of the period, the name.
     run.run(QStringLiteral("GerarPagamentosRestos"));
     EXPECT_TRUE(run.fileExists(QStringLiteral("GerarPagamentosRestos")));
     EXPECT_TRUE(run.path(QStringLiteral("GerarPagamentosRestos")).endsWith(QLatin1String("/201001032026PagamentosRestos.txt")));
 }
 
-TEST(CarryOverGolden, DISABLED_DayOf2026)
+TEST(CarryOverGolden, DayOf2026)
 {
     CarryOverRun run(2026);
     run.setDay(15);
-    check(run, golden2026(false));
+    checkGolden(run, golden2026(false));
     // In daily mode: court unit and the day.
     run.run(QStringLiteral("GerarRestosInscritos"));
     EXPECT_TRUE(run.fileExists(QStringLiteral("GerarRestosInscritos")));
     EXPECT_TRUE(run.path(QStringLiteral("GerarRestosInscritos")).endsWith(QLatin1String("/20100115032026RestosInscritos.txt")));
 }
 
-TEST(CarryOverGolden, DISABLED_MonthOf2023)
+TEST(CarryOverGolden, MonthOf2023)
 {
     CarryOverRun run(2023);
-    check(run, golden2023(true));
+    checkGolden(run, golden2023(true));
 }
 
-TEST(CarryOverGolden, DISABLED_DayOf2023)
+TEST(CarryOverGolden, DayOf2023)
 {
     CarryOverRun run(2023);
     run.setDay(15);
-    check(run, golden2023(false));
+    checkGolden(run, golden2023(false));
 }
 
-TEST(CarryOverGolden, DISABLED_MonthOf2024)
+TEST(CarryOverGolden, MonthOf2024)
 {
     CarryOverRun run(2024);
-    check(run, golden2024());
+    checkGolden(run, golden2024());
 }
 
-TEST(CarryOverGolden, DISABLED_ALongChequeNumberKeepsItsFirstSixDigits)
+TEST(CarryOverGolden, ALongChequeNumberKeepsItsFirstSixDigits)
 {
     // The payments file writes the first six characters of a longer cheque
     // number, as the court's layout takes them (not a number too long for
@@ -386,7 +352,7 @@ TEST(CarryOverGolden, DISABLED_ALongChequeNumberKeepsItsFirstSixDigits)
     EXPECT_TRUE(run.errors().empty());
 }
 
-TEST(CarryOverGolden, DISABLED_TheRecordsEndWithCrLfInWindows1252)
+TEST(CarryOverGolden, TheRecordsEndWithCrLfInWindows1252)
 {
     CarryOverRun run(2026);
     run.run(QStringLiteral("GerarCancelamentoRestos"));
@@ -396,7 +362,7 @@ TEST(CarryOverGolden, DISABLED_TheRecordsEndWithCrLfInWindows1252)
     EXPECT_TRUE(data.endsWith("\r\n"));
 }
 
-TEST(CarryOverGolden, DISABLED_NothingInThePeriod)
+TEST(CarryOverGolden, NothingInThePeriod)
 {
     // February has nothing carried over: every file is there, empty, and
     // "Nenhuma Informação" (the register lists what is still to pay at the
@@ -417,7 +383,7 @@ TEST(CarryOverGolden, DISABLED_NothingInThePeriod)
     EXPECT_EQ(run.run(QStringLiteral("GerarRestosInscritos")).size(), 2);
 }
 
-TEST(CarryOverGolden, DISABLED_OtherCourtUnitAndConsolidatedExport)
+TEST(CarryOverGolden, OtherCourtUnitAndConsolidatedExport)
 {
     // The chamber's court unit has no carried-over commitment; the
     // consolidated export reads every entity whatever the unit typed.

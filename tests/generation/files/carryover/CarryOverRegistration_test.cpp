@@ -22,7 +22,7 @@ struct Entry {
 
 // The files of this family in the 2023 to 2026 layouts. In 2023 the
 // cancellations, payment reversals and liquidation reversals are written
-// by the older layouts' writers and are not listed here.
+// as in 2022 (olderEntries).
 const Entry kEntries[] = {
     {2023, "GerarPagamentosRestos", "Ch24", "25. Pagamento Restos", "PagamentosRestos.txt", "25. PAGAMENTOSRESTOS"},
     {2023, "GerarRetencaoRestos", "Ch26", "27. Retenção Restos", "RetencaoRestos.txt", "27. RETENCAO RESTOS"},
@@ -72,11 +72,51 @@ const Entry kEntries[] = {
     {2026, "GerarRestosInscritos", "Ch39", "40. Restos Inscritos", "RestosInscritos.txt", "40. RESTOSINSCRITOS "},
 };
 
+// The files of the 2020 to 2022 layouts (the same boxes every year; three
+// labels changed in 2022), and the three files the 2023 layout writes as
+// 2022 did.
+std::vector<Entry> olderEntries()
+{
+    std::vector<Entry> out;
+    for (int year = 2020; year <= 2023; ++year) {
+        const bool older = year <= 2021;
+        if (year <= 2022) {
+            out.push_back({year, "GerarPagamentosRestos", "Ch24", "25. Pagamento Restos", "PagamentosRestos.txt",
+                           "25. PAGAMENTOSRESTOS"});
+            out.push_back({year, "GerarRetencaoRestos", "Ch26", "27. Retenção Restos", "RetencaoRestos.txt",
+                           "27. RETENCAO RESTOS"});
+            out.push_back({year, "GerarEstornoRetencaoRestos", "Ch38", "39. Est. de Ret. de Restos",
+                           "EstornoRetencaoRestos.txt", "39. ESTORNO RETENCAO RESTOS"});
+            out.push_back({year, "GerarLiquidacaoRestos", "Ch39", "40. Liquidação de Restos", "LiquidacaoRestos.txt",
+                           older ? "39. LIQUIDACAORESTOS " : "40. LIQUIDACAORESTOS "});
+            out.push_back({year, "GerarRestosInscritos", "Ch42", "43. Restos Inscritos", "RestosInscritos.txt",
+                           older ? "17. RESTOS INSCRITOS " : "43. RESTOS INSCRITOS "});
+        }
+        out.push_back({year, "GerarCancelamentoRestos", "Ch23", "24. Cancelamento Restos", "CancelamentoRestos.txt",
+                       "24. CANCELAMENTORESTO"});
+        out.push_back({year, "GerarEstornoPagamentoRestos", "Ch25", "26. Estorno Pag. Restos",
+                       "EstornoPagamentoRestos.txt",
+                       older ? "26. ESTORNO PAGAMENTOS RESTO " : "26. ESTORNO PAGAMENTOS RESTOS "});
+        out.push_back({year, "GerarEstornoLiquidacaoRestos", "Ch40", "41. Estorno Liq. de Restos",
+                       "EstornoLiquidacaoRestos.txt",
+                       older ? "40. ESTORNOLIQUIDACAORESTOS " : "41. ESTORNO LIQUIDACAO RESTOS "});
+    }
+    return out;
+}
+
+// Every file of the family in every layout year.
+std::vector<Entry> allEntries()
+{
+    std::vector<Entry> out = olderEntries();
+    out.insert(out.end(), std::begin(kEntries), std::end(kEntries));
+    return out;
+}
+
 } // namespace
 
 TEST(CarryOverRegistration, LayoutBoxes)
 {
-    for (const Entry& e : kEntries) {
+    for (const Entry& e : allEntries()) {
         SCOPED_TRACE(testing::Message() << e.year << " " << e.writer);
         const LayoutTable* layout = layoutForYear(e.year);
         ASSERT_NE(layout, nullptr);
@@ -89,20 +129,21 @@ TEST(CarryOverRegistration, LayoutBoxes)
     }
 }
 
-TEST(CarryOverRegistration, DISABLED_EveryWriterIsRegisteredForItsYears)
+TEST(CarryOverRegistration, EveryWriterIsRegisteredForItsYears)
 {
     registerAllWriters();
-    for (const Entry& e : kEntries)
+    for (const Entry& e : allEntries())
         EXPECT_TRUE(WriterRegistry::instance().contains(e.year, QString::fromLatin1(e.writer)))
             << e.year << " " << e.writer;
 }
 
-TEST(CarryOverRegistration, DISABLED_StatusLabels)
+TEST(CarryOverRegistration, StatusLabels)
 {
-    for (int year = 2023; year <= 2026; ++year) {
+    const std::vector<Entry> entries = allEntries();
+    for (int year = 2020; year <= 2026; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
-        for (const Entry& e : kEntries) {
+        for (const Entry& e : entries) {
             if (e.year != year)
                 continue;
             SCOPED_TRACE(e.writer);

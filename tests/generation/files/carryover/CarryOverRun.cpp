@@ -4,14 +4,19 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 
 namespace {
 
-QString seedScript()
+// The demo's carried-over commitments of the layout year: those of the 2020
+// to 2022 layouts, or those of the later ones.
+QString seedScript(int year)
 {
-    const QString path = QStringLiteral(ZOBE_FIXTURES_DIR) + QStringLiteral("/seed/demo/host/940_carryover.sql");
+    const QString path = QStringLiteral(ZOBE_FIXTURES_DIR)
+                         + (year <= 2022 ? QStringLiteral("/seed/demo/host/930_carryover.sql")
+                                         : QStringLiteral("/seed/demo/host/940_carryover.sql"));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(("cannot read " + path).toStdString());
@@ -22,6 +27,10 @@ QString seedScript()
 // carried over checks them.
 QString subElementsFile(int year)
 {
+    if (year <= 2020)
+        return QStringLiteral("ZUDAZ_SUBELEMDESP_2019.XML");
+    if (year == 2021)
+        return QStringLiteral("ZUDAZ_SUBELEMDESP_2021.XML");
     return year >= 2026 ? QStringLiteral("ZUDAZ_SUBELEMDESP_2026.XML") : QStringLiteral("ZUDAZ_SUBELEMDESP_2022.XML");
 }
 
@@ -33,10 +42,14 @@ CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
     // most of the test's time.
     Connection& host = m_fx.host();
     host.startTransaction();
-    ExerciseFixture::runScript(host, seedScript());
+    ExerciseFixture::runScript(host, seedScript(year));
     if (rejects == Rejects::Removed) {
+        const int first = rejectedKeys(year);
         for (const char* table : {"STUB_CALCULA_APAGAR", "DESSUB", "DESPES"})
-            host.executeRaw(QStringLiteral("DELETE FROM %1 WHERE PKEMP BETWEEN 6091 AND 6099").arg(QLatin1String(table)));
+            host.executeRaw(QStringLiteral("DELETE FROM %1 WHERE PKEMP BETWEEN %2 AND %3")
+                                .arg(QLatin1String(table))
+                                .arg(first)
+                                .arg(first + 8));
     }
     host.commit();
     writeSubElements();
@@ -99,7 +112,14 @@ QStringList CarryOverRun::defaultSubElements()
 
 QStringList CarryOverRun::defaultSources()
 {
-    return {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("540"), QStringLiteral("600")};
+    // 1001: the older combined code of group 1 and complement 001.
+    return {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("540"), QStringLiteral("600"),
+            QStringLiteral("1001")};
+}
+
+int CarryOverRun::rejectedKeys(int year)
+{
+    return year <= 2022 ? 5091 : 6091;
 }
 
 void CarryOverRun::writeSubElements(const QStringList& rows)
@@ -109,15 +129,19 @@ void CarryOverRun::writeSubElements(const QStringList& rows)
     t.addField(FieldDef::fixed(QStringLiteral("SUB"), 3));
     t.addField(FieldDef::text(QStringLiteral("DESCRICAO"), 100));
     t.createDataSet();
-    for (const QString& r : rows)
-        t.appendRecord({DbValue(r.section(u'.', 0, 0)), DbValue(r.section(u'.', 1, 1)),
+    // The 2020 layout's table has two-digit sub-elements.
+    for (const QString& r : rows) {
+        const QString sub = r.section(u'.', 1, 1);
+        t.appendRecord({DbValue(r.section(u'.', 0, 0)), DbValue(m_year <= 2020 ? sub.right(2) : sub),
                         DbValue(QStringLiteral("SUBELEMENTO ") + r)});
+    }
     t.saveToFile(m_fx.tablesFolder() + subElementsFile(m_year));
 }
 
 void CarryOverRun::writeSources(const QStringList& codes)
 {
-    for (const char* file : {"ZUDAZ_FONTE_RECURSO_2023.XML", "ZUDAZ_FONTE_RECURSO_2024.XML"}) {
+    for (const char* file : {"ZUDAZ_FONTE_RECURSO_2019.XML", "ZUDAZ_FONTE_RECURSO_2022.XML",
+                             "ZUDAZ_FONTE_RECURSO_2023.XML", "ZUDAZ_FONTE_RECURSO_2024.XML"}) {
         ClientDataSet t(QStringLiteral("cdsFONTE"));
         t.addField(FieldDef::text(QStringLiteral("CODIGO"), 256));
         t.addField(FieldDef::text(QStringLiteral("DESCRICAO"), 256));
@@ -194,4 +218,55 @@ const StatusRow* CarryOverRun::statusRow(const QString& writer) const
 const QStringList& CarryOverRun::labels() const
 {
     return m_view.labels;
+}
+
+QStringList sorted(QStringList lines)
+{
+    lines.sort();
+    return lines;
+}
+
+void checkGolden(CarryOverRun& run, const std::vector<Golden>& expected)
+{
+    for (const Golden& g : expected) {
+        SCOPED_TRACE(g.writer);
+        const QString writer = QString::fromLatin1(g.writer);
+        const QStringList got = g.ordered ? run.run(writer) : sorted(run.run(writer));
+        const QStringList want = g.ordered ? g.lines : sorted(g.lines);
+        ASSERT_EQ(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].size(), g.width) << "record " << i;
+            EXPECT_EQ(want[i].size(), g.width) << "expected record " << i << " is mistyped";
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "record " << i;
+        }
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, want.isEmpty() ? TStatusArquivo::stNenhumaInformacao : TStatusArquivo::stGeradoComSucesso);
+        EXPECT_TRUE(run.fileExists(writer));
+        EXPECT_TRUE(run.errors().empty());
+    }
+}
+
+void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<LogRow>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "error row " << i);
+        EXPECT_EQ(got[i].seq, want[i].seq);
+        EXPECT_EQ(got[i].status, QStringLiteral("E"));
+        EXPECT_EQ(got[i].tipo, QString::fromUtf8(want[i].tipo));
+        EXPECT_EQ(got[i].id, QString::fromUtf8(want[i].id));
+        EXPECT_EQ(got[i].erro.toStdString(), want[i].erro);
+        EXPECT_EQ(got[i].solucao.toStdString(), want[i].solucao);
+    }
+}
+
+void expectRejected(CarryOverRun& run, const char* writer, int records)
+{
+    const QString w = QString::fromLatin1(writer);
+    const StatusRow* row = run.statusRow(w);
+    ASSERT_NE(row, nullptr) << writer;
+    EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
+    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
+    EXPECT_FALSE(run.fileExists(w)) << writer;
 }

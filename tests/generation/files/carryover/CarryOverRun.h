@@ -11,13 +11,15 @@
 #include <vector>
 
 // One exercise of a layout year holding the demo's carried-over commitments
-// (tests/fixtures/seed/demo/host/940_carryover.sql, run on its own, dated in
-// the exercise's year), the court's sub-element and source-of-funds tables,
+// of its layouts (tests/fixtures/seed/demo/host/930_carryover.sql up to
+// 2022, 940_carryover.sql from 2023, run on its own, dated in the
+// exercise's year), the court's sub-element and source-of-funds tables,
 // and a generator data module set up as a run of court unit 201001
 // (entity 1) for the month of March, without the consolidated export.
 //
-// The seed's rows that the court rejects (commitments 6091 to 6099, all
-// after the 15th) are taken away unless the test asks for them.
+// The seed's rows that the court rejects (commitments 5091 to 5099 or 6091
+// to 6099, all after the 15th) are taken away unless the test asks for
+// them.
 class CarryOverRun {
 public:
     enum class Rejects { Removed, Kept };
@@ -39,9 +41,12 @@ public:
 
     // The court's code tables the register of commitments carried over
     // reads: the sub-elements of the layout year (element and three-digit
-    // sub-element, "EE.SSS") and the sources of funds of 2023 and 2024.
+    // sub-element, "EE.SSS"; two digits in 2020) and the sources of funds of
+    // every layout year.
     static QStringList defaultSubElements();
     static QStringList defaultSources();
+    // The first key of the seed's rejected rows.
+    static int rejectedKeys(int year);
     void writeSubElements(const QStringList& rows = defaultSubElements());
     void writeSources(const QStringList& codes = defaultSources());
     void removeCodeTable(const QString& fileName);
@@ -75,3 +80,28 @@ private:
 using gentest::blanks;
 using gentest::pad;
 using gentest::right;
+
+// A file's expected records (sorted before comparing unless the query
+// orders them completely).
+struct Golden {
+    const char* writer;
+    int width;
+    QStringList lines;
+    bool ordered = false;
+};
+// The lines in order.
+QStringList sorted(QStringList lines);
+// Runs each file and compares its records, its status and a clean error log.
+void checkGolden(CarryOverRun& run, const std::vector<Golden>& expected);
+
+// An expected row of the error log.
+struct LogRow {
+    int seq;
+    const char* tipo;
+    const char* id;
+    const char* erro;
+    const char* solucao;
+};
+void expectRows(const std::vector<ErrorLogRow>& got, const std::vector<LogRow>& want);
+// The file was written with this many records, then deleted.
+void expectRejected(CarryOverRun& run, const char* writer, int records);

@@ -8,6 +8,8 @@
 #include "RegistersRun.h"
 #include "registers_golden.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ void expectRejected(const Result& r, int lines)
 
 } // namespace
 
-TEST(RegistersChecks, DISABLED_Suppliers)
+TEST(RegistersChecks, Suppliers)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // Registered on 01/03 with a contract of the city hall each.
@@ -82,7 +84,7 @@ TEST(RegistersChecks, DISABLED_Suppliers)
                               {42, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVALIDO", sol24}});
 }
 
-TEST(RegistersChecks, DISABLED_SiaficResponsibleMissing)
+TEST(RegistersChecks, SiaficResponsibleMissing)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     // The chamber has no responsible person: its record is written all the
@@ -109,7 +111,7 @@ TEST(RegistersChecks, DISABLED_SiaficResponsibleMissing)
     }
 }
 
-TEST(RegistersChecks, DISABLED_BudgetLawWithoutProtocol)
+TEST(RegistersChecks, BudgetLawWithoutProtocol)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     // Two laws of the city hall in force and published in March without
@@ -128,7 +130,7 @@ TEST(RegistersChecks, DISABLED_BudgetLawWithoutProtocol)
                                "INFORME NESTE MODULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
 }
 
-TEST(RegistersChecks, DISABLED_ContractingNatureMissing)
+TEST(RegistersChecks, ContractingNatureMissing)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // The same commitment number under two appropriations: one row.
@@ -145,7 +147,7 @@ TEST(RegistersChecks, DISABLED_ContractingNatureMissing)
                              "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
 }
 
-TEST(RegistersChecks, DISABLED_GoalTypeSubElement)
+TEST(RegistersChecks, GoalTypeSubElement)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // 401: the court's sub-element 77 of element 30 is not in the table, nor
@@ -182,7 +184,7 @@ TEST(RegistersChecks, DISABLED_GoalTypeSubElement)
     EXPECT_EQ(fallback.lines[0].toStdString(), meta("02001", "2021", "0000401", "7").toStdString());
 }
 
-TEST(RegistersChecks, DISABLED_VehiclesAndMachines)
+TEST(RegistersChecks, VehiclesAndMachines)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // No RENAVAM; leased from a supplier that does not exist; both (one row:
@@ -217,7 +219,7 @@ TEST(RegistersChecks, DISABLED_VehiclesAndMachines)
     expectErrors(m24.errors, {{51, "MAQUINAS", "90", "LOCADOR NÃO INFORMADO ", maquinas}});
 }
 
-TEST(RegistersChecks, DISABLED_PharmacyWithoutItsPharmacist)
+TEST(RegistersChecks, PharmacyWithoutItsPharmacist)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // A complete pharmacy and one with neither CPF nor CRF: one row, the CPF's.
@@ -239,7 +241,7 @@ TEST(RegistersChecks, DISABLED_PharmacyWithoutItsPharmacist)
     expectErrors(r24.errors, {{46, "FARMÁCIA", "1", "CPF DO RESPONSAVEL NÃO INFORMADO ", sol}});
 }
 
-TEST(RegistersChecks, DISABLED_BudgetLawWithoutAppropriationsIsZero)
+TEST(RegistersChecks, BudgetLawWithoutAppropriationsIsZero)
 {
     // The budget law with a percentage when the budget has no appropriation:
     // an amount of zero, not the end of the run.
@@ -253,7 +255,7 @@ TEST(RegistersChecks, DISABLED_BudgetLawWithoutAppropriationsIsZero)
               L({"201001", "2026", "01200", "2025", "15122025", "0", "000100/25", "0", "0000000000000,00"}).toStdString());
 }
 
-TEST(RegistersChecks, DISABLED_SeveralEntitiesOfOneCourtUnit)
+TEST(RegistersChecks, SeveralEntitiesOfOneCourtUnit)
 {
     // The health fund shares the city hall's court unit: its supplier is
     // sent too, under that court unit.
@@ -271,7 +273,7 @@ TEST(RegistersChecks, DISABLED_SeveralEntitiesOfOneCourtUnit)
     EXPECT_EQ(got, want);
 }
 
-TEST(RegistersChecks, DISABLED_TwoClientRowsDoNotRepeatFleetRecords)
+TEST(RegistersChecks, TwoClientRowsDoNotRepeatFleetRecords)
 {
     // Each fleet item is joined to the client row of its own database, in
     // 2024 and 2025 as in 2026.
@@ -288,18 +290,71 @@ TEST(RegistersChecks, DISABLED_TwoClientRowsDoNotRepeatFleetRecords)
     }
 }
 
-TEST(RegistersChecks, DISABLED_ValueLongerThanItsFieldIsAnError)
+TEST(RegistersChecks, ValueLongerThanItsFieldIsAnError)
 {
     // A registry number of twelve digits would make the record longer than
-    // the layout: the row is logged and the file is not sent.
+    // the layout: the record is kept out, the field is logged and the file
+    // is not sent.
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     ex.exec("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, VINCULO, DESTINO, DB, TIPO_MARCADOR, "
             "BAIXADO, INATIVO) VALUES (9, 'LNG0A12', '2020', '123456789012', '000009', 'PROPRIO', 1, 1, 'KM', 'N', 0)");
     const Result r = ex.run(2026, QStringLiteral("GerarVeiculos"), kMarch);
-    expectRejected(r, 3);
-    ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_EQ(r.errors[0].seq, 52);
-    EXPECT_EQ(r.errors[0].tipo, QStringLiteral("VEICULOS"));
-    EXPECT_EQ(r.errors[0].id, QStringLiteral("LNG0A12"));
-    EXPECT_TRUE(r.errors[0].erro.startsWith(QStringLiteral("CAMPO "))) << r.errors[0].erro.toStdString();
+    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_FALSE(r.exists);
+    expectErrors(r.errors, {{52, "VEICULOS", "RENAVAM: 123456789012",
+                             "O VALOR \"123456789012\" NÃO CABE NO CAMPO 4 - RENAVAM (11 POSIÇÕES, DE 18 A 28); "
+                             "O REGISTRO NÃO FOI GRAVADO",
+                             "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 11 CARACTERES NESTE CAMPO."}});
+
+    // A law number typed with its year ("1.234/2025") does not fit the
+    // law's five digits: logged the same way, whatever the text.
+    ex.exec("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+            "VALUES (7, 1, '1.234/2025', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, '000199/26', 5)");
+    const Result laws = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
+    EXPECT_EQ(laws.state, TStatusArquivo::stDadosIncorretos);
+    ASSERT_EQ(laws.errors.size(), 1u);
+    EXPECT_EQ(laws.errors[0].seq, 49);
+    EXPECT_EQ(laws.errors[0].tipo, QStringLiteral("NORMASORCAMENTARIAS"));
+    EXPECT_EQ(laws.errors[0].id, QStringLiteral("NÚMERO DA LEI: 12342025"));
+}
+
+TEST(RegistersChecks, SiaficSupplierFromTheSettings)
+{
+    // The software supplier's identification is the installation's, read
+    // from the settings file; a CNPJ that is not fourteen digits keeps the
+    // record out.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("zobetcepb.ini"));
+    const QByteArray previous = qgetenv("ZOBE_SETTINGS");
+    qputenv("ZOBE_SETTINGS", ini.toLocal8Bit());
+    auto write = [&](const char* cnpj) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The settings file is Windows-1252.
+        f.write((QStringLiteral("[Siafic]\nFornecedorCnpj=") + QString::fromLatin1(cnpj)
+                 + QStringLiteral("\nFornecedorRazaoSocial=Sistemas Públicos Ltda\nFornecedorTelefone=83322211000\n"
+                                  "FornecedorEmail=suporte@sistemas.com.br\nFornecedorProduto=Contabilidade Pública\n"))
+                    .toLatin1());
+    };
+    write("12345678000195");
+    const Result r = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch);
+    write("1234567800019");
+    const Result shortCnpj = ex.run(2026, QStringLiteral("GerarResponsavelSiafic"), kMarch);
+    if (previous.isNull())
+        qunsetenv("ZOBE_SETTINGS");
+    else
+        qputenv("ZOBE_SETTINGS", previous);
+
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_EQ(field(r.lines[0], 7, 171).toStdString(),
+              L({"12345678000195", T("Sistemas Públicos Ltda", 80), "83322211000", T("suporte@sistemas.com.br", 30),
+                 T("Contabilidade Pública", 30)})
+                  .toStdString());
+
+    EXPECT_EQ(shortCnpj.state, TStatusArquivo::stDadosIncorretos);
+    ASSERT_EQ(shortCnpj.errors.size(), 1u);
+    EXPECT_EQ(shortCnpj.errors[0].seq, 48);
+    EXPECT_EQ(shortCnpj.errors[0].id, QStringLiteral("CNPJ DO FORNECEDOR DO SOFTWARE: 1234567800019"));
 }

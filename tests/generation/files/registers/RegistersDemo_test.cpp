@@ -54,17 +54,17 @@ void everyFileHasLines(int year)
 
 } // namespace
 
-TEST(RegistersDemo, DISABLED_MonthAndDayWriteEveryFileIn2026)
+TEST(RegistersDemo, MonthAndDayWriteEveryFileIn2026)
 {
     everyFileHasLines(2026);
 }
 
-TEST(RegistersDemo, DISABLED_MonthAndDayWriteEveryFileIn2024)
+TEST(RegistersDemo, MonthAndDayWriteEveryFileIn2024)
 {
     everyFileHasLines(2024);
 }
 
-TEST(RegistersDemo, DISABLED_MonthAndDayWriteEveryFileIn2021)
+TEST(RegistersDemo, MonthAndDayWriteEveryFileIn2021)
 {
     everyFileHasLines(2021);
 }

@@ -1,9 +1,8 @@
 // The register, relationship, fleet, pharmacy and payroll files as the
 // driver runs them: the records of every file in 2026 and in an older
 // layout, the entity selection, the names of the files and their status
-// rows. The writers come with the one writer shape; until then the tests
-// that run them are disabled, and the hand-written records are held against
-// the layouts' record lengths.
+// rows; and the hand-written records held against the layouts' record
+// lengths.
 
 #include "RegistersRun.h"
 #include "registers_golden.h"
@@ -65,7 +64,7 @@ TEST(RegistersGoldenLines, EveryExpectedLineHasItsLayoutLength)
     }
 }
 
-TEST_F(RegistersGolden, DISABLED_RecordsOfEveryFileIn2026AndAnOlderLayout)
+TEST_F(RegistersGolden, RecordsOfEveryFileIn2026AndAnOlderLayout)
 {
     for (const Golden& g : goldens()) {
         SCOPED_TRACE(testing::Message() << g.year << " " << g.writer << " period " << g.period.index);
@@ -81,7 +80,7 @@ TEST_F(RegistersGolden, DISABLED_RecordsOfEveryFileIn2026AndAnOlderLayout)
     }
 }
 
-TEST_F(RegistersGolden, DISABLED_EntitySelection)
+TEST_F(RegistersGolden, EntitySelection)
 {
     const Selection consolidated{{1, 2}, true};
     const Selection chamber{{2}, false, QStringLiteral("201002"), QStringLiteral("2")};
@@ -117,7 +116,7 @@ TEST_F(RegistersGolden, DISABLED_EntitySelection)
     }
 }
 
-TEST_F(RegistersGolden, DISABLED_FileNamesAndStatusCaptions)
+TEST_F(RegistersGolden, FileNamesAndStatusCaptions)
 {
     const struct {
         int year;

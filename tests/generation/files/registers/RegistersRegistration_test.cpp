@@ -115,7 +115,7 @@ TEST(RegistersRegistration, EachFileHasItsBoxInTheYearsThatHaveIt)
     }
 }
 
-TEST(RegistersRegistration, DISABLED_EachWriterIsRegisteredForItsYears)
+TEST(RegistersRegistration, EachWriterIsRegisteredForItsYears)
 {
     registerAllWriters();
     for (int year : layoutYears())
@@ -125,7 +125,7 @@ TEST(RegistersRegistration, DISABLED_EachWriterIsRegisteredForItsYears)
         }
 }
 
-TEST(RegistersRegistration, DISABLED_StatusLabelOfEveryYear)
+TEST(RegistersRegistration, StatusLabelOfEveryYear)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     for (const Placement& p : kPlacements)

@@ -56,7 +56,7 @@ QString number7(int n)
 
 } // namespace
 
-TEST(RegistersRules, DISABLED_GoalType)
+TEST(RegistersRules, GoalType)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // No sub-element table: the sub-element is the court code's (characters
@@ -107,7 +107,7 @@ TEST(RegistersRules, DISABLED_GoalType)
     }
 }
 
-TEST(RegistersRules, DISABLED_BiddingModality2020)
+TEST(RegistersRules, BiddingModality2020)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     const struct {
@@ -131,7 +131,7 @@ TEST(RegistersRules, DISABLED_BiddingModality2020)
     }
 }
 
-TEST(RegistersRules, DISABLED_BiddingNumber2025And2026)
+TEST(RegistersRules, BiddingNumber2025And2026)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     const struct {
@@ -173,7 +173,7 @@ TEST(RegistersRules, DISABLED_BiddingNumber2025And2026)
     }
 }
 
-TEST(RegistersRules, DISABLED_ContractingNatureRequired)
+TEST(RegistersRules, ContractingNatureRequired)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     const struct {
@@ -207,7 +207,7 @@ TEST(RegistersRules, DISABLED_ContractingNatureRequired)
     EXPECT_EQ(logged, failing);
 }
 
-TEST(RegistersRules, DISABLED_FleetSituation)
+TEST(RegistersRules, FleetSituation)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     const struct {
@@ -247,7 +247,7 @@ TEST(RegistersRules, DISABLED_FleetSituation)
     }
 }
 
-TEST(RegistersRules, DISABLED_FuelCode)
+TEST(RegistersRules, FuelCode)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     const struct {
@@ -275,7 +275,7 @@ TEST(RegistersRules, DISABLED_FuelCode)
     }
 }
 
-TEST(RegistersRules, DISABLED_FleetRegistrationDate)
+TEST(RegistersRules, FleetRegistrationDate)
 {
     // January sends every item registered up to the period's end; another
     // month or a day only those registered within it; undated items always.
@@ -300,7 +300,7 @@ TEST(RegistersRules, DISABLED_FleetRegistrationDate)
     }
 }
 
-TEST(RegistersRules, DISABLED_PayrollPrefixAndGroupingCode)
+TEST(RegistersRules, PayrollPrefixAndGroupingCode)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
     // Liquidations of 10/01 and 10/12 of a salary commitment, with the
@@ -363,7 +363,7 @@ TEST(RegistersRules, DISABLED_PayrollPrefixAndGroupingCode)
     }
 }
 
-TEST(RegistersRules, DISABLED_BudgetLawInJanuary)
+TEST(RegistersRules, BudgetLawInJanuary)
 {
     // 2025 and 2026: the budget law is sent in every January period
     // whatever its date of effect (31/12 of the year before here).
@@ -386,7 +386,7 @@ TEST(RegistersRules, DISABLED_BudgetLawInJanuary)
     EXPECT_TRUE(ex.run(2024, QStringLiteral("GerarAlteracaoLoa"), kJanuary).lines.isEmpty());
 }
 
-TEST(RegistersRules, DISABLED_SuppliersOfTheFirstDay)
+TEST(RegistersRules, SuppliersOfTheFirstDay)
 {
     // A month sends the suppliers registered on its first day; a period
     // starting on 2 January every one registered up to that day.

@@ -133,7 +133,7 @@ TEST(CourtCodeTables, EntitiesDeclaredInsideAPacketAreNotExpanded)
     }
 }
 
-TEST(CourtCodeTables, DISABLED_APacketWithADocumentTypeIsRefused)
+TEST(CourtCodeTables, APacketWithADocumentTypeIsRefused)
 {
     // Court tables never carry a document type; the reader takes none, not
     // even entities declared inside the packet (today it expands them).

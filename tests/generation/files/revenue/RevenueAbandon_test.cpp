@@ -31,7 +31,7 @@ const char* const kExpenseWithoutCode =
 
 } // namespace
 
-TEST(RevenueAbandon, DISABLED_RevenueAbandonsOnlyItsFile)
+TEST(RevenueAbandon, RevenueAbandonsOnlyItsFile)
 {
     struct Case {
         int year;
@@ -69,7 +69,7 @@ TEST(RevenueAbandon, DISABLED_RevenueAbandonsOnlyItsFile)
     }
 }
 
-TEST(RevenueAbandon, DISABLED_ExpenseAbandonsUpTo2022)
+TEST(RevenueAbandon, ExpenseAbandonsUpTo2022)
 {
     for (int year : {2021, 2022}) {
         SCOPED_TRACE(year);
@@ -91,7 +91,7 @@ TEST(RevenueAbandon, DISABLED_ExpenseAbandonsUpTo2022)
     }
 }
 
-TEST(RevenueAbandon, DISABLED_PendingCancelSurvivesTheAbandon)
+TEST(RevenueAbandon, PendingCancelSurvivesTheAbandon)
 {
     // A click on "Cancelar" before the abandoned file still ends the run.
     RevenueRun run(2026);
@@ -103,7 +103,7 @@ TEST(RevenueAbandon, DISABLED_PendingCancelSurvivesTheAbandon)
     EXPECT_EQ(run.statusRow(QStringLiteral("GerarReceitaExtra"))->state, TStatusArquivo::stNaoGerado);
 }
 
-TEST(RevenueAbandon, DISABLED_TheCountIgnoresThePeriodAndFollowsTheEntities)
+TEST(RevenueAbandon, TheCountIgnoresThePeriodAndFollowsTheEntities)
 {
     // The unrelated line belongs to the chamber: the city hall's file is
     // written; with the consolidated export it is given up.

@@ -152,7 +152,7 @@ std::vector<ErrorCase> errorCases()
 
 } // namespace
 
-TEST(RevenueChecks, DISABLED_EachCheckLogsItsRows)
+TEST(RevenueChecks, EachCheckLogsItsRows)
 {
     for (const ErrorCase& c : errorCases()) {
         SCOPED_TRACE(c.name);
@@ -180,7 +180,7 @@ TEST(RevenueChecks, DISABLED_EachCheckLogsItsRows)
     }
 }
 
-TEST(RevenueChecks, DISABLED_WithoutTheCourtTableTheCodeIsNotChecked)
+TEST(RevenueChecks, WithoutTheCourtTableTheCodeIsNotChecked)
 {
     // A code the court's table lacks passes when the table file is absent;
     // the missing code (A) is still an error.
@@ -198,7 +198,7 @@ TEST(RevenueChecks, DISABLED_WithoutTheCourtTableTheCodeIsNotChecked)
     }
 }
 
-TEST(RevenueChecks, DISABLED_RetentionBlock)
+TEST(RevenueChecks, RetentionBlock)
 {
     // Positions 600 to 629 of the extra-budget revenue record of entry 2001
     // (a retention account, commitment 45, sub-item 1, retention type 1).
@@ -252,7 +252,7 @@ TEST(RevenueChecks, DISABLED_RetentionBlock)
     }
 }
 
-TEST(RevenueChecks, DISABLED_AccountTypeOfTheBankAccountByYear)
+TEST(RevenueChecks, AccountTypeOfTheBankAccountByYear)
 {
     // Position 71 of the extra-budget revenue and expense records of the
     // INSS entry and payment (bank account 77), by the account's court
@@ -290,7 +290,7 @@ TEST(RevenueChecks, DISABLED_AccountTypeOfTheBankAccountByYear)
     }
 }
 
-TEST(RevenueChecks, DISABLED_ValueOfThePaymentShare)
+TEST(RevenueChecks, ValueOfThePaymentShare)
 {
     // From 2022 the extra-budget expense writes the retention it pays when
     // it is below the share's value, else the share's value.
@@ -316,7 +316,7 @@ TEST(RevenueChecks, DISABLED_ValueOfThePaymentShare)
     }
 }
 
-TEST(RevenueChecks, DISABLED_RelatedRevenueFields)
+TEST(RevenueChecks, RelatedRevenueFields)
 {
     // Positions 607 to 623 of the INSS payment (an extra-budget account
     // whose share pays the retention of entry 2001).
@@ -351,7 +351,7 @@ TEST(RevenueChecks, DISABLED_RelatedRevenueFields)
     }
 }
 
-TEST(RevenueChecks, DISABLED_MoneyThatDoesNotFit)
+TEST(RevenueChecks, MoneyThatDoesNotFit)
 {
     // 10^13 or more cannot be written in sixteen positions with its cents:
     // the record is refused and the file deleted, never cut.
@@ -383,7 +383,7 @@ TEST(RevenueChecks, DISABLED_MoneyThatDoesNotFit)
     }
 }
 
-TEST(RevenueChecks, DISABLED_TransferUnitIsBound)
+TEST(RevenueChecks, TransferUnitIsBound)
 {
     // The court unit typed for the run reaches the transfer query as a
     // value: text that is not a unit code selects nothing and changes
@@ -399,7 +399,7 @@ TEST(RevenueChecks, DISABLED_TransferUnitIsBound)
     EXPECT_TRUE(run.lines(QStringLiteral("GerarTransfRecebida")).isEmpty());
 }
 
-TEST(RevenueChecks, DISABLED_ExpenseCountOnlyWarnsFrom2023)
+TEST(RevenueChecks, ExpenseCountOnlyWarnsFrom2023)
 {
     // An extra-budget allocation of entity 1 without court code and without
     // payments: from 2023 the writer warns and writes its file.

@@ -6,11 +6,13 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/services/MessageService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace {
@@ -28,6 +30,26 @@ QString scalar(ExerciseFixture& fx, const QString& sql)
     Query q(fx.host(), sql);
     q.open();
     return q.eof() ? QString() : q.value(0).asString();
+}
+
+// A generator data module of the demo exercise for a court unit and its
+// entity, writing into `out`.
+std::unique_ptr<GeneratorDataModule> demoModule(ExerciseFixture& fx, int year, const char* unit, int entity,
+                                                const QTemporaryDir& out)
+{
+    registerAllWriters();
+    auto dm = createGeneratorDataModule(year, fx.host());
+    dm->setCodeTablesFolder(fx.tablesFolder());
+    RunVariables& v = dm->vars();
+    v.clearRunFlags();
+    v.wCaminho = out.path() + u'/';
+    v.wUnidadeGestora = QString::fromLatin1(unit);
+    v.wExercicio = QString::number(year);
+    v.wConsolidado = false;
+    v.wFormatoEmpenho = QStringLiteral("P");
+    v.setEmpresas({entity});
+    v.wDiario = false;
+    return dm;
 }
 
 const char* const kWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
@@ -56,24 +78,15 @@ TEST(RevenueDemo, DemoSeedsLoadInEveryLayoutGroup)
     }
 }
 
-TEST(RevenueDemo, DISABLED_MonthAndDayWriteEveryFile)
+TEST(RevenueDemo, MonthAndDayWriteEveryFile)
 {
     for (int year : {2026, 2021}) {
         SCOPED_TRACE(year);
         ExerciseFixture fx(year);
         loadDemo(fx);
-        registerAllWriters();
-        auto dm = createGeneratorDataModule(year, fx.host());
-        dm->setCodeTablesFolder(fx.tablesFolder());
         QTemporaryDir out;
+        auto dm = demoModule(fx, year, "201001", 1, out);
         RunVariables& v = dm->vars();
-        v.clearRunFlags();
-        v.wCaminho = out.path() + u'/';
-        v.wUnidadeGestora = QStringLiteral("201001");
-        v.wExercicio = QString::number(year);
-        v.wConsolidado = false;
-        v.wFormatoEmpenho = QStringLiteral("P");
-        v.setEmpresas({1});
         std::set<int> boxes;
         for (const char* w : kWriters)
             boxes.insert(dm->layout().boxOfWriter(QString::fromLatin1(w)));
@@ -109,4 +122,29 @@ TEST(RevenueDemo, DISABLED_MonthAndDayWriteEveryFile)
                 EXPECT_EQ(rejected, (QStringList{"9 RELACIONAMENTO RECEITA EXTRA 218810401"}));
         }
     }
+}
+
+TEST(RevenueDemo, TheChamberShowsAGivenUpFile)
+{
+    // The chamber's extra-budget line without the court's code: its
+    // extra-budget revenue file is given up with the warning; its transfers
+    // are written.
+    ExerciseFixture fx(2026);
+    loadDemo(fx);
+    ScopedScriptedMessages messages;
+    QTemporaryDir out;
+    auto dm = demoModule(fx, 2026, "201002", 2, out);
+    RunVariables& v = dm->vars();
+    v.setPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), 4);
+    v.prepararPrefixo(dm->layout().ploaPeriodCodeIsMonthYear);
+    dm->resetErrorLog();
+    const std::set<int> boxes{dm->layout().boxOfWriter(QStringLiteral("GerarTransfConcedida")),
+                              dm->layout().boxOfWriter(QStringLiteral("GerarReceitaExtra"))};
+    ASSERT_EQ(dm->runWriters(boxes), GeneratorDataModule::RunOutcome::Finished);
+    ASSERT_EQ(dm->statusList().count(), 2);
+    EXPECT_EQ(dm->statusList().rows()[0].state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(dm->statusList().rows()[1].caption, QStringLiteral("201002032026ReceitaExtra.txt"));
+    EXPECT_EQ(dm->statusList().rows()[1].state, TStatusArquivo::stNaoGerado);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().front().startsWith(QStringLiteral("Existem Registros Sem Relacionamento de Receita Extra")));
 }

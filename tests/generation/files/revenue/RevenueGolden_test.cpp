@@ -184,19 +184,19 @@ std::vector<Golden> golden2021()
 
 } // namespace
 
-TEST(RevenueGolden, DISABLED_EveryFileOf2026)
+TEST(RevenueGolden, EveryFileOf2026)
 {
     RevenueRun run(2026);
     check(run, golden2026());
 }
 
-TEST(RevenueGolden, DISABLED_EveryFileOf2021)
+TEST(RevenueGolden, EveryFileOf2021)
 {
     RevenueRun run(2021);
     check(run, golden2021());
 }
 
-TEST(RevenueGolden, DISABLED_DayOf2026)
+TEST(RevenueGolden, DayOf2026)
 {
     // The records of the month dated 15/03, and nothing reversed that day.
     RevenueRun run(2026);
@@ -221,7 +221,7 @@ TEST(RevenueGolden, DISABLED_DayOf2026)
               QStringLiteral("20100115032026ReceitaOrcamentaria.txt"));
 }
 
-TEST(RevenueGolden, DISABLED_The2021MonthAndDaySumsOfTheRevenueLevel)
+TEST(RevenueGolden, The2021MonthAndDaySumsOfTheRevenueLevel)
 {
     // 2020 to 2023 sum what the revenue-level procedure gives for the
     // period; the month-year piece is the period's, in daily mode too.
@@ -234,7 +234,7 @@ TEST(RevenueGolden, DISABLED_The2021MonthAndDaySumsOfTheRevenueLevel)
                       QStringLiteral("201001" "95171151" "1" "1214" "3" "0000000001000,00" "032021" "000000")}));
 }
 
-TEST(RevenueGolden, DISABLED_ReversalFilesShowTheirNameInCapitals)
+TEST(RevenueGolden, ReversalFilesShowTheirNameInCapitals)
 {
     // The status list names the two reversal files with ".TXT"; the files
     // on disk end in ".txt".
@@ -251,7 +251,7 @@ TEST(RevenueGolden, DISABLED_ReversalFilesShowTheirNameInCapitals)
     }
 }
 
-TEST(RevenueGolden, DISABLED_ConsolidatedExportAndOtherUnits)
+TEST(RevenueGolden, ConsolidatedExportAndOtherUnits)
 {
     // The chamber's court unit: transfers are selected by the unit typed
     // for the run, whatever the entity list and the consolidated box say.

@@ -58,7 +58,7 @@ TEST(RevenueRegistration, LayoutBoxes)
     }
 }
 
-TEST(RevenueRegistration, DISABLED_EveryWriterIsRegisteredForEveryYear)
+TEST(RevenueRegistration, EveryWriterIsRegisteredForEveryYear)
 {
     registerAllWriters();
     for (int year = 2020; year <= 2026; ++year)
@@ -66,7 +66,7 @@ TEST(RevenueRegistration, DISABLED_EveryWriterIsRegisteredForEveryYear)
             EXPECT_TRUE(WriterRegistry::instance().contains(year, QString::fromLatin1(w))) << year << " " << w;
 }
 
-TEST(RevenueRegistration, DISABLED_ProgressLabels)
+TEST(RevenueRegistration, ProgressLabels)
 {
     // Per writer of kWriters: 2020-2021, 2022-2023, 2024-2026.
     const char* const labels[][3] = {

@@ -1,0 +1,20 @@
+#include "generation/files/CancellationRules.h"
+
+#include "generation/Formatters.h"
+#include "platform/db/DbValue.h"
+
+using namespace funcoes_tce;
+
+namespace CancellationRules {
+
+QString reason(const QString& produ)
+{
+    return produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : LimpaTexto(RetiraQuebraLinha(RetiraAcentos(produ))).left(120);
+}
+
+QString liquidatedMark(const DbValue& dtliq)
+{
+    return ValidaData(dtliq.asDate()) ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+} // namespace CancellationRules

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+class Query;
+class RowOutcome;
+
+// The checks of a liquidation's invoice and payroll grouping, shared by the
+// liquidation files of the exercise and of the commitments carried over.
+namespace LiquidationChecks {
+
+// Which sub-elements of an element need the invoice number: the table of
+// the 2020 and 2021 layouts (compared as texts) or the later one (compared
+// as numbers).
+enum class InvoiceTable { Older, Newer };
+// What the missing-invoice message names after the appropriation: the
+// element of the nature or its modality.
+enum class NaturePart { Element, Modality };
+
+struct Rules {
+    InvoiceTable table = InvoiceTable::Newer;
+    // With the later table, a sub-element that is not a number needs the
+    // invoice (true) or matches no entry of the table (false).
+    bool nonNumericRequires = true;
+    NaturePart messagePart = NaturePart::Element;
+    // The payroll natures need their grouping code.
+    bool payroll = true;
+    int seq = 16;
+    const char* tipo = "LIQUIDACAO";
+    const char* solucao = "";
+};
+
+// The invoice of a liquidation row (NOTA, SERIE, DTLAN): all empty when its
+// number has no digit other than zeros.
+struct Invoice {
+    QString numero; // 15 digits
+    QString serie;
+    QString data;   // ddmmyyyy
+};
+Invoice invoice(const Query& row);
+
+// Whether the court requires the invoice number for the nature
+// "c.g.mm.ee.ss".
+bool invoiceRequired(const QString& catec, InvoiceTable table, bool nonNumericRequires);
+// Whether the nature is one of the payroll's.
+bool isPayroll(const QString& catec);
+
+// The checks of a row with NEMPG, FICHA, CATEC and TCMCE_TIPOFOLHA: the
+// series of a numbered invoice, the required invoice number and the
+// payroll grouping code; each failure is a row of the log.
+void check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome& out);
+
+} // namespace LiquidationChecks

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "generation/CourtFileWriter.h"
+#include "generation/RecordLayout.h"
+#include "generation/RunVariables.h"
+#include "generation/SqlText.h"
+#include "generation/YearTable.h"
+
+#include <QString>
+
+// What every carried-over commitment file reads of its layout year besides
+// the frame's label and error rows: the query text and the record table.
+struct CarryOverEdition : FileEdition {
+    const char* sql = "";
+    const RecordLayout* record = nullptr;
+};
+
+// The shape the carried-over files share: the year's query, its entity
+// condition on one alias of the appropriation's entity, the period bound,
+// and the year's record table. A file's own rules are the hooks of
+// CourtFileWriter (checkRow, prepare); fillSlots fills the pieces a text
+// leaves to the year.
+template <class Edition>
+class CarryOverFile : public CourtFileWriter {
+public:
+    const RecordLayout& record() const override { return *m_edition.record; }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(QString::fromUtf8(m_edition.sql));
+        fillSlots(t);
+        t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        bindPeriod(t);
+        return t;
+    }
+
+protected:
+    CarryOverFile(GeneratorDataModule& dm, const Edition& edition, const char* alias)
+        : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias))
+    {
+    }
+
+    virtual void fillSlots(SqlText&) const {}
+
+    // The period's days the text asks for (some read only the last, or
+    // only the first).
+    void bindPeriod(SqlText& t) const
+    {
+        if (t.sql.contains(QLatin1String(":DATAINICIAL")))
+            t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
+        if (t.sql.contains(QLatin1String(":DATAFINAL")))
+            t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    }
+
+    const Edition& m_edition;
+
+private:
+    QString m_alias;
+};
+
+// The carried-over files' writers by layout year (every file of the family
+// in every year its layouts have it).
+void registerCarryOverFiles(WriterRegistry& registry);

@@ -1,0 +1,54 @@
+#pragma once
+
+// The record-source and per-record queries of the carried-over commitment
+// files, one text per group of layout years (see CarryOverSql.cpp).
+namespace CarryOverSql {
+
+extern const char* const kPagamentos2026;
+extern const char* const kPagamentos2025; // 2022 to 2025 ({TIPOCONTA} by year)
+extern const char* const kPagamentos2021; // 2020 and 2021
+extern const char* const kTipoConta2025;  // 2023 to 2026
+extern const char* const kTipoConta2022;
+extern const char* const kTipoConta2021;  // 2020 and 2021
+extern const char* const kCheque;
+
+extern const char* const kEstornoPagamento2026;
+extern const char* const kEstornoPagamento2025;
+extern const char* const kEstornoPagamento2024; // 2022 to 2024
+extern const char* const kEstornoPagamento2021; // 2020 and 2021
+
+extern const char* const kCancelamento2026;
+extern const char* const kCancelamento2025; // 2022 to 2025
+extern const char* const kCancelamento2021; // 2020 and 2021
+
+extern const char* const kRetencao2026;
+extern const char* const kRetencao2025; // 2024 and 2025
+extern const char* const kRetencao2023; // 2022 and 2023
+extern const char* const kRetencao2021; // 2020 and 2021
+extern const char* const kRetencaoSequencia;
+
+extern const char* const kEstornoRetencao2026;
+extern const char* const kEstornoRetencao2025;
+extern const char* const kEstornoRetencao2024;
+extern const char* const kEstornoRetencao2023; // 2022 and 2023
+extern const char* const kEstornoRetencao2021; // 2020 and 2021
+extern const char* const kEstornoRetencaoCodigo;
+
+extern const char* const kLiquidacao2026;
+extern const char* const kLiquidacao2025;
+extern const char* const kLiquidacao2024; // 2022 to 2024
+extern const char* const kLiquidacao2021; // 2020 and 2021
+
+extern const char* const kEstornoLiquidacao2026;
+extern const char* const kEstornoLiquidacao2025;
+extern const char* const kEstornoLiquidacao2024; // 2022 to 2024
+extern const char* const kEstornoLiquidacao2021; // 2020 and 2021
+
+extern const char* const kInscritos2026;
+extern const char* const kInscritos2025; // 2023, 2025, and 2022 outside January
+extern const char* const kInscritos2024;
+extern const char* const kInscritos2022Janeiro;
+extern const char* const kInscritos2021; // 2020 and 2021 ({EXTRA} by year)
+extern const char* const kOrdenador;
+
+} // namespace CarryOverSql

@@ -1,0 +1,506 @@
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/carryover/CarryOverFields.h"
+#include "generation/files/carryover/CarryOverFile.h"
+#include "generation/files/carryover/CarryOverSql.h"
+#include "generation/files/CancellationRules.h"
+#include "generation/files/LiquidationChecks.h"
+#include "platform/db/Query.h"
+
+#include <memory>
+
+// The carried-over commitment files but the register (CarryOverRegister.cpp):
+// payments and their reversals, cancellations, retentions and their
+// reversals, liquidations and their reversals, 2020 to 2026. Each file is
+// one writer class whose editions hold, per group of layout years, the
+// label, the query text and the record table; what a year does apart is a
+// flag of its edition.
+
+using namespace funcoes_tce;
+using namespace CarryOverFields;
+
+namespace {
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+// ---------------------------------------------------------------- payments
+
+struct PagamentosEdition : CarryOverEdition {
+    // The account type's expression ({TIPOCONTA}), when the text leaves it.
+    const char* tipoConta = "";
+    // The record ends with the CNPJ of the account's holder.
+    bool cnpj = true;
+};
+
+class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
+public:
+    static const YearTable<PagamentosEdition>& editions()
+    {
+        // 2020 and 2021: the order's sequence, the court's source of the
+        // account's link and the period piece.
+        static const RecordLayout r2021{
+            unidadeGestora(), anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE"),
+            empenho("NEMPG"), numero("sequência do pagamento", 7, "ID"), data("data do pagamento", "DTLAN"),
+            valorComSinal("valor pago", "VALOR"), numero("conta bancária", 13, "CONTA"),
+            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"), texto("número do cheque", 6, "CHEQUE"),
+            zeros(11), zeros(3), zeros(6), zeros(13), numero("fonte de recurso", 4, "VINCODIGO_TCE"),
+            texto("tipo de conta", 1, "TIPOCONTA"), complemento()};
+        // 2022 and 2023: the commitment's source and complement and the
+        // CNPJ of the account's holder; 2024 the unit code at the end; from
+        // 2025 the source's use indicator.
+        static const std::vector<RecordField> head{
+            unidadeGestora(), anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE"),
+            empenho("NEMPG"), numero("número da liquidação", 7, "NUMSUB"), data("data do pagamento", "DTLAN"),
+            valor("valor pago", "VALOR"), numero("conta bancária", 13, "CONTA"), numero("agência", 6, "AGENCIA"),
+            numero("banco", 3, "BANCO"), texto("número do cheque", 6, "CHEQUE"), zeros(11), zeros(3), zeros(6),
+            zeros(13)};
+        static const std::vector<RecordField> source{numero("fonte de recurso", 3, "FRG"),
+                                                     texto("tipo de conta", 1, "TIPOCONTA"),
+                                                     numero("complemento da fonte", 4, "FRC"),
+                                                     cnpj("CNPJ do titular da conta", "CNPJ")};
+        static const RecordLayout r2023 = join({head, source});
+        static const RecordLayout r2022 = withSignedMoney(r2023);
+        static const RecordLayout r2024 = join({head, source, {unidadeGestora()}});
+        static const RecordLayout r2026 =
+            join({head, {numero("indicador de uso da fonte", 1, "FRI")}, source, {unidadeGestora()}});
+        static const YearTable<PagamentosEdition> t{
+            "GerarPagamentosRestos",
+            {
+                {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2026, &r2026}, ""}},
+                {2025, 2025,
+                 {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2025, &r2026}, CarryOverSql::kTipoConta2025}},
+                {2024, 2024,
+                 {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2025, &r2024}, CarryOverSql::kTipoConta2025}},
+                {2023, 2023,
+                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2025, &r2023}, CarryOverSql::kTipoConta2025}},
+                {2022, 2022,
+                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2025, &r2022}, CarryOverSql::kTipoConta2022}},
+                {2020, 2021,
+                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2021, &r2021}, CarryOverSql::kTipoConta2021, false}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit PagamentosRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "C")
+    {
+    }
+
+    void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kCheque)); }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        // The order's first cheque that is not a discount; a number longer
+        // than the field keeps its first six digits.
+        QString cheque;
+        if (m_cheque->find({{QStringLiteral("ORDPG"), row.value(QStringLiteral("ORDPG"))}}))
+            cheque = m_cheque->value(QStringLiteral("CHEQN")).asString().trimmed();
+        out.set(QStringLiteral("CHEQUE"),
+                cheque.isEmpty() ? QStringLiteral("000000") : AlinhaEsquerda(6, FormataNumero(cheque, 6)));
+        // The fund's CNPJ, else the account's entity's.
+        if (m_edition.cnpj) {
+            const DbValue fundo = row.value(QStringLiteral("CGCFDO"));
+            out.set(QStringLiteral("CNPJ"), fundo.isNull() ? row.value(QStringLiteral("CGCEMP")) : fundo);
+        }
+    }
+
+protected:
+    void fillSlots(SqlText& t) const override
+    {
+        if (*m_edition.tipoConta)
+            t.fill(QStringLiteral("TIPOCONTA"), QString::fromUtf8(m_edition.tipoConta));
+    }
+
+private:
+    std::unique_ptr<RowLookup> m_cheque;
+};
+
+// ------------------------------------------------------- payment reversals
+
+class EstornoPagamentoRestosFile : public CarryOverFile<CarryOverEdition> {
+public:
+    static const YearTable<CarryOverEdition>& editions()
+    {
+        // 2020 and 2021: the exercise of the run, the share's number, the
+        // order's sequence and text.
+        static const RecordLayout r2021{
+            unidadeGestora(), exercicio(), numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG"),
+            numero("número do pagamento", 7, "ID"), numero("sequência do pagamento", 7, "ORDPGSEQ"),
+            data("data do estorno", "DTLAN"), textoLimpo("histórico", 120, "PRODU"), constante("marca", "S"),
+            valorNegado("valor estornado", "VALOR"), complemento()};
+        static const std::vector<RecordField> head{
+            unidadeGestora(), numero("ano do empenho", 4, "ANOEMP"), numero("unidade orçamentária", 5, "UNIDADE"),
+            empenho("NEMPG"), numero("número da liquidação", 7, "NUMSUB")};
+        static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
+                                                   textoLimpo("histórico do empenho", 120, "PRODU"),
+                                                   constante("marca", "S"), valorNegado("valor estornado", "VALOR")};
+        static const RecordLayout r2023 =
+            join({head, {numero("sequência do pagamento", 7, "ORDPGSEQ")}, tail, {complemento()}});
+        static const RecordLayout r2024 =
+            join({head, {numero("sequência do pagamento", 7, "ORDPGSEQ")}, tail, {unidadeGestora()}});
+        static const RecordLayout r2026 = join({head, {numero("item", 7, "ITEM")}, tail, {unidadeGestora()}});
+        static const YearTable<CarryOverEdition> t{
+            "GerarEstornoPagamentoRestos",
+            {
+                {2026, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2026, &r2026}},
+                {2025, 2025, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2025, &r2026}},
+                {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2024, &r2024}},
+                {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::kEstornoPagamento2024, &r2023}},
+                {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::kEstornoPagamento2021, &r2021}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit EstornoPagamentoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "C")
+    {
+    }
+};
+
+// ----------------------------------------------------------- cancellations
+
+class CancelamentoRestosFile : public CarryOverFile<CarryOverEdition> {
+public:
+    static const YearTable<CarryOverEdition>& editions()
+    {
+        static const std::vector<RecordField> head{
+            unidadeGestora(), texto("ano do empenho cancelado", 4, "ANOCANCELADO"),
+            numero("unidade orçamentária", 5, "UNIDADE"), numero("número do empenho cancelado", 7, "NUMEST"),
+            empenho("NEMPG"), data("data do cancelamento", "DATAEST"), valor("valor cancelado", "VADEM"),
+            textoLimpo("motivo", 120, "MOTIVO"), texto("liquidado", 1, "LIQUIDADO")};
+        static const RecordLayout r2023 = join({head, {complemento()}});
+        static const RecordLayout r2024 = join({head, {unidadeGestora()}});
+        static const YearTable<CarryOverEdition> t{
+            "GerarCancelamentoRestos",
+            {
+                {2026, 2026, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento2026, &r2024}},
+                {2024, 2025, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento2025, &r2024}},
+                {2022, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento2025, &r2023}},
+                {2020, 2021, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento2021, &r2023}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit CancelamentoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "B")
+    {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        out.set(QStringLiteral("MOTIVO"), CancellationRules::reason(text(row, "PRODU")));
+        out.set(QStringLiteral("LIQUIDADO"), CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
+        // A cancellation whose commitment is missing has no exercise: zeros
+        // and a row of the log, never the year of an empty date.
+        const QDate cancelado = row.value(QStringLiteral("DATAE")).asDate();
+        out.set(QStringLiteral("ANOCANCELADO"),
+                cancelado.isValid() ? QString::number(cancelado.year()) : QStringLiteral("0000"));
+        if (!cancelado.isValid()) {
+            const QString nempg = text(row, "NEMPG");
+            out.fail(nempg, QStringLiteral("EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [") + nempg
+                                + QStringLiteral("] "),
+                     QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"));
+        }
+    }
+};
+
+// -------------------------------------------------------------- retentions
+
+struct RetencaoEdition : CarryOverEdition {
+    // The sequence of the retained share is looked up (2020 and 2021).
+    bool sequenceLookup = false;
+};
+
+class RetencaoRestosFile : public CarryOverFile<RetencaoEdition> {
+public:
+    static const YearTable<RetencaoEdition>& editions()
+    {
+        static const std::vector<RecordField> head{unidadeGestora(), anoDoEmpenho("DATAE"),
+                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
+        static const std::vector<RecordField> tail{valor("valor retido", "VAREC"),
+                                                   texto("tipo de retenção", 1, "TIPO_RET")};
+        static const RecordLayout r2021 =
+            join({head, {numero("sequência do pagamento", 7, "ID")}, tail, {complemento()}});
+        static const RecordLayout r2023 =
+            join({head, {numero("número da liquidação", 7, "NUMSUB")}, tail, {complemento()}});
+        static const RecordLayout r2024 =
+            join({head, {numero("número da liquidação", 7, "NUMSUB")}, tail, {unidadeGestora()}});
+        static const YearTable<RetencaoEdition> t{
+            "GerarRetencaoRestos",
+            {
+                {2026, 2026, {{{"33. RETENCAORESTOS"}, CarryOverSql::kRetencao2026, &r2024}}},
+                {2024, 2025, {{{"33. RETENCAORESTOS"}, CarryOverSql::kRetencao2025, &r2024}}},
+                {2022, 2023, {{{"27. RETENCAO RESTOS"}, CarryOverSql::kRetencao2023, &r2023}}},
+                {2020, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::kRetencao2021, &r2021}, true}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit RetencaoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "C")
+    {
+    }
+
+    void prepare() override
+    {
+        if (m_edition.sequenceLookup)
+            m_sequence = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kRetencaoSequencia));
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (!m_sequence)
+            return;
+        // The 'DESCONTO' share of the commitment in the period with the
+        // retained amount, compared as a number.
+        QString id;
+        if (m_sequence->find({{QStringLiteral("PKEMP"), row.value(QStringLiteral("PKEMP"))},
+                              {QStringLiteral("DATAINICIAL"), run().dataInicial},
+                              {QStringLiteral("DATAFINAL"), run().dataFinal},
+                              {QStringLiteral("VALOR"), row.value(QStringLiteral("VAREC"))}}))
+            id = m_sequence->value(QStringLiteral("ID")).asString();
+        out.set(QStringLiteral("ID"), id);
+    }
+
+private:
+    std::unique_ptr<RowLookup> m_sequence;
+};
+
+// ----------------------------------------------------- retention reversals
+
+struct EstornoRetencaoEdition : CarryOverEdition {
+    // The revenue-code type of the commitment is looked up (2020 and 2021).
+    bool codeLookup = false;
+};
+
+class EstornoRetencaoRestosFile : public CarryOverFile<EstornoRetencaoEdition> {
+public:
+    static const YearTable<EstornoRetencaoEdition>& editions()
+    {
+        static const std::vector<RecordField> head{unidadeGestora(), anoDoEmpenho("DATAE"),
+                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
+        static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
+                                                   textoADireita("histórico", 120, "HISTORICO"),
+                                                   valor("valor estornado", "VAREC")};
+        static const RecordLayout r2021 = join(
+            {head,
+             {empenho("ORDPGSEQ", "sequência do pagamento"), numero("tipo de retenção", 7, "TIPO_RET"),
+              texto("tipo da receita", 1, "TIPORECEITA")},
+             tail, {complemento()}});
+        static const RecordLayout r2023 = join({head,
+                                                {numero("número da liquidação", 7, "NUMSUB"),
+                                                 numero("tipo de retenção", 7, "TIPO_RET"),
+                                                 numero("sequência do pagamento", 7, "ORDPGSEQ")},
+                                                tail, {complemento()}});
+        static const RecordLayout r2024 = join({head,
+                                                {numero("número da liquidação", 7, "NUMSUB"),
+                                                 numero("tipo de retenção", 1, "TIPO_RET"),
+                                                 numero("sequência do pagamento", 7, "ORDPGSEQ")},
+                                                tail, {unidadeGestora()}});
+        static const RecordLayout r2026 = join({head,
+                                                {numero("liquidação estornada", 7, "NUMSUBA"),
+                                                 numero("tipo de retenção", 1, "TIPO_RET"),
+                                                 numero("número do estorno", 7, "NUMSUB")},
+                                                tail, {unidadeGestora()}});
+        static const YearTable<EstornoRetencaoEdition> t{
+            "GerarEstornoRetencaoRestos",
+            {
+                {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2026, &r2026}}},
+                {2025, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2025, &r2024}}},
+                {2024, 2024, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2024, &r2024}}},
+                {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2023, &r2023}}},
+                {2020, 2021,
+                 {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2021, &r2021}, true}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit EstornoRetencaoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "C")
+    {
+    }
+
+    void prepare() override
+    {
+        if (m_edition.codeLookup)
+            m_code = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kEstornoRetencaoCodigo));
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (!m_code)
+            return;
+        // The revenue code of the commitment's first revenue entry.
+        QString codre;
+        if (m_code->find({{QStringLiteral("PKEMP"), row.value(QStringLiteral("PKEMP"))}}))
+            codre = m_code->value(QStringLiteral("CODRE")).asString().left(7);
+        QString tipo = QStringLiteral("5");
+        if (codre == QLatin1String("1113.05"))
+            tipo = QStringLiteral("1");
+        else if (codre == QLatin1String("1112.04"))
+            tipo = QStringLiteral("2");
+        else if (codre == QLatin1String("1210.29"))
+            tipo = QStringLiteral("4");
+        out.set(QStringLiteral("TIPORECEITA"), tipo);
+    }
+
+private:
+    std::unique_ptr<RowLookup> m_code;
+};
+
+// ------------------------------------------------------------ liquidations
+
+// The liquidation checks of a layout year: which table says the invoice is
+// required, how the message names the nature, the rows' sequence and type.
+struct LiquidacaoEdition : CarryOverEdition {
+    bool checks = true;
+    LiquidationChecks::Rules rules{};
+};
+
+const LiquidationChecks::Rules kLiquidacao2021Rules{LiquidationChecks::InvoiceTable::Older, false,
+                                                   LiquidationChecks::NaturePart::Element, true, 16, "LIQUIDACAO",
+                                                   "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
+
+class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
+public:
+    static const YearTable<LiquidacaoEdition>& editions()
+    {
+        static const std::vector<RecordField> head{unidadeGestora(), numero("ano do empenho", 4, "ANOEMP"),
+                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
+        static const std::vector<RecordField> body{
+            numero("número da liquidação", 7, "NUMSUB"), data("data da liquidação", "DATAE"),
+            numero("tipo da nota", 2, "TIPONOTA"), texto("chave de acesso", 44, "CHAVENFE"),
+            texto("número da nota", 15, "NOTAFISCAL"), texto("série", 12, "SERIENOTA"),
+            texto("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
+        static const RecordLayout r2021 = withSignedMoney(join(
+            {{unidadeGestora(), exercicio(), numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")},
+             body,
+             {complemento()}}));
+        static const RecordLayout r2023 = join({head, body, {complemento()}});
+        static const RecordLayout r2022 = withSignedMoney(r2023);
+        static const RecordLayout r2024 = join({head, body, {unidadeGestora()}});
+        using namespace LiquidationChecks;
+        static const Rules k2022{InvoiceTable::Newer, false, NaturePart::Element, true, 16, "LIQUIDACAO",
+                                 "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
+        static const Rules k2024{InvoiceTable::Newer, true, NaturePart::Modality, true, 16, "LIQUIDACAO",
+                                 "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
+        static const Rules k2026{InvoiceTable::Newer, true, NaturePart::Modality, false, 31, "LIQUIDACAORESTOS",
+                                 "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
+        static const YearTable<LiquidacaoEdition> t{
+            "GerarLiquidacaoRestos",
+            {
+                {2026, 2026, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2026, &r2024}, true, k2026}},
+                {2025, 2025, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2025, &r2024}, true, k2026}},
+                {2024, 2024, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2024, &r2024}, true, k2024}},
+                {2023, 2023, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2024, &r2023}, true, k2024}},
+                {2022, 2022, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2024, &r2022}, true, k2022}},
+                {2020, 2021,
+                 {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2021, &r2021}, true, kLiquidacao2021Rules}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit LiquidacaoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "B")
+    {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const LiquidationChecks::Invoice nota = LiquidationChecks::invoice(row);
+        out.set(QStringLiteral("NOTAFISCAL"), nota.numero);
+        out.set(QStringLiteral("SERIENOTA"), nota.serie);
+        out.set(QStringLiteral("DATANOTA"), nota.data);
+        if (m_edition.checks)
+            LiquidationChecks::check(row, nota, m_edition.rules, out);
+    }
+};
+
+// ---------------------------------------------------- liquidation reversals
+
+class EstornoLiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
+public:
+    static const YearTable<LiquidacaoEdition>& editions()
+    {
+        static const RecordLayout r2021{unidadeGestora(),
+                                        exercicio(),
+                                        numero("unidade orçamentária", 5, "UNIDADE"),
+                                        empenho("NEMPG"),
+                                        numero("número do estorno", 7, "NUMSUB"),
+                                        data("data do estorno", "DATAE"),
+                                        textoLimpo("motivo", 120, "MOTIVO"),
+                                        valor("valor estornado", "VADEM"),
+                                        complemento()};
+        static const RecordLayout r2022{unidadeGestora(),
+                                        numero("ano do empenho", 4, "ANOEMP"),
+                                        numero("unidade orçamentária", 5, "UNIDADE"),
+                                        empenho("NEMPG"),
+                                        numero("liquidação estornada", 7, "NUMSUBA"),
+                                        numero("número do estorno", 7, "NUMSUB"),
+                                        data("data do estorno", "DATAE"),
+                                        textoLimpo("motivo", 120, "MOTIVO"),
+                                        valor("valor estornado", "VADEM"),
+                                        complemento()};
+        using namespace LiquidationChecks;
+        // Every year that checks takes the older invoice table.
+        static const Rules k2024{InvoiceTable::Older, false, NaturePart::Modality, true, 16, "LIQUIDACAO",
+                                 "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
+        static const YearTable<LiquidacaoEdition> t{
+            "GerarEstornoLiquidacaoRestos",
+            {
+                {2026, 2026,
+                 {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2026, &r2022}, false}},
+                {2025, 2025,
+                 {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2025, &r2022}, false}},
+                {2024, 2024,
+                 {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2024, &r2022}, true, k2024}},
+                {2022, 2023,
+                 {{{"41. ESTORNO LIQUIDACAO RESTOS "}, CarryOverSql::kEstornoLiquidacao2024, &r2022},
+                  true,
+                  kLiquidacao2021Rules}},
+                {2020, 2021,
+                 {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2021, &r2021},
+                  true,
+                  kLiquidacao2021Rules}},
+            }};
+        return t;
+    }
+    static std::vector<int> years() { return editions().years(); }
+
+    explicit EstornoLiquidacaoRestosFile(GeneratorDataModule& dm)
+        : CarryOverFile(dm, editions().at(dm.year()), "B")
+    {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (m_edition.checks)
+            LiquidationChecks::check(row, LiquidationChecks::invoice(row), m_edition.rules, out);
+    }
+};
+
+} // namespace
+
+void registerCarryOverRegister(WriterRegistry& registry);
+
+void registerCarryOverFiles(WriterRegistry& registry)
+{
+    registerCourtFile<PagamentosRestosFile>(registry, QStringLiteral("GerarPagamentosRestos"));
+    registerCourtFile<EstornoPagamentoRestosFile>(registry, QStringLiteral("GerarEstornoPagamentoRestos"));
+    registerCourtFile<CancelamentoRestosFile>(registry, QStringLiteral("GerarCancelamentoRestos"));
+    registerCourtFile<RetencaoRestosFile>(registry, QStringLiteral("GerarRetencaoRestos"));
+    registerCourtFile<EstornoRetencaoRestosFile>(registry, QStringLiteral("GerarEstornoRetencaoRestos"));
+    registerCourtFile<LiquidacaoRestosFile>(registry, QStringLiteral("GerarLiquidacaoRestos"));
+    registerCourtFile<EstornoLiquidacaoRestosFile>(registry, QStringLiteral("GerarEstornoLiquidacaoRestos"));
+    registerCarryOverRegister(registry);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "generation/CourtFileWriter.h"
+
+#include <QHash>
+#include <memory>
+
+// The accounting-journal files of the 2020 and 2021 layouts: the financial
+// journal ("DiarioFinanceiro.txt", one record per journal entry) and the
+// accounting entries ("LancamentoContabil.txt", one record per entry,
+// ledger account and per-account detail). The journal numbers the entries
+// of the period in CONDIA_TCE.SEQ_SAGRES; the entries file reads those
+// numbers and writes none.
+namespace journal {
+
+// The condition that keeps the journal's queries to the run's entities, over
+// the entry table's alias (its UG and IE) and TABEMPRESA as E: empty for a
+// consolidated export; with the entity-type flag, the court unit's entities
+// or the entries of indicator 2 of the entities of type 1 and 2; otherwise
+// the court unit's entities. The codes are bound values.
+QString journalEntityCondition(const QString& alias, const RunVariables& run, SqlParams& params);
+
+// What numbering a period did.
+struct NumberingResult {
+    int rows = 0;      // rows that got a number
+    int entries = 0;   // entries (numbers drawn)
+};
+
+// Numbers the journal entries of the run's period and entities: the rows of
+// the period that the journal's entity condition selects lose their number,
+// those with a ledger account get the number of their entry, drawn from
+// GEN_CONPLA_SAGRES_ID. An entry is a run of consecutive rows, in the order
+// of entity, journal type, date, event, reversal mark and key, that agree in
+// all but the entity. Everything runs in one transaction: a failure rolls it
+// back, leaves the old numbers as they were and raises AppError.
+NumberingResult numberJournalEntries(Connection& host, const RunVariables& run);
+
+// File 31: the financial journal.
+class DiarioFinanceiroFile : public CourtFileWriter {
+public:
+    explicit DiarioFinanceiroFile(GeneratorDataModule& dm);
+    static std::vector<int> years();
+
+    const RecordLayout& record() const override;
+    SqlText recordSource() const override;
+    bool begin() override;
+    void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+
+    struct Settings;
+
+private:
+    const Settings& m_s;
+    QHash<qint64, QString> m_histories;
+};
+
+// File 32: the accounting entries.
+class LancamentoContabilFile : public CourtFileWriter {
+public:
+    explicit LancamentoContabilFile(GeneratorDataModule& dm);
+    ~LancamentoContabilFile() override;
+    static std::vector<int> years();
+
+    const RecordLayout& record() const override;
+    SqlText recordSource() const override;
+    bool begin() override;
+    void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
+
+    struct Settings;
+
+private:
+    const Settings& m_s;
+    QString m_budgetUnit;
+    std::unique_ptr<RowLookup> m_revenueCode;
+};
+
+} // namespace journal

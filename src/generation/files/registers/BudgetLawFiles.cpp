@@ -1,0 +1,166 @@
+// Budget-law amendments ("AlteracaoLoa.txt", 2024) and budget norms
+// ("NormasOrcamentarias.txt", 2025 on): the laws of the budget (TIPOLEI
+// 'LOA') of the period, with their kind of credit, court protocol, kind of
+// authorization and amount.
+
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "platform/db/Query.h"
+
+namespace registers {
+
+namespace {
+
+struct BudgetLawEdition {
+    FileEdition file;
+    const char* sql;
+    // The budget law itself goes in every January period, whatever its date
+    // of effect.
+    bool budgetLawInJanuary;
+    const char* solution;
+};
+
+// 2024: the laws published in the period. A law with a percentage
+// authorizes by percentage (kind 1, the percentage as amount); one without
+// authorizes its decrees (kind 0, their sum).
+const char* const kAmendments2024Sql = R"SQL(
+SELECT E.EMPRESA, A.LEI, A.DTPUB,
+       COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
+       COALESCE(A.CODTCE, '/') AS CODTCE,
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN A.AUTPERC
+            ELSE (SELECT COALESCE(SUM(DD.VALOR), 0)
+                    FROM DESALD DD
+                   INNER JOIN CADDECRETO CC ON CC.DECRETO = DD.DECRETO
+                   INNER JOIN AUTORCAM AA ON AA.LEI = CC.LEI AND AA.LEI = A.LEI)
+       END AS VALOR
+  FROM AUTORCAM A
+ INNER JOIN CADCLI ON CADCLI.DB = A.DB
+ INNER JOIN TABEMPRESA E ON E.DB = CADCLI.DB AND E.EMPRESA = CADCLI.EMPRESA
+ WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB <= :DATAFINAL)
+   AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
+
+// 2025 on: the laws in force from within the period. The budget law
+// (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
+// amount the budget's total (zero when the budget has no appropriation).
+const char* const kNorms2025Sql = R"SQL(
+SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB,
+       CASE WHEN COALESCE(A.LEI_ORCAMENTO, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
+       COALESCE(A.CODTCE, '/') AS CODTCE,
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN A.AUTPERC
+            WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(O.DOTAC), 0) FROM DESORC O)
+            ELSE (SELECT COALESCE(SUM(DD.VALOR), 0)
+                    FROM DESALD DD
+                   INNER JOIN CADDECRETO CC ON CC.DECRETO = DD.DECRETO
+                   INNER JOIN AUTORCAM AA ON AA.LEI = CC.LEI AND AA.LEI = A.LEI)
+       END AS VALOR
+  FROM AUTORCAM A
+ INNER JOIN CADCLI ON CADCLI.DB = A.DB
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = CADCLI.EMPRESA
+ WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG <= :DATAFINAL) {LEI_ORCAMENTO})
+   AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
+
+const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAlteracaoLoa"), {
+    {2024, 2024, {{"49. ALTERACAOLOA", 49, "ALTERACAO LOA"}, kAmendments2024Sql, false,
+                  "INFORME NESTE MODULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}},
+}};
+
+const YearTable<BudgetLawEdition> kNormEditions{QStringLiteral("GerarNormasOrcamentarias"), {
+    {2025, 2026, {{"49. NORMASORCAMENTARIAS", 49, "NORMASORCAMENTARIAS"}, kNorms2025Sql, true,
+                  "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}},
+}};
+
+// The law number and the exercise (2024).
+const RecordLayout& amendmentRecord()
+{
+    static const RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"exercício", 4, Chain::plain, Src::exercicio()},
+        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI"))},
+        {"exercício da lei", 4, Chain::plain, Src::exercicio()},
+        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB"))},
+        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO"))},
+        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField},
+        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO"))},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+    };
+    return r;
+}
+
+// The law number and the law's own year (2025 on).
+const RecordLayout& normRecord()
+{
+    static const RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"exercício", 4, Chain::plain, Src::exercicio()},
+        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI"))},
+        {"ano da lei", 4, Chain::plain, Src::yearOf(QStringLiteral("DTLEI"))},
+        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB"))},
+        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO"))},
+        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField},
+        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO"))},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+    };
+    return r;
+}
+
+class BudgetLawFile : public CourtFileWriter {
+public:
+    BudgetLawFile(GeneratorDataModule& dm, const YearTable<BudgetLawEdition>* editions)
+        : CourtFileWriter(dm, editions->at(dm.year()).file), m_e(editions->at(dm.year()))
+    {
+    }
+
+    const RecordLayout& record() const override
+    {
+        return m_e.budgetLawInJanuary ? normRecord() : amendmentRecord();
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(m_e.sql);
+        if (m_e.budgetLawInJanuary)
+            t.fill(QStringLiteral("LEI_ORCAMENTO"), startsInJanuary(run())
+                                                        ? QStringLiteral("OR (COALESCE(A.LEI_ORCAMENTO, 'N') = 'S')")
+                                                        : QString());
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
+        t.bindPeriod(run());
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (row.value(QStringLiteral("CODTCE")).asString().trimmed() == QLatin1String("/"))
+            out.fail(row.value(QStringLiteral("EMPRESA")).asString(), QStringLiteral("PROTOCOLO TCE NÃO INFORMADO "),
+                     QString::fromUtf8(m_e.solution));
+    }
+
+private:
+    const BudgetLawEdition& m_e;
+};
+
+class AmendmentsFile : public BudgetLawFile {
+public:
+    explicit AmendmentsFile(GeneratorDataModule& dm) : BudgetLawFile(dm, &kAmendmentEditions) {}
+    static std::vector<int> years() { return kAmendmentEditions.years(); }
+};
+
+class NormsFile : public BudgetLawFile {
+public:
+    explicit NormsFile(GeneratorDataModule& dm) : BudgetLawFile(dm, &kNormEditions) {}
+    static std::vector<int> years() { return kNormEditions.years(); }
+};
+
+} // namespace
+
+void registerBudgetLawFiles(WriterRegistry& registry)
+{
+    registerCourtFile<AmendmentsFile>(registry, QStringLiteral("GerarAlteracaoLoa"));
+    registerCourtFile<NormsFile>(registry, QStringLiteral("GerarNormasOrcamentarias"));
+}
+
+} // namespace registers

@@ -1,0 +1,578 @@
+// The commitments' relations with the court's registers: contracting nature
+// ("RelacionamentoEmpenhoNaturezaContratacao.txt"), bidding
+// ("RelacionamentoEmpenhoLicitacao.txt"), works ("RelacionamentoEmpenhoObra.txt"),
+// goal type ("RelacionamentoEmpenhoTipoMeta.txt") and the payments of each
+// liquidation ("RelacionamentoLiquidacaoPagamento.txt").
+
+#include "generation/CourtCodeTable.h"
+#include "generation/CourtFileWriter.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/ContractingNature.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "platform/db/Query.h"
+#include "shell/Funcoes.h"
+
+namespace registers {
+
+namespace {
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+struct RelationEdition {
+    FileEdition file;
+    const char* sql;
+};
+
+// The commitment's fields that every relation begins with.
+RecordField courtUnit()
+{
+    return {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))};
+}
+RecordField budgetUnit()
+{
+    return {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))};
+}
+RecordField commitmentNumber()
+{
+    return {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG"))};
+}
+
+// Each relation's commitments: positive, of the budget (not extra-budget),
+// dated within the period, of the run's entities, by number.
+SqlText commitmentsOfThePeriod(const char* sql, const RunVariables& run)
+{
+    SqlText t(sql);
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run);
+    t.bindPeriod(run);
+    return t;
+}
+
+// ------------------------------------------------------ contracting nature
+
+const char* const kNature2025Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
+       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kNature2026Sql = R"SQL(
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
+       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const YearTable<RelationEdition> kNatureEditions{QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), {
+    {2026, 2026, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNature2026Sql}},
+    {2025, 2025, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNature2025Sql}},
+}};
+
+class NatureFile : public CourtFileWriter {
+public:
+    explicit NatureFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kNatureEditions.at(dm.year()).file), m_e(kNatureEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kNatureEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            courtUnit(),
+            budgetUnit(),
+            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))},
+            commitmentNumber(),
+            {"natureza da contratação", 1, Chain::number, Src::col(QStringLiteral("NATUREZA_TCE"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        // Only a nature not informed ("0") is checked; one that cannot be
+        // read as a number counts as not informed.
+        const QString nature = text(row, "NATUREZA_TCE");
+        int n = 0;
+        if (readWholeNumber(nature, n) && n != 0)
+            return;
+        QString sub = text(row, "COD_TCE").mid(10, 3).trimmed();
+        if (sub.isEmpty())
+            sub = QStringLiteral("099");
+        const QString elemento = text(row, "ELEMENTO");
+        if (!contractingNatureRequired(text(row, "GRUPO"), elemento, sub))
+            return;
+        const QString nempg = text(row, "NEMPG");
+        out.fail(nempg,
+                 QStringLiteral("INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NATUREZA CONTRATAÇÃO - [")
+                     + nempg + u'/' + elemento + u'/' + nature + QStringLiteral("] "),
+                 QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"));
+    }
+
+private:
+    const RelationEdition& m_e;
+};
+
+// ------------------------------------------------------------------ bidding
+
+// 2020: the purchasing module's modality code as the court's.
+const char* const kBidding2020Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+       CASE L.CODMOD
+            WHEN 1 THEN '06' WHEN 2 THEN '03' WHEN 3 THEN '02' WHEN 4 THEN '01' WHEN 5 THEN '08'
+            WHEN 6 THEN '05' WHEN 7 THEN '04' WHEN 8 THEN '11' WHEN 9 THEN '10' WHEN 10 THEN '10'
+            ELSE '07'
+       END AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+// From 2021 the court's modality of the purchasing module's bidding.
+const char* const kBidding2021Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+  LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kBidding2022Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+  LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+// From 2023 the purchasing module's number first.
+const char* const kBidding2023Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD, A.DATAE,
+       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+  LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+// 2025 and 2026: without a mask, the bidding's number and the last two
+// characters of its process; the process year follows unless the number
+// already ends in a year of the list.
+const char* const kBidding2025Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
+       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))
+       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '25'), 2) IN ('20', '21', '22', '23', '24', '25') THEN ''
+               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD,
+       A.DATAE,
+       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+  LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kBidding2026Sql = R"SQL(
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
+       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))
+       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '26'), 2) IN ('20', '21', '22', '23', '24', '25', '26') THEN ''
+               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD,
+       A.DATAE,
+       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+  LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+// clang-format off
+const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"), {
+    {2026, 2026, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2026Sql}},
+    {2025, 2025, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2025Sql}},
+    {2024, 2024, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2023Sql}},
+    {2023, 2023, {{"37. EMPENHO LICITAÇÃO "}, kBidding2023Sql}},
+    {2022, 2022, {{"37. EMPENHO LICITAÇÃO "}, kBidding2022Sql}},
+    {2021, 2021, {{"37. EMPENHO LICITAÇÃO "}, kBidding2021Sql}},
+    {2020, 2020, {{"37. EMPENHO LICITAÇÃO "}, kBidding2020Sql}},
+}};
+// clang-format on
+
+class BiddingFile : public CourtFileWriter {
+public:
+    explicit BiddingFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kBiddingEditions.at(dm.year()).file), m_e(kBiddingEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kBiddingEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            courtUnit(),
+            budgetUnit(),
+            commitmentNumber(),
+            {"unidade gestora da licitação", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"número da licitação", 9, Chain::raw, Src::col(QStringLiteral("NUMERO_LICITACAO"))},
+            {"modalidade da licitação", 2, Chain::raw, Src::col(QStringLiteral("MODALIDADE_LICITACAO"))},
+            {"complemento", 6, Chain::plain, Src::complemento()},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        // The digits only, zeros in front, the last ones kept.
+        out.set(QStringLiteral("NUMERO_LICITACAO"), CompletaZeros(text(row, "MASCMOD"), 9));
+        out.set(QStringLiteral("MODALIDADE_LICITACAO"), CompletaZeros(text(row, "TIPOLICI"), 2));
+    }
+
+private:
+    const RelationEdition& m_e;
+};
+
+// -------------------------------------------------------------------- works
+
+const char* const kWorks2020Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kWorks2022Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kWorks2025Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kWorks2026Sql = R"SQL(
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+struct WorksEdition {
+    FileEdition file;
+    const char* sql;
+    // The record ends with the commitment's year (2025 on), not with the
+    // complement.
+    bool commitmentYear;
+};
+
+// clang-format off
+const YearTable<WorksEdition> kWorksEditions{QStringLiteral("GerarRelacionamentoEmpenhoObra"), {
+    {2026, 2026, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2026Sql, true}},
+    {2025, 2025, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
+    {2024, 2024, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2022Sql, false}},
+    {2022, 2023, {{"36. EMPENHOS OBRA "}, kWorks2022Sql, false}},
+    {2020, 2021, {{"36. EMPENHOS OBRA "}, kWorks2020Sql, false}},
+}};
+// clang-format on
+
+class WorksFile : public CourtFileWriter {
+public:
+    explicit WorksFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kWorksEditions.at(dm.year()).file), m_e(kWorksEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kWorksEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        auto make = [](RecordField last) {
+            return RecordLayout{
+                courtUnit(),
+                budgetUnit(),
+                commitmentNumber(),
+                {"unidade gestora da obra", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+                {"número da obra no TCE", 8, Chain::number, Src::col(QStringLiteral("OBRA"))},
+                last,
+            };
+        };
+        static const RecordLayout withComplement = make({"complemento", 6, Chain::plain, Src::complemento()});
+        static const RecordLayout withYear =
+            make({"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))});
+        return m_e.commitmentYear ? withYear : withComplement;
+    }
+
+    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
+
+private:
+    const WorksEdition& m_e;
+};
+
+// ---------------------------------------------------------------- goal type
+
+// ANO_RESTO: the year of a carried-over commitment, else a fixed year.
+const char* const kGoal2020Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2020') AS ANO_RESTO, B.FONCODIGO,
+       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kGoal2022Sql = R"SQL(
+SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2021') AS ANO_RESTO, B.FONCODIGO,
+       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
+  FROM DESPES A
+ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+ INNER JOIN DESFOR C ON C.CODIF = A.CODIF
+ INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
+ INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
+  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
+  LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+ WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') {ENTIDADES}
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+struct GoalEdition {
+    FileEdition file;
+    const char* sql;
+    // The court's sub-element table (the layout's edition): the width of
+    // its sub-elements and the element's catch-all sub-element.
+    int subWidth;
+    const char* catchAll;
+};
+
+// The error rows go with the commitments file's (sequence 15, "EMPENHOS").
+// clang-format off
+const YearTable<GoalEdition> kGoalEditions{QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"), {
+    {2024, 2024, {{"46. RELACIONAMENTOEMPENHOTIPOMETA", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
+    {2022, 2023, {{"44. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
+    {2021, 2021, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 3, "099"}},
+    {2020, 2020, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 2, "99"}},
+}};
+// clang-format on
+
+class GoalTypeFile : public CourtFileWriter {
+public:
+    explicit GoalTypeFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kGoalEditions.at(dm.year()).file), m_e(kGoalEditions.at(dm.year())),
+          m_subElements(QStringLiteral("ELEMENTO;SUB"))
+    {
+    }
+    static std::vector<int> years() { return kGoalEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            courtUnit(),
+            budgetUnit(),
+            {"ano do empenho", 4, Chain::plain, Src::col(QStringLiteral("ANO")), {}, NumberField},
+            commitmentNumber(),
+            {"tipo de meta", 1, Chain::plain, Src::col(QStringLiteral("TIPO_META"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
+
+    void prepare() override
+    {
+        m_subElements.load(dm().codeTablesFolder(), dm().layout().codeTables.subelementosDespesa);
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString elemento = text(row, "ELEMENTO");
+        const QString courtCode = text(row, "DESDOBRO_TCE");
+        // The court classification's sub-element (characters 11 and 12), or
+        // the commitment's own when the classification is shorter.
+        QString sub = courtCode.size() >= 11 ? courtCode.mid(10, 2) : text(row, "DESDOBRO");
+        if (m_subElements.isLoaded()
+            && !m_subElements.contains(elemento, funcoes_tce::FormataNumero(sub, m_e.subWidth))) {
+            const bool catchAll = m_subElements.contains(elemento, QString::fromLatin1(m_e.catchAll));
+            sub = QStringLiteral("099");
+            if (!catchAll)
+                out.fail(text(row, "NEMPG"),
+                         QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + QStringLiteral(" (") + sub
+                             + QStringLiteral(") ] ") + QStringLiteral("NÃO É VÁLIDO"),
+                         QStringLiteral("INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"));
+        }
+        out.set(QStringLiteral("TIPO_META"),
+                goalType(text(row, "FONCODIGO"), elemento, sub, text(row, "FILTROPADRAO")));
+        out.set(QStringLiteral("ANO"), funcoes_tce::FormataNumero(text(row, "ANO_RESTO"), 2));
+        if (courtCode.isEmpty())
+            out.fail(text(row, "CATEGORIA") + u'.' + text(row, "GRUPO") + u'.' + text(row, "MODALIDADE") + u'.' + elemento,
+                     QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
+                     QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"));
+    }
+
+private:
+    const GoalEdition& m_e;
+    CourtCodeTable m_subElements;
+};
+
+// -------------------------------------------------- liquidation to payment
+
+// The payment shares of the period, of the budget or carried over (extra
+// with account 3211...), each with the liquidation its payment entry
+// settles; ordered by the commitment number as text.
+const char* const kPayments2025Sql = R"SQL(
+SELECT DISTINCT COALESCE(B.CODLO_ANT, T.CODLO) AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
+       V.NUMSUB AS NUMSUBLQ, A.NUMSUB AS NUMSUBPG
+  FROM RATEIO_PAGAMENTO A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ INNER JOIN DESDIS C ON C.FICHA = B.FICHA
+ INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
+ INNER JOIN VIEWLIQ V ON V.PK_VIEWLIQ = S.FK_VIEWLIQ
+  LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
+ WHERE (A.VALOR > 0)
+   AND (C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const char* const kPayments2026Sql = R"SQL(
+SELECT DISTINCT COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
+       V.NUMSUB AS NUMSUBLQ, A.NUMSUB AS NUMSUBPG
+  FROM RATEIO_PAGAMENTO A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ INNER JOIN DESDIS C ON C.FICHA = B.FICHA
+ INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
+ INNER JOIN VIEWLIQ V ON V.PK_VIEWLIQ = S.FK_VIEWLIQ
+ WHERE (A.VALOR > 0)
+   AND (C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+ ORDER BY A.NEMPG)SQL";
+
+const YearTable<RelationEdition> kPaymentEditions{QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), {
+    {2026, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, kPayments2026Sql}},
+    {2025, 2025, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, kPayments2025Sql}},
+}};
+
+class PaymentsFile : public CourtFileWriter {
+public:
+    explicit PaymentsFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kPaymentEditions.at(dm.year()).file), m_e(kPaymentEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kPaymentEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            courtUnit(),
+            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))},
+            budgetUnit(),
+            commitmentNumber(),
+            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUBLQ"))},
+            {"número do pagamento", 7, Chain::number, Src::col(QStringLiteral("NUMSUBPG"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(m_e.sql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run());
+        t.bindPeriod(run());
+        return t;
+    }
+
+private:
+    const RelationEdition& m_e;
+};
+
+} // namespace
+
+void registerCommitmentRelationFiles(WriterRegistry& registry)
+{
+    registerCourtFile<NatureFile>(registry, QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"));
+    registerCourtFile<BiddingFile>(registry, QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"));
+    registerCourtFile<WorksFile>(registry, QStringLiteral("GerarRelacionamentoEmpenhoObra"));
+    registerCourtFile<GoalTypeFile>(registry, QStringLiteral("GerarRelacionamentoEmpenhoTipoMeta"));
+    registerCourtFile<PaymentsFile>(registry, QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"));
+}
+
+} // namespace registers

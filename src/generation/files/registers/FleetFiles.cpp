@@ -1,0 +1,394 @@
+// The fleet: vehicles ("Veiculos.txt"), machines ("Maquinas.txt"), their
+// owners ("ProprietarioFrota.txt") and lessors ("LocadorPrestador.txt"),
+// their situation ("SituacaoFrota.txt") and fuelling ("Abastecimento.txt").
+//
+// An item (VEICULO) is a machine when its marker is an hour meter
+// (TIPO_MARCADOR "HOR..."), a vehicle otherwise. Its entity is that of its
+// cost centre, else of its destination, else that of the client row of its
+// own database (in every layout year); the entity filter reads the cost
+// centre's or the destination's. {CADASTRO} is the registration-date
+// condition (fleetRegistrationCondition).
+
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "platform/db/Query.h"
+
+namespace registers {
+
+namespace {
+
+// Trimmed of blanks and control characters.
+QString trimmed(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString().trimmed();
+}
+
+struct FleetEdition {
+    FileEdition file;
+    // The record ends with the lessor's CPF/CNPJ (2025 on).
+    bool lessorField = false;
+};
+
+// The statement with the run's entities (on `alias`) and period; the items
+// registered within the period, or up to its end.
+SqlText fleetSource(const char* sql, const char* alias, const RunVariables& run, bool upToPeriodEnd)
+{
+    SqlText t(sql);
+    t.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(alias), run);
+    t.fill(QStringLiteral("CADASTRO"), fleetRegistrationCondition(upToPeriodEnd));
+    // The period's first day only where the statement reads it (not in the
+    // vehicles' and machines' January form).
+    t.bind(QStringLiteral("DATAFINAL"), run.dataFinal);
+    if (t.sql.contains(QLatin1String(":DATAINICIAL")))
+        t.bind(QStringLiteral("DATAINICIAL"), run.dataInicial);
+    return t;
+}
+
+// ------------------------------------------------------ vehicles, machines
+
+// Items in service at the period's end: ownership 2 leased (the lessor's
+// document), 1 owned (the entity's, else the client's).
+const char* const kVehiclesSql = R"SQL(
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.PLACA, V.ANOMOD, V.RENAVAM, V.VINCULO_TCE,
+       CASE WHEN V.VINCULO = 'LOCADO' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN V.VINCULO = 'LOCADO' THEN D.INSMF ELSE COALESCE(E.CGC, CADCLI.CGC) END AS CPFCNPJ
+  FROM VEICULO V
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE NOT (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')
+   AND (COALESCE(V.BAIXADO, 'N') = 'N' OR (COALESCE(V.BAIXADO, 'N') = 'S' AND V.DTBAIXA > :DATAFINAL))
+       {ENTIDADES}{CADASTRO})SQL";
+
+const char* const kMachinesSql = R"SQL(
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.SEQUENCIA, V.ANO, V.MODELO,
+       CASE WHEN V.VINCULO = 'LOCADO' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN V.VINCULO = 'LOCADO' THEN D.INSMF ELSE COALESCE(E.CGC, CADCLI.CGC) END AS CPFCNPJ
+  FROM VEICULO V
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')
+   AND (COALESCE(V.BAIXADO, 'N') = 'N' OR (COALESCE(V.BAIXADO, 'N') = 'S' AND V.DTBAIXA > :DATAFINAL))
+       {ENTIDADES}{CADASTRO})SQL";
+
+const YearTable<FleetEdition> kVehicleEditions{QStringLiteral("GerarVeiculos"), {
+    {2025, 2026, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
+    {2024, 2024, {{"50. VEICULOS", 50, "FROTA"}, false}},
+}};
+
+const YearTable<FleetEdition> kMachineEditions{QStringLiteral("GerarMaquinas"), {
+    {2025, 2026, {{"53. MAQUINAS", 53, "MAQUINAS"}, true}},
+    {2024, 2024, {{"51. MAQUINAS", 51, "MAQUINAS"}, false}},
+}};
+
+// A vehicle or a machine: its statement, the record's fields before the
+// lessor's, the identifier of its error rows and its checks.
+struct FleetItemKind {
+    const YearTable<FleetEdition>& editions;
+    const char* sql;
+    std::vector<RecordField> (*fields)();
+    const char* id;
+    bool checksRenavam;
+    const char* solution;
+};
+
+std::vector<RecordField> vehicleFields()
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+        {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD"))},
+        {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM"))},
+        {"modelo TCE", 6, Chain::number, Src::col(QStringLiteral("VINCULO_TCE"))},
+        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+    };
+}
+
+std::vector<RecordField> machineFields()
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA"))},
+        {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO"))},
+        {"modelo", 50, Chain::plain, Src::col(QStringLiteral("MODELO"))},
+        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+    };
+}
+
+// The solutions' quotes are as the host suite's other messages have them.
+const FleetItemKind kVehicles{kVehicleEditions, kVehiclesSql, vehicleFields, "PLACA", true,
+                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\""};
+const FleetItemKind kMachines{kMachineEditions, kMachinesSql, machineFields, "SEQUENCIA", false,
+                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas"};
+
+class FleetItemsFile : public CourtFileWriter {
+public:
+    FleetItemsFile(GeneratorDataModule& dm, const FleetItemKind& kind)
+        : CourtFileWriter(dm, kind.editions.at(dm.year()).file), m_kind(kind)
+    {
+        std::vector<RecordField> fields = kind.fields();
+        // From 2025 the lessor's document again: zeros for an owned item.
+        if (kind.editions.at(dm.year()).lessorField)
+            fields.push_back({"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR"))});
+        m_record = RecordLayout(std::move(fields));
+    }
+
+    const RecordLayout& record() const override { return m_record; }
+
+    SqlText recordSource() const override
+    {
+        return fleetSource(m_kind.sql, "E", run(), startsInJanuary(run()));
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const bool leased = trimmed(row, "TIPOFROTA") == QLatin1String("2");
+        out.set(QStringLiteral("LOCADOR"), leased ? row.value(QStringLiteral("CPFCNPJ")) : DbValue("0"));
+        const QString id = row.value(QString::fromLatin1(m_kind.id)).asString();
+        const QString solution = QString::fromUtf8(m_kind.solution);
+        if (m_kind.checksRenavam && trimmed(row, "RENAVAM").isEmpty())
+            out.fail(id, QStringLiteral("RENAVAM NÃO INFORMADO "), solution);
+        if (leased && trimmed(row, "CPFCNPJ").isEmpty())
+            out.fail(id, QStringLiteral("LOCADOR NÃO INFORMADO "), solution);
+    }
+
+private:
+    const FleetItemKind& m_kind;
+    RecordLayout m_record;
+};
+
+class VehiclesFile : public FleetItemsFile {
+public:
+    explicit VehiclesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kVehicles) {}
+    static std::vector<int> years() { return kVehicleEditions.years(); }
+};
+
+class MachinesFile : public FleetItemsFile {
+public:
+    explicit MachinesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kMachines) {}
+    static std::vector<int> years() { return kMachineEditions.years(); }
+};
+
+// ---------------------------------------------------------- owners, lessors
+
+// The entities with an item in one of their cost centres, every period.
+const char* const kOwnersSql = R"SQL(
+SELECT E.EMPRESA, E.CGC, E.NOME
+  FROM TABEMPRESA E
+ WHERE E.EMPRESA IN (SELECT C.EMPRESA FROM CENTROCUSTO C WHERE C.FK_VEICULO IS NOT NULL) {ENTIDADES})SQL";
+
+// One row per leased item whose lessor is a registered supplier.
+const char* const kLessorsSql = R"SQL(
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, D.INSMF, D.NOME
+  FROM VEICULO V
+ INNER JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE V.VINCULO = 'LOCADO' {ENTIDADES}{CADASTRO})SQL";
+
+const YearTable<FileEdition> kOwnerEditions{QStringLiteral("GerarProprietarioFrota"), {
+    {2025, 2026, {"50. PROPRIETARIOFROTA"}},
+    {2024, 2024, {"54. PROPRIETARIOFROTA"}},
+}};
+
+const YearTable<FileEdition> kLessorEditions{QStringLiteral("GerarLocadorPrestador"), {
+    {2025, 2026, {"51. LOCADORPRESTADOR"}},
+    {2024, 2024, {"55. LOCADORPRESTADOR"}},
+}};
+
+RecordLayout personRecord(const char* document)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+        {"CPF/CNPJ", 14, Chain::number, Src::col(QString::fromLatin1(document))},
+        {"nome", 80, Chain::plain, Src::col(QStringLiteral("NOME"))},
+    };
+}
+
+class OwnersFile : public CourtFileWriter {
+public:
+    explicit OwnersFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kOwnerEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kOwnerEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r = personRecord("CGC");
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kOwnersSql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
+        return t;
+    }
+};
+
+class LessorsFile : public CourtFileWriter {
+public:
+    explicit LessorsFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kLessorEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kLessorEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r = personRecord("INSMF");
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        return fleetSource(kLessorsSql, "E", run(), startsInJanuary(run()));
+    }
+};
+
+// ---------------------------------------------------------------- situation
+
+// 1 in service and active, 2 in service and inactive (INATIVO 3), 3 written
+// off within the period (with its date). Kind 2 a machine (its sequence as
+// identifier), 1 a vehicle (its plate).
+const char* const kSituationSql = R"SQL(
+WITH TEMP AS (
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, CAST(NULL AS DATE) AS DATASITUACAO, 1 AS SITUACAO,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
+  FROM VEICULO V
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE (COALESCE(V.BAIXADO, 'N') = 'N' OR (COALESCE(V.BAIXADO, 'N') = 'S' AND V.DTBAIXA > :DATAFINAL))
+   AND V.INATIVO <> 3 {ENTIDADES}{CADASTRO}
+UNION
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, CAST(NULL AS DATE) AS DATASITUACAO, 2 AS SITUACAO,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
+  FROM VEICULO V
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE (COALESCE(V.BAIXADO, 'N') = 'N' OR (COALESCE(V.BAIXADO, 'N') = 'S' AND V.DTBAIXA > :DATAFINAL))
+   AND V.INATIVO = 3 {ENTIDADES}{CADASTRO}
+UNION
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.DTBAIXA AS DATASITUACAO, 3 AS SITUACAO,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
+  FROM VEICULO V
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA <= :DATAFINAL
+   AND COALESCE(V.BAIXADO, 'N') <> 'N' {ENTIDADES}{CADASTRO})
+SELECT DISTINCT EMPRESA, DATASITUACAO, SITUACAO, TIPOFROTA, PLACA FROM TEMP)SQL";
+
+const YearTable<FileEdition> kSituationEditions{QStringLiteral("GerarSituacaoFrota"), {
+    {2024, 2026, {"52. SITUACAOFROTA"}},
+}};
+
+class SituationFile : public CourtFileWriter {
+public:
+    explicit SituationFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kSituationEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kSituationEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"data da situação", 8, Chain::date, Src::col(QStringLiteral("DATASITUACAO"))},
+            {"situação", 1, Chain::number, Src::col(QStringLiteral("SITUACAO"))},
+            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        return fleetSource(kSituationSql, "E", run(), startsInJanuary(run()));
+    }
+};
+
+// ----------------------------------------------------------------- fuelling
+
+// Every item in service or written off within the period, with the
+// quantity issued in the period to the cost centres of its plate; fuel 1
+// petrol (G), 2 diesel (D), 3 ethanol (E), 4 any other.
+const char* const kFuellingSql = R"SQL(
+SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
+       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA,
+       CASE WHEN E.TIPOCOMB = 'D' THEN '2' WHEN E.TIPOCOMB = 'G' THEN '1' WHEN E.TIPOCOMB = 'E' THEN '3'
+            ELSE '4' END AS TIPOCOMB,
+       (SELECT COALESCE(SUM(I.QUAN2), 0)
+          FROM ICADREQ I
+         INNER JOIN REQUI R ON R.PK_REQUI = I.FK_REQUI
+         INNER JOIN CENTROCUSTO CC ON CC.PK_CENTROCUSTO = R.FK_CENTROCUSTO
+         WHERE (R.SAID = 'S') AND (R.DTPAG BETWEEN :DATAINICIAL AND :DATAFINAL)
+           AND CC.PLACA = V.PLACA) AS QUANTIDADE
+  FROM VEICULO V
+  LEFT JOIN CADEST E ON E.CADPRO = V.CADPRO
+  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
+  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
+  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
+  LEFT JOIN TABEMPRESA X ON X.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
+  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
+ WHERE ((V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA <= :DATAFINAL AND COALESCE(V.BAIXADO, 'N') <> 'N')
+        OR (COALESCE(V.BAIXADO, 'N') = 'N')) {ENTIDADES}{CADASTRO})SQL";
+
+const YearTable<FileEdition> kFuellingEditions{QStringLiteral("GerarAbastecimento"), {
+    {2025, 2026, {"55. ABASTECIMENTO"}},
+    {2024, 2024, {"53. ABASTECIMENTO"}},
+}};
+
+class FuellingFile : public CourtFileWriter {
+public:
+    explicit FuellingFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kFuellingEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kFuellingEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"exercício", 4, Chain::plain, Src::exercicio()},
+            {"mês", 2, Chain::plain, periodMonth()},
+            {"quantidade", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},
+            {"tipo de combustível", 1, Chain::number, Src::col(QStringLiteral("TIPOCOMB"))},
+            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
+            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+        };
+        return r;
+    }
+
+    // Every item registered up to the period's end, whatever the month.
+    SqlText recordSource() const override { return fleetSource(kFuellingSql, "X", run(), true); }
+};
+
+} // namespace
+
+void registerFleetFiles(WriterRegistry& registry)
+{
+    registerCourtFile<VehiclesFile>(registry, QStringLiteral("GerarVeiculos"));
+    registerCourtFile<MachinesFile>(registry, QStringLiteral("GerarMaquinas"));
+    registerCourtFile<OwnersFile>(registry, QStringLiteral("GerarProprietarioFrota"));
+    registerCourtFile<LessorsFile>(registry, QStringLiteral("GerarLocadorPrestador"));
+    registerCourtFile<SituationFile>(registry, QStringLiteral("GerarSituacaoFrota"));
+    registerCourtFile<FuellingFile>(registry, QStringLiteral("GerarAbastecimento"));
+}
+
+} // namespace registers

@@ -1,0 +1,171 @@
+// The payroll grouping code of each liquidation
+// ("RelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento.txt") and the
+// grouping codes themselves ("CodigoAgrupamentoFolhaPagamento.txt", 2020
+// and 2021). A code is sent as the period's prefix (payrollPrefix) and the
+// last eight characters of the code registered.
+
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "platform/db/Query.h"
+
+namespace registers {
+
+namespace {
+
+QString prefixedCode(const RunVariables& run, const Query& row)
+{
+    return payrollPrefix(run.wIndicePeriodo) + row.value(QStringLiteral("CODIGO")).asString();
+}
+
+// The liquidations of the period with a grouping code, of the budget's
+// commitments (not carried over).
+const char* const kLiquidations2020Sql = R"SQL(
+SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, E.CODLO AS UNIDADE,
+       C.COD_TCE AS CATEC
+  FROM VIEWLIQ A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ INNER JOIN TABCATEC C ON C.CATEC = B.CATEC
+ INNER JOIN DESDIS D ON D.FICHA = B.FICHA
+  LEFT JOIN TABUNIDADE E ON E.CODLO = D.CODLO
+ WHERE (A.TCMCE_TIPOFOLHA IS NOT NULL)
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+   AND (D.EXTRA = 'N') AND (NOT D.BALCO LIKE '3211%' OR D.BALCO IS NULL)
+   AND (A.VADEM > 0) {ENTIDADES})SQL";
+
+// 2025: an empty code is no code.
+const char* const kLiquidations2025Sql = R"SQL(
+SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, E.CODLO AS UNIDADE,
+       C.COD_TCE AS CATEC
+  FROM VIEWLIQ A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ INNER JOIN TABCATEC C ON C.CATEC = B.CATEC
+ INNER JOIN DESDIS D ON D.FICHA = B.FICHA
+  LEFT JOIN TABUNIDADE E ON E.CODLO = D.CODLO
+ WHERE (COALESCE(A.TCMCE_TIPOFOLHA, '') <> '')
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+   AND (D.EXTRA = 'N') AND (NOT D.BALCO LIKE '3211%' OR D.BALCO IS NULL)
+   AND (A.VADEM > 0) {ENTIDADES})SQL";
+
+// 2026: the appropriation's own budget unit.
+const char* const kLiquidations2026Sql = R"SQL(
+SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, D.CODLO AS UNIDADE,
+       C.COD_TCE AS CATEC
+  FROM VIEWLIQ A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ INNER JOIN TABCATEC C ON C.CATEC = B.CATEC
+ INNER JOIN DESDIS D ON D.FICHA = B.FICHA
+ WHERE (COALESCE(A.TCMCE_TIPOFOLHA, '') <> '')
+   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+   AND (D.EXTRA = 'N') AND (D.BALCO NOT LIKE '3211%' OR D.BALCO IS NULL)
+   AND (A.VADEM > 0) {ENTIDADES})SQL";
+
+struct LiquidationEdition {
+    FileEdition file;
+    const char* sql;
+};
+
+// The status list shows the file's name with ".TXT".
+constexpr const char* kRelationCaption = "RelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento.TXT";
+// clang-format off
+const YearTable<LiquidationEdition> kLiquidationEditions{QStringLiteral("GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento"), {
+    {2026, 2026, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2026Sql}},
+    {2025, 2025, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2025Sql}},
+    {2024, 2024, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
+    {2022, 2023, {{"42. RELACIONAMENTO LIQUIDACAO AGRUP FOLHA PAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
+    {2020, 2021, {{"41. RELACIONAMENTO LIQUIDACAO AGRUP FOLHA PAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
+}};
+// clang-format on
+
+class LiquidationCodesFile : public CourtFileWriter {
+public:
+    explicit LiquidationCodesFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kLiquidationEditions.at(dm.year()).file), m_e(kLiquidationEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kLiquidationEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+            {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG"))},
+            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUB"))},
+            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO"))},
+            {"complemento", 6, Chain::plain, Src::complemento()},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(m_e.sql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("D"), run());
+        t.bindPeriod(run());
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        out.set(QStringLiteral("CODIGO_AGRUPAMENTO"),
+                payrollGroupingCode(row.value(QStringLiteral("CATEC")).asString(), prefixedCode(run(), row)));
+    }
+
+private:
+    const LiquidationEdition& m_e;
+};
+
+// The codes registered from the period's first day on.
+const char* const kCodesSql = R"SQL(
+SELECT DISTINCT RIGHT(F.CODIGO, 8) AS CODIGO, F.DESCRICAO
+  FROM ZUDAZ_TIPOFOLHA F
+ WHERE (F.DATACAD >= :DATAINICIAL))SQL";
+
+const YearTable<FileEdition> kCodeEditions{QStringLiteral("GerarCodigoAgrupamentoFolhaPagamento"), {
+    {2020, 2021, {"35. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO "}},
+}};
+
+class GroupingCodesFile : public CourtFileWriter {
+public:
+    explicit GroupingCodesFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kCodeEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kCodeEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::number, Src::fn([](const RecordContext& ctx) {
+                 return DbValue(ctx.vars ? ctx.vars->wUnidadeGestora : QString());
+             })},
+            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO"))},
+            {"descrição", 80, Chain::text, Src::col(QStringLiteral("DESCRICAO"))},
+            {"complemento", 6, Chain::plain, Src::complemento()},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kCodesSql);
+        t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        out.set(QStringLiteral("CODIGO_AGRUPAMENTO"), prefixedCode(run(), row));
+    }
+};
+
+} // namespace
+
+void registerPayrollFiles(WriterRegistry& registry)
+{
+    registerCourtFile<LiquidationCodesFile>(registry,
+                                            QStringLiteral("GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento"));
+    registerCourtFile<GroupingCodesFile>(registry, QStringLiteral("GerarCodigoAgrupamentoFolhaPagamento"));
+}
+
+} // namespace registers

@@ -1,0 +1,130 @@
+// Pharmacies ("Farmacia.txt") and their stock ("EstoqueFarmacia.txt"): the
+// cost centres that issue medicines (stock items of the court's accounts
+// 1156105... in and 3311108... out).
+
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "platform/db/Query.h"
+
+namespace registers {
+
+namespace {
+
+struct PharmacyEdition {
+    FileEdition file;
+};
+
+const YearTable<PharmacyEdition> kPharmacyEditions{QStringLiteral("GerarFarmacia"), {
+    {2025, 2026, {{"56. FARMACIA", 56, "FARMACIA"}}},
+    {2024, 2024, {{"57. FARMACIA", 46, "FARMÁCIA"}}},
+}};
+
+// The pharmacies with the entity's address and their pharmacist.
+const char* const kPharmaciesSql = R"SQL(
+SELECT C.EMPRESA, C.CODCCUSTO, C.DESCR, T.ENDERECO, C.RESPONSA, C.RESPONSA_CPF, C.RESPONSA_DOC
+  FROM CENTROCUSTO C
+ INNER JOIN TABEMPRESA T ON T.EMPRESA = C.EMPRESA
+ WHERE C.PK_CENTROCUSTO IN (SELECT R.FK_CENTROCUSTO
+                              FROM REQUI R
+                             INNER JOIN ICADREQ I ON I.FK_REQUI = R.PK_REQUI
+                             INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO
+                             WHERE E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%') {ENTIDADES})SQL";
+
+class PharmaciesFile : public CourtFileWriter {
+public:
+    explicit PharmaciesFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kPharmacyEditions.at(dm.year()).file) {}
+    static std::vector<int> years() { return kPharmacyEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO"))},
+            {"nome da farmácia", 60, Chain::plain, Src::col(QStringLiteral("DESCR"))},
+            {"endereço", 120, Chain::plain, Src::col(QStringLiteral("ENDERECO"))},
+            {"farmacêutico responsável", 120, Chain::plain, Src::col(QStringLiteral("RESPONSA"))},
+            {"CPF do responsável", 11, Chain::number, Src::col(QStringLiteral("RESPONSA_CPF"))},
+            {"CRF do responsável", 10, Chain::number, Src::col(QStringLiteral("RESPONSA_DOC"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kPharmaciesSql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("T"), run());
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString entity = row.value(QStringLiteral("EMPRESA")).asString();
+        const QString solution = QStringLiteral("INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Farmácias\"");
+        if (row.value(QStringLiteral("RESPONSA_CPF")).asString().trimmed().isEmpty())
+            out.fail(entity, QStringLiteral("CPF DO RESPONSAVEL NÃO INFORMADO "), solution);
+        if (row.value(QStringLiteral("RESPONSA_DOC")).asString().trimmed().isEmpty())
+            out.fail(entity, QStringLiteral("CRF DO RESPONSAVEL NÃO INFORMADO "), solution);
+    }
+};
+
+const YearTable<FileEdition> kStockEditions{QStringLiteral("GerarEstoqueFarmacia"), {
+    {2025, 2026, {"57. ESTOQUE FARMACIA"}},
+    {2024, 2024, {"56. ESTOQUE FARMACIA"}},
+}};
+
+// Each medicine's balance in each pharmacy at the period's end: what came
+// in less what went out, every movement up to that day.
+const char* const kStockSql = R"SQL(
+SELECT C.EMPRESA, C.CODCCUSTO, E.CODBARRA, E.DISC1, E.UNID1,
+       SUM(COALESCE(I.QUAN1 - I.QUAN2, 0)) AS QUANTIDADE
+  FROM ICADREQ I
+ INNER JOIN REQUI R ON R.PK_REQUI = I.FK_REQUI
+ INNER JOIN CENTROCUSTO C ON C.PK_CENTROCUSTO = R.FK_CENTROCUSTO
+ INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO
+ INNER JOIN TABEMPRESA T ON T.EMPRESA = C.EMPRESA
+ WHERE (R.DTPAG <= :DATAFINAL)
+   AND (E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%') {ENTIDADES}
+ GROUP BY 1, 2, 3, 4, 5)SQL";
+
+class StockFile : public CourtFileWriter {
+public:
+    explicit StockFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kStockEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kStockEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        // A negative balance is written without its sign (the court's field
+        // has none).
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"mês", 2, Chain::plain, periodMonth()},
+            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO"))},
+            {"código de barras", 14, Chain::number, Src::col(QStringLiteral("CODBARRA"))},
+            {"descrição", 60, Chain::plain, Src::col(QStringLiteral("DISC1"))},
+            {"unidade", 10, Chain::plain, Src::col(QStringLiteral("UNID1"))},
+            {"saldo", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kStockSql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("T"), run());
+        t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+        return t;
+    }
+};
+
+} // namespace
+
+void registerPharmacyFiles(WriterRegistry& registry)
+{
+    registerCourtFile<PharmaciesFile>(registry, QStringLiteral("GerarFarmacia"));
+    registerCourtFile<StockFile>(registry, QStringLiteral("GerarEstoqueFarmacia"));
+}
+
+} // namespace registers

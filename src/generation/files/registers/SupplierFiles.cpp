@@ -1,0 +1,277 @@
+// Suppliers ("Fornecedores.txt"), orderers ("Ordenador.txt") and the SIAFIC
+// responsible ("ResponsavelSiafic.txt").
+
+#include "generation/CourtFileWriter.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/registers/RegisterFiles.h"
+#include "generation/files/registers/RegisterRules.h"
+#include "generation/files/registers/SiaficSupplier.h"
+#include "platform/db/Query.h"
+#include "shell/Funcoes.h"
+
+namespace registers {
+
+namespace {
+
+QString text(const Query& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).asString();
+}
+
+// ------------------------------------------------------------ suppliers
+
+struct SupplierEdition {
+    FileEdition file;
+    // Only the suppliers with a movement of the court unit's entities
+    // (commitment or revenue entry of the day, any extra-budget entry,
+    // contract or agreement).
+    bool movements;
+    const char* invalidDocument;
+    const char* invalidName;
+    const char* invalidKind;
+    const char* solution;
+};
+
+// clang-format off
+const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarFornecedores"), {
+    {2025, 2026, {{"35. FORNECEDORES", 35, "FORNECEDORES"}, true,
+                  "CPF/CNPJ DO FORNECEDOR INVÁLIDO", "NOME DO FORNECEDOR INVÁLIDO", "TIPO DO FORNECEDOR INVÁLIDO",
+                  "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
+    {2024, 2024, {{"35. FORNECEDORES", 42, "FORNECEDORES"}, true,
+                  "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
+                  "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
+    {2023, 2023, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, true,
+                  "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
+                  "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
+    {2020, 2022, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, false,
+                  "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
+                  "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
+}};
+// clang-format on
+
+// The suppliers registered on the period's first day (or, without a
+// registration date, inserted on it); a period starting on 2 January sends
+// every one registered up to that day.
+const char* const kSuppliersSql = R"SQL(
+SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
+  FROM DESFOR F
+ WHERE COALESCE(F.DTCAD, F.DT_INSERIR) {ATE} :DATAINICIAL {MOVIMENTO})SQL";
+
+// Each movement kind tested on its own for the supplier (an IN list over
+// their union would be read whole for every supplier).
+const char* const kSupplierMovementsSql = R"SQL(
+   AND (EXISTS (SELECT 1 FROM DESPES P JOIN DESDIS D ON D.PK_DESDIS = P.FK_DESDIS
+                 WHERE P.CODIF = F.CODIF AND P.DATAE {ATE} :DATAINICIAL {ENTIDADES_D})
+        OR EXISTS (SELECT 1 FROM RECEIT R JOIN RECDIS RD ON RD.PK_RECDIS = R.FK_FICHA
+                    WHERE R.CODIF = F.CODIF AND R.DTLAN {ATE} :DATAINICIAL {ENTIDADES_RD})
+        OR EXISTS (SELECT 1 FROM EXTRA X WHERE X.CODIF = F.CODIF {ENTIDADES_X})
+        OR EXISTS (SELECT 1 FROM CONTRATOS C WHERE C.CODIF = F.CODIF {ENTIDADES_C})
+        OR EXISTS (SELECT 1 FROM CADCONV V WHERE V.CODIF = F.CODIF {ENTIDADES_V})))SQL";
+
+// The court unit of the run: that of its first entity (all the entities of
+// a run share it), or the court unit typed in the window.
+DbValue courtUnitOfTheRun(const RecordContext& ctx)
+{
+    const qint64 entity = ctx.vars && !ctx.vars->empresas.empty() ? ctx.vars->empresas.front() : -1;
+    return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(entity) : QString());
+}
+
+class SuppliersFile : public CourtFileWriter {
+public:
+    explicit SuppliersFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kSupplierEditions.at(dm.year()).file), m_e(kSupplierEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kSupplierEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::fn(courtUnitOfTheRun)},
+            {"CPF/CNPJ do fornecedor", 14, Chain::number, Src::col(QStringLiteral("DOCUMENTO"))},
+            {"nome do fornecedor", 80, Chain::text, Src::col(QStringLiteral("NOME"))},
+            {"tipo de pessoa", 1, Chain::plain, Src::col(QStringLiteral("TIPOPESSOA"))},
+            {"complemento", 6, Chain::plain, Src::complemento()},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        const QDate first = run().dataInicial;
+        const QString upTo = first.day() == 2 && first.month() == 1 ? QStringLiteral("<=") : QStringLiteral("=");
+        SqlText t(kSuppliersSql);
+        if (m_e.movements) {
+            t.fill(QStringLiteral("MOVIMENTO"), QString::fromUtf8(kSupplierMovementsSql));
+            const struct {
+                const char* slot;
+                const char* alias;
+            } lists[] = {{"ENTIDADES_D", "D"}, {"ENTIDADES_RD", "RD"}, {"ENTIDADES_X", "X"},
+                         {"ENTIDADES_C", "C"}, {"ENTIDADES_V", "V"}};
+            for (const auto& l : lists)
+                t.fill(QString::fromLatin1(l.slot),
+                       entityListCondition(QString::fromLatin1(l.alias), run().empresas, t.params));
+        } else {
+            t.fill(QStringLiteral("MOVIMENTO"), QString());
+        }
+        t.fill(QStringLiteral("ATE"), upTo);
+        t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString insmf = text(row, "INSMF");
+        const QString codif = text(row, "CODIF");
+        const QString kind = supplierKind(insmf);
+        out.set(QStringLiteral("DOCUMENTO"), funcoes_tce::LimpaTexto(insmf).isEmpty() ? codif : insmf);
+        out.set(QStringLiteral("TIPOPESSOA"), kind);
+
+        const QString document = QString::fromUtf8(m_e.invalidDocument);
+        const QString solution = QString::fromUtf8(m_e.solution);
+        bool hasDigit = false;
+        for (const QChar c : insmf)
+            hasDigit = hasDigit || c.isDigit();
+        if (!hasDigit)
+            out.fail(codif, document, solution);
+        else if (EmBranco(text(row, "NOME")))
+            out.fail(codif, QString::fromUtf8(m_e.invalidName), solution);
+        else if (insmf.size() < 14)
+            out.fail(codif, document, solution);
+        if (kind.trimmed().isEmpty())
+            out.fail(codif, QString::fromUtf8(m_e.invalidKind), solution);
+    }
+
+private:
+    const SupplierEdition& m_e;
+};
+
+// ------------------------------------------------------------- orderers
+
+const YearTable<FileEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"), {
+    {2024, 2026, {"36. ORDENADORES "}},
+    {2020, 2023, {"34. ORDENADORES "}},
+}};
+
+// The orderers whose term covers the whole period.
+const char* const kOrderersSql = R"SQL(
+SELECT DISTINCT E.CODAUDESP, O.CODIGO, O.NOME
+  FROM ZUDAZ_ORDENADOR O
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = O.UNIDADE
+ WHERE (:DATAINICIAL >= O.DTPRESTACAO AND O.DTPRESTACAO_FIM >= :DATAFINAL) {ENTIDADES})SQL";
+
+class OrderersFile : public CourtFileWriter {
+public:
+    explicit OrderersFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kOrdererEditions.at(dm.year())) {}
+    static std::vector<int> years() { return kOrdererEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))},
+            {"CPF do ordenador", 11, Chain::number, Src::col(QStringLiteral("CODIGO"))},
+            {"nome do ordenador", 50, Chain::text, Src::col(QStringLiteral("NOME"))},
+            {"complemento", 6, Chain::plain, Src::complemento()},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kOrderersSql);
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
+        t.bindPeriod(run());
+        return t;
+    }
+};
+
+// ------------------------------------------------------ SIAFIC responsible
+
+struct SiaficEdition {
+    FileEdition file;
+    const char* missing;
+    const char* solution;
+};
+
+const YearTable<SiaficEdition> kSiaficEditions{QStringLiteral("GerarResponsavelSiafic"), {
+    {2025, 2026, {{"48. RESPONSAVELSIAFIC", 48, "RESPONSAVELSIAFIC"}, "RESPONSáVEL NÃO INFORMADO ",
+                  "INFORME NESTE MÓDULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
+    {2024, 2024, {{"48. RESPONSAVELSIAFIC", 46, "RESPONSAVEL SIAFIC"}, "RESPONSAVEL NÃO INFORMADO ",
+                  "INFORME NESTE MODULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
+    {2023, 2023, {{"46. RESPONSAVEL SIAFIC", 46, "RESPONSAVEL SIAFIC"}, "RESPONSAVEL NÃO INFORMADO ",
+                  "INFORME NESTE MODULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
+}};
+
+// The entity typed in the window and its responsible persons (one row with
+// no person when it has none).
+const char* const kSiaficSql = R"SQL(
+SELECT E.EMPRESA, R.CPF, R.NOME, R.EMAIL, R.FONE
+  FROM TABEMPRESA E
+  LEFT JOIN ZUDAZ_RESPONSAVEL R ON R.EMPRESA = E.EMPRESA
+ WHERE E.EMPRESA = :EMPRESA)SQL";
+
+class SiaficResponsibleFile : public CourtFileWriter {
+public:
+    explicit SiaficResponsibleFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kSiaficEditions.at(dm.year()).file), m_e(kSiaficEditions.at(dm.year())),
+          m_supplier(siaficSupplier())
+    {
+    }
+    static std::vector<int> years() { return kSiaficEditions.years(); }
+
+    const RecordLayout& record() const override
+    {
+        static const RecordLayout r{
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"CNPJ do fornecedor do software", 14, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_CNPJ"))},
+            {"razão social do fornecedor", 80, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_NOME"))},
+            {"telefone do fornecedor", 11, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_FONE"))},
+            {"e-mail do fornecedor", 30, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_EMAIL"))},
+            {"nome do produto", 30, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_PRODUTO"))},
+            {"CPF do responsável", 11, Chain::number, Src::col(QStringLiteral("CPF"))},
+            {"nome do responsável", 60, Chain::plain, Src::col(QStringLiteral("NOME"))},
+            {"e-mail do responsável", 30, Chain::plain, Src::col(QStringLiteral("EMAIL"))},
+            {"telefone do responsável", 11, Chain::number, Src::col(QStringLiteral("FONE"))},
+        };
+        return r;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText t(kSiaficSql);
+        // The code is typed in the window: one that is not a number matches
+        // no entity.
+        bool ok = false;
+        const qint64 entity = run().wEmpresa.trimmed().toLongLong(&ok);
+        t.bind(QStringLiteral("EMPRESA"), ok ? DbValue(entity) : DbValue());
+        return t;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        out.set(QStringLiteral("FORNECEDOR_CNPJ"), m_supplier.cnpj);
+        out.set(QStringLiteral("FORNECEDOR_NOME"), m_supplier.name);
+        out.set(QStringLiteral("FORNECEDOR_FONE"), m_supplier.phone);
+        out.set(QStringLiteral("FORNECEDOR_EMAIL"), m_supplier.email);
+        out.set(QStringLiteral("FORNECEDOR_PRODUTO"), m_supplier.product);
+        if (EmBranco(text(row, "CPF")))
+            out.fail(text(row, "EMPRESA"), QString::fromUtf8(m_e.missing), QString::fromUtf8(m_e.solution));
+    }
+
+private:
+    const SiaficEdition& m_e;
+    SiaficSupplier m_supplier;
+};
+
+} // namespace
+
+void registerSupplierFiles(WriterRegistry& registry)
+{
+    registerCourtFile<SuppliersFile>(registry, QStringLiteral("GerarFornecedores"));
+    registerCourtFile<OrderersFile>(registry, QStringLiteral("GerarOrdenador"));
+    registerCourtFile<SiaficResponsibleFile>(registry, QStringLiteral("GerarResponsavelSiafic"));
+}
+
+} // namespace registers

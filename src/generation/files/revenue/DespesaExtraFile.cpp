@@ -1,0 +1,437 @@
+// "DespesaExtra.txt": the extra-budget payments of the period, one record
+// per payment share (2020 and 2021: per sub-item), with the court's code of
+// the expense and, from 2022, the revenue entry whose retention it pays
+// over. Allocations not related to the court's codes are reported before;
+// up to 2022 they make the file be given up.
+
+#include "generation/files/revenue/RevenueWriters.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/CourtCodeTable.h"
+#include "generation/files/revenue/RevenueRules.h"
+#include "platform/db/Query.h"
+
+namespace revenue {
+namespace {
+
+// The plan account of a payment: a deposit returned (3211) takes it from
+// the commitment's credit account, any other from the allocation.
+#define ZOBE_DE_PLAN_ACCOUNT                                                                          \
+    "       CASE WHEN substring(DESDIS.BALCO from 1 for 4) = '3211' THEN\n"                           \
+    "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = 91 and D.PRECATORIO = 'E' THEN "   \
+    "'113510800'\n"                                                                                   \
+    "                   WHEN D.BALCO_DEBITO like '1156%' THEN '213110101'\n"                          \
+    "                   WHEN D.BALCO_CREDITO not like '2%' THEN '213110101'\n"                        \
+    "                   WHEN D.BALCO_CREDITO in ('211110102', '211110103') THEN '211110101'\n"        \
+    "                   ELSE D.BALCO_CREDITO END\n"                                                   \
+    "            ELSE coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE) END AS BALCO_TCE,\n"
+
+// The revenue entry whose retention the share pays over, and its year.
+#define ZOBE_DE_RELATED_REVENUE                                                                       \
+    "       coalesce(sr.receit, dr.receit_ant) AS NumReceita,\n"                                      \
+    "       CASE WHEN sr.codretencao is not null THEN (select cast(cadcli.mexer as integer)-1 from "  \
+    "cadcli)\n"                                                                                       \
+    "            ELSE (select cast(cadcli.mexer as integer) from cadcli) END AS AnoReceita,\n"
+
+const char* const kSql2026 =
+    "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
+    "       substring(COALESCE(d.fonte_stn,desdis.fonte_stn) from 1 for 1) AS FONINDUSO,\n"
+    "       substring(COALESCE(d.fonte_stn,desdis.fonte_stn) from 3 for 3) AS FONGRUPO,\n"
+    "       COALESCE(D.COMPFR_STN,DESDIS.COMPFR_STN,0) AS FONCODIGO,\n"
+    "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
+    "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
+    "       RP.VALOR\n"
+    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
+    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    " INNER JOIN DESCON_DETALHE LL ON LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD\n"
+    "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
+    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    "   AND A.VAPAG > 0\n"
+    "   AND DESDIS.EXTRA = 'S'\n"
+    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   AND DESDIS.BALCO NOT LIKE '3237%'\n"
+    "   {ENTIDADES}";
+
+// The source of funds of the allocation from the suite's tables.
+#define ZOBE_DE_SOURCE_OF_FUNDS                                                                       \
+    "       coalesce(FONINDUSO.FONINDUSO,'1') AS foninduso,\n"                                        \
+    "       coalesce(FONGRUPO.FONGRUPO,'869') AS fongrupo,\n"                                         \
+    "       COALESCE(FONCODIGO.FONCODIGO,'0000') AS FONCODIGO,\n"
+#define ZOBE_DE_SOURCE_OF_FUNDS_JOINS                                                                 \
+    "  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = DESDIS.FONINDUSO\n"                               \
+    "  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESDIS.FONGRUPO\n"                                   \
+    "  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = DESDIS.FONCODIGO\n"
+
+// 2023 to 2025 ({DETALHE}: how the bank account's detail is found).
+const char* const kSql2023 =
+    "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
+    ZOBE_DE_SOURCE_OF_FUNDS
+    "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
+    "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       RP.VALOR\n"
+    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    ZOBE_DE_SOURCE_OF_FUNDS_JOINS
+    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
+    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    " INNER JOIN DESCON_DETALHE LL ON {DETALHE}\n"
+    "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
+    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    "   AND A.VAPAG > 0\n"
+    "   AND A.FICHA > 7999\n"
+    "   AND DESDIS.EXTRA = 'S'\n"
+    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   {ENTIDADES}";
+
+// 2022: numbered by the retention paid over (from 9000000), the account
+// type by the bank account's own plan account.
+const char* const kSql2022 =
+    "SELECT DISTINCT G.CODAUDESP,\n"
+    "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
+    "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
+    ZOBE_DE_SOURCE_OF_FUNDS
+    "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
+    "       case L.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4\n"
+    "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       RP.VALOR\n"
+    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
+    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    ZOBE_DE_SOURCE_OF_FUNDS_JOINS
+    " INNER JOIN SUBORD J ON J.ORDPG = A.ORDPG AND J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
+    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
+    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    "   AND A.VAPAG > 0\n"
+    "   AND A.FICHA > 7999\n"
+    "   AND DESDIS.EXTRA = 'S'\n"
+    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   {ENTIDADES}";
+
+// 2020 and 2021: every payment movement of the exercise's sub-items paid in
+// the period, reversals included ({CHEQUE}: 2020 leaves the discounts out).
+const char* const kSql2020 =
+    "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
+    "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
+    "       coalesce(I.VINCODIGO_TCE, '0000') AS FONTE,\n"
+    "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
+    "       case L.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4\n"
+    "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT
+    "       A.VAPAG AS VALOR\n"
+    "  FROM CALCULA_SITUACAO(:FIMEXERCICIO) A\n"
+    "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
+    "  LEFT JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP AND VIEWLIQ.NUMSUB = DESSUB.NUMLIQ\n"
+    "  LEFT JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND\n"
+    "            V.PKEMP = (SELECT FIRST 1 Z.PKEMPA\n"
+    "            FROM DESPES Z\n"
+    "            WHERE Z.PKEMPA = V.PKEMP AND\n"
+    "            Z.TPEM = 'AD' AND\n"
+    "            Z.VADEM > 0)\n"
+    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
+    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB)\n"
+    " INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    " WHERE {CHEQUE}A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    "   AND A.VAPAG <> 0\n"
+    "   AND A.FICHA > 7999\n"
+    "   AND DESDIS.EXTRA = 'S'\n"
+    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   {ENTIDADES}";
+
+#undef ZOBE_DE_PLAN_ACCOUNT
+#undef ZOBE_DE_RELATED_REVENUE
+#undef ZOBE_DE_SOURCE_OF_FUNDS
+#undef ZOBE_DE_SOURCE_OF_FUNDS_JOINS
+
+// Extra-budget allocations of the run's entities not related to the
+// court's codes, whatever the period.
+const char* const kUnrelated =
+    "SELECT COUNT(*) AS TOT FROM DESDIS B INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO WHERE (B.EXTRA='S') "
+    "{EXPORTADAS} {ENTIDADES} {SEMCODIGO}";
+
+enum class Shape {
+    Current,        // 637 (2023 to 2026)
+    CurrentSigned,  // 637 with the value's sign (2022)
+    Older           // 601 (2020, 2021)
+};
+
+bool related(const RecordContext& c)
+{
+    return c.row.value(QStringLiteral("RELACIONADA")).asBool();
+}
+
+bool relatedNumbered(const RecordContext& c)
+{
+    return related(c) && c.row.value(QStringLiteral("NUMERADA")).asBool();
+}
+
+bool relatedNotNumbered(const RecordContext& c)
+{
+    return related(c) && !c.row.value(QStringLiteral("NUMERADA")).asBool();
+}
+
+bool notRelated(const RecordContext& c)
+{
+    return !related(c);
+}
+
+RecordLayout makeRecord(Shape shape, bool bankAccountSource)
+{
+    const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::ZerosEsquerda};
+    const std::vector<Fmt> zeros{Fmt::ZerosEsquerda};
+    RecordLayout r{{"unidade gestora", 6, Chain::number, Src::col("CODAUDESP")},
+                   {"numero da despesa", 7, Chain::number, Src::col("NUMDESPESA")},
+                   {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
+                   {"data do pagamento", 8, Chain::date, Src::col("DTLCTO")},
+                   {"cpf ou cnpj do credor", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
+    if (shape == Shape::Older) {
+        r.add({"fonte de recursos", 4, chain::numberZeros, Src::col("FONTE")});
+    } else {
+        r.add({"indicador de uso da fonte", 1, chain::numberZeros, Src::col("FONINDUSO")});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+    }
+    r.add({"conta bancaria", 13, account, Src::col("CONTA")});
+    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
+    r.add({"banco", 3, zeros, Src::col("BANCO")});
+    r.add({"tipo de conta", 1, Chain::plain, Src::col("TIPOCONTA")});
+    r.add({"valor", 16, shape == Shape::Current ? Chain::money : Chain::signedMoney, Src::col("VALOR_PAGO")});
+    r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
+    r.add({"codigo da despesa extra", 8, chain::codeRight, Src::col("COD_TCE")});
+    if (shape == Shape::Older) {
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        return r;
+    }
+    r.add({"ano do pagamento", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DTLCTO"))});
+    r.add({"grupo da fonte da conta bancaria", 3, chain::numberZeros,
+           Src::col(bankAccountSource ? QStringLiteral("FONGRUPOC") : QStringLiteral("FONGRUPO"))});
+    r.add({"codigo complementar da conta bancaria", 4, Chain::number,
+           Src::col(bankAccountSource ? QStringLiteral("FONCODIGOC") : QStringLiteral("FONCODIGO"))});
+    r.add({"unidade gestora da receita", 6, Chain::number, Src::col("CODAUDESP"), related});
+    r.add({"ano da receita", 4, Chain::number, Src::col("ANORECEITA"), related});
+    r.add({"numero da receita", 7, Chain::number, Src::col("NUMRECEITA"), relatedNumbered});
+    r.add({"numero da receita em branco", 7, Chain::plain, Src::lit(QString()), relatedNotNumbered});
+    r.add({"receita nao relacionada", 17, Chain::plain, Src::lit(QString()), notRelated});
+    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+    return r;
+}
+
+// Made on first use: the chains they copy are constants of other files.
+const RecordLayout& record2026()
+{
+    static const RecordLayout r = makeRecord(Shape::Current, true);
+    return r;
+}
+const RecordLayout& record2023()
+{
+    static const RecordLayout r = makeRecord(Shape::Current, false);
+    return r;
+}
+const RecordLayout& record2022()
+{
+    static const RecordLayout r = makeRecord(Shape::CurrentSigned, false);
+    return r;
+}
+const RecordLayout& record2020()
+{
+    static const RecordLayout r = makeRecord(Shape::Older, false);
+    return r;
+}
+
+struct Texts {
+    const char* accountMissing;  // A
+    const char* codeMissing;     // B
+    const char* codeUnknown;     // C
+    const char* solutionA;
+    const char* solutionBC;
+};
+
+const Texts kAccented{"CÓDIGO DA CONTA CONTÁBIL INVÁLIDO", "CÓDIGO DA DESPESA EXTRA INVÁLIDO",
+                      "CÓDIGO RELACIONADO DA DESPESA INVÁLIDO",
+                      "INFORME NO MÓDULO LAVRIS > MANUTENÇÃO DA FICHA DA DESPESA > O CAMPO CONTA CONTÁBIL PCASP",
+                      "INFORME NO MÓDULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 7. RELACIONAMENTO DE DESPESA EXTRA"};
+const Texts kPlain{"CODIGO DA CONTA CONTABIL INVALIDO", "CODIGO DA DESPESA EXTRA INVALIDO",
+                   "CODIGO RELACIONADO DA DESPESA INVALIDO",
+                   "INFORME NO MODULO LAVRIS > MANUTENÇÃO DA FICHA DA DESPESA > O CAMPO CONTA CONTÁBIL PCASP",
+                   "INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 7. RELACIONAMENTO DE DESPESA EXTRA"};
+
+struct Edition {
+    FileEdition file;
+    const char* sql;
+    const RecordLayout& (*record)();
+    const char* detail;          // 2023 to 2025: the bank account's detail
+    const char* cheque;          // 2020: payments by discount left out
+    const char* countExported;   // the count's condition on the export mark
+    const char* countMissing;    // the count's condition on the missing code
+    bool abandons;               // unrelated allocations give the file up
+    bool skipsUnexported;        // allocations not marked for the court make no record
+    bool markAsStored;           // the plan's mark "S" exactly as stored (2022)
+    bool plural;                 // the warning's wording
+    const Texts* texts;
+};
+
+const char* const kLabel2024 = "20. DESPESAEXTRA";
+const char* const kLabel2020 = "21. DespesaExtra";
+const char* const kTipo2025 = "RELDESPESAEXTRA";
+const char* const kTipo2020 = "RELACIONAMENTO DESPESA EXTRA";
+const char* const kDetailOfCheque = "LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD";
+const char* const kDetailOfAccount = "LL.CONTA = L.CONTA";
+const char* const kExported = "AND (B.EXP_TCE = 'S')";
+const char* const kNull = "AND (B.COD_TCE IS NULL)";
+
+const YearTable<Edition> kEditions{"DespesaExtra.txt", {
+    {2026, 2026,
+     {{kLabel2024, 20, kTipo2025}, kSql2026, record2026, "", "", "", kNull, false, false, false, true, &kAccented}},
+    {2025, 2025,
+     {{kLabel2024, 20, kTipo2025}, kSql2023, record2023, kDetailOfCheque, "", "", kNull, false, false, false, true, &kAccented}},
+    {2024, 2024,
+     {{kLabel2024, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true, false, false, &kPlain}},
+    {2023, 2023,
+     {{kLabel2020, 10, kTipo2020}, kSql2023, record2023, kDetailOfAccount, "", "", kNull, false, true, false, false, &kPlain}},
+    {2022, 2022,
+     {{kLabel2020, 10, kTipo2020}, kSql2022, record2022, "", "", kExported, kNull, true, true, true, false, &kPlain}},
+    {2021, 2021,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
+      "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
+    {2020, 2020,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "K.CHEQN <> 'DESCON' AND\n       ", kExported, kNull,
+      true, true, false, false, &kPlain}},
+}};
+
+class DespesaExtraFile : public CourtFileWriter {
+public:
+    explicit DespesaExtraFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
+          m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))
+    {
+    }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    const RecordLayout& record() const override { return m_e.record(); }
+
+    bool begin() override
+    {
+        SqlText count(kUnrelated);
+        count.fill(QStringLiteral("EXPORTADAS"), QString::fromLatin1(m_e.countExported));
+        count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        count.fill(QStringLiteral("SEMCODIGO"), QString::fromLatin1(m_e.countMissing));
+        if (!warnsOfUnrelated(host(), count, "Despesa Extra",
+                              "Caso não tenha Relacionado Ainda Será Necessário Relacionar...", m_e.plural)
+            || !m_e.abandons)
+            return true;
+        giveUp(dm(), output());
+        return false;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText s(m_e.sql);
+        if (m_e.sql == kSql2023)
+            s.fill(QStringLiteral("DETALHE"), QString::fromLatin1(m_e.detail));
+        if (m_e.sql == kSql2020) {
+            s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(m_e.cheque));
+            // The sub-items' situation at the end of the exercise.
+            s.bind(QStringLiteral("FIMEXERCICIO"), DbValue(QDate(run().wExercicio.toInt(), 12, 31)));
+        }
+        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), run());
+        s.bindPeriod(run());
+        return s;
+    }
+
+    void prepare() override
+    {
+        const QString folder = dm().codeTablesFolder();
+        const CodeTableEditions& tables = dm().layout().codeTables;
+        m_codes.load(folder, tables.despesaExtra);
+        m_plan.load(folder, tables.planoContas);
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+            out.skip();
+            return;
+        }
+        const Texts& t = *m_e.texts;
+        const QString account = row.value(QStringLiteral("BALCO_TCE")).asString().trimmed();
+        const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();
+        if (account.isEmpty())
+            out.fail(QString(), QString::fromUtf8(t.accountMissing), QString::fromUtf8(t.solutionA));
+        if (code.isEmpty())
+            out.fail(account, QString::fromUtf8(t.codeMissing), QString::fromUtf8(t.solutionBC));
+        else if (m_codes.isLoaded() && !m_codes.contains(funcoes_tce::SomenteNumeros(code)))
+            out.fail(account, QString::fromUtf8(t.codeUnknown), QString::fromUtf8(t.solutionBC));
+
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        if (m_e.record == &record2020) {
+            out.set(QStringLiteral("VALOR_PAGO"), DbValue(valor));
+            return;
+        }
+        // The retention the share pays over, when it is less than the share.
+        const Decimal retido = row.value(QStringLiteral("VAREC")).asDecimal();
+        out.set(QStringLiteral("VALOR_PAGO"), DbValue(retido > Decimal() && retido < valor ? retido : valor));
+
+        // The revenue entry the share pays over, for the plan's extra-budget
+        // accounts; its number only for a revenue of 2022 or later (2022:
+        // of 2022 itself).
+        const bool related = planMark(m_plan, account, QStringLiteral("Extra"), m_e.markAsStored);
+        const QString ano = row.value(QStringLiteral("ANORECEITA")).asString();
+        out.set(QStringLiteral("RELACIONADA"), DbValue(related));
+        out.set(QStringLiteral("NUMERADA"), DbValue(m_e.markAsStored ? ano == QLatin1String("2022")
+                                                                     : ano >= QLatin1String("2022")));
+    }
+
+private:
+    const Edition& m_e;
+    CourtCodeTable m_codes;
+    CourtCodeTable m_plan;
+};
+
+} // namespace
+
+void registerDespesaExtra(WriterRegistry& registry)
+{
+    registerCourtFile<DespesaExtraFile>(registry, QStringLiteral("GerarDespesaExtra"));
+}
+
+} // namespace revenue

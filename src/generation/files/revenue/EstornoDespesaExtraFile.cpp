@@ -1,0 +1,172 @@
+// "EstornoDespesaExtra.txt": the reversals of extra-budget payments in the
+// period, each with the payment share it annuls (2020 and 2021: the
+// commitments that an 'EX' commitment reverses).
+
+#include "generation/files/revenue/RevenueWriters.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "generation/files/revenue/RevenueRules.h"
+
+namespace revenue {
+namespace {
+
+const char* const kSql2026 = R"SQL(
+SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+       DESSUB.PRODU AS MOTIVOESTORNO
+  FROM CALCULA_SITUACAO(:DATAFINAL) A
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
+ INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+ INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+ INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
+ WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
+   AND A.VAPAG < 0
+   AND DESDIS.EXTRA = 'S'
+   AND DESDIS.EXP_TCE IS NOT NULL
+   AND RP.CHEQN <> 'DESCONTO' AND RPA.CHEQN <> 'DESCONTO'
+   {ENTIDADES})SQL";
+
+// 2023 to 2025: the entity's table joined, allocations from 8000 on; the
+// reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
+const char* const kSql2023 = R"SQL(
+SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+       {MOTIVO} AS MOTIVOESTORNO
+  FROM CALCULA_SITUACAO(:DATAFINAL) A
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
+ INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+ INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+ INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
+ INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+ WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
+   AND A.VAPAG < 0
+   AND A.FICHA > 7999
+   AND DESDIS.EXTRA = 'S'
+   AND DESDIS.EXP_TCE IS NOT NULL{DESCONTO}
+   {ENTIDADES})SQL";
+
+// 2022: the numbers of retentions paid over, from 9000000 on.
+const char* const kSql2022 = R"SQL(
+SELECT G.EMPRESA,
+       COALESCE (Coalesce(srA.codretpago, drA.receit_ant)+9000000,CAST(RPA.pkemp||RPA.numsub AS INTEGER)+RPA.ID) AS NUMDESPESA,
+       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
+       A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+       DESSUB.PRODU AS MOTIVOESTORNO
+  FROM CALCULA_SITUACAO(:DATAFINAL) A
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
+ INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+ INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+ INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
+ INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO
+  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao
+  LEFT JOIN DESSUB_RETENCAO SRA ON SRA.pkemp = RPA.pkemp and SRA.numsub = RPA.numsub AND SRA.CODRETPAGO = RPA.CODRETPAGO
+  LEFT JOIN despes_retencao_saldo dRA ON dRA.codretencao = SRA.codretencao
+ WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
+   AND A.VAPAG < 0
+   AND A.FICHA > 7999
+   AND DESDIS.EXTRA = 'S'
+   AND DESDIS.EXP_TCE IS NOT NULL
+   {ENTIDADES})SQL";
+
+// 2020 and 2021: the commitment an 'EX' commitment points at, once per
+// payment share of it.
+const char* const kSql2020 = R"SQL(
+SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, B.DATAE AS DTLCTO,
+       B.VADEM AS VALLCTO, B.PRODU AS MOTIVOESTORNO
+  FROM DESPES A
+ INNER JOIN DESPES B ON B.pkemp = A.pkempA
+ INNER JOIN DESDIS C ON C.FICHA = A.FICHA
+ INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+ INNER JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
+            E.EMPRESA = C.EMPRESA
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMPA
+ WHERE A.TPEM = 'EX'
+   AND (B.DATAE >= :DATAINICIAL AND B.DATAE <=  :DATAFINAL) 
+   {ENTIDADES})SQL";
+
+RecordLayout makeRecord(bool signedValue)
+{
+    return {{"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
+            {"numero da despesa estornada", 7, Chain::number, Src::col("NUMDESPESA")},
+            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO")},
+            {"data do estorno", 8, Chain::date, Src::col("DTLCTO")},
+            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VALLCTO")},
+            {"motivo", 255, Chain::textRight, Src::col("MOTIVOESTORNO")},
+            {"complemento", 6, Chain::plain, Src::complemento()}};
+}
+
+// Made on first use: the chains they copy are constants of other files.
+const RecordLayout& recordUnsigned()
+{
+    static const RecordLayout r = makeRecord(false);
+    return r;
+}
+const RecordLayout& recordSigned()
+{
+    static const RecordLayout r = makeRecord(true);
+    return r;
+}
+
+struct Edition {
+    FileEdition file;
+    const char* sql;
+    const char* entityAlias;
+    const RecordLayout& (*record)();
+    const char* motivo = "";    // 2023 to 2025
+    const char* desconto = "";
+};
+
+const char* const kCaption = "EstornoDespesaExtra.TXT";
+const char* const kSemDesconto = "\n   AND RP.CHEQN <> 'DESCONTO' AND RPA.CHEQN <> 'DESCONTO'";
+
+const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
+    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
+    {2025, 2025,
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
+    {2024, 2024,
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
+      kSemDesconto}},
+    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", ""}},
+    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", recordSigned}},
+    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
+}};
+
+class EstornoDespesaExtraFile : public CourtFileWriter {
+public:
+    explicit EstornoDespesaExtraFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    const RecordLayout& record() const override { return m_e.record(); }
+
+    SqlText recordSource() const override
+    {
+        SqlText s(m_e.sql);
+        if (*m_e.motivo) {
+            s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
+            s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
+        }
+        s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
+        s.bindPeriod(run());
+        return s;
+    }
+
+private:
+    const Edition& m_e;
+};
+
+} // namespace
+
+void registerEstornoDespesaExtra(WriterRegistry& registry)
+{
+    registerCourtFile<EstornoDespesaExtraFile>(registry, QStringLiteral("GerarEstornoDespesaExtra"));
+}
+
+} // namespace revenue

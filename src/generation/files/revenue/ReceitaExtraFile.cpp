@@ -1,0 +1,346 @@
+// "ReceitaExtra.txt": the extra-budget revenue entries of the period, with
+// the court's code of the revenue and, for retentions (from 2022), the
+// commitment they were withheld from. The file is given up when an
+// allocation of the run's entities is not related to the court's codes.
+
+#include "generation/files/revenue/RevenueWriters.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/CourtCodeTable.h"
+#include "generation/files/revenue/RevenueRules.h"
+#include "platform/db/Query.h"
+
+#include <optional>
+
+namespace revenue {
+namespace {
+
+const char* const kSql2026 = R"SQL(
+select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DTLAN AS DTLANCTO,
+       substring(B.fonte_stn from 1 for 1) AS FONINDUSO,
+       substring(B.fonte_stn from 3 for 3) AS FONGRUPO,
+       E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,
+       CASE WHEN EE.BALCO_TCE LIKE '111115%' OR EE.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
+       A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
+       COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
+       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET
+  FROM RECEIT A
+ INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
+ INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
+  LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
+  LEFT JOIN DESDIS Z ON Z.FICHA = Y.FICHA
+  LEFT JOIN DESFOR D ON D.CODIF = COALESCE(A.CODIF,X.CODIF)
+  LEFT JOIN DESCON E ON E.CONTA = A.CONTA
+  LEFT JOIN DESCON_DETALHE EE ON EE.CONTA = A.CONTA AND EE.CONTAD = A.CONTAD
+  LEFT JOIN CADFUNDO W ON W.FUNDO = E.FUNDO
+ WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3222')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
+   AND A.VAREC > 0 
+   {ENTIDADES}
+ ORDER BY 3)SQL";
+
+// 2022 to 2025: per court unit, the source of funds from the suite's
+// tables; the account type by the detail's plan account ({TIPOCONTA} and
+// {DETALHE}: 2022 reads the account's own code).
+const char* const kSql2022 = R"SQL(
+select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.DTLAN AS DTLANCTO,
+       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
+       E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,
+       {TIPOCONTA} AS TIPOCONTA,
+       coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
+       A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
+       COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
+       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET
+  FROM RECEIT A
+ INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
+ INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
+ INNER JOIN RECTAB F ON F.CODRE = B.CODRE
+  LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
+  LEFT JOIN DESDIS Z ON Z.FICHA = Y.FICHA
+  LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
+  LEFT JOIN DESCON E ON E.CONTA = A.CONTA{DETALHE}
+  LEFT JOIN CADFUNDO W ON W.FUNDO = E.FUNDO
+  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
+  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
+ WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3222')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
+   AND A.VAREC > 0 
+   {ENTIDADES}
+ ORDER BY 3)SQL";
+
+const char* const kDetalhe = "\n  LEFT JOIN DESCON_DETALHE EE ON EE.CONTA = A.CONTA AND EE.CONTAD = A.CONTAD";
+const char* const kTipoContaDetalhe =
+    "CASE WHEN EE.BALCO_TCE LIKE '111115%' OR EE.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END";
+const char* const kTipoConta2022 =
+    "case E.BALCO_TCE when '111115000' then 5 when '111115001' then 3 when '111115002' then 4 when '111115003' "
+    "then 5 when '111210300' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end";
+
+const char* const kSql2020 = R"SQL(
+select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRECEITA, A.DTLAN AS DTLANCTO,
+       coalesce(H.VINCODIGO_TCE, '0000') AS FONTE,
+       E.BANCO, E.AGENCIA, E.CONTA, B.EXP_TCE,
+       case E.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4
+                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,
+       coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
+       A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE
+  FROM RECEIT A
+ INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
+ INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
+ INNER JOIN DESFOR D ON D.CODIF = A.CODIF
+ INNER JOIN DESCON E ON E.CONTA = A.CONTA
+ INNER JOIN RECTAB F ON F.CODRE = B.CODRE
+ INNER JOIN VINCODIGO H ON (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)
+ WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
+   AND A.VAREC > 0 
+   {ENTIDADES}
+ ORDER BY 3)SQL";
+
+// Extra-budget allocations of the run's entities left without the court's
+// code, whatever the period ({EXPORTADAS}: only those marked for the court,
+// up to 2025).
+const char* const kUnrelated = R"SQL(SELECT COUNT(*) AS TOT FROM RECDIS B INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE
+ WHERE (B.EXTRA='S') {ENTIDADES}{EXPORTADAS}
+   AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211')) 
+   AND  (B.COD_TCE IS NULL) )SQL";
+
+// Extra-budget lines marked for the court without a plan account, of any
+// entity.
+const char* const kLinesWithoutAccount =
+    " SELECT DISTINCT RECDIS.FICHA  FROM RECDIS  WHERE (RECDIS.EXTRA='S')    AND (RECDIS.EXP_TCE = 'S')    AND"
+    " ((RECDIS.BALCO_TCE IS NULL) or ( RECDIS.BALCO_TCE =''))";
+
+enum class Shape {
+    PerEntity2026,  // 643, the court units of the entity table
+    PerUnit,        // 643, 2023 to 2025
+    PerUnitSigned,  // 643, 2022
+    Older           // 601, 2020 and 2021
+};
+
+bool retentionBlock(const RecordContext& c)
+{
+    return c.row.value(QStringLiteral("RETENCAO")).asBool();
+}
+
+bool noRetentionBlock(const RecordContext& c)
+{
+    return !retentionBlock(c);
+}
+
+RecordLayout makeRecord(Shape shape)
+{
+    const bool perEntity = shape == Shape::PerEntity2026;
+    const std::vector<Fmt>& unitChain = perEntity ? Chain::raw : Chain::number;
+    auto unit = [perEntity] {
+        return perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP"));
+    };
+    const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::FormataNumero, Fmt::ZerosEsquerda};
+    RecordLayout r{{"unidade gestora", 6, unitChain, unit()},
+                   {"numero da receita", 7, chain::numberZeros, Src::col("NUMRECEITA")},
+                   {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
+                   {"data", 8, Chain::date, Src::col("DTLANCTO")},
+                   {"cpf ou cnpj do contribuinte", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
+    if (shape == Shape::Older) {
+        r.add({"fonte de recursos", 4, chain::numberZeros, Src::col("FONTE")});
+    } else {
+        r.add({"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+    }
+    r.add({"conta bancaria", 13, account, Src::col("CONTA")});
+    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
+    r.add({"banco", 3, Chain::number, Src::col("BANCO")});
+    r.add({"tipo de conta", 1, Chain::number, Src::col("TIPOCONTA")});
+    r.add({"valor", 16, shape == Shape::PerUnitSigned || shape == Shape::Older ? Chain::signedMoney : Chain::money,
+           Src::col("VAREC")});
+    r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
+    r.add({"codigo da receita extra", 8, chain::codeRight, Src::col("COD_TCE")});
+    if (shape == Shape::Older) {
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        return r;
+    }
+    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio()});
+    r.add({"unidade gestora da retencao", 6, unitChain, unit(), retentionBlock});
+    r.add({"unidade orcamentaria da retencao", 5, Chain::number, Src::col("UNIDADE"), retentionBlock});
+    r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DATAE")), retentionBlock});
+    r.add({"numero do empenho da retencao", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), retentionBlock});
+    r.add({"subempenho da retencao", 7, Chain::number, Src::col("NUMSUB"), retentionBlock});
+    r.add({"tipo de retencao", 1, Chain::plain, Src::col("TIPO_RET"), retentionBlock});
+    r.add({"sem retencao", 30, Chain::plain, Src::lit(QString()), noRetentionBlock});
+    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+    return r;
+}
+
+// Made on first use: the chains they copy are constants of other files.
+const RecordLayout& recordOf(Shape shape)
+{
+    static const RecordLayout tables[] = {makeRecord(Shape::PerEntity2026), makeRecord(Shape::PerUnit),
+                                          makeRecord(Shape::PerUnitSigned), makeRecord(Shape::Older)};
+    return tables[static_cast<int>(shape)];
+}
+
+struct Texts {
+    const char* codeMissing;      // A
+    const char* codeUnknown;      // B
+    const char* accountMissing;   // C and D
+    const char* solutionA;
+    const char* solutionB;
+    const char* solutionC;
+    const char* solutionD;
+};
+
+const Texts kAccented{"CÓDIGO DA RECEITA EXTRA INVÁLIDO",
+                      "CÓDIGO RELACIONADO DA RECEITA INVÁLIDO",
+                      "",
+                      "INFORME NO MÓDULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA",
+                      "INFORME NO MÓDULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA",
+                      "",
+                      ""};
+const Texts kPlain{"CODIGO DA RECEITA EXTRA INVALIDO",
+                   "CODIGO RELACIONADO DA RECEITA INVALIDO",
+                   "CODIGO DA CONTA CONTABIL INVALIDO",
+                   "INFORME NO MODULO ATUAL MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA",
+                   "INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA",
+                   "INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA",
+                   "INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"};
+
+struct Edition {
+    FileEdition file;
+    Shape shape;
+    bool countsOnlyExported;       // the count reads only lines marked for the court
+    bool checksLinesWithoutAccount;
+    bool skipsUnexported;          // lines not marked for the court make no record
+    bool markAsStored;             // the plan's mark "S" exactly as stored
+    bool plural;                   // the warning's wording
+    const Texts* texts;
+};
+
+const char* const kLabel2024 = "19. RECEITAEXTRA";
+const char* const kLabel2020 = "20. ReceitaExtra";
+const char* const kTipo2025 = "RELRECEITAEXTRA";
+const char* const kTipo2020 = "RELACIONAMENTO RECEITA EXTRA";
+
+const YearTable<Edition> kEditions{"ReceitaExtra.txt", {
+    {2026, 2026,
+     {{kLabel2024, 19, kTipo2025}, Shape::PerEntity2026, false, false, false, false, true,
+      &kAccented}},
+    {2025, 2025,
+     {{kLabel2024, 19, kTipo2025}, Shape::PerUnit, true, false, false, false, true,
+      &kAccented}},
+    {2024, 2024,
+     {{kLabel2024, 9, kTipo2020}, Shape::PerUnit, true, true, false, false, false,
+      &kPlain}},
+    {2023, 2023,
+     {{kLabel2020, 9, kTipo2020}, Shape::PerUnit, true, true, false, false, false,
+      &kPlain}},
+    {2022, 2022,
+     {{kLabel2020, 9, kTipo2020}, Shape::PerUnitSigned, true, true, false, true, false,
+      &kPlain}},
+    {2020, 2021, {{kLabel2020, 9, kTipo2020}, Shape::Older, true, true, true, false, false, &kPlain}},
+}};
+
+class ReceitaExtraFile : public CourtFileWriter {
+public:
+    explicit ReceitaExtraFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
+          m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))
+    {
+    }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    const RecordLayout& record() const override { return recordOf(m_e.shape); }
+
+    bool begin() override
+    {
+        SqlText count(kUnrelated);
+        count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        count.fill(QStringLiteral("EXPORTADAS"),
+                   m_e.countsOnlyExported ? QStringLiteral("\n   AND  (B.EXP_TCE = 'S')") : QString());
+        if (!warnsOfUnrelated(host(), count, "Receita Extra",
+                              "Caso não tenha Relacionado ainda, será necessário relacionar...", m_e.plural))
+            return true;
+        giveUp(dm(), output());
+        return false;
+    }
+
+    SqlText recordSource() const override
+    {
+        SqlText s(m_e.shape == Shape::PerEntity2026 ? kSql2026 : m_e.shape == Shape::Older ? kSql2020 : kSql2022);
+        if (m_e.shape == Shape::PerUnit || m_e.shape == Shape::PerUnitSigned) {
+            const bool detail = m_e.shape == Shape::PerUnit;
+            s.fill(QStringLiteral("TIPOCONTA"), QString::fromLatin1(detail ? kTipoContaDetalhe : kTipoConta2022));
+            s.fill(QStringLiteral("DETALHE"), detail ? QString::fromLatin1(kDetalhe) : QString());
+        }
+        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        s.bindPeriod(run());
+        return s;
+    }
+
+    void prepare() override
+    {
+        const QString folder = dm().codeTablesFolder();
+        const CodeTableEditions& tables = dm().layout().codeTables;
+        m_codes.load(folder, tables.receitaExtra);
+        m_plan.load(folder, tables.planoContas);
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+            out.skip();
+            return;
+        }
+        const Texts& t = *m_e.texts;
+        const QString account = row.value(QStringLiteral("BALCO_TCE")).asString();
+        const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();
+        if (code.isEmpty()) {
+            if (m_e.checksLinesWithoutAccount) {
+                const QString line = firstLineWithoutAccount();
+                if (line.isEmpty())
+                    out.fail(QString(), QString::fromUtf8(t.accountMissing), QString::fromUtf8(t.solutionD));
+                else
+                    out.fail(line, QString::fromUtf8(t.accountMissing), QString::fromUtf8(t.solutionC));
+            }
+            out.fail(account, QString::fromUtf8(t.codeMissing), QString::fromUtf8(t.solutionA));
+        } else if (m_codes.isLoaded() && !m_codes.contains(funcoes_tce::SomenteNumeros(code))) {
+            out.fail(account, QString::fromUtf8(t.codeUnknown), QString::fromUtf8(t.solutionB));
+        }
+        if (m_e.shape != Shape::Older) {
+            // Only a retention withheld from a commitment names one.
+            const bool commitment =
+                funcoes_tce::SomenteNumeros(row.value(QStringLiteral("NEMPG")).asString()).toLongLong() != 0;
+            out.set(QStringLiteral("RETENCAO"),
+                    DbValue(commitment && planMark(m_plan, account, QStringLiteral("Retencao"), m_e.markAsStored)));
+        }
+    }
+
+private:
+    // The register check does not depend on the row: asked once.
+    QString firstLineWithoutAccount()
+    {
+        if (!m_lineWithoutAccount) {
+            Query q(host(), QString::fromLatin1(kLinesWithoutAccount));
+            q.open();
+            m_lineWithoutAccount = q.eof() ? QString() : q.value(0).asString();
+        }
+        return *m_lineWithoutAccount;
+    }
+
+    const Edition& m_e;
+    CourtCodeTable m_codes;
+    CourtCodeTable m_plan;
+    std::optional<QString> m_lineWithoutAccount;
+};
+
+} // namespace
+
+void registerReceitaExtra(WriterRegistry& registry)
+{
+    registerCourtFile<ReceitaExtraFile>(registry, QStringLiteral("GerarReceitaExtra"));
+}
+
+} // namespace revenue

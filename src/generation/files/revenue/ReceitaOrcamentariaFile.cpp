@@ -1,0 +1,367 @@
+// "ReceitaOrcamentaria.txt": the budget revenue of the period, from 2024 per
+// entry with its bank account, before per revenue code and source of funds.
+
+#include "generation/files/revenue/RevenueWriters.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "generation/files/revenue/RevenueRules.h"
+#include "platform/db/Query.h"
+
+namespace revenue {
+namespace {
+
+// 2026: entries of the period per entity, the source of funds and its
+// complementary code from the line's own STN codes.
+const char* const kSql2026 = R"SQL(
+SELECT R.EMPRESA, A.NLANC,
+       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
+       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
+       substring(r.fonte_stn from 1 for 1) AS FONINDUSO,
+       substring(r.fonte_stn from 3 for 3) AS FONGRUPO,
+       CASE WHEN R.CODRE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       coalesce(r.compfr_stn,'0') AS FONCODIGO,
+       A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       SUM(A.VAREC) AS VAREC
+  FROM RECEIT A
+ INNER JOIN RECDIS R ON R.FICHA = A.FICHA
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+ INNER JOIN DESCON D ON D.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = D.FUNDO
+ WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   AND (R.EXTRA = 'N')
+   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   {ENTIDADES}
+ GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+HAVING SUM(A.VAREC) <> 0
+ UNION
+SELECT R.EMPRESA, A.NLANC,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
+            ELSE substring(replace(D.COD_TCE, '.', '') from 2 for 8) END AS CODRE,
+       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
+       substring(r.fonte_stn from 1 for 1) AS FONINDUSO,
+       substring(r.fonte_stn from 3 for 3) AS FONGRUPO,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       coalesce(r.compfr_stn,'0') AS FONCODIGO,
+       A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       SUM(A.VAREC) AS VAREC
+  FROM RECEIT A
+ INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
+ INNER JOIN RECDIS R ON R.FICHA = D.FICHA
+ INNER JOIN RECTAB T ON T.CODRE = D.CODRE
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+ INNER JOIN DESCON ON DESCON.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
+ WHERE (R.EXTRA = 'N')
+   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')
+   AND (T.VALIDO = 'S')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   {ENTIDADES}
+ GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+HAVING SUM(A.VAREC) <> 0)SQL";
+
+// 2024 and 2025: per court unit and entry, the source of funds from the
+// suite's tables; 2024 keeps the groups that add up to zero ({HAVING}).
+const char* const kSql2024 = R"SQL(
+SELECT E.CODAUDESP, A.NLANC,
+       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
+       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
+       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
+       CASE WHEN R.CODRE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       FONCODIGO.FONCODIGO,
+       A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       SUM(A.VAREC) AS VAREC
+  FROM RECEIT A
+ INNER JOIN RECDIS R ON R.FICHA = A.FICHA
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+ INNER JOIN DESCON D ON D.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = D.FUNDO
+  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
+  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
+  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
+ WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   AND (R.EXTRA = 'N')
+   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+{HAVING}
+ UNION
+SELECT E.CODAUDESP, A.NLANC,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
+            ELSE D.COD_TCE END AS CODRE,
+       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
+       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       FONCODIGO.FONCODIGO,
+       A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       SUM(A.VAREC) AS VAREC
+  FROM RECEIT A
+ INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
+ INNER JOIN RECDIS R ON R.FICHA = D.FICHA
+ INNER JOIN RECTAB T ON T.CODRE = D.CODRE
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+ INNER JOIN DESCON ON DESCON.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
+  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
+  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
+  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
+ WHERE (R.EXTRA = 'N')
+   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')
+   AND (T.VALIDO = 'S')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+{HAVING})SQL";
+
+// 2022 and 2023: the revenue level of the period per revenue code and
+// source of funds, positive and negative sums apart.
+const char* const kSql2022 = R"SQL(
+SELECT E.CODAUDESP,
+       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
+       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
+       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
+       CASE WHEN R.CODRE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       FONCODIGO.FONCODIGO,
+       SUM(A.MES) AS VAREC,
+       IIF(A.MES>0,1,2) AS MOV
+  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
+ INNER JOIN RECDIS R ON R.FICHA = A.FICHA
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
+  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
+  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
+ WHERE (R.EXTRA = 'N')
+   AND (A.MES <> 0)
+   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV
+ UNION
+SELECT E.CODAUDESP,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
+            ELSE D.COD_TCE END AS CODRE,
+       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
+       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       FONCODIGO.FONCODIGO,
+       SUM(A.VAREC) AS VAREC,
+       IIF(A.VAREC>0,2,1) AS MOV
+  FROM RECEIT A
+ INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
+ INNER JOIN RECDIS R ON R.FICHA = D.FICHA
+ INNER JOIN RECTAB T ON T.CODRE = D.CODRE
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
+  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
+  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
+ WHERE (R.EXTRA = 'N')
+   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')
+   AND (T.VALIDO = 'S')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV)SQL";
+
+// 2020 and 2021: the revenue level per revenue code and the court code of
+// the line's link, net.
+const char* const kSql2020 = R"SQL(
+SELECT E.CODAUDESP,
+       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
+       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
+       VINCODIGO.VINCODIGO_TCE,
+       CASE WHEN R.CODRE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       SUM(A.MES) AS VAREC
+  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
+ INNER JOIN RECDIS R ON R.FICHA = A.FICHA
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO
+ WHERE (R.EXTRA = 'N')
+   AND (A.MES <> 0)
+   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA
+ UNION
+SELECT E.CODAUDESP,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
+            ELSE D.COD_TCE END AS CODRE,
+       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
+       VINCODIGO.VINCODIGO_TCE,
+       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
+            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
+            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
+            ELSE '1' END AS TIPORECEITA,
+       SUM(A.VAREC) AS VAREC
+  FROM RECEIT A
+ INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
+ INNER JOIN RECDIS R ON R.FICHA = D.FICHA
+ INNER JOIN RECTAB T ON T.CODRE = D.CODRE
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
+  LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO
+ WHERE (R.EXTRA = 'N')
+   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')
+   AND (T.VALIDO = 'S')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA)SQL";
+
+const std::vector<Fmt> kUnit{Fmt::FormataNumero};
+
+
+// The fields from the revenue code to the value, 2020 to 2023.
+RecordLayout olderRecord(bool withSourceOfFunds)
+{
+    RecordLayout r{{"unidade gestora", 6, kUnit, Src::col("CODAUDESP")},
+                   {"natureza da receita", 8, chain::numerals, Src::col("CODRE")},
+                   {"movimento", 1, Chain::plain, Src::col("MOVIMENTO")}};
+    if (withSourceOfFunds) {
+        r.add({"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+    } else {
+        r.add({"fonte de recursos", 4, chain::numerals, Src::col("VINCODIGO_TCE")});
+    }
+    r.add({"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA")});
+    r.add({"valor", 16, Chain::money, Src::col("VAREC")});
+    r.add({"mes e ano", 6, Chain::plain, src::mesAno()});
+    if (withSourceOfFunds)
+        r.add({"codigo complementar", 4, Chain::number, Src::col("FONCODIGO")});
+    else
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+    return r;
+}
+
+RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
+{
+    return {{"unidade gestora", 6, unitChain, std::move(unit)},
+            {"numero do lancamento", 7, Chain::number, Src::col("NLANC")},
+            {"natureza da receita", 8, chain::numerals, Src::col("CODRE")},
+            {"movimento", 1, Chain::plain, Src::col("MOVIMENTO")},
+            {"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")},
+            {"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")},
+            {"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA")},
+            {"valor", 16, Chain::money, Src::col("VAREC")},
+            {"data do lancamento", 8, Chain::date, Src::col("DTLAN")},
+            {"codigo complementar", 4, Chain::number, Src::col("FONCODIGO")},
+            {"conta bancaria", 13, Chain::number, Src::col("CONTA")},
+            {"banco", 3, Chain::number, Src::col("BANCO")},
+            {"agencia", 6, Chain::number, Src::col("AGENCIA")},
+            {"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA")},
+            {"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()}};
+}
+
+// Made on first use: the chains they copy are constants of other files.
+const RecordLayout& record2026()
+{
+    static const RecordLayout r = perEntryRecord(Src::unidadeGestora(QStringLiteral("EMPRESA")), Chain::raw);
+    return r;
+}
+const RecordLayout& record2024()
+{
+    static const RecordLayout r = perEntryRecord(Src::col(QStringLiteral("CODAUDESP")), kUnit);
+    return r;
+}
+const RecordLayout& record2022()
+{
+    static const RecordLayout r = olderRecord(true);
+    return r;
+}
+const RecordLayout& record2020()
+{
+    static const RecordLayout r = olderRecord(false);
+    return r;
+}
+
+struct Edition {
+    FileEdition file;
+    const char* sql;
+    const RecordLayout& (*record)();
+    // Groups that add up to zero are left out.
+    bool withoutZeroSums;
+    // The source of funds is checked against the complementary code.
+    bool checksSourceOfFunds;
+};
+
+const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
+    {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, kSql2026, record2026, true, true}},
+    {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, true, false}},
+    {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, false, false}},
+    {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, kSql2022, record2022, true, false}},
+    {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, kSql2020, record2020, true, false}},
+}};
+
+class ReceitaOrcamentariaFile : public CourtFileWriter {
+public:
+    explicit ReceitaOrcamentariaFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    const RecordLayout& record() const override { return m_e.record(); }
+
+    SqlText recordSource() const override
+    {
+        SqlText s(m_e.sql);
+        if (s.sql.contains(QLatin1String("{HAVING}")))
+            s.fill(QStringLiteral("HAVING"), m_e.withoutZeroSums ? QStringLiteral("HAVING SUM(A.VAREC) <> 0") : QString());
+        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("R"), run());
+        s.bindPeriod(run());
+        return s;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        // The movement: an income ("1") or its return ("2"); on a deduction
+        // (95...) the other way round. The amount is written without sign.
+        const bool positive = row.value(QStringLiteral("VAREC")).asDecimal() > Decimal();
+        const bool deduction = row.value(QStringLiteral("CODREVERIFICA")).asString() == QLatin1String("95");
+        out.set(QStringLiteral("MOVIMENTO"), DbValue(positive != deduction ? "1" : "2"));
+        if (m_e.checksSourceOfFunds) {
+            const QString grupo = row.value(QStringLiteral("FONGRUPO")).asString();
+            const QString co = row.value(QStringLiteral("FONCODIGO")).asString();
+            if (!GeneratorDataModule::ValidarFonteCO(grupo, co))
+                out.fail(grupo + u'-' + co, QStringLiteral("FONTE DE RECURSOS+CO INVÁLIDOS"), QString());
+        }
+    }
+
+private:
+    const Edition& m_e;
+};
+
+} // namespace
+
+void registerReceitaOrcamentaria(WriterRegistry& registry)
+{
+    registerCourtFile<ReceitaOrcamentariaFile>(registry, QStringLiteral("GerarReceitaOrcamentaria"));
+}
+
+} // namespace revenue

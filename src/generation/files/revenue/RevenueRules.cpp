@@ -1,0 +1,94 @@
+#include "generation/files/revenue/RevenueRules.h"
+
+#include "generation/FileWriter.h"
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/CourtCodeTable.h"
+#include "platform/db/Query.h"
+#include "shell/Funcoes.h"
+
+#include <QFile>
+
+namespace revenue {
+
+namespace src {
+
+FieldSource cnpjOfAccount()
+{
+    return [](const RecordContext& c) {
+        const DbValue fundo = c.row.value(QStringLiteral("CGCFDO"));
+        return fundo.isNull() ? c.row.value(QStringLiteral("CGCEMP")) : fundo;
+    };
+}
+
+FieldSource planAccount(const QString& column)
+{
+    return [column](const RecordContext& c) { return DbValue(CompletaZeros(c.row.value(column).asString(), 9)); };
+}
+
+FieldSource yearOrBlank(const QString& dateColumn)
+{
+    return [dateColumn](const RecordContext& c) {
+        const DbValue v = c.row.value(dateColumn);
+        return v.isNull() ? DbValue(QString()) : DbValue(QString::number(v.asDate().year()));
+    };
+}
+
+FieldSource mesAno()
+{
+    return [](const RecordContext& c) { return DbValue(c.vars->wMesAno); };
+}
+
+FieldSource unidadeDaExecucao()
+{
+    return [](const RecordContext& c) { return DbValue(c.dm->CodigoUnidadeGestora(0)); };
+}
+
+} // namespace src
+
+namespace chain {
+const std::vector<Fmt> numerals{Fmt::SomenteNumeros, Fmt::AlinhaEsquerda};
+const std::vector<Fmt> digitsZeroFilled{Fmt::SomenteNumeros, Fmt::ZerosEsquerda};
+const std::vector<Fmt> zeroFilled{Fmt::FormataNumero};
+const std::vector<Fmt> numberZeros{Fmt::FormataNumero, Fmt::ZerosEsquerda};
+const std::vector<Fmt> codeRight{Fmt::FormataNumero, Fmt::AlinhaDireita};
+} // namespace chain
+
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship, const char* lastLine,
+                      bool plural)
+{
+    if (host.scalar(count.sql, count.params).asInt() <= 0)
+        return false;
+    const QString what = QString::fromUtf8(relationship);
+    MensagemOK((plural ? QStringLiteral("Existem Registros") : QStringLiteral("Existem Registro"))
+                   + QStringLiteral(" Sem Relacionamento de ") + what
+                   + QStringLiteral(" \r\rCaso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"
+                                    "Relacionamento SAGRES >>\r        Relacionamento ")
+                   + what
+                   + QStringLiteral("\rentão Será Exibido a Mensagem: \r        Informações Salvas Com Sucesso!\r\r")
+                   + QString::fromUtf8(lastLine),
+               MsgIcon::Warning);
+    return true;
+}
+
+void giveUp(GeneratorDataModule& dm, FileWriter& file)
+{
+    dm.statusList().setState(dm.vars().wItemStatus, TStatusArquivo::stNaoGerado);
+    // Whatever an earlier run left under this name is not this period's file.
+    if (QFile::exists(file.path()))
+        QFile::remove(file.path());
+    dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
+    dm.AtualizarTela();
+}
+
+bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored)
+{
+    if (!plan.isLoaded())
+        return false;
+    const DbValue mark = plan.valueOf(funcoes_tce::SomenteNumeros(account), field);
+    if (mark.isNull())
+        return false;
+    return asStored ? mark.asString() == QLatin1String("S") : mark.asString().trimmed().toUpper() == QLatin1String("S");
+}
+
+} // namespace revenue

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "generation/CourtFileWriter.h"
+#include "generation/RecordLayout.h"
+
+#include <QString>
+
+class CourtCodeTable;
+class FileWriter;
+class GeneratorDataModule;
+
+// Rules that more than one revenue, transfer or extra-budget file follows.
+namespace revenue {
+
+// Field sources.
+namespace src {
+// The CNPJ of the fund that owns the bank account (CGCFDO), else that of
+// the entity (CGCEMP).
+FieldSource cnpjOfAccount();
+// The digits of a plan account, zeros in front, the last nine.
+FieldSource planAccount(const QString& column);
+// The four-digit year of a date column; blanks when the date is empty
+// (Src::yearOf writes the platform's zero date, "1899").
+FieldSource yearOrBlank(const QString& dateColumn);
+// The month and year of the period ("mmyyyy").
+FieldSource mesAno();
+// The court unit of the run (the entity 0, never in the entity table).
+FieldSource unidadeDaExecucao();
+} // namespace src
+
+// Formatter chains of these files beyond the usual ones.
+namespace chain {
+// Digits only, blanks on the right (a code the court reads left-aligned).
+extern const std::vector<Fmt> numerals;
+// Digits only, zeros on the left.
+extern const std::vector<Fmt> digitsZeroFilled;
+// The number with zeros in front, never cut.
+extern const std::vector<Fmt> zeroFilled;
+// A number, zeros in front to the width (no right alignment step).
+extern const std::vector<Fmt> numberZeros;
+// A court code right-aligned.
+extern const std::vector<Fmt> codeRight;
+} // namespace chain
+
+// The count that precedes the extra-budget files: allocations marked for the
+// court that are not related to its codes. When it counts any, the warning
+// is shown (true). `plural` picks the text of the 2025 and later layouts.
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship,
+                      const char* lastLine, bool plural);
+
+// Gives the file being written up after such a warning: its status row
+// "Não Gerado", no file of its name left, the run bar one step on; the
+// other files' rows, the run's flags and a pending cancel stay.
+void giveUp(GeneratorDataModule& dm, FileWriter& file);
+
+// A mark of the court's plan of accounts ("Retencao", "Extra") for a plan
+// account: "S" as stored (2022), or trimmed and in capitals (other years).
+bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored);
+
+} // namespace revenue

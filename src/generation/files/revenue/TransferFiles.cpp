@@ -1,0 +1,191 @@
+// "TransfRecebida.txt" and "TransfConcedida.txt": the transfers between
+// entities that the run's court unit received or granted in the period, one
+// record per other unit, type (and from 2024 per own bank account; from
+// 2026 per day). The court unit is the run's, whatever entities it groups.
+
+#include "generation/files/revenue/RevenueWriters.h"
+
+#include "generation/GeneratorDataModule.h"
+#include "generation/files/revenue/RevenueRules.h"
+#include "platform/db/Query.h"
+#include "platform/services/Errors.h"
+
+namespace revenue {
+namespace {
+
+enum class Side { Received, Granted };
+
+// 2024 to 2026, per own bank account ({DATA}: the day, from 2026).
+const char* const kReceived2024 = R"SQL(
+SELECT O.CODAUDESP AS ENT_TRANSF,
+       CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       T.CONTADESTINO, C.BANCO, C.AGENCIA,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       D.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
+       SUM(T.VALOR) AS VALOR
+  FROM TRANSFENTIDADE T
+ INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
+ INNER JOIN DESCON C ON C.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
+ WHERE (D.CODAUDESP = :UNIDADE) 
+   AND (coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0)) 
+   AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
+ GROUP BY {GRUPOS})SQL";
+
+const char* const kGranted2024 = R"SQL(
+SELECT D.CODAUDESP AS ENT_BENEF,
+       CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       T.CONTAORIGEM, C.BANCO, C.AGENCIA,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       O.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
+       SUM(T.VALOR) AS VALOR
+  FROM TRANSFENTIDADE T
+ INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ INNER JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
+ INNER JOIN DESCON C ON C.CONTA = DT.CONTA
+  LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
+ WHERE (O.CODAUDESP = :UNIDADE) 
+   AND (D.CODAUDESP <> O.CODAUDESP) 
+   AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
+ GROUP BY {GRUPOS})SQL";
+
+// 2020 to 2023, per other unit and type.
+const char* const kReceived2020 = R"SQL(
+SELECT O.CODAUDESP AS ENT_TRANSF,
+       CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       SUM(T.VALOR) AS VALOR
+  FROM TRANSFENTIDADE T
+ INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ INNER JOIN DESCON C ON C.CONTA = T.CONTADESTINO
+ WHERE (D.CODAUDESP = :UNIDADE) 
+   AND (coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0)) 
+   AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
+ GROUP BY 1, 2)SQL";
+
+const char* const kGranted2020 = R"SQL(
+SELECT D.CODAUDESP AS ENT_BENEF,
+       CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       SUM(T.VALOR) AS VALOR
+  FROM TRANSFENTIDADE T
+ INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ INNER JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
+ WHERE (O.CODAUDESP = :UNIDADE) 
+   AND (D.CODAUDESP <> O.CODAUDESP) 
+   AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
+ GROUP BY 1, 2)SQL";
+
+enum class Shape {
+    PerDay,       // 2026: with the bank account and the day (75)
+    PerAccount,   // 2024, 2025: with the bank account (67)
+    PerUnit,      // 2023: the other unit, type and value (36)
+    PerUnitSigned // 2020 to 2022: the same, the value with its sign
+};
+
+RecordLayout makeRecord(Side side, Shape shape)
+{
+    const bool received = side == Side::Received;
+    RecordLayout r{{"unidade gestora", 6, Chain::raw, src::unidadeDaExecucao()},
+                   {"unidade gestora da outra entidade", 6, Chain::number,
+                    Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF"))},
+                   {"tipo de transferencia", 1, Chain::plain, Src::col("TIPO")},
+                   {"sinal", 1, Chain::raw, Src::col("SINAL")},
+                   {"valor", 16, shape == Shape::PerUnitSigned ? Chain::signedMoney : Chain::money,
+                    Src::col("VALOR")}};
+    if (shape == Shape::PerUnit || shape == Shape::PerUnitSigned) {
+        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        return r;
+    }
+    r.add({"conta bancaria", 13, Chain::number,
+           Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM"))});
+    r.add({"banco", 3, Chain::number, Src::col("BANCO")});
+    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
+    r.add({"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA")});
+    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+    if (shape == Shape::PerDay)
+        r.add({"data", 8, Chain::date, Src::col("DTLAN")});
+    return r;
+}
+
+struct Edition {
+    FileEdition received;
+    FileEdition granted;
+    Shape shape;
+};
+
+const YearTable<Edition> kEditions{"TransfRecebida.txt e TransfConcedida.txt", {
+    {2026, 2026, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
+    {2024, 2025, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerAccount}},
+    {2023, 2023, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnit}},
+    {2020, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
+}};
+
+const RecordLayout& recordOf(Side side, Shape shape)
+{
+    static const RecordLayout tables[2][4] = {
+        {makeRecord(Side::Received, Shape::PerDay), makeRecord(Side::Received, Shape::PerAccount),
+         makeRecord(Side::Received, Shape::PerUnit), makeRecord(Side::Received, Shape::PerUnitSigned)},
+        {makeRecord(Side::Granted, Shape::PerDay), makeRecord(Side::Granted, Shape::PerAccount),
+         makeRecord(Side::Granted, Shape::PerUnit), makeRecord(Side::Granted, Shape::PerUnitSigned)}};
+    return tables[side == Side::Received ? 0 : 1][static_cast<int>(shape)];
+}
+
+class TransferFile : public CourtFileWriter {
+public:
+    TransferFile(GeneratorDataModule& dm, Side side)
+        : CourtFileWriter(dm, side == Side::Received ? kEditions.at(dm.year()).received : kEditions.at(dm.year()).granted),
+          m_side(side), m_shape(kEditions.at(dm.year()).shape)
+    {
+    }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    const RecordLayout& record() const override { return recordOf(m_side, m_shape); }
+
+    SqlText recordSource() const override
+    {
+        const bool received = m_side == Side::Received;
+        const bool perAccount = m_shape == Shape::PerDay || m_shape == Shape::PerAccount;
+        SqlText s(perAccount ? (received ? kReceived2024 : kGranted2024)
+                               : (received ? kReceived2020 : kGranted2020));
+        if (perAccount) {
+            const bool perDay = m_shape == Shape::PerDay;
+            s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       T.DTLAN,") : QString());
+            s.fill(QStringLiteral("GRUPOS"), perDay ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9")
+                                                    : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8"));
+        }
+        // The court unit typed for the run, as a number: it never becomes
+        // part of the statement.
+        bool ok = false;
+        const qint64 unit = run().wUnidadeGestora.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw AppError(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números.")
+                               .arg(run().wUnidadeGestora));
+        s.bind(QStringLiteral("UNIDADE"), DbValue(unit));
+        s.bindPeriod(run());
+        return s;
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const bool positive = row.value(QStringLiteral("VALOR")).asDecimal() > Decimal();
+        out.set(QStringLiteral("SINAL"), DbValue(positive ? "1" : "2"));
+    }
+
+private:
+    Side m_side;
+    Shape m_shape;
+};
+
+} // namespace
+
+void registerTransfers(WriterRegistry& registry)
+{
+    registerCourtFile<TransferFile>(registry, QStringLiteral("GerarTransfRecebida"), Side::Received);
+    registerCourtFile<TransferFile>(registry, QStringLiteral("GerarTransfConcedida"), Side::Granted);
+}
+
+} // namespace revenue

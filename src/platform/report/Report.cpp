@@ -1,0 +1,716 @@
+#include "platform/report/Report.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
+#include "platform/db/Query.h"
+#include "platform/report/ReportFormat.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTime>
+#include <algorithm>
+#include <functional>
+
+// ---- data ------------------------------------------------------------------------
+
+Report::Report() = default;
+Report::Report(ReportTemplate layout) : m_layout(std::move(layout)) {}
+Report::~Report() = default;
+
+void Report::setData(const QString& source, ClientDataSet* table)
+{
+    const QString key = source.toUpper();
+    m_owned.erase(key);
+    if (table)
+        m_tables[key] = table;
+    else
+        m_tables.erase(key);
+}
+
+ClientDataSet& Report::adoptData(const QString& source, std::unique_ptr<ClientDataSet> table)
+{
+    ClientDataSet& ref = *table;
+    const QString key = source.toUpper();
+    m_owned[key] = std::move(table);
+    m_tables[key] = &ref;
+    return ref;
+}
+
+ClientDataSet& Report::setQuery(const QString& source, Connection& connection, const QString& sql,
+                                const SqlParams& params, const std::vector<FieldDef>& calculated)
+{
+    auto table = std::make_unique<ClientDataSet>(source.isEmpty() ? QStringLiteral("Dados") : source);
+    table->setPlain(true);
+    Query q(connection, sql);
+    q.setParams(params);
+    q.open();
+    if (!calculated.empty()) {
+        std::vector<FieldDef> defs = fieldDefsFromColumns(q.columns());
+        defs.insert(defs.end(), calculated.begin(), calculated.end());
+        table->setFieldDefs(defs);
+    }
+    table->loadFromQuery(q);
+    q.close();
+    return adoptData(source, std::move(table));
+}
+
+ClientDataSet* Report::data(const QString& source) const
+{
+    const auto it = m_tables.find(source.toUpper());
+    return it == m_tables.end() ? nullptr : it->second;
+}
+
+QStringList Report::sources() const
+{
+    QStringList out;
+    for (const auto& [k, t] : m_tables)
+        out << k;
+    return out;
+}
+
+QStringList Report::fieldNames(const QString& source) const
+{
+    QStringList out;
+    if (const ClientDataSet* t = data(source))
+        for (const FieldDef& d : t->fieldDefs())
+            out << d.name;
+    return out;
+}
+
+void Report::setVariable(const QString& name, const QString& value)
+{
+    m_variables.insert(name.toUpper(), value);
+}
+
+QString Report::variable(const QString& name) const
+{
+    return m_variables.value(name.toUpper());
+}
+
+bool Report::isEmpty() const
+{
+    const ClientDataSet* t = data();
+    return !t || !t->isActive() || t->recordCount() == 0;
+}
+
+// ---- layout engine ---------------------------------------------------------------
+
+namespace {
+
+const QChar kPagesMarker(0xE000);   // stands for the page count until it is known
+
+// What a band stands for: rows of a table (positions into `rows`), the
+// current one for field values, and the scope it is nested in.
+struct Scope {
+    const ClientDataSet* table = nullptr;
+    const std::vector<int>* rows = nullptr;
+    int first = 0;   // positions in rows, inclusive
+    int last = -1;
+    int current = -1;
+    const Scope* parent = nullptr;
+
+    int row() const
+    {
+        return rows && current >= 0 && current < static_cast<int>(rows->size()) ? (*rows)[static_cast<size_t>(current)]
+                                                                                 : -1;
+    }
+};
+
+// A band laid out for one scope, relative to its own top left corner.
+struct Placed {
+    double height = 0;
+    ReportPage items;
+};
+
+class Engine {
+public:
+    Engine(const Report& report, const ReportTemplate& layout) : r(report), t(layout) {}
+
+    ReportDocument run(const QString& title);
+
+private:
+    // -- values --
+    const DbValue* fieldValue(const Scope& s, const QString& name, const FieldDef** def) const;
+    QString expand(const QString& text, const Scope& s) const;
+    QString elementText(const ReportElement& e, const Scope& s, bool* numeric) const;
+
+    // -- bands --
+    Placed layoutBand(const ReportBand& band, const Scope& s) const;
+    void emitBand(const ReportBand& band, const Scope& s);
+    void place(const Placed& p);
+    void append(const Placed& p, const QPointF& at);
+    void emitWithSubReports(const ReportBand& band, const Scope& s);
+
+    // -- sections --
+    void runSection(const ReportSection& sec, const Scope& scope);
+    void runGroups(const ReportSection& sec, size_t level, const Scope& scope);
+    double measure(const std::function<void()>& f);
+
+    // -- pages --
+    void ensurePage();
+    void newPage();
+    void closePage();
+    void fillPageCount();
+
+    const Report& r;
+    const ReportTemplate& t;
+    ReportDocument doc;
+    QRectF content;
+    double y = 0;
+    double limit = 0;
+    double bodyTop = 0;
+    bool pageOpen = false;
+    bool measuring = false;
+    double measured = 0;
+    int pageNo = 0;
+
+    struct Continuation {
+        const ReportBand* band;
+        Scope scope;
+    };
+    std::vector<Continuation> continuations;
+
+    // The main table's rows and the rows at the current page's edges.
+    std::vector<int> mainRows;
+    Scope mainScope;
+    int mainCurrent = -1;
+    int mainLastOnPage = -1;
+    // Tables of sub-reports are filtered into row lists kept alive here.
+    std::vector<std::unique_ptr<std::vector<int>>> rowLists;
+};
+
+const DbValue* Engine::fieldValue(const Scope& s, const QString& name, const FieldDef** def) const
+{
+    for (const Scope* sc = &s; sc; sc = sc->parent) {
+        if (!sc->table)
+            continue;
+        const int f = sc->table->findField(name);
+        if (f < 0)
+            continue;
+        if (def)
+            *def = &sc->table->fieldDefs()[static_cast<size_t>(f)];
+        const int row = sc->row();
+        if (row < 0)
+            return nullptr;
+        return &sc->table->rowValues(row)[static_cast<size_t>(f)];
+    }
+    return nullptr;
+}
+
+QString Engine::expand(const QString& text, const Scope& s) const
+{
+    if (!text.contains(QLatin1String("${")))
+        return text;
+    static const QRegularExpression re(QStringLiteral("\\$\\{([^}]*)\\}"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        // ${NAME:mask}: the mask of a field, the page number or the date.
+        const QString inner = m.captured(1);
+        const qsizetype colon = inner.indexOf(QLatin1Char(':'));
+        const QString name = (colon < 0 ? inner : inner.left(colon)).trimmed();
+        const QString mask = colon < 0 ? QString() : inner.mid(colon + 1);
+        const QString up = name.toUpper();
+        if (r.variables().contains(up)) {
+            out += r.variables().value(up);
+        } else if (up == QLatin1String("PAGE")) {
+            out += mask.isEmpty() ? QString::number(pageNo) : ReportFormat::number(Decimal::fromInt(pageNo), mask);
+        } else if (up == QLatin1String("PAGES")) {
+            out += kPagesMarker;
+        } else if (up == QLatin1String("DATE")) {
+            out += mask.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
+        } else if (up == QLatin1String("TIME")) {
+            out += mask.isEmpty() ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
+                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
+        } else {
+            const FieldDef* def = nullptr;
+            bool known = false;
+            for (const Scope* sc = &s; sc && !known; sc = sc->parent)
+                known = sc->table && sc->table->findField(name) >= 0;
+            if (!known) {
+                out += m.captured(0);   // left as written, so a misspelt name shows
+                continue;
+            }
+            if (const DbValue* v = fieldValue(s, name, &def))
+                out += ReportFormat::value(*v, def, mask, false);
+        }
+    }
+    out += text.mid(last);
+    return out;
+}
+
+QString Engine::elementText(const ReportElement& e, const Scope& s, bool* numeric) const
+{
+    *numeric = false;
+    switch (e.kind) {
+    case ReportElementKind::Text:
+        return expand(e.text, s);
+    case ReportElementKind::Field: {
+        const FieldDef* def = nullptr;
+        const DbValue* v = fieldValue(s, e.field, &def);
+        if (!v)
+            return QString();
+        *numeric = ReportFormat::isNumeric(*v);
+        return ReportFormat::value(*v, def, e.format, e.blankWhenZero);
+    }
+    case ReportElementKind::Sum: {
+        *numeric = true;
+        if (!s.table || !s.rows)
+            return QString();
+        const int f = s.table->findField(e.field);
+        if (f < 0)
+            return QString();
+        Decimal total;
+        bool floating = false;
+        for (int i = s.first; i <= s.last; ++i) {
+            const DbValue& v = s.table->rowValues((*s.rows)[static_cast<size_t>(i)])[static_cast<size_t>(f)];
+            floating = floating || v.type() == DbValue::Type::Double;
+            total += ReportFormat::toDecimal(v);
+        }
+        if (floating && e.format.isEmpty())
+            total = total.rescaled(2);
+        return ReportFormat::value(DbValue(total), nullptr, e.format, e.blankWhenZero);
+    }
+    case ReportElementKind::Count: {
+        *numeric = true;
+        const int n = s.rows ? qMax(0, s.last - s.first + 1) : 0;
+        return ReportFormat::value(DbValue(n), nullptr, e.format, e.blankWhenZero);
+    }
+    default:
+        return QString();
+    }
+}
+
+// Greedy word wrap within `width` (units); a word longer than a line is
+// broken between characters.
+QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList lines;
+    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .replace(u'\r', u'\n')
+                                       .split(u'\n');
+    for (const QString& para : paragraphs) {
+        QString line;
+        const QStringList words = para.split(u' ');
+        for (int i = 0; i < words.size(); ++i) {
+            QString word = words[i];
+            QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (fm.horizontalAdvance(candidate) <= width || (line.isEmpty() && word.isEmpty())) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                lines << line;
+                line.clear();
+            }
+            while (!word.isEmpty() && fm.horizontalAdvance(word) > width) {
+                int n = static_cast<int>(word.size()) - 1;
+                while (n > 1 && fm.horizontalAdvance(word.left(n)) > width)
+                    --n;
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// The text cut at the end to fit the width (units).
+QString clipToWidth(QString text, const QFontMetricsF& fm, double width)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    int lo = 0, hi = static_cast<int>(text.size());
+    while (lo < hi) {   // longest prefix that fits
+        const int mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(text.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo);
+}
+
+Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
+{
+    Placed p;
+    const double k = kReportUnitsPerMm;
+    std::vector<size_t> order(band.elements.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&band](size_t a, size_t b) {
+        return band.elements[a].rect.top() < band.elements[b].rect.top();
+    });
+
+    struct Grown {
+        double bottom;   // designed bottom
+        double push;     // how far what lies below it moves
+    };
+    std::vector<Grown> grown;
+    double extra = 0;
+    for (size_t idx : order) {
+        const ReportElement& e = band.elements[idx];
+        if (e.isSubReport())
+            continue;
+        double shift = 0;
+        for (const Grown& g : grown)
+            if (e.rect.top() >= g.bottom - 0.01)
+                shift = qMax(shift, g.push);
+        QRectF rect = e.rect.translated(0, shift);
+
+        if (e.kind == ReportElementKind::Line) {
+            QLineF line = e.rect.width() >= e.rect.height()
+                              ? QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y())
+                              : QLineF(rect.center().x(), rect.top(), rect.center().x(), rect.bottom());
+            p.items.lines.push_back({line, e.lineWidth});
+            extra = qMax(extra, shift);
+            continue;
+        }
+        if (e.kind == ReportElementKind::Box) {
+            p.items.boxes.push_back({rect, e.lineWidth});
+            extra = qMax(extra, shift);
+            continue;
+        }
+
+        bool numeric = false;
+        const QString text = elementText(e, s, &numeric);
+        const QFontMetricsF fm(reportQFont(e.font));
+        const double width = rect.width() * k;
+        double growth = 0;
+        if (e.wordWrap) {
+            const QStringList lines = wrapText(text, fm, width);
+            const double lineH = fm.height() / k;
+            const double needed = lines.size() * lineH;
+            growth = qMax(0.0, needed - rect.height());
+            const Qt::Alignment h = e.align & Qt::AlignHorizontal_Mask;
+            // Lines that fit in the box sit in it as its alignment says.
+            double top = rect.top();
+            if (growth <= 0 && (e.align & Qt::AlignVCenter))
+                top += (rect.height() - needed) / 2;
+            else if (growth <= 0 && (e.align & Qt::AlignBottom))
+                top += rect.height() - needed;
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].isEmpty())
+                    continue;
+                p.items.texts.push_back(
+                    {QRectF(rect.left(), top + i * lineH, rect.width(), lineH), lines[i], e.font, h | Qt::AlignVCenter});
+            }
+        } else if (!text.isEmpty()) {
+            // Numbers are never cut (a cut amount reads as another amount).
+            const QString shown = numeric ? text : clipToWidth(text, fm, width);
+            p.items.texts.push_back({rect, shown, e.font, e.align});
+        }
+        if (e.frame)
+            p.items.boxes.push_back({QRectF(rect.left(), rect.top(), rect.width(), rect.height() + growth), e.lineWidth});
+        if (growth > 0)
+            grown.push_back({e.rect.bottom(), shift + growth});
+        extra = qMax(extra, shift + growth);
+    }
+    p.height = band.height + extra;
+    return p;
+}
+
+void Engine::place(const Placed& p)
+{
+    if (measuring) {
+        measured += p.height;
+        return;
+    }
+    ensurePage();
+    if (y + p.height > limit + 0.01 && y > bodyTop + 0.01)
+        newPage();
+    append(p, QPointF(content.left(), y));
+    y += p.height;
+}
+
+void Engine::append(const Placed& p, const QPointF& at)
+{
+    ReportPage& page = doc.pages.back();
+    for (ReportBoxItem b : p.items.boxes) {
+        b.rect.translate(at);
+        page.boxes.push_back(b);
+    }
+    for (ReportLineItem l : p.items.lines) {
+        l.line.translate(at);
+        page.lines.push_back(l);
+    }
+    for (ReportTextItem tx : p.items.texts) {
+        tx.rect.translate(at);
+        page.texts.push_back(tx);
+    }
+}
+
+void Engine::emitBand(const ReportBand& band, const Scope& s)
+{
+    if (band.isEmpty())
+        return;
+    bool hasSub = false;
+    for (const ReportElement& e : band.elements)
+        hasSub = hasSub || e.isSubReport();
+    if (hasSub) {
+        emitWithSubReports(band, s);
+        return;
+    }
+    if (!measuring)
+        ensurePage();
+    place(layoutBand(band, s));
+}
+
+// A band holding sub-reports prints in slices: what lies above a sub-report,
+// then the sub-report's rows (across pages when needed), then what follows.
+void Engine::emitWithSubReports(const ReportBand& band, const Scope& s)
+{
+    std::vector<const ReportElement*> subs;
+    for (const ReportElement& e : band.elements)
+        if (e.isSubReport())
+            subs.push_back(&e);
+    std::stable_sort(subs.begin(), subs.end(),
+                     [](const ReportElement* a, const ReportElement* b) { return a->rect.top() < b->rect.top(); });
+    double from = 0;
+    auto slice = [&](double top, double bottom) {
+        ReportBand part;
+        part.height = qMax(0.0, bottom - top);
+        for (const ReportElement& e : band.elements)
+            if (!e.isSubReport() && e.rect.top() >= top - 0.01 && e.rect.top() < bottom - 0.01) {
+                ReportElement c = e;
+                c.rect.translate(0, -top);
+                part.elements.push_back(std::move(c));
+            }
+        if (!part.elements.empty() || part.height > 0)
+            place(layoutBand(part, s));
+    };
+    for (const ReportElement* sub : subs) {
+        slice(from, sub->rect.top());
+        from = sub->rect.bottom();
+        const ClientDataSet* table = r.data(sub->source);
+        if (!table || !table->isActive() || !sub->section)
+            continue;
+        const QStringList master = sub->masterFields.split(u';', Qt::SkipEmptyParts);
+        const QStringList detail = sub->detailFields.split(u';', Qt::SkipEmptyParts);
+        std::vector<int> detailIdx;
+        std::vector<DbValue> want;
+        for (int i = 0; i < master.size() && i < detail.size(); ++i) {
+            const int d = table->findField(detail[i].trimmed());
+            const DbValue* v = fieldValue(s, master[i].trimmed(), nullptr);
+            if (d < 0)
+                continue;
+            detailIdx.push_back(d);
+            want.push_back(v ? *v : DbValue());
+        }
+        auto rows = std::make_unique<std::vector<int>>();
+        for (int row = 0; row < table->recordCount(); ++row) {
+            const std::vector<DbValue>& vals = table->rowValues(row);
+            bool match = true;
+            for (size_t j = 0; j < detailIdx.size() && match; ++j) {
+                const DbValue& a = vals[static_cast<size_t>(detailIdx[j])];
+                match = !a.isNull() && !want[j].isNull()
+                        && (a == want[j] || ReportFormat::value(a, nullptr, QString(), false).trimmed()
+                                                == ReportFormat::value(want[j], nullptr, QString(), false).trimmed());
+            }
+            if (match)
+                rows->push_back(row);
+        }
+        if (rows->empty())
+            continue;
+        Scope child;
+        child.table = table;
+        child.rows = rows.get();
+        child.first = 0;
+        child.last = static_cast<int>(rows->size()) - 1;
+        child.current = 0;
+        child.parent = &s;
+        rowLists.push_back(std::move(rows));
+        runSection(*sub->section, child);
+    }
+    slice(from, qMax(from, band.height));
+}
+
+void Engine::runSection(const ReportSection& sec, const Scope& scope)
+{
+    Scope all = scope;
+    all.current = scope.first;
+    emitBand(sec.title, all);
+    const size_t mark = continuations.size();
+    if (!sec.columnHeader.isEmpty()) {
+        emitBand(sec.columnHeader, all);
+        if (!measuring)
+            continuations.push_back({&sec.columnHeader, all});
+    }
+    runGroups(sec, 0, scope);
+    Scope end = scope;
+    end.current = scope.last;
+    if (!measuring)
+        continuations.resize(mark);
+    emitBand(sec.summary, end);
+}
+
+void Engine::runGroups(const ReportSection& sec, size_t level, const Scope& scope)
+{
+    const bool isMain = scope.table == mainScope.table && scope.rows == mainScope.rows;
+    if (level >= sec.groups.size()) {
+        for (int i = scope.first; i <= scope.last; ++i) {
+            Scope row = scope;
+            row.first = row.last = row.current = i;
+            if (isMain && !measuring)
+                mainCurrent = i;
+            emitBand(sec.detail, row);
+            if (isMain && !measuring)
+                mainLastOnPage = i;
+        }
+        return;
+    }
+    const ReportGroup& g = sec.groups[level];
+    const int f = scope.table ? scope.table->findField(g.field) : -1;
+    int start = scope.first;
+    while (start <= scope.last) {
+        int end = start;
+        if (f >= 0) {
+            const DbValue& key = scope.table->rowValues((*scope.rows)[static_cast<size_t>(start)])[static_cast<size_t>(f)];
+            while (end + 1 <= scope.last
+                   && scope.table->rowValues((*scope.rows)[static_cast<size_t>(end + 1)])[static_cast<size_t>(f)] == key)
+                ++end;
+        } else {
+            end = scope.last;   // an unknown field makes one group of everything
+        }
+        Scope grp = scope;
+        grp.first = start;
+        grp.last = end;
+        grp.current = start;
+        if (isMain && !measuring)
+            mainCurrent = start;
+        if (!measuring) {
+            if (g.newPage && pageOpen && y > bodyTop + 0.01)
+                newPage();
+            else if (g.keepTogether && pageOpen) {
+                const double h = measure([&] {
+                    emitBand(g.header, grp);
+                    runGroups(sec, level + 1, grp);
+                    Scope last = grp;
+                    last.current = end;
+                    emitBand(g.footer, last);
+                });
+                if (y + h > limit + 0.01 && h <= limit - bodyTop && y > bodyTop + 0.01)
+                    newPage();
+            }
+        }
+        emitBand(g.header, grp);
+        const size_t mark = continuations.size();
+        if (g.reprintHeader && !measuring && !g.header.isEmpty())
+            continuations.push_back({&g.header, grp});
+        runGroups(sec, level + 1, grp);
+        if (!measuring)
+            continuations.resize(mark);
+        Scope last = grp;
+        last.current = end;
+        emitBand(g.footer, last);
+        start = end + 1;
+    }
+}
+
+double Engine::measure(const std::function<void()>& f)
+{
+    const bool wasMeasuring = measuring;
+    const double wasMeasured = measured;
+    measuring = true;
+    measured = 0;
+    f();
+    const double h = measured;
+    measuring = wasMeasuring;
+    measured = wasMeasured;
+    return h;
+}
+
+void Engine::ensurePage()
+{
+    if (!pageOpen)
+        newPage();
+}
+
+void Engine::newPage()
+{
+    if (pageOpen)
+        closePage();
+    doc.pages.emplace_back();
+    ++pageNo;
+    pageOpen = true;
+    y = content.top();
+    limit = content.bottom() - t.pageFooter.height;
+    bodyTop = y;
+    if (!t.pageHeader.isEmpty()) {
+        Scope s = mainScope;
+        s.current = mainCurrent >= 0 ? mainCurrent : mainScope.first;
+        const Placed p = layoutBand(t.pageHeader, s);
+        append(p, QPointF(content.left(), y));
+        y += p.height;
+    }
+    // The column headers and the group headers that repeat.
+    for (const Continuation& c : continuations) {
+        const Placed p = layoutBand(*c.band, c.scope);
+        append(p, QPointF(content.left(), y));
+        y += p.height;
+    }
+    bodyTop = y;
+}
+
+void Engine::closePage()
+{
+    if (!pageOpen)
+        return;
+    if (!t.pageFooter.isEmpty()) {
+        Scope s = mainScope;
+        s.current = mainLastOnPage >= 0 ? mainLastOnPage : (mainCurrent >= 0 ? mainCurrent : mainScope.first);
+        const Placed p = layoutBand(t.pageFooter, s);
+        append(p, QPointF(content.left(), content.bottom() - p.height));
+    }
+    pageOpen = false;
+    mainLastOnPage = -1;
+}
+
+void Engine::fillPageCount()
+{
+    const QString count = QString::number(doc.pageCount());
+    for (ReportPage& p : doc.pages)
+        for (ReportTextItem& tx : p.texts)
+            tx.text.replace(kPagesMarker, count);
+}
+
+ReportDocument Engine::run(const QString& title)
+{
+    doc.title = title.isEmpty() ? t.name : title;
+    doc.page = t.page;
+    content = t.contentRectMm();
+    const ClientDataSet* main = r.data();
+    if (main && main->isActive()) {
+        mainRows.resize(static_cast<size_t>(main->recordCount()));
+        for (size_t i = 0; i < mainRows.size(); ++i)
+            mainRows[i] = static_cast<int>(i);
+    }
+    mainScope.table = main && main->isActive() ? main : nullptr;
+    mainScope.rows = &mainRows;
+    mainScope.first = 0;
+    mainScope.last = static_cast<int>(mainRows.size()) - 1;
+    mainScope.current = mainRows.empty() ? -1 : 0;
+    doc.hasData = !mainRows.empty();
+
+    runSection(t.body, mainScope);
+    ensurePage();
+    closePage();
+    fillPageCount();
+    return std::move(doc);
+}
+
+} // namespace
+
+ReportDocument Report::render(const QString& title) const
+{
+    Engine engine(*this, m_layout);
+    return engine.run(title);
+}

@@ -1,0 +1,33 @@
+#include "platform/report/ReportPresenter.h"
+
+namespace {
+
+std::shared_ptr<ReportPresenter>& current()
+{
+    static std::shared_ptr<ReportPresenter> presenter = std::make_shared<RecordingReportPresenter>();
+    return presenter;
+}
+
+} // namespace
+
+ReportPresenter& reportPresenter()
+{
+    return *current();
+}
+
+std::shared_ptr<ReportPresenter> setReportPresenter(std::shared_ptr<ReportPresenter> presenter)
+{
+    std::shared_ptr<ReportPresenter> previous = current();
+    current() = presenter ? std::move(presenter) : std::make_shared<RecordingReportPresenter>();
+    return previous;
+}
+
+ScopedRecordingReports::ScopedRecordingReports()
+    : m_presenter(std::make_shared<RecordingReportPresenter>()), m_previous(setReportPresenter(m_presenter))
+{
+}
+
+ScopedRecordingReports::~ScopedRecordingReports()
+{
+    setReportPresenter(m_previous);
+}

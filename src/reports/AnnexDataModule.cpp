@@ -1,0 +1,143 @@
+#include "reports/AnnexDataModule.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/report/ReportPresenter.h"
+#include "shell/Funcoes.h"
+
+using namespace ReportElements;
+
+QString nomeMesMaiusculo(int mes)
+{
+    return ReportFormat::monthName(mes).toUpper();
+}
+
+AnnexDataModule::AnnexDataModule(Connection& host, const QString& className) : m_host(host), m_className(className) {}
+
+AnnexDataModule::~AnnexDataModule() = default;
+
+int AnnexDataModule::mesReferencia() const
+{
+    if (Tela.mes >= 1 && Tela.mes <= 12)
+        return Tela.mes;
+    return Tela.dtFim.isValid() ? Tela.dtFim.month() : 0;
+}
+
+QString AnnexDataModule::referencia() const
+{
+    return QStringLiteral("EXERCÍCIO : ") + m_exercicio;
+}
+
+QString AnnexDataModule::mensagemSemDados() const
+{
+    return QStringLiteral("Nenhuma informação para imprimir!");
+}
+
+QString AnnexDataModule::condicaoEntidade(const QString& column, SqlParams& params) const
+{
+    if (!Tela.empresa)
+        return QString();
+    params.emplace_back(QStringLiteral("EMPRESA"), DbValue(*Tela.empresa));
+    return QStringLiteral(" AND (") + column + QStringLiteral(" = :EMPRESA) ");
+}
+
+QString AnnexDataModule::condicaoVinculo(const QString& alias, SqlParams& params) const
+{
+    params.emplace_back(QStringLiteral("VGRUPO"), DbValue(QStringLiteral("%")));
+    return QStringLiteral(" AND (") + alias + QStringLiteral(".VINGRUPO LIKE :VGRUPO) ");
+}
+
+void AnnexDataModule::preparar(Report& report, bool comDados)
+{
+    Query cli(m_host, QStringLiteral("select * from cadcli"));
+    cli.open();
+    if (!cli.eof()) {
+        m_exercicio = cli.value(QStringLiteral("MEXER")).asString().trimmed();
+        m_cliente = cli.value(QStringLiteral("CLNT1")).asString().trimmed();
+    }
+    cli.close();
+    report.name = m_className.toUpper();
+    if (comDados)
+        consulta(report);
+    report.setVariable(QStringLiteral("CLIENTE"), m_cliente);
+    report.setVariable(QStringLiteral("EXERCICIO"), m_exercicio);
+    report.setVariable(QStringLiteral("TITULO"), titulo());
+    report.setVariable(QStringLiteral("REFERENCIA"), referencia());
+    report.setVariable(QStringLiteral("ENTIDADE"),
+                       Tela.empresa ? QStringLiteral("ENTIDADE: ") + Tela.entidadeNome.trimmed().toUpper()
+                                    : QStringLiteral("ENTIDADE: CONSOLIDADO"));
+}
+
+std::optional<ReportDocument> AnnexDataModule::gerar(const ReportTemplate* layout)
+{
+    Report report(layout ? *layout : layoutPadrao());
+    preparar(report);
+    if (report.isEmpty())
+        return std::nullopt;
+    return report.render(titulo());
+}
+
+void AnnexDataModule::mostrar(const std::optional<ReportDocument>& documento) const
+{
+    if (!documento)
+        MensagemOK(mensagemSemDados(), MsgIcon::Warning);
+    else
+        reportPresenter().preview(*documento);
+}
+
+void AnnexDataModule::Imprime(const ReportTemplate* layout)
+{
+    mostrar(gerar(layout));
+}
+
+ReportTemplate AnnexDataModule::layoutComCabecalho(const QString& titulo, bool paisagem)
+{
+    ReportTemplate t;
+    t.name = titulo;
+    t.page.orientation = paisagem ? QPageLayout::Landscape : QPageLayout::Portrait;
+    t.page.margins = QMarginsF(10, 8, 10, 8);
+    const double w = t.contentRectMm().width();
+    ReportBand& h = t.pageHeader;
+    h.height = 24;
+    h.elements.push_back(text(0, 0, w, 5.5, QStringLiteral("${CLIENTE}"), 11, true, Qt::AlignHCenter));
+    h.elements.push_back(text(w - 45, 0, 45, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
+    h.elements.push_back(text(0, 6, w, 4.5, QStringLiteral("PRESTAÇÃO DE CONTAS DO EXERCÍCIO DE ${EXERCICIO}"), 9,
+                              false, Qt::AlignHCenter));
+    h.elements.push_back(text(0, 11, w, 5, titulo, 10, true, Qt::AlignHCenter));
+    h.elements.push_back(text(0, 17, w / 2, 4, QStringLiteral("${ENTIDADE}"), 8, true));
+    h.elements.push_back(text(w / 2, 17, w / 2, 4, QStringLiteral("${REFERENCIA}"), 8, true, Qt::AlignRight));
+    h.elements.push_back(hline(0, 22.5, w, 0.4));
+    return t;
+}
+
+void AnnexDataModule::cincoValores(ReportBand& band, const double (&x)[5], double width, double y, bool soma,
+                                   bool brancoSeZero, double tamanho)
+{
+    static const char* const campos[] = {"EMPENHADO", "ANULADO", "LIQUIDADO", "PAGO", "APAGAR"};
+    for (int i = 0; i < 5; ++i) {
+        const QString campo = QString::fromLatin1(campos[i]);
+        if (soma)
+            band.elements.push_back(sum(x[i], y, width, 4, campo, tamanho));
+        else
+            band.elements.push_back(money(x[i], y, width, 4, campo, tamanho, false, brancoSeZero));
+    }
+}
+
+void AnnexDataModule::titulosValores(ReportBand& band, const double (&x)[5], double width, double y)
+{
+    band.elements.push_back(text(x[0], y, x[3] + width - x[0], 4, QStringLiteral("Valor"), 7, true, Qt::AlignHCenter));
+    const char* const nomes[] = {"Empenhado", "Anulado", "Liquidado", "Pago"};
+    for (int i = 0; i < 4; ++i)
+        band.elements.push_back(text(x[i], y + 4, width, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+    band.elements.push_back(text(x[4], y, width, 4, QStringLiteral("Saldo"), 7, true, Qt::AlignRight));
+    band.elements.push_back(text(x[4], y + 4, width, 4, QStringLiteral("à Pagar"), 7, true, Qt::AlignRight));
+}
+
+void AnnexDataModule::linhaTotal(ReportBand& band, const QString& rotulo, double recuo, const double (&x)[5],
+                                 double width, double y, double tamanhoRotulo, double tamanhoValores)
+{
+    band.elements.push_back(text(recuo, y, x[0] - recuo - 2, 4.5, rotulo, tamanhoRotulo, true));
+    cincoValores(band, x, width, y + 0.3, true, false, tamanhoValores);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Report;
+
+// What the annex window hands an annex: the reference month of its month
+// list, the period, and the chosen entity (none for "00 - CONSOLIDADO").
+struct AnnexTela {
+    int mes = 0;                 // 1 to 12; 0 when no month is chosen
+    QDate dtIni;
+    QDate dtFim;
+    std::optional<int> empresa;  // the entity's code, bound as a number
+    QString entidadeNome;
+};
+
+// What every annex data module shares: the client's header (its name, the
+// exercise, the annex's title, reference and entity labels, the page
+// number), the entity and link conditions of the queries (values always
+// bound), and printing with the no-data warning.
+//
+// An annex is printed with a layout: its built-in one, or the one the
+// annex window's live report holds after the layout manager loaded another.
+class AnnexDataModule {
+public:
+    AnnexDataModule(Connection& host, const QString& className);
+    virtual ~AnnexDataModule();
+    AnnexDataModule(const AnnexDataModule&) = delete;
+    AnnexDataModule& operator=(const AnnexDataModule&) = delete;
+
+    AnnexTela Tela;
+
+    // The class name, which names the annex's report in the layout table.
+    const QString& className() const { return m_className; }
+    // The annex's own layout.
+    virtual ReportTemplate layoutPadrao() const = 0;
+    // Runs the annex's query into the report (unless `comDados` is false)
+    // and sets its labels; the report's layout is not touched. Database
+    // errors pass to the caller.
+    void preparar(Report& report, bool comDados = true);
+    // Runs the annex with `layout` (the built-in one when null) and lays it
+    // out; nothing when the annex has no rows.
+    std::optional<ReportDocument> gerar(const ReportTemplate* layout = nullptr);
+    // Shows a laid-out annex in the preview, or says
+    // "Nenhuma informação para imprimir!" (or the annex's own words).
+    void mostrar(const std::optional<ReportDocument>& documento) const;
+    // gerar and mostrar.
+    void Imprime(const ReportTemplate* layout = nullptr);
+
+    // The month an annex that counts to a month uses: the chosen one, or
+    // the month of the period's end when only a period was given.
+    int mesReferencia() const;
+
+protected:
+    virtual void consulta(Report& report) = 0;
+    virtual QString titulo() const = 0;
+    // "EXERCÍCIO : " and the exercise, unless the annex says otherwise.
+    virtual QString referencia() const;
+    virtual QString mensagemSemDados() const;
+
+    // " AND (<column> = :EMPRESA) " with the entity bound, or empty for the
+    // consolidated entity.
+    QString condicaoEntidade(const QString& column, SqlParams& params) const;
+    // The link group condition of annexes I to III: the group box is never
+    // shown, so it always matches the rows whose link group is not null.
+    QString condicaoVinculo(const QString& alias, SqlParams& params) const;
+
+    // A landscape or portrait A4 layout with the annexes' common header.
+    static ReportTemplate layoutComCabecalho(const QString& titulo, bool paisagem);
+    // The five amounts of annexes I to III (EMPENHADO, ANULADO, LIQUIDADO,
+    // PAGO, APAGAR) at the given left edges, as fields or as sums.
+    static void cincoValores(ReportBand& band, const double (&x)[5], double width, double y, bool soma,
+                             bool brancoSeZero, double tamanho = 7);
+    // Their headings: "Valor" over the first four names, "Saldo" over
+    // "à Pagar", on two lines from `y`.
+    static void titulosValores(ReportBand& band, const double (&x)[5], double width, double y);
+    // A totals row: a label at `recuo` and the five sums.
+    static void linhaTotal(ReportBand& band, const QString& rotulo, double recuo, const double (&x)[5], double width,
+                           double y, double tamanhoRotulo = 7, double tamanhoValores = 7);
+
+    Connection& m_host;
+    QString m_exercicio;   // MEXER of the client row
+    QString m_cliente;     // CLNT1
+
+private:
+    QString m_className;
+};
+
+// The month's name in capitals ("MARÇO").
+QString nomeMesMaiusculo(int mes);

@@ -1,0 +1,148 @@
+#include "reports/FleetDataModule.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+#include "platform/report/ReportPresenter.h"
+#include "reports/EntitySelector.h"
+#include "reports/TDMQuadroI.h"
+#include "reports/TDMQuadroII.h"
+#include "reports/TDMQuadroIII.h"
+#include "shell/Funcoes.h"
+
+using namespace ReportElements;
+
+QString FleetFilter::sql(const QString& colunaPeriodo, SqlParams& params) const
+{
+    QString out;
+    if (temPeriodo()) {
+        out += QStringLiteral(" AND  ") + colunaPeriodo + QStringLiteral(" >= :DATA_INI ");
+        out += QStringLiteral(" AND  ") + colunaPeriodo + QStringLiteral(" <= :DATA_FIM ");
+        params.emplace_back(QStringLiteral("DATA_INI"), DbValue(dataIni));
+        params.emplace_back(QStringLiteral("DATA_FIM"), DbValue(dataFim));
+    } else if (mes >= 1 && mes <= 12) {
+        out += QStringLiteral(" AND  EXTRACT( MONTH FROM R.DTLAN) = :MES");
+        params.emplace_back(QStringLiteral("MES"), DbValue(mes));
+    }
+    if (empresa) {
+        out += QStringLiteral(" AND  IR.EMPRESA = :EMPRESA");
+        params.emplace_back(QStringLiteral("EMPRESA"), DbValue(*empresa));
+    }
+    return out;
+}
+
+FleetDataModule::FleetDataModule(Connection& host, const QString& className) : m_host(host), m_className(className) {}
+
+FleetDataModule::~FleetDataModule() = default;
+
+QString FleetDataModule::nomeCombustivel(const QString& coluna, bool comFlex)
+{
+    return QStringLiteral("CASE TRIM(") + coluna
+           + QStringLiteral(") WHEN 'A' THEN 'Etanol' WHEN 'D' THEN 'Óleo Diesel' WHEN 'G' THEN 'Gasolina' ")
+           + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("END");
+}
+
+void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)
+{
+    QString exercicio, cliente;
+    Query cli(m_host, QStringLiteral("select * from cadcli"));
+    cli.open();
+    if (!cli.eof()) {
+        exercicio = cli.value(QStringLiteral("MEXER")).asString().trimmed();
+        cliente = cli.value(QStringLiteral("CLNT1")).asString().trimmed();
+    }
+    cli.close();
+    report.name = m_className.toUpper();
+    if (comDados)
+        consulta(report, filtro);
+    report.setVariable(QStringLiteral("CLIENTE"), cliente);
+    report.setVariable(QStringLiteral("EXERCICIO"), exercicio);
+    report.setVariable(QStringLiteral("TITULO"), titulo());
+}
+
+std::optional<ReportDocument> FleetDataModule::gerar(const FleetFilter& filtro, const ReportTemplate* layout)
+{
+    Report report(layout ? *layout : layoutPadrao());
+    preparar(report, filtro);
+    if (report.isEmpty())
+        return std::nullopt;
+    return report.render(titulo());
+}
+
+void FleetDataModule::mostrar(const std::optional<ReportDocument>& documento)
+{
+    if (!documento)
+        MensagemOK(QStringLiteral("Nenhuma informação para imprimir!"), MsgIcon::Warning);
+    else
+        reportPresenter().preview(*documento);
+}
+
+void FleetDataModule::Imprimir(const FleetFilter& filtro, const ReportTemplate* layout)
+{
+    mostrar(gerar(filtro, layout));
+}
+
+void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double y)
+{
+    band.elements.push_back(hline(0, y, largura, 0.1));
+    band.elements.push_back(text(0, y + 1, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
+    band.elements.push_back(field(50, y + 1, largura - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+}
+
+ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)
+{
+    ReportTemplate t;
+    t.name = titulo;
+    t.page.margins = QMarginsF(10, 8, 10, 8);
+    const double w = t.contentRectMm().width();
+    ReportBand& h = t.pageHeader;
+    h.height = 20;
+    h.elements.push_back(text(0, 0, w, 5.5, QStringLiteral("${CLIENTE}"), 10, true, Qt::AlignHCenter));
+    h.elements.push_back(memo(0, 7, w, 5, titulo, 9, true, Qt::AlignHCenter));
+    h.elements.push_back(text(0, 13.5, 60, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
+    h.elements.push_back(text(w - 45, 13.5, 45, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
+    h.elements.push_back(hline(0, 18.5, w, 0.4));
+    return t;
+}
+
+namespace FleetPrinting {
+
+const std::vector<std::pair<QString, QString>>& quadros()
+{
+    static const std::vector<std::pair<QString, QString>> lista{
+        {QStringLiteral("QUADRO I"), QStringLiteral("Controle Individualizado de bens ou produtos util. nos veículos")},
+        {QStringLiteral("QUADRO II"), QStringLiteral("Controle de Quilometragem dos veículos da Entidade")},
+        {QStringLiteral("QUADRO III"), QStringLiteral("Controle de Abastecimento da Entidade")},
+    };
+    return lista;
+}
+
+std::unique_ptr<FleetDataModule> criarQuadro(int linha, Connection& host)
+{
+    switch (linha) {
+    case 0: return std::make_unique<TDMQuadroI>(host);
+    case 1: return std::make_unique<TDMQuadroII>(host);
+    case 2: return std::make_unique<TDMQuadroIII>(host);
+    default: return nullptr;
+    }
+}
+
+std::optional<FleetFilter> filtro(const QDate& dataIni, const QDate& dataFim, int mes, const EntidadeItem& entidade,
+                                  bool avisar)
+{
+    FleetFilter f;
+    if (dataIni.isValid() && dataFim.isValid()) {
+        f.dataIni = dataIni;
+        f.dataFim = dataFim;
+    } else if (mes >= 1 && mes <= 12) {
+        f.mes = mes;
+    } else {
+        if (avisar)
+            MensagemOK(QStringLiteral("Informe o mês de referência ou o período!"), MsgIcon::Warning);
+        return std::nullopt;
+    }
+    f.empresa = entidade.codigo;
+    return f;
+}
+
+} // namespace FleetPrinting

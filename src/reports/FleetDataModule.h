@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Report;
+
+// The conditions of the fleet control tables: a period (both dates), else a
+// month of the requisition's entry date, and an entity. Values are bound.
+struct FleetFilter {
+    QDate dataIni;
+    QDate dataFim;
+    int mes = 0;                  // 1 to 12; used when there is no period
+    std::optional<int> empresa;   // the requisition item's entity
+
+    bool temPeriodo() const { return dataIni.isValid() && dataFim.isValid(); }
+    // Each condition preceded by " AND "; the period on `colunaPeriodo`
+    // (R.DTPAG, or R.DTLAN for the fuel bought).
+    QString sql(const QString& colunaPeriodo, SqlParams& params) const;
+};
+
+// What the three fleet control tables share: the client's header, printing
+// with the no-data warning.
+class FleetDataModule {
+public:
+    FleetDataModule(Connection& host, const QString& className);
+    virtual ~FleetDataModule();
+    FleetDataModule(const FleetDataModule&) = delete;
+    FleetDataModule& operator=(const FleetDataModule&) = delete;
+
+    const QString& className() const { return m_className; }
+    virtual ReportTemplate layoutPadrao() const = 0;
+    // Runs the table's query with the filter into the report (unless
+    // `comDados` is false) and sets its labels; the layout is not touched.
+    void preparar(Report& report, const FleetFilter& filtro, bool comDados = true);
+    // Runs the table with `layout` (the built-in one when null) and lays it
+    // out; nothing when the table is empty.
+    std::optional<ReportDocument> gerar(const FleetFilter& filtro, const ReportTemplate* layout = nullptr);
+    // The preview, or "Nenhuma informação para imprimir!".
+    static void mostrar(const std::optional<ReportDocument>& documento);
+    // gerar and mostrar.
+    void Imprimir(const FleetFilter& filtro, const ReportTemplate* layout = nullptr);
+
+protected:
+    virtual void consulta(Report& report, const FleetFilter& filtro) = 0;
+    virtual QString titulo() const = 0;
+    // A portrait A4 layout with the tables' header.
+    static ReportTemplate layoutComCabecalho(const QString& titulo);
+    // "Responsável pelo preenchimento:" and the name, under a thin line.
+    static void linhaResponsavel(ReportBand& band, double largura, double y);
+    // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
+    // (and 'F' Flex for a vehicle's fuel).
+    static QString nomeCombustivel(const QString& coluna, bool comFlex);
+
+    Connection& m_host;
+
+private:
+    QString m_className;
+};
+
+struct EntidadeItem;
+
+// What the additional reports window does, without its window.
+namespace FleetPrinting {
+
+// The list: first column ("QUADRO I" ...), second column.
+const std::vector<std::pair<QString, QString>>& quadros();
+// The data module of a row of the list (0 to 2), or nullptr.
+std::unique_ptr<FleetDataModule> criarQuadro(int linha, Connection& host);
+// The conditions of a print: the period when both dates are given, else the
+// month; without either it tells the user "Informe o mês de referência ou
+// o período!" and gives nothing.
+std::optional<FleetFilter> filtro(const QDate& dataIni, const QDate& dataFim, int mes, const EntidadeItem& entidade,
+                                  bool avisar = true);
+
+} // namespace FleetPrinting

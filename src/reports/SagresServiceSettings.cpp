@@ -1,0 +1,96 @@
+#include "reports/SagresServiceSettings.h"
+
+#include "platform/db/DatabaseSettings.h"
+#include "platform/ini/IniFile.h"
+#include "platform/services/Errors.h"
+
+#include <QHostAddress>
+#include <cstdlib>
+
+namespace {
+const QString kSection = QStringLiteral("Sagres");
+}
+
+QString SagresServiceSettings::defaultBaseUrl()
+{
+    return QStringLiteral("https://sagrescaptura.tce.pb.gov.br");
+}
+
+QString SagresServiceSettings::defaultAuthToken()
+{
+    // The token the suite has always shipped with; the court issues each
+    // supplier its own, which goes in the settings file.
+    return QStringLiteral("C07A5D21-6B1F-4F9C-8E2D-3A6C90F1B7D5");
+}
+
+SagresServiceSettings SagresServiceSettings::load()
+{
+    SagresServiceSettings s;
+    IniFile ini(DatabaseSettings::settingsFilePath());
+    s.baseUrl = ini.readString(kSection, QStringLiteral("BaseUrl"), defaultBaseUrl()).trimmed();
+    s.authToken = ini.readString(kSection, QStringLiteral("AuthToken"), defaultAuthToken()).trimmed();
+    const int seconds = ini.readInt(kSection, QStringLiteral("TimeoutSeconds"), 60);
+    if (seconds > 0)
+        s.timeoutMs = seconds * 1000;
+    const int mb = ini.readInt(kSection, QStringLiteral("MaxAnswerMB"), 32);
+    if (mb > 0)
+        s.maxAnswerBytes = qint64(mb) * 1024 * 1024;
+    if (const char* url = std::getenv("ZOBE_SAGRES_URL"); url && *url)
+        s.baseUrl = QString::fromLocal8Bit(url).trimmed();
+    return s;
+}
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString originOf(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == QStringLiteral("https") ? 443 : 80);
+    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
+}
+
+QUrl SagresServiceSettings::checkedBase() const
+{
+    const QUrl url(baseUrl, QUrl::StrictMode);
+    const QString shown = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : baseUrl;
+    const QString scheme = url.scheme().toLower();
+    if (baseUrl.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (scheme != QStringLiteral("https") && scheme != QStringLiteral("http")))
+        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) não é válido. "
+                                      "Confira a chave BaseUrl da seção [Sagres] nas configurações.")
+                           .arg(shown));
+    if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) não pode ter usuário, "
+                                      "senha, parâmetros ou fragmento.")
+                           .arg(shown));
+    if (scheme == QStringLiteral("http") && !isLoopbackHost(url.host()))
+        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) precisa usar https://; "
+                                      "http:// só é aceito para um endereço desta máquina (127.0.0.1).")
+                           .arg(shown));
+    return url;
+}
+
+QUrl SagresServiceSettings::resourceUrl(const QString& resource,
+                                        const QList<std::pair<QString, QString>>& query) const
+{
+    QUrl url = checkedBase();
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/api/v1/") + resource);
+    QByteArray encoded;
+    for (const auto& [key, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    if (!query.isEmpty())
+        url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return url;
+}

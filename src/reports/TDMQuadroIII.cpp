@@ -1,0 +1,73 @@
+#include "reports/TDMQuadroIII.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+
+using namespace ReportElements;
+
+void TDMQuadroIII::consulta(Report& report, const FleetFilter& filtro)
+{
+    // The entries of the same fuel in the same month as the row's.
+    const QString mesmoMes = QStringLiteral(
+        " FROM ICADREQ I2 INNER JOIN REQUI R2 ON R2.ID_REQUI = I2.ID_REQUI"
+        " INNER JOIN CADEST C2 ON C2.CADPRO = I2.CADPRO"
+        " WHERE R2.ENTR = 'S' AND C2.TIPOPRO = 'C' AND C2.TIPOCOMB = C.TIPOCOMB"
+        " AND EXTRACT(YEAR FROM R2.DATAE) = EXTRACT(YEAR FROM R.DATAE)"
+        " AND EXTRACT(MONTH FROM R2.DATAE) = EXTRACT(MONTH FROM R.DATAE)");
+    SqlParams p;
+    QString sql = QStringLiteral("SELECT DISTINCT EXTRACT(YEAR FROM R.DATAE) AS EXERCICIO,"
+                                 " EXTRACT(MONTH FROM R.DATAE) AS MES, ");
+    sql += nomeCombustivel(QStringLiteral("C.TIPOCOMB"), false) + QStringLiteral(" AS COMBUSTIVEL,");
+    sql += QStringLiteral(" COALESCE((SELECT SUM(I2.QUAN1)") + mesmoMes + QStringLiteral("), 0) AS QTD_ADQUIRIDA,");
+    sql += QStringLiteral(" COALESCE((SELECT SUM(I2.VATO1)") + mesmoMes + QStringLiteral("), 0) AS VALOR,");
+    sql += QStringLiteral(" (SELECT MIN(R2.RESPONSA)") + mesmoMes + QStringLiteral(") AS RESPONSAVEL_PREENCHIMENTO");
+    sql += QStringLiteral(
+        " FROM ICADREQ IR"
+        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
+        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO"
+        " WHERE R.ENTR = 'S' AND C.TIPOPRO = 'C'");
+    // The fuel bought is dated by its entry: the period is on DTLAN too.
+    sql += filtro.sql(QStringLiteral("R.DTLAN"), p);
+    FieldDef mesAno = FieldDef::text(QStringLiteral("MES_ANO"), 7);
+    mesAno.calculatedBy([](const RecordView& r) -> DbValue {
+        return QStringLiteral("%1/%2")
+            .arg(r.value(QStringLiteral("MES")).asInt(), 2, 10, QLatin1Char('0'))
+            .arg(r.value(QStringLiteral("EXERCICIO")).asInt());
+    });
+    ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {mesAno});
+    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;EXERCICIO;MES;COMBUSTIVEL"));
+}
+
+ReportTemplate TDMQuadroIII::layoutPadrao() const
+{
+    ReportTemplate t = layoutComCabecalho(titulo());
+    const double w = t.contentRectMm().width();
+    const QString q = QStringLiteral("#,0.00;(#,0.00)");
+
+    ReportGroup responsavel;
+    responsavel.field = QStringLiteral("RESPONSAVEL_PREENCHIMENTO");
+    responsavel.keepTogether = true;
+    ReportBand& h = responsavel.header;
+    h.height = 7;
+    h.elements.push_back(text(0, 2, 20, 4, QStringLiteral("Mês/Ano"), 7, true));
+    h.elements.push_back(text(22, 2, 50, 4, QStringLiteral("Combustível"), 7, true));
+    h.elements.push_back(text(80, 2, 45, 4, QStringLiteral("Quantidade Adquirida *"), 7, true, Qt::AlignRight));
+    h.elements.push_back(text(130, 2, 45, 4, QStringLiteral("Valor"), 7, true, Qt::AlignRight));
+    h.elements.push_back(hline(0, 6.5, w, 0.2));
+    ReportBand& f = responsavel.footer;
+    f.height = 9;
+    linhaResponsavel(f, w, 0.5);
+    t.body.groups = {responsavel};
+
+    ReportBand& d = t.body.detail;
+    d.height = 4;
+    d.elements.push_back(field(0, 0, 20, 4, QStringLiteral("MES_ANO"), 7));
+    d.elements.push_back(field(22, 0, 50, 4, QStringLiteral("COMBUSTIVEL"), 7));
+    d.elements.push_back(field(80, 0, 45, 4, QStringLiteral("QTD_ADQUIRIDA"), 7, Qt::AlignRight, q));
+    d.elements.push_back(field(130, 0, 45, 4, QStringLiteral("VALOR"), 7, Qt::AlignRight, q));
+
+    t.pageFooter.height = 6;
+    t.pageFooter.elements.push_back(text(0, 1.5, w, 4, QStringLiteral("* - Quantidade de combustível adiquirida no mês"), 6.5));
+    return t;
+}

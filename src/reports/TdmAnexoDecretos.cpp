@@ -1,0 +1,273 @@
+#include "reports/TdmAnexoDecretos.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+#include "platform/report/ReportFormat.h"
+#include "shell/Funcoes.h"
+
+#include <map>
+
+using namespace ReportElements;
+
+namespace {
+
+// The entries of the period's acts, linked to their act by DECRETO.
+const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.DTLAN >= :INI AND C.DTLAN <= :FIM)";
+
+QString consultaDotacoes(bool positivas)
+{
+    return QStringLiteral(
+               "SELECT D.DECRETO, DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO,"
+               " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
+               " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
+               " DD.UNIDADE, TU.NOME AS UNIDADE_NOME, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
+               " CT.CATEC, CT.NOME, D.VALOR"
+               " FROM DESALD D"
+               " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
+               " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
+               " LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO"
+               " LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO"
+               " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
+               " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
+               " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
+               " LEFT JOIN TABUNIDADE TU ON TU.PODER = DD.PODER AND TU.ORGAO = DD.ORGAO AND TU.UNIDADE = DD.UNIDADE"
+               " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
+               " LEFT JOIN TABCATEC CT ON CT.CATEGORIA = DD.CATEGORIA AND CT.GRUPO = DD.GRUPO"
+               "   AND CT.MODALIDADE = DD.MODALIDADE AND CT.ELEMENTO = DD.ELEMENTO AND CT.DESDOBRO = DD.DESDOBRO"
+               " WHERE D.DECRETO IN %1 AND %2"
+               " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
+        .arg(QLatin1String(kAtosDoPeriodo),
+             positivas ? QStringLiteral("D.VALOR > 0") : QStringLiteral("D.VALOR < 0 AND D.IE IN (1, 3)"),
+             positivas ? QStringLiteral("DD.PROGRAMA, D.FICHA, DD.CFPRO, CT.CATEC, D.VALOR")
+                       : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, CT.CATEC, D.VALOR"));
+}
+
+// The appropriations of one act, increased or annulled, by budget unit.
+std::shared_ptr<ReportSection> secaoDotacoes(const QString& tituloSecao, double w)
+{
+    auto s = std::make_shared<ReportSection>();
+    if (!tituloSecao.isEmpty()) {
+        s->title.height = 6;
+        s->title.elements.push_back(text(0, 1, 60, 4.5, tituloSecao, 8, true));
+    }
+    ReportGroup poder;
+    poder.field = QStringLiteral("PODER");
+    ReportGroup orgao;
+    orgao.field = QStringLiteral("ORGAO");
+    ReportGroup unidade;
+    unidade.field = QStringLiteral("UNIDADE");
+    unidade.keepTogether = true;
+    unidade.header.height = 5;
+    unidade.header.elements.push_back(
+        text(0, 0.5, w, 4.5, QStringLiteral("${PODER}.${ORGAO}.${UNIDADE} - ${UNIDADE_NOME}"), 7.5, true));
+    unidade.footer.height = 1.5;
+    s->groups = {poder, orgao, unidade};
+    ReportBand& d = s->detail;
+    d.height = 12.5;
+    d.elements.push_back(text(3, 0, 14, 4, QStringLiteral("Ficha:"), 7));
+    d.elements.push_back(field(12, 0, 12, 4, QStringLiteral("FICHA"), 7, Qt::AlignLeft, QStringLiteral("0000"), true));
+    d.elements.push_back(field(26, 0, 38, 4, QStringLiteral("CFPRO"), 7));
+    d.elements.push_back(field(65, 0, 95, 4, QStringLiteral("PROGRAMA_NOME"), 7));
+    d.elements.push_back(money(160, 0, w - 160, 4, QStringLiteral("VALOR"), 7.5, true));
+    d.elements.push_back(field(26, 4, 38, 4, QStringLiteral("CATEC"), 7));
+    d.elements.push_back(field(65, 4, 95, 4, QStringLiteral("NOME"), 7));
+    d.elements.push_back(text(26, 8, w - 26, 4,
+                              QStringLiteral("F.R. Grupo: ${FONGRUPO} - ${FONINDUSO} ${FONGRUPODESCR}   Fonte: "
+                                             "${FONCODIGO}   Vínculo: ${VINGRUPO}.${VINCODIGO} ${VINCODIGODESCR}"),
+                              6.5));
+    return s;
+}
+
+} // namespace
+
+QString TdmAnexoDecretos::tipoCredito(bool encontrada, const Decimal& dotacao, const QString& credito)
+{
+    if (!encontrada)
+        return QStringLiteral(" especial ");
+    if (dotacao > Decimal())
+        return QStringLiteral(" suplementar ");
+    const QString c = credito.trimmed().toUpper();
+    if (c == QLatin1String("OR"))
+        return QStringLiteral(" suplementar ");
+    if (c == QLatin1String("EX"))
+        return QStringLiteral(" extraordinário ");
+    return QStringLiteral(" especial ");
+}
+
+void TdmAnexoDecretos::consulta(Report& report)
+{
+    // Decree or ordinance, by the type of the client's entity.
+    const bool decreto =
+        m_host
+            .scalar(QStringLiteral("SELECT TABEMPRESA.TIPO FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = "
+                                   "(SELECT CADCLI.EMPRESA FROM CADCLI)"))
+            .asString()
+            .trimmed()
+        == QLatin1String("1");
+    QString cidade, prefeito, cargo;
+    {
+        Query cli(m_host, QStringLiteral("select * from cadcli"));
+        cli.open();
+        if (!cli.eof()) {
+            cidade = cli.value(QStringLiteral("CID")).asString().trimmed();
+            prefeito = cli.value(QStringLiteral("PREN")).asString().trimmed();
+            cargo = cli.value(QStringLiteral("PRE")).asString().trimmed();
+        }
+    }
+    const SqlParams periodo{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
+
+    // Each act's amount (its positive entries) and the appropriation of its
+    // first entry, which gives the credit type.
+    struct Ato {
+        Decimal valor;
+        int primeiraFicha = -1;
+        bool temLancamentos = false;
+    };
+    std::map<qint64, Ato> atos;
+    {
+        Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.FICHA, D.VALOR FROM DESALD D"
+                                       " INNER JOIN DESDIS DD ON DD.FICHA = D.FICHA"
+                                       " WHERE D.DECRETO IN %1 ORDER BY D.DECRETO, D.NLANC, D.PK_DESALD")
+                            .arg(QLatin1String(kAtosDoPeriodo)));
+        q.setParams(periodo);
+        for (q.open(); !q.eof(); q.next()) {
+            Ato& a = atos[q.value(0).asInt()];
+            if (!a.temLancamentos)
+                a.primeiraFicha = static_cast<int>(q.value(1).asInt());
+            a.temLancamentos = true;
+            const Decimal v = ReportFormat::toDecimal(q.value(2));
+            if (v > Decimal())
+                a.valor += v;
+        }
+    }
+
+    auto tabela = std::make_unique<ClientDataSet>(QStringLiteral("cdsImprimir"));
+    tabela->setPlain(true);
+    tabela->setFieldDefs({FieldDef::integer(QStringLiteral("NUMDEC")), FieldDef::date(QStringLiteral("DTLAN")),
+                          FieldDef::text(QStringLiteral("LEI"), 20), FieldDef::text(QStringLiteral("CABECALHO"), 200),
+                          FieldDef::text(QStringLiteral("TIPO_CREDITO"), 20),
+                          FieldDef::decimal(QStringLiteral("VALOR_ATO"), 18, 2),
+                          FieldDef::text(QStringLiteral("VALOR_TEXTO"), 40),
+                          FieldDef::text(QStringLiteral("LOCAL_DATA"), 120)});
+    tabela->createDataSet();
+    Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI FROM CADDECRETO"
+                                   " WHERE (DTLAN >= :INI AND DTLAN <= :FIM) ORDER BY DECRETO"));
+    q.setParams(periodo);
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 numero = q.value(0).asInt();
+        const auto it = atos.find(numero);
+        // An act without a number or without entries has nothing to print.
+        if (numero <= 0 || it == atos.end())
+            continue;
+        const Ato& ato = it->second;
+        const QDate data = q.value(1).asDate();
+        const QString lei = q.value(2).asString().trimmed();
+        bool encontrada = false;
+        Decimal dotacao;
+        QString credito;
+        {
+            Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
+            d.setParam(QStringLiteral("FICHA"), DbValue(ato.primeiraFicha));
+            d.open();
+            if (!d.eof()) {
+                encontrada = true;
+                dotacao = ReportFormat::toDecimal(d.value(0));
+                credito = d.value(2).asString();
+            }
+        }
+        const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
+                                  + QString::number(numero) + QStringLiteral(" , DE ")
+                                  + ReportFormat::date(data, QStringLiteral("DD \"DE\" MMMM \"DE\" YYYY"))
+                                  + QStringLiteral(" - LEI N.") + lei;
+        tabela->appendRecord({
+            DbValue(numero),
+            DbValue(data),
+            DbValue(lei),
+            DbValue(cabecalho.toUpper()),
+            DbValue(tipoCredito(encontrada, dotacao, credito)),
+            DbValue(ato.valor),
+            DbValue(QStringLiteral("R$") + CompletaEspacos(ReportFormat::number(ato.valor, QStringLiteral("###,###,##0.00")), 17)),
+            DbValue(cidade + QStringLiteral(", ") + ReportFormat::date(data, QStringLiteral("DD \"de\" mmmm \"de\" yyyy"))),
+        });
+    }
+    report.adoptData(QString(), std::move(tabela));
+    report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo);
+    report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo);
+    report.setQuery(QStringLiteral("OUTRAS_FONTES"), m_host,
+                    QStringLiteral("SELECT DECRETO, IE, CAST(SUM(VALOR) AS DOUBLE PRECISION) AS TOTAL FROM DESALD"
+                                   " WHERE DECRETO IN %1 AND IE <> 1 GROUP BY DECRETO, IE")
+                        .arg(QLatin1String(kAtosDoPeriodo)),
+                    periodo);
+
+    report.setVariable(QStringLiteral("ATO"), decreto ? QStringLiteral("DECRETO") : QStringLiteral("PORTARIA"));
+    report.setVariable(QStringLiteral("DECRETA"), decreto ? QStringLiteral(" DECRETA:") : QStringLiteral(" resolve:"));
+    report.setVariable(QStringLiteral("ESTE_ATO"), decreto ? QStringLiteral("e decreto") : QStringLiteral("a portaria"));
+    report.setVariable(QStringLiteral("CIDADE"), cidade);
+    report.setVariable(QStringLiteral("PREFEITO"), prefeito);
+    report.setVariable(QStringLiteral("CARGO"), cargo);
+}
+
+ReportTemplate TdmAnexoDecretos::layoutPadrao() const
+{
+    ReportTemplate t;
+    t.name = titulo();
+    t.page.size = QPageSize::Letter;
+    t.page.margins = QMarginsF(12, 10, 12, 10);
+    const double w = t.contentRectMm().width();
+    ReportBand& h = t.pageHeader;
+    h.height = 19;
+    h.elements.push_back(text(0, 0, w, 5.5, QStringLiteral("${CLIENTE}"), 11, true, Qt::AlignHCenter));
+    h.elements.push_back(text(w - 40, 0, 40, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
+    h.elements.push_back(text(0, 6, w, 4.5, QStringLiteral("PRESTAÇÃO DE CONTAS DO EXERCÍCIO DE ${EXERCICIO}"), 9,
+                              false, Qt::AlignHCenter));
+    h.elements.push_back(text(0, 12, w / 2, 4, QStringLiteral("${ENTIDADE}"), 8, true));
+    h.elements.push_back(text(w / 2, 12, w / 2, 4, QStringLiteral("${REFERENCIA}"), 8, true, Qt::AlignRight));
+    h.elements.push_back(hline(0, 17.5, w, 0.4));
+
+    ReportGroup ato;
+    ato.field = QStringLiteral("NUMDEC");
+    ato.newPage = true;
+    ato.footer.height = 58;
+    ReportBand& f = ato.footer;
+    f.elements.push_back(memo(0, 4, w, 5,
+                              QStringLiteral("Artigo 3o.- Est${ESTE_ATO} entra em vigor na data de sua publicação."), 9));
+    f.elements.push_back(field(0, 16, w, 5, QStringLiteral("LOCAL_DATA"), 9, Qt::AlignRight));
+    f.elements.push_back(hline(w / 2 - 40, 38, 80, 0.3));
+    f.elements.push_back(text(0, 39, w, 5, QStringLiteral("${PREFEITO}"), 9, true, Qt::AlignHCenter));
+    f.elements.push_back(text(0, 44, w, 5, QStringLiteral("${CARGO}"), 9, false, Qt::AlignHCenter));
+    f.elements.push_back(text(0, 53, 80, 4, QStringLiteral("DADOS DE ENCERRAMENTO"), 6));
+    t.body.groups = {ato};
+
+    ReportBand& d = t.body.detail;
+    d.height = 82;
+    d.elements.push_back(field(0, 2, w, 6, QStringLiteral("CABECALHO"), 11, Qt::AlignHCenter, QString(), true));
+    d.elements.push_back(memo(w / 2, 12, w / 2, 5,
+                              QStringLiteral("Abre no orçamento vigente crédito adicional${TIPO_CREDITO}e da outras "
+                                             "providências"),
+                              9, false, Qt::AlignLeft));
+    d.elements.push_back(memo(0, 24, w, 5,
+                              QStringLiteral("O(A) PREFEITO(A) MUNICIPAL DE ${CIDADE}, no uso de suas atribuições legais."),
+                              9));
+    d.elements.push_back(text(0, 31, w, 5, QStringLiteral("${DECRETA}"), 9, true));
+    d.elements.push_back(memo(0, 38, w, 5,
+                              QStringLiteral("Artigo 1o.- Fica aberto no orçamento vigente, um crédito "
+                                             "adicional${TIPO_CREDITO}na importância de ${VALOR_TEXTO} distribuídos as "
+                                             "seguintes dotações:"),
+                              9));
+    d.elements.push_back(subReport(0, 46, w, 8, QStringLiteral("POSITIVO"), QStringLiteral("NUMDEC"),
+                                   QStringLiteral("DECRETO"), secaoDotacoes(QString(), w)));
+    d.elements.push_back(memo(0, 56, w, 5,
+                              QStringLiteral("Artigo 2o.- O crédito aberto na forma do artigo anterior será coberto com "
+                                             "recursos provenientes de: "),
+                              9));
+    auto outras = std::make_shared<ReportSection>();
+    outras->detail.height = 4.5;
+    outras->detail.elements.push_back(money(160, 0, w - 160, 4.5, QStringLiteral("TOTAL"), 8, false, true));
+    d.elements.push_back(subReport(0, 63, w, 6, QStringLiteral("OUTRAS_FONTES"), QStringLiteral("NUMDEC"),
+                                   QStringLiteral("DECRETO"), outras));
+    d.elements.push_back(subReport(0, 71, w, 8, QStringLiteral("NEGATIVO"), QStringLiteral("NUMDEC"),
+                                   QStringLiteral("DECRETO"), secaoDotacoes(QStringLiteral("Anulação:"), w)));
+    return t;
+}

@@ -1,0 +1,117 @@
+#include "reports/TdmAnexoEmpenhos.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+
+using namespace ReportElements;
+
+namespace {
+const double kValores[5] = {156, 180.5, 205, 229.5, 254};
+constexpr double kLarguraValor = 23;
+} // namespace
+
+QString TdmAnexoEmpenhos::colunasValores(const QString& a)
+{
+    // Amounts of the commitment `a` to the month :MES: annulled, liquidated
+    // and paid (on itself or on the rows that point to it), reinforced.
+    return QStringLiteral(
+               " -COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP AND Z.VADEM < 0"
+               "   AND EXTRACT(MONTH FROM Z.DATAE) <= :MES), 0) AS ANULADO,"
+               " CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
+               "   WHERE Y.PKEMP = %1.PKEMP AND EXTRACT(MONTH FROM L.DATAE) <= :MES), 0)"
+               " + COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
+               "   WHERE Y.PKEMPA = %1.PKEMP AND EXTRACT(MONTH FROM L.DATAE) <= :MES), 0) AS NUMERIC(18,2)) AS LIQUIDADO,"
+               " CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
+               "   WHERE Y.PKEMP = %1.PKEMP AND EXTRACT(MONTH FROM P.DTLAN) <= :MES), 0)"
+               " + COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
+               "   WHERE Y.PKEMPA = %1.PKEMP AND EXTRACT(MONTH FROM P.DTLAN) <= :MES), 0) AS NUMERIC(18,2)) AS PAGO,"
+               " COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE F.PKEMPA = %1.PKEMP"
+               "   AND F.REFORCO = 'S' AND EXTRACT(MONTH FROM F.DATAE) <= :MES), 0) AS VALOR_REFORCADO ")
+        .arg(a);
+}
+
+void TdmAnexoEmpenhos::consulta(Report& report)
+{
+    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())}};
+    QString sql = QStringLiteral(
+        "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
+        "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
+        " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, D.NOME AS NOME_UNIDADE,"
+        " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, B.PROJATIV, E.NOME AS NOME_PROJETO, C.NOME AS FORNECEDOR,"
+        " COALESCE(A.VADEM, 0) AS EMPENHADO,");
+    sql += colunasValores(QStringLiteral("A"));
+    sql += QStringLiteral(
+        " FROM DESPES A"
+        " INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
+        " INNER JOIN DESFOR C ON C.CODIF = A.CODIF"
+        " INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE"
+        " INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
+        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 ");
+    sql += condicaoVinculo(QStringLiteral("A"), p);
+    sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
+    sql += QStringLiteral(") X ORDER BY X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
+    report.setQuery(QString(), m_host, sql, p);
+}
+
+QString TdmAnexoEmpenhos::referencia() const
+{
+    return QStringLiteral("REFERÊNCIA : ") + nomeMesMaiusculo(mesReferencia()) + QStringLiteral(" DE ") + m_exercicio;
+}
+
+ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
+{
+    ReportTemplate t = layoutComCabecalho(titulo(), true);
+    const double w = t.contentRectMm().width();
+
+    ReportBand& ch = t.body.columnHeader;
+    ch.height = 14;
+    ch.elements.push_back(text(0, 0, 40, 4, QStringLiteral("Unidade"), 7, true));
+    ch.elements.push_back(text(4, 4, 40, 4, QStringLiteral("Porj.Ativ"), 7, true));
+    ch.elements.push_back(text(8, 8.5, 90, 4, QStringLiteral("Nome do Credor"), 7, true));
+    ch.elements.push_back(text(101, 8.5, 15, 4, QStringLiteral("Nº Emp."), 7, true));
+    ch.elements.push_back(text(117, 4, 18, 4, QStringLiteral("Data do"), 7, true));
+    ch.elements.push_back(text(117, 8.5, 18, 4, QStringLiteral("Empenho"), 7, true));
+    ch.elements.push_back(text(136, 8.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
+    titulosValores(ch, kValores, kLarguraValor, 4.5);
+    ch.elements.push_back(hline(kValores[0] + 2, 8.2, kValores[3] + kLarguraValor - kValores[0] - 2, 0.1));
+    ch.elements.push_back(hline(0, 13.2, w, 0.3));
+
+    ReportGroup unidade;
+    unidade.field = QStringLiteral("CODLO");
+    unidade.reprintHeader = true;
+    unidade.header.height = 5.5;
+    unidade.header.elements.push_back(text(0, 1, 200, 4.5, QStringLiteral("${CODLO} - ${NOME_UNIDADE}"), 8, true));
+    unidade.footer.height = 7;
+    unidade.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.2));
+    linhaTotal(unidade.footer, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 0, kValores, kLarguraValor, 1);
+
+    ReportGroup projeto;
+    projeto.field = QStringLiteral("PROJATIV");
+    projeto.reprintHeader = true;
+    projeto.header.height = 5;
+    projeto.header.elements.push_back(text(4, 0.5, 200, 4.5, QStringLiteral("${PROJATIV} - ${NOME_PROJETO}"), 7.5, true));
+    projeto.footer.height = 6;
+    projeto.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.1));
+    linhaTotal(projeto.footer, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 4, kValores, kLarguraValor, 1);
+
+    ReportGroup elemento;
+    elemento.field = QStringLiteral("CATEC");
+    elemento.footer.height = 5.5;
+    linhaTotal(elemento.footer, QStringLiteral("TOTAL DO ELEMENTO"), 8, kValores, kLarguraValor, 0.5);
+
+    t.body.groups = {unidade, projeto, elemento};
+
+    ReportBand& d = t.body.detail;
+    d.height = 4;
+    d.elements.push_back(field(8, 0, 92, 4, QStringLiteral("FORNECEDOR")));
+    d.elements.push_back(field(101, 0, 15, 4, QStringLiteral("NEMPG")));
+    d.elements.push_back(field(117, 0, 18, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
+    d.elements.push_back(field(136, 0, 20, 4, QStringLiteral("CATEC")));
+    cincoValores(d, kValores, kLarguraValor, 0, false, false);
+
+    ReportBand& s = t.body.summary;
+    s.height = 8;
+    s.elements.push_back(hline(0, 1, w, 0.4));
+    linhaTotal(s, QStringLiteral("TOTAL GERAL"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
+    return t;
+}

@@ -1,0 +1,107 @@
+#include "reports/TdmAnexoQDD.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+
+using namespace ReportElements;
+
+namespace {
+
+const double kValores[4] = {150, 182, 214, 246};
+constexpr double kLarguraValor = 31;
+
+// The amount in the column of the action's type (1 project, 2 activity, 3
+// and 4 special operations); empty in the others and for any other type.
+FieldDef colunaPorTipo(const QString& nome, std::initializer_list<int> tipos)
+{
+    std::vector<int> aceitos(tipos);
+    FieldDef f(nome, FieldType::Float);
+    f.calculatedBy([aceitos](const RecordView& r) -> DbValue {
+        bool ok = false;
+        const int tipo = r.value(QStringLiteral("TIPO")).asString().trimmed().toInt(&ok);
+        if (!ok || std::find(aceitos.begin(), aceitos.end(), tipo) == aceitos.end())
+            return DbValue();
+        return r.value(QStringLiteral("VADEM"));
+    });
+    return f;
+}
+
+void quatroValores(ReportBand& band, double y, bool soma, double tamanho = 7)
+{
+    static const char* const campos[] = {"VAL_PROJETO", "VAL_ATIVIDADE", "VAL_OPESPECIAL", "VADEM"};
+    for (int i = 0; i < 4; ++i) {
+        const QString campo = QString::fromLatin1(campos[i]);
+        band.elements.push_back(soma ? sum(kValores[i], y, kLarguraValor, 4, campo, tamanho)
+                                     : money(kValores[i], y, kLarguraValor, 4, campo, tamanho, false, true));
+    }
+}
+
+} // namespace
+
+void TdmAnexoQDD::consulta(Report& report)
+{
+    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())}};
+    QString sql = QStringLiteral(
+        "SELECT    DD.FICHA, DD.PODER, PD.NOME NPODER, DD.CODLO, TU.NOME AS LOCAL, DD.CFPRO, TP.NOME,"
+        " TP.PROJATIV, DP.CATEC, CT.NOME AS CATEGORIA, TP.TIPO, SUM(DP.VADEM) AS VADEM"
+        " FROM DESPES DP"
+        " INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA"
+        " INNER JOIN TABUNIDADE TU ON TU.PODER = DD.PODER AND TU.ORGAO = DD.ORGAO AND TU.UNIDADE = DD.UNIDADE"
+        " INNER JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
+        " INNER JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
+        " INNER JOIN TABPODER PD ON PD.PODER = DD.PODER"
+        " WHERE EXTRACT(MONTH FROM DP.DATAE) <= :MES AND DD.EXTRA <> 'S' ");
+    sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);
+    sql += QStringLiteral(
+        " GROUP BY DD.FICHA, DD.PODER, PD.NOME, DD.CODLO, TU.NOME, DD.CFPRO, TP.NOME, TP.PROJATIV, DP.CATEC,"
+        " CT.NOME, TP.TIPO"
+        " ORDER BY DD.PODER, DD.CODLO, DD.CFPRO, DP.CATEC, DD.FICHA");
+    report.setQuery(QString(), m_host, sql, p,
+                    {colunaPorTipo(QStringLiteral("VAL_PROJETO"), {1}),
+                     colunaPorTipo(QStringLiteral("VAL_ATIVIDADE"), {2}),
+                     colunaPorTipo(QStringLiteral("VAL_OPESPECIAL"), {3, 4})});
+}
+
+ReportTemplate TdmAnexoQDD::layoutPadrao() const
+{
+    ReportTemplate t = layoutComCabecalho(titulo(), true);
+    const double w = t.contentRectMm().width();
+    ReportBand& ch = t.body.columnHeader;
+    ch.height = 6;
+    ch.elements.push_back(text(0, 0.5, 12, 4, QStringLiteral("Ficha"), 7, true));
+    ch.elements.push_back(text(13, 0.5, 22, 4, QStringLiteral("Código"), 7, true));
+    ch.elements.push_back(text(36, 0.5, 110, 4, QStringLiteral("ESPECIFICAÇÃO"), 7, true));
+    const char* const nomes[] = {"Projeto", "Atividade", "Op. Especial", "TOTAL"};
+    for (int i = 0; i < 4; ++i)
+        ch.elements.push_back(text(kValores[i], 0.5, kLarguraValor, 4, QString::fromUtf8(nomes[i]), 7, true, Qt::AlignRight));
+    ch.elements.push_back(hline(0, 5.2, w, 0.3));
+
+    auto grupo = [&](const QString& campo, const QString& cabecalho, double recuo, double tamanho) {
+        ReportGroup g;
+        g.field = campo;
+        g.header.height = 5;
+        g.header.elements.push_back(text(recuo, 0.5, 146 - recuo, 4, cabecalho, tamanho, true));
+        quatroValores(g.header, 0.5, true, tamanho);
+        return g;
+    };
+    ReportGroup poder = grupo(QStringLiteral("PODER"), QStringLiteral("${PODER} - ${NPODER}"), 0, 8);
+    poder.header.height = 6;
+    ReportGroup unidade = grupo(QStringLiteral("CODLO"), QStringLiteral("${CODLO} - ${LOCAL}"), 3, 7.5);
+    ReportGroup programa = grupo(QStringLiteral("CFPRO"), QStringLiteral("${CFPRO} - ${NOME}"), 6, 7);
+    t.body.groups = {poder, unidade, programa};
+
+    ReportBand& d = t.body.detail;
+    d.height = 4;
+    d.elements.push_back(field(0, 0, 12, 4, QStringLiteral("FICHA"), 7, Qt::AlignLeft, QStringLiteral("0000")));
+    d.elements.push_back(field(13, 0, 22, 4, QStringLiteral("CATEC")));
+    d.elements.push_back(field(36, 0, 112, 4, QStringLiteral("CATEGORIA")));
+    quatroValores(d, 0, false);
+
+    ReportBand& s = t.body.summary;
+    s.height = 8;
+    s.elements.push_back(hline(0, 1, w, 0.4));
+    s.elements.push_back(text(0, 2.5, 100, 4.5, QStringLiteral("TOTAL"), 8, true));
+    quatroValores(s, 2.8, true, 7.5);
+    return t;
+}

@@ -1,0 +1,78 @@
+#include "reports/TdmAnexoRestos.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportElements.h"
+#include "reports/TdmAnexoEmpenhos.h"
+
+using namespace ReportElements;
+
+namespace {
+const double kValores[5] = {169, 191, 213, 235, 256};
+constexpr double kLarguraValor = 21;
+} // namespace
+
+void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
+                                    const QString& ordem)
+{
+    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())},
+                {QStringLiteral("DATA"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
+    QString sql = QStringLiteral("SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM (")
+                  + colunas + QStringLiteral(", COALESCE(R.VADEM, 0) AS EMPENHADO,")
+                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"));
+    sql += QStringLiteral(
+        " FROM CALCULA_APAGAR(:DATA) R"
+        " INNER JOIN DESPES A ON A.PKEMP = R.PKEMP"
+        " INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
+        " INNER JOIN DESFOR C ON C.CODIF = A.CODIF"
+        " INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE"
+        " INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
+        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 ");
+    sql += condicaoDotacao;
+    sql += condicaoVinculo(QStringLiteral("A"), p);
+    sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
+    sql += QStringLiteral(") X ORDER BY ") + ordem;
+    report.setQuery(QString(), m_host, sql, p);
+}
+
+void TdmAnexoRestos::consulta(Report& report)
+{
+    consultaRestos(report,
+                   QStringLiteral("SELECT   R.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
+                                  " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
+                                  " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
+                                  " A.PROCLIC AS LICITACAO"),
+                   QStringLiteral(" AND (B.EXTRA = 'N') "), QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
+}
+
+ReportTemplate TdmAnexoRestos::layoutPadrao() const
+{
+    ReportTemplate t = layoutComCabecalho(titulo(), true);
+    const double w = t.contentRectMm().width();
+    ReportBand& ch = t.body.columnHeader;
+    ch.height = 10;
+    ch.elements.push_back(text(0, 4.5, 15, 4, QStringLiteral("Nº Emp."), 7, true));
+    ch.elements.push_back(text(16, 0.5, 18, 4, QStringLiteral("Data do"), 7, true));
+    ch.elements.push_back(text(16, 4.5, 18, 4, QStringLiteral("Empenho"), 7, true));
+    ch.elements.push_back(text(35, 4.5, 32, 4, QStringLiteral("Função"), 7, true));
+    ch.elements.push_back(text(68, 4.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
+    ch.elements.push_back(text(89, 4.5, 62, 4, QStringLiteral("Nome do Credor"), 7, true));
+    ch.elements.push_back(text(152, 4.5, 16, 4, QStringLiteral("Nº Licit."), 7, true));
+    titulosValores(ch, kValores, kLarguraValor, 0.5);
+    ch.elements.push_back(hline(0, 9.2, w, 0.3));
+
+    ReportBand& d = t.body.detail;
+    d.height = 4;
+    d.elements.push_back(field(0, 0, 15, 4, QStringLiteral("NEMPG")));
+    d.elements.push_back(field(16, 0, 18, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
+    d.elements.push_back(field(35, 0, 32, 4, QStringLiteral("CFPRO")));
+    d.elements.push_back(field(68, 0, 20, 4, QStringLiteral("CATEC")));
+    d.elements.push_back(field(89, 0, 62, 4, QStringLiteral("FORNECEDOR")));
+    d.elements.push_back(field(152, 0, 16, 4, QStringLiteral("LICITACAO")));
+    cincoValores(d, kValores, kLarguraValor, 0, false, true);
+
+    ReportBand& s = t.body.summary;
+    s.height = 8;
+    s.elements.push_back(hline(0, 1, w, 0.4));
+    linhaTotal(s, QStringLiteral("Total Geral"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
+    return t;
+}

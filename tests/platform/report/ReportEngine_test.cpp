@@ -1,0 +1,448 @@
+// The report layer without a database: formats, the page model built from
+// bands over an in-memory table (groups, sums, page breaks, growing texts,
+// sub-reports), the stored layout form and the PDF.
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ReportElement text(double x, double y, double w, double h, const QString& t)
+{
+    ReportElement e;
+    e.kind = ReportElementKind::Text;
+    e.rect = QRectF(x, y, w, h);
+    e.text = t;
+    return e;
+}
+
+ReportElement field(double x, double y, double w, double h, const QString& f, const QString& format = QString())
+{
+    ReportElement e;
+    e.kind = ReportElementKind::Field;
+    e.rect = QRectF(x, y, w, h);
+    e.field = f;
+    e.format = format;
+    return e;
+}
+
+ReportElement sum(double x, double y, double w, double h, const QString& f, const QString& format)
+{
+    ReportElement e = field(x, y, w, h, f, format);
+    e.kind = ReportElementKind::Sum;
+    e.align = Qt::AlignRight | Qt::AlignVCenter;
+    return e;
+}
+
+// Units and amounts: UNIDADE, NOME, VALOR (exact, two places).
+void fill(ClientDataSet& t, const std::vector<std::tuple<QString, QString, Decimal>>& rows)
+{
+    t.setPlain(true);
+    t.setFieldDefs({FieldDef::text(QStringLiteral("UNIDADE"), 10), FieldDef::text(QStringLiteral("NOME"), 200),
+                    FieldDef::decimal(QStringLiteral("VALOR"), 15, 2)});
+    t.createDataSet();
+    for (const auto& [u, n, v] : rows)
+        t.appendRecord({DbValue(u), DbValue(n), DbValue(v)});
+}
+
+ReportTemplate groupedLayout()
+{
+    ReportTemplate t;
+    t.name = QStringLiteral("Teste");
+    t.pageHeader.height = 10;
+    t.pageHeader.elements.push_back(text(0, 0, 100, 5, QStringLiteral("RELAÇÃO DE ${OBJETO}")));
+    t.pageHeader.elements.push_back(text(100, 0, 90, 5, QStringLiteral("Página ${PAGE} de ${PAGES}")));
+    t.pageFooter.height = 6;
+    t.pageFooter.elements.push_back(text(0, 0, 100, 5, QStringLiteral("Última: ${NOME}")));
+    ReportGroup g;
+    g.field = QStringLiteral("UNIDADE");
+    g.header.height = 6;
+    g.header.elements.push_back(field(0, 0, 30, 5, QStringLiteral("UNIDADE")));
+    g.header.elements.push_back(sum(150, 0, 40, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00;-#,0.00")));
+    g.footer.height = 6;
+    g.footer.elements.push_back(text(0, 0, 60, 5, QStringLiteral("TOTAL DA UNIDADE")));
+    g.footer.elements.push_back(sum(150, 0, 40, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00;-#,0.00")));
+    t.body.groups.push_back(g);
+    t.body.detail.height = 5;
+    t.body.detail.elements.push_back(field(5, 0, 100, 5, QStringLiteral("NOME")));
+    t.body.detail.elements.push_back(field(150, 0, 40, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00;(#,0.00)")));
+    t.body.detail.elements.back().align = Qt::AlignRight | Qt::AlignVCenter;
+    t.body.summary.height = 6;
+    t.body.summary.elements.push_back(text(0, 0, 60, 5, QStringLiteral("TOTAL GERAL")));
+    t.body.summary.elements.push_back(sum(150, 0, 40, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00;-#,0.00")));
+    return t;
+}
+
+} // namespace
+
+TEST(ReportFormat, NumbersByMaskInBrazilianForm)
+{
+    struct Case {
+        Decimal value;
+        const char* mask;
+        const char* expected;
+    } cases[] = {
+        {Decimal(123450, 2), "#,0.00;-#,0.00", "1.234,50"},
+        {Decimal(-123450, 2), "#,0.00;-#,0.00", "-1.234,50"},
+        {Decimal(-123450, 2), "#,0.00;(#,0.00)", "(1.234,50)"},
+        {Decimal(-123450, 2), "#,0.00", "-1.234,50"},
+        {Decimal(123456789, 2), "#,0.00", "1.234.567,89"},
+        {Decimal(5, 0), "0000", "0005"},
+        {Decimal(12345, 0), "0000", "12345"},
+        {Decimal(15, 1), "0.##", "1,5"},
+        {Decimal(-1, 3), "#,0.00;-#,0.00", "0,00"},        // rounds to zero: no sign
+        {Decimal(0, 2), "#,0.00;-#,0.00;\"zero\"", "zero"},
+        {Decimal(1005, 3), "#,0.00", "1,01"},               // half away from zero
+        {Decimal(5, 1), "#,##0", "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportFormat::number(c.value, QString::fromUtf8(c.mask)), QString::fromUtf8(c.expected))
+            << c.mask << " " << c.value.toString().toStdString();
+}
+
+TEST(ReportFormat, DatesAndBlankZeros)
+{
+    const QDate d(2026, 3, 5);
+    EXPECT_EQ(ReportFormat::date(d, QString()), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(ReportFormat::date(d, QStringLiteral("dd \"de\" mmmm \"de\" yyyy")), QStringLiteral("05 de março de 2026"));
+    EXPECT_EQ(ReportFormat::date(d, QStringLiteral("DD \"DE\" MMMM \"DE\" YYYY")), QStringLiteral("05 DE MARÇO DE 2026"));
+    EXPECT_EQ(ReportFormat::dateTime(QDateTime(d, QTime(14, 7)), QStringLiteral("dd/mm/yyyy hh:nn")),
+              QStringLiteral("05/03/2026 14:07"));
+    EXPECT_EQ(ReportFormat::value(DbValue(Decimal(0, 2)), nullptr, QStringLiteral("#,0.00"), true), QString());
+    EXPECT_EQ(ReportFormat::value(DbValue(0.001), nullptr, QStringLiteral("#,0.00"), true), QString());
+    EXPECT_EQ(ReportFormat::value(DbValue(Decimal(0, 2)), nullptr, QStringLiteral("#,0.00"), false), QStringLiteral("0,00"));
+    EXPECT_EQ(ReportFormat::value(DbValue(QStringLiteral("ABC   ")), nullptr, QString(), false), QStringLiteral("ABC"));
+    EXPECT_EQ(ReportFormat::value(DbValue(), nullptr, QStringLiteral("#,0.00"), false), QString());
+}
+
+TEST(ReportEngine, GroupsSumsAndPageNumbers)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {{"01", "A", Decimal(100000, 2)}, {"01", "B", Decimal(-2550, 2)}, {"02", "C", Decimal(123456, 2)}});
+    Report r(groupedLayout());
+    r.setData(&t);
+    r.setVariable(QStringLiteral("objeto"), QStringLiteral("EMPENHOS"));
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.hasData);
+    const QStringList texts = doc.pages[0].readingOrder();
+    // Header, group 01 (sum computed ahead in its header), its rows and
+    // footer, group 02, the grand total, the page footer.
+    const QStringList expected{
+        "RELAÇÃO DE EMPENHOS", "Página 1 de 1",
+        "01", "974,50", "A", "1.000,00", "B", "(25,50)", "TOTAL DA UNIDADE", "974,50",
+        "02", "1.234,56", "C", "1.234,56", "TOTAL DA UNIDADE", "1.234,56",
+        "TOTAL GERAL", "2.209,06", "Última: C",
+    };
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(ReportEngine, TextsGiveMasksToPageNumbersFieldsAndTheDate)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {{"01", "A", Decimal(123456, 2)}});
+    ReportTemplate l;
+    l.pageHeader.height = 6;
+    l.pageHeader.elements.push_back(text(0, 0, 60, 5, QStringLiteral("pag ${PAGE:00}")));
+    l.pageHeader.elements.push_back(text(100, 0, 90, 5, QStringLiteral("${DATE:yyyy}")));
+    l.body.detail.height = 6;
+    l.body.detail.elements.push_back(
+        text(0, 0, 120, 5, QStringLiteral("${NOME}: ${VALOR:#,0.00} | ${VALOR} | ${UNIDADE:} | ${NADA:00}")));
+    Report r(l);
+    r.setData(&t);
+    const QStringList texts = r.render().pages[0].readingOrder();
+    const QStringList expected{"pag 01", QString::number(QDate::currentDate().year()),
+                               "A: 1.234,56 | 1234,56 | 01 | ${NADA:00}"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(ReportEngine, PageBreaksRepeatHeadersAndCountPages)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    std::vector<std::tuple<QString, QString, Decimal>> rows;
+    for (int i = 0; i < 120; ++i)
+        rows.emplace_back(i < 60 ? QStringLiteral("01") : QStringLiteral("02"), QStringLiteral("LINHA %1").arg(i + 1),
+                          Decimal(100, 2));
+    fill(t, rows);
+    ReportTemplate layout = groupedLayout();
+    layout.body.columnHeader.height = 5;
+    layout.body.columnHeader.elements.push_back(text(5, 0, 50, 5, QStringLiteral("Nome do Credor")));
+    layout.body.groups[0].reprintHeader = true;
+    Report r(layout);
+    r.setData(&t);
+    const ReportDocument doc = r.render();
+    // A4 portrait, 10 mm margins: 277 mm of which 10 header and 6 footer;
+    // 120 rows of 5 mm cannot fit on two pages.
+    ASSERT_GE(doc.pageCount(), 3);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage& page = doc.pages[static_cast<size_t>(p)];
+        EXPECT_TRUE(page.contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount()))) << p;
+        EXPECT_TRUE(page.contains(QStringLiteral("Nome do Credor"))) << p;
+        // Nothing is printed below the page footer's top.
+        for (const ReportTextItem& item : page.texts) {
+            if (!item.text.startsWith(QStringLiteral("Última"))) {
+                EXPECT_LE(item.rect.bottom(), 297 - 10 - 6 + 0.01) << item.text.toStdString();
+            }
+        }
+    }
+    // Rows keep their order across the pages, each printed once.
+    QStringList names;
+    for (const QString& s : doc.allTexts())
+        if (s.startsWith(QStringLiteral("LINHA ")))
+            names << s;
+    ASSERT_EQ(names.size(), 120);
+    EXPECT_EQ(names.first(), QStringLiteral("LINHA 1"));
+    EXPECT_EQ(names.last(), QStringLiteral("LINHA 120"));
+    // The page holding the second group's first rows after a break repeats
+    // the group header: page 2 starts inside group 01 and shows "01".
+    EXPECT_TRUE(doc.pages[1].readingOrder().contains(QStringLiteral("01")));
+    // The footer shows the last row of its page.
+    const QStringList first = doc.pages[0].readingOrder();
+    const QString lastRowOnFirst = [&] {
+        QString l;
+        for (const QString& s : first)
+            if (s.startsWith(QStringLiteral("LINHA ")))
+                l = s;
+        return l;
+    }();
+    EXPECT_TRUE(doc.pages[0].contains(QStringLiteral("Última: ") + lastRowOnFirst));
+}
+
+TEST(ReportEngine, GroupsOnNewPagesAndKeptTogether)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    std::vector<std::tuple<QString, QString, Decimal>> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.emplace_back(QStringLiteral("01"), QStringLiteral("A%1").arg(i), Decimal(1, 0));
+    for (int i = 0; i < 20; ++i)
+        rows.emplace_back(QStringLiteral("02"), QStringLiteral("B%1").arg(i), Decimal(1, 0));
+    fill(t, rows);
+
+    ReportTemplate layout = groupedLayout();
+    layout.body.groups[0].newPage = true;
+    Report r(layout);
+    r.setData(&t);
+    ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pagesContaining(QStringLiteral("B0")), std::vector<int>{1});
+
+    // Kept together: group 02 (20 rows, about 112 mm) does not fit below
+    // group 01 on the first page (40 rows) and moves whole to page 2.
+    layout.body.groups[0].newPage = false;
+    layout.body.groups[0].keepTogether = true;
+    r.setLayout(layout);
+    doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pagesContaining(QStringLiteral("B0")), std::vector<int>{1});
+    EXPECT_EQ(doc.pagesContaining(QStringLiteral("B19")), std::vector<int>{1});
+    // Without the option, the group starts on the first page.
+    layout.body.groups[0].keepTogether = false;
+    r.setLayout(layout);
+    doc = r.render();
+    EXPECT_EQ(doc.pagesContaining(QStringLiteral("B0")), std::vector<int>{0});
+}
+
+TEST(ReportEngine, WrappedTextGrowsTheBandAndPushesWhatIsBelow)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    const QString longText = QString(QStringLiteral("palavra ")).repeated(60).trimmed();
+    fill(t, {{"01", longText, Decimal(1, 0)}, {"01", "curto", Decimal(2, 0)}});
+    ReportTemplate layout;
+    layout.body.detail.height = 10;
+    ReportElement memo = field(0, 0, 60, 5, QStringLiteral("NOME"));
+    memo.wordWrap = true;
+    layout.body.detail.elements.push_back(memo);
+    layout.body.detail.elements.push_back(text(0, 5, 60, 5, QStringLiteral("abaixo")));
+    layout.body.detail.elements.push_back(text(100, 0, 30, 5, QStringLiteral("ao lado")));
+    Report r(layout);
+    r.setData(&t);
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const ReportPage& p = doc.pages[0];
+    int memoLines = 0;
+    for (const ReportTextItem& item : p.texts)
+        if (item.text.startsWith(QStringLiteral("palavra")))
+            ++memoLines;
+    EXPECT_GT(memoLines, 3);
+    std::vector<double> below;
+    for (const ReportTextItem& item : p.texts)
+        if (item.text == QLatin1String("abaixo"))
+            below.push_back(item.rect.top());
+    ASSERT_EQ(below.size(), 2u);
+    // The first row's "abaixo" moved down past the memo's lines; the
+    // second row starts after the grown band.
+    EXPECT_GT(below[0], 10 + 5 + 3 * 3.0);
+    const ReportTextItem* side = p.find(QStringLiteral("ao lado"));
+    ASSERT_NE(side, nullptr);
+    EXPECT_NEAR(side->rect.top(), 10, 0.01);   // beside the memo: not moved
+    const ReportTextItem* shortRow = p.find(QStringLiteral("curto"));
+    ASSERT_NE(shortRow, nullptr);
+    EXPECT_GT(shortRow->rect.top(), below[0]);
+}
+
+TEST(ReportEngine, TextThatDoesNotFitIsCutButNumbersNeverAre)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {{"01", "UM NOME DE CREDOR MUITO MAIS LONGO QUE A SUA COLUNA", Decimal(123456789012, 2)}});
+    ReportTemplate layout;
+    layout.body.detail.height = 5;
+    layout.body.detail.elements.push_back(field(0, 0, 20, 5, QStringLiteral("NOME")));
+    layout.body.detail.elements.push_back(field(30, 0, 8, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00")));
+    Report r(layout);
+    r.setData(&t);
+    const ReportDocument doc = r.render();
+    const QStringList texts = doc.pages[0].readingOrder();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(QStringLiteral("UM NOME DE CREDOR MUITO MAIS LONGO QUE A SUA COLUNA").startsWith(texts[0]));
+    EXPECT_LT(texts[0].size(), 20);
+    EXPECT_EQ(texts[1], QStringLiteral("1.234.567.890,12"));
+}
+
+TEST(ReportEngine, SubReportPrintsTheLinkedRowsOfItsTable)
+{
+    ClientDataSet acts(QStringLiteral("atos"));
+    acts.setPlain(true);
+    acts.setFieldDefs({FieldDef::integer(QStringLiteral("NUMDEC"))});
+    acts.createDataSet();
+    acts.appendRecord({DbValue(7)});
+    acts.appendRecord({DbValue(9)});
+    ClientDataSet entries(QStringLiteral("lanc"));
+    fill(entries, {});
+    entries.close();
+    entries.setFieldDefs({FieldDef::integer(QStringLiteral("DECRETO")), FieldDef::text(QStringLiteral("NOME"), 40),
+                          FieldDef::decimal(QStringLiteral("VALOR"), 15, 2)});
+    entries.createDataSet();
+    entries.appendRecord({DbValue(9), DbValue(QStringLiteral("nove-a")), DbValue(Decimal(100, 2))});
+    entries.appendRecord({DbValue(7), DbValue(QStringLiteral("sete-a")), DbValue(Decimal(200, 2))});
+    entries.appendRecord({DbValue(9), DbValue(QStringLiteral("nove-b")), DbValue(Decimal(300, 2))});
+
+    ReportTemplate layout;
+    ReportGroup g;
+    g.field = QStringLiteral("NUMDEC");
+    g.newPage = true;
+    layout.body.groups.push_back(g);
+    layout.body.detail.height = 25;
+    layout.body.detail.elements.push_back(text(0, 0, 80, 5, QStringLiteral("ATO ${NUMDEC}")));
+    ReportElement sub;
+    sub.kind = ReportElementKind::SubReport;
+    sub.rect = QRectF(0, 5, 190, 10);
+    sub.source = QStringLiteral("LANCAMENTOS");
+    sub.masterFields = QStringLiteral("NUMDEC");
+    sub.detailFields = QStringLiteral("DECRETO");
+    sub.section = std::make_shared<ReportSection>();
+    sub.section->title.height = 5;
+    sub.section->title.elements.push_back(text(0, 0, 50, 5, QStringLiteral("Dotações do ato ${NUMDEC}:")));
+    sub.section->detail.height = 5;
+    sub.section->detail.elements.push_back(field(0, 0, 50, 5, QStringLiteral("NOME")));
+    sub.section->summary.height = 5;
+    sub.section->summary.elements.push_back(sum(60, 0, 30, 5, QStringLiteral("VALOR"), QStringLiteral("#,0.00")));
+    layout.body.detail.elements.push_back(sub);
+    layout.body.detail.elements.push_back(text(0, 20, 80, 5, QStringLiteral("fim do ato ${NUMDEC}")));
+
+    Report r(layout);
+    r.setData(&acts);
+    r.setData(QStringLiteral("lancamentos"), &entries);
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pages[0].readingOrder(),
+              (QStringList{"ATO 7", "Dotações do ato 7:", "sete-a", "2,00", "fim do ato 7"}));
+    EXPECT_EQ(doc.pages[1].readingOrder(),
+              (QStringList{"ATO 9", "Dotações do ato 9:", "nove-a", "nove-b", "4,00", "fim do ato 9"}));
+}
+
+TEST(ReportEngine, EmptyTablePrintsHeadersAndSaysSo)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {});
+    Report r(groupedLayout());
+    r.setData(&t);
+    EXPECT_TRUE(r.isEmpty());
+    const ReportDocument doc = r.render();
+    EXPECT_FALSE(doc.hasData);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.pages[0].contains(QStringLiteral("TOTAL GERAL")));
+    EXPECT_TRUE(doc.pages[0].contains(QStringLiteral("${OBJETO}")));   // an unknown name shows as written
+}
+
+TEST(ReportTemplate, StoredFormRoundTripsAndNamesItsVersion)
+{
+    ReportTemplate t = groupedLayout();
+    t.page.orientation = QPageLayout::Landscape;
+    t.page.margins = QMarginsF(8, 7, 6, 5);
+    t.body.groups[0].keepTogether = true;
+    t.body.detail.elements[0].font = ReportFont{QStringLiteral("DejaVu Serif"), 9.5, true, true, false};
+    t.body.detail.elements[0].wordWrap = true;
+    t.body.detail.elements[1].blankWhenZero = true;
+    const QByteArray bytes = t.toBytes();
+    EXPECT_TRUE(bytes.contains("\"version\": 1"));
+    EXPECT_TRUE(ReportTemplate::isOwnFormat(bytes));
+    const ReportTemplate back = ReportTemplate::fromBytes(bytes);
+    EXPECT_EQ(back.toBytes(), bytes);
+    EXPECT_EQ(back.page.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(back.body.detail.elements[0].font.family, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(back.body.detail.elements[1].align, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TEST(ReportTemplate, ForeignOrDamagedLayoutsAreRefusedWithTheReason)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* fragment;
+    } cases[] = {
+        {QByteArray("TPF0\x0bTppReport\x08Relatorio", 22), "gerador de relatórios do sistema original"},
+        {QByteArray("object ppReport1: TppReport\r\n  AutoStop = False\r\nend\r\n"), "sistema original"},
+        {QByteArray("{\"format\": \"zobetcepb-report-layout\", \"version\": 7}"), "versão mais nova"},
+        {QByteArray("{\"format\": \"outro\"}"), "não está no formato deste programa"},
+        {QByteArray("{\"format\": \"zobetcepb-report-layout\", \"version\""), "não está no formato deste programa"},
+        {QByteArray(), "vazio"},
+    };
+    EXPECT_FALSE(ReportTemplate::isOwnFormat(cases[0].bytes));
+    EXPECT_FALSE(ReportTemplate::isOwnFormat(cases[1].bytes));
+    EXPECT_FALSE(ReportTemplate::isOwnFormat(cases[3].bytes));
+    for (const Case& c : cases) {
+        try {
+            ReportTemplate::fromBytes(c.bytes);
+            ADD_FAILURE() << c.bytes.toStdString();
+        } catch (const ReportLayoutError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.fragment))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(ReportDocument, PdfHoldsThePagesText)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ClientDataSet t(QStringLiteral("cds"));
+    std::vector<std::tuple<QString, QString, Decimal>> rows;
+    for (int i = 0; i < 70; ++i)
+        rows.emplace_back(QStringLiteral("01"), QStringLiteral("CREDOR Nº %1 AÇÃO").arg(i + 1), Decimal(123456, 2));
+    fill(t, rows);
+    Report r(groupedLayout());
+    r.setData(&t);
+    r.setVariable(QStringLiteral("OBJETO"), QStringLiteral("EMPENHOS"));
+    const ReportDocument doc = r.render(QStringLiteral("Relação"));
+    ASSERT_EQ(doc.pageCount(), 2);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    doc.writePdf(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("RELAÇÃO DE EMPENHOS")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Página 1 de 2")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CREDOR Nº 70 AÇÃO")));
+    EXPECT_TRUE(out.contains(QStringLiteral("86.419,20")));   // 70 × 1.234,56
+    EXPECT_EQ(out.count(QChar(u'\f')), 2);                     // two pages
+}

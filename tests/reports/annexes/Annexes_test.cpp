@@ -1,0 +1,471 @@
+// The eight annexes on the fixture database: their figures (cumulative
+// amounts, totals, grouping, page breaks), their filters (entity, link
+// group, extra-budget appropriations, the period), the decree texts, the
+// window's period rules and the PDF of each.
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/services/MessageService.h"
+#include "reports/AnnexPrinting.h"
+#include "reports/ReportsTestSupport.h"
+#include "reports/TdmAnexoDecretos.h"
+
+#include <gtest/gtest.h>
+
+using namespace reptest;
+
+namespace {
+
+void inserirEmpenho(int pk, int pka, int ficha, int codif, const char* catec, const char* data, const char* valor,
+                    const char* vingrupo, const char* reforco);
+
+// Two budget units of two entities (1 and 150), an activity and a
+// project, and commitments of January to April with an annulment, a
+// reinforcement, liquidations and payments.
+void seedCommitments()
+{
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02001', 'SECRETARIA A', '02', '02', '001')"));
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02002', 'SECRETARIA B', '02', '02', '002')"));
+    exec(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO) VALUES ('2001', 'ATIVIDADE A', '2')"));
+    exec(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO) VALUES ('1001', 'PROJETO B', '1')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA)"
+                        " VALUES (1, 1, '02001', '02', '02', '001', '2001', '04.122.0001.2001', 'N')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA)"
+                        " VALUES (2, 150, '02002', '02', '02', '002', '1001', '10.301.0002.1001', 'N')"));
+    exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'CREDOR UM')"));
+    exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (2, 'CREDOR DOIS')"));
+    struct C {
+        int pk;
+        int pka;
+        int ficha;
+        int codif;
+        const char* catec;
+        const char* data;
+        const char* valor;
+        const char* vingrupo;
+        const char* reforco;
+    } rows[] = {
+        {10, 0, 1, 1, "339030", "2026-01-10", "1000.00", "1", nullptr},
+        {11, 10, 1, 1, "339030", "2026-02-01", "-100.00", "1", nullptr},   // annulled in February
+        {12, 10, 1, 1, "339030", "2026-04-02", "-50.00", "1", nullptr},    // annulled in April
+        {13, 10, 1, 1, "339030", "2026-03-05", "300.00", "1", "S"},        // reinforced in March
+        {20, 0, 1, 2, "339039", "2026-03-15", "500.00", "1", nullptr},
+        {30, 0, 2, 1, "449051", "2026-02-10", "2000.00", "1", nullptr},
+        {40, 0, 1, 1, "339030", "2026-04-10", "700.00", "1", nullptr},     // after the month
+        {50, 0, 1, 2, "339039", "2026-01-20", "999.00", nullptr, nullptr}, // no link group
+    };
+    for (const C& c : rows)
+        inserirEmpenho(c.pk, c.pka, c.ficha, c.codif, c.catec, c.data, c.valor, c.vingrupo, c.reforco);
+    exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 1, '2026-02-15', 600)"));
+    exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 2, '2026-04-01', 100)"));
+    exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (1, 10, '2026-03-01', 400)"));
+    exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (2, 30, '2026-02-20', 1500)"));
+}
+
+// Commitments on extra-budget appropriations: one of accounts 3211, one not.
+void seedExtraBudget()
+{
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA, BALCO)"
+                        " VALUES (3, 1, '02001', '02', '02', '001', '2001', '04.122.0001.2001', 'S', '321100001')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA, BALCO)"
+                        " VALUES (4, 1, '02001', '02', '02', '001', '2001', '04.122.0001.2001', 'S', '111100001')"));
+    inserirEmpenho(60, 0, 3, 2, "339039", "2026-02-11", "250.00", "1", nullptr);
+    inserirEmpenho(70, 0, 4, 2, "339039", "2026-02-12", "270.00", "1", nullptr);
+}
+
+void inserirEmpenho(int pk, int pka, int ficha, int codif, const char* catec, const char* data, const char* valor,
+                    const char* vingrupo, const char* reforco)
+{
+    exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, REFORCO, PROCLIC)"
+                        " VALUES (:PK, :PKA, :N, :F, :C, :CAT, :D, :V, :VG, :R, :L)"),
+         {{QStringLiteral("PK"), DbValue(pk)},
+          {QStringLiteral("PKA"), pka ? DbValue(pka) : DbValue()},
+          {QStringLiteral("N"), DbValue(QString::number(pk))},
+          {QStringLiteral("F"), DbValue(ficha)},
+          {QStringLiteral("C"), DbValue(codif)},
+          {QStringLiteral("CAT"), DbValue(catec)},
+          {QStringLiteral("D"), DbValue(QDate::fromString(QString::fromLatin1(data), Qt::ISODate))},
+          {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
+          {QStringLiteral("VG"), vingrupo ? DbValue(vingrupo) : DbValue()},
+          {QStringLiteral("R"), reforco ? DbValue(reforco) : DbValue()},
+          {QStringLiteral("L"), DbValue(QStringLiteral("L%1").arg(pk))}});
+}
+
+AnnexTela marco(std::optional<int> empresa = std::nullopt, const QString& nome = QString())
+{
+    AnnexTela t;
+    t.mes = 3;
+    t.dtIni = QDate(2026, 3, 1);
+    t.dtFim = QDate(2026, 3, 31);
+    t.empresa = empresa;
+    t.entidadeNome = nome;
+    return t;
+}
+
+ReportDocument gerar(int anexo, const AnnexTela& tela)
+{
+    auto dm = AnnexPrinting::criarAnexo(anexo, host());
+    dm->Tela = tela;
+    auto doc = dm->gerar();
+    if (!doc)
+        throw std::runtime_error("sem dados");
+    return *doc;
+}
+
+class AnnexTest : public ::testing::Test {
+protected:
+    void SetUp() override { clearRows(); }
+    ScopedScriptedMessages msgs;
+};
+
+} // namespace
+
+TEST_F(AnnexTest, CommitmentsAreCumulativeToTheMonthWithTotalsByUnitActionAndElement)
+{
+    seedCommitments();
+    const ReportDocument doc = gerar(0, marco());
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList l = linhas(doc);
+    const QStringList corpo = l.mid(l.indexOf(QStringLiteral("02001 - SECRETARIA A")));
+    const QStringList esperado{
+        "02001 - SECRETARIA A",
+        "2001 - ATIVIDADE A",
+        "CREDOR UM | 10 | 10/01/2026 | 339030 | 1.000,00 | 100,00 | 600,00 | 400,00 | 800,00",
+        "CREDOR UM | 13 | 05/03/2026 | 339030 | 300,00 | 0,00 | 0,00 | 0,00 | 300,00",
+        "TOTAL DO ELEMENTO | 1.300,00 | 100,00 | 600,00 | 400,00 | 1.100,00",
+        "CREDOR DOIS | 20 | 15/03/2026 | 339039 | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
+        "TOTAL DO ELEMENTO | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
+        "TOTAL DO PROJETO ATIVIDADE | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.600,00",
+        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.600,00",
+        "02002 - SECRETARIA B",
+        "1001 - PROJETO B",
+        "CREDOR UM | 30 | 10/02/2026 | 449051 | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
+        "TOTAL DO ELEMENTO | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
+        "TOTAL DO PROJETO ATIVIDADE | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
+        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
+        "TOTAL GERAL | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 2.100,00",
+    };
+    EXPECT_EQ(corpo, esperado);
+    EXPECT_TRUE(l.contains(QStringLiteral("ENTIDADE: CONSOLIDADO | REFERÊNCIA : MARÇO DE 2026")));
+    EXPECT_TRUE(doc.pages[0].contains(QStringLiteral("Página 1 de 1")));
+
+    // In April the April annulment, liquidation and commitment count too.
+    AnnexTela abril = marco();
+    abril.mes = 4;
+    const QStringList a = linhas(gerar(0, abril));
+    EXPECT_TRUE(a.contains(QStringLiteral(
+        "CREDOR UM | 10 | 10/01/2026 | 339030 | 1.000,00 | 150,00 | 700,00 | 400,00 | 750,00")));
+    EXPECT_TRUE(a.join(u'\n').contains(QStringLiteral("REFERÊNCIA : ABRIL DE 2026")));
+}
+
+TEST_F(AnnexTest, AnEntityCodeAboveNinetyNineFiltersItsOwnRows)
+{
+    seedCommitments();
+    const ReportDocument doc = gerar(0, marco(150, QStringLiteral("Fundo de Saúde")));
+    const QStringList l = linhas(doc);
+    EXPECT_TRUE(l.contains(QStringLiteral("ENTIDADE: FUNDO DE SAÚDE | REFERÊNCIA : MARÇO DE 2026")));
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("SECRETARIA A")));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00")));
+}
+
+TEST_F(AnnexTest, ManyCommitmentsBreakIntoNumberedPagesWithTheirHeaders)
+{
+    seedCommitments();
+    for (int i = 0; i < 140; ++i)
+        exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO)"
+                            " VALUES (:PK, :PK, 1, 2, '339039', '2026-03-20', 10, '1')"),
+             {{QStringLiteral("PK"), DbValue(1000 + i)}});
+    const ReportDocument doc = gerar(0, marco());
+    ASSERT_GE(doc.pageCount(), 3);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QStringList l = linhas(doc.pages[static_cast<size_t>(p)]);
+        EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount()))) << p;
+        EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Nome do Credor"))) << p;
+    }
+    // The unit's header comes again on the page that continues it.
+    EXPECT_TRUE(linhas(doc.pages[1]).contains(QStringLiteral("02001 - SECRETARIA A")));
+    const QStringList ultima = linhas(doc.pages.back());
+    EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 5.200,00 | 100,00 | 600,00 | 1.900,00 | 3.500,00")));
+}
+
+TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
+{
+    seedCommitments();
+    seedExtraBudget();
+    // The host's commitments still to pay at the period's end (amount
+    // committed, balance): not the reinforcement, nor those paid in full.
+    for (const auto& [pk, vadem, apagar] : std::vector<std::tuple<int, int, int>>{
+             {10, 1000, 800}, {20, 500, 500}, {30, 2000, 500}, {60, 250, 250}, {70, 270, 270}})
+        exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (:P, :V, :A)"),
+             {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("V"), DbValue(vadem)}, {QStringLiteral("A"), DbValue(apagar)}});
+    // Annex II: budget appropriations only, the balance at the period's end.
+    QStringList l = linhas(gerar(1, marco()));
+    EXPECT_TRUE(l.contains(QStringLiteral(
+        "10 | 10/01/2026 | 04.122.0001.2001 | 339030 | CREDOR UM | L10 | 1.000,00 | 100,00 | 600,00 | 400,00 | 800,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("30 | 10/02/2026 | 10.301.0002.1001 | 449051 | CREDOR UM | L30 | 2.000,00 | 1.500,00 | 500,00")))
+        << l.join(u'\n').toStdString();
+    for (const QString& s : l)
+        EXPECT_FALSE(s.startsWith(QStringLiteral("60 |")) || s.startsWith(QStringLiteral("70 |"))) << s.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 3.500,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
+
+    // Annex III: by creditor's name, with the extra-budget ones of 3211.
+    l = linhas(gerar(2, marco()));
+    const QStringList nomes = [&] {
+        QStringList out;
+        for (const QString& s : l)
+            if (s.startsWith(QStringLiteral("CREDOR")))
+                out << s.section(QStringLiteral(" | "), 0, 1);
+        return out;
+    }();
+    QStringList credores, empenhos;
+    for (const QString& n : nomes) {
+        credores << n.section(QStringLiteral(" | "), 0, 0);
+        empenhos << n.section(QStringLiteral(" | "), 1, 1);
+    }
+    EXPECT_EQ(credores, (QStringList{"CREDOR DOIS", "CREDOR DOIS", "CREDOR UM", "CREDOR UM"}));
+    empenhos.sort();
+    EXPECT_EQ(empenhos, (QStringList{"10", "20", "30", "60"}));
+}
+
+TEST_F(AnnexTest, IncorporatedAssetsLeaveOutThoseWrittenOffInThePeriod)
+{
+    exec(QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, EMPRESA_DES) VALUES (1, 1)"));
+    exec(QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, EMPRESA_DES) VALUES (2, 150)"));
+    exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, CODIGO_DES_SET) VALUES (10, 1)"));
+    exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, CODIGO_DES_SET) VALUES (20, 2)"));
+    auto bem = [](int c, const char* balco, const char* nome, int setor) {
+        exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT, CODIGO_SET_ATU_PAT) VALUES (:C, :B, :N, :S)"),
+             {{QStringLiteral("C"), DbValue(c)}, {QStringLiteral("B"), DbValue(balco)},
+              {QStringLiteral("N"), DbValue(QString::fromUtf8(nome))}, {QStringLiteral("S"), DbValue(setor)}});
+    };
+    int mov = 0;
+    auto movimento = [&mov](int c, const char* data, const char* tipo, int valor) {
+        exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (:M, :C, :D, :T, :V)"),
+             {{QStringLiteral("M"), DbValue(++mov)}, {QStringLiteral("C"), DbValue(c)},
+              {QStringLiteral("D"), DbValue(QDate::fromString(QString::fromLatin1(data), Qt::ISODate))},
+              {QStringLiteral("T"), DbValue(tipo)}, {QStringLiteral("V"), DbValue(valor)}});
+    };
+    bem(1, "331110101", "COMPUTADOR", 10);
+    movimento(1, "2026-03-05", "A", 1000);
+    movimento(1, "2026-03-20", "R", 200);
+    movimento(1, "2026-05-01", "R", 300);   // after the period: not in its value
+    bem(2, "331110101", "CADEIRA", 10);
+    movimento(2, "2026-03-06", "A", 100);
+    movimento(2, "2026-03-25", "B", -100);  // written off in the period: left out
+    bem(3, "331110101", "MESA", 20);
+    movimento(3, "2026-03-07", "A", 400);
+    movimento(3, "2026-04-02", "B", -400);  // written off after the period: listed
+    bem(4, "331210101", "TERRENO", 10);
+    movimento(4, "2026-03-08", "A", 50000);
+
+    QStringList l = linhas(gerar(3, marco()));
+    const QStringList esperado{
+        "BENS IMÓVEIS", "TERRENO | 08/03/2026 | 50.000,00", "TOTAL DO GRUPO: BENS IMÓVEIS | 50.000,00",
+        "BENS MÓVEIS", "COMPUTADOR | 05/03/2026 | 1.200,00", "MESA | 07/03/2026 | 400,00",
+        "TOTAL DO GRUPO: BENS MÓVEIS | 1.600,00", "TOTAL GERAL | 51.600,00",
+    };
+    EXPECT_EQ(l.mid(l.indexOf(QStringLiteral("BENS IMÓVEIS"))), esperado);
+    // Entity 150 has the table only.
+    l = linhas(gerar(3, marco(150, QStringLiteral("FUNDO"))));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL | 400,00")));
+}
+
+TEST_F(AnnexTest, ExpenditureDetailSplitsByTheActionsType)
+{
+    exec(QStringLiteral("INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'EXECUTIVO')"));
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02001', 'SECRETARIA A', '02', '02', '001')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('339030', 'MATERIAL DE CONSUMO')"));
+    const struct {
+        int ficha;
+        const char* projativ;
+        const char* tipo;
+        int valor;
+    } acoes[] = {{1, "1001", "1", 100}, {2, "2001", "2", 200}, {3, "0001", "3", 300}, {4, "0002", "4", 400}, {5, "9001", "9", 500}};
+    for (const auto& a : acoes) {
+        exec(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO) VALUES (:P, :P, :T)"),
+             {{QStringLiteral("P"), DbValue(a.projativ)}, {QStringLiteral("T"), DbValue(a.tipo)}});
+        exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA)"
+                            " VALUES (:F, 1, '02001', '02', '02', '001', :P, '04.122.0001', 'N')"),
+             {{QStringLiteral("F"), DbValue(a.ficha)}, {QStringLiteral("P"), DbValue(a.projativ)}});
+        exec(QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, CATEC, DATAE, VADEM) VALUES (:F, :F, '339030', '2026-02-01', :V)"),
+             {{QStringLiteral("F"), DbValue(a.ficha)}, {QStringLiteral("V"), DbValue(a.valor)}});
+    }
+    const QStringList l = linhas(gerar(4, marco()));
+    const auto linha = [&l](const QString& ficha) {
+        for (const QString& s : l)
+            if (s.startsWith(ficha + QStringLiteral(" |")))
+                return s;
+        return QString();
+    };
+    EXPECT_EQ(linha(QStringLiteral("0001")), QStringLiteral("0001 | 339030 | MATERIAL DE CONSUMO | 100,00 | 100,00"));
+    EXPECT_EQ(linha(QStringLiteral("0005")), QStringLiteral("0005 | 339030 | MATERIAL DE CONSUMO | 500,00"));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL | 100,00 | 200,00 | 700,00 | 1.500,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("02 - EXECUTIVO | 100,00 | 200,00 | 700,00 | 1.500,00")));
+}
+
+TEST_F(AnnexTest, ExtraBudgetAnnexesUseThePeriodAndKeepEachEntityTogether)
+{
+    auto razao = [](int empresa, int extra, const char* balco, const char* data, int credito, int debito) {
+        exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI, DEBIT, SALDO)"
+                            " VALUES (:E, :X, :B, :B, :D, 'LANCAMENTO', 0, :C, :DB, 0)"),
+             {{QStringLiteral("E"), DbValue(empresa)}, {QStringLiteral("X"), DbValue(extra)},
+              {QStringLiteral("B"), DbValue(balco)},
+              {QStringLiteral("D"), DbValue(QDate::fromString(QString::fromLatin1(data), Qt::ISODate))},
+              {QStringLiteral("C"), DbValue(credito)}, {QStringLiteral("DB"), DbValue(debito)}});
+    };
+    razao(1, 1, "2188A", "2026-03-02", 100, 0);
+    razao(150, 2, "2188B", "2026-03-03", 40, 0);
+    razao(1, 3, "2188C", "2026-03-04", 0, 30);
+    razao(1, 1, "2188A", "2026-04-01", 999, 0);   // outside the period
+    const QStringList vi = linhas(gerar(5, marco()));
+    EXPECT_TRUE(vi.contains(QStringLiteral("0001 | PREFEITURA | 0,00 | 100,00 | 30,00 | 70,00"))) << vi.join(u'\n').toStdString();
+    EXPECT_TRUE(vi.contains(QStringLiteral("TOTAL | 0,00 | 140,00 | 30,00 | 110,00")));
+    // Annex VII: accounts 2188A and 2188C of entity 1 sort apart from 2188B
+    // of entity 150, yet each entity prints once.
+    const QStringList vii = linhas(gerar(6, marco()));
+    EXPECT_EQ(vii.filter(QStringLiteral("| PREFEITURA |")).size(), 1);
+    EXPECT_EQ(vii.filter(QStringLiteral("| FUNDO DE SAÚDE |")).size(), 1);
+    EXPECT_LT(vii.indexOf(QStringLiteral("2188C - 2188C | 0,00 | 0,00 | 30,00 | 0,00")),
+              vii.indexOf(QStringLiteral("2188B - 2188B | 0,00 | 40,00 | 0,00 | 0,00")));
+}
+
+TEST_F(AnnexTest, DecreesPrintEachActWithItsOwnAmountAndWords)
+{
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (1, 1, 1000, 'OR')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (2, 1, 0, 'EX')"));
+    exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (7, '1180', '2026-03-10')"));
+    exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (8, '1181', '2026-03-20')"));
+    exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (9, '1182', '2026-04-20')"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (1, 1, 7, 1, 1000.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (2, 1, 7, 1, 234.50, 2)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (3, 2, 7, 3, -1234.50, 3)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (4, 2, 8, 1, 50.00, 1)"));
+
+    auto dm = AnnexPrinting::criarAnexo(7, host());
+    dm->Tela = marco();
+    Report r(dm->layoutPadrao());
+    dm->preparar(r);
+    ClientDataSet* atos = r.data();
+    ASSERT_EQ(atos->recordCount(), 2);
+    atos->first();
+    EXPECT_EQ(atos->value(QStringLiteral("CABECALHO")).asString(),
+              QStringLiteral("PORTARIA Nº 7 , DE 10 DE MARÇO DE 2026 - LEI N.1180"));
+    EXPECT_EQ(atos->value(QStringLiteral("VALOR_TEXTO")).asString(), QStringLiteral("R$         1.234,50"));
+    EXPECT_EQ(atos->value(QStringLiteral("TIPO_CREDITO")).asString(), QStringLiteral(" suplementar "));
+    atos->next();
+    EXPECT_EQ(atos->value(QStringLiteral("VALOR_TEXTO")).asString(), QStringLiteral("R$            50,00"));
+    EXPECT_EQ(atos->value(QStringLiteral("TIPO_CREDITO")).asString(), QStringLiteral(" extraordinário "));
+
+    const ReportDocument doc = r.render();
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QString p1 = doc.pages[0].readingOrder().join(u' ').simplified();
+    EXPECT_TRUE(p1.contains(QStringLiteral("crédito adicional suplementar e da outras providências"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral(" resolve:")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Artigo 3o.- Esta portaria entra em vigor")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("CIDADE DE TESTE, 10 de março de 2026")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Anulação:")));
+    EXPECT_TRUE(doc.pages[1].contains(QStringLiteral("PORTARIA Nº 8 , DE 20 DE MARÇO DE 2026")));
+
+    // An entity of type 1 issues decrees.
+    exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = '1' WHERE EMPRESA = 1"));
+    const QString d = gerar(7, marco()).allTexts().join(u' ').simplified();
+    EXPECT_TRUE(d.contains(QStringLiteral("DECRETO Nº 7 , DE 10 DE MARÇO DE 2026 - LEI N.1180")));
+    EXPECT_TRUE(d.contains(QStringLiteral(" DECRETA:")));
+    EXPECT_TRUE(d.contains(QStringLiteral("Artigo 3o.- Este decreto entra em vigor")));
+}
+
+TEST_F(AnnexTest, CreditTypeFollowsTheFirstEntrysAppropriation)
+{
+    EXPECT_EQ(TdmAnexoDecretos::tipoCredito(false, Decimal(), QString()), QStringLiteral(" especial "));
+    EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(1, 0), QStringLiteral("ES")), QStringLiteral(" suplementar "));
+    EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("OR")), QStringLiteral(" suplementar "));
+    EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("EX")), QStringLiteral(" extraordinário "));
+    EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("ES")), QStringLiteral(" especial "));
+}
+
+TEST_F(AnnexTest, EmptyAnnexesSayThereIsNothingToPrint)
+{
+    for (int i = 0; i < 8; ++i) {
+        msgs->clear();
+        auto dm = AnnexPrinting::criarAnexo(i, host());
+        dm->Tela = marco();
+        dm->Imprime();
+        ASSERT_EQ(msgs->texts().size(), 1) << i;
+        EXPECT_EQ(msgs->texts().first(), i == 7 ? QStringLiteral("Nenhum Decreto encontrado no período selecionado!")
+                                                : QStringLiteral("Nenhuma informação para imprimir!"));
+    }
+}
+
+TEST_F(AnnexTest, TheWindowsPeriodRules)
+{
+    AnnexPrinting p(host());
+    const EntidadeItem todas{std::nullopt, QStringLiteral("00 - CONSOLIDADO"), QStringLiteral("CONSOLIDADO")};
+    // Neither a month nor a period.
+    EXPECT_FALSE(p.tela(QDate(), QDate(), todas).has_value());
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Escolha o Mês de Referência ou Informe um Período !")});
+    // January starts on the 2nd; other months on the 1st.
+    p.mesAlterado(1);
+    EXPECT_EQ(p.DtIni, QDate(2026, 1, 2));
+    EXPECT_EQ(p.DtFim, QDate(2026, 1, 31));
+    p.mesAlterado(2);
+    auto t = p.tela(QDate(), QDate(2026, 2, 10), todas);   // one date only: the month's
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->dtIni, QDate(2026, 2, 1));
+    EXPECT_EQ(t->dtFim, QDate(2026, 2, 28));
+    // A period wins over the month, which stays for the annexes that count to a month.
+    t = p.tela(QDate(2026, 5, 3), QDate(2026, 6, 9), todas);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->dtIni, QDate(2026, 5, 3));
+    EXPECT_EQ(t->mes, 2);
+    // Only a period: the month of its end.
+    AnnexPrinting q(host());
+    t = q.tela(QDate(2026, 5, 3), QDate(2026, 6, 9), todas);
+    ASSERT_TRUE(t);
+    auto anexo = AnnexPrinting::criarAnexo(0, host());
+    anexo->Tela = *t;
+    EXPECT_EQ(anexo->mesReferencia(), 6);
+    // Entities carry their code; codes above 99 keep all their digits.
+    const auto ent = listaEntidades(host());
+    ASSERT_EQ(ent.size(), 3u);
+    EXPECT_EQ(ent[2].texto, QStringLiteral("150 - FUNDO DE SAÚDE"));
+    EXPECT_EQ(ent[2].codigo, 150);
+    EXPECT_EQ(ent[1].texto, QStringLiteral("01 - PREFEITURA"));
+}
+
+TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdftotext is not installed";
+    seedCommitments();
+    exec(QStringLiteral("INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'EXECUTIVO')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('339030', 'MATERIAL DE CONSUMO')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('339039', 'SERVIÇOS')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('449051', 'OBRAS')"));
+    exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT) VALUES (1, '3311', 'COMPUTADOR PORTÁTIL')"));
+    exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (1, 1, '2026-03-02', 'A', 3210.99)"));
+    exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI, DEBIT, SALDO)"
+                        " VALUES (1, 1, '2188', 'INSS RETIDO', '2026-03-02', 'RETENÇÃO', 0, 77.70, 0, 77.70)"));
+    exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (7, '1180', '2026-03-10')"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (1, 1, 7, 1, 4321.00, 1)"));
+    exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (10, 1000, 800)"));
+    exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (20, 500, 500)"));
+    const struct {
+        const char* titulo;
+        const char* valor;
+    } esperado[] = {
+        {"RELAÇÃO DE EMPENHOS EMITIDOS", "3.800,00"},
+        {"RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO", "1.300,00"},
+        {"RELAÇÃO DE RESTOS A PAGAR POR FORNCEDOR", "CREDOR DOIS"},
+        {"BENS INCORPORADOS", "3.210,99"},
+        {"QUADRO DE DETALHAMENTO DA DESPESA (EXECUÇÃO)", "MATERIAL DE CONSUMO"},
+        {"DEMONSTRATIVO DA ORIGEM E APLICAÇÃO DE RECURSOS NÃO CONSIGNADOS NO ORÇAMENTO", "77,70"},
+        {"NO ORÇAMENTO - DETALHADO", "RETENÇÃO"},
+        {"PORTARIA Nº 7 , DE 10 DE MARÇO DE 2026", "4.321,00"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const QString text = pdfText(gerar(i, marco()));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(esperado[i].titulo))) << i << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(esperado[i].valor))) << i << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"))) << i;
+    }
+}
