@@ -291,8 +291,8 @@ void RegisterWindow::mostraEntidade()
 {
     ClientDataSet& ds = m_dm->lista();
     const QString campo = m_dm->definicao().entityNameField;
-    lblEntidade->setText(ds.isActive() && !ds.isEmpty() && ds.hasField(campo) ? ds.value(campo).asString().trimmed()
-                                                                                : QString());
+    const bool temLinha = ds.isActive() && (ds.isEditing() || !ds.isEmpty());
+    lblEntidade->setText(temLinha && ds.hasField(campo) ? ds.value(campo).asString().trimmed() : QString());
 }
 
 QWidget* RegisterWindow::vizinho(QWidget* w, int passo) const
