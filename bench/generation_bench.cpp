@@ -9,6 +9,7 @@
 //
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
 //   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
+//   ... [--only WRITER,WRITER]   (only these files, e.g. GerarDiarioFinanceiro)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
@@ -22,12 +23,15 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureTables.h"
+#include "generation/files/journal/JournalFiles.h"
 #include "generation/files/revenue/RevenueWriters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
 #include "shell/ConfigPaths.h"
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
 
 #include <functional>
 
@@ -64,7 +68,8 @@ void fail(const char* message)
     std::fprintf(stderr, "uso: generation_bench --year AAAA --period ploa|orcamento|01..12|dd/mm "
                          "--size small|large [--out PASTA]\n"
                          "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
-                         "[--unidade CODIGO] [--out PASTA]\n");
+                         "[--unidade CODIGO] [--out PASTA]\n"
+                         "     ... [--only ESCRITOR,ESCRITOR]\n");
     std::exit(2);
 }
 
@@ -515,6 +520,51 @@ void buildCarryOver(Connection& c, const Size& s, int year)
                      .arg(40000000 + n));
 }
 
+// The accounting journal of the 2020 and 2021 layouts: two rows per
+// journal entry (a credit and a debit), spread over the year and the
+// entities, on accounts of every detail type the court's rules answer
+// without a bank account (none, surplus indicator, document, fund, revenue);
+// one entry in twenty a reversal, the indicators from 0 to 39, so that the
+// closing entries are left out before December.
+void buildJournal(Connection& c, const Size& s, int year)
+{
+    struct Account {
+        const char* balco;
+        const char* especific;
+        const char* isf;
+    };
+    static const Account kAccounts[] = {{"821110000", "", "P"},
+                                        {"218810100", "(1) CONSIGNAÇÕES", "F"},
+                                        {"622130100", "(2) EMPENHADO A LIQUIDAR", "P"},
+                                        {"821120000", "(3) DISPONIBILIDADE POR DESTINAÇÃO", "P"},
+                                        {"621200000", "(4) RECEITA REALIZADA", "P"}};
+    for (const Account& a : kAccounts)
+        c.executeRaw(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                                    "VALUES ('%1', '%2', '%3') MATCHING (BALCO)")
+                         .arg(QLatin1String(a.balco), QString::fromUtf8(a.especific), QLatin1String(a.isf)));
+    // Row I belongs to entry K = (I + 1) / 2; its account is the
+    // (I mod 5)-th of the list.
+    const QString account = QStringLiteral("DECODE(MOD(:I, 5), 0, '821110000', 1, '218810100', 2, '622130100', "
+                                           "3, '821120000', '621200000')");
+    fill(c, s.commitments * 4, year,
+         QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, DISCRI, "
+                        "NDOC_TIPO, ISF, ANO_DOC, CODLO, NDOC, CREDI, DEBIT, CODRE, VINGRUPO, VINCODIGO) VALUES "
+                        "(90000000 + :I, MOD((:I + 1) / 2, %1) + 1, MOD((:I + 1) / 2, 40), "
+                        "DATEADD(MOD((:I + 1) / 2, 365) DAY TO :D0), 'EV' || MOD((:I + 1) / 2, 50), "
+                        "'K' || ((:I + 1) / 2), IIF(MOD((:I + 1) / 2, 20) = 0, 'S', 'N'), %2, "
+                        "IIF(MOD(:I, 2) = 1, 'Lançamento contábil número ' || ((:I + 1) / 2) || "
+                        "' do diário do exercício, com o histórico que a contabilidade registrou', NULL), "
+                        "IIF(MOD(:I, 3) = 0, 'E', 'O'), IIF(MOD(:I, 4) = 0, 'F', NULL), '%3', "
+                        "LPAD(MOD((:I + 1) / 2, %4) + 1, 5, '0'), (:I + 1) / 2, "
+                        "IIF(MOD(:I, 2) = 1, 100 + MOD(:I * 7919, 90000) / 100.0, 0), "
+                        "IIF(MOD(:I, 2) = 0, 100 + MOD((:I - 1) * 7919, 90000) / 100.0, 0), "
+                        "'1112.50.' || LPAD(MOD(:I, 9) + 1, 2, '0'), '1', LPAD(MOD(:I, 9) + 1, 3, '0'))")
+             .arg(s.entities)
+             .arg(account)
+             .arg(year)
+             .arg(s.units));
+}
+
 // A file the benchmark runs: its writer id and the statement that delivers
 // its rows, to be drained on its own. Each family of writers adds its files
 // in a list of its own, run after the budget files in main().
@@ -662,6 +712,9 @@ int main(int argc, char** argv)
     QString out;
     QString home;
     QString unidade;
+    QStringList only;
+    // Each file's line as soon as it is measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -675,6 +728,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--out")) { out = v; ++i; }
         else if (a == QLatin1String("--home")) { home = v; ++i; }
         else if (a == QLatin1String("--unidade")) { unidade = v; ++i; }
+        else if (a == QLatin1String("--only")) { only = v.split(u',', Qt::SkipEmptyParts); ++i; }
         else fail("argumento desconhecido");
     }
     HomeExercise exerciseHome;
@@ -727,6 +781,7 @@ int main(int argc, char** argv)
         buildRevenue(synthetic->host(), *size, year);
         buildCarryOver(synthetic->host(), *size, year);
         buildRegisters(synthetic->host(), *size, year);
+        buildJournal(synthetic->host(), *size, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
                     clock.elapsed() / 1000.0, qPrintable(period));
         unit.code = QStringLiteral("201001");
@@ -754,6 +809,12 @@ int main(int argc, char** argv)
     if (!home.isEmpty())
         dm->setCodeTablesFolder(exerciseHome.tablesFolder);
     prepareRun(*dm, folder, first, last, index, unit);
+    // The court's own plan rules, as the generator window builds them for
+    // the accounting-entries file (the synthetic exercise only).
+    if (synthetic)
+        dm->setPlanRules(std::make_shared<TPCASP>(
+            QStringLiteral("PB"), QString::number(year),
+            std::make_shared<TPCASPDataZOBE>(&synthetic->host(), &synthetic->pcasp()), -1));
 
     std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
     double totalWriter = 0;
@@ -778,7 +839,25 @@ int main(int argc, char** argv)
         files.push_back(std::move(f));
     for (BenchFile& f : courtFiles(registers::registerWriterIds()))
         files.push_back(std::move(f));
+    // The journal's record source reads the numbers its writer gives: the
+    // period is numbered once before the first drain (the writer numbers
+    // it again on each round, as part of its time).
+    if (dm->layout().boxOfWriter(QStringLiteral("GerarDiarioFinanceiro")) >= 0) {
+        clock.restart();
+        const journal::NumberingResult n = journal::numberJournalEntries(host, dm->vars());
+        std::printf("numeração do diário: %d linhas em %d lançamentos, %.1f ms\n", n.rows, n.entries,
+                    clock.nsecsElapsed() / 1e6);
+        // The accounting entries need the plan rules, built for the
+        // synthetic exercise only.
+        std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
+        if (dm->planRules())
+            journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));
+        for (BenchFile& f : courtFiles(journalFiles))
+            files.push_back(std::move(f));
+    }
     for (const BenchFile& f : files) {
+        if (!only.isEmpty() && !only.contains(f.writer))
+            continue;
         const int box = dm->layout().boxOfWriter(f.writer);
         const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
         if (box < 0 || !writer)

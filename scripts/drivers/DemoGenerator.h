@@ -13,8 +13,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace demo_driver {
 
@@ -72,6 +75,23 @@ inline void closeModalWindows(const QString& folder)
         modal->close();
     });
     timer->start(100);
+}
+
+// Ends the program with status 3 after `seconds`, whatever it is doing: a
+// driver left waiting (a window nobody closes offscreen, a database lock
+// held by another program) then says so instead of hanging its caller.
+// DEMO_DRIVER_TIMEOUT (seconds) overrides the limit.
+inline void exitAfter(int seconds)
+{
+    bool ok = false;
+    const int fromEnv = qEnvironmentVariableIntValue("DEMO_DRIVER_TIMEOUT", &ok);
+    const int limit = ok && fromEnv > 0 ? fromEnv : seconds;
+    std::thread([limit] {
+        std::this_thread::sleep_for(std::chrono::seconds(limit));
+        std::fprintf(stderr, "tempo esgotado (%d s): o programa ficou esperando\n", limit);
+        std::fflush(stdout);
+        std::_Exit(3);
+    }).detach();
 }
 
 } // namespace demo_driver

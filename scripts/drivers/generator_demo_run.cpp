@@ -15,7 +15,8 @@
 //
 // The court code tables that the layout requires and the demo does not
 // carry are written empty into the demo's table folder (only their
-// presence is checked by these files).
+// presence is checked by these files). A run that takes more than ten
+// minutes (DEMO_DRIVER_TIMEOUT seconds) ends with status 3 and says so.
 
 #include "DemoGenerator.h"
 #include "generation/GeneratorDriver.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
                            "GerarDiarioFinanceiro", "GerarLancamentoContabil"};
     if (argc >= 4)
         writers = QString::fromLocal8Bit(argv[3]).split(u',', Qt::SkipEmptyParts);
+    demo_driver::exitAfter(600);
     demo_driver::writeMissingCodeTables(exercise);
     TfrmGeraArquivoTXT* w = nullptr;
     std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);

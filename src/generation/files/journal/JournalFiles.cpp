@@ -101,29 +101,39 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
                                 q.value("DATAE"), q.value("EVENTO"), q.value("ESTORNO"), q.value("CHAVE")});
         }
 
-        Query next(host, QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS BIGINT) AS COD "
-                                        "FROM RDB$DATABASE"));
+        // Where each entry starts, then all its numbers drawn at once: the
+        // sequence moves by the number of entries in one step.
+        std::vector<bool> starts(rows.size(), false);
+        const Row* held = nullptr;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            if (!r.ledger)
+                continue;
+            starts[i] = !(held && held->tipo == r.tipo && held->datae == r.datae && held->evento == r.evento
+                          && held->chave == r.chave && held->estorno == r.estorno);
+            result.entries += starts[i] ? 1 : 0;
+            held = &r;
+        }
+        qint64 number = 0;
+        if (result.entries > 0) {
+            Query next(host, QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, %1) AS BIGINT) AS COD "
+                                            "FROM RDB$DATABASE")
+                                 .arg(result.entries));
+            next.open();
+            const qint64 last = next.value("COD").asInt();
+            if (last > std::numeric_limits<qint32>::max())
+                throw AppError(QStringLiteral("A sequência GEN_CONPLA_SAGRES_ID passou do maior número de "
+                                              "lançamento (%1).").arg(last));
+            number = last - result.entries;
+        }
         Query update(host, QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE SEQUENCIA = :S"));
         update.prepare();
-        const Row* held = nullptr;
-        DbValue number;
-        for (const Row& r : rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
             DbValue value;
             if (r.ledger) {
-                const bool same = held && held->tipo == r.tipo && held->datae == r.datae && held->evento == r.evento
-                                  && held->chave == r.chave && held->estorno == r.estorno;
-                if (!same) {
-                    next.open();
-                    const qint64 n = next.value("COD").asInt();
-                    next.close();
-                    if (n > std::numeric_limits<qint32>::max())
-                        throw AppError(QStringLiteral("A sequência GEN_CONPLA_SAGRES_ID passou do maior número de "
-                                                      "lançamento (%1).").arg(n));
-                    number = DbValue(n);
-                    ++result.entries;
-                }
-                held = &r;
-                value = number;
+                number += starts[i] ? 1 : 0;
+                value = DbValue(number);
                 ++result.rows;
             }
             update.setParam(QStringLiteral("N"), value);
@@ -239,9 +249,11 @@ void DiarioFinanceiroFile::checkRow(const Query& row, RowOutcome& out)
     out.set(QStringLiteral("ESTORNO_TCE"),
             row.value(QStringLiteral("ESTORNO")).asString() == QLatin1String("S") ? QStringLiteral("2")
                                                                                  : QStringLiteral("1"));
+    // An entry whose rows carry no text is told like one without rows: a
+    // blank history says nothing to the court.
     const auto found = m_histories.constFind(seq.asInt());
     QString history;
-    if (found == m_histories.constEnd()) {
+    if (found == m_histories.constEnd() || found.value().trimmed().isEmpty()) {
         history = QStringLiteral("HISTÓRICO NÃO INFORMADO");
     } else {
         history = funcoes_tce::RetiraQuebraLinha(RemoveAcentos(found.value()).left(150));

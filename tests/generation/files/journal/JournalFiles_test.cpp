@@ -3,12 +3,15 @@
 // of the entries, the records byte for byte, and the numbering's failures.
 
 #include "generation/files/FileWriterRun.h"
+#include "platform/dataset/DesignMode.h"
 #include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
 #include "platform/services/Errors.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -34,6 +37,18 @@ public:
         exec(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 100"));
     }
 
+    // Rows of one entry: `entry` gives their UG, IE, DATAE, EVENTO, CHAVE
+    // and ESTORNO, each row its SEQUENCIA and the values of `columns`.
+    void addEntry(const QString& entry, const QString& columns, const std::vector<std::pair<int, QString>>& rows)
+    {
+        for (const auto& [sequencia, values] : rows)
+            exec(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, %1) "
+                                "VALUES (%2, %3, %4)")
+                     .arg(columns)
+                     .arg(sequencia)
+                     .arg(entry, values));
+    }
+
     // SEQUENCIA -> SEQ_SAGRES (null as -1) of every entry row.
     QMap<int, int> numbers()
     {
@@ -50,6 +65,17 @@ QStringList sorted(QStringList l)
 {
     l.sort();
     return l;
+}
+
+// The lines of a file that hold a text.
+QStringList linesWith(const QStringList& lines, const QString& text)
+{
+    return lines.filter(text);
+}
+
+QString number8(int n)
+{
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
 }
 
 class JournalYears : public ::testing::TestWithParam<int> {};
@@ -169,6 +195,148 @@ TEST(JournalNumbering, ANumberOfMoreThanEightDigitsIsLogged)
     EXPECT_TRUE(logged);
     ASSERT_TRUE(run.statusRow(kDiario));
     EXPECT_EQ(run.statusRow(kDiario)->state, TStatusArquivo::stDadosIncorretos);
+}
+
+TEST(JournalHistory, AnEntryWhoseRowsHaveNoTextIsToldAsNotInformed)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE CONDIA_TCE SET DISCRI = '   ' WHERE SEQUENCIA = 3"));
+    const QStringList lines = run.run(kDiario);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], "201001" "00000101" "02032021" "1" "1" + pad("HISTÓRICO NÃO INFORMADO", 150) + "000000");
+}
+
+// An account with a per-account detail whose key comes out empty (the
+// court's type 1 without any surplus indicator): one error row per entry
+// number, the records still written, the file refused at the end.
+TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                            "VALUES ('218820000', '(1) OUTRAS CONSIGNAÇÕES', NULL) MATCHING (BALCO)"));
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                            "VALUES ('218830000', '(1) DEPÓSITOS', NULL) MATCHING (BALCO)"));
+    run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'CON001', 'C20', 'N'"), QStringLiteral("BALCO, CREDI, DEBIT"),
+                 {{20, QStringLiteral("'218820000', 50.00, 0")}, {21, QStringLiteral("'218830000', 0, 50.00")}});
+    run.run(kDiario);
+    const int entry = run.numbers().value(20);
+    ASSERT_EQ(run.numbers().value(21), entry);
+
+    run.run(kLancamento);
+    std::vector<ErrorLogRow> missing;
+    for (const ErrorLogRow& e : run.errors())
+        if (e.erro == QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"))
+            missing.push_back(e);
+    ASSERT_EQ(missing.size(), 1u) << "one row per entry number";
+    EXPECT_EQ(missing[0].seq, 1);
+    EXPECT_EQ(missing[0].tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
+    EXPECT_EQ(missing[0].id, QStringLiteral("SEQ. SAGRES: %1").arg(entry));
+    EXPECT_EQ(missing[0].solucao, QStringLiteral(" VERIFIQUE O LANÇAMENTO CONTÁBIL"));
+    ASSERT_TRUE(run.statusRow(kLancamento));
+    EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+    // Every record was written (the list counts them) before the refusal.
+    EXPECT_EQ(run.statusRow(kLancamento)->linhas, QStringLiteral("6"));
+    EXPECT_FALSE(run.fileExists(kLancamento));
+}
+
+// A revenue detail (type 4) is the court's revenue code of the appropriation
+// whose code, without full stops, is the key; without one, the key itself.
+TEST(JournalEntries, ARevenueDetailIsTheCourtsRevenueCodeWhenThereIsOne)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                            "VALUES ('621200000', '(4) RECEITA REALIZADA', 'P') MATCHING (BALCO)"));
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) "
+                            "VALUES ('9', '901', '1001') MATCHING (VINGRUPO, VINCODIGO)"));
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) "
+                            "VALUES ('9', '902', '1002') MATCHING (VINGRUPO, VINCODIGO)"));
+    run.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, COD_TCE) "
+                            "VALUES (9741, 1, '1112.5001.1001.1001', '1112.50.01-7')"));
+    run.addEntry(QStringLiteral("1, 20, ZZ_JRN_DIA(3, 20), 'REC001', 'R1', 'N'"),
+                 QStringLiteral("BALCO, CODRE, VINGRUPO, VINCODIGO, CREDI, DEBIT"),
+                 {{30, QStringLiteral("'621200000', '11125001', '9', '901', 300.00, 0")},
+                  {31, QStringLiteral("'621200000', '11125002', '9', '902', 200.00, 0")}});
+    run.run(kDiario);
+    const QString n = number8(run.numbers().value(30));
+    const QStringList revenue = linesWith(run.run(kLancamento), QStringLiteral("621200000"));
+    const QStringList expected = {
+        "201001" + n + "621200000" "2" "0000000000300,00" + pad("111250017", 30) + "04" "2" "0000" "00000"
+            "0000000" "000000",
+        "201001" + n + "621200000" "2" "0000000000200,00" + pad("1112500210021002", 30) + "04" "2" "0000" "00000"
+            "0000000" "000000",
+    };
+    EXPECT_EQ(sorted(revenue), sorted(expected));
+    EXPECT_TRUE(run.errors().empty());
+}
+
+// Started in design mode, the accounting-entries query goes, as one line,
+// to the file the settings name; otherwise that file is not touched.
+TEST(JournalEntries, DesignModeWritesTheQueryToTheSettingsFile)
+{
+    JournalRun run(2021);
+    QTemporaryDir dir;
+    const QByteArray oldSettings = qgetenv("ZOBE_SETTINGS");
+    const bool oldDesign = DesignMode::design();
+    const bool oldIgnore = DesignMode::ignorePk();
+    const QString settings = dir.path() + QStringLiteral("/zobetcepb.ini");
+    const QString dump = dir.path() + QStringLiteral("/consulta.sql");
+    IniFile(settings).writeString(QStringLiteral("Shell"), QStringLiteral("DesignSqlFile"), dump);
+    qputenv("ZOBE_SETTINGS", settings.toLocal8Bit());
+
+    DesignMode::set(false, false);
+    run.run(kDiario);
+    run.run(kLancamento);
+    EXPECT_FALSE(QFile::exists(dump));
+
+    DesignMode::set(true, false);
+    const QStringList lines = run.run(kLancamento);
+    DesignMode::set(oldDesign, oldIgnore);
+    qputenv("ZOBE_SETTINGS", oldSettings);
+
+    EXPECT_EQ(lines.size(), 4) << "the file is written as without design mode";
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(f.readAll());
+    EXPECT_TRUE(text.endsWith(u'\n'));
+    EXPECT_EQ(text.count(u'\n'), 1) << "one line";
+    EXPECT_TRUE(text.startsWith(QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral(" UNION ")), 10) << "one select per detail type";
+    EXPECT_TRUE(text.contains(QStringLiteral("= '(10)')")));
+}
+
+// The entity-type flag (the chosen entity is of type 1): its filter lets in
+// the other entities' budget entries (indicator 2), and the court unit on
+// the records is the chosen entity's in the journal when the export is not
+// consolidated, in the accounting entries when it is.
+TEST(JournalEntities, TheEntityTypeFlag)
+{
+    JournalRun run(2021, {2});
+    RunVariables& v = run.dm().vars();
+    v.wEmpresa = QStringLiteral("2");
+    v.wEntidadeOutroTipo = true;
+
+    const QStringList diario = run.run(kDiario);
+    EXPECT_EQ(sorted(diario), sorted({
+        "201002" "00000101" "02032021" "1" "1" + pad("PREVISAO INICIAL DO ORCAMENTO", 150) + "000000",
+        "201002" "00000102" "10032021" "1" "2" + pad("EMPENHO DA CAMARA", 150) + "000000",
+    }));
+    EXPECT_EQ(run.numbers().value(1), -1) << "the city hall's commitment is not in this run";
+    // Not consolidated: the entries carry their own units.
+    QStringList units;
+    for (const QString& l : run.run(kLancamento))
+        units << l.left(14);
+    EXPECT_EQ(sorted(units), sorted({"201001" "00000101", "201002" "00000102"}));
+
+    run.setConsolidated(true);
+    units.clear();
+    for (const QString& l : run.run(kDiario))
+        units << l.left(6);
+    EXPECT_TRUE(units.contains(QStringLiteral("201001")) && units.contains(QStringLiteral("201002")))
+        << units.join(u' ').toStdString();
+    const QStringList lancamento = run.run(kLancamento);
+    ASSERT_FALSE(lancamento.isEmpty());
+    for (const QString& l : lancamento)
+        EXPECT_TRUE(l.startsWith(QStringLiteral("201002"))) << l.toStdString();
 }
 
 } // namespace
