@@ -6,13 +6,16 @@
 //   relationship_screens <demo folder> <output folder>
 
 #include "ScreenDriver.h"
+#include "controls/DataSource.h"
 #include "controls/LookAndFeel.h"
+#include "controls/TDBEdit.h"
 #include "controls/TDBGrid.h"
 #include "platform/db/FbApi.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/MessageService.h"
 #include "relationships/CourtCodeTables.h"
 #include "relationships/gui/PickList.h"
+#include "relationships/gui/RegisterWindow.h"
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFListaCATEC.h"
@@ -39,6 +42,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <functional>
 
@@ -316,5 +320,55 @@ int main(int argc, char** argv)
         pesquisa.exec();
         note(QStringLiteral("pesquisa: ") + pesquisa.EmpresaSelecionada + QStringLiteral(" - ") + pesquisa.NomeSelecionado);
     }
+    // 8. The registers kept per entity: the list, then a row being typed.
+    auto registro = [&](const QString& nome, const std::function<void()>& abre, const QString& cpf) {
+        whenShown<ScreenWindow>([nome, cpf](ScreenWindow* d) {
+            shot(d, nome);
+            auto* r = qobject_cast<RegisterWindow*>(d);
+            r->BitInserir->click();
+            QApplication::processEvents();
+            if (!cpf.isEmpty()) {
+                typeInto(focused(), cpf);
+                QTest::keyClick(focused(), Qt::Key_Return);
+            } else {
+                typeInto(focused(), QStringLiteral("15"));
+                QTest::keyClick(focused(), Qt::Key_Return);
+            }
+            typeInto(focused(), QStringLiteral("Nome digitado"));
+            r->DBEdit2->setFocus();
+            typeInto(r->DBEdit2, QStringLiteral("1"));
+            r->btnPasta1->setFocus();
+            QApplication::processEvents();
+            shot(d, nome + QStringLiteral("_digitando"));
+            r->btnOK->click();
+            note(nome + QStringLiteral(": gravar"));
+            shot(d, nome + QStringLiteral("_gravada"));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        abre();
+        note(nome);
+    };
+    registro(QStringLiteral("08_agrupamento_folha"), [&] { window.SpeedButton3->click(); }, QString());
+    registro(QStringLiteral("09_ordenadores"), [&] { window.spOrdenadores->click(); }, QStringLiteral("39053344705"));
+    registro(QStringLiteral("10_responsaveis_siafic"), [&] { window.SIAFIC1->trigger(); },
+             QStringLiteral("39053344705"));
+
+    // 11. Bank-account configuration: every account dated to the 1st of April.
+    whenShown<ScreenWindow>([](ScreenWindow* d) {
+        shot(d, QStringLiteral("11_contas_correntes"));
+        auto* alterar = d->findChild<QPushButton*>(QStringLiteral("BitAlterar"));
+        alterar->click();
+        note(QStringLiteral("contas correntes: alterar todas sem data"));
+        auto* data = d->findChild<QWidget*>(QStringLiteral("EvDateEdit1"));
+        data->setFocus();
+        typeInto(data, QStringLiteral("01042026"));
+        alterar->click();
+        shot(d, QStringLiteral("11_contas_correntes_alteradas"));
+        d->btnOK->click();
+        note(QStringLiteral("contas correntes: salvar"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.AcertarEnviodasContasCorrentes1->trigger();
+    note(QStringLiteral("contas correntes"));
     return 0;
 }

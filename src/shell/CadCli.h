@@ -61,6 +61,8 @@ public:
     bool GeraOrdemCreditoAutomatico() const { return FOrdcre; }
     int NROSCRIPT() const { return vNROSCRIPT; }
     Connection& GetConnection() const { return *FConexao; }
+    // The client database's code (the DB column of the registers); -1 without one.
+    int GetDB() const { return FDB; }
 
     // Answered by the database.
     bool EstruturaDB();

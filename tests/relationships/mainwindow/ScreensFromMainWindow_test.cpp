@@ -17,6 +17,7 @@
 #include "shell/gui/TFrmPrincipalPB9.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -60,7 +61,7 @@ protected:
         tdm.reset();
         for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TfrmVeiculos", "TfrmMaquinas"})
             ScreenRegistry::remove(QString::fromLatin1(name));
-        for (const char* name : {"TFrmRelacionarCATEC", "TFM9"})
+        for (const char* name : {"TFrmRelacionarCATEC", "TFM9", "TDestravarRegistros", "TfrmAcerto"})
             ScreenRegistry::remove(QString::fromLatin1(name));
         AppPaths::setProgramFolder(QString());
         ExercicioAtual.clear();
@@ -302,4 +303,52 @@ TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
     window->RelacionamentoDespesaExtra1->trigger();
     EXPECT_EQ(titles.value(1), QStringLiteral("Relacionamento da Despesa Extra Orçamentária"));
     EXPECT_TRUE(msgs->texts().isEmpty());
+}
+
+// "Destravar Registros" of the SAGRES utilities: the question gives the
+// counts of the day, the report what changed, and the window stays open.
+TEST_F(FromMainWindow, RecordUnlock)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([this, &shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->pNome->text(), QStringLiteral("  Retirar Trava dos Registros"));
+        msgs->queueAnswer(BtnYes);
+        w->btnOK->click();
+        EXPECT_TRUE(w->isVisible());
+        key(Qt::Key_Escape);
+    });
+    window->DestravarRegistros1->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(msgs->texts().size(), 2);
+    EXPECT_TRUE(msgs->texts()[0].startsWith(QStringLiteral("Retirar a trava dos registros de ")));
+    EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Arquivos Destravados Com Sucesso!")));
+}
+
+// "Acertar Informações Gerais para Exportação": programme 0001 of the demo
+// put in March of the exercise.
+TEST_F(FromMainWindow, GeneralFixUp)
+{
+    bool shown = false;
+    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Acerta Informações Gerais para Importação"));
+        auto* edit = w->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("cboAno"));
+        ASSERT_EQ(combo->count(), 12);
+        EXPECT_EQ(combo->currentText(), QString());
+        edit->setText(QStringLiteral("0001"));
+        combo->setCurrentIndex(2);
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Executar")) {
+                b->click();
+                break;
+            }
+        key(Qt::Key_Escape);
+    });
+    window->MenuItem8->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Operação Efetuada Com Sucesso!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")).toDate(),
+              QDate(2026, 3, 1));
 }

@@ -1,0 +1,475 @@
+#include "RelationshipsTestSupport.h"
+
+#include "controls/TDBEdit.h"
+#include "controls/TDBGrid.h"
+#include "controls/TEvDBDateEdit.h"
+#include "controls/TEvDateEdit.h"
+#include "platform/services/MessageService.h"
+#include "relationships/Registers.h"
+#include "relationships/TDM_ContaCorrentePI.h"
+#include "relationships/gui/RegisterWindows.h"
+#include "relationships/gui/TfrmContaCorrentePI.h"
+
+#include "controls/DataSource.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace reltest;
+
+namespace {
+
+const QString CpfValido = QStringLiteral("52998224725");
+const QString OutroCpfValido = QStringLiteral("11144477735");
+
+QString value(const QString& sql, const SqlParams& p = {})
+{
+    return host().scalar(sql, p).asString();
+}
+
+int count(const QString& sql, const SqlParams& p = {})
+{
+    return static_cast<int>(host().scalar(sql, p).asInt());
+}
+
+// Entities 71 to 73 and their bank accounts (two of 71, one of 73).
+void seedEntidades()
+{
+    Connection& c = host();
+    for (int e : {71, 72, 73})
+        c.execute(QStringLiteral("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, :N) MATCHING (EMPRESA)"),
+                  {{QStringLiteral("E"), e}, {QStringLiteral("N"), QStringLiteral("Entidade %1").arg(e)}});
+}
+
+void seedContas()
+{
+    seedEntidades();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM DESCON WHERE CONTA STARTING WITH '97'"));
+    struct C {
+        const char* conta;
+        int empresa;
+    };
+    for (const C& k : {C{"97001", 71}, C{"97002", 71}, C{"97003", 73}})
+        c.execute(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO, RECUR, EMPRESA, DT_INSERIR) "
+                                 "VALUES (:C, '001', '1234', '111', 'Movimento', :E, '2026-01-01')"),
+                  {{QStringLiteral("C"), QString::fromLatin1(k.conta)}, {QStringLiteral("E"), k.empresa}});
+}
+
+QString datasContas()
+{
+    return value(QStringLiteral("SELECT LIST(CONTA || '=' || COALESCE(DT_INSERIR, ''), ' ') FROM "
+                                "(SELECT CONTA, DT_INSERIR FROM DESCON WHERE CONTA STARTING WITH '97' ORDER BY CONTA)"));
+}
+
+QStringList contasListadas(ClientDataSet& ds)
+{
+    QStringList l;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        l << ds.fieldByName(QStringLiteral("CONTA")).asString().trimmed();
+        if (ds.recNo() == ds.recordCount())
+            break;
+    }
+    return l;
+}
+
+bool modoEdicao(RegisterWindow& w)
+{
+    return w.btnOK->isEnabled() && w.BitCancelar->isEnabled() && !w.BitInserir->isEnabled()
+        && !w.BitAlterar->isEnabled() && !w.BitExcluir->isEnabled() && !w.btncancelar->isEnabled()
+        && w.DBEdit2->isEnabled() && w.btnPasta1->isEnabled();
+}
+
+bool modoConsulta(RegisterWindow& w)
+{
+    return !w.btnOK->isEnabled() && !w.BitCancelar->isEnabled() && w.BitInserir->isEnabled()
+        && w.BitAlterar->isEnabled() && w.BitExcluir->isEnabled() && w.btncancelar->isEnabled()
+        && !w.DBEdit2->isEnabled() && !w.btnPasta1->isEnabled();
+}
+
+void escreve(TDBEdit* e, const QString& texto)
+{
+    e->setText(texto);
+}
+
+} // namespace
+
+// ---- bank-account configuration ------------------------------------------
+
+TEST(BankAccountConfiguration, FiltersByEntityAndChangesOnlyTheListedAccountsOnSave)
+{
+    ScopedScriptedMessages msgs;
+    seedContas();
+    TDM_ContaCorrentePI d(host());
+    const QStringList itens = d._CarregarCombo();
+    EXPECT_EQ(itens.first(), QStringLiteral("00 - CONSOLIDADO"));
+    EXPECT_TRUE(itens.contains(QStringLiteral("73 - Entidade 73")));
+    EXPECT_TRUE(contasListadas(d.cdsConta()).contains(QStringLiteral("97003")));
+
+    ASSERT_TRUE(d._Aplicar(QStringLiteral("73 - Entidade 73")));
+    EXPECT_EQ(contasListadas(d.cdsConta()), QStringList{QStringLiteral("97003")});
+
+    // Every listed account to the date, nothing stored before the save.
+    ASSERT_TRUE(d._Alterar(QDate(2026, 4, 1)));
+    EXPECT_EQ(d.cdsConta().fieldByName(QStringLiteral("DT_INSERIR")).asDate(), QDate(2026, 4, 1));
+    EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-01-01 97002=2026-01-01 97003=2026-01-01"));
+    EXPECT_EQ(d._Gravar(), SaveOutcome::Saved);
+    EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-01-01 97002=2026-01-01 97003=2026-04-01"));
+    EXPECT_EQ(msgs->texts().last(), QStringLiteral("Informações Salvas Com Sucesso!"));
+
+    // "Aplicar" after a change drops it.
+    ASSERT_TRUE(d._Aplicar(QStringLiteral("71 - Entidade 71")));
+    ASSERT_TRUE(d._Alterar(QDate(2026, 5, 1)));
+    ASSERT_TRUE(d._Aplicar(QStringLiteral("00 - CONSOLIDADO")));
+    EXPECT_EQ(d.cdsConta().changeCount(), 0);
+    EXPECT_TRUE(contasListadas(d.cdsConta()).contains(QStringLiteral("97001")));
+    EXPECT_EQ(d._Gravar(), SaveOutcome::Saved);
+    EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-01-01 97002=2026-01-01 97003=2026-04-01"));
+    EXPECT_FALSE(host().inTransaction());
+}
+
+TEST(BankAccountConfiguration, RefusesAnEmptyDateAndAnItemWithoutEntity)
+{
+    ScopedScriptedMessages msgs;
+    seedContas();
+    TDM_ContaCorrentePI d(host());
+    d._CarregarCombo();
+    EXPECT_FALSE(d._Alterar(QDate()));
+    EXPECT_EQ(d.cdsConta().changeCount(), 0);
+    // A quote or any text that does not begin with a code filters nothing.
+    EXPECT_FALSE(d._Aplicar(QStringLiteral("' OR 1=1 --")));
+    EXPECT_FALSE(d._Aplicar(QString()));
+    EXPECT_EQ(msgs->texts(), (QStringList{QStringLiteral("Data Inválida!"), QStringLiteral("Selecione uma Entidade ..."),
+                                          QStringLiteral("Selecione uma Entidade ...")}));
+    EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-01-01 97002=2026-01-01 97003=2026-01-01"));
+    // Codes above 99 are read whole.
+    EXPECT_EQ(TDM_ContaCorrentePI::codigoDoItem(QStringLiteral("105 - Fundo")), 105);
+}
+
+TEST(BankAccountConfiguration, WindowChangesEveryListedAccount)
+{
+    ScopedScriptedMessages msgs;
+    seedContas();
+    TfrmContaCorrentePI w(host());
+    w.abrir();
+    EXPECT_EQ(w.cboEnt->currentText(), QStringLiteral("00 - CONSOLIDADO"));
+    w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
+    w.BitAplicar->click();
+    EXPECT_EQ(w.wwDBGrid1->model()->rowCount(), 2);
+    w.BitAlterar->click(); // no date yet
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Data Inválida!")});
+    w.EvDateEdit1->setDate(QDate(2026, 6, 1));
+    w.BitAlterar->click();
+    w.btnOK->click();
+    EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-06-01 97002=2026-06-01 97003=2026-01-01"));
+}
+
+// ---- CPF -----------------------------------------------------------------
+
+TEST(Registers, CpfRules)
+{
+    using C = RegisterDataModule::Cpf;
+    const QList<QPair<QString, C>> casos{{QString(), C::Curto},
+                                         {QStringLiteral("5299822472"), C::Curto},
+                                         {CpfValido, C::Valido},
+                                         {OutroCpfValido, C::Valido},
+                                         {QStringLiteral("52998224726"), C::Invalido},
+                                         {QStringLiteral("5299822472'"), C::Invalido},
+                                         {QStringLiteral("529.982.247-25"), C::Invalido}};
+    for (const auto& [cpf, esperado] : casos)
+        EXPECT_EQ(RegisterDataModule::classificaCpf(cpf), esperado) << cpf.toStdString();
+}
+
+// ---- payroll grouping codes ------------------------------------------------
+
+TEST(PayrollGroupingRegister, InsertsWithTenCharacterCodeAndDispensedKey)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_TIPOFOLHA"));
+    TFrmTipoFolha w(host(), 4);
+    w.abrir();
+    EXPECT_TRUE(modoConsulta(w));
+
+    w.BitInserir->click();
+    EXPECT_TRUE(modoEdicao(w));
+    EXPECT_FALSE(w.DBGrid1->isEnabled());
+    escreve(w.DBEdit1, QStringLiteral("42"));
+    escreve(w.DBEdit3, QStringLiteral("Efetivos"));
+    // No entity: the save stops with its message, nothing is stored and the
+    // row stays open for the user to mend.
+    w.btnOK->click();
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("O Campo Entidade não pode Ficar Vázio!")});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 0);
+    EXPECT_TRUE(modoEdicao(w));
+
+    // An entity that does not exist (or a quote) is refused and cleared.
+    msgs->clear();
+    EXPECT_FALSE(w.findChild<TDM_TipoFolha*>()->Valida_entidade(QStringLiteral("72'")));
+    EXPECT_FALSE(w.findChild<TDM_TipoFolha*>()->Valida_entidade(QStringLiteral("999")));
+    EXPECT_EQ(msgs->texts(), (QStringList{QStringLiteral("Unidade Orçamentária não Encontrada!"),
+                                          QStringLiteral("Unidade Orçamentária não Encontrada!")}));
+    EXPECT_TRUE(w.findChild<TDM_TipoFolha*>()->Valida_entidade(QStringLiteral("72")));
+    EXPECT_EQ(w.lblEntidade->text(), QStringLiteral("Entidade 72"));
+    w.DBEdit1->setText(TDM_TipoFolha::codigoArmazenado(QStringLiteral("42")));
+    msgs->clear();
+    w.btnOK->click();
+    EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || DESCRICAO || '|' || EMPRESA || '|' || DB FROM ZUDAZ_TIPOFOLHA")),
+              QStringLiteral("0000000042|Efetivos|72|4"));
+    EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_TIPOFOLHA FROM ZUDAZ_TIPOFOLHA")), 0);
+
+    // Twelve characters keep their first ten; a second insertion gets its own key.
+    EXPECT_EQ(TDM_TipoFolha::codigoArmazenado(QStringLiteral("123456789012")), QStringLiteral("1234567890"));
+    EXPECT_EQ(TDM_TipoFolha::codigoArmazenado(QString()), QStringLiteral("0000000000"));
+    w.BitInserir->click();
+    escreve(w.DBEdit1, QStringLiteral("0000000043"));
+    escreve(w.DBEdit3, QStringLiteral("Comissionados"));
+    escreve(w.DBEdit2, QStringLiteral("73"));
+    w.btnOK->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT PK_ZUDAZ_TIPOFOLHA) FROM ZUDAZ_TIPOFOLHA")), 2);
+
+    // Alter, cancel: nothing changes; delete: the current row goes at once.
+    w.BitAlterar->click();
+    EXPECT_TRUE(modoEdicao(w));
+    escreve(w.DBEdit3, QStringLiteral("Outra"));
+    w.BitCancelar->click();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA WHERE DESCRICAO = 'Outra'")), 0);
+    EXPECT_FALSE(host().inTransaction());
+    w.BitExcluir->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 1);
+}
+
+// ---- expense orderers --------------------------------------------------------
+
+TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_FALSE(w.btnPasta2->isEnabled());
+    w.BitInserir->click();
+    EXPECT_TRUE(modoEdicao(w));
+    EXPECT_TRUE(w.btnPasta2->isEnabled());
+
+    // A wrong check digit is refused at the save as well.
+    escreve(w.DBEdit1, QStringLiteral("52998224726"));
+    escreve(w.DBEdit3, QStringLiteral("Ana"));
+    escreve(w.DBEdit2, QStringLiteral("71"));
+    w.btnOK->click();
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("CPF inválido!")});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 0);
+    EXPECT_TRUE(modoEdicao(w));
+
+    escreve(w.DBEdit1, CpfValido);
+    w.EvDBDateEdit1->setText(QStringLiteral("01/01/2026"));
+    w.EvDBDateEdit2->setText(QStringLiteral("31/12/2026"));
+    w.btnOK->click();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || NOME || '|' || UNIDADE FROM ZUDAZ_ORDENADOR")),
+              CpfValido + QStringLiteral("|Ana|71"));
+    EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_ORDENADOR FROM ZUDAZ_ORDENADOR")), 0);
+
+    // Altering finds the row by CPF and entity.
+    w.BitAlterar->click();
+    escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
+    w.btnOK->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
+}
+
+TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    w.BitInserir->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    typeHere(QStringLiteral("52a99"));
+    EXPECT_EQ(w.DBEdit1->text(), QStringLiteral("5299")); // letters ignored
+    key(Qt::Key_Return);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("CPF incorreto. Verifique!")});
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit1);
+
+    msgs->clear();
+    w.DBEdit1->clear();
+    typeHere(QStringLiteral("52998224726"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("CPF inválido!")});
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    EXPECT_TRUE(w.findChild<Tdm_AgPoliticoOrdenador*>()->lista().fieldByName(QStringLiteral("CODIGO")).isNull());
+
+    msgs->clear();
+    w.DBEdit1->clear();
+    typeHere(CpfValido);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(msgs->texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit3);
+    key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    w.BitCancelar->click();
+    EXPECT_TRUE(modoConsulta(w));
+}
+
+// The orderer typed goes to every entity in one transaction; the entity
+// that already has that CPF keeps its row and is reported.
+TEST(ExpenseOrdererRegister, RegistersForEveryEntityReportingDuplicates)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    c.execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) VALUES (:C, 'Antigo', 72, '2025-01-01')"),
+              {{QStringLiteral("C"), OutroCpfValido}});
+    const int entidades = count(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    w.BitInserir->click();
+    escreve(w.DBEdit1, OutroCpfValido);
+    escreve(w.DBEdit3, QStringLiteral("Novo"));
+    w.EvDBDateEdit1->setText(QStringLiteral("01/02/2026"));
+    w.EvDBDateEdit2->setText(QStringLiteral("30/11/2026"));
+
+    msgs->queueAnswer(BtnNo);
+    w.btnPasta2->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 1);
+
+    msgs->clear();
+    msgs->queueAnswer(BtnYes);
+    w.btnPasta2->click();
+    ASSERT_EQ(msgs->texts().size(), 2);
+    EXPECT_EQ(msgs->texts()[0],
+              QStringLiteral("Deseja Cadastrar o Mesmo Ordenador de Despesa para Todas a Unidades Orçamentárias?"));
+    EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Ordenadores de Despesa Cadastrados Com Sucesso!")));
+    EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("Entidades cadastradas: %1").arg(entidades - 1)));
+    EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("72 - Entidade 72")));
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), entidades);
+    EXPECT_EQ(value(QStringLiteral("SELECT NOME || DTPRESTACAO FROM ZUDAZ_ORDENADOR WHERE UNIDADE = 72")),
+              QStringLiteral("Antigo2025-01-01"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR WHERE NOME = 'Novo' "
+                                   "AND DTPRESTACAO = '2026-02-01' AND DTPRESTACAO_FIM = '2026-11-30'")),
+              entidades - 1);
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), entidades);
+    EXPECT_FALSE(host().inTransaction());
+}
+
+TEST(ExpenseOrdererRegister, ARefusedEntityUndoesTheWholeRegistration)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    ensureTestExceptions();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
+        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS BEGIN "
+                                    "IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
+                                    "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
+    Tdm_AgPoliticoOrdenador d(c);
+    d.abre();
+    msgs->queueAnswer(BtnYes);
+    const auto r = d.Replicar_Ordenador(CpfValido, QStringLiteral("Recusado"), QDate(2026, 1, 1), QDate());
+    EXPECT_EQ(r.incluidos, 0);
+    ASSERT_EQ(r.recusados.size(), 1);
+    EXPECT_TRUE(r.recusados[0].startsWith(QStringLiteral("73 - Entidade 73: Entidade travada")))
+        << r.recusados[0].toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 0);
+    EXPECT_TRUE(msgs->texts().last().startsWith(QStringLiteral("Nenhum registro foi gravado")));
+    EXPECT_FALSE(c.inTransaction());
+
+    // A CPF that fails the check asks nothing and adds nothing.
+    msgs->clear();
+    const auto r2 = d.Replicar_Ordenador(QStringLiteral("12345678901"), QStringLiteral("X"), QDate(), QDate());
+    EXPECT_FALSE(r2.perguntou);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("CPF inválido!")});
+}
+
+TEST(ExpenseOrdererRegister, DeleteAllEmptiesTheTableAfterYes)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    for (int e : {71, 72})
+        c.execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE) VALUES (:C, 'X', :E)"),
+                  {{QStringLiteral("C"), CpfValido}, {QStringLiteral("E"), e}});
+    TFrmAgPoliticoOrdenador w(c);
+    w.abrir();
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
+    // "&Excluir": the current row, without a question.
+    w.BitExcluir->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 1);
+    EXPECT_TRUE(msgs->texts().isEmpty());
+    msgs->queueAnswer(BtnNo);
+    w.BitExcluirTodos->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 1);
+    msgs->clear();
+    msgs->queueAnswer(BtnYes);
+    w.BitExcluirTodos->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 0);
+    ASSERT_EQ(msgs->texts().size(), 2);
+    EXPECT_EQ(msgs->texts()[0], QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"));
+    EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Operação Realizada com Sucesso!")));
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 0);
+}
+
+// ---- SIAFIC responsible persons ---------------------------------------------
+
+TEST(SiaficResponsibleRegister, SavesWithDispensedKeyAndRegistersForEveryEntity)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_RESPONSAVEL"));
+    TfrmResponsavelSiafic w(c, 4);
+    w.abrir();
+    w.BitInserir->click();
+    escreve(w.DBEdit1, CpfValido);
+    escreve(w.DBEdit3, QStringLiteral("Carla"));
+    escreve(w.DBEdit4, QStringLiteral("83999990000"));
+    escreve(w.DBEdit5, QStringLiteral("carla@pm.pb.gov.br"));
+    escreve(w.DBEdit2, QStringLiteral("71"));
+    w.btnOK->click();
+    EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CPF || '|' || NOME || '|' || FONE || '|' || EMAIL || '|' || EMPRESA || '|' || DB "
+                                   "FROM ZUDAZ_RESPONSAVEL")),
+              CpfValido + QStringLiteral("|Carla|83999990000|carla@pm.pb.gov.br|71|4"));
+    EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_RESPONSAVEL FROM ZUDAZ_RESPONSAVEL")), 0);
+    EXPECT_EQ(w.DBEdit4->maxLength(), 11);
+    EXPECT_EQ(w.DBEdit5->maxLength(), 30);
+
+    const int entidades = count(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+    w.BitInserir->click();
+    escreve(w.DBEdit1, OutroCpfValido);
+    escreve(w.DBEdit3, QStringLiteral("Davi"));
+    escreve(w.DBEdit4, QStringLiteral("8332220000"));
+    escreve(w.DBEdit5, QStringLiteral("davi@pm.pb.gov.br"));
+    msgs->queueAnswer(BtnYes);
+    w.btnPasta2->click();
+    ASSERT_EQ(msgs->texts().size(), 2);
+    EXPECT_EQ(msgs->texts()[0], QStringLiteral("Deseja Cadastrar o Mesmo Responsável para Todas a Entidades Contábeis?"));
+    EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Responsáveis Cadastrados Com Sucesso!")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT PK_ZUDAZ_RESPONSAVEL) FROM ZUDAZ_RESPONSAVEL WHERE CPF = :C "
+                                   "AND FONE = '8332220000' AND DB = 4"),
+                    {{QStringLiteral("C"), OutroCpfValido}}),
+              entidades);
+    EXPECT_TRUE(modoConsulta(w));
+
+    // The entity search's result, and the wording of this register.
+    msgs->clear();
+    w.BitAlterar->click();
+    EXPECT_FALSE(w.findChild<TDMResponsavelSiafic*>()->Valida_entidade(QStringLiteral("999")));
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Entidade Contábil não Encontrada!")});
+    EXPECT_EQ(w.lblEntidade->text(), QString());
+    w.BitCancelar->click();
+}
