@@ -75,7 +75,7 @@ FieldSource firstDigits(const QString& column, int n)
 
 FieldSource mesAno()
 {
-    return Src::fn([](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->wMesAno : QString()); });
+    return Src::fn([](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->mesAno() : QString()); });
 }
 
 // The last field of the records: the entity's CNPJ from 2022, the period
