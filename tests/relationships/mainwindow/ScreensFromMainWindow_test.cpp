@@ -1,4 +1,4 @@
-#include "relationships/RelationshipsTestSupport.h"
+#include "relationships/MainWindowScreensTest.h"
 
 #include "controls/TDBGrid.h"
 #include "platform/dataset/ClientDataSetModel.h"
@@ -31,49 +31,7 @@ using namespace reltest;
 
 namespace {
 
-// The demo exercise, the shared data module and the main window, with the
-// relationship screens registered as the program registers them.
-class FromMainWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<ExerciseFixture>(2026);
-        ExerciseFixture::runScriptFolder(demo->host(), QStringLiteral("seed/demo/host"));
-        const QDir tables(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables"));
-        for (const QString& f : tables.entryList(QDir::Files))
-            QFile::copy(tables.filePath(f), demo->tablesFolder() + f);
-        demo->closeConnections();
-        AppPaths::setProgramFolder(demo->root());
-        InstalaTratadorExcecao();
-        registerRelationshipScreens();
-        tdm = std::make_unique<Tdm>();
-        data = std::make_unique<TdmMainWindowData>(*tdm);
-        window = std::make_unique<TFrmPrincipalPB9>(*data);
-        window->setExitCleanup([] {});
-        window->show();
-        QCoreApplication::processEvents();
-        msgs->clear();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-        tdm.reset();
-        for (const char* name : {"TFSagreEntidade", "TfrmAlteracaoLOA", "TfrmFarmacia", "TfrmVeiculos", "TfrmMaquinas"})
-            ScreenRegistry::remove(QString::fromLatin1(name));
-        for (const char* name : {"TFrmRelacionarCATEC", "TFM9", "TDestravarRegistros", "TfrmAcerto"})
-            ScreenRegistry::remove(QString::fromLatin1(name));
-        AppPaths::setProgramFolder(QString());
-        ExercicioAtual.clear();
-    }
-    QVariant scalar(const QString& sql) { return ClientDataSetModel::toVariant(tdm->Conexao.scalar(sql)); }
-
-    ScopedScriptedMessages msgs;
-    std::unique_ptr<ExerciseFixture> demo;
-    std::unique_ptr<Tdm> tdm;
-    std::unique_ptr<TdmMainWindowData> data;
-    std::unique_ptr<TFrmPrincipalPB9> window;
-};
+class FromMainWindow : public MainWindowScreensTest {};
 
 } // namespace
 
