@@ -2,11 +2,21 @@
 
 // What the screen drivers share: the folder the pictures go to, the scripted
 // messages they record, a picture of a window, the note of the messages of a
-// step, the driver of the next modal window, typing as a user does.
+// step, the driver of the next modal window, typing as a user does, and the
+// start of a driver on a demo exercise through the main window.
 
+#include "controls/LookAndFeel.h"
+#include "platform/db/FbApi.h"
+#include "platform/os/AppPaths.h"
 #include "platform/services/MessageService.h"
+#include "shell/BaseDados.h"
+#include "shell/TdmMainWindowData.h"
+#include "shell/gui/ScreenRegistry.h"
+#include "shell/gui/TFrmPrincipalPB9.h"
+#include "shell/gui/ZobeApplication.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTextStream>
@@ -79,5 +89,50 @@ inline QWidget* focused()
 {
     return QApplication::focusWidget();
 }
+
+// The program as a driver starts it: `demoFolder` is the exercise's folder,
+// `pictures` where the pictures and messages.txt go. The members are made
+// in this order: the engine's environment before the application, the
+// paths and screens before the data module opens the databases.
+class DemoMainWindow {
+    struct Environment {
+        Environment() { FbApi::prepareEnvironment(); }
+    };
+    struct Setup {
+        Setup(QApplication& app, const QString& demoFolder, const QString& pictures)
+        {
+            QApplication::setApplicationName(QStringLiteral("TCE-PB"));
+            installLookAndFeel(app);
+            outDir = QDir(pictures).absolutePath();
+            QDir().mkpath(outDir);
+            QFile::remove(outDir + QStringLiteral("/messages.txt"));
+            msgs = std::make_shared<ScriptedMessageService>();
+            setMessageService(msgs);
+            AppPaths::setProgramFolder(QDir(demoFolder).absolutePath() + u'/');
+            ScreenRegistry::registerScreens();
+        }
+    };
+    Environment environment;
+
+public:
+    DemoMainWindow(int& argc, char** argv)
+        : app(argc, argv),
+          setup(app, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]))
+    {
+        window.resize(1280, 800);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    ZobeApplication app;
+
+private:
+    Setup setup;
+
+public:
+    Tdm tdm;
+    TdmMainWindowData data{tdm};
+    TFrmPrincipalPB9 window{data};
+};
 
 } // namespace screendriver

@@ -51,24 +51,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "uso: code_relationship_screens <pasta do exercício> <pasta das imagens>\n");
         return 2;
     }
-    FbApi::prepareEnvironment();
-    ZobeApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TCE-PB"));
-    installLookAndFeel(app);
-    outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir().mkpath(outDir);
-    QFile::remove(outDir + QStringLiteral("/messages.txt"));
-    msgs = std::make_shared<ScriptedMessageService>();
-    setMessageService(msgs);
-    AppPaths::setProgramFolder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/');
-    ScreenRegistry::registerScreens();
-
-    Tdm tdm;
-    TdmMainWindowData data(tdm);
-    TFrmPrincipalPB9 window(data);
-    window.resize(1280, 800);
-    window.show();
-    QApplication::processEvents();
+    DemoMainWindow demo(argc, argv);
+    TFrmPrincipalPB9& window = demo.window;
 
     // 2. Budget units: browse, edit the second unit's secretary, save.
     whenShown<TFSagresUnidade>([](TFSagresUnidade* d) {

@@ -148,7 +148,7 @@ void RegisterWindow::botaoReplicar(const QString& texto)
     });
 }
 
-void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QString>>& colunas)
+void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QString>>& colunas, const QList<int>& larguras)
 {
     auto* rotulo = new QLabel(titulo, this);
     rotulo->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d7a80;"));
@@ -162,6 +162,7 @@ void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QSt
         c.field = campo;
         c.title = titulo;
         c.readOnly = true;
+        c.width = larguras.value(cols.size());
         cols << c;
     }
     DBGrid1->setColumns(cols);

@@ -48,7 +48,9 @@ protected:
     TEvDBDateEdit* campoData(const QString& nome, const QString& rotulo, const QString& campo);
     void linhaEntidade();
     void botaoReplicar(const QString& texto);
-    void lista(const QString& titulo, const QList<QPair<QString, QString>>& colunas);
+    // `larguras`: the columns' widths in pixels, in order (the last column
+    // takes the rest of the grid).
+    void lista(const QString& titulo, const QList<QPair<QString, QString>>& colunas, const QList<int>& larguras = {});
     void excluirTodos(const QString& pergunta);
     // Only digits (and the keys that move) in this edit.
     static void soDigitos(TDBEdit* edit);

@@ -31,7 +31,8 @@ TFrmTipoFolha::TFrmTipoFolha(Connection& connection, int db, QWidget* parent)
                                                     {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO")},
                                                     {QStringLiteral("DATACAD"), QStringLiteral(" DATA")},
                                                     {QStringLiteral("EMPRESA"), QStringLiteral("Entidade")},
-                                                    {QStringLiteral("NOME"), QStringLiteral(" NOME DA ENTIDADE")}});
+                                                    {QStringLiteral("NOME"), QStringLiteral(" NOME DA ENTIDADE")}},
+          {100, 250, 90, 70});
     connect(DBGrid1, &TDBGrid::rowActivated, this, [this] { BitAlterar->click(); });
     resize(760, 560);
 }
@@ -80,7 +81,8 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(Connection& connection, QWidget
            {QStringLiteral("UNIDADE"), QStringLiteral(" ENTIDADE")},
            {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO DA ENTIDADE")},
            {QStringLiteral("DTPRESTACAO"), QStringLiteral(" DATA ÍNICIO")},
-           {QStringLiteral("DTPRESTACAO_FIM"), QStringLiteral(" DATA FIM")}});
+           {QStringLiteral("DTPRESTACAO_FIM"), QStringLiteral(" DATA FIM")}},
+          {110, 200, 75, 230, 90});
     resize(860, 600);
 }
 
@@ -117,7 +119,8 @@ TfrmResponsavelSiafic::TfrmResponsavelSiafic(Connection& connection, int db, QWi
           {{QStringLiteral("CPF"), QStringLiteral(" CPF")},
            {QStringLiteral("NOME"), QStringLiteral(" NOME")},
            {QStringLiteral("EMPRESA"), QStringLiteral(" ENTIDADE")},
-           {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO DA ENTIDADE")}});
+           {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO DA ENTIDADE")}},
+          {110, 260, 75});
     resize(820, 600);
 }
 
