@@ -4,8 +4,9 @@
 // database, or on the exercise that DIR/ZOBE.INI names (the demo, or a copy
 // of a real municipality's). For each file it prints the rows, the writer's
 // time, the time the database alone takes to deliver the same rows (the
-// query drained with nothing done per row) and their ratio; at the end the
-// run's peak memory.
+// query drained with nothing done per row; for the journal, with the
+// numbering of the period that the file requires) and their ratio; at the
+// end the run's peak memory.
 //
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
 //   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
@@ -653,6 +654,10 @@ void buildJournal(Connection& c, const Size& s, int year)
 struct BenchFile {
     QString writer;
     std::function<SqlText(GeneratorDataModule&)> source;
+    // Database work the file cannot be written without, done before its
+    // rows are read (the journal's numbering of the period): timed with
+    // the drained statement, as the database's own share of the file.
+    std::function<void(GeneratorDataModule&)> before = nullptr;
 };
 
 // Files of the one writer shape: their record source is the writer's own.
@@ -912,8 +917,11 @@ int main(int argc, char** argv)
         std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
         if (dm->planRules())
             journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));
-        for (BenchFile& f : courtFiles(journalFiles))
+        for (BenchFile& f : courtFiles(journalFiles)) {
+            if (f.writer == QLatin1String("GerarDiarioFinanceiro"))
+                f.before = [](GeneratorDataModule& m) { journal::numberJournalEntries(m.host(), m.vars()); };
             files.push_back(std::move(f));
+        }
     }
     for (const BenchFile& f : files) {
         if (!only.isEmpty() && !only.contains(f.writer))
@@ -929,6 +937,8 @@ int main(int argc, char** argv)
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
             clock.restart();
+            if (f.before)
+                f.before(*dm);
             rows = drain(t);
             queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
             // ... and the writer, called as the driver calls the box's writer.
@@ -941,6 +951,8 @@ int main(int argc, char** argv)
         totalQuery += queryMs;
         std::printf("%-40s %9ld %12.1f %12.1f %7.2f  %s\n", qPrintable(row.caption), rows, writerMs, queryMs,
                     queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
+        if (f.before)
+            std::printf("%-40s (a consulta inclui a numeração do período, que o arquivo exige)\n", "");
     }
     dm->errorLog().save();
     std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,

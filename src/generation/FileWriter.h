@@ -93,7 +93,9 @@ public:
     // per-file bar; sets wGerouDados when a row comes, the status
     // "Nenhuma Informação" when none. The per-file bar's total is the
     // query's row count, counted by the database first unless the writer
-    // gives it as `expectedRows`.
+    // gives it as `expectedRows`, or kHeldRows: the rows are read into
+    // memory first and counted there (a query too costly to run twice).
+    static constexpr int kHeldRows = -1;
     template <class PerRow>
     void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
 
@@ -183,9 +185,13 @@ private:
 template <class PerRow>
 void FileWriter::forEachRow(Query& q, PerRow&& perRow, int expectedRows)
 {
-    if (expectedRows <= 0)
-        expectedRows = static_cast<int>(std::min<std::int64_t>(q.countRows(), INT_MAX));
-    q.open();
+    if (expectedRows == kHeldRows) {
+        expectedRows = static_cast<int>(std::min<std::int64_t>(q.openAll(), INT_MAX));
+    } else {
+        if (expectedRows <= 0)
+            expectedRows = static_cast<int>(std::min<std::int64_t>(q.countRows(), INT_MAX));
+        q.open();
+    }
     if (q.eof()) {
         setNoRows();
         return;

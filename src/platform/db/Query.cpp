@@ -3,7 +3,9 @@
 #include "platform/db/FbApi.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <cstring>
+#include <deque>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -84,8 +86,25 @@ std::pair<QString, QStringList> parseSqlParams(const QString& sql)
     out.reserve(sql.size());
     QStringList names;
     const qsizetype n = sql.size();
+    // In a block of statements the parameters are the block's inputs, in
+    // its header; past the header's AS a ":NAME" is one of the block's own
+    // variables and goes to the engine as it stands.
+    static const QRegularExpression blockStart(QStringLiteral("^\\s*EXECUTE\\s+BLOCK\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const bool block = blockStart.match(sql).hasMatch();
+    auto identifierChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_' || ch == u'$'; };
+    int depth = 0;
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql[i];
+        if (block && depth == 0 && (c == u'A' || c == u'a') && i + 1 < n && (sql[i + 1] == u'S' || sql[i + 1] == u's')
+            && (i == 0 || !identifierChar(sql[i - 1])) && (i + 2 >= n || !identifierChar(sql[i + 2]))) {
+            out += sql.mid(i);
+            break;
+        }
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
         if (c == u'\'' || c == u'"') {
             // Quoted text or identifier; a doubled quote stays inside.
             qsizetype j = i + 1;
@@ -147,6 +166,9 @@ struct Query::Impl {
     std::vector<OutColumn> out;
     std::vector<unsigned char> outBuffer;
     QHash<QString, int> columnIndex;
+    // Rows read ahead by openAll(), still to be visited.
+    std::deque<std::vector<DbValue>> held;
+    bool holding = false;
 
     void releaseMeta()
     {
@@ -656,10 +678,38 @@ void Query::fetch()
     }
 }
 
+std::int64_t Query::openAll()
+{
+    open();
+    std::deque<std::vector<DbValue>> rows;
+    for (; !m_eof; next())
+        rows.push_back(std::move(m_row));
+    const auto count = static_cast<std::int64_t>(rows.size());
+    if (!rows.empty()) {
+        m_row = std::move(rows.front());
+        rows.pop_front();
+        m_eof = false;
+        d->held = std::move(rows);
+        d->holding = true;
+    }
+    return count;
+}
+
 bool Query::next()
 {
     if (m_eof)
         return false;
+    if (d->holding) {
+        if (d->held.empty()) {
+            d->holding = false;
+            m_eof = true;
+            m_row.assign(d->out.size(), DbValue());
+            return false;
+        }
+        m_row = std::move(d->held.front());
+        d->held.pop_front();
+        return true;
+    }
     if (!d->cursor) {
         // The single row of an executed statement.
         m_eof = true;
@@ -673,6 +723,8 @@ bool Query::next()
 
 void Query::close()
 {
+    d->held.clear();
+    d->holding = false;
     if (d->cursor) {
         try {
             FbApi::call([&](ThrowStatusWrapper* st) { d->cursor->close(st); });

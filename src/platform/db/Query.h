@@ -50,6 +50,11 @@ public:
     // first row; eof() is true when there is none.
     void open();
     bool next();   // moves to the next row; false at the end
+    // Runs the SELECT and reads all its rows at once (the cursor and its own
+    // transaction end here), standing on the first; next() then walks them
+    // in memory. For a statement too costly to run twice (once to count it):
+    // the count of rows read.
+    std::int64_t openAll();
     bool eof() const { return m_eof; }
     bool isActive() const { return m_active; }
     void close();
@@ -92,7 +97,8 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// Splits ":NAME" parameters out of SQL text, outside quotes and comments.
+// Splits ":NAME" parameters out of SQL text, outside quotes and comments
+// (and, in an EXECUTE BLOCK, outside the body after its header).
 // Returns the text with each parameter replaced by "?" and the names in
 // order (upper-cased).
 std::pair<QString, QStringList> parseSqlParams(const QString& sql);

@@ -34,6 +34,68 @@ TEST(SqlParams, NamesOutsideQuotesAndCommentsRepeatAllowed)
     EXPECT_EQ(names, (QStringList{"P1", "P1", "Q_2"}));
 }
 
+// In a block the parameters are the header's inputs; the body's ":NAME"
+// are the block's own variables and reach the engine untouched.
+TEST(SqlParams, ABlockBindsOnlyItsHeader)
+{
+    const auto [sql, names] = parseSqlParams(
+        QStringLiteral("execute  block (DI DATE = :DI, \"AS\" INTEGER = :N) RETURNS (C INTEGER) AS "
+                       "DECLARE K INTEGER; BEGIN FOR SELECT ID FROM T WHERE D >= :DI INTO :K DO C = :K; END"));
+    EXPECT_EQ(sql, QStringLiteral("execute  block (DI DATE = ?, \"AS\" INTEGER = ?) RETURNS (C INTEGER) AS "
+                                  "DECLARE K INTEGER; BEGIN FOR SELECT ID FROM T WHERE D >= :DI INTO :K DO C = :K; "
+                                  "END"));
+    EXPECT_EQ(names, (QStringList{"DI", "N"}));
+    // A column that merely starts with the letters is no header's end.
+    EXPECT_EQ(parseSqlParams(QStringLiteral("SELECT ASSUNTO FROM T WHERE A = :A")).second, QStringList{"A"});
+}
+
+TEST_F(DbLayer, ABlockRunsWithItsInputsBound)
+{
+    makeTable("T_BLOCO");
+    for (int i = 1; i <= 5; ++i)
+        db().execute("INSERT INTO T_BLOCO (ID, DATA) VALUES (:ID, :DATA)", {{"ID", i}, {"DATA", QDate(2021, 3, i)}});
+    Query q(db(), "EXECUTE BLOCK (DESDE DATE = :DESDE, PASSO BIGINT = :PASSO) RETURNS (LINHAS INTEGER) AS "
+                  "DECLARE K CHAR(8) CHARACTER SET OCTETS; BEGIN LINHAS = 0; "
+                  "FOR SELECT RDB$DB_KEY FROM T_BLOCO WHERE DATA >= :DESDE ORDER BY ID INTO :K DO BEGIN "
+                  "LINHAS = LINHAS + 1; UPDATE T_BLOCO SET QTD = :LINHAS * :PASSO WHERE RDB$DB_KEY = :K; END "
+                  "SUSPEND; END");
+    q.setParams({{"DESDE", QDate(2021, 3, 3)}, {"PASSO", 10}});
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value("LINHAS").asInt(), 3);
+    q.close();
+    EXPECT_EQ(db().scalar("SELECT LIST(ID || '=' || COALESCE(CAST(QTD AS INTEGER), 0), ',') FROM "
+                          "(SELECT ID, QTD FROM T_BLOCO ORDER BY ID)").asString(),
+              QStringLiteral("1=0,2=0,3=10,4=20,5=30"));
+}
+
+// Rows read at once are the rows the cursor would give, in its order, and
+// the statement can be opened again afterwards.
+TEST_F(DbLayer, OpenAllReadsEveryRowAtOnce)
+{
+    makeTable("T_TODAS");
+    for (int i = 1; i <= 4; ++i)
+        db().execute("INSERT INTO T_TODAS (ID, NOME) VALUES (:ID, :NOME)", {{"ID", i}, {"NOME", QString(i, u'x')}});
+    Query q(db(), "SELECT ID, NOME FROM T_TODAS WHERE ID > :MINIMO ORDER BY ID DESC");
+    q.setParam("MINIMO", 1);
+    EXPECT_EQ(q.openAll(), 3);
+    QStringList seen;
+    for (; !q.eof(); q.next())
+        seen << q.value("ID").asString() + q.value("NOME").asString();
+    EXPECT_EQ(seen, (QStringList{"4xxxx", "3xxx", "2xx"}));
+    EXPECT_FALSE(q.next());
+    // An empty result stands at its end at once; the statement then opens
+    // as usual.
+    q.setParam("MINIMO", 9);
+    EXPECT_EQ(q.openAll(), 0);
+    EXPECT_TRUE(q.eof());
+    q.setParam("MINIMO", 3);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value("ID").asInt(), 4);
+    EXPECT_FALSE(q.next());
+}
+
 TEST_F(DbLayer, ParametersRoundTripEveryType)
 {
     makeTable("T_ROUND");

@@ -68,78 +68,110 @@ QString journalEntityCondition(const QString& alias, const RunVariables& run, Sq
 
 // --- Numbering ------------------------------------------------------------
 
+namespace {
+
+// The declaration of a block's input for a bound value, named as the value.
+QString blockInput(const std::pair<QString, DbValue>& p)
+{
+    switch (p.second.type()) {
+    case DbValue::Type::Date:
+        return p.first + QStringLiteral(" DATE = :") + p.first;
+    case DbValue::Type::Integer:
+        return p.first + QStringLiteral(" BIGINT = :") + p.first;
+    default:
+        throw AppError(QStringLiteral("Valor sem tipo de entrada de bloco: ") + p.first);
+    }
+}
+
+} // namespace
+
 NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
 {
-    struct Row {
-        DbValue sequencia;
-        bool ledger = false;
-        QString tipo;
-        DbValue datae, evento, estorno, chave;
-    };
+    // The period is numbered inside the database, in one pass over its rows
+    // in the numbering order: a ledger row whose journal type, date, event,
+    // reversal mark or key differs from the previous ledger row's (null
+    // equal to null) starts an entry and draws the next number; a row
+    // without a ledger account loses its number. A round trip per row cost
+    // more than the file itself.
+    SqlParams params;
+    params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
+    params.emplace_back(QStringLiteral("DATAFINAL"), run.dataFinal);
+    const QString entities = journalEntityCondition(QStringLiteral("A"), run, params);
+    QStringList inputs;
+    for (const auto& p : params)
+        inputs << blockInput(p);
+    const QString block =
+        QStringLiteral("EXECUTE BLOCK (") + inputs.join(QStringLiteral(", "))
+        + QStringLiteral(") RETURNS (SEQ BIGINT, HISTORICO TYPE OF COLUMN CONDIA_TCE.DISCRI, ENTRIES INTEGER, ROWS_ INTEGER, "
+                         "LAST_ BIGINT) AS "
+                         "DECLARE K CHAR(8) CHARACTER SET OCTETS; "
+                         "DECLARE LEDGER SMALLINT; "
+                         "DECLARE TIPO CHAR(1); DECLARE P_TIPO CHAR(1); "
+                         "DECLARE DATAE TYPE OF COLUMN CONDIA_TCE.DATAE; DECLARE P_DATAE TYPE OF COLUMN CONDIA_TCE.DATAE; "
+                         "DECLARE EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
+                         "DECLARE P_EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
+                         "DECLARE ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO; "
+                         "DECLARE P_ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO; "
+                         "DECLARE CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE; "
+                         "DECLARE P_CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE; "
+                         "DECLARE DISCRI TYPE OF COLUMN CONDIA_TCE.DISCRI; "
+                         "DECLARE N BIGINT; "
+                         "BEGIN "
+                         "ENTRIES = 0; ROWS_ = 0; "
+                         "FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL, 0, 1), ")
+        + QLatin1String(kJournalType)
+        + QStringLiteral(", A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
+                         "FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+                         "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)")
+        + entities
+        + QStringLiteral(" ORDER BY A.UG, 3, A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA "
+                         "INTO :K, :LEDGER, :TIPO, :DATAE, :EVENTO, :ESTORNO, :CHAVE, :DISCRI DO "
+                         "BEGIN "
+                         "IF (LEDGER = 0) THEN "
+                         "UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE RDB$DB_KEY = :K; "
+                         "ELSE BEGIN "
+                         "IF (TIPO IS DISTINCT FROM P_TIPO OR DATAE IS DISTINCT FROM P_DATAE "
+                         "OR EVENTO IS DISTINCT FROM P_EVENTO OR ESTORNO IS DISTINCT FROM P_ESTORNO "
+                         "OR CHAVE IS DISTINCT FROM P_CHAVE) THEN BEGIN "
+                         // The entry before this one is complete: its number
+                         // and history go out.
+                         "IF (SEQ IS NOT NULL) THEN SUSPEND; "
+                         "N = GEN_ID(GEN_CONPLA_SAGRES_ID, 1); ENTRIES = ENTRIES + 1; "
+                         "P_TIPO = TIPO; P_DATAE = DATAE; P_EVENTO = EVENTO; P_ESTORNO = ESTORNO; P_CHAVE = CHAVE; "
+                         "SEQ = N; HISTORICO = NULL; "
+                         // A number the column cannot hold ends the pass; the
+                         // caller rolls it back.
+                         "IF (N > 2147483647) THEN BEGIN SEQ = NULL; LAST_ = N; SUSPEND; EXIT; END "
+                         "END "
+                         "IF (TRIM(COALESCE(HISTORICO, '')) = '') THEN HISTORICO = DISCRI; "
+                         "UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE RDB$DB_KEY = :K; "
+                         "ROWS_ = ROWS_ + 1; "
+                         "END "
+                         "END "
+                         "IF (SEQ IS NOT NULL) THEN SUSPEND; "
+                         // The last row: the totals alone.
+                         "SEQ = NULL; HISTORICO = NULL; LAST_ = N; "
+                         "SUSPEND; "
+                         "END");
+
     NumberingResult result;
     const bool own = !host.inTransaction();
     if (own)
         host.startTransaction();
     try {
-        SqlParams params;
-        QString sql = QStringLiteral("SELECT A.SEQUENCIA, A.UG, ") + QLatin1String(kJournalType)
-                      + QStringLiteral(" AS TIPO, A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.BALCO "
-                                       "FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-                                       "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)");
-        sql += journalEntityCondition(QStringLiteral("A"), run, params);
-        sql += QStringLiteral(" ORDER BY 2,3,4,5,6,7,1");
-        params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
-        params.emplace_back(QStringLiteral("DATAFINAL"), run.dataFinal);
-
-        // The rows are read whole before any is written back.
-        std::vector<Row> rows;
-        {
-            Query q(host, sql);
-            q.setParams(params);
-            for (q.open(); !q.eof(); q.next())
-                rows.push_back({q.value("SEQUENCIA"), !q.value("BALCO").isNull(), q.value("TIPO").asString(),
-                                q.value("DATAE"), q.value("EVENTO"), q.value("ESTORNO"), q.value("CHAVE")});
-        }
-
-        // Where each entry starts, then all its numbers drawn at once: the
-        // sequence moves by the number of entries in one step.
-        std::vector<bool> starts(rows.size(), false);
-        const Row* held = nullptr;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row& r = rows[i];
-            if (!r.ledger)
-                continue;
-            starts[i] = !(held && held->tipo == r.tipo && held->datae == r.datae && held->evento == r.evento
-                          && held->chave == r.chave && held->estorno == r.estorno);
-            result.entries += starts[i] ? 1 : 0;
-            held = &r;
-        }
-        qint64 number = 0;
-        if (result.entries > 0) {
-            Query next(host, QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, %1) AS BIGINT) AS COD "
-                                            "FROM RDB$DATABASE")
-                                 .arg(result.entries));
-            next.open();
-            const qint64 last = next.value("COD").asInt();
-            if (last > std::numeric_limits<qint32>::max())
-                throw AppError(QStringLiteral("A sequência GEN_CONPLA_SAGRES_ID passou do maior número de "
-                                              "lançamento (%1).").arg(last));
-            number = last - result.entries;
-        }
-        Query update(host, QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE SEQUENCIA = :S"));
-        update.prepare();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row& r = rows[i];
-            DbValue value;
-            if (r.ledger) {
-                number += starts[i] ? 1 : 0;
-                value = DbValue(number);
-                ++result.rows;
-            }
-            update.setParam(QStringLiteral("N"), value);
-            update.setParam(QStringLiteral("S"), r.sequencia);
-            update.execute();
-        }
+        Query number(host, block);
+        number.setParams(params);
+        for (number.open(); !number.eof() && !number.value("SEQ").isNull(); number.next())
+            result.histories.insert(number.value("SEQ").asInt(), number.value("HISTORICO").asString());
+        if (number.eof())
+            throw AppError(QStringLiteral("A numeração terminou sem os totais."));
+        const qint64 last = number.value("LAST_").isNull() ? 0 : number.value("LAST_").asInt();
+        if (last > std::numeric_limits<qint32>::max())
+            throw AppError(QStringLiteral("A sequência GEN_CONPLA_SAGRES_ID passou do maior número de "
+                                          "lançamento (%1).").arg(last));
+        result.entries = static_cast<int>(number.value("ENTRIES").asInt());
+        result.rows = static_cast<int>(number.value("ROWS_").asInt());
+        number.close();
         if (own)
             host.commit();
     } catch (const std::exception& e) {
@@ -200,7 +232,7 @@ const RecordLayout& DiarioFinanceiroFile::record() const
 
 bool DiarioFinanceiroFile::begin()
 {
-    numberJournalEntries(host(), run());
+    m_histories = numberJournalEntries(host(), run()).histories;
     dm().view().setStatusLabel(QStringLiteral("35. DIARIOFINANCEIRO"));
     dm().AtualizarTela();
     return true;
@@ -221,23 +253,6 @@ SqlText DiarioFinanceiroFile::recordSource() const
             + QStringLiteral("A.IE <> 2") + monthCondition(r, QStringLiteral("A")) + entities;
     t.bindPeriod(r);
     return t;
-}
-
-void DiarioFinanceiroFile::prepare()
-{
-    // The histories of the period, read once; the first text of a number
-    // wins (an entry's rows without a text give none).
-    Query q(host(), QStringLiteral("SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI FROM CONDIA_TCE D "
-                                   "WHERE D.SEQ_SAGRES IS NOT NULL AND (D.DATAE >= :DATAINICIAL AND "
-                                   "D.DATAE <= :DATAFINAL) ORDER BY 1, 2"));
-    q.setParam(QStringLiteral("DATAINICIAL"), run().dataInicial);
-    q.setParam(QStringLiteral("DATAFINAL"), run().dataFinal);
-    for (q.open(); !q.eof(); q.next()) {
-        const qint64 n = q.value("SEQ_SAGRES").asInt();
-        const QString text = q.value("DISCRI").asString();
-        if (!m_histories.contains(n) || (m_histories.value(n).isEmpty() && !text.isEmpty()))
-            m_histories.insert(n, text);
-    }
 }
 
 void DiarioFinanceiroFile::checkRow(const Query& row, RowOutcome& out)
@@ -307,8 +322,6 @@ RecordLayout entriesRecord(bool chosenUnit)
 
 LancamentoContabilFile::LancamentoContabilFile(GeneratorDataModule& dm)
     : CourtFileWriter(dm, kEntryEditions.at(dm.year()).file), m_s(kEntryEditions.at(dm.year())) {}
-
-LancamentoContabilFile::~LancamentoContabilFile() = default;
 
 std::vector<int> LancamentoContabilFile::years()
 {
@@ -407,8 +420,17 @@ SqlText LancamentoContabilFile::recordSource() const
 
 void LancamentoContabilFile::prepare()
 {
-    m_revenueCode = std::make_unique<RowLookup>(
-        host(), QStringLiteral("SELECT FIRST 1 RECDIS.COD_TCE FROM RECDIS WHERE REPLACE(RECDIS.CODRE, '.', '') = :CODRE"));
+    // The court's revenue codes, read once: a revenue detail is looked up
+    // by its code without full stops, the first appropriation of a code
+    // wins. (Trailing blanks never count in the database's comparison.)
+    Query q(host(), QStringLiteral("SELECT REPLACE(RECDIS.CODRE, '.', '') AS CODRE, RECDIS.COD_TCE FROM RECDIS"));
+    for (q.open(); !q.eof(); q.next()) {
+        QString key = q.value("CODRE").asString();
+        while (key.endsWith(u' '))
+            key.chop(1);
+        if (!m_revenueCodes.contains(key))
+            m_revenueCodes.insert(key, q.value("COD_TCE").asString().trimmed());
+    }
 }
 
 void LancamentoContabilFile::checkRow(const Query& row, RowOutcome& out)
@@ -435,8 +457,7 @@ void LancamentoContabilFile::checkRow(const Query& row, RowOutcome& out)
 
     QString detalhe;
     if (tipoDigits == QLatin1String("4")) {
-        const bool found = m_revenueCode->find({{QStringLiteral("CODRE"), contaCorrente.trimmed()}});
-        const QString code = found ? m_revenueCode->value(QStringLiteral("COD_TCE")).asString().trimmed() : QString();
+        const QString code = m_revenueCodes.value(contaCorrente.trimmed());
         detalhe = code.isEmpty() ? contaCorrente : code;
     } else {
         detalhe = QString(contaCorrente).replace(QStringLiteral("XXXXX"), m_budgetUnit);

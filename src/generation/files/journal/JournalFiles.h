@@ -3,7 +3,6 @@
 #include "generation/CourtFileWriter.h"
 
 #include <QHash>
-#include <memory>
 
 // The accounting-journal files of the 2020 and 2021 layouts: the financial
 // journal ("DiarioFinanceiro.txt", one record per journal entry) and the
@@ -24,6 +23,9 @@ QString journalEntityCondition(const QString& alias, const RunVariables& run, Sq
 struct NumberingResult {
     int rows = 0;      // rows that got a number
     int entries = 0;   // entries (numbers drawn)
+    // Each entry's history: the first text among its rows, in the
+    // numbering order, that is not blank (null when none has one).
+    QHash<qint64, QString> histories;
 };
 
 // Numbers the journal entries of the run's period and entities: the rows of
@@ -32,7 +34,8 @@ struct NumberingResult {
 // GEN_CONPLA_SAGRES_ID. An entry is a run of consecutive rows, in the order
 // of entity, journal type, date, event, reversal mark and key, that agree in
 // all but the entity. Everything runs in one transaction: a failure rolls it
-// back, leaves the old numbers as they were and raises AppError.
+// back, leaves the old numbers as they were and raises AppError. The pass
+// also gives each entry's history, so that the journal reads the period once.
 NumberingResult numberJournalEntries(Connection& host, const RunVariables& run);
 
 // File 31: the financial journal.
@@ -43,26 +46,26 @@ public:
 
     const RecordLayout& record() const override;
     SqlText recordSource() const override;
+    bool holdsRows() const override { return true; }
     bool begin() override;
-    void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
 
     struct Settings;
 
 private:
     const Settings& m_s;
-    QHash<qint64, QString> m_histories;
+    QHash<qint64, QString> m_histories;   // from the numbering of the period
 };
 
 // File 32: the accounting entries.
 class LancamentoContabilFile : public CourtFileWriter {
 public:
     explicit LancamentoContabilFile(GeneratorDataModule& dm);
-    ~LancamentoContabilFile() override;
     static std::vector<int> years();
 
     const RecordLayout& record() const override;
     SqlText recordSource() const override;
+    bool holdsRows() const override { return true; }
     bool begin() override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
@@ -72,7 +75,7 @@ public:
 private:
     const Settings& m_s;
     QString m_budgetUnit;
-    std::unique_ptr<RowLookup> m_revenueCode;
+    QHash<QString, QString> m_revenueCodes;   // code without full stops -> court's code
 };
 
 } // namespace journal

@@ -182,6 +182,25 @@ TEST(JournalNumbering, AFailedBatchKeepsTheOldNumbers)
     EXPECT_FALSE(run.fileExists(kDiario));
 }
 
+// A sequence past what the number column holds stops the numbering before
+// any row is changed for good.
+TEST(JournalNumbering, ASequencePastTheColumnKeepsTheOldNumbers)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = 50 + SEQUENCIA WHERE SEQUENCIA < 8"));
+    run.exec(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 2147483646"));
+    try {
+        run.run(kDiario);
+        FAIL() << "the numbering must refuse a number the column cannot hold";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("GEN_CONPLA_SAGRES_ID"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("a numeração anterior foi mantida")));
+    }
+    const QMap<int, int> n = run.numbers();
+    for (int s = 1; s < 8; ++s)
+        EXPECT_EQ(n.value(s), 50 + s) << s;
+}
+
 TEST(JournalNumbering, ANumberOfMoreThanEightDigitsIsLogged)
 {
     JournalRun run(2021);
@@ -203,6 +222,18 @@ TEST(JournalHistory, AnEntryWhoseRowsHaveNoTextIsToldAsNotInformed)
     const QStringList lines = run.run(kDiario);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], "201001" "00000101" "02032021" "1" "1" + pad("HISTÓRICO NÃO INFORMADO", 150) + "000000");
+}
+
+// The history of an entry is the first text among its rows that says
+// something: a blank first row does not hide the second's.
+TEST(JournalHistory, TheFirstRowWithATextGivesTheHistory)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE CONDIA_TCE SET DISCRI = '  ' WHERE SEQUENCIA = 1"));
+    run.exec(QStringLiteral("UPDATE CONDIA_TCE SET DISCRI = 'Texto da segunda linha' WHERE SEQUENCIA = 2"));
+    const QStringList lines = run.run(kDiario);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], "201001" "00000102" "10032021" "1" "2" + pad("TEXTO DA SEGUNDA LINHA", 150) + "000000");
 }
 
 // An account with a per-account detail whose key comes out empty (the
