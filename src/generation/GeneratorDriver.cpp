@@ -109,8 +109,15 @@ void GeneratorDriver::_Show()
     if (QFile::exists(arquivoGrade))
         m_cmd.loadGridLayout(Tela.dbgridlog, arquivoGrade);  // ComandoGrade "LOGFROMFILE"
     FecharSelecao();
-    // ComandoEdit with the empty word, which sets the text as "TEXTO" does.
-    m_cmd.setEditText(Tela.data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // ComandoEdit with the empty word, which sets the text as "TEXTO" does:
+    // today, or in another year's exercise the exercise's day nearest to
+    // today (a day outside the exercise would only be refused by the run).
+    QDate dia = QDate::currentDate();
+    bool anoValido = false;
+    const int ano = vars().wExercicio.toInt(&anoValido);
+    if (anoValido && ano >= 1900 && ano != dia.year())
+        dia = ano < dia.year() ? QDate(ano, 12, 31) : QDate(ano, 1, 1);
+    m_cmd.setEditText(Tela.data, dia.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void GeneratorDriver::_SalvarParametros()

@@ -70,4 +70,16 @@ TEST_F(UserRun, DailyRunRefusesADayOutsideTheExercise)
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("12345615032026Empenhos.txt")});
 }
 
+// In a past exercise the day starts at the exercise's last day, not at a
+// today that the run would refuse.
+TEST_F(UserRun, ThePastExercisesDayStartsInsideIt)
+{
+    if (QDate::currentDate().year() <= 2021)
+        GTEST_SKIP() << "the machine's clock is not past 2021";
+    auto w = open(2021);
+    EXPECT_EQ(dateEdit(*w)->text(), QStringLiteral("31/12/2021"));
+    dailyOn(*w);
+    EXPECT_EQ(w->driver().vars().dataInicial, QDate(2021, 12, 31));
+}
+
 } // namespace
