@@ -173,7 +173,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         }
         if (!outcome.skipped())
             file.writeRecord(record, OutcomeRow(row, outcome));
-    }, writer.holdsRows() ? FileWriter::kHeldRows : 0);
+    });
     writer.end();
     reading.finish();
     file.finish();

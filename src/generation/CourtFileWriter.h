@@ -141,10 +141,6 @@ public:
     // The record source of the run: the year's query text, its slots
     // filled and its values bound.
     virtual SqlText recordSource() const = 0;
-    // True when the record source costs too much to run twice (once to be
-    // counted for the per-file bar): its rows are then read into memory
-    // first and counted there.
-    virtual bool holdsRows() const { return false; }
 
     // Before the record source is read. False gives the file up: nothing is
     // read or written (the writer has said why).

@@ -92,10 +92,11 @@ public:
     // Runs the query and calls `perRow` for each row, then advances the
     // per-file bar; sets wGerouDados when a row comes, the status
     // "Nenhuma Informação" when none. The per-file bar's total is the
-    // query's row count, counted by the database first unless the writer
-    // gives it as `expectedRows`, or kHeldRows: the rows are read into
-    // memory first and counted there (a query too costly to run twice).
-    static constexpr int kHeldRows = -1;
+    // query's row count unless the writer gives it as `expectedRows`: the
+    // rows are read ahead and counted in memory, and only a result larger
+    // than kReadAheadBytes is counted by the database (running the query
+    // twice cost as much as the file).
+    static constexpr std::size_t kReadAheadBytes = 64u << 20;
     template <class PerRow>
     void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
 
@@ -180,16 +181,18 @@ private:
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <climits>
 
 template <class PerRow>
 void FileWriter::forEachRow(Query& q, PerRow&& perRow, int expectedRows)
 {
-    if (expectedRows == kHeldRows) {
-        expectedRows = static_cast<int>(std::min<std::int64_t>(q.openAll(), INT_MAX));
+    if (expectedRows <= 0) {
+        std::int64_t rows = q.openReadAhead(kReadAheadBytes);
+        if (rows < 0)
+            rows = q.countRows();
+        expectedRows = static_cast<int>(std::min<std::int64_t>(rows, INT_MAX));
     } else {
-        if (expectedRows <= 0)
-            expectedRows = static_cast<int>(std::min<std::int64_t>(q.countRows(), INT_MAX));
         q.open();
     }
     if (q.eof()) {

@@ -166,7 +166,7 @@ struct Query::Impl {
     std::vector<OutColumn> out;
     std::vector<unsigned char> outBuffer;
     QHash<QString, int> columnIndex;
-    // Rows read ahead by openAll(), still to be visited.
+    // Rows read ahead by openReadAhead(), still to be visited.
     std::deque<std::vector<DbValue>> held;
     bool holding = false;
 
@@ -678,13 +678,42 @@ void Query::fetch()
     }
 }
 
-std::int64_t Query::openAll()
+namespace {
+
+// About what a row read ahead takes in memory.
+std::size_t rowBytes(const std::vector<DbValue>& row)
+{
+    std::size_t bytes = sizeof(row) + row.size() * sizeof(DbValue);
+    for (const DbValue& v : row) {
+        if (v.type() == DbValue::Type::Text)
+            bytes += static_cast<std::size_t>(v.asString().size()) * 2 + 32;
+        else if (v.type() == DbValue::Type::Bytes)
+            bytes += static_cast<std::size_t>(v.asBytes().size()) + 32;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::int64_t Query::openReadAhead(std::size_t budgetBytes)
 {
     open();
     std::deque<std::vector<DbValue>> rows;
-    for (; !m_eof; next())
+    std::size_t bytes = 0;
+    bool whole = true;
+    for (; !m_eof; next()) {
+        if (bytes >= budgetBytes) {
+            // Over the budget: the row in hand stays last of those ahead,
+            // the cursor stays open for the rest.
+            whole = false;
+            break;
+        }
+        bytes += rowBytes(m_row);
         rows.push_back(std::move(m_row));
+    }
     const auto count = static_cast<std::int64_t>(rows.size());
+    if (!whole)
+        rows.push_back(std::move(m_row));
     if (!rows.empty()) {
         m_row = std::move(rows.front());
         rows.pop_front();
@@ -692,7 +721,7 @@ std::int64_t Query::openAll()
         d->held = std::move(rows);
         d->holding = true;
     }
-    return count;
+    return whole ? count : -1;
 }
 
 bool Query::next()
@@ -700,15 +729,19 @@ bool Query::next()
     if (m_eof)
         return false;
     if (d->holding) {
-        if (d->held.empty()) {
-            d->holding = false;
+        if (!d->held.empty()) {
+            m_row = std::move(d->held.front());
+            d->held.pop_front();
+            return true;
+        }
+        d->holding = false;
+        if (!d->cursor) {
+            // Every row was read ahead.
             m_eof = true;
             m_row.assign(d->out.size(), DbValue());
             return false;
         }
-        m_row = std::move(d->held.front());
-        d->held.pop_front();
-        return true;
+        // The rest come from the cursor.
     }
     if (!d->cursor) {
         // The single row of an executed statement.

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,11 +51,12 @@ public:
     // first row; eof() is true when there is none.
     void open();
     bool next();   // moves to the next row; false at the end
-    // Runs the SELECT and reads all its rows at once (the cursor and its own
-    // transaction end here), standing on the first; next() then walks them
-    // in memory. For a statement too costly to run twice (once to count it):
-    // the count of rows read.
-    std::int64_t openAll();
+    // Runs the SELECT and reads its rows ahead, up to about `budgetBytes` of
+    // memory, standing on the first; next() walks them, then the cursor.
+    // The number of rows when they all came within the budget (the cursor
+    // and its own transaction have ended), -1 when more are left: a count
+    // without running the statement twice, for all but the largest results.
+    std::int64_t openReadAhead(std::size_t budgetBytes);
     bool eof() const { return m_eof; }
     bool isActive() const { return m_active; }
     void close();

@@ -69,30 +69,41 @@ TEST_F(DbLayer, ABlockRunsWithItsInputsBound)
               QStringLiteral("1=0,2=0,3=10,4=20,5=30"));
 }
 
-// Rows read at once are the rows the cursor would give, in its order, and
-// the statement can be opened again afterwards.
-TEST_F(DbLayer, OpenAllReadsEveryRowAtOnce)
+// Rows read ahead are the rows the cursor would give, in its order: all of
+// them counted when they fit the budget; past it, the rest still come from
+// the cursor and the count is left to the database.
+TEST_F(DbLayer, ReadAheadCountsWhatFitsAndWalksEverything)
 {
-    makeTable("T_TODAS");
-    for (int i = 1; i <= 4; ++i)
-        db().execute("INSERT INTO T_TODAS (ID, NOME) VALUES (:ID, :NOME)", {{"ID", i}, {"NOME", QString(i, u'x')}});
-    Query q(db(), "SELECT ID, NOME FROM T_TODAS WHERE ID > :MINIMO ORDER BY ID DESC");
+    makeTable("T_ADIANTE");
+    for (int i = 1; i <= 5; ++i)
+        db().execute("INSERT INTO T_ADIANTE (ID, NOME) VALUES (:ID, :NOME)", {{"ID", i}, {"NOME", QString(i, u'x')}});
+    Query q(db(), "SELECT ID, NOME FROM T_ADIANTE WHERE ID > :MINIMO ORDER BY ID DESC");
+    auto walk = [&q] {
+        QStringList seen;
+        for (; !q.eof(); q.next())
+            seen << q.value("ID").asString() + q.value("NOME").asString();
+        return seen;
+    };
+    const QStringList expected{"5xxxxx", "4xxxx", "3xxx", "2xx"};
     q.setParam("MINIMO", 1);
-    EXPECT_EQ(q.openAll(), 3);
-    QStringList seen;
-    for (; !q.eof(); q.next())
-        seen << q.value("ID").asString() + q.value("NOME").asString();
-    EXPECT_EQ(seen, (QStringList{"4xxxx", "3xxx", "2xx"}));
+    EXPECT_EQ(q.openReadAhead(1 << 20), 4);
+    EXPECT_EQ(walk(), expected);
     EXPECT_FALSE(q.next());
+    for (std::size_t budget : {std::size_t(1), std::size_t(200)}) {
+        SCOPED_TRACE(budget);
+        EXPECT_EQ(q.openReadAhead(budget), -1);
+        EXPECT_EQ(q.countRows(), 4);   // with the cursor still open
+        EXPECT_EQ(walk(), expected);
+    }
     // An empty result stands at its end at once; the statement then opens
     // as usual.
     q.setParam("MINIMO", 9);
-    EXPECT_EQ(q.openAll(), 0);
+    EXPECT_EQ(q.openReadAhead(1 << 20), 0);
     EXPECT_TRUE(q.eof());
-    q.setParam("MINIMO", 3);
+    q.setParam("MINIMO", 4);
     q.open();
     ASSERT_FALSE(q.eof());
-    EXPECT_EQ(q.value("ID").asInt(), 4);
+    EXPECT_EQ(q.value("ID").asInt(), 5);
     EXPECT_FALSE(q.next());
 }
 

@@ -46,7 +46,6 @@ public:
 
     const RecordLayout& record() const override;
     SqlText recordSource() const override;
-    bool holdsRows() const override { return true; }
     bool begin() override;
     void checkRow(const Query& row, RowOutcome& out) override;
 
@@ -65,7 +64,6 @@ public:
 
     const RecordLayout& record() const override;
     SqlText recordSource() const override;
-    bool holdsRows() const override { return true; }
     bool begin() override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
