@@ -614,12 +614,11 @@ const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, T.CODLO AS U
  AND (C.BALCO LIKE '3211%') AND A.VAREC > 0
 )SQL";
 
-// The sequence of the retained share of a retention, 2020 and 2021: a
-// 'DESCONTO' share of the commitment in the period with the same amount.
-const char* const kRetencaoSequencia = R"SQL( SELECT R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
- WHERE R.PKEMP = :PKEMP
- AND (R.DTLAN >= :DATAINICIAL AND R.DTLAN <= :DATAFINAL)
- AND R.VALOR = :VALOR
+// The sequences of the retained shares of the retentions, 2020 and 2021:
+// the 'DESCONTO' shares of the period, a retention's being the first of its
+// commitment with the same amount.
+const char* const kRetencaoSequencias = R"SQL( SELECT R.PKEMP, R.VALOR, R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
+ WHERE (R.DTLAN >= :DATAINICIAL AND R.DTLAN <= :DATAFINAL)
  AND R.CHEQN = 'DESCONTO'
 )SQL";
 

@@ -8,6 +8,8 @@
 #include "generation/files/LiquidationChecks.h"
 #include "platform/db/Query.h"
 
+#include <QHash>
+
 #include <memory>
 
 // The carried-over commitment files but the register (CarryOverRegister.cpp):
@@ -251,27 +253,49 @@ public:
 
     void prepare() override
     {
-        if (m_edition.sequenceLookup)
-            m_sequence = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kRetencaoSequencia));
+        if (!m_edition.sequenceLookup)
+            return;
+        // The period's 'DESCONTO' shares, read once (a query per retention
+        // cost more than the file), by commitment in the order the database
+        // gives them.
+        Query q(host(), QString::fromUtf8(CarryOverSql::kRetencaoSequencias));
+        q.setParam(QStringLiteral("DATAINICIAL"), run().dataInicial);
+        q.setParam(QStringLiteral("DATAFINAL"), run().dataFinal);
+        for (q.open(); !q.eof(); q.next()) {
+            if (q.value("PKEMP").isNull() || q.value("VALOR").isNull())
+                continue;
+            m_shares[q.value("PKEMP").asInt()].push_back({q.value("VALOR").asDecimal(), q.value("ID").asString()});
+        }
+        m_lookup = true;
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (!m_sequence)
+        if (!m_lookup)
             return;
-        // The 'DESCONTO' share of the commitment in the period with the
-        // retained amount, compared as a number.
+        // The first share of the commitment with the retained amount,
+        // compared as a number.
         QString id;
-        if (m_sequence->find({{QStringLiteral("PKEMP"), row.value(QStringLiteral("PKEMP"))},
-                              {QStringLiteral("DATAINICIAL"), run().dataInicial},
-                              {QStringLiteral("DATAFINAL"), run().dataFinal},
-                              {QStringLiteral("VALOR"), row.value(QStringLiteral("VAREC"))}}))
-            id = m_sequence->value(QStringLiteral("ID")).asString();
+        const DbValue& pkemp = row.value(QStringLiteral("PKEMP"));
+        const DbValue& valor = row.value(QStringLiteral("VAREC"));
+        if (!pkemp.isNull() && !valor.isNull()) {
+            const auto found = m_shares.constFind(pkemp.asInt());
+            if (found != m_shares.constEnd()) {
+                const Decimal amount = valor.asDecimal();
+                for (const auto& [shareAmount, shareId] : found.value()) {
+                    if (shareAmount == amount) {
+                        id = shareId;
+                        break;
+                    }
+                }
+            }
+        }
         out.set(QStringLiteral("ID"), id);
     }
 
 private:
-    std::unique_ptr<RowLookup> m_sequence;
+    bool m_lookup = false;
+    QHash<qint64, std::vector<std::pair<Decimal, QString>>> m_shares;
 };
 
 // ----------------------------------------------------- retention reversals
