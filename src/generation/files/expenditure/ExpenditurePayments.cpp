@@ -120,12 +120,12 @@ const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
     };
     using P = PaymentSource;
     return std::vector<YearTable<PagamentosEdition>::Group>{
-        {2026, 2026, e("12. PAGAMENTOS ", 12, kPayments2026, &kPagamentos2022, P::Stn)},
-        {2025, 2025, e("12. PAGAMENTOS ", 12, kPayments2025, &kPagamentos2022, P::UseGroup)},
-        {2024, 2024, e("12. PAGAMENTOS ", 17, kPayments2025, &kPagamentos2022, P::UseGroup)},
-        {2023, 2023, e("16. PAGAMENTOS ", 17, kPayments2023, &kPagamentos2022, P::UseGroup)},
-        {2022, 2022, e("16. PAGAMENTOS ", 17, kPayments2022, &kPagamentos2022, P::UseGroup)},
-        {2020, 2021, e("16. PAGAMENTOS ", 17, kPayments2021, &kPagamentos2021, P::Link)},
+        {2026, 2026, e("12. PAGAMENTOS ", 12, payments2026(), &kPagamentos2022, P::Stn)},
+        {2025, 2025, e("12. PAGAMENTOS ", 12, payments2025(), &kPagamentos2022, P::UseGroup)},
+        {2024, 2024, e("12. PAGAMENTOS ", 17, payments2025(), &kPagamentos2022, P::UseGroup)},
+        {2023, 2023, e("16. PAGAMENTOS ", 17, payments2023(), &kPagamentos2022, P::UseGroup)},
+        {2022, 2022, e("16. PAGAMENTOS ", 17, payments2022(), &kPagamentos2022, P::UseGroup)},
+        {2020, 2021, e("16. PAGAMENTOS ", 17, payments2021(), &kPagamentos2021, P::Link)},
     };
 }()};
 

@@ -1,7 +1,11 @@
 #include "generation/files/expenditure/ExpenditureSql.h"
 
+#include <cstring>
+#include <string>
+
 // The record-source queries of the expenditure files, each written whole for
-// the group of layout years its comment in ExpenditureSql.h gives. Every
+// the group of layout years its comment in ExpenditureSql.h gives (the
+// payments from one shape and their pieces). Every
 // value is bound: the period as :DATAINICIAL and :DATAFINAL. {ENTIDADES}
 // takes the run's entity condition (empty in a consolidated export);
 // {VALIDOS} takes kOnlyValidSuppliers or nothing.
@@ -358,13 +362,62 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 // payment that is not; it is a record of its own only when the payment has a
 // later row that is not a discount, or when it is the whole of a
 // compensated order.
-const char* const kPayments2026 = R"SQL(SELECT Y.*,
+//
+// Every group of years from 2020 writes the same query; these pieces are
+// where they differ.
+namespace {
+
+struct PaymentsPieces {
+    const char* totalJoin;    // extra join of the payment's total
+    const char* keys;         // the record's key columns after BANCO
+    const char* unit;         // the budget unit written
+    const char* sources;      // the source-of-funds columns
+    const char* cheque;       // the cheque of a split row
+    const char* accountType;  // the account type
+    const char* cnpj;         // the CNPJ columns
+    const char* entityJoin;   // the join after the appropriation
+    const char* fundJoin;     // the fund's register
+    const char* extraJoins;   // unit and source registers
+    const char* discount;     // which split rows make records
+};
+
+const char* const kStnSources = "       SUBSTRING(E.FONTE_STN FROM 1 FOR 1) FONINDUSO,\n"
+                                "       SUBSTRING(E.FONTE_STN FROM 3 FOR 3) FONGRUPO,\n";
+const char* const kGroupSources = "       FONINDUSO.FONINDUSO AS FONINDUSO,\n"
+                                  "       FONGRUPO.FONGRUPO AS FONGRUPO,\n";
+const char* const kSourceKeys = "FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO";
+const char* const kDiscountCheque =
+    "CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN\n"
+    "            ELSE (SELECT FIRST 1 RP.CHEQN FROM RATEIO_PAGAMENTO RP\n"
+    "                  WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.CHEQN <> 'DESCONTO') END AS CHEQN";
+const char* const kLikeAccountType = "CASE WHEN E.BALCO_TCE LIKE '111115%' THEN 7\n"
+                                     "            WHEN E.BALCO_TCE LIKE '1112103%' THEN 7\n"
+                                     "            ELSE 1 END AS TIPOCONTA";
+const char* const kCnpj = ",\n       D.CGC CGCEMP, F.CGC CGCFDO";
+const char* const kEntityJoin = "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA\n";
+const char* const kLinkJoin = "INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n";
+const char* const kFundJoin = "LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO\n";
+const char* const kUnitJoin = "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO\n";
+const char* const kSourceJoins = "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO\n"
+                                 "LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO\n"
+                                 "LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO\n";
+const char* const kDiscountRecords =
+    "((A.CHEQN <> 'DESCONTO')\n"
+    "       OR (A.CHEQN = 'DESCONTO'\n"
+    "           AND EXISTS(SELECT FIRST 1 ITEM FROM RATEIO_PAGAMENTO RP\n"
+    "                      WHERE RP.PKEMP = A.PKEMP AND RP.CHEQN <> 'DESCONTO' AND RP.DTLAN > A.DTLAN))\n"
+    "       OR (A.CHEQN = 'DESCONTO' AND (A.VALOR = A.DESCO)\n"
+    "           AND EXISTS(SELECT FIRST 1 VALOR FROM ORDPAG OP\n"
+    "                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))";
+const char* const kNoDiscountRecords = "(A.CHEQN <> 'DESCONTO')";
+
+const char* const kPaymentsShape = R"SQL(SELECT Y.*,
        CASE WHEN Y.ORDEM = 1 THEN
 (SELECT COALESCE(SUM(A.VALOR), 0)
  FROM RATEIO_PAGAMENTO A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
  INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
+@TOTALJOIN@ INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
  WHERE (A.NEMPG = Y.NEMPG)
    AND (A.NUMSUB = Y.NUMSUB)
    AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 <= :DATAFINAL)
@@ -378,285 +431,105 @@ FROM (
 SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
        ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB
                           ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO) AS ORDEM
+                                   X.AGENCIA, X.BANCO, @KEYS@) AS ORDEM
 FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO,
+SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, @KEYS@,
        SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE
 FROM (
-SELECT C.EMPRESA, C.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
+SELECT C.EMPRESA, @UNIT@ AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
        E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       SUBSTRING(E.FONTE_STN FROM 1 FOR 1) FONINDUSO,
-       SUBSTRING(E.FONTE_STN FROM 3 FOR 3) FONGRUPO,
-       CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN
-            ELSE (SELECT FIRST 1 RP.CHEQN FROM RATEIO_PAGAMENTO RP
-                  WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.CHEQN <> 'DESCONTO') END AS CHEQN,
-       CASE WHEN E.BALCO_TCE LIKE '111115%' THEN 7
-            WHEN E.BALCO_TCE LIKE '1112103%' THEN 7
-            ELSE 1 END AS TIPOCONTA,
-       D.CGC CGCEMP, F.CGC CGCFDO
+@SOURCES@       @CHEQUE@,
+       @ACCOUNTTYPE@@CNPJ@
        , A.VALOR AS VALOR_RATEIO
 FROM RATEIO_PAGAMENTO A
 INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
 INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
-INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
+@ENTITYJOIN@INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
 INNER JOIN DESCON ON DESCON.CONTA = A.CONTA
-LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
+@FUNDJOIN@@EXTRAJOINS@WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
   AND (C.EXTRA = 'N')
   AND (B.VADEM > 0)
-  AND ((A.CHEQN <> 'DESCONTO')
-       OR (A.CHEQN = 'DESCONTO'
-           AND EXISTS(SELECT FIRST 1 ITEM FROM RATEIO_PAGAMENTO RP
-                      WHERE RP.PKEMP = A.PKEMP AND RP.CHEQN <> 'DESCONTO' AND RP.DTLAN > A.DTLAN))
-       OR (A.CHEQN = 'DESCONTO' AND (A.VALOR = A.DESCO)
-           AND EXISTS(SELECT FIRST 1 VALOR FROM ORDPAG OP
-                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))
+  AND @DISCOUNT@
   {ENTIDADES}
 ) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO
+GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, @KEYS@
 ) X
 ) Y
 ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM
 )SQL";
 
-// 2024 and 2025: the unit from the unit register, the source of funds from
-// the appropriation's own codes.
-const char* const kPayments2025 = R"SQL(SELECT Y.*,
-       CASE WHEN Y.ORDEM = 1 THEN
-(SELECT COALESCE(SUM(A.VALOR), 0)
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
- WHERE (A.NEMPG = Y.NEMPG)
-   AND (A.NUMSUB = Y.NUMSUB)
-   AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 <= :DATAFINAL)
-   AND (C.EXTRA = 'N')
-   AND (A.VALOR > 0)
-   AND (C.EMPRESA + 0 = Y.EMPRESA)
-   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)
-)
-       END AS VALOR_PAGAMENTO
-FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
-       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO) AS ORDEM
-FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO,
-       SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE
-FROM (
-SELECT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
-       E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
-       FONGRUPO.FONGRUPO AS FONGRUPO,
-       CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN
-            ELSE (SELECT FIRST 1 RP.CHEQN FROM RATEIO_PAGAMENTO RP
-                  WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.CHEQN <> 'DESCONTO') END AS CHEQN,
-       CASE WHEN E.BALCO_TCE LIKE '111115%' THEN 7
-            WHEN E.BALCO_TCE LIKE '1112103%' THEN 7
-            ELSE 1 END AS TIPOCONTA,
-       D.CGC CGCEMP, F.CGC CGCFDO
-       , A.VALOR AS VALOR_RATEIO
-FROM RATEIO_PAGAMENTO A
-INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
-INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
-INNER JOIN DESCON ON DESCON.CONTA = A.CONTA
-LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
-LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
-LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO
-LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
-  AND (C.EXTRA = 'N')
-  AND (B.VADEM > 0)
-  AND ((A.CHEQN <> 'DESCONTO')
-       OR (A.CHEQN = 'DESCONTO'
-           AND EXISTS(SELECT FIRST 1 ITEM FROM RATEIO_PAGAMENTO RP
-                      WHERE RP.PKEMP = A.PKEMP AND RP.CHEQN <> 'DESCONTO' AND RP.DTLAN > A.DTLAN))
-       OR (A.CHEQN = 'DESCONTO' AND (A.VALOR = A.DESCO)
-           AND EXISTS(SELECT FIRST 1 VALOR FROM ORDPAG OP
-                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))
-  {ENTIDADES}
-) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO
-) X
-) Y
-ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM
-)SQL";
+std::string paymentsQuery(const PaymentsPieces& p)
+{
+    std::string sql = kPaymentsShape;
+    const std::pair<const char*, const char*> pieces[] = {
+        {"@TOTALJOIN@", p.totalJoin}, {"@KEYS@", p.keys},           {"@UNIT@", p.unit},
+        {"@SOURCES@", p.sources},     {"@CHEQUE@", p.cheque},       {"@ACCOUNTTYPE@", p.accountType},
+        {"@CNPJ@", p.cnpj},           {"@ENTITYJOIN@", p.entityJoin}, {"@FUNDJOIN@", p.fundJoin},
+        {"@EXTRAJOINS@", p.extraJoins}, {"@DISCOUNT@", p.discount},
+    };
+    for (const auto& [mark, text] : pieces) {
+        const std::string m(mark);
+        for (std::size_t at = sql.find(m); at != std::string::npos; at = sql.find(m, at + std::strlen(text)))
+            sql.replace(at, m.size(), text);
+    }
+    return sql;
+}
 
-// 2023: split rows marked "DESCONTO" are never records of their own.
-const char* const kPayments2023 = R"SQL(SELECT Y.*,
-       CASE WHEN Y.ORDEM = 1 THEN
-(SELECT COALESCE(SUM(A.VALOR), 0)
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
- WHERE (A.NEMPG = Y.NEMPG)
-   AND (A.NUMSUB = Y.NUMSUB)
-   AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 <= :DATAFINAL)
-   AND (C.EXTRA = 'N')
-   AND (A.VALOR > 0)
-   AND (C.EMPRESA + 0 = Y.EMPRESA)
-   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)
-)
-       END AS VALOR_PAGAMENTO
-FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
-       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO) AS ORDEM
-FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO,
-       SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE
-FROM (
-SELECT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
-       E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
-       FONGRUPO.FONGRUPO AS FONGRUPO,
-       A.CHEQN,
-       CASE WHEN E.BALCO_TCE LIKE '111115%' THEN 7
-            WHEN E.BALCO_TCE LIKE '1112103%' THEN 7
-            ELSE 1 END AS TIPOCONTA,
-       D.CGC CGCEMP, F.CGC CGCFDO
-       , A.VALOR AS VALOR_RATEIO
-FROM RATEIO_PAGAMENTO A
-INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
-INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
-INNER JOIN DESCON ON DESCON.CONTA = A.CONTA
-LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
-LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
-LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO
-LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
-  AND (C.EXTRA = 'N')
-  AND (B.VADEM > 0)
-  AND (A.CHEQN <> 'DESCONTO')
-  {ENTIDADES}
-) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO
-) X
-) Y
-ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM
-)SQL";
+} // namespace
 
-// 2022: the account type by the whole ledger account.
-const char* const kPayments2022 = R"SQL(SELECT Y.*,
-       CASE WHEN Y.ORDEM = 1 THEN
-(SELECT COALESCE(SUM(A.VALOR), 0)
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
- WHERE (A.NEMPG = Y.NEMPG)
-   AND (A.NUMSUB = Y.NUMSUB)
-   AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 <= :DATAFINAL)
-   AND (C.EXTRA = 'N')
-   AND (A.VALOR > 0)
-   AND (C.EMPRESA + 0 = Y.EMPRESA)
-   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)
-)
-       END AS VALOR_PAGAMENTO
-FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
-       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO) AS ORDEM
-FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO,
-       SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE
-FROM (
-SELECT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
-       E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
-       FONGRUPO.FONGRUPO AS FONGRUPO,
-       A.CHEQN,
-       CASE E.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4
-                        WHEN '111115003' THEN 5 WHEN '111210300' THEN 5 WHEN '111115004' THEN 6
-                        WHEN '111115099' THEN 7 ELSE 1 END AS TIPOCONTA,
-       D.CGC CGCEMP, F.CGC CGCFDO
-       , A.VALOR AS VALOR_RATEIO
-FROM RATEIO_PAGAMENTO A
-INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
-INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
-INNER JOIN DESCON ON DESCON.CONTA = A.CONTA
-LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
-LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
-LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO
-LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
-  AND (C.EXTRA = 'N')
-  AND (B.VADEM > 0)
-  AND (A.CHEQN <> 'DESCONTO')
-  {ENTIDADES}
-) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO
-) X
-) Y
-ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM
-)SQL";
+const char* payments2026()
+{
+    // The appropriation's own unit and source of funds (FONTE_STN).
+    static const std::string sql = paymentsQuery({"", kSourceKeys, "C.CODLO", kStnSources, kDiscountCheque,
+                                                  kLikeAccountType, kCnpj, kEntityJoin, kFundJoin, "",
+                                                  kDiscountRecords});
+    return sql.c_str();
+}
 
-// 2020 and 2021: the commitment's application link instead of CNPJ and
-// source of funds.
-const char* const kPayments2021 = R"SQL(SELECT Y.*,
-       CASE WHEN Y.ORDEM = 1 THEN
-(SELECT COALESCE(SUM(A.VALOR), 0)
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO
- INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
- WHERE (A.NEMPG = Y.NEMPG)
-   AND (A.NUMSUB = Y.NUMSUB)
-   AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 <= :DATAFINAL)
-   AND (C.EXTRA = 'N')
-   AND (A.VALOR > 0)
-   AND (C.EMPRESA + 0 = Y.EMPRESA)
-   AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)
-)
-       END AS VALOR_PAGAMENTO
-FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB) AS PARTES,
-       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.NUMSUB
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, VINCODIGO_TCE, CHEQN, TIPOCONTA) AS ORDEM
-FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, VINCODIGO_TCE, CHEQN, TIPOCONTA,
-       SUM(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0)) AS VALOR_PARTE
-FROM (
-SELECT C.EMPRESA, T.CODLO AS UNIDADE, C.CODLO AS CODLO_DOT, A.NEMPG, A.NUMSUB, A.DTLAN,
-       E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       G.VINCODIGO_TCE,
-       A.CHEQN,
-       CASE E.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4
-                        WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7
-                        ELSE 1 END AS TIPOCONTA
-       , A.VALOR AS VALOR_RATEIO
-FROM RATEIO_PAGAMENTO A
-INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO
-INNER JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
-INNER JOIN DESCON ON DESCON.CONTA = A.CONTA
-LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
-  AND (C.EXTRA = 'N')
-  AND (B.VADEM > 0)
-  AND (A.CHEQN <> 'DESCONTO')
-  {ENTIDADES}
-) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, VINCODIGO_TCE, CHEQN, TIPOCONTA
-) X
-) Y
-ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.NUMSUB, Y.ORDEM
-)SQL";
+const char* payments2025()
+{
+    // 2024 and 2025: the unit from the unit register, the source of funds
+    // from the appropriation's own codes.
+    static const std::string sql = paymentsQuery({"", kSourceKeys, "T.CODLO", kGroupSources, kDiscountCheque,
+                                                  kLikeAccountType, kCnpj, kEntityJoin, kFundJoin, kSourceJoins,
+                                                  kDiscountRecords});
+    return sql.c_str();
+}
+
+const char* payments2023()
+{
+    // Split rows marked "DESCONTO" are never records of their own.
+    static const std::string sql = paymentsQuery({"", kSourceKeys, "T.CODLO", kGroupSources, "A.CHEQN",
+                                                  kLikeAccountType, kCnpj, kEntityJoin, kFundJoin, kSourceJoins,
+                                                  kNoDiscountRecords});
+    return sql.c_str();
+}
+
+const char* payments2022()
+{
+    // The account type by the whole ledger account.
+    static const std::string sql = paymentsQuery(
+        {"", kSourceKeys, "T.CODLO", kGroupSources, "A.CHEQN",
+         "CASE E.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4\n"
+         "                        WHEN '111115003' THEN 5 WHEN '111210300' THEN 5 WHEN '111115004' THEN 6\n"
+         "                        WHEN '111115099' THEN 7 ELSE 1 END AS TIPOCONTA",
+         kCnpj, kEntityJoin, kFundJoin, kSourceJoins, kNoDiscountRecords});
+    return sql.c_str();
+}
+
+const char* payments2021()
+{
+    // 2020 and 2021: the commitment's application link instead of CNPJ and
+    // source of funds.
+    static const std::string sql = paymentsQuery(
+        {" INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO AND G.VINCODIGO = B.VINCODIGO\n",
+         "VINCODIGO_TCE, CHEQN, TIPOCONTA", "T.CODLO", "       G.VINCODIGO_TCE,\n", "A.CHEQN",
+         "CASE E.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4\n"
+         "                        WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7\n"
+         "                        ELSE 1 END AS TIPOCONTA",
+         "", kLinkJoin, "", kUnitJoin, kNoDiscountRecords});
+    return sql.c_str();
+}
 
 // -------------------------------------------------------- payment reversals
 

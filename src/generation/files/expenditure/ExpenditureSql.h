@@ -1,7 +1,8 @@
 #pragma once
 
 // The record-source queries of the expenditure files, one whole text per
-// group of layout years. {ENTIDADES} takes the run's entity condition,
+// group of layout years (the payments' texts made from one shape and the
+// pieces each group writes its own way). {ENTIDADES} takes the run's entity condition,
 // {VALIDOS} kOnlyValidSuppliers or nothing; the period is bound as
 // :DATAINICIAL and :DATAFINAL.
 namespace ExpenditureSql {
@@ -26,11 +27,12 @@ extern const char* const kLiquidations2021; // 2020 and 2021
 extern const char* const kLiquidationReversals2026;
 extern const char* const kLiquidationReversals2025; // 2020 to 2025
 
-extern const char* const kPayments2026;
-extern const char* const kPayments2025; // 2024 and 2025
-extern const char* const kPayments2023;
-extern const char* const kPayments2022;
-extern const char* const kPayments2021; // 2020 and 2021
+// The payments: one query whose pieces differ by group of years.
+const char* payments2026();
+const char* payments2025(); // 2024 and 2025
+const char* payments2023();
+const char* payments2022();
+const char* payments2021(); // 2020 and 2021
 
 extern const char* const kPaymentReversals2026;
 extern const char* const kPaymentReversals2025; // 2023 to 2025
