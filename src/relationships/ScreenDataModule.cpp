@@ -8,6 +8,7 @@
 #include "shell/ErrorCatalogue.h"
 #include "shell/SaveErrorInterpreter.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -238,6 +239,15 @@ std::vector<std::vector<DbValue>> ScreenDataModule::linhasAlteradas(ClientDataSe
         if (c.status == UpdateStatus::Modified)
             linhas.push_back(c.values);
     return linhas;
+}
+
+int ScreenDataModule::entidadeDoItem(const QString& item)
+{
+    static const QRegularExpression codigo(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = codigo.match(item);
+    bool ok = false;
+    const int numero = m.hasMatch() ? m.captured(1).toInt(&ok) : -1;
+    return ok ? numero : -1;
 }
 
 void ScreenDataModule::cancelar(ClientDataSet& ds)

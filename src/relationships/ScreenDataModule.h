@@ -73,6 +73,10 @@ public:
     // Closes, opens and goes to the first row.
     static void reabre(ClientDataSet& dataSet);
 
+    // The entity number an item of an entity selector ("105 - FUNDO",
+    // "00 - CONSOLIDADO") begins with, every digit of it; -1 when none.
+    static int entidadeDoItem(const QString& item);
+
 private:
     // The save's frame: its transaction, the work of `aplica` (the rows it
     // reports refused roll everything back), the messages.

@@ -5,7 +5,6 @@
 #include "platform/services/MessageService.h"
 #include "shell/Funcoes.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -33,9 +32,7 @@ TDM_ContaCorrentePI::TDM_ContaCorrentePI(Connection& connection, QObject* parent
 
 int TDM_ContaCorrentePI::codigoDoItem(const QString& item)
 {
-    static const QRegularExpression codigo(QStringLiteral("^\\s*(\\d+)"));
-    const QRegularExpressionMatch m = codigo.match(item);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return entidadeDoItem(item);
 }
 
 QStringList TDM_ContaCorrentePI::_CarregarCombo()

@@ -1,6 +1,7 @@
 #include "relationships/TDM_RelacionarCATEC.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "relationships/CourtCodeTables.h"
 #include "shell/Funcoes.h"
 
@@ -85,6 +86,43 @@ QString TDM_RelacionarCATEC::subDoCodigo(const QString& codigo)
     return codigo.mid(10, 3).trimmed();
 }
 
+namespace {
+
+// Two digits of a category from `inicio` (0-based, counting digits only);
+// empty when the category has fewer.
+QString digitosDaCategoria(const QString& catec, int inicio)
+{
+    QString digitos;
+    for (const QChar c : catec)
+        if (c.isDigit())
+            digitos += c;
+    return digitos.size() >= inicio + 2 ? digitos.mid(inicio, 2) : QString();
+}
+
+} // namespace
+
+QString TDM_RelacionarCATEC::elementoDe(const QString& catec, const QString& elemento)
+{
+    const QString proprio = elemento.trimmed();
+    return proprio.isEmpty() ? digitosDaCategoria(catec, 4) : proprio;
+}
+
+QString TDM_RelacionarCATEC::desdobroDe(const QString& catec, const QString& desdobro)
+{
+    const QString proprio = desdobro.trimmed();
+    return proprio.isEmpty() ? digitosDaCategoria(catec, 6) : proprio;
+}
+
+QString TDM_RelacionarCATEC::elementoDaLinha(const RecordView& r)
+{
+    return elementoDe(texto(r, "CATEC"), texto(r, "ELEMENTO"));
+}
+
+QString TDM_RelacionarCATEC::desdobroDaLinha(const RecordView& r)
+{
+    return desdobroDe(texto(r, "CATEC"), texto(r, "DESDOBRO"));
+}
+
 TDM_RelacionarCATEC::TDM_RelacionarCATEC(Connection& connection, const QString& pasta, int exercicio, QObject* parent)
     : ScreenDataModule(connection, parent), dspCATEC(connection, sqlCATEC()), _ARQUIVO(arquivoDoExercicio(exercicio)),
       m_pasta(pasta)
@@ -97,7 +135,7 @@ TDM_RelacionarCATEC::TDM_RelacionarCATEC(Connection& connection, const QString& 
         const QString codigo = texto(r, "COD_TCE");
         if (!m_carregada || codigoVazio(codigo))
             return DbValue();
-        const QString d = descricaoTCE(texto(r, "ELEMENTO"), subDoCodigo(codigo));
+        const QString d = descricaoTCE(elementoDaLinha(r), subDoCodigo(codigo));
         return d.isEmpty() ? DbValue() : DbValue(d);
     });
     descricao.readOnly = true;
@@ -167,7 +205,8 @@ void TDM_RelacionarCATEC::avisaCodigoDesconhecido()
     const QString codigo = cdsCATEC.value(QStringLiteral("COD_TCE")).asString();
     if (m_atribuindo || !m_carregada || codigoVazio(codigo))
         return;
-    const QString elemento = cdsCATEC.value(QStringLiteral("ELEMENTO")).asString().trimmed();
+    const QString elemento = elementoDe(cdsCATEC.value(QStringLiteral("CATEC")).asString(),
+                                        cdsCATEC.value(QStringLiteral("ELEMENTO")).asString());
     if (existeNoTCE(elemento, subDoCodigo(codigo)))
         return;
     MensagemOK(QStringLiteral("A Categoria TCE %1 não existe na tabela de subelementos do TCE para o elemento %2.\r\r"
@@ -215,11 +254,13 @@ void TDM_RelacionarCATEC::_Classificar()
         cdsCATEC.post();
     if (m_carregada) {
         for (cdsCATEC.first(); !cdsCATEC.eof(); cdsCATEC.next()) {
-            const QString elemento = cdsCATEC.value(QStringLiteral("ELEMENTO")).asString().trimmed();
+            const QString catec = cdsCATEC.value(QStringLiteral("CATEC")).asString();
+            const QString elemento = elementoDe(catec, cdsCATEC.value(QStringLiteral("ELEMENTO")).asString());
             const QStringList subs = m_subsDoElemento.value(elemento);
             // The category's own sub-element, whatever the digits the court
             // writes it with.
-            const QString proprio = numero(cdsCATEC.value(QStringLiteral("DESDOBRO")).asString());
+            const QString desdobro = desdobroDe(catec, cdsCATEC.value(QStringLiteral("DESDOBRO")).asString());
+            const QString proprio = desdobro.isEmpty() ? QString() : numero(desdobro);
             QStringList iguais;
             for (const QString& s : subs)
                 if (numero(s) == proprio)
@@ -240,25 +281,21 @@ SaveOutcome TDM_RelacionarCATEC::_Salvar()
         cdsCATEC.post();
     if (!cdsCATEC.isActive() || cdsCATEC.isEmpty())
         return SaveOutcome::Saved;
-    // Every row, not only the changed ones: a row takes the code to every
-    // category of its element and sub-element.
-    std::vector<std::vector<DbValue>> linhas;
-    for (cdsCATEC.first(); !cdsCATEC.eof(); cdsCATEC.next()) {
-        std::vector<DbValue> valores;
-        for (int i = 0; i < cdsCATEC.fieldCount(); ++i)
-            valores.push_back(cdsCATEC.value(i));
-        linhas.push_back(std::move(valores));
-    }
     SaveOptions o;
     o.failureMessage = QStringLiteral("Erro ao salvar!!!");
     o.describeRow = descreveCategoria;
-    const SaveOutcome resultado = salvarLinhas(cdsCATEC, linhas, [this](const RecordView& r) {
+    // Each edited row by its own category: two categories of the same
+    // element and sub-element keep a code each, and a row left as it was
+    // writes nothing over another's edit.
+    const SaveOutcome resultado = salvarLinhas(cdsCATEC, linhasAlteradas(cdsCATEC), [this](const RecordView& r) {
         const QString codigo = texto(r, "COD_TCE");
-        conexao().execute(QStringLiteral("UPDATE TABCATEC SET COD_TCE = :COD_TCE "
-                                         "WHERE ELEMENTO = :ELEMENTO AND DESDOBRO = :DESDOBRO"),
-                          {{QStringLiteral("COD_TCE"), codigoVazio(codigo) ? DbValue() : DbValue(codigo)},
-                           {QStringLiteral("ELEMENTO"), r[QStringLiteral("ELEMENTO")]},
-                           {QStringLiteral("DESDOBRO"), r[QStringLiteral("DESDOBRO")]}});
+        const std::int64_t gravadas =
+            conexao().execute(QStringLiteral("UPDATE TABCATEC SET COD_TCE = :COD_TCE WHERE CATEC = :CATEC"),
+                              {{QStringLiteral("COD_TCE"), codigoVazio(codigo) ? DbValue() : DbValue(codigo)},
+                               {QStringLiteral("CATEC"), r[QStringLiteral("CATEC")]}});
+        if (gravadas != 1)
+            throw DbError(QStringLiteral("a categoria não está mais no cadastro de categorias (TABCATEC)"), {}, 0,
+                          QString());
     }, o);
     cdsCATEC.first();
     if (resultado != SaveOutcome::Saved)

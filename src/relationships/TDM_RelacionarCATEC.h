@@ -13,9 +13,14 @@
 // exercise, and the court category of each (COD_TCE, "0.0.00.00.000": the
 // first ten characters of the category followed by the court's sub-element).
 //
-// The save writes the code of every row by its element and sub-element (so
-// two categories of the same element and sub-element get the same code) in
-// one transaction: a row the database refuses leaves every row as it was.
+// The save writes the code of each edited row by its own category (CATEC),
+// so two categories of the same element and sub-element keep a code each,
+// in one transaction: a row the database refuses, or a category no longer
+// in TABCATEC, leaves every row as it was.
+//
+// A category stored without its element or sub-element (written without
+// full stops, "339030") reads them from its own digits: the court's
+// description, the pick list and the classification work for it too.
 class TDM_RelacionarCATEC : public ScreenDataModule {
     Q_OBJECT
 public:
@@ -30,6 +35,15 @@ public:
     static QString prefixoTCE(const QString& catec);
     // The sub-element part of a court code (characters 11 to 13).
     static QString subDoCodigo(const QString& codigo);
+    // The element of a category: its ELEMENTO, or when that is empty the
+    // fifth and sixth digits of the category ("3.3.90.30.16" -> "30").
+    static QString elementoDe(const QString& catec, const QString& elemento);
+    // The sub-element of a category: its DESDOBRO, or when that is empty
+    // the seventh and eighth digits of the category (none for "339030").
+    static QString desdobroDe(const QString& catec, const QString& desdobro);
+    // The element and sub-element of a row of cdsCATEC, as above.
+    static QString elementoDaLinha(const RecordView& row);
+    static QString desdobroDaLinha(const RecordView& row);
 
     // `pasta`: the court tables' folder, ending with a separator.
     TDM_RelacionarCATEC(Connection& connection, const QString& pasta, int exercicio, QObject* parent = nullptr);
@@ -60,9 +74,9 @@ public:
     // Gives each row the court sub-element of its own sub-element, or the
     // only one of its element; the others keep what they had.
     void _Classificar();
-    // Writes every row's code; "Arquivos alterados com sucesso!" and the
-    // rows read again, or a message naming the refused row and nothing
-    // written.
+    // Writes the code of every edited row by its category; "Arquivos
+    // alterados com sucesso!" and the rows read again, or a message naming
+    // the refused row and nothing written.
     SaveOutcome _Salvar();
     void _Cancelar() { cancelar(cdsCATEC); }
 

@@ -1,5 +1,6 @@
 #include "relationships/TDM_UM9.h"
 
+#include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "relationships/CourtCodeTables.h"
@@ -51,27 +52,42 @@ void recusaInclusao(ClientDataSet& ds)
     ds.setBeforeDelete([](ClientDataSet&) { throw Abort(); });
 }
 
+// The extra-budget statements read every allocation the extra-budget files
+// need related (revenue::receitaExtraARelacionar, despesaExtraARelacionar),
+// with or without an extra-budget register of its entity (EXTRA, joined
+// only for its court account): the row a generator's warning speaks of is
+// always on the tab it names.
 const QString SelectReceitaExtra = QStringLiteral(
     "SELECT   RECDIS.COD_TCE,   RECDIS.FICHA,   RECDIS.CODRE,   RECTAB.NOMRE,   "
-    "COALESCE(RECDIS.BALCO_TCE, EXTRA.BALCO_TCE) AS \"BALCO_TCE\",   CAST(NULL AS INTEGER) AS EMPRESA,   "
+    "CASE WHEN RECDIS.BALCO LIKE '3237%' THEN '451120200' "
+    "ELSE COALESCE(RECDIS.BALCO_TCE, EXTRA.BALCO_TCE) END AS \"BALCO_TCE\",   CAST(NULL AS INTEGER) AS EMPRESA,   "
     "RECDIS.EXP_TCE,   RECDIS.TIPO_RET_PB FROM RECDIS INNER JOIN RECTAB ON RECTAB.CODRE=RECDIS.CODRE "
-    "INNER JOIN EXTRA ON EXTRA.EXTRA = RECDIS.FICHA_EXTRA AND EXTRA.EMPRESA = RECDIS.EMPRESA WHERE     "
+    "LEFT JOIN EXTRA ON EXTRA.EXTRA = RECDIS.FICHA_EXTRA AND EXTRA.EMPRESA = RECDIS.EMPRESA WHERE     "
     "(RECDIS.EXTRA='S') ");
 
-const QString SelectDespesaExtra = QStringLiteral(
-    "SELECT   DESDIS.COD_TCE,   DESDIS.FICHA,   DESDIS.CODLO,   TABUNIDADE.NOME,   "
-    "COALESCE(DESDIS.BALCO_TCE, EXTRA.BALCO_TCE) AS \"BALCO_TCE\",   CAST(NULL AS INTEGER) AS EMPRESA,   "
-    "DESDIS.EXP_TCE FROM   DESDIS   INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO   "
-    "INNER JOIN EXTRA ON EXTRA.EXTRA = DESDIS.FICHA_EXTRA AND EXTRA.EMPRESA = DESDIS.EMPRESA WHERE     "
-    "(DESDIS.EXTRA = 'S') ");
-
-// One branch of the expense statement with a fixed court account.
-QString ramoDespesa(const QString& conta, const QString& d, const QString& condicoes)
+// The court account shown for an expense allocation: deposits (3237) and
+// deposits returned (3211) have fixed ones, the returned ones by their
+// processed mark once filtered ("2XXXXXXXX" at opening, and for a mark
+// that is neither "S" nor "N").
+QString contaDespesaExtra(bool filtrado)
 {
-    return QStringLiteral("UNION SELECT   DESDIS.COD_TCE,   DESDIS.FICHA,   DESDIS.CODLO,   TABUNIDADE.NOME, ")
-        + QStringLiteral("  '%1' AS \"BALCO_TCE\",   CAST(NULL AS INTEGER) AS EMPRESA,   DESDIS.EXP_TCE ").arg(conta)
-        + QStringLiteral("FROM   DESDIS   INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO ")
-        + QStringLiteral("WHERE     (DESDIS.EXTRA = 'S') ") + d + QStringLiteral(" ") + condicoes;
+    const QString devolvidos = filtrado
+        ? QStringLiteral("WHEN DESDIS.BALCO LIKE '3211%' AND DESDIS.RPROC = 'S' THEN '532200000' "
+                         "WHEN DESDIS.BALCO LIKE '3211%' AND DESDIS.RPROC = 'N' THEN '531200000' ")
+        : QString();
+    return QStringLiteral("CASE WHEN DESDIS.BALCO LIKE '3237%' THEN '351120100' ") + devolvidos
+        + QStringLiteral("WHEN DESDIS.BALCO LIKE '3211%' THEN '2XXXXXXXX' "
+                         "ELSE COALESCE(DESDIS.BALCO_TCE, EXTRA.BALCO_TCE) END AS \"BALCO_TCE\"");
+}
+
+QString selectDespesaExtra(bool filtrado)
+{
+    return QStringLiteral("SELECT   DESDIS.COD_TCE,   DESDIS.FICHA,   DESDIS.CODLO,   TABUNIDADE.NOME,   ")
+        + contaDespesaExtra(filtrado)
+        + QStringLiteral(",   CAST(NULL AS INTEGER) AS EMPRESA,   DESDIS.EXP_TCE FROM   DESDIS   "
+                         "INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO   "
+                         "LEFT JOIN EXTRA ON EXTRA.EXTRA = DESDIS.FICHA_EXTRA AND EXTRA.EMPRESA = DESDIS.EMPRESA "
+                         "WHERE     (DESDIS.EXTRA = 'S') ");
 }
 
 const QString SelectOrcamentaria = QStringLiteral(
@@ -86,32 +102,22 @@ const QString SelectDeducao = QStringLiteral(
 
 } // namespace
 
+// At opening the deposits (3237) are left out unless the file needs them
+// related; "Filtrar" lists every extra-budget allocation of the entity.
 QString TDM_UM9::sqlReceitaExtra(bool filtrado, int empresa)
 {
     if (!filtrado)
-        return SelectReceitaExtra + QStringLiteral("AND (NOT RECDIS.BALCO LIKE '3237%') ORDER BY 5");
-    const QString r = condicao("RECDIS", empresa);
-    return SelectReceitaExtra + r + QStringLiteral(" AND (NOT RECDIS.BALCO LIKE '3237%') ")
-        + QStringLiteral("UNION SELECT   RECDIS.COD_TCE,   RECDIS.FICHA,   RECDIS.CODRE,   RECTAB.NOMRE,   "
-                         "'451120200' AS \"BALCO_TCE\",   CAST(NULL AS INTEGER) AS EMPRESA,   RECDIS.EXP_TCE,   "
-                         "RECDIS.TIPO_RET_PB FROM RECDIS INNER JOIN RECTAB ON RECTAB.CODRE=RECDIS.CODRE "
-                         "WHERE     (RECDIS.EXTRA='S') ")
-        + r + QStringLiteral(" AND (RECDIS.BALCO LIKE '3237%') ORDER BY 5");
+        return SelectReceitaExtra + QStringLiteral("AND ((NOT RECDIS.BALCO LIKE '3237%') OR ")
+            + revenue::receitaExtraARelacionar(QStringLiteral("RECDIS")) + QStringLiteral(") ORDER BY 5");
+    return SelectReceitaExtra + condicao("RECDIS", empresa) + QStringLiteral(" ORDER BY 5");
 }
 
 QString TDM_UM9::sqlDespesaExtra(bool filtrado, int empresa)
 {
-    const QString d = condicao("DESDIS", empresa);
-    const QString base = SelectDespesaExtra + d + QStringLiteral(" AND (NOT DESDIS.BALCO LIKE '3237%') ")
-        + QStringLiteral("AND (NOT DESDIS.BALCO LIKE '3211%') ");
-    const QString rps = QStringLiteral("AND (DESDIS.BALCO LIKE '3211%') and (DESDIS.RPROC = 'S') ");
-    const QString rpn = QStringLiteral("AND (DESDIS.BALCO LIKE '3211%') and (DESDIS.RPROC = 'N') ");
     if (!filtrado)
-        return base + ramoDespesa(QStringLiteral("2XXXXXXXX"), d, rps) + ramoDespesa(QStringLiteral("2XXXXXXXX"), d, rpn)
-            + QStringLiteral("ORDER BY 5");
-    return base + ramoDespesa(QStringLiteral("351120100"), d, QStringLiteral("AND (DESDIS.BALCO LIKE '3237%') "))
-        + ramoDespesa(QStringLiteral("532200000"), d, rps) + ramoDespesa(QStringLiteral("531200000"), d, rpn)
-        + QStringLiteral("ORDER BY 5");
+        return selectDespesaExtra(false) + QStringLiteral("AND ((NOT DESDIS.BALCO LIKE '3237%') OR ")
+            + revenue::despesaExtraARelacionar(QStringLiteral("DESDIS")) + QStringLiteral(") ORDER BY 5");
+    return selectDespesaExtra(true) + condicao("DESDIS", empresa) + QStringLiteral(" ORDER BY 5");
 }
 
 QString TDM_UM9::sqlOrcamentaria(bool filtrado, int empresa)
@@ -287,10 +293,9 @@ void TDM_UM9::corrigeOrcamentaria()
 
 void TDM_UM9::_Aplicar(const QString& textoCombo)
 {
-    const QString dois = textoCombo.left(2).trimmed();
-    bool ok = false;
-    const int empresa = dois.toInt(&ok);
-    if (dois.isEmpty() || !ok) {
+    // Every digit of the entity's number: entity 100 is not entity 10.
+    const int empresa = entidadeDoItem(textoCombo);
+    if (empresa < 0) {
         MensagemOK(QStringLiteral("Selecione uma Entidade ..."), MsgIcon::Warning);
         return;
     }

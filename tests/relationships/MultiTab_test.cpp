@@ -33,14 +33,19 @@ struct Pasta {
 
 // Extra revenue: 971001 (entity 1, related, marked), 971002 (entity 3, not
 // related, no mark), 971003 (a "3237" account: only after "Filtrar"),
-// 971004 (no extra-budget register of its entity: never listed).
+// 971004 (no extra-budget register of its entity: listed all the same,
+// under its own court account, since the extra-revenue file needs it
+// related), 971005 (no extra-budget register at all, like the demo's
+// chamber allocation 9104).
 // Budget revenue: 971011 (no court code), 971012 (a code with full stops),
 // 971014 (an empty code its revenue code finds in the court's table),
 // 971015 (an empty code nothing matches).
 // Deductions: 971101 is listed; 971102 (revenue not valid) and 971103
 // (reference not 9510) are not.
 // Extra expense: 971201 (related), 971202 ("3211", RPROC "N"), 971203
-// ("3237": only after "Filtrar").
+// ("3237", not related: the extra-expense file needs it, so listed at
+// opening too), 971204 ("3211" with no processed mark, like the demo's
+// 8501), 971205 (no extra-budget register, of entity 3).
 void semeia()
 {
     for (const char* t : {"RECORC_DEDUCOES", "RECDIS", "DESDIS", "EXTRA", "RECTAB"})
@@ -65,6 +70,7 @@ void semeia()
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, BALCO, COD_TCE, EXP_TCE) VALUES (971002, 3, '2188030100', 'S', 91, '2188103', NULL, NULL)",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, BALCO, COD_TCE, EXP_TCE) VALUES (971003, 1, '3237010100', 'S', 92, '3237001', NULL, 'N')",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, BALCO, COD_TCE, EXP_TCE) VALUES (971004, 1, '2188010100', 'S', 99, '2188109', NULL, 'N')",
+        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, COD_TCE, EXP_TCE) VALUES (971005, 3, '2188010100', 'S', NULL, '2188105', '218810501', NULL, 'S')",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, COD_TCE) VALUES (971011, 1, '1112500100', 'N', NULL)",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, COD_TCE) VALUES (971012, 1, '1711511100', 'N', '1.7.1.1.5.1.1.1.0.0')",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, COD_TCE) VALUES (971014, 1, '1.1.1.4.51.1.1.00', 'N', '')",
@@ -75,6 +81,8 @@ void semeia()
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FICHA_EXTRA, BALCO, COD_TCE, EXP_TCE) VALUES (971201, 1, '02001', 'S', 91, '2188101', '20000017', 'S')",
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FICHA_EXTRA, BALCO, RPROC, COD_TCE, EXP_TCE) VALUES (971202, 1, '02001', 'S', NULL, '3211001', 'N', NULL, 'N')",
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FICHA_EXTRA, BALCO, COD_TCE, EXP_TCE) VALUES (971203, 1, '02001', 'S', NULL, '3237001', NULL, 'N')",
+        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FICHA_EXTRA, BALCO, RPROC, COD_TCE, EXP_TCE) VALUES (971204, 1, '02001', 'S', NULL, '3211001', NULL, NULL, NULL)",
+        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, COD_TCE, EXP_TCE) VALUES (971205, 3, '02001', 'S', NULL, '2188201', '218820101', NULL, 'S')",
     };
     for (const char* r : rows)
         host().execute(QString::fromUtf8(r));
@@ -104,10 +112,12 @@ void vaiPara(ClientDataSet& ds, int ficha)
 
 } // namespace
 
-// Extra revenue: at opening the accounts with a court account of their own
-// or of their extra-budget register, in that account's order; "Filtrar"
-// adds the "3237" accounts under a fixed account, and one entity narrows
-// them.
+// Extra revenue: at opening every allocation but the deposits ("3237"),
+// under its own court account or its extra-budget register's, in that
+// account's order (none first); "Filtrar" adds the "3237" accounts under a
+// fixed account, and one entity narrows them. An allocation without an
+// extra-budget register (971004, 971005) is listed: the extra-revenue
+// file counts it as not related and gives the file up until it is related.
 TEST(MultiTab, ExtraRevenueOpeningAndFilter)
 {
     ScopedScriptedMessages msgs;
@@ -117,27 +127,38 @@ TEST(MultiTab, ExtraRevenueOpeningAndFilter)
     m._Show(Aba::Receita);
     EXPECT_EQ(m.caption(), QStringLiteral("Relacionamento da Receita Extra Orçamentária"));
     ClientDataSet& ds = m.QRRECDIS;
-    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971001", "971002"}));
-    EXPECT_EQ(coluna(ds, "BALCOEMP"), (QStringList{"21881010100", "21883010100"}));
+    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971004", "971001", "971005", "971002"}));
+    EXPECT_EQ(coluna(ds, "BALCOEMP"), (QStringList{"", "21881010100", "21881050100", "21883010100"}));
 
     m._Aplicar(QStringLiteral("00 - CONSOLIDADO"));
-    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971001", "971002", "971003"}));
+    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971004", "971001", "971005", "971002", "971003"}));
     vaiPara(ds, 971003);
     EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QStringLiteral("451120200"));
 
     m._Aplicar(QStringLiteral("03 - FUNDO"));
-    EXPECT_EQ(coluna(ds, "FICHA"), QStringList{"971002"});
+    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971005", "971002"}));
     EXPECT_TRUE(msgs->shown().empty());
 
     m._Aplicar(QString());
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Selecione uma Entidade ...")});
-    EXPECT_EQ(coluna(ds, "FICHA"), QStringList{"971002"});
+    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971005", "971002"}));
 
     EXPECT_TRUE(TDM_UM9::sqlReceitaExtra(true, 3).contains(QStringLiteral(" AND RECDIS.EMPRESA =03 ")));
+
+    // Related and saved, the allocation without a register keeps its code.
+    vaiPara(ds, 971005);
+    ds.edit();
+    ds.setValue(QStringLiteral("COD_TCE"), DbValue(QStringLiteral("10000014")));
+    ds.post();
+    EXPECT_EQ(m._Gravar(false), SaveOutcome::Saved);
+    EXPECT_EQ(guardado("RECDIS", 971005, "COD_TCE"), QStringLiteral("10000014"));
 }
 
-// Extra expense: the "3211" accounts show "2XXXXXXXX" at opening and their
-// court account after "Filtrar", which also lists the "3237" accounts.
+// Extra expense: every allocation the extra-expense file counts, at
+// opening too: the "3211" accounts, with "S", "N" or no processed mark,
+// show "2XXXXXXXX" at opening and, once filtered, their court account by
+// the mark ("2XXXXXXXX" still without one); the "3237" ones their fixed
+// account; one without an extra-budget register its own account.
 TEST(MultiTab, ExtraExpenseOpeningAndFilter)
 {
     ScopedScriptedMessages msgs;
@@ -146,17 +167,69 @@ TEST(MultiTab, ExtraExpenseOpeningAndFilter)
     TDM_UM9 m(host(), p.caminho());
     m._Show(Aba::Despesa);
     ClientDataSet& ds = m.QRDESDIS;
-    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971201", "971202"}));
+    QStringList abertura = coluna(ds, "FICHA");
+    abertura.sort();
+    EXPECT_EQ(abertura, (QStringList{"971201", "971202", "971203", "971204", "971205"}));
+    const struct {
+        int ficha;
+        const char* conta;
+    } naAbertura[] = {{971201, "218810101"}, {971202, "2XXXXXXXX"}, {971203, "351120100"}, {971204, "2XXXXXXXX"},
+                      {971205, "218820101"}};
+    for (const auto& c : naAbertura) {
+        vaiPara(ds, c.ficha);
+        EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QString::fromLatin1(c.conta)) << c.ficha;
+    }
     vaiPara(ds, 971202);
-    EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QStringLiteral("2XXXXXXXX"));
     EXPECT_EQ(ds.value(QStringLiteral("NOME")).asString(), QStringLiteral("SECRETARIA DE FINANÇAS"));
 
     m._Aplicar(QStringLiteral("01 - PREFEITURA"));
-    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971201", "971203", "971202"}));
+    EXPECT_EQ(coluna(ds, "FICHA"), (QStringList{"971201", "971204", "971203", "971202"}));
     vaiPara(ds, 971202);
     EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QStringLiteral("531200000"));
     vaiPara(ds, 971203);
     EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QStringLiteral("351120100"));
+    vaiPara(ds, 971204);
+    EXPECT_EQ(ds.value(QStringLiteral("BALCO_TCE")).asString(), QStringLiteral("2XXXXXXXX"));
+
+    // The allocation without a processed mark is related like any other.
+    ds.edit();
+    ds.setValue(QStringLiteral("COD_TCE"), DbValue(QStringLiteral("20000017")));
+    ds.post();
+    EXPECT_EQ(m._Gravar(false), SaveOutcome::Saved);
+    EXPECT_EQ(guardado("DESDIS", 971204, "COD_TCE"), QStringLiteral("20000017"));
+}
+
+// The entity filter reads every digit of the entity chosen: entity 100 is
+// not entity 10.
+TEST(MultiTab, EntityFilterReadsTheWholeNumber)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    for (const char* r : {
+             "UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (10, 'DEZ') MATCHING (EMPRESA)",
+             "UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (100, 'CEM') MATCHING (EMPRESA)",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO, BALCO_TCE) VALUES (971010, 10, '2188010100', 'S', '2188110', '218811001')",
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO, BALCO_TCE) VALUES (971100, 100, '2188010100', 'S', '2188111', '218811101')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, BALCO, BALCO_TCE) VALUES (971210, 10, '02001', 'S', '2188110', '218811001')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, BALCO, BALCO_TCE) VALUES (971300, 100, '02001', 'S', '2188111', '218811101')",
+         })
+        host().execute(QString::fromUtf8(r));
+    Pasta p;
+    TDM_UM9 m(host(), p.caminho());
+    const QStringList itens = m.entidades();
+    ASSERT_TRUE(itens.contains(QStringLiteral("100 - CEM")));
+    m._Show(Aba::Receita);
+    m._Aplicar(QStringLiteral("100 - CEM"));
+    EXPECT_EQ(coluna(m.QRRECDIS, "FICHA"), QStringList{"971100"});
+    m._Aplicar(QStringLiteral("10 - DEZ"));
+    EXPECT_EQ(coluna(m.QRRECDIS, "FICHA"), QStringList{"971010"});
+    m._Show(Aba::Despesa);
+    m._Aplicar(QStringLiteral("100 - CEM"));
+    EXPECT_EQ(coluna(m.QRDESDIS, "FICHA"), QStringList{"971300"});
+    EXPECT_TRUE(msgs->shown().empty());
+    for (const char* t : {"RECDIS", "DESDIS"})
+        host().execute(QStringLiteral("DELETE FROM %1 WHERE EMPRESA IN (10, 100)").arg(QString::fromLatin1(t)));
+    host().execute(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA IN (10, 100)"));
 }
 
 // Marks: a click switches one row ("N" when it was empty), "Marcar Todos"
@@ -175,9 +248,9 @@ TEST(MultiTab, MarkingIsOnlyStoredBySaving)
     m.alternaExportacao();
     EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("S"));
     m._Marcar(false);
-    EXPECT_EQ(coluna(ds, "EXP_TCE"), (QStringList{"N", "N"}));
+    EXPECT_EQ(coluna(ds, "EXP_TCE"), (QStringList{"N", "N", "N", "N"}));
     m._Marcar(true);
-    EXPECT_EQ(coluna(ds, "EXP_TCE"), (QStringList{"S", "S"}));
+    EXPECT_EQ(coluna(ds, "EXP_TCE"), (QStringList{"S", "S", "S", "S"}));
     m._Cancelar();
     EXPECT_EQ(guardado("RECDIS", 971001, "EXP_TCE"), QStringLiteral("S"));
     EXPECT_TRUE(host().scalar(QStringLiteral("SELECT EXP_TCE FROM RECDIS WHERE FICHA = 971002")).isNull());
@@ -296,7 +369,7 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     EXPECT_EQ(w.PAGE->currentWidget(), w.tReceita);
     EXPECT_FALSE(w.PAGE->isTabVisible(w.PAGE->indexOf(w.tDespesa)));
     EXPECT_EQ(w.cboEnt->currentText(), QStringLiteral("00 - CONSOLIDADO"));
-    EXPECT_EQ(w.wwDBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(w.wwDBGrid1->model()->rowCount(), 4);
     ClientDataSet& ds = w.dm()->QRRECDIS;
     vaiPara(ds, 971002);
     w.wwDBGrid1->setFocus();

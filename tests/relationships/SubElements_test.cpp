@@ -184,10 +184,10 @@ TEST(SubElements, AutomaticClassification)
     EXPECT_EQ(guardado("3.3.90.39.05"), QStringLiteral("3.3.90.39.077"));
 }
 
-// The save writes every row's code by element and sub-element (both
-// categories of 30/16 take the code of the last one saved), an emptied code
-// as null, in one transaction.
-TEST(SubElements, SaveWritesEveryRowByElementAndSubElement)
+// The save writes each edited row's code by its own category: the two
+// categories of 30/16 keep a code each, an emptied code is stored as null,
+// and a category of the same pair that is not listed is not touched.
+TEST(SubElements, SaveWritesEachCategoryByItsOwnKey)
 {
     ScopedScriptedMessages msgs;
     semeia();
@@ -202,13 +202,112 @@ TEST(SubElements, SaveWritesEveryRowByElementAndSubElement)
     m._Limpar();
     EXPECT_EQ(m._Salvar(), SaveOutcome::Saved);
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos alterados com sucesso!")});
-    EXPECT_EQ(guardado("3.3.90.30.16"), QStringLiteral("3.3.91.30.016"));
+    EXPECT_EQ(guardado("3.3.90.30.16"), QStringLiteral("3.3.90.30.016"));
     EXPECT_EQ(guardado("3.3.91.30.16"), QStringLiteral("3.3.91.30.016"));
-    EXPECT_EQ(guardado("3.3.90.30.07"), QString());
     EXPECT_TRUE(host().scalar(QStringLiteral("SELECT COD_TCE FROM TABCATEC WHERE CATEC = '3.3.90.30.07'")).isNull());
-    // Not shown but of the same element and sub-element: written too.
-    EXPECT_EQ(guardado("3.3.90.52.01"), QString());
+    // Rows left as they were keep what they had.
+    EXPECT_EQ(guardado("3.3.90.39.05"), QStringLiteral("3.3.90.39.077"));
+    EXPECT_TRUE(host().scalar(QStringLiteral("SELECT COD_TCE FROM TABCATEC WHERE CATEC = '3.3.90.52.01'")).isNull());
     EXPECT_EQ(ds.changeCount(), 0);
+    // Read again, the screen shows what was stored.
+    ASSERT_TRUE(vaiPara(ds, "3.3.90.30.16"));
+    EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.90.30.016"));
+    ASSERT_TRUE(vaiPara(ds, "3.3.91.30.16"));
+    EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.91.30.016"));
+}
+
+// Two categories of the same element and sub-element in different
+// modalities (3.3.50.39.05 comes before 3.3.90.39.05): an edit to the first
+// is not overwritten by the second, which the user left as it was, and the
+// second keeps its own code.
+TEST(SubElements, AnEditIsNotLostToALaterRowOfThePair)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    host().execute(QStringLiteral("INSERT INTO TABCATEC (CATEC, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+                                  "VALUES ('3.3.50.39.05', '39', '05', 'SERVIÇOS TÉCNICOS A ENTIDADES', NULL)"));
+    host().execute(QStringLiteral("INSERT INTO DESPES (PKEMP, CATEC) VALUES (97107, '3.3.50.39.05')"));
+    Pasta p;
+    p.escreve(2026);
+    TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
+    m._Show();
+    ClientDataSet& ds = m.cdsCATEC;
+    poeCodigo(ds, "3.3.50.39.05", QStringLiteral("3.3.50.39.005"));
+    EXPECT_EQ(m._Salvar(), SaveOutcome::Saved);
+    EXPECT_EQ(guardado("3.3.50.39.05"), QStringLiteral("3.3.50.39.005"));
+    EXPECT_EQ(guardado("3.3.90.39.05"), QStringLiteral("3.3.90.39.077"));
+    ASSERT_TRUE(vaiPara(ds, "3.3.50.39.05"));
+    EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.50.39.005"));
+    EXPECT_EQ(ds.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("SERVIÇOS TÉCNICOS"));
+
+    // The classification gives both their court sub-element; each is stored
+    // under its own modality.
+    m._Classificar();
+    EXPECT_EQ(m._Salvar(), SaveOutcome::Saved);
+    EXPECT_EQ(guardado("3.3.50.39.05"), QStringLiteral("3.3.50.39.005"));
+    EXPECT_EQ(guardado("3.3.90.39.05"), QStringLiteral("3.3.90.39.005"));
+}
+
+// A category stored without element and sub-element (written without full
+// stops, as the suite's older rows are): its element comes from its digits,
+// so the description, the pick list's element and the code's prefix are the
+// court's; the code is stored by the category and is there after a reload.
+TEST(SubElements, CategoryWithoutElementTakesItsCode)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    host().execute(QStringLiteral("INSERT INTO TABCATEC (CATEC, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+                                  "VALUES ('339030', NULL, NULL, 'MATERIAL DE CONSUMO', NULL)"));
+    host().execute(QStringLiteral("INSERT INTO DESPES (PKEMP, CATEC) VALUES (97108, '339030')"));
+    EXPECT_EQ(TDM_RelacionarCATEC::elementoDe(QStringLiteral("339030"), QString()), QStringLiteral("30"));
+    EXPECT_EQ(TDM_RelacionarCATEC::desdobroDe(QStringLiteral("339030"), QString()), QString());
+    EXPECT_EQ(TDM_RelacionarCATEC::desdobroDe(QStringLiteral("3.3.90.30.16"), QString()), QStringLiteral("16"));
+    EXPECT_EQ(TDM_RelacionarCATEC::elementoDe(QStringLiteral("3.3.90.30.16"), QStringLiteral("39")), QStringLiteral("39"));
+    Pasta p;
+    p.escreve(2026);
+    TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
+    m._Show();
+    ClientDataSet& ds = m.cdsCATEC;
+    ASSERT_TRUE(vaiPara(ds, "339030"));
+    EXPECT_TRUE(invalido(m));
+    m.escolhe(QStringLiteral("016"));
+    EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.90.30.016"));
+    EXPECT_EQ(ds.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("MATERIAL DE EXPEDIENTE"));
+    EXPECT_FALSE(m.codigoInvalido(TDM_RelacionarCATEC::elementoDe(QStringLiteral("339030"), QString()),
+                                  ds.value(QStringLiteral("COD_TCE")).asString()));
+    EXPECT_EQ(m._Salvar(), SaveOutcome::Saved);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos alterados com sucesso!")});
+    EXPECT_EQ(guardado("339030"), QStringLiteral("3.3.90.30.016"));
+
+    TDM_RelacionarCATEC outra(host(), p.caminho(), 2026);
+    outra._Show();
+    ASSERT_TRUE(vaiPara(outra.cdsCATEC, "339030"));
+    EXPECT_EQ(outra.cdsCATEC.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.90.30.016"));
+    EXPECT_EQ(outra.cdsCATEC.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("MATERIAL DE EXPEDIENTE"));
+}
+
+// A category that left TABCATEC while the screen was open: the save names
+// it, writes nothing, and never says it succeeded.
+TEST(SubElements, CategoryGoneFromTheRegisterIsNotReportedSaved)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    Pasta p;
+    p.escreve(2026);
+    TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
+    m._Show();
+    ClientDataSet& ds = m.cdsCATEC;
+    poeCodigo(ds, "3.3.90.14.02", QStringLiteral("3.3.90.14.001"));
+    poeCodigo(ds, "3.3.90.30.16", QStringLiteral("3.3.90.30.016"));
+    host().execute(QStringLiteral("DELETE FROM TABCATEC WHERE CATEC = '3.3.90.30.16'"));
+    EXPECT_EQ(m._Salvar(), SaveOutcome::Failed);
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    const QString texto = msgs->last()->text;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao salvar!!!"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Categoria 3.3.90.30.16 - MATERIAL DE EXPEDIENTE"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("sucesso"))) << texto.toStdString();
+    EXPECT_EQ(guardado("3.3.90.14.02"), QString());
+    EXPECT_EQ(ds.changeCount(), 2);
 }
 
 // A row the database refuses: nothing is written, the message names it,
@@ -302,8 +401,8 @@ TEST(SubElements, PickListAndTypedCode)
     w.btnOK->click();
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos alterados com sucesso!")});
     EXPECT_EQ(guardado("3.3.90.30.16"), QStringLiteral("3.3.90.30.099"));
-    // Its pair, not listed any more, takes the code too.
-    EXPECT_EQ(guardado("3.3.91.30.16"), QStringLiteral("3.3.90.30.099"));
+    // Its pair, not listed any more, keeps its own (empty) code.
+    EXPECT_EQ(guardado("3.3.91.30.16"), QString());
 }
 
 // The court's tables up to 2020 write the sub-element with two digits: the

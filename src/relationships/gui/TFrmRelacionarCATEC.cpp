@@ -41,7 +41,7 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(Connection& connection, const QString& 
             look.background = codigo && vazio ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xB6, 0x6C);
             look.text = Qt::black;
             look.bold = true;
-        } else if (codigo && _DM->codigoInvalido(row[QStringLiteral("ELEMENTO")].asString(), row[QStringLiteral("COD_TCE")].asString())) {
+        } else if (codigo && _DM->codigoInvalido(TDM_RelacionarCATEC::elementoDaLinha(row), row[QStringLiteral("COD_TCE")].asString())) {
             look.background = QColor(0xFF, 0x80, 0x80);
         }
     });
@@ -94,8 +94,9 @@ void TFrmRelacionarCATEC::_Abrir_Pesquisa()
         return;
     TFListaCATEC lista(this);
     lista.pNome->setText(QStringLiteral(" Relação de Categorias Econômicas"));
-    lista.ELEMENTO = ds.value(QStringLiteral("ELEMENTO")).asString().trimmed();
-    lista.DESDOBRO = ds.value(QStringLiteral("DESDOBRO")).asString().trimmed();
+    const QString catec = ds.value(QStringLiteral("CATEC")).asString();
+    lista.ELEMENTO = TDM_RelacionarCATEC::elementoDe(catec, ds.value(QStringLiteral("ELEMENTO")).asString());
+    lista.DESDOBRO = TDM_RelacionarCATEC::desdobroDe(catec, ds.value(QStringLiteral("DESDOBRO")).asString());
     lista._ARQUIVO = _DM->caminhoArquivo();
     lista.lblStatus->setText(ds.value(QStringLiteral("CATEC")).asString().trimmed() + QStringLiteral(" - ELEMENTO (")
                              + lista.ELEMENTO + QStringLiteral(")  ") + ds.value(QStringLiteral("NOME")).asString().trimmed());

@@ -9,6 +9,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -185,9 +186,10 @@ const char* const kSql2020 =
 #undef ZOBE_DE_SOURCE_OF_FUNDS_JOINS
 
 // Extra-budget allocations of the run's entities not related to the
-// court's codes, whatever the period.
+// court's codes, whatever the period. {ARELACIONAR}: the allocations the
+// file needs related, the ones the relationship screen lists.
 const char* const kUnrelated =
-    "SELECT COUNT(*) AS TOT FROM DESDIS B INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO WHERE (B.EXTRA='S') "
+    "SELECT COUNT(*) AS TOT FROM DESDIS B INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=B.CODLO WHERE {ARELACIONAR} "
     "{EXPORTADAS} {ENTIDADES} {SEMCODIGO}";
 
 enum class Shape {
@@ -352,6 +354,7 @@ public:
     bool begin() override
     {
         SqlText count(kUnrelated);
+        count.fill(QStringLiteral("ARELACIONAR"), despesaExtraARelacionar(QStringLiteral("B")));
         count.fill(QStringLiteral("EXPORTADAS"), QString::fromLatin1(m_e.countExported));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("SEMCODIGO"), QString::fromLatin1(m_e.countMissing));

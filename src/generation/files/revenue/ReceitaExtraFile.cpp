@@ -8,6 +8,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -103,10 +104,10 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
 
 // Extra-budget allocations of the run's entities left without the court's
 // code, whatever the period ({EXPORTADAS}: only those marked for the court,
-// up to 2025).
+// up to 2025). {ARELACIONAR}: the allocations the file needs related, the
+// ones the relationship screen lists.
 const char* const kUnrelated = R"SQL(SELECT COUNT(*) AS TOT FROM RECDIS B INNER JOIN RECTAB ON RECTAB.CODRE=B.CODRE
- WHERE (B.EXTRA='S') {ENTIDADES}{EXPORTADAS}
-   AND  (SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237', '3211')) 
+ WHERE {ARELACIONAR} {ENTIDADES}{EXPORTADAS}
    AND  (B.COD_TCE IS NULL) )SQL";
 
 // Extra-budget lines marked for the court without a plan account, of any
@@ -257,6 +258,7 @@ public:
     bool begin() override
     {
         SqlText count(kUnrelated);
+        count.fill(QStringLiteral("ARELACIONAR"), receitaExtraARelacionar(QStringLiteral("B")));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("EXPORTADAS"),
                    m_e.countsOnlyExported ? QStringLiteral("\n   AND  (B.EXP_TCE = 'S')") : QString());
