@@ -5,7 +5,8 @@
 // "6 - Relacionamento Receita Extra" is opened, the row found and related
 // with F2, saved, and March generated again without the warning; then the
 // same for the city hall (201001) and its deposit-return allocation 8501 on
-// "7 - Relacionamento Despesa Extra". A picture of every step (the warnings
+// "7 - Relacionamento Despesa Extra" (with the city hall's other
+// allocations still without a code, which the same warning counts). A picture of every step (the warnings
 // drawn as the message box shows them) and messages.txt go to the folder.
 // Not a test: it checks nothing.
 //
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <cstdio>
 
 using namespace screendriver;
@@ -71,34 +73,62 @@ void generate(TfrmGeraArquivoTXT* g, QWidget* window, const QString& unit, const
                     qPrintable(r.linhas));
 }
 
-// On the tab the window shows: the allocation `ficha` made current, F2,
-// the court's list searched for `search` and its first row chosen, the
-// save.
-void relate(ScreenWindow* d, int ficha, const char* gridName, const QString& search, const QString& name)
+// F2 on the current row of the tab, the court's list searched for
+// `search` and its first row chosen; pictures named `name` when given.
+void chooseWithF2(ScreenWindow* d, TDBGrid* grid, const QString& search, const QString& name)
+{
+    grid->setFocus();
+    whenShown<TFLista>([name, search](TFLista* l) {
+        if (!name.isEmpty())
+            shot(l, name + QStringLiteral("_lista"));
+        l->edPesquisa->setFocus();
+        typeInto(l->edPesquisa, search);
+        QTest::keyClick(l->edPesquisa, Qt::Key_Return);
+        if (!name.isEmpty())
+            shot(l, name + QStringLiteral("_lista_pesquisa"));
+        QTest::keyClick(l->edPesquisa, Qt::Key_Down);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    });
+    QTest::keyClick(grid, Qt::Key_F2);
+    QApplication::processEvents();
+    if (!name.isEmpty())
+        shot(d, name + QStringLiteral("_relacionada"));
+}
+
+// On the tab the window shows, narrowed to `entityItem` when given: the
+// allocation `ficha` made current and related with F2, then every other
+// row still without a court code the same way; the save.
+void relate(ScreenWindow* d, int ficha, const char* gridName, const QString& entityItem, const QString& search,
+            const QString& name)
 {
     auto* tfm9 = qobject_cast<TFM9*>(d);
     auto* grid = d->findChild<TDBGrid*>(QString::fromLatin1(gridName));
     shot(d, name);
+    if (!entityItem.isEmpty()) {
+        auto* combo = d->findChild<QComboBox*>(QStringLiteral("cboEnt"));
+        combo->setCurrentIndex(combo->findText(entityItem, Qt::MatchStartsWith));
+        d->findChild<QPushButton*>(QStringLiteral("BitAplicar"))->click();
+        QApplication::processEvents();
+        shot(d, name + QStringLiteral("_filtrada"));
+    }
     ClientDataSet& ds = tfm9->dm()->tabela();
     if (!ds.locate(QStringLiteral("FICHA"), {DbValue(ficha)})) {
         std::printf("ficha %d não está na aba\n", ficha);
         QTest::keyClick(d, Qt::Key_Escape);
         return;
     }
-    grid->setFocus();
     shot(d, name + QStringLiteral("_linha"));
-    whenShown<TFLista>([name, search](TFLista* l) {
-        shot(l, name + QStringLiteral("_lista"));
-        l->edPesquisa->setFocus();
-        typeInto(l->edPesquisa, search);
-        QTest::keyClick(l->edPesquisa, Qt::Key_Return);
-        shot(l, name + QStringLiteral("_lista_pesquisa"));
-        QTest::keyClick(l->edPesquisa, Qt::Key_Down);
-        QTest::keyClick(focused(), Qt::Key_Return);
-    });
-    QTest::keyClick(grid, Qt::Key_F2);
-    QApplication::processEvents();
-    shot(d, name + QStringLiteral("_relacionada"));
+    chooseWithF2(d, grid, search, name);
+    QList<int> others;
+    for (ds.first(); !ds.eof(); ds.next())
+        if (ds.value(QStringLiteral("COD_TCE")).asString().trimmed().isEmpty())
+            others << ds.value(QStringLiteral("FICHA")).asInt();
+    for (int other : others) {
+        ds.locate(QStringLiteral("FICHA"), {DbValue(other)});
+        chooseWithF2(d, grid, search, QString());
+    }
+    if (!others.isEmpty())
+        shot(d, name + QStringLiteral("_todas"));
     d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     note(name + QStringLiteral(": salvar"));
     QTest::keyClick(d, Qt::Key_Escape);
@@ -119,6 +149,7 @@ int main(int argc, char** argv)
     demo_driver::writeMissingCodeTables(exercise);
 
     window.spSAGRES->click();
+    window.resize(1400, 860);
     QApplication::processEvents();
     auto* g = qobject_cast<TfrmGeraArquivoTXT*>(window.FrmGeracao.data());
     if (!g) {
@@ -145,7 +176,7 @@ int main(int argc, char** argv)
     generate(g, &window, QStringLiteral("201002"), QStringLiteral("2"), QStringLiteral("01_camara_marco"));
     note(QStringLiteral("câmara, março"));
     whenShown<ScreenWindow>([](ScreenWindow* d) {
-        relate(d, 9104, "wwDBGrid1", QStringLiteral("inss"), QStringLiteral("02_receita_extra"));
+        relate(d, 9104, "wwDBGrid1", QString(), QStringLiteral("inss"), QStringLiteral("02_receita_extra"));
     });
     window.RelacionamentoReceitaExtra1->trigger();
     note(QStringLiteral("6 - Relacionamento Receita Extra"));
@@ -156,7 +187,8 @@ int main(int argc, char** argv)
     generate(g, &window, QStringLiteral("201001"), QStringLiteral("1"), QStringLiteral("04_prefeitura_marco"));
     note(QStringLiteral("prefeitura, março"));
     whenShown<ScreenWindow>([](ScreenWindow* d) {
-        relate(d, 8501, "wwDBGrid2", QStringLiteral("devol"), QStringLiteral("05_despesa_extra"));
+        relate(d, 8501, "wwDBGrid2", QStringLiteral("01 - "), QStringLiteral("devol"),
+               QStringLiteral("05_despesa_extra"));
     });
     window.RelacionamentoDespesaExtra1->trigger();
     note(QStringLiteral("7 - Relacionamento Despesa Extra"));
