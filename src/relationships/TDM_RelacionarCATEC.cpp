@@ -1,6 +1,7 @@
 #include "relationships/TDM_RelacionarCATEC.h"
 
 #include "platform/db/Connection.h"
+#include "platform/dataset/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "relationships/CourtCodeTables.h"
 #include "shell/Funcoes.h"
@@ -293,9 +294,10 @@ SaveOutcome TDM_RelacionarCATEC::_Salvar()
             conexao().execute(QStringLiteral("UPDATE TABCATEC SET COD_TCE = :COD_TCE WHERE CATEC = :CATEC"),
                               {{QStringLiteral("COD_TCE"), codigoVazio(codigo) ? DbValue() : DbValue(codigo)},
                                {QStringLiteral("CATEC"), r[QStringLiteral("CATEC")]}});
+        // A category deleted since the screen read it: refused like a row
+        // another user changed, so nothing is reported saved.
         if (gravadas != 1)
-            throw DbError(QStringLiteral("a categoria não está mais no cadastro de categorias (TABCATEC)"), {}, 0,
-                          QString());
+            throw DbError(DataSetError::recordChanged().message(), {}, 0, QString());
     }, o);
     cdsCATEC.first();
     if (resultado != SaveOutcome::Saved)

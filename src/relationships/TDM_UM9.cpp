@@ -1,7 +1,9 @@
 #include "relationships/TDM_UM9.h"
 
 #include "generation/files/revenue/ExtraBudgetRelation.h"
+#include "platform/dataset/DataSetError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "relationships/CourtCodeTables.h"
 #include "shell/Funcoes.h"
@@ -44,6 +46,14 @@ FieldDef balcoEmp()
         return DbValue(balco + QString::number(e.isNull() ? 0 : e.asInt()).rightJustified(2, u'0'));
     });
     return f;
+}
+
+// A row whose UPDATE found nothing (deleted since the tab read it) is
+// refused like one another user changed: the save never says it stored it.
+void exigeGravada(std::int64_t linhas)
+{
+    if (linhas == 0)
+        throw DbError(DataSetError::recordChanged().message(), {}, 0, QString());
 }
 
 void recusaInclusao(ClientDataSet& ds)
@@ -343,12 +353,12 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
             return QStringLiteral("Ficha %1 - %2").arg(texto(r, "FICHA"), texto(r, "NOMRE").trimmed());
         };
         grava = [this](const RecordView& r) {
-            conexao().execute(QStringLiteral("UPDATE RECDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE, "
+            exigeGravada(conexao().execute(QStringLiteral("UPDATE RECDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE, "
                                              "TIPO_RET_PB = :TIPO WHERE FICHA = :FICHA"),
                               {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
                                {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
                                {QStringLiteral("TIPO"), ouNulo(texto(r, "TIPO_RET_PB"))},
-                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}});
+                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
         };
         break;
     case Aba::Despesa:
@@ -356,10 +366,10 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
             return QStringLiteral("Ficha %1 - %2").arg(texto(r, "FICHA"), texto(r, "NOME").trimmed());
         };
         grava = [this](const RecordView& r) {
-            conexao().execute(QStringLiteral("UPDATE DESDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE WHERE FICHA = :FICHA"),
+            exigeGravada(conexao().execute(QStringLiteral("UPDATE DESDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE WHERE FICHA = :FICHA"),
                               {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
                                {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
-                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}});
+                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
         };
         break;
     case Aba::Deducao:
@@ -367,11 +377,11 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
             return QStringLiteral("Ficha %1 - %2").arg(texto(r, "FICHA"), texto(r, "NOMRE").trimmed());
         };
         grava = [this](const RecordView& r) {
-            conexao().execute(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = :COD_TCE "
+            exigeGravada(conexao().execute(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = :COD_TCE "
                                              "WHERE FICHA = :FICHA AND CODRE_REF = :CODRE_REF"),
                               {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
                                {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]},
-                               {QStringLiteral("CODRE_REF"), r[QStringLiteral("CODRE_REF")]}});
+                               {QStringLiteral("CODRE_REF"), r[QStringLiteral("CODRE_REF")]}}));
         };
         break;
     }

@@ -302,6 +302,33 @@ TEST(MultiTab, SaveIsWholeOrNothing)
     EXPECT_EQ(ds.changeCount(), 0);
 }
 
+// A row deleted since the tab read it: the save names it, writes nothing
+// and never reports success.
+TEST(MultiTab, RowGoneSinceReadIsNotReportedSaved)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    Pasta p;
+    TDM_UM9 m(host(), p.caminho());
+    m._Show(Aba::Receita);
+    ClientDataSet& ds = m.QRRECDIS;
+    vaiPara(ds, 971001);
+    ds.edit();
+    ds.setValue(QStringLiteral("TIPO_RET_PB"), DbValue(QStringLiteral("2")));
+    ds.post();
+    vaiPara(ds, 971002);
+    ds.edit();
+    ds.setValue(QStringLiteral("COD_TCE"), DbValue(QStringLiteral("10000015")));
+    ds.post();
+    host().execute(QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 971002"));
+    EXPECT_EQ(m._Gravar(true), SaveOutcome::Failed);
+    ASSERT_EQ(msgs->shown().size(), 1u);
+    EXPECT_TRUE(msgs->last()->text.contains(QStringLiteral("Ficha 971002 - CONSIGNAÇÕES: o registro foi alterado ou excluído")))
+        << msgs->last()->text.toStdString();
+    EXPECT_FALSE(msgs->last()->text.contains(QStringLiteral("Sucesso")));
+    EXPECT_TRUE(host().scalar(QStringLiteral("SELECT TIPO_RET_PB FROM RECDIS WHERE FICHA = 971001")).isNull());
+}
+
 // Budget revenue: opening fills a missing court code with the revenue code
 // and shortens one written with full stops, both stored at once; the
 // automatic classification takes the first analytic court account that

@@ -304,7 +304,9 @@ TEST(SubElements, CategoryGoneFromTheRegisterIsNotReportedSaved)
     ASSERT_EQ(msgs->shown().size(), 1u);
     const QString texto = msgs->last()->text;
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao salvar!!!"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Categoria 3.3.90.30.16 - MATERIAL DE EXPEDIENTE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Categoria 3.3.90.30.16 - MATERIAL DE EXPEDIENTE: o registro foi alterado "
+                                              "ou excluído por outro usuário depois de lido")))
+        << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("sucesso"))) << texto.toStdString();
     EXPECT_EQ(guardado("3.3.90.14.02"), QString());
     EXPECT_EQ(ds.changeCount(), 2);
