@@ -279,11 +279,25 @@ TEST(SubElements, CategoryWithoutElementTakesItsCode)
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos alterados com sucesso!")});
     EXPECT_EQ(guardado("339030"), QStringLiteral("3.3.90.30.016"));
 
-    TDM_RelacionarCATEC outra(host(), p.caminho(), 2026);
-    outra._Show();
-    ASSERT_TRUE(vaiPara(outra.cdsCATEC, "339030"));
-    EXPECT_EQ(outra.cdsCATEC.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.90.30.016"));
-    EXPECT_EQ(outra.cdsCATEC.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("MATERIAL DE EXPEDIENTE"));
+    // Read again through the window: the code is there, and F2 offers the
+    // sub-elements of element 30 on the stored one.
+    TFrmRelacionarCATEC w(host(), p.caminho(), 2026);
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    ClientDataSet& outra = w.dm()->cdsCATEC;
+    ASSERT_TRUE(vaiPara(outra, "339030"));
+    EXPECT_EQ(outra.value(QStringLiteral("COD_TCE")).asString(), QStringLiteral("3.3.90.30.016"));
+    EXPECT_EQ(outra.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("MATERIAL DE EXPEDIENTE"));
+    w.DBGrid1->setFocus();
+    bool visto = false;
+    whenShown<TFListaCATEC>([&visto](TFListaCATEC* l) {
+        EXPECT_EQ(l->DBGrid1->model()->rowCount(), 3);
+        EXPECT_EQ(l->lblStatus->text(), QStringLiteral("339030 - ELEMENTO (30)  MATERIAL DE CONSUMO"));
+        visto = true;
+        l->btncancelar->click();
+    });
+    key(Qt::Key_F2);
+    EXPECT_TRUE(visto);
 }
 
 // A category that left TABCATEC while the screen was open: the save names
