@@ -354,11 +354,11 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
         };
         grava = [this](const RecordView& r) {
             exigeGravada(conexao().execute(QStringLiteral("UPDATE RECDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE, "
-                                             "TIPO_RET_PB = :TIPO WHERE FICHA = :FICHA"),
-                              {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
-                               {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
-                               {QStringLiteral("TIPO"), ouNulo(texto(r, "TIPO_RET_PB"))},
-                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
+                                                          "TIPO_RET_PB = :TIPO WHERE FICHA = :FICHA"),
+                                           {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
+                                            {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
+                                            {QStringLiteral("TIPO"), ouNulo(texto(r, "TIPO_RET_PB"))},
+                                            {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
         };
         break;
     case Aba::Despesa:
@@ -366,10 +366,11 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
             return QStringLiteral("Ficha %1 - %2").arg(texto(r, "FICHA"), texto(r, "NOME").trimmed());
         };
         grava = [this](const RecordView& r) {
-            exigeGravada(conexao().execute(QStringLiteral("UPDATE DESDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE WHERE FICHA = :FICHA"),
-                              {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
-                               {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
-                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
+            exigeGravada(conexao().execute(QStringLiteral("UPDATE DESDIS SET COD_TCE = :COD_TCE, EXP_TCE = :EXP_TCE "
+                                                          "WHERE FICHA = :FICHA"),
+                                           {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
+                                            {QStringLiteral("EXP_TCE"), ouNulo(texto(r, "EXP_TCE"))},
+                                            {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]}}));
         };
         break;
     case Aba::Deducao:
@@ -378,10 +379,10 @@ SaveOutcome TDM_UM9::_Gravar(bool exibirMsg)
         };
         grava = [this](const RecordView& r) {
             exigeGravada(conexao().execute(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = :COD_TCE "
-                                             "WHERE FICHA = :FICHA AND CODRE_REF = :CODRE_REF"),
-                              {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
-                               {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]},
-                               {QStringLiteral("CODRE_REF"), r[QStringLiteral("CODRE_REF")]}}));
+                                                          "WHERE FICHA = :FICHA AND CODRE_REF = :CODRE_REF"),
+                                           {{QStringLiteral("COD_TCE"), ouNulo(texto(r, "COD_TCE"))},
+                                            {QStringLiteral("FICHA"), r[QStringLiteral("FICHA")]},
+                                            {QStringLiteral("CODRE_REF"), r[QStringLiteral("CODRE_REF")]}}));
         };
         break;
     }
