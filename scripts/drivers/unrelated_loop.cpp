@@ -160,9 +160,10 @@ int main(int argc, char** argv)
     // as the user would after reading it.
     auto* verifica = new QTimer(&window);
     QObject::connect(verifica, &QTimer::timeout, [] {
+        static int vez = 0;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->objectName() == QLatin1String("FrmVerifica")) {
-            shot(modal, QStringLiteral("verificacoes"));
+            shot(modal, QStringLiteral("verificacoes_%1").arg(++vez));
             modal->close();
         }
     });
