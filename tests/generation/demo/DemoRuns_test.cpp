@@ -9,6 +9,8 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/services/MessageService.h"
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,9 +72,17 @@ protected:
         out = tmp.filePath(QStringLiteral("saida"));
         QDir().mkpath(out);
         QDir().mkpath(tmp.filePath(QStringLiteral("programa")));
+        // The accounting-plan rules of the exercise, as the main window
+        // hands them to the generator (the journal files of 2020 and 2021
+        // need them).
+        pcasp = std::make_unique<Connection>(
+            DatabaseSettings::load().paramsFor(root + QStringLiteral("ZOBE_8/MORVEX/TCE_PCASP.FDB")));
+        const QString state = host->scalar(QStringLiteral("SELECT FIRST 1 EST FROM CADCLI")).asString().trimmed();
+        auto rules = std::make_shared<TPCASP>(state, QString::number(year),
+                                              std::make_shared<TPCASPDataZOBE>(host.get(), pcasp.get()), -1);
         GeneratorContext ctx{host.get(), root + QStringLiteral("ZOBE_8/DADOS/ARQ%1/").arg(year),
                              root + QStringLiteral("ZOBE_8/MORVEX/"), tmp.filePath(QStringLiteral("programa")),
-                             QStringLiteral("ZOBETCEPB"), QString(), nullptr};
+                             QStringLiteral("ZOBETCEPB"), QString(), rules};
         window.reset(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         ASSERT_TRUE(window);
         window->resize(1280, 860);
@@ -92,6 +102,8 @@ protected:
         window.reset();
         if (host)
             host->close();
+        if (pcasp)
+            pcasp->close();
     }
 
     // `alsoTicked`: writers whose boxes the user ticks after choosing the
@@ -132,15 +144,17 @@ protected:
     QTemporaryDir tmp;
     QString out;
     std::unique_ptr<Connection> host;
+    std::unique_ptr<Connection> pcasp;
     std::unique_ptr<TfrmGeraArquivoTXT> window;
     ScriptedDialogs dialogs;
     ScopedScriptedMessages msgs;
 };
 
-// The files no preset of these four periods ticks, which the user ticks in
-// March: the opening balances (January's), the register of the commitments
-// carried over (December's) and the SIAFIC responsible (no period's).
-const char* const kTickedInMarch[] = {"GerarSaldoInicial", "GerarRestosInscritos", "GerarResponsavelSiafic"};
+// The files no preset of these four periods ticks, which the user ticks on
+// the day 15/03: the opening balances (January's), the register of the
+// commitments carried over (December's) and the SIAFIC responsible (no
+// period's).
+const char* const kTickedOnTheDay[] = {"GerarSaldoInicial", "GerarRestosInscritos", "GerarResponsavelSiafic"};
 
 // The demo's deliberate errors for the city hall (entity 1), by period:
 // the day's commitments file (two commitments to suppliers without CPF or
@@ -156,8 +170,8 @@ QStringList deliberateErrors(const Period& p)
 }
 
 // 2026, as the README tells a new user: entity 1 and the periods "01 -
-// PLOA", "01 - Orçamento", "03 - Março" (with the boxes of kTickedInMarch
-// ticked too) and the day 15/03 write every file of the layout with lines;
+// PLOA", "01 - Orçamento", "03 - Março" and the day 15/03 (with the boxes
+// of kTickedOnTheDay ticked too) write every file of the layout with lines;
 // each file ends "Gerado com Sucesso" but the deliberate errors, whose rows
 // the error grid shows. The month's commitments differ from the ledger in
 // "Verificações".
@@ -169,9 +183,9 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
     for (const Period& p : kPeriods) {
         SCOPED_TRACE(p.name);
         const QStringList incorrect = deliberateErrors(p);
-        const Outcome o = run(p, 2026, p.index == 4 ? std::vector<const char*>(std::begin(kTickedInMarch),
-                                                                               std::end(kTickedInMarch))
-                                                     : std::vector<const char*>());
+        const Outcome o = run(p, 2026, p.index == -1 ? std::vector<const char*>(std::begin(kTickedOnTheDay),
+                                                                                std::end(kTickedOnTheDay))
+                                                      : std::vector<const char*>());
         ASSERT_FALSE(o.rows.empty());
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());

@@ -24,8 +24,8 @@ QByteArray contents(const QString& path)
 TEST_F(UserRun, ATerminationSignalDuringAFileLeavesNothingHalfWritten)
 {
     seedEntity();
-    int signals = 0;
-    TerminationSignals::install([&signals](int) { ++signals; });
+    int received = 0;
+    TerminationSignals::install([&received](int) { ++received; });
     struct Restore {
         ~Restore()
         {
@@ -75,7 +75,7 @@ TEST_F(UserRun, ATerminationSignalDuringAFileLeavesNothingHalfWritten)
 
     // It stopped at the record after the signal.
     EXPECT_EQ(recordsAfterSignal, 0);
-    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(received, 1);
     // The older file is untouched and no temporary file is left.
     EXPECT_EQ(contents(arquivo), antigo);
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
