@@ -237,6 +237,31 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
     EXPECT_EQ(built, l.boxCount());
 }
 
+// The chamber (entity 2, court unit 201002) shows the demo's deliberate
+// orderer error: its expense orderer's CPF has wrong check digits, so
+// March's orderers file is refused with the CPF in the error grid.
+TEST_F(DemoRuns, TheChambersOrdererIsRefused)
+{
+    openDemo(2026);
+    qobject_cast<QLineEdit*>(window->control(QStringLiteral("edEmpresa")))->setText(QStringLiteral("2"));
+    window->driver()._EmpresaExit(QStringLiteral("2"));
+    ASSERT_EQ(qobject_cast<QLineEdit*>(window->control(QStringLiteral("edUnidade")))->text(), QStringLiteral("201002"));
+    const Outcome o = run(kPeriods[2], 2026, {"GerarOrdenador"});
+    bool seen = false;
+    for (const StatusRow& r : o.rows) {
+        if (!r.caption.endsWith(QLatin1String("Ordenador.txt")))
+            continue;
+        seen = true;
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(QFile::exists(r.caminho));
+    }
+    EXPECT_TRUE(seen);
+    bool logged = false;
+    for (const ErrorLogRow& e : window->dataModule().errorLog().rows())
+        logged = logged || (e.id == QLatin1String("555.666.777-88") && e.erro == QStringLiteral("CPF DO ORDENADOR INVÁLIDO"));
+    EXPECT_TRUE(logged);
+}
+
 // An older layout year runs the same four periods on the same demo, moved
 // to its year: every run ends with its message, no file stops half-way,
 // and the rejected commitments of the 15th are in the error grid.
@@ -284,6 +309,22 @@ TEST_P(DemoMarchOfEveryYear, WritesEveryFileWithLines)
         EXPECT_NE(r.state, TStatusArquivo::stNaoGerado);
         EXPECT_NE(r.state, TStatusArquivo::stNenhumaInformacao);
     }
+    // Every box that names a file has its writer (the 2022 and 2023 windows
+    // keep three boxes of the older layouts that name no file, as the
+    // suite's did).
+    const LayoutTable& l = window->layout();
+    int withoutFile = 0;
+    for (int b = 0; b < l.boxCount(); ++b) {
+        const FileBox& box = *l.box(b);
+        SCOPED_TRACE(box.caption.toStdString());
+        if (box.fileName.isEmpty()) {
+            EXPECT_TRUE(box.writer.isEmpty());
+            ++withoutFile;
+        } else {
+            EXPECT_TRUE(WriterRegistry::instance().contains(year, box.writer));
+        }
+    }
+    EXPECT_EQ(withoutFile, year == 2022 || year == 2023 ? 3 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutYears, DemoMarchOfEveryYear, ::testing::Range(2020, 2027));
