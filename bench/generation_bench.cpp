@@ -285,8 +285,9 @@ void buildExpenditure(Connection& c, const Size& s, int year)
          })
         c.executeRaw(QString::fromUtf8(sql));
     fill(c, s.entities, year,
-         QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM) "
-                        "VALUES (:I, :I, '111.222.333-44', :D0, DATEADD(1 YEAR TO :D0))"));
+         QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, NOME, DTPRESTACAO, "
+                        "DTPRESTACAO_FIM) VALUES (:I, :I, '111.222.333-96', 'ORDENADOR DE DESPESA', :D0, "
+                        "DATEADD(1 YEAR TO :D0))"));
     fill(c, 200, year, QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF) VALUES (:I, LPAD(:I, 11, '0'))"));
     const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
     fill(c, s.commitments, year,
@@ -706,6 +707,7 @@ void prepareRun(GeneratorDataModule& dm, const QString& folder, const QDate& fir
 struct HomeExercise {
     int year = 0;
     QString database;
+    QString pcaspDatabase;
     QString dataFolder;
     QString tablesFolder;
 };
@@ -721,6 +723,7 @@ HomeExercise openHome(const QString& home)
     if (!ok)
         fail("--home: o ZOBE.INI não informa um exercício (chave ano)");
     h.database = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOBE%1.FDB").arg(h.year);
+    h.pcaspDatabase = RetornaCaminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB");
     h.dataFolder = RetornaCaminho(QStringLiteral("D"));
     h.tablesFolder = RetornaCaminho(QStringLiteral("TD"));
     return h;
@@ -835,6 +838,7 @@ int main(int argc, char** argv)
     clock.start();
     std::unique_ptr<ExerciseFixture> synthetic;
     std::unique_ptr<Connection> homeConnection;
+    std::unique_ptr<Connection> homePcasp;
     Unit unit;
     if (home.isEmpty()) {
         synthetic = std::make_unique<ExerciseFixture>(year);
@@ -872,12 +876,28 @@ int main(int argc, char** argv)
     if (!home.isEmpty())
         dm->setCodeTablesFolder(exerciseHome.tablesFolder);
     prepareRun(*dm, folder, first, last, index, unit);
-    // The court's own plan rules, as the generator window builds them for
-    // the accounting-entries file (the synthetic exercise only).
-    if (synthetic)
+    // The court's own plan rules, as the program builds them for the
+    // accounting-entries file: the state and exercise of the client row,
+    // over the exercise's accounting-plan database.
+    if (synthetic) {
         dm->setPlanRules(std::make_shared<TPCASP>(
             QStringLiteral("PB"), QString::number(year),
             std::make_shared<TPCASPDataZOBE>(&synthetic->host(), &synthetic->pcasp()), -1));
+    } else {
+        homePcasp = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(exerciseHome.pcaspDatabase));
+        Query client(host, QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI"));
+        client.open();
+        const QString state = client.eof() ? QString() : client.value("EST").asString().trimmed();
+        const QString exercise = client.eof() ? QString() : client.value("MEXER").asString().trimmed();
+        client.close();
+        try {
+            dm->setPlanRules(std::make_shared<TPCASP>(
+                state, exercise, std::make_shared<TPCASPDataZOBE>(&host, homePcasp.get()), -1));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Regras do plano de contas indisponíveis (%s): %s\n",
+                         qPrintable(exerciseHome.pcaspDatabase), e.what());
+        }
+    }
 
     std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
     double totalWriter = 0;
@@ -912,8 +932,7 @@ int main(int argc, char** argv)
         const journal::NumberingResult n = journal::numberJournalEntries(host, dm->vars());
         std::printf("numeração do diário: %d linhas em %d lançamentos, %.1f ms\n", n.rows, n.entries,
                     clock.nsecsElapsed() / 1e6);
-        // The accounting entries need the plan rules, built for the
-        // synthetic exercise only.
+        // The accounting entries need the plan rules.
         std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
         if (dm->planRules())
             journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));

@@ -2,8 +2,9 @@
 // on the demo municipality: March of the exercise for court unit 201001,
 // every budget and expenditure box ticked (or the boxes of the writers
 // named), the city hall's own data and
-// then the consolidated export, which takes in the pension fund whose court
-// unit code was typed with seven digits. Saves the window after each run
+// then the consolidated export, which takes in the pension fund and its
+// change of an appropriation under a kind of update the court has no code
+// for. Saves the window after each run
 // and with the error grid opened, and prints the messages and the error
 // log. Then the register, relationship, fleet, pharmacy and payroll files
 // of the city hall in March, pictured with their error grid, and the

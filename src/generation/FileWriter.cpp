@@ -44,9 +44,17 @@ QFileDevice::Permissions ordinaryFilePermissions()
 QString FileWriter::motivoFalha(int errnum, const QString& pasta)
 {
     const QString p = QDir::toNativeSeparators(pasta);
+    const QFileInfo info(pasta);
     switch (errnum) {
     case ENOENT:
     case ENOTDIR:
+        // The number is not always the creation's own (the library may
+        // have made other calls since): a folder that is still there is
+        // not said to be gone.
+        if (info.isDir())
+            return QStringLiteral("não é possível gravar na pasta %1").arg(p);
+        if (info.exists())
+            return QStringLiteral("%1 não é uma pasta").arg(p);
         return QStringLiteral("a pasta %1 não existe mais").arg(p);
     case EACCES:
     case EPERM:
@@ -73,12 +81,13 @@ QString FileWriter::motivoFalha(int errnum, const QString& pasta)
     default:
         break;
     }
-    const QFileInfo info(pasta);
-    if (!info.isDir())
+    if (!info.exists())
         return QStringLiteral("a pasta %1 não existe mais").arg(p);
+    if (!info.isDir())
+        return QStringLiteral("%1 não é uma pasta").arg(p);
     if (!info.isWritable())
         return QStringLiteral("não há permissão para gravar na pasta %1").arg(p);
-    return QStringLiteral("o sistema recusou a gravação (erro %1)").arg(errnum);
+    return QStringLiteral("não é possível gravar na pasta %1 (erro %2)").arg(p).arg(errnum);
 }
 
 void FileWriter::falhou(const QString& acao, int errnum)

@@ -4,6 +4,7 @@
 #include "generation/Formatters.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/os/TerminationSignals.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPresenter.h"
 #include "platform/text/BrazilianFormat.h"
@@ -205,8 +206,15 @@ void GeneratorDataModule::AjustarBarra(GeneratorView::Bar barra, int completas, 
     notify(barra);
 }
 
+void GeneratorDataModule::verificarTermino() const
+{
+    if (m_currentBox >= 0 && TerminationSignals::requested())
+        throw TerminationRequested();
+}
+
 void GeneratorDataModule::ProgressoArquivo(const QString& acao, int total)
 {
+    verificarTermino();
     if (acao == QLatin1String("INICIAL")) {
         AjustarBarra(GeneratorView::Bar::Parte, 0, false, total);
         AtualizarTela();
@@ -229,6 +237,7 @@ void GeneratorDataModule::AtualizarTela()
 {
     m_view->repaint();
     m_pumpTimer.restart();
+    verificarTermino();
 }
 
 void GeneratorDataModule::pumpDuringRecords()
@@ -370,6 +379,7 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
             if (!fn)
                 continue;
             m_currentBox = box;
+            verificarTermino();
             (*fn)(*this);
         }
     } catch (const CancelledByUser&) {

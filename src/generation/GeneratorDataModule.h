@@ -24,6 +24,16 @@ public:
     const char* what() const noexcept override { return "Cancelled by the user"; }
 };
 
+// The end of a run that the program was asked to end (SIGTERM and the
+// like) while it ran: raised at the next record or file, so the file being
+// written is left as a failure (its temporary file removed, an older file
+// of its name untouched); the driver shows nothing and skips the after-run
+// updates, and the program ends.
+class TerminationRequested : public Abort {
+public:
+    const char* what() const noexcept override { return "Program termination requested"; }
+};
+
 // A progress bar's state: parts done of a total.
 struct ProgressBarState {
     int total = 0;
@@ -142,6 +152,9 @@ public:
                          TStatusArquivo status);
     // Throttled repaint for record loops: repaints at most every so often.
     void pumpDuringRecords();
+    // Raises TerminationRequested during a run when the program was asked
+    // to end.
+    void verificarTermino() const;
 
 private:
     void notify(GeneratorView::Bar bar);

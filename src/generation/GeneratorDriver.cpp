@@ -630,6 +630,10 @@ void GeneratorDriver::_Gerar()
     GeneratorDataModule::RunOutcome resultado;
     try {
         resultado = m_dm.runWriters(marcadas);
+    } catch (const TerminationRequested&) {
+        // The program is ending: the file under way was left unfinished
+        // (its temporary file removed); no message, no after-run updates.
+        return;
     } catch (const FileWriteError& e) {
         // The file's row says "Não Gerado" and the bars stay where the run
         // stopped; like any failure, no end message and no after-run updates.

@@ -10,12 +10,14 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_requested = 0;
 std::function<void(int)> g_callback;
 QSocketNotifier* g_notifier = nullptr;
 
 extern "C" void onTerminationSignal(int sig)
 {
     const int saved = errno;
+    g_requested = 1;
     const unsigned char byte = static_cast<unsigned char>(sig);
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
     errno = saved;
@@ -61,6 +63,16 @@ void install(std::function<void(int)> onSignal)
     setHandler(SIGTERM);
     setHandler(SIGINT);
     setHandler(SIGHUP);
+}
+
+bool requested()
+{
+    return g_requested != 0;
+}
+
+void clearRequest()
+{
+    g_requested = 0;
 }
 
 void quitAllEventLoops()

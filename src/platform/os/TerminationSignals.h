@@ -17,6 +17,14 @@ namespace TerminationSignals {
 // when one is given).
 void install(std::function<void(int signal)> onSignal = {});
 
+// True once a termination signal has arrived. The handler itself sets it,
+// so long work that reaches the event loop only now and then (a generator
+// run) sees it at its next step and stops in order.
+bool requested();
+
+// Forgets a request that has been dealt with (tests).
+void clearRequest();
+
 // Ends every event loop running now, and the main loop also when it has not
 // started yet (a modal window shown before it, for instance).
 void quitAllEventLoops();

@@ -9,6 +9,8 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/DatabaseSettings.h"
 #include "platform/services/MessageService.h"
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,9 +72,17 @@ protected:
         out = tmp.filePath(QStringLiteral("saida"));
         QDir().mkpath(out);
         QDir().mkpath(tmp.filePath(QStringLiteral("programa")));
+        // The accounting-plan rules of the exercise, as the main window
+        // hands them to the generator (the journal files of 2020 and 2021
+        // need them).
+        pcasp = std::make_unique<Connection>(
+            DatabaseSettings::load().paramsFor(root + QStringLiteral("ZOBE_8/MORVEX/TCE_PCASP.FDB")));
+        const QString state = host->scalar(QStringLiteral("SELECT FIRST 1 EST FROM CADCLI")).asString().trimmed();
+        auto rules = std::make_shared<TPCASP>(state, QString::number(year),
+                                              std::make_shared<TPCASPDataZOBE>(host.get(), pcasp.get()), -1);
         GeneratorContext ctx{host.get(), root + QStringLiteral("ZOBE_8/DADOS/ARQ%1/").arg(year),
                              root + QStringLiteral("ZOBE_8/MORVEX/"), tmp.filePath(QStringLiteral("programa")),
-                             QStringLiteral("ZOBETCEPB"), QString(), nullptr};
+                             QStringLiteral("ZOBETCEPB"), QString(), rules};
         window.reset(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         ASSERT_TRUE(window);
         window->resize(1280, 860);
@@ -92,9 +102,13 @@ protected:
         window.reset();
         if (host)
             host->close();
+        if (pcasp)
+            pcasp->close();
     }
 
-    Outcome run(const Period& p, int year)
+    // `alsoTicked`: writers whose boxes the user ticks after choosing the
+    // period.
+    Outcome run(const Period& p, int year, const std::vector<const char*>& alsoTicked = {})
     {
         auto* diario = qobject_cast<QCheckBox*>(window->control(QStringLiteral("CHECKDIARIO")));
         if (p.index >= 0) {
@@ -103,6 +117,12 @@ protected:
         } else {
             qobject_cast<TEvDateEdit*>(window->control(QStringLiteral("DATA")))->setDate(QDate(year, 3, 15));
             diario->setChecked(true);
+        }
+        for (const char* writer : alsoTicked) {
+            const int box = window->layout().boxOfWriter(QString::fromLatin1(writer));
+            EXPECT_GE(box, 0) << writer;
+            if (box >= 0)
+                window->fileBox(box)->setChecked(true);
         }
         msgs->clear();
         dialogs.verifications.clear();
@@ -124,33 +144,49 @@ protected:
     QTemporaryDir tmp;
     QString out;
     std::unique_ptr<Connection> host;
+    std::unique_ptr<Connection> pcasp;
     std::unique_ptr<TfrmGeraArquivoTXT> window;
     ScriptedDialogs dialogs;
     ScopedScriptedMessages msgs;
 };
 
-// 2026: every file the generator builds is written with lines in one of the
-// four periods. The budget's files of the pension fund, whose court unit
-// code was typed with seven digits, end "Dados incorretos"; so does the
-// day's commitments file, two of them to suppliers without CPF or CNPJ, and
-// the month's vehicles file; the error grid shows their rows. The month's commitments differ from the
-// ledger in "Verificações".
+// The files no preset of these four periods ticks, which the user ticks on
+// the day 15/03: the opening balances (January's), the register of the
+// commitments carried over (December's) and the SIAFIC responsible (no
+// period's).
+const char* const kTickedOnTheDay[] = {"GerarSaldoInicial", "GerarRestosInscritos", "GerarResponsavelSiafic"};
+
+// The demo's deliberate errors for the city hall (entity 1), by period:
+// the day's commitments file (two commitments to suppliers without CPF or
+// CNPJ) and March's vehicles file (a vehicle without the court's model).
+// Every other file of these runs ends "Gerado com Sucesso".
+QStringList deliberateErrors(const Period& p)
+{
+    if (p.index == -1)
+        return {QStringLiteral("Empenhos.txt")};
+    if (p.index == 4)
+        return {QStringLiteral("Veiculos.txt")};
+    return {};
+}
+
+// 2026, as the README tells a new user: entity 1 and the periods "01 -
+// PLOA", "01 - Orçamento", "03 - Março" and the day 15/03 (with the boxes
+// of kTickedOnTheDay ticked too) write every file of the layout with lines;
+// each file ends "Gerado com Sucesso" but the deliberate errors, whose rows
+// the error grid shows. The month's commitments differ from the ledger in
+// "Verificações".
 TEST_F(DemoRuns, TheFourPeriodsOf2026)
 {
     openDemo(2026);
-    const QStringList unidade7 = {QStringLiteral("UnidadeOrcamentaria.txt"), QStringLiteral("Programas.txt"),
-                                  QStringLiteral("Acao.txt")};
+    const LayoutTable& l = window->layout();
     QSet<QString> withLines;
     for (const Period& p : kPeriods) {
         SCOPED_TRACE(p.name);
-        const Outcome o = run(p, 2026);
+        const QStringList incorrect = deliberateErrors(p);
+        const Outcome o = run(p, 2026, p.index == -1 ? std::vector<const char*>(std::begin(kTickedOnTheDay),
+                                                                                std::end(kTickedOnTheDay))
+                                                      : std::vector<const char*>());
         ASSERT_FALSE(o.rows.empty());
-        // The month's vehicles file refuses the register's vehicle without a
-        // court model (REJ0A00).
-        const QStringList incorrect = p.index == -1 ? QStringList{QStringLiteral("Empenhos.txt")}
-                                      : p.index == 1 ? unidade7
-                                      : p.index == 4 ? QStringList{QStringLiteral("Veiculos.txt")}
-                                                     : QStringList();
         for (const StatusRow& r : o.rows) {
             SCOPED_TRACE(r.caption.toStdString());
             EXPECT_GT(r.linhas.toInt(), 0);
@@ -173,7 +209,7 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             EXPECT_EQ(o.errorRows, 2);
             EXPECT_TRUE(o.verifications.empty());
         } else {
-            EXPECT_EQ(o.errorRows, p.index == 1 ? 3 : p.index == 4 ? 1 : 0);
+            EXPECT_EQ(o.errorRows, p.index == 4 ? 1 : 0);
         }
         // The day's preset takes the extra-budget expense, whose count finds
         // the carried-over deposits (3211) not related to the court's code:
@@ -189,23 +225,41 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
                       QStringLiteral("V001: Total Empenhado R$ 14230,00 diverge do total da Conta Contábil 52292xx R$ 1300,00"));
         }
     }
-    // Every file the generator builds, each with lines somewhere.
-    const LayoutTable& l = window->layout();
-    QSet<QString> built;
+    // Every file of the layout that has a writer, each with lines somewhere.
+    int built = 0;
     for (int b = 0; b < l.boxCount(); ++b) {
         const FileBox& box = *l.box(b);
-        // The opening balances are ticked for January only.
-        if (!box.writer.isEmpty() && WriterRegistry::instance().contains(2026, box.writer)
-            && box.writer != QLatin1String("GerarSaldoInicial"))
-            built << box.fileName;
+        if (box.writer.isEmpty() || !WriterRegistry::instance().contains(2026, box.writer))
+            continue;
+        ++built;
+        EXPECT_TRUE(withLines.contains(box.fileName) || withLines.contains(box.ploaFileName)) << box.fileName.toStdString();
     }
-    EXPECT_GE(built.size(), 15);
-    // The register of the commitments carried over is preset in December
-    // only; the SIAFIC responsible file is in none of these periods' presets.
-    built.remove(QStringLiteral("RestosInscritos.txt"));
-    built.remove(QStringLiteral("ResponsavelSiafic.txt"));
-    for (const QString& f : built)
-        EXPECT_TRUE(withLines.contains(f) || withLines.contains(QStringLiteral("Ploa") + f)) << f.toStdString();
+    EXPECT_EQ(built, l.boxCount());
+}
+
+// The chamber (entity 2, court unit 201002) shows the demo's deliberate
+// orderer error: its expense orderer's CPF has wrong check digits, so
+// March's orderers file is refused with the CPF in the error grid.
+TEST_F(DemoRuns, TheChambersOrdererIsRefused)
+{
+    openDemo(2026);
+    qobject_cast<QLineEdit*>(window->control(QStringLiteral("edEmpresa")))->setText(QStringLiteral("2"));
+    window->driver()._EmpresaExit(QStringLiteral("2"));
+    ASSERT_EQ(qobject_cast<QLineEdit*>(window->control(QStringLiteral("edUnidade")))->text(), QStringLiteral("201002"));
+    const Outcome o = run(kPeriods[2], 2026, {"GerarOrdenador"});
+    bool seen = false;
+    for (const StatusRow& r : o.rows) {
+        if (!r.caption.endsWith(QLatin1String("Ordenador.txt")))
+            continue;
+        seen = true;
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(QFile::exists(r.caminho));
+    }
+    EXPECT_TRUE(seen);
+    bool logged = false;
+    for (const ErrorLogRow& e : window->dataModule().errorLog().rows())
+        logged = logged || (e.id == QLatin1String("555.666.777-88") && e.erro == QStringLiteral("CPF DO ORDENADOR INVÁLIDO"));
+    EXPECT_TRUE(logged);
 }
 
 // An older layout year runs the same four periods on the same demo, moved
@@ -236,5 +290,43 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
         EXPECT_EQ(o.errorRows, p.index == 4 ? 6 : commitments ? 2 : 0);
     }
 }
+
+// The demo built for each layout year moves its dates to that year once:
+// March's preset writes every one of its files with lines (a demo of 2025
+// once dated the current year's rows in 2024 and left March's budget and
+// expenditure files empty).
+class DemoMarchOfEveryYear : public DemoRuns, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoMarchOfEveryYear, WritesEveryFileWithLines)
+{
+    const int year = GetParam();
+    openDemo(year);
+    const Outcome o = run(kPeriods[2], year);
+    ASSERT_FALSE(o.rows.empty());
+    for (const StatusRow& r : o.rows) {
+        SCOPED_TRACE(r.caption.toStdString());
+        EXPECT_GT(r.linhas.toInt(), 0);
+        EXPECT_NE(r.state, TStatusArquivo::stNaoGerado);
+        EXPECT_NE(r.state, TStatusArquivo::stNenhumaInformacao);
+    }
+    // Every box that names a file has its writer (the 2022 and 2023 windows
+    // keep three boxes of the older layouts that name no file, as the
+    // suite's did).
+    const LayoutTable& l = window->layout();
+    int withoutFile = 0;
+    for (int b = 0; b < l.boxCount(); ++b) {
+        const FileBox& box = *l.box(b);
+        SCOPED_TRACE(box.caption.toStdString());
+        if (box.fileName.isEmpty()) {
+            EXPECT_TRUE(box.writer.isEmpty());
+            ++withoutFile;
+        } else {
+            EXPECT_TRUE(WriterRegistry::instance().contains(year, box.writer));
+        }
+    }
+    EXPECT_EQ(withoutFile, year == 2022 || year == 2023 ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutYears, DemoMarchOfEveryYear, ::testing::Range(2020, 2027));
 
 } // namespace

@@ -74,6 +74,51 @@ TEST_F(UserRun, AFolderThatTakesNoFilesFailsTheFileWithAPortugueseReason)
     EXPECT_LT(bar(*w, "GTodos")->value(), bar(*w, "GTodos")->maximum());
 }
 
+// The output folder replaced by a file of its name during the run: the
+// message says the path is not a folder, naming it.
+TEST_F(UserRun, AFolderReplacedByAFileIsNamedAsNotAFolder)
+{
+    seedEntity();
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"), [this](GeneratorDataModule&) {
+        QDir(out).removeRecursively();
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    });
+    auto w = open();
+    fill(*w, 4);
+    tickOnly(*w, {0});
+    gerar(*w);
+    const QString arquivo = out + QStringLiteral("/123456032026UnidadeOrcamentaria.txt");
+    ASSERT_EQ(msgs->shown().size(), 1u) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(msgs->shown()[0].text,
+              QStringLiteral("Não foi possível criar o arquivo \"%1\": %2 não é uma pasta").arg(arquivo, out) + kDepois);
+    EXPECT_EQ(w->dataModule().statusList().at(0).state, TStatusArquivo::stNaoGerado);
+    QFile::remove(out);
+}
+
+// A folder that is still there is never said to be gone, whatever number
+// the failed creation left: it cannot be written, and the message names it.
+TEST(FileWriteReason, AFolderThatExistsIsNamedAsNotWritable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int errnum : {ENOENT, ENOTDIR, 0, EINVAL}) {
+        SCOPED_TRACE(errnum);
+        const QString reason = FileWriter::motivoFalha(errnum, dir.path());
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("não é possível gravar na pasta ") + dir.path()))
+            << reason.toStdString();
+    }
+    const QString gone = dir.filePath(QStringLiteral("sumiu"));
+    EXPECT_EQ(FileWriter::motivoFalha(ENOENT, gone), QStringLiteral("a pasta %1 não existe mais").arg(gone));
+    EXPECT_EQ(FileWriter::motivoFalha(0, gone), QStringLiteral("a pasta %1 não existe mais").arg(gone));
+    const QString file = dir.filePath(QStringLiteral("arquivo"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(FileWriter::motivoFalha(ENOTDIR, file), QStringLiteral("%1 não é uma pasta").arg(file));
+}
+
 // Reasons the tests cannot bring about on purpose.
 TEST(FileWriteReason, DiskFullAndOthersInPortuguese)
 {

@@ -150,10 +150,38 @@ private:
 
 // ------------------------------------------------------------- orderers
 
-const YearTable<FileEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"), {
-    {2024, 2026, {"36. ORDENADORES "}},
-    {2020, 2023, {"34. ORDENADORES "}},
+struct OrdererEdition {
+    FileEdition file;
+    const char* invalidCpf;
+    const char* missingName;
+    const char* solution;
+};
+
+// The court refuses an orderer without a valid CPF ("CPF deve ser válido")
+// or without a name; the register refuses both when typed, but rows saved
+// before it checked them, or by other means, still reach the file.
+const YearTable<OrdererEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"), {
+    {2025, 2026, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVÁLIDO", "NOME DO ORDENADOR NÃO INFORMADO",
+                  "INFORME NESTE MÓDULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
+    {2024, 2024, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
+                  "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
+    {2020, 2023, {{"34. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
+                  "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
 }};
+
+// Eleven digits whose two check digits are right, typed with or without
+// the dots and the hyphen.
+bool validOrdererCpf(const QString& typed)
+{
+    QString digits;
+    for (const QChar c : typed) {
+        if (c.isDigit())
+            digits += c;
+        else if (c != u'.' && c != u'-' && c != u' ')
+            return false;
+    }
+    return digits.size() == 11 && ValidaCPF(digits);
+}
 
 // The orderers whose term covers the whole period.
 const char* const kOrderersSql = R"SQL(
@@ -164,7 +192,10 @@ SELECT DISTINCT E.CODAUDESP, O.CODIGO, O.NOME
 
 class OrderersFile : public CourtFileWriter {
 public:
-    explicit OrderersFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kOrdererEditions.at(dm.year())) {}
+    explicit OrderersFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kOrdererEditions.at(dm.year()).file), m_e(kOrdererEditions.at(dm.year()))
+    {
+    }
     static std::vector<int> years() { return kOrdererEditions.years(); }
 
     const RecordLayout& record() const override
@@ -185,6 +216,21 @@ public:
         t.bindPeriod(run());
         return t;
     }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString cpf = text(row, "CODIGO");
+        const QString solution = QString::fromUtf8(m_e.solution);
+        if (!validOrdererCpf(cpf))
+            out.fail(cpf, QString::fromUtf8(m_e.invalidCpf), solution);
+        if (EmBranco(text(row, "NOME")))
+            out.fail(cpf, QString::fromUtf8(m_e.missingName), solution);
+        if (!out.errors().empty())
+            out.skip();
+    }
+
+private:
+    const OrdererEdition& m_e;
 };
 
 // ------------------------------------------------------ SIAFIC responsible

@@ -86,13 +86,10 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                         const RecordContext ctx{row, dm.get(), &run};
                         FormattedRecord record;
                         ASSERT_NO_THROW(record = w->record().build(ctx));
-                        // The layout's width, unless a field does not fit:
-                        // the demo's pension fund has a seven-digit court
-                        // unit code, which the frame refuses.
-                        if (record.misfits.empty())
-                            EXPECT_EQ(record.text.size(), w->record().width(ctx));
+                        // The layout's width, every field fitting.
+                        EXPECT_EQ(record.text.size(), w->record().width(ctx));
                         for (const FieldMisfit& m : record.misfits)
-                            EXPECT_EQ(m.name.toStdString() + " " + m.value.toStdString(), "unidade gestora 2010030");
+                            ADD_FAILURE() << m.name.toStdString() << " " << m.value.toStdString();
                     }
                 }
             }

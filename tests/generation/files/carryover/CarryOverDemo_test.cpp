@@ -96,14 +96,13 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
 // reversal without invoice (the reversals' older invoice table).
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2026)
 {
-    // The other families' demo rows show here too: the extra-budget
-    // commitment 801 of the revenue demo and the reports demo's commitments
-    // that its amounts-to-pay rows carry over, whose sub-elements the demo's
-    // code table lacks.
-    checkDemo(2026,
-              {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294"), QStringLiteral("801"),
-               QStringLiteral("9802"), QStringLiteral("9805")},
-              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805")});
+    // The other families' demo rows that the amounts-to-pay rows carry over
+    // (the revenue demo's extra-budget commitment 801, the reports demo's
+    // commitments) are written too: their natures are stored as the host
+    // stores them, c.g.mm.ee.ss, and their sub-elements are in the court's
+    // table. The day has no rejected row: its register of the commitments
+    // carried over is written.
+    checkDemo(2026, {QStringLiteral("191"), QStringLiteral("193"), QStringLiteral("294")});
 }
 
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2024)

@@ -85,6 +85,45 @@ TEST(RegistersChecks, Suppliers)
                               {42, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVALIDO", sol24}});
 }
 
+// The court refuses an orderer whose CPF is not valid ("CPF deve ser
+// válido") or who has no name: each logs its row, its record is left out
+// and the file is deleted. A valid CPF typed with or without its dots and
+// hyphen is written.
+TEST(RegistersChecks, OrdererWithAnInvalidCpfOrNoName)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec({"INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+             "VALUES (11, '111.222.333-44', 'Digito Errado', 1, '2026-01-01', '2026-12-31')",
+             "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+             "VALUES (12, '52998224725', NULL, 1, '2026-01-01', '2026-12-31')",
+             "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+             "VALUES (13, '123.456.78', 'Curto Demais', 1, '2026-01-01', '2026-12-31')",
+             "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+             "VALUES (14, '1234567890A', 'Com Letra', 1, '2026-01-01', '2026-12-31')"});
+    const char* sol26 = "INFORME NESTE MÓDULO, MENU LATERAL, ORDENADORES POR UNIDADE";
+    const Result r26 = ex.run(2026, QStringLiteral("GerarOrdenador"), kMarch);
+    // Only the register's valid orderer of the whole month makes a record.
+    expectRejected(r26, 1);
+    expectErrors(r26.errors, {{36, "ORDENADOR", "111.222.333-44", "CPF DO ORDENADOR INVÁLIDO", sol26},
+                              {36, "ORDENADOR", "52998224725", "NOME DO ORDENADOR NÃO INFORMADO", sol26},
+                              {36, "ORDENADOR", "123.456.78", "CPF DO ORDENADOR INVÁLIDO", sol26},
+                              {36, "ORDENADOR", "1234567890A", "CPF DO ORDENADOR INVÁLIDO", sol26}});
+
+    const char* sol20 = "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE";
+    const Result r20 = ex.run(2020, QStringLiteral("GerarOrdenador"), kMarch);
+    expectRejected(r20, 1);
+    expectErrors(r20.errors, {{34, "ORDENADOR", "111.222.333-44", "CPF DO ORDENADOR INVALIDO", sol20},
+                              {34, "ORDENADOR", "52998224725", "NOME DO ORDENADOR NAO INFORMADO", sol20},
+                              {34, "ORDENADOR", "123.456.78", "CPF DO ORDENADOR INVALIDO", sol20},
+                              {34, "ORDENADOR", "1234567890A", "CPF DO ORDENADOR INVALIDO", sol20}});
+
+    // Without them the file is written.
+    ex.exec("DELETE FROM ZUDAZ_ORDENADOR WHERE PK_ZUDAZ_ORDENADOR > 10");
+    const Result ok = ex.run(2026, QStringLiteral("GerarOrdenador"), kMarch);
+    EXPECT_EQ(ok.state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(ok.lines, QStringList{O1});
+}
+
 TEST(RegistersChecks, SiaficResponsibleMissing)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);

@@ -71,7 +71,7 @@ inline const QString S508 = supplier("00011122233396", "PEDRO LOCADOR", "1");
 // Orderers.
 inline const QString O1 = L({"201001", "11122233396", T("ANA MARIA ORDENADORA", 50), Z6});
 inline const QString O2 = L({"201001", "22233344405", T("CARLOS INTERINO", 50), Z6});
-inline const QString O3 = L({"201002", "44455566677", T("BRUNO DA CAMARA", 50), Z6});
+inline const QString O3 = L({"201002", "44455566619", T("BRUNO DA CAMARA", 50), Z6});
 
 // SIAFIC responsible of the city hall.
 inline QString R1()

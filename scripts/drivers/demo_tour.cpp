@@ -1,9 +1,17 @@
-// A tour of the demo through the real main window, with the program's own
-// look, message boxes and dialogs, saving a picture of each screen into
-// ZOBE_SCREENSHOT_DIR (skipped without it): what a new user sees.
+// A tour of a fresh demo exercise through the real main window, with the
+// program's own look, message boxes and dialogs: the generator's four demo
+// periods, its file selection and dialogs, and the annexes; a picture of
+// each screen and of every modal window (each closed as it opens) goes to
+// the folder given. What a new user sees.
+//
+//   demo_tour <pasta das imagens>
+//
+// scripts/demo_tour.sh builds it and runs it offscreen.
 
 #include "controls/LookAndFeel.h"
 #include "controls/TEvDateEdit.h"
+#include "platform/db/FbApi.h"
+#include "shell/gui/ZobeApplication.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/gui/GeneratorDialogsQt.h"
 #include "generation/gui/GeneratorScreens.h"
@@ -25,7 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <cstdio>
 
 namespace {
 
@@ -57,11 +65,18 @@ private:
     int m_count = 0;
 };
 
-TEST(DemoScreens, Tour)
+} // namespace
+
+int main(int argc, char** argv)
 {
-    const QString dir = QString::fromLocal8Bit(qgetenv("ZOBE_SCREENSHOT_DIR"));
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ZOBE_SCREENSHOT_DIR not set";
+    FbApi::prepareEnvironment();
+    ZobeApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: demo_tour <pasta das imagens>\n");
+        return 2;
+    }
+    const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(dir);
     QTemporaryDir tmp;
     const QString home = tmp.filePath(QStringLiteral("demo"));
     {
@@ -76,7 +91,10 @@ TEST(DemoScreens, Tour)
     ModalCamera camera(dir);
     {
         auto module = ProgramStart::criaModuloDeDados();
-        ASSERT_TRUE(module);
+        if (!module) {
+            std::fprintf(stderr, "demo_tour: o exercício de demonstração não abriu\n");
+            return 1;
+        }
         TdmMainWindowData data(*module);
         TFrmPrincipalPB9 window(data);
         window.setExitCleanup({});
@@ -88,7 +106,10 @@ TEST(DemoScreens, Tour)
         window.spSAGRES->click();
         QApplication::processEvents();
         auto* gen = qobject_cast<TfrmGeraArquivoTXT*>(window.FrmGeracao.data());
-        ASSERT_TRUE(gen);
+        if (!gen) {
+            std::fprintf(stderr, "demo_tour: o gerador não abriu\n");
+            return 1;
+        }
         const QString out = tmp.filePath(QStringLiteral("saida"));
         QDir().mkpath(out);
         qobject_cast<QLineEdit*>(gen->control(QStringLiteral("edCaminho")))->setText(out);
@@ -146,6 +167,6 @@ TEST(DemoScreens, Tour)
     }
     setMessageService(previous);
     AppPaths::setProgramFolder(QString());
+    std::printf("Imagens em %s\n", qPrintable(dir));
+    return 0;
 }
-
-} // namespace
