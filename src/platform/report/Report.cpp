@@ -2,7 +2,9 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetProvider.h"
+#include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
 #include "platform/report/ReportFormat.h"
 
 #include <QDate>
@@ -12,6 +14,25 @@
 #include <QTime>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+
+// ---- limits ----------------------------------------------------------------------
+
+ReportLimits ReportLimits::load()
+{
+    ReportLimits l;
+    const IniFile ini(DatabaseSettings::settingsFilePath());
+    // Read as wide numbers and kept within reason: a typo never makes the
+    // limit negative or beyond what the program can count.
+    bool ok = false;
+    const qint64 pages = ini.readString(QStringLiteral("Report"), QStringLiteral("MaxPages")).trimmed().toLongLong(&ok);
+    if (ok && pages > 0)
+        l.maxPages = static_cast<int>(qMin<qint64>(pages, 1000000));
+    const qint64 bands = ini.readString(QStringLiteral("Report"), QStringLiteral("MaxBands")).trimmed().toLongLong(&ok);
+    if (ok && bands > 0)
+        l.maxBands = qMin<qint64>(bands, 100000000);
+    return l;
+}
 
 // ---- data ------------------------------------------------------------------------
 
@@ -126,7 +147,10 @@ struct Placed {
 
 class Engine {
 public:
-    Engine(const Report& report, const ReportTemplate& layout) : r(report), t(layout) {}
+    Engine(const Report& report, const ReportTemplate& layout, const ReportLimits& limits)
+        : r(report), t(layout), lim(limits)
+    {
+    }
 
     ReportDocument run(const QString& title);
 
@@ -154,8 +178,17 @@ private:
     void closePage();
     void fillPageCount();
 
+    // The layout's name for messages.
+    QString layoutName() const;
+    // Raises ReportRenderError for a value of `e` that cannot be shown.
+    [[noreturn]] void unshowable(const ReportElement& e) const;
+    const QFontMetricsF& metrics(const ReportFont& font) const;
+
     const Report& r;
     const ReportTemplate& t;
+    const ReportLimits lim;
+    qint64 bands = 0;
+    mutable std::map<QString, QFontMetricsF> fontMetrics;
     ReportDocument doc;
     QRectF content;
     double y = 0;
@@ -287,56 +320,127 @@ QString Engine::elementText(const ReportElement& e, const Scope& s, bool* numeri
     }
 }
 
+// The advance of each character of a text, measured once: a line's width
+// is then a difference of running sums, so wrapping and cutting cost time
+// in proportion to the text, however long its words are. (Kerning is off
+// in report fonts, so a line is as wide as its characters together.)
+class Advances {
+public:
+    Advances(const QString& text, const QFontMetricsF& fm) : m_sum(static_cast<size_t>(text.size()) + 1, 0.0)
+    {
+        QHash<char32_t, double> seen;
+        for (qsizetype i = 0; i < text.size();) {
+            // A character outside the basic plane is two code units: it is
+            // measured whole and its width given to its first unit.
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const qsizetype n = pair ? 2 : 1;
+            const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            auto it = seen.constFind(code);
+            if (it == seen.constEnd())
+                it = seen.insert(code, fm.horizontalAdvance(text.mid(i, n)));
+            const size_t at = static_cast<size_t>(i);
+            m_sum[at + 1] = m_sum[at] + *it;
+            if (pair)
+                m_sum[at + 2] = m_sum[at + 1];
+            i += n;
+        }
+    }
+    // Width of the characters from..to (code unit positions, end excluded).
+    double width(qsizetype from, qsizetype to) const
+    {
+        return m_sum[static_cast<size_t>(to)] - m_sum[static_cast<size_t>(from)];
+    }
+    // The furthest end (> from unless from == to) such that from..end fits
+    // in `room`; at least one whole character, so that a character wider
+    // than the box still takes its own line.
+    qsizetype fit(const QString& text, qsizetype from, qsizetype to, double room) const
+    {
+        qsizetype lo = from, hi = to;
+        while (lo < hi) {   // running sums only grow: search them
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (width(from, mid) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (lo > from && lo < to && text.at(lo).isLowSurrogate())
+            --lo;   // never split a surrogate pair
+        if (lo == from && from < to)
+            lo = from + ((text.at(from).isHighSurrogate() && from + 1 < to) ? 2 : 1);
+        return lo;
+    }
+
+private:
+    std::vector<double> m_sum;   // m_sum[i]: width of the first i code units
+};
+
 // Greedy word wrap within `width` (units); a word longer than a line is
-// broken between characters.
+// broken between characters, and a character wider than the line takes a
+// line of its own, so the wrap always ends. A box with no width shows
+// nothing (as a text cut to it would).
 QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
 {
     QStringList lines;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                       .replace(u'\r', u'\n')
-                                       .split(u'\n');
-    for (const QString& para : paragraphs) {
-        QString line;
-        const QStringList words = para.split(u' ');
-        for (int i = 0; i < words.size(); ++i) {
-            QString word = words[i];
-            QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (fm.horizontalAdvance(candidate) <= width || (line.isEmpty() && word.isEmpty())) {
-                line = candidate;
-                continue;
+    if (!(width > 0))
+        return lines;
+    const QString all = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    const Advances adv(all, fm);
+    const double space = fm.horizontalAdvance(QLatin1Char(' '));
+    const qsizetype size = all.size();
+    qsizetype w = 0;   // start of the current word
+    // The current line is all[lineStart, lineEnd), lineWidth wide.
+    qsizetype lineStart = 0, lineEnd = 0;
+    double lineWidth = 0;
+    while (true) {
+        qsizetype wEnd = w;
+        while (wEnd < size && all.at(wEnd) != u' ' && all.at(wEnd) != u'\n')
+            ++wEnd;
+        double wordWidth = adv.width(w, wEnd);
+        const bool empty = lineEnd == lineStart;
+        const double candidate = empty ? wordWidth : lineWidth + space + wordWidth;
+        if (candidate <= width || (empty && w == wEnd)) {
+            if (empty)
+                lineStart = w;
+            lineEnd = wEnd;
+            lineWidth = candidate;
+        } else {
+            if (!empty)
+                lines << all.mid(lineStart, lineEnd - lineStart);
+            qsizetype from = w;
+            while (from < wEnd && wordWidth > width) {
+                const qsizetype cut = adv.fit(all, from, wEnd, width);
+                lines << all.mid(from, cut - from);
+                from = cut;
+                wordWidth = adv.width(from, wEnd);
             }
-            if (!line.isEmpty()) {
-                lines << line;
-                line.clear();
-            }
-            while (!word.isEmpty() && fm.horizontalAdvance(word) > width) {
-                int n = static_cast<int>(word.size()) - 1;
-                while (n > 1 && fm.horizontalAdvance(word.left(n)) > width)
-                    --n;
-                lines << word.left(n);
-                word = word.mid(n);
-            }
-            line = word;
+            lineStart = from;
+            lineEnd = wEnd;
+            lineWidth = wordWidth;
         }
-        lines << line;
+        if (wEnd >= size || all.at(wEnd) == u'\n') {   // end of a paragraph
+            lines << all.mid(lineStart, lineEnd - lineStart);
+            if (wEnd >= size)
+                break;
+            lineStart = lineEnd = wEnd + 1;
+            lineWidth = 0;
+        }
+        w = wEnd + 1;
     }
     return lines;
 }
 
 // The text cut at the end to fit the width (units).
-QString clipToWidth(QString text, const QFontMetricsF& fm, double width)
+QString clipToWidth(const QString& text, const QFontMetricsF& fm, double width)
 {
+    if (!(width > 0))
+        return QString();
     if (fm.horizontalAdvance(text) <= width)
         return text;
-    int lo = 0, hi = static_cast<int>(text.size());
-    while (lo < hi) {   // longest prefix that fits
-        const int mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(text.left(mid)) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return text.left(lo);
+    const Advances adv(text, fm);
+    qsizetype n = adv.fit(text, 0, text.size(), width);
+    if (n > 0 && adv.width(0, n) > width)
+        n = 0;   // not even the first character fits: nothing shows
+    return text.left(n);
 }
 
 Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
@@ -381,8 +485,13 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
         }
 
         bool numeric = false;
-        const QString text = elementText(e, s, &numeric);
-        const QFontMetricsF fm(reportQFont(e.font));
+        QString text;
+        try {
+            text = elementText(e, s, &numeric);
+        } catch (const std::overflow_error&) {
+            unshowable(e);
+        }
+        const QFontMetricsF& fm = metrics(e.font);
         const double width = rect.width() * k;
         double growth = 0;
         if (e.wordWrap) {
@@ -418,8 +527,51 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
     return p;
 }
 
+QString Engine::layoutName() const
+{
+    if (!t.name.trimmed().isEmpty())
+        return t.name.trimmed();
+    return r.name.trimmed().isEmpty() ? QStringLiteral("(sem nome)") : r.name.trimmed();
+}
+
+void Engine::unshowable(const ReportElement& e) const
+{
+    QString what;
+    switch (e.kind) {
+    case ReportElementKind::Field: what = QStringLiteral("o campo %1").arg(e.field); break;
+    case ReportElementKind::Sum: what = QStringLiteral("a soma de %1").arg(e.field); break;
+    case ReportElementKind::Count: what = QStringLiteral("a contagem de registros"); break;
+    default: {
+        const QString shown = e.text.size() > 40 ? e.text.left(37) + QStringLiteral("...") : e.text;
+        what = QStringLiteral("o texto \"%1\"").arg(shown);
+    }
+    }
+    QString msg = QStringLiteral("O relatório \"%1\" não pode ser impresso: %2 tem um valor grande demais para ser "
+                                 "mostrado")
+                      .arg(layoutName(), what);
+    if (!e.format.isEmpty())
+        msg += QStringLiteral(" com a máscara \"%1\"").arg(e.format);
+    throw ReportRenderError(msg + QStringLiteral(".\rConfira o layout do relatório."));
+}
+
+const QFontMetricsF& Engine::metrics(const ReportFont& f) const
+{
+    const QString key = QStringLiteral("%1|%2|%3%4%5").arg(f.family).arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline);
+    auto it = fontMetrics.find(key);
+    if (it == fontMetrics.end())
+        it = fontMetrics.emplace(key, QFontMetricsF(reportQFont(f))).first;
+    return it->second;
+}
+
 void Engine::place(const Placed& p)
 {
+    if (++bands > lim.maxBands)
+        throw ReportRenderError(
+            QStringLiteral("O relatório \"%1\" passou do limite de %2 faixas impressas e foi interrompido. "
+                           "Confira o layout (sub-relatórios sem campos de ligação repetem as suas linhas "
+                           "a cada registro) ou o limite MaxBands da seção [Report] das configurações.")
+                .arg(layoutName())
+                .arg(lim.maxBands));
     if (measuring) {
         measured += p.height;
         return;
@@ -638,6 +790,13 @@ void Engine::newPage()
 {
     if (pageOpen)
         closePage();
+    if (pageNo >= lim.maxPages)
+        throw ReportRenderError(
+            QStringLiteral("O relatório \"%1\" passou do limite de %2 páginas e foi interrompido. "
+                           "Confira o layout (sub-relatórios sem campos de ligação repetem as suas linhas "
+                           "a cada registro) ou o limite MaxPages da seção [Report] das configurações.")
+                .arg(layoutName())
+                .arg(lim.maxPages));
     doc.pages.emplace_back();
     ++pageNo;
     pageOpen = true;
@@ -711,6 +870,6 @@ ReportDocument Engine::run(const QString& title)
 
 ReportDocument Report::render(const QString& title) const
 {
-    Engine engine(*this, m_layout);
+    Engine engine(*this, m_layout, m_limits ? *m_limits : ReportLimits::load());
     return engine.run(title);
 }

@@ -11,7 +11,10 @@
 #include "shell/ShellSettings.h"
 #include "shell/pcasp/IPCASP.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QVariant>
 #include <optional>
 
@@ -411,9 +414,15 @@ SqlText LancamentoContabilFile::recordSource() const
     if (DesignMode::design()) {
         // The query as run, for whoever maintains the plan's rules; the
         // values stay placeholders.
-        QFile dump(ShellSettings::designSqlFile());
-        if (dump.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        // Written to a file created anew and renamed over the old one, so a
+        // link found at the name is replaced, never followed.
+        const QString path = ShellSettings::designSqlFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile dump(path);
+        if (dump.open(QIODevice::WriteOnly | QIODevice::Text)) {
             dump.write((t.sql + u'\n').toLocal8Bit());
+            dump.commit();
+        }
     }
     return t;
 }
