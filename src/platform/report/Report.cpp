@@ -145,6 +145,29 @@ struct Placed {
     ReportPage items;
 };
 
+// A font's measures, kept for a whole rendering: the advance of each
+// character is measured once per font, so laying out a text costs time in
+// proportion to its length, not to a shaping of the whole string per try.
+struct FontMeasure {
+    explicit FontMeasure(const ReportFont& f)
+        : font(f), fm(reportQFont(f)), space(fm.horizontalAdvance(QLatin1Char(' '))), height(fm.height())
+    {
+    }
+    // The advance of the character at `i` (`n` code units: 2 for a pair).
+    double advance(const QString& text, qsizetype i, qsizetype n, char32_t code)
+    {
+        auto it = advances.constFind(code);
+        if (it == advances.constEnd())
+            it = advances.insert(code, fm.horizontalAdvance(text.mid(i, n)));
+        return *it;
+    }
+    ReportFont font;
+    QFontMetricsF fm;
+    double space;
+    double height;
+    QHash<char32_t, double> advances;
+};
+
 class Engine {
 public:
     Engine(const Report& report, const ReportTemplate& layout, const ReportLimits& limits)
@@ -163,8 +186,8 @@ private:
     // -- bands --
     Placed layoutBand(const ReportBand& band, const Scope& s) const;
     void emitBand(const ReportBand& band, const Scope& s);
-    void place(const Placed& p);
-    void append(const Placed& p, const QPointF& at);
+    void place(Placed p);
+    void append(Placed& p, const QPointF& at);
     void emitWithSubReports(const ReportBand& band, const Scope& s);
 
     // -- sections --
@@ -182,13 +205,13 @@ private:
     QString layoutName() const;
     // Raises ReportRenderError for a value of `e` that cannot be shown.
     [[noreturn]] void unshowable(const ReportElement& e) const;
-    const QFontMetricsF& metrics(const ReportFont& font) const;
+    FontMeasure& metrics(const ReportFont& font) const;
 
     const Report& r;
     const ReportTemplate& t;
     const ReportLimits lim;
     qint64 bands = 0;
-    mutable std::map<QString, QFontMetricsF> fontMetrics;
+    mutable std::vector<std::unique_ptr<FontMeasure>> fontMeasures;
     ReportDocument doc;
     QRectF content;
     double y = 0;
@@ -326,20 +349,16 @@ QString Engine::elementText(const ReportElement& e, const Scope& s, bool* numeri
 // in report fonts, so a line is as wide as its characters together.)
 class Advances {
 public:
-    Advances(const QString& text, const QFontMetricsF& fm) : m_sum(static_cast<size_t>(text.size()) + 1, 0.0)
+    Advances(const QString& text, FontMeasure& fm) : m_sum(static_cast<size_t>(text.size()) + 1, 0.0)
     {
-        QHash<char32_t, double> seen;
         for (qsizetype i = 0; i < text.size();) {
             // A character outside the basic plane is two code units: it is
             // measured whole and its width given to its first unit.
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             const qsizetype n = pair ? 2 : 1;
             const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-            auto it = seen.constFind(code);
-            if (it == seen.constEnd())
-                it = seen.insert(code, fm.horizontalAdvance(text.mid(i, n)));
             const size_t at = static_cast<size_t>(i);
-            m_sum[at + 1] = m_sum[at] + *it;
+            m_sum[at + 1] = m_sum[at] + fm.advance(text, i, n, code);
             if (pair)
                 m_sum[at + 2] = m_sum[at + 1];
             i += n;
@@ -378,14 +397,14 @@ private:
 // broken between characters, and a character wider than the line takes a
 // line of its own, so the wrap always ends. A box with no width shows
 // nothing (as a text cut to it would).
-QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
+QStringList wrapText(const QString& text, FontMeasure& fm, double width)
 {
     QStringList lines;
     if (!(width > 0))
         return lines;
     const QString all = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     const Advances adv(all, fm);
-    const double space = fm.horizontalAdvance(QLatin1Char(' '));
+    const double space = fm.space;
     const qsizetype size = all.size();
     qsizetype w = 0;   // start of the current word
     // The current line is all[lineStart, lineEnd), lineWidth wide.
@@ -430,13 +449,13 @@ QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
 }
 
 // The text cut at the end to fit the width (units).
-QString clipToWidth(const QString& text, const QFontMetricsF& fm, double width)
+QString clipToWidth(const QString& text, FontMeasure& fm, double width)
 {
     if (!(width > 0))
         return QString();
-    if (fm.horizontalAdvance(text) <= width)
-        return text;
     const Advances adv(text, fm);
+    if (adv.width(0, text.size()) <= width)
+        return text;
     qsizetype n = adv.fit(text, 0, text.size(), width);
     if (n > 0 && adv.width(0, n) > width)
         n = 0;   // not even the first character fits: nothing shows
@@ -491,12 +510,12 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
         } catch (const std::overflow_error&) {
             unshowable(e);
         }
-        const QFontMetricsF& fm = metrics(e.font);
+        FontMeasure& fm = metrics(e.font);
         const double width = rect.width() * k;
         double growth = 0;
         if (e.wordWrap) {
             const QStringList lines = wrapText(text, fm, width);
-            const double lineH = fm.height() / k;
+            const double lineH = fm.height / k;
             const double needed = lines.size() * lineH;
             growth = qMax(0.0, needed - rect.height());
             const Qt::Alignment h = e.align & Qt::AlignHorizontal_Mask;
@@ -554,16 +573,16 @@ void Engine::unshowable(const ReportElement& e) const
     throw ReportRenderError(msg + QStringLiteral(".\rConfira o layout do relatório."));
 }
 
-const QFontMetricsF& Engine::metrics(const ReportFont& f) const
+FontMeasure& Engine::metrics(const ReportFont& f) const
 {
-    const QString key = QStringLiteral("%1|%2|%3%4%5").arg(f.family).arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline);
-    auto it = fontMetrics.find(key);
-    if (it == fontMetrics.end())
-        it = fontMetrics.emplace(key, QFontMetricsF(reportQFont(f))).first;
-    return it->second;
+    for (const auto& m : fontMeasures)   // a report uses a handful of fonts
+        if (m->font == f)
+            return *m;
+    fontMeasures.push_back(std::make_unique<FontMeasure>(f));
+    return *fontMeasures.back();
 }
 
-void Engine::place(const Placed& p)
+void Engine::place(Placed p)
 {
     if (++bands > lim.maxBands)
         throw ReportRenderError(
@@ -583,20 +602,21 @@ void Engine::place(const Placed& p)
     y += p.height;
 }
 
-void Engine::append(const Placed& p, const QPointF& at)
+void Engine::append(Placed& p, const QPointF& at)
 {
+    // The band's items move onto the page (texts are the bulk of a report).
     ReportPage& page = doc.pages.back();
-    for (ReportBoxItem b : p.items.boxes) {
+    for (ReportBoxItem& b : p.items.boxes) {
         b.rect.translate(at);
         page.boxes.push_back(b);
     }
-    for (ReportLineItem l : p.items.lines) {
+    for (ReportLineItem& l : p.items.lines) {
         l.line.translate(at);
         page.lines.push_back(l);
     }
-    for (ReportTextItem tx : p.items.texts) {
+    for (ReportTextItem& tx : p.items.texts) {
         tx.rect.translate(at);
-        page.texts.push_back(tx);
+        page.texts.push_back(std::move(tx));
     }
 }
 
@@ -806,13 +826,13 @@ void Engine::newPage()
     if (!t.pageHeader.isEmpty()) {
         Scope s = mainScope;
         s.current = mainCurrent >= 0 ? mainCurrent : mainScope.first;
-        const Placed p = layoutBand(t.pageHeader, s);
+        Placed p = layoutBand(t.pageHeader, s);
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
     // The column headers and the group headers that repeat.
     for (const Continuation& c : continuations) {
-        const Placed p = layoutBand(*c.band, c.scope);
+        Placed p = layoutBand(*c.band, c.scope);
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
@@ -826,7 +846,7 @@ void Engine::closePage()
     if (!t.pageFooter.isEmpty()) {
         Scope s = mainScope;
         s.current = mainLastOnPage >= 0 ? mainLastOnPage : (mainCurrent >= 0 ? mainCurrent : mainScope.first);
-        const Placed p = layoutBand(t.pageFooter, s);
+        Placed p = layoutBand(t.pageFooter, s);
         append(p, QPointF(content.left(), content.bottom() - p.height));
     }
     pageOpen = false;

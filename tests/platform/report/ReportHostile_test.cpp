@@ -103,7 +103,7 @@ TEST(HostileLayouts, EveryOneEndsWithPagesOrAMessageNamingTheLayout)
         DbValue valor;
         DbValue flutuante;
         bool renders;
-        QString messageHolds;   // for a refusal
+        QStringList messageHolds;   // for a refusal
         std::function<void(const ReportDocument&)> check;
     };
     const DbValue someMoney(Decimal(123450, 2));
@@ -125,12 +125,12 @@ TEST(HostileLayouts, EveryOneEndsWithPagesOrAMessageNamingTheLayout)
          layoutBytes("Fonte enorme",
                      detailOf({element("text", rect(0, 0, 50, 4),
                                        {{"text", "x"}, {"font", QJsonObject{{"family", "DejaVu Sans"}, {"size", 1e300}}}})})),
-         someMoney, DbValue(1.5), false, QStringLiteral("\"Fonte enorme\""), {}},
+         someMoney, DbValue(1.5), false, QStringList{"\"Fonte enorme\"", "1e+300"}, {}},
         {"font of -3 points",
          layoutBytes("Fonte negativa",
                      detailOf({element("text", rect(0, 0, 50, 4),
                                        {{"text", "x"}, {"font", QJsonObject{{"family", "DejaVu Sans"}, {"size", -3}}}})})),
-         someMoney, DbValue(1.5), false, QStringLiteral("\"Fonte negativa\""), {}},
+         someMoney, DbValue(1.5), false, QStringList{"\"Fonte negativa\"", "-3"}, {}},
         {"mask of 19 decimals shows every place",
          layoutBytes("Máscara longa",
                      detailOf({element("field", rect(0, 0, 190, 4), {{"field", "VALOR"}, {"format", "#,0.0000000000000000000"}})})),
@@ -143,16 +143,16 @@ TEST(HostileLayouts, EveryOneEndsWithPagesOrAMessageNamingTheLayout)
         {"float beyond 64 bits",
          layoutBytes("Flutuante enorme",
                      detailOf({element("field", rect(0, 0, 190, 4), {{"field", "FLUTUANTE"}, {"format", "#,0.00"}})})),
-         someMoney, DbValue(1e20), false, QStringLiteral("\"Flutuante enorme\": o campo FLUTUANTE"), {}},
+         someMoney, DbValue(1e20), false, QStringList{"\"Flutuante enorme\"", "o campo FLUTUANTE", "#,0.00"}, {}},
         {"sum that overflows",
          layoutBytes("Soma enorme",
                      QJsonObject{{"summary", QJsonObject{{"height", 5},
                                                          {"elements", QJsonArray{element("sum", rect(0, 0, 190, 4),
                                                                                          {{"field", "VALOR"}})}}}}}),
          DbValue(Decimal(std::numeric_limits<std::int64_t>::max() / 2, 2)), DbValue(1.5), false,
-         QStringLiteral("\"Soma enorme\": a soma de VALOR"), {}},
+         QStringList{"\"Soma enorme\"", "a soma de VALOR"}, {}},
         {"deep unlinked nesting", layoutBytes("Aninhado", unlinkedNesting(12)), someMoney, DbValue(1.5), false,
-         QStringLiteral("\"Aninhado\""), {}},
+         QStringList{"\"Aninhado\"", "limite"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +161,8 @@ TEST(HostileLayouts, EveryOneEndsWithPagesOrAMessageNamingTheLayout)
         if (c.renders && o.rendered) {
             c.check(o.doc);
         } else if (!c.renders) {
-            EXPECT_TRUE(o.message.contains(c.messageHolds)) << o.message.toStdString();
+            for (const QString& fragment : c.messageHolds)
+                EXPECT_TRUE(o.message.contains(fragment)) << fragment.toStdString() << " / " << o.message.toStdString();
             EXPECT_FALSE(o.message.contains("Decimal")) << o.message.toStdString();
         }
     }

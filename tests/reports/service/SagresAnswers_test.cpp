@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,7 +72,8 @@ TEST(SagresAnswers, TheSampleServerAnswersInTheCourtsFormsAndEveryListingReadsTh
         ASSERT_TRUE(p.waitForFinished(60000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         const QByteArray body = p.readAllStandardOutput();
-        EXPECT_FALSE(body.contains("/2026")) << "a date in another form than yyyy-MM-dd";
+        static const QRegularExpression otherDate(QStringLiteral("\"(\\d\\d/)?\\d\\d/\\d{4}"));
+        EXPECT_FALSE(QString::fromUtf8(body).contains(otherDate)) << "a date in another form than yyyy-MM-dd";
         Tables t(l);
         const QString error = load(l.index, body, t);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
