@@ -14,8 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QVariant>
+#include <cstdio>
 #include <optional>
 
 namespace journal {
@@ -414,14 +415,16 @@ SqlText LancamentoContabilFile::recordSource() const
     if (DesignMode::design()) {
         // The query as run, for whoever maintains the plan's rules; the
         // values stay placeholders.
-        // Written to a file created anew and renamed over the old one, so a
-        // link found at the name is replaced, never followed.
+        // Written to a file created exclusively beside it and renamed over
+        // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile dump(path);
-        if (dump.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTemporaryFile dump(path + QStringLiteral(".XXXXXX"));
+        if (dump.open()) {
             dump.write((t.sql + u'\n').toLocal8Bit());
-            dump.commit();
+            dump.close();
+            if (::rename(QFile::encodeName(dump.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+                dump.setAutoRemove(false);
         }
     }
     return t;
