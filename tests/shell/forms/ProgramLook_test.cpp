@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -26,6 +27,10 @@ TEST(ProgramLook, EveryWindowShowsTheProgramsIcon)
     EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
     QMessageBox box;
     EXPECT_EQ(box.windowIcon().cacheKey(), icon.cacheKey());
+    const QByteArray dir = qgetenv("ZOBE_SHOT_DIR");
+    if (!dir.isEmpty())
+        for (int size : {16, 32, 128})
+            icon.pixmap(size, size).save(QString::fromLocal8Bit(dir) + QStringLiteral("/icone-%1.png").arg(size));
 }
 
 // A box with a short message is still as wide as its title needs: the
