@@ -8,6 +8,7 @@
 #include "reports/SagresAnswerLoader.h"
 #include "reports/SagresListingCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -49,10 +50,26 @@ QString load(int index, const QByteArray& body, Tables& t)
     }
 }
 
+// The script in the source tree: found from this file's path, which the
+// build gives either whole or from the build folder (the test program's
+// parent folder), or by walking up from the program.
 QString sampleServer()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(
-        QStringLiteral("../../../scripts/sagres_sample_server.py"));
+    const QString script = QStringLiteral("scripts/sagres_sample_server.py");
+    const QString self = QStringLiteral(__FILE__);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QStringList candidates;
+    if (QFileInfo(self).isAbsolute())
+        candidates << QFileInfo(self).dir().absoluteFilePath(QStringLiteral("../../../") + script);
+    else
+        candidates << QDir(appDir + QStringLiteral("/..")).absoluteFilePath(QFileInfo(self).path()
+                                                                          + QStringLiteral("/../../../") + script);
+    for (QDir d(appDir); !d.isRoot(); d.cdUp())
+        candidates << d.absoluteFilePath(script);
+    for (const QString& c : candidates)
+        if (QFileInfo::exists(c))
+            return QFileInfo(c).canonicalFilePath();
+    return candidates.first();
 }
 
 } // namespace
