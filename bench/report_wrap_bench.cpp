@@ -1,8 +1,9 @@
-// Word-wrap benchmark: a court-service listing of many rows whose texts are
-// long (a 1,200-character description, a 650-character unit name, a
-// 1,000-character word with no blank), loaded from an answer as the
-// service gives it and laid out into pages with the listing's built-in
-// layout:
+// Word-wrap benchmark: a court-service listing of many rows whose describing
+// texts (history, names, reasons) are long (a 1,200-character description,
+// a 650-character name, a 1,000-character word with no blank, in turn) and
+// whose header carries a 650-character entity name, loaded from an answer
+// as the service gives it and laid out into pages with the listing's
+// built-in layout:
 //
 //   report_wrap_bench [--rows N] [--listing INDEX]
 //
@@ -46,6 +47,15 @@ QString longText(int row, int length, bool blanks)
     return s.left(length);
 }
 
+bool describes(const QString& member)
+{
+    static const char* const words[] = {"historico", "desc", "nome", "motivo", "situacao"};
+    for (const char* w : words)
+        if (member.contains(QLatin1String(w), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +63,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int rows = 10000;
-    int index = 9;   // the commitments listing
+    int index = 15;   // the carried-over commitments: the most describing members
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--rows") == 0)
             rows = QByteArray(argv[++i]).toInt();
@@ -74,10 +84,16 @@ int main(int argc, char** argv)
         for (const SagresField& f : listing->fields) {
             switch (f.kind) {
             case SagresFieldKind::Text:
-                switch ((r + textNo++) % 3) {
-                case 0: o.insert(f.name, longText(r, 1200, true)); break;
-                case 1: o.insert(f.name, longText(r, 650, true)); break;
-                default: o.insert(f.name, longText(r, 1000, false)); break;
+                // The members that describe (history, names, reasons) carry
+                // the long texts, in turn; codes stay codes.
+                if (describes(f.name)) {
+                    switch ((r + textNo++) % 3) {
+                    case 0: o.insert(f.name, longText(r, 1200, true)); break;
+                    case 1: o.insert(f.name, longText(r, 650, true)); break;
+                    default: o.insert(f.name, longText(r, 1000, false)); break;
+                    }
+                } else {
+                    o.insert(f.name, QStringLiteral("%1").arg(r % 100000, qBound(1, f.width, 10), 10, QLatin1Char('0')));
                 }
                 break;
             case SagresFieldKind::Integer: o.insert(f.name, r + 1); break;
