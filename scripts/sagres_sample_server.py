@@ -2,7 +2,14 @@
 """Serves sample answers of the court's capture service on 127.0.0.1, so the
 "Consulta SAGRES" listings can be seen filled without reaching the court.
 
+The answers take the court's own forms, so the program reads them the way it
+reads the court's: members named and typed as the service names and types
+them (texts as strings, numbers as numbers, amounts as decimals), every date
+and competence as yyyy-MM-dd, a liquidation's invoice as one record, and only
+the service's paths (/api/v1/<resource>, nothing before them).
+
     scripts/sagres_sample_server.py [--port 8029] [--erro 401|400|500|lento|truncado|grande]
+    scripts/sagres_sample_server.py --resposta empenhos     (one answer on stdout)
 
 Then start the program pointed at it:
 
@@ -66,24 +73,23 @@ def rows_for(resource, unit, start, end, tipo):
     year = start.year
     out = []
     for i, day in enumerate(days(start, end)):
-        comp = day.strftime("%m/%Y")
+        comp = day.isoformat()
         valor = money(rng)
         r = base_row(unit, year, i)
         if resource == "liquidacoes":
-            r.update({"numEmpenho": 100 + i, "numero": 500 + i, "competencia": day.isoformat(), "valor": valor,
-                      "notaFiscal": [{"codTipoNotaFiscal": 1, "numChaveAcesso": "2519%040d" % (i + 1),
-                                      "numero": str(3000 + i * 2 + k), "numSerie": "1",
-                                      "dataEmissao": day.isoformat(), "valor": round(valor / 2, 2)}
-                                     for k in range(2)]})
+            r.update({"numEmpenho": 100 + i, "numero": 500 + i, "competencia": comp, "valor": valor,
+                      "notaFiscal": {"codTipoNotaFiscal": 1, "numChaveAcesso": "2519%040d" % (i + 1),
+                                     "numero": str(3000 + i), "numSerie": "1",
+                                     "dataEmissao": day.isoformat(), "valor": valor}})
         elif resource == "envios":
             r = {"codUnidadeGestora": unit, "tipoEnvio": tipo or "mensal",
                  "situacao": "Concluído" if i % 5 else "Em processamento",
                  "ano": day.year, "mes": day.month, "dia": day.day,
                  "arquivosEnviados": [{"nome": nome, "anoCompetencia": day.year, "mesCompetencia": day.month,
                                        "diaCompetencia": day.day, "numeroLinhas": 10 + k * 7,
-                                       "somaDosValores": money(rng), "semMovimentacao": k == 2,
-                                       "enviadoEm": day.strftime("%d/%m/%Y"),
-                                       "atualizadoEm": day.strftime("%d/%m/%Y 10:%M:00")}
+                                       "somaDosValores": money(rng), "semMovimentacao": "Sim" if k == 2 else "Não",
+                                       "enviadoEm": day.isoformat(),
+                                       "atualizadoEm": day.strftime("%Y-%m-%dT10:%M:00")}
                                       for k, nome in enumerate(["Empenhos.txt", "Liquidacoes.txt",
                                                                 "Pagamentos.txt"])]}
         elif resource == "empenhos":
@@ -123,7 +129,7 @@ def rows_for(resource, unit, start, end, tipo):
         elif resource == "restos-liquidacoes":
             r.update({"numRestosInscrito": 900 + i, "numero": 40 + i, "competencia": comp, "tipoNotaFiscalId": 1,
                       "numChaveAcessoNfe": "2519%040d" % (i + 7), "numNotaFiscal": str(5100 + i),
-                      "serieNotaFiscal": "1", "dataEmissaoNotaFiscal": day.strftime("%d/%m/%Y"),
+                      "serieNotaFiscal": "1", "dataEmissaoNotaFiscal": day.isoformat(),
                       "valorNotaFiscal": valor, "valorLiquidacao": valor})
         elif resource == "restos-retencoes":
             r.update({"numRestosInscrito": 900 + i, "numRestosPagamento": 60 + i,
@@ -132,8 +138,13 @@ def rows_for(resource, unit, start, end, tipo):
             r.update({"numRestosInscrito": 900 + i, "numero": 10 + i, "competencia": comp, "valor": valor,
                       "motivo": MOTIVOS[i % len(MOTIVOS)]})
         else:
-            # The reversals and withholdings: numbers, competence, reason and value.
-            r.update({"numero": 10 + i, "competencia": comp, "valor": valor, "motivo": MOTIVOS[i % len(MOTIVOS)]})
+            # The reversals and withholdings: competence and value; a number
+            # and a reason where the service has them.
+            r.update({"competencia": comp, "valor": valor})
+            if resource not in ("retencoes", "estornos-pagamentos"):
+                r["numero"] = 10 + i
+            if resource not in ("retencoes", "estornos-retencoes"):
+                r["motivo"] = MOTIVOS[i % len(MOTIVOS)]
             if resource in ("estornos", "estornos-liquidacoes", "estornos-pagamentos", "retencoes",
                             "estornos-retencoes"):
                 r["numEmpenho"] = 2024000100 + i
@@ -177,7 +188,8 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         url = urlsplit(self.path)
         query = parse_qs(url.query)
-        resource = url.path.rsplit("/api/v1/", 1)[-1] if "/api/v1/" in url.path else ""
+        # Only the service's own paths: nothing before /api/v1/.
+        resource = url.path[len("/api/v1/"):] if url.path.startswith("/api/v1/") else ""
         token = "recebido" if self.headers.get("AuthToken") else "ausente"
         sys.stderr.write("GET %s (AuthToken %s)\n" % (url.path, token))
         if token == "ausente" or self.erro == "401":
@@ -227,7 +239,15 @@ def main():
     parser = argparse.ArgumentParser(description="Respostas de exemplo do serviço de captura do SAGRES.")
     parser.add_argument("--port", type=int, default=8029)
     parser.add_argument("--erro", choices=["401", "400", "500", "lento", "truncado", "grande"])
+    parser.add_argument("--resposta", metavar="RECURSO",
+                        help="escreve a resposta do recurso (unidade 201001, janeiro de 2026) e termina")
     args = parser.parse_args()
+    if args.resposta:
+        if args.resposta not in RESOURCES:
+            sys.exit("recurso desconhecido: %s" % args.resposta)
+        rows = rows_for(args.resposta, "201001", datetime.date(2026, 1, 1), datetime.date(2026, 1, 31), "mensal")
+        sys.stdout.buffer.write(json.dumps(rows, ensure_ascii=False).encode("utf-8"))
+        return
     Handler.erro = args.erro
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True

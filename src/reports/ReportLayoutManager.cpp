@@ -61,7 +61,13 @@ bool ReportLayoutManager::carregar(const StoredLayout& s)
     try {
         m_relatorio.setLayout(ReportTemplate::fromBytes(s.layout));
     } catch (const ReportLayoutError& e) {
-        aviso(e.message(), QStringLiteral("Layout em outro formato"));
+        // A layout of this program refused for what it holds (a font size
+        // out of range) is named by its row, as the list shows it.
+        if (s.ownFormat)
+            aviso(QStringLiteral("O layout \"%1\" não foi aberto.\r").arg(s.nome.trimmed()) + e.message(),
+                  QStringLiteral("Layout inválido"));
+        else
+            aviso(e.message(), QStringLiteral("Layout em outro formato"));
         return false;
     }
     return true;

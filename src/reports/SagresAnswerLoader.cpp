@@ -77,6 +77,17 @@ QString excerpt(const QJsonValue& v)
     return s.size() > 60 ? s.left(57) + QStringLiteral("...") : s;
 }
 
+// A money field holds four decimal places in 64 bits.
+bool fitsCurrency(const Decimal& d)
+{
+    try {
+        (void)d.rescaled(4);
+        return true;
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+}
+
 [[noreturn]] void refuse(const SagresField& f, const QJsonValue& v, const QString& expected, qint64 row)
 {
     throw AppError(QStringLiteral("O registro %1 da resposta do serviço traz no campo %2 o valor %3, "
@@ -88,6 +99,10 @@ QString excerpt(const QJsonValue& v)
 DbValue convert(const SagresField& f, const QJsonValue& v, qint64 row)
 {
     if (v.isNull() || v.isUndefined())
+        return DbValue();
+    // A record or a list where a number or a date was expected cannot be
+    // shown in the grid: the cell stays empty, the row and the others show.
+    if ((v.isObject() || v.isArray()) && f.kind != SagresFieldKind::Text && f.kind != SagresFieldKind::Nested)
         return DbValue();
     switch (f.kind) {
     case SagresFieldKind::Text:
@@ -101,6 +116,17 @@ DbValue convert(const SagresField& f, const QJsonValue& v, qint64 row)
             return DbValue(i != none ? QString::number(i)
                                      : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
         }
+        // A record or a list where a text was expected (the court describes
+        // some members only as "object"): shown as its text, an empty one
+        // as nothing, so that the other rows still show.
+        if (v.isObject())
+            return v.toObject().isEmpty()
+                       ? DbValue()
+                       : DbValue(QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact)));
+        if (v.isArray())
+            return v.toArray().isEmpty()
+                       ? DbValue()
+                       : DbValue(QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)));
         refuse(f, v, QStringLiteral("um texto"), row);
     case SagresFieldKind::Integer: {
         if (v.isDouble()) {
@@ -141,6 +167,9 @@ DbValue convert(const SagresField& f, const QJsonValue& v, qint64 row)
                 return DbValue();
             d = Decimal::parse(t);
         }
+        if (d && !fitsCurrency(*d))
+            refuse(f, v, QStringLiteral("um valor em reais que o programa possa mostrar (até 922.337.203.685.477,58)"),
+                   row);
         if (d)
             return DbValue(*d);
         refuse(f, v, QStringLiteral("um valor em reais"), row);
@@ -196,6 +225,63 @@ QByteArray asUtf8(const QByteArray& body)
     return Win1252::decode(bytes).toUtf8();
 }
 
+// JSON numbers become doubles when read, which keep 15 to 17 digits: a
+// longer number (a code of more than 64 bits, a long amount) is turned into
+// the string of its digits before reading, so that a text member keeps
+// every digit and an amount is read exactly or refused, never rounded.
+QByteArray quoteLongNumbers(const QByteArray& in, bool* changed)
+{
+    *changed = false;
+    QByteArray out;
+    out.reserve(in.size() + 16);
+    bool inString = false, escaped = false;
+    const qsizetype n = in.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = in.at(i);
+        if (inString) {
+            out += c;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            out += c;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            continue;
+        }
+        qsizetype j = i;
+        int digits = 0;
+        bool exponent = false;
+        while (j < n) {
+            const char d = in.at(j);
+            if (d >= '0' && d <= '9')
+                digits += exponent ? 0 : 1;
+            else if (d == 'e' || d == 'E')
+                exponent = true;
+            else if (d != '-' && d != '+' && d != '.')
+                break;
+            ++j;
+        }
+        const QByteArray token = in.mid(i, j - i);
+        if (digits > 15) {
+            out += '"' + token + '"';
+            *changed = true;
+        } else {
+            out += token;
+        }
+        i = j - 1;
+    }
+    return out;
+}
+
 class Filler {
 public:
     Filler(const SagresListing& listing, ClientDataSet& main, const std::vector<ClientDataSet*>& nested,
@@ -223,6 +309,30 @@ private:
     void addRow(const QJsonObject& o, qint64 total)
     {
         const qint64 row = ++m_rows;
+        try {
+            addRowValues(o, row);
+        } catch (const AppError& e) {
+            throw AppError(QStringLiteral("%1: %2").arg(listingName(), e.message()));
+        } catch (const std::exception&) {
+            // Whatever the field's own check missed: never the library's
+            // English, always the listing and the row.
+            throw AppError(QStringLiteral("%1: o registro %2 da resposta do serviço traz um valor que o programa "
+                                          "não consegue mostrar; a consulta não foi carregada.")
+                               .arg(listingName())
+                               .arg(row));
+        }
+        if (m_tick && row % 250 == 0)
+            m_tick(row, total);
+    }
+
+    QString listingName() const
+    {
+        const QString heading = m_listing.heading.trimmed();
+        return heading.isEmpty() ? m_listing.resource : heading;
+    }
+
+    void addRowValues(const QJsonObject& o, qint64 row)
+    {
         std::vector<DbValue> values;
         values.reserve(m_listing.fields.size() + 1);
         for (const SagresField& f : m_listing.fields) {
@@ -234,8 +344,6 @@ private:
         }
         values.emplace_back(static_cast<long long>(row));
         m_main.appendRecord(values);
-        if (m_tick && row % 250 == 0)
-            m_tick(row, total);
     }
 
     void addSubRecords(const SagresField& f, const QJsonValue& v, qint64 row)
@@ -301,7 +409,14 @@ SagresAnswerLoader::SagresAnswerLoader(const SagresListing& listing, ClientDataS
 void SagresAnswerLoader::load(const QByteArray& body, const Tick& tick)
 {
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(asUtf8(body), &err);
+    const QByteArray utf8 = asUtf8(body);
+    QJsonDocument doc = QJsonDocument::fromJson(utf8, &err);
+    if (err.error == QJsonParseError::NoError) {
+        bool changed = false;
+        const QByteArray quoted = quoteLongNumbers(utf8, &changed);
+        if (changed)
+            doc = QJsonDocument::fromJson(quoted, &err);
+    }
     if (err.error != QJsonParseError::NoError) {
         if (body.trimmed().isEmpty())
             throw AppError(QStringLiteral("O serviço do Tribunal respondeu sem conteúdo."));

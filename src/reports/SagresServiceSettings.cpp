@@ -29,12 +29,30 @@ SagresServiceSettings SagresServiceSettings::load()
     IniFile ini(DatabaseSettings::settingsFilePath());
     s.baseUrl = ini.readString(kSection, QStringLiteral("BaseUrl"), defaultBaseUrl()).trimmed();
     s.authToken = ini.readString(kSection, QStringLiteral("AuthToken"), defaultAuthToken()).trimmed();
-    const int seconds = ini.readInt(kSection, QStringLiteral("TimeoutSeconds"), 60);
-    if (seconds > 0)
-        s.timeoutMs = seconds * 1000;
-    const int mb = ini.readInt(kSection, QStringLiteral("MaxAnswerMB"), 32);
-    if (mb > 0)
-        s.maxAnswerBytes = qint64(mb) * 1024 * 1024;
+    // Numbers are read wide and held to their range; a value out of it is
+    // refused with a message when a listing is asked for (never wrapped
+    // around into a negative or tiny time-out).
+    auto bounded = [&](const QString& key, qint64 low, qint64 high, qint64 def, const QString& unit) {
+        const QString text = ini.readString(kSection, key).trimmed();
+        if (text.isEmpty())
+            return def;
+        bool ok = false;
+        const qint64 v = text.toLongLong(&ok);
+        if (ok && v >= low && v <= high)
+            return v;
+        if (s.refused.isEmpty())
+            s.refused = QStringLiteral("O valor \"%1\" da chave %2 da seção [Sagres] nas configurações não é aceito: "
+                                       "informe um número de %3 a %4 %5.")
+                            .arg(text.left(30), key)
+                            .arg(low)
+                            .arg(high)
+                            .arg(unit);
+        return def;
+    };
+    s.timeoutMs = static_cast<int>(
+        bounded(QStringLiteral("TimeoutSeconds"), 1, kMaxTimeoutSeconds, 60, QStringLiteral("segundos")) * 1000);
+    s.maxAnswerBytes =
+        bounded(QStringLiteral("MaxAnswerMB"), 1, kMaxAnswerMB, 32, QStringLiteral("megabytes")) * 1024 * 1024;
     if (const char* url = std::getenv("ZOBE_SAGRES_URL"); url && *url)
         s.baseUrl = QString::fromLocal8Bit(url).trimmed();
     return s;
@@ -57,6 +75,8 @@ QString originOf(const QUrl& url)
 
 QUrl SagresServiceSettings::checkedBase() const
 {
+    if (!refused.isEmpty())
+        throw AppError(refused);
     const QUrl url(baseUrl, QUrl::StrictMode);
     const QString shown = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : baseUrl;
     const QString scheme = url.scheme().toLower();

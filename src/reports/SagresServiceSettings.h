@@ -13,7 +13,8 @@
 //                                                  resources are <BaseUrl>/api/v1/...
 //   AuthToken=...          the access token the court issued to the supplier
 //   TimeoutSeconds=60      seconds without any answer before a listing gives up
-//   MaxAnswerMB=32         largest answer a listing accepts
+//                          (1 to 86400)
+//   MaxAnswerMB=32         largest answer a listing accepts (1 to 4096)
 //
 // ZOBE_SAGRES_URL, when set, replaces BaseUrl (a local sample server for a
 // demonstration). The token is sent only to the base address, never logged
@@ -23,6 +24,11 @@ struct SagresServiceSettings {
     QString authToken;
     int timeoutMs = 60000;
     qint64 maxAnswerBytes = 32LL * 1024 * 1024;
+    static constexpr qint64 kMaxTimeoutSeconds = 86400;
+    static constexpr qint64 kMaxAnswerMB = 4096;
+    // Why a value of the settings file was refused (empty: none was);
+    // checkedBase() raises it, so no listing runs on a setting not taken.
+    QString refused;
     // Certificates trusted besides the system's (tests that run their own
     // https server); certificate checks are never switched off.
     QList<QSslCertificate> extraCaCertificates;
@@ -32,7 +38,7 @@ struct SagresServiceSettings {
     // The values of the settings file and the environment.
     static SagresServiceSettings load();
 
-    // The base address checked: https, or http on the machine itself
+    // The settings refused (above), then the base address checked: https, or http on the machine itself
     // (127.0.0.0/8, ::1, localhost); no user name, query or fragment.
     // Throws AppError with the reason.
     QUrl checkedBase() const;

@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdlib>
 
@@ -30,7 +31,10 @@ QString mgLegacyFundClient()
 QString designSqlFile()
 {
     const QString f = read(QStringLiteral("DesignSqlFile"));
-    return f.isEmpty() ? QDir::temp().filePath(QStringLiteral("SQL_CC.TXT")) : f;
+    // Never a fixed name in the shared temporary folder, where another user
+    // of the machine could have put a link first: the user's own folder.
+    return f.isEmpty() ? QFileInfo(DatabaseSettings::settingsFilePath()).absoluteDir().filePath(QStringLiteral("SQL_CC.TXT"))
+                       : f;
 }
 
 bool userInMakerDomain()

@@ -13,15 +13,15 @@
 //                             whose fund expression up to 2017 differs
 //   DesignSqlFile=...         where the accounting-entries file of the 2020
 //                             and 2021 layouts writes its query in design
-//                             mode (default: SQL_CC.TXT in the temporary
-//                             folder)
+//                             mode (default: SQL_CC.TXT in the folder of
+//                             the user's own settings file)
 namespace ShellSettings {
 
 QString makerDomain();
 QString mgLegacyFundClient();
 
-// The design-mode query file: the setting, or SQL_CC.TXT in the system's
-// temporary folder when it is not set.
+// The design-mode query file: the setting, or SQL_CC.TXT beside the user's
+// own settings file when it is not set.
 QString designSqlFile();
 
 // True when USERDOMAIN, trimmed and in capitals, is the maker's domain.

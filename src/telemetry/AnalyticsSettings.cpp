@@ -3,6 +3,9 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/ini/IniFile.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 QString AnalyticsSettings::defaultMeasurementId()
 {
     return QStringLiteral("K4TNWD83PX");
@@ -11,6 +14,22 @@ QString AnalyticsSettings::defaultMeasurementId()
 QString AnalyticsSettings::defaultEndpoint()
 {
     return QStringLiteral("https://www.google-analytics.com/g/collect");
+}
+
+QString AnalyticsSettings::endpointRefusal(const QString& endpoint)
+{
+    const QUrl url(endpoint, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString host = url.host();
+    const bool loopback = host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0
+                          || (!QHostAddress(host).isNull() && QHostAddress(host).isLoopback());
+    if (url.isValid() && !host.isEmpty() && url.userInfo().isEmpty()
+        && (scheme == u"https" || (scheme == u"http" && loopback)))
+        return QString();
+    return QStringLiteral("O endereço \"%1\" da chave Endpoint da seção [Analytics] nas configurações não foi "
+                          "aceito: ele precisa usar https:// (http:// só para um endereço desta máquina, "
+                          "127.0.0.1). As estatísticas de uso não serão enviadas.")
+        .arg(url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : endpoint.left(80));
 }
 
 AnalyticsSettings AnalyticsSettings::load()
@@ -23,6 +42,9 @@ AnalyticsSettings AnalyticsSettings::load()
                   || enabled == u"NO");
     s.measurementId = ini.readString(section, QStringLiteral("MeasurementId"), defaultMeasurementId()).trimmed();
     s.endpoint = ini.readString(section, QStringLiteral("Endpoint"), defaultEndpoint()).trimmed();
+    s.refused = endpointRefusal(s.endpoint);
+    if (!s.refused.isEmpty())
+        s.enabled = false;   // nothing goes to an address not taken
     s.userId = ini.readString(section, QStringLiteral("UserId")).trimmed();
     return s;
 }

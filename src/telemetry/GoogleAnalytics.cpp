@@ -8,6 +8,7 @@
 #include "telemetry/TGoogleAnalytics.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
@@ -45,6 +46,8 @@ IGoogleAnalytics& GetInstanciaGoogleAnalytics()
     if (!FGoogleAnalytics) {
         try {
             const AnalyticsSettings settings = AnalyticsSettings::load();
+            if (!settings.refused.isEmpty())
+                qWarning().noquote() << settings.refused;
             s_configuredUser = settings.userId;
             FGoogleAnalytics = createClient(settings);
         } catch (...) {

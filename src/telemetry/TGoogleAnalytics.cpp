@@ -441,8 +441,8 @@ void TGoogleAnalytics::SendRequest(NameValueList& pParams, const NameValueList* 
         if (user.isEmpty() || user == u"MASTER")
             return;
         QUrl address(URL());
-        if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
-            return;
+        if (!AnalyticsSettings::endpointRefusal(address.toString()).isEmpty())
+            return;   // https only, http on this machine alone
         if (pBody) {
             try {
                 for (const NameValueList::Pair& p : pBody->pairs())

@@ -1,6 +1,9 @@
 #include "platform/gui/QtMessageService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +25,30 @@ const ButtonMap kButtons[] = {
     {BtnAll, QMessageBox::YesToAll, "Todos"},
 };
 } // namespace
+
+int titleFitWidth(const QString& title)
+{
+    // The title bar's font is the window system's; the application font is
+    // a fair measure of it. Beside the text, the bar holds the window's icon
+    // and its buttons.
+    const QFontMetrics fm(QApplication::font());
+    constexpr int kTitleBarExtras = 160;
+    return fm.horizontalAdvance(title) + kTitleBarExtras;
+}
+
+void widenForTitle(QMessageBox& box)
+{
+    // A message box sizes itself by its text: a short message would cut its
+    // title ("TC…PB"). A spacer across the box's grid makes it at least as
+    // wide as the title needs (a minimum width alone is undone by the box's
+    // own layout).
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int want = titleFitWidth(box.windowTitle());
+    grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 MsgButton QtMessageService::show(const MessageRequest& r)
 {
@@ -47,6 +74,7 @@ MsgButton QtMessageService::show(const MessageRequest& r)
         if (r.defaultButton == b.ours)
             box.setDefaultButton(pb);
     }
+    widenForTitle(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const auto& b : kButtons)

@@ -2,7 +2,9 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetProvider.h"
+#include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
+#include "platform/ini/IniFile.h"
 #include "platform/report/ReportFormat.h"
 
 #include <QDate>
@@ -12,6 +14,25 @@
 #include <QTime>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+
+// ---- limits ----------------------------------------------------------------------
+
+ReportLimits ReportLimits::load()
+{
+    ReportLimits l;
+    const IniFile ini(DatabaseSettings::settingsFilePath());
+    // Read as wide numbers and kept within reason: a typo never makes the
+    // limit negative or beyond what the program can count.
+    bool ok = false;
+    const qint64 pages = ini.readString(QStringLiteral("Report"), QStringLiteral("MaxPages")).trimmed().toLongLong(&ok);
+    if (ok && pages > 0)
+        l.maxPages = static_cast<int>(qMin<qint64>(pages, 1000000));
+    const qint64 bands = ini.readString(QStringLiteral("Report"), QStringLiteral("MaxBands")).trimmed().toLongLong(&ok);
+    if (ok && bands > 0)
+        l.maxBands = qMin<qint64>(bands, 100000000);
+    return l;
+}
 
 // ---- data ------------------------------------------------------------------------
 
@@ -124,9 +145,35 @@ struct Placed {
     ReportPage items;
 };
 
+// A font's measures, kept for a whole rendering: the advance of each
+// character is measured once per font, so laying out a text costs time in
+// proportion to its length, not to a shaping of the whole string per try.
+struct FontMeasure {
+    explicit FontMeasure(const ReportFont& f)
+        : font(f), fm(reportQFont(f)), space(fm.horizontalAdvance(QLatin1Char(' '))), height(fm.height())
+    {
+    }
+    // The advance of the character at `i` (`n` code units: 2 for a pair).
+    double advance(const QString& text, qsizetype i, qsizetype n, char32_t code)
+    {
+        auto it = advances.constFind(code);
+        if (it == advances.constEnd())
+            it = advances.insert(code, fm.horizontalAdvance(text.mid(i, n)));
+        return *it;
+    }
+    ReportFont font;
+    QFontMetricsF fm;
+    double space;
+    double height;
+    QHash<char32_t, double> advances;
+};
+
 class Engine {
 public:
-    Engine(const Report& report, const ReportTemplate& layout) : r(report), t(layout) {}
+    Engine(const Report& report, const ReportTemplate& layout, const ReportLimits& limits)
+        : r(report), t(layout), lim(limits)
+    {
+    }
 
     ReportDocument run(const QString& title);
 
@@ -139,8 +186,8 @@ private:
     // -- bands --
     Placed layoutBand(const ReportBand& band, const Scope& s) const;
     void emitBand(const ReportBand& band, const Scope& s);
-    void place(const Placed& p);
-    void append(const Placed& p, const QPointF& at);
+    void place(Placed p);
+    void append(Placed& p, const QPointF& at);
     void emitWithSubReports(const ReportBand& band, const Scope& s);
 
     // -- sections --
@@ -154,8 +201,17 @@ private:
     void closePage();
     void fillPageCount();
 
+    // The layout's name for messages.
+    QString layoutName() const;
+    // Raises ReportRenderError for a value of `e` that cannot be shown.
+    [[noreturn]] void unshowable(const ReportElement& e) const;
+    FontMeasure& metrics(const ReportFont& font) const;
+
     const Report& r;
     const ReportTemplate& t;
+    const ReportLimits lim;
+    qint64 bands = 0;
+    mutable std::vector<std::unique_ptr<FontMeasure>> fontMeasures;
     ReportDocument doc;
     QRectF content;
     double y = 0;
@@ -287,56 +343,123 @@ QString Engine::elementText(const ReportElement& e, const Scope& s, bool* numeri
     }
 }
 
+// The advance of each character of a text, measured once: a line's width
+// is then a difference of running sums, so wrapping and cutting cost time
+// in proportion to the text, however long its words are. (Kerning is off
+// in report fonts, so a line is as wide as its characters together.)
+class Advances {
+public:
+    Advances(const QString& text, FontMeasure& fm) : m_sum(static_cast<size_t>(text.size()) + 1, 0.0)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            // A character outside the basic plane is two code units: it is
+            // measured whole and its width given to its first unit.
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const qsizetype n = pair ? 2 : 1;
+            const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            const size_t at = static_cast<size_t>(i);
+            m_sum[at + 1] = m_sum[at] + fm.advance(text, i, n, code);
+            if (pair)
+                m_sum[at + 2] = m_sum[at + 1];
+            i += n;
+        }
+    }
+    // Width of the characters from..to (code unit positions, end excluded).
+    double width(qsizetype from, qsizetype to) const
+    {
+        return m_sum[static_cast<size_t>(to)] - m_sum[static_cast<size_t>(from)];
+    }
+    // The furthest end (> from unless from == to) such that from..end fits
+    // in `room`; at least one whole character, so that a character wider
+    // than the box still takes its own line.
+    qsizetype fit(const QString& text, qsizetype from, qsizetype to, double room) const
+    {
+        qsizetype lo = from, hi = to;
+        while (lo < hi) {   // running sums only grow: search them
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (width(from, mid) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (lo > from && lo < to && text.at(lo).isLowSurrogate())
+            --lo;   // never split a surrogate pair
+        if (lo == from && from < to)
+            lo = from + ((text.at(from).isHighSurrogate() && from + 1 < to) ? 2 : 1);
+        return lo;
+    }
+
+private:
+    std::vector<double> m_sum;   // m_sum[i]: width of the first i code units
+};
+
 // Greedy word wrap within `width` (units); a word longer than a line is
-// broken between characters.
-QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
+// broken between characters, and a character wider than the line takes a
+// line of its own, so the wrap always ends. A box with no width shows
+// nothing (as a text cut to it would).
+QStringList wrapText(const QString& text, FontMeasure& fm, double width)
 {
     QStringList lines;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                       .replace(u'\r', u'\n')
-                                       .split(u'\n');
-    for (const QString& para : paragraphs) {
-        QString line;
-        const QStringList words = para.split(u' ');
-        for (int i = 0; i < words.size(); ++i) {
-            QString word = words[i];
-            QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (fm.horizontalAdvance(candidate) <= width || (line.isEmpty() && word.isEmpty())) {
-                line = candidate;
-                continue;
+    if (!(width > 0))
+        return lines;
+    const QString all = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    const Advances adv(all, fm);
+    const double space = fm.space;
+    const qsizetype size = all.size();
+    qsizetype w = 0;   // start of the current word
+    // The current line is all[lineStart, lineEnd), lineWidth wide.
+    qsizetype lineStart = 0, lineEnd = 0;
+    double lineWidth = 0;
+    while (true) {
+        qsizetype wEnd = w;
+        while (wEnd < size && all.at(wEnd) != u' ' && all.at(wEnd) != u'\n')
+            ++wEnd;
+        double wordWidth = adv.width(w, wEnd);
+        const bool empty = lineEnd == lineStart;
+        const double candidate = empty ? wordWidth : lineWidth + space + wordWidth;
+        if (candidate <= width || (empty && w == wEnd)) {
+            if (empty)
+                lineStart = w;
+            lineEnd = wEnd;
+            lineWidth = candidate;
+        } else {
+            if (!empty)
+                lines << all.mid(lineStart, lineEnd - lineStart);
+            qsizetype from = w;
+            while (from < wEnd && wordWidth > width) {
+                const qsizetype cut = adv.fit(all, from, wEnd, width);
+                lines << all.mid(from, cut - from);
+                from = cut;
+                wordWidth = adv.width(from, wEnd);
             }
-            if (!line.isEmpty()) {
-                lines << line;
-                line.clear();
-            }
-            while (!word.isEmpty() && fm.horizontalAdvance(word) > width) {
-                int n = static_cast<int>(word.size()) - 1;
-                while (n > 1 && fm.horizontalAdvance(word.left(n)) > width)
-                    --n;
-                lines << word.left(n);
-                word = word.mid(n);
-            }
-            line = word;
+            lineStart = from;
+            lineEnd = wEnd;
+            lineWidth = wordWidth;
         }
-        lines << line;
+        if (wEnd >= size || all.at(wEnd) == u'\n') {   // end of a paragraph
+            lines << all.mid(lineStart, lineEnd - lineStart);
+            if (wEnd >= size)
+                break;
+            lineStart = lineEnd = wEnd + 1;
+            lineWidth = 0;
+        }
+        w = wEnd + 1;
     }
     return lines;
 }
 
 // The text cut at the end to fit the width (units).
-QString clipToWidth(QString text, const QFontMetricsF& fm, double width)
+QString clipToWidth(const QString& text, FontMeasure& fm, double width)
 {
-    if (fm.horizontalAdvance(text) <= width)
+    if (!(width > 0))
+        return QString();
+    const Advances adv(text, fm);
+    if (adv.width(0, text.size()) <= width)
         return text;
-    int lo = 0, hi = static_cast<int>(text.size());
-    while (lo < hi) {   // longest prefix that fits
-        const int mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(text.left(mid)) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return text.left(lo);
+    qsizetype n = adv.fit(text, 0, text.size(), width);
+    if (n > 0 && adv.width(0, n) > width)
+        n = 0;   // not even the first character fits: nothing shows
+    return text.left(n);
 }
 
 Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
@@ -381,13 +504,18 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
         }
 
         bool numeric = false;
-        const QString text = elementText(e, s, &numeric);
-        const QFontMetricsF fm(reportQFont(e.font));
+        QString text;
+        try {
+            text = elementText(e, s, &numeric);
+        } catch (const std::overflow_error&) {
+            unshowable(e);
+        }
+        FontMeasure& fm = metrics(e.font);
         const double width = rect.width() * k;
         double growth = 0;
         if (e.wordWrap) {
             const QStringList lines = wrapText(text, fm, width);
-            const double lineH = fm.height() / k;
+            const double lineH = fm.height / k;
             const double needed = lines.size() * lineH;
             growth = qMax(0.0, needed - rect.height());
             const Qt::Alignment h = e.align & Qt::AlignHorizontal_Mask;
@@ -418,8 +546,51 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
     return p;
 }
 
-void Engine::place(const Placed& p)
+QString Engine::layoutName() const
 {
+    if (!t.name.trimmed().isEmpty())
+        return t.name.trimmed();
+    return r.name.trimmed().isEmpty() ? QStringLiteral("(sem nome)") : r.name.trimmed();
+}
+
+void Engine::unshowable(const ReportElement& e) const
+{
+    QString what;
+    switch (e.kind) {
+    case ReportElementKind::Field: what = QStringLiteral("o campo %1").arg(e.field); break;
+    case ReportElementKind::Sum: what = QStringLiteral("a soma de %1").arg(e.field); break;
+    case ReportElementKind::Count: what = QStringLiteral("a contagem de registros"); break;
+    default: {
+        const QString shown = e.text.size() > 40 ? e.text.left(37) + QStringLiteral("...") : e.text;
+        what = QStringLiteral("o texto \"%1\"").arg(shown);
+    }
+    }
+    QString msg = QStringLiteral("O relatório \"%1\" não pode ser impresso: %2 tem um valor grande demais para ser "
+                                 "mostrado")
+                      .arg(layoutName(), what);
+    if (!e.format.isEmpty())
+        msg += QStringLiteral(" com a máscara \"%1\"").arg(e.format);
+    throw ReportRenderError(msg + QStringLiteral(".\rConfira o layout do relatório."));
+}
+
+FontMeasure& Engine::metrics(const ReportFont& f) const
+{
+    for (const auto& m : fontMeasures)   // a report uses a handful of fonts
+        if (m->font == f)
+            return *m;
+    fontMeasures.push_back(std::make_unique<FontMeasure>(f));
+    return *fontMeasures.back();
+}
+
+void Engine::place(Placed p)
+{
+    if (++bands > lim.maxBands)
+        throw ReportRenderError(
+            QStringLiteral("O relatório \"%1\" passou do limite de %2 faixas impressas e foi interrompido. "
+                           "Confira o layout (sub-relatórios sem campos de ligação repetem as suas linhas "
+                           "a cada registro) ou o limite MaxBands da seção [Report] das configurações.")
+                .arg(layoutName())
+                .arg(lim.maxBands));
     if (measuring) {
         measured += p.height;
         return;
@@ -431,20 +602,21 @@ void Engine::place(const Placed& p)
     y += p.height;
 }
 
-void Engine::append(const Placed& p, const QPointF& at)
+void Engine::append(Placed& p, const QPointF& at)
 {
+    // The band's items move onto the page (texts are the bulk of a report).
     ReportPage& page = doc.pages.back();
-    for (ReportBoxItem b : p.items.boxes) {
+    for (ReportBoxItem& b : p.items.boxes) {
         b.rect.translate(at);
         page.boxes.push_back(b);
     }
-    for (ReportLineItem l : p.items.lines) {
+    for (ReportLineItem& l : p.items.lines) {
         l.line.translate(at);
         page.lines.push_back(l);
     }
-    for (ReportTextItem tx : p.items.texts) {
+    for (ReportTextItem& tx : p.items.texts) {
         tx.rect.translate(at);
-        page.texts.push_back(tx);
+        page.texts.push_back(std::move(tx));
     }
 }
 
@@ -638,6 +810,13 @@ void Engine::newPage()
 {
     if (pageOpen)
         closePage();
+    if (pageNo >= lim.maxPages)
+        throw ReportRenderError(
+            QStringLiteral("O relatório \"%1\" passou do limite de %2 páginas e foi interrompido. "
+                           "Confira o layout (sub-relatórios sem campos de ligação repetem as suas linhas "
+                           "a cada registro) ou o limite MaxPages da seção [Report] das configurações.")
+                .arg(layoutName())
+                .arg(lim.maxPages));
     doc.pages.emplace_back();
     ++pageNo;
     pageOpen = true;
@@ -647,13 +826,13 @@ void Engine::newPage()
     if (!t.pageHeader.isEmpty()) {
         Scope s = mainScope;
         s.current = mainCurrent >= 0 ? mainCurrent : mainScope.first;
-        const Placed p = layoutBand(t.pageHeader, s);
+        Placed p = layoutBand(t.pageHeader, s);
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
     // The column headers and the group headers that repeat.
     for (const Continuation& c : continuations) {
-        const Placed p = layoutBand(*c.band, c.scope);
+        Placed p = layoutBand(*c.band, c.scope);
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
@@ -667,7 +846,7 @@ void Engine::closePage()
     if (!t.pageFooter.isEmpty()) {
         Scope s = mainScope;
         s.current = mainLastOnPage >= 0 ? mainLastOnPage : (mainCurrent >= 0 ? mainCurrent : mainScope.first);
-        const Placed p = layoutBand(t.pageFooter, s);
+        Placed p = layoutBand(t.pageFooter, s);
         append(p, QPointF(content.left(), content.bottom() - p.height));
     }
     pageOpen = false;
@@ -711,6 +890,6 @@ ReportDocument Engine::run(const QString& title)
 
 ReportDocument Report::render(const QString& title) const
 {
-    Engine engine(*this, m_layout);
+    Engine engine(*this, m_layout, m_limits ? *m_limits : ReportLimits::load());
     return engine.run(title);
 }

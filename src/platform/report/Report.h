@@ -10,8 +10,30 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 
 class ClientDataSet;
+
+// How large a report may grow before rendering stops: a stored layout whose
+// sub-reports are not linked multiplies its rows with every level, and
+// would otherwise fill the memory. From the program's settings file:
+//
+//   [Report]
+//   MaxPages=20000      pages of one report
+//   MaxBands=1000000    bands laid out for one report (rows, headers,
+//                       footers and the rows of sub-reports, together)
+struct ReportLimits {
+    int maxPages = 20000;
+    qint64 maxBands = 1000000;
+    static ReportLimits load();
+};
+
+// A report that stops for passing its limits, or whose values cannot be
+// shown; the message names the layout.
+class ReportRenderError : public AppError {
+public:
+    using AppError::AppError;
+};
 
 // A report: a layout (ReportTemplate) over data, with named text variables.
 // Its data are in-memory tables: the main table, whose rows the body's
@@ -67,8 +89,13 @@ public:
     // True when the main table is missing or has no rows.
     bool isEmpty() const;
 
+    // The limits of render(); by default those of the settings file.
+    void setLimits(const ReportLimits& limits) { m_limits = limits; }
+
     // Lays the layout out over the data into pages. The title of the
-    // document is the layout's name unless `title` is given.
+    // document is the layout's name unless `title` is given. Raises
+    // ReportRenderError (and gives no pages at all) when the report passes
+    // its limits or a value cannot be shown.
     ReportDocument render(const QString& title = QString()) const;
 
 private:
@@ -76,4 +103,5 @@ private:
     std::map<QString, ClientDataSet*> m_tables;              // by upper-case source
     std::map<QString, std::unique_ptr<ClientDataSet>> m_owned;
     QMap<QString, QString> m_variables;                      // by upper-case name
+    std::optional<ReportLimits> m_limits;
 };

@@ -6,12 +6,16 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 
 QFont reportQFont(const ReportFont& f)
 {
     QFont font(f.family);
     // A pixel size in 1/100 mm: 1 pt = 25.4/72 mm.
-    font.setPixelSize(qMax(1, qRound(f.size * 25.4 / 72.0 * kReportUnitsPerMm)));
+    // Sizes outside the accepted range (a layout built in code) are held
+    // to it: an unbounded size would overflow the pixel size.
+    const double points = std::isfinite(f.size) ? std::clamp(f.size, kReportMinFontSize, kReportMaxFontSize) : 8.0;
+    font.setPixelSize(qMax(1, qRound(points * 25.4 / 72.0 * kReportUnitsPerMm)));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);

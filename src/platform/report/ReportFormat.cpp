@@ -4,6 +4,8 @@
 #include "platform/text/BrazilianFormat.h"
 
 #include <QStringList>
+#include <limits>
+#include <stdexcept>
 
 namespace ReportFormat {
 
@@ -54,6 +56,19 @@ QString literal(const QString& s)
     return out;
 }
 
+// The value with exactly `places` decimals: rounded when it has more,
+// zeros added when it has fewer (so a mask with more places than a
+// 64-bit amount can carry at that scale never overflows).
+QString fixedDigits(const Decimal& v, int places, QChar separator)
+{
+    if (places <= v.scale())
+        return v.toString(places, separator);
+    QString s = v.toString(v.scale(), separator);
+    if (v.scale() == 0)
+        s += separator;
+    return s + QString(places - v.scale(), u'0');
+}
+
 // One section of a numeric mask applied to a value without sign.
 QString applySection(const Decimal& absValue, const QString& section)
 {
@@ -96,7 +111,7 @@ QString applySection(const Decimal& absValue, const QString& section)
             break;
     }
 
-    QString digits = absValue.toString(maxFrac, u',');   // "1234,50"
+    QString digits = fixedDigits(absValue, maxFrac, u',');   // "1234,50"
     QString intPart = maxFrac > 0 ? digits.section(u',', 0, 0) : digits;
     QString fracPart = maxFrac > 0 ? digits.section(u',', 1, 1) : QString();
     while (fracPart.size() > minFrac && fracPart.endsWith(u'0'))
@@ -140,11 +155,14 @@ static int placesOf(const QString& section)
 
 QString number(const Decimal& value, const QString& mask)
 {
+    if (value.units() == std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("Decimal: value out of range");   // has no positive counterpart
     if (mask.trimmed().isEmpty())
         return BrazilianFormat::number(value, value.scale(), false);
     const QStringList s = sections(mask);
     // A value the mask rounds to zero is a zero, without a sign.
-    const bool zero = value.rescaled(placesOf(s[0])).isZero();
+    const int places = placesOf(s[0]);
+    const bool zero = places >= value.scale() ? value.isZero() : value.rescaled(places).isZero();
     if (zero)
         return s.size() >= 3 && !s[2].isEmpty() ? applySection(Decimal(), s[2]) : applySection(Decimal(), s[0]);
     if (value.isNegative())
@@ -220,12 +238,25 @@ bool isNumeric(const DbValue& v)
     }
 }
 
+Decimal fromFloat(double v, int places)
+{
+    // Fewer places for a larger float, as many as the units can carry; a
+    // float beyond 64-bit units altogether (or not a number) is refused.
+    for (int p = places; p >= 0; --p) {
+        try {
+            return Decimal::fromDouble(v, p);
+        } catch (const std::overflow_error&) {
+        }
+    }
+    throw std::overflow_error("Decimal: value out of range");
+}
+
 Decimal toDecimal(const DbValue& v)
 {
     switch (v.type()) {
     case DbValue::Type::Integer: return Decimal::fromInt(v.asInt());
     case DbValue::Type::Decimal: return v.asDecimal();
-    case DbValue::Type::Double: return Decimal::fromDouble(v.asDouble(), 6);
+    case DbValue::Type::Double: return fromFloat(v.asDouble(), 6);
     default: return Decimal();
     }
 }
@@ -240,7 +271,7 @@ QString value(const DbValue& v, const FieldDef* def, const QString& mask, bool b
     case DbValue::Type::Double: {
         Decimal d = toDecimal(v);
         if (v.type() == DbValue::Type::Double && mask.isEmpty())
-            d = Decimal::fromDouble(v.asDouble(), 2);
+            d = fromFloat(v.asDouble(), 2);
         if (blankWhenZero && d.isZero())
             return QString();
         if (mask.isEmpty() && def && (def->type == FieldType::Bcd || def->type == FieldType::FmtBcd))

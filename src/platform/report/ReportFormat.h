@@ -40,6 +40,10 @@ QString monthName(int month);
 // unknown field).
 QString value(const DbValue& value, const FieldDef* def, const QString& mask, bool blankWhenZero);
 
+// A float as a decimal of at most `places` places (fewer for a float too
+// large to carry them); std::overflow_error beyond 64-bit units.
+Decimal fromFloat(double value, int places);
+
 // The value as an exact number, for sums; a non-number is zero.
 Decimal toDecimal(const DbValue& value);
 bool isNumeric(const DbValue& value);

@@ -90,19 +90,35 @@ QJsonObject fontToJson(const ReportFont& f)
     return o;
 }
 
+// The name of the layout being read, for the reasons of a refusal.
+thread_local QString readingLayout;
+
 ReportFont fontFromJson(const QJsonValue& v)
 {
     ReportFont f;
     const QJsonObject o = v.toObject();
     if (o.contains(QStringLiteral("family")))
         f.family = o.value(QStringLiteral("family")).toString();
-    if (o.contains(QStringLiteral("size")))
-        f.size = o.value(QStringLiteral("size")).toDouble(8.0);
+    if (o.contains(QStringLiteral("size"))) {
+        const QJsonValue size = o.value(QStringLiteral("size"));
+        f.size = size.toDouble(0.0);
+        // A size of 0 (or none) is the default; anything but a number of
+        // sensible points is refused, never drawn (nor turned into pixels).
+        if (f.size == 0.0 && !size.isString())
+            f.size = 8.0;
+        else if (!size.isDouble() || !(f.size >= kReportMinFontSize && f.size <= kReportMaxFontSize))
+            throw ReportLayoutError(
+                QStringLiteral("O layout \"%1\" tem um elemento com fonte de tamanho %2, fora dos tamanhos "
+                               "aceitos (de %3 a %4 pontos), e não pode ser aberto.\rCorrija o tamanho da fonte "
+                               "no layout gravado.")
+                    .arg(readingLayout.isEmpty() ? QStringLiteral("(sem nome)") : readingLayout,
+                         size.isDouble() ? QString::number(size.toDouble(), 'g', 6) : QStringLiteral("inválido"))
+                    .arg(kReportMinFontSize)
+                    .arg(kReportMaxFontSize));
+    }
     f.bold = o.value(QStringLiteral("bold")).toBool();
     f.italic = o.value(QStringLiteral("italic")).toBool();
     f.underline = o.value(QStringLiteral("underline")).toBool();
-    if (f.size <= 0)
-        f.size = 8.0;
     return f;
 }
 
@@ -372,6 +388,7 @@ ReportTemplate ReportTemplate::fromBytes(const QByteArray& bytes)
 
     ReportTemplate t;
     t.name = root.value(QStringLiteral("name")).toString();
+    readingLayout = t.name.trimmed();
     const QJsonObject pg = root.value(QStringLiteral("page")).toObject();
     const QString size = pg.value(QStringLiteral("size")).toString(QStringLiteral("A4"));
     for (const auto& s : kSizes)

@@ -29,6 +29,10 @@
 // detail and summary) over a second table, limited to the rows whose link
 // fields match the current row, where it stands in the band.
 
+// The font sizes a layout may hold, in points.
+constexpr double kReportMinFontSize = 1.0;
+constexpr double kReportMaxFontSize = 400.0;
+
 // A font by family and size in points.
 struct ReportFont {
     QString family = QStringLiteral("DejaVu Sans");

@@ -1,5 +1,7 @@
 #include "shell/gui/ZobeApplication.h"
 
+#include "platform/gui/ProgramIcon.h"
+
 #include "shell/AppException.h"
 
 #include <exception>
@@ -7,6 +9,7 @@
 ZobeApplication::ZobeApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    installProgramIcon(*this);
 }
 
 bool ZobeApplication::notify(QObject* receiver, QEvent* event)

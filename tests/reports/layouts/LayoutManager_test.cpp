@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <deque>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace reptest;
@@ -441,4 +442,26 @@ TEST_F(LayoutManagerTest, WindowListsTheLayoutsAndPreviewsTheSelectedOne)
     EXPECT_FALSE(janela.ppVisualizar()->hasDocument());
     EXPECT_TRUE(janela.ppStatus()->text().contains(QStringLiteral("não pode ser aberto")));
     janela.close();
+}
+
+// A row of this program's format whose font size is out of range (a shared
+// row another workstation may have damaged) is refused when selected, with
+// the row's name and the size; the report keeps the layout it had.
+TEST_F(LayoutManagerTest, AStoredLayoutWithAnAbsurdFontSizeIsRefusedNamingIt)
+{
+    QString json = QString::fromUtf8(layoutTitulo(QStringLiteral("Enorme")).toBytes());
+    const QRegularExpression size(QStringLiteral("\"size\"\\s*:\\s*10\\b"));
+    ASSERT_TRUE(json.contains(size)) << json.toStdString();
+    json.replace(size, QStringLiteral("\"size\": 1e300"));
+    const QByteArray bytes = json.toUtf8();
+    inserir(1, QStringLiteral("Fonte Enorme"), bytes);
+    gerenciador->PreencheRelatorios();
+    ASSERT_EQ(gerenciador->count(), 1);
+    EXPECT_TRUE(gerenciador->row(0).ownFormat);
+    EXPECT_FALSE(gerenciador->selecionar(0));
+    EXPECT_EQ(relatorio.layout().name, QStringLiteral("ORIGINAL"));
+    ASSERT_EQ(msgs->texts().size(), 1);
+    const QString text = msgs->texts().first();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Fonte Enorme\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1e+300"))) << text.toStdString();
 }

@@ -11,8 +11,12 @@
 #include "shell/ShellSettings.h"
 #include "shell/pcasp/IPCASP.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QVariant>
+#include <cstdio>
 #include <optional>
 
 namespace journal {
@@ -411,9 +415,17 @@ SqlText LancamentoContabilFile::recordSource() const
     if (DesignMode::design()) {
         // The query as run, for whoever maintains the plan's rules; the
         // values stay placeholders.
-        QFile dump(ShellSettings::designSqlFile());
-        if (dump.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        // Written to a file created exclusively beside it and renamed over
+        // the name, so a link found there is replaced, never followed.
+        const QString path = ShellSettings::designSqlFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QTemporaryFile dump(path + QStringLiteral(".XXXXXX"));
+        if (dump.open()) {
             dump.write((t.sql + u'\n').toLocal8Bit());
+            dump.close();
+            if (::rename(QFile::encodeName(dump.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+                dump.setAutoRemove(false);
+        }
     }
     return t;
 }

@@ -10,6 +10,8 @@
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -318,10 +320,24 @@ TEST(JournalEntries, DesignModeWritesTheQueryToTheSettingsFile)
     run.run(kLancamento);
     EXPECT_FALSE(QFile::exists(dump));
 
+    // A link put at the name beforehand is replaced, never followed.
+    const QString victim = dir.path() + QStringLiteral("/alheio.txt");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(victim, dump));
+
     DesignMode::set(true, false);
     const QStringList lines = run.run(kLancamento);
     DesignMode::set(oldDesign, oldIgnore);
     qputenv("ZOBE_SETTINGS", oldSettings);
+
+    EXPECT_FALSE(QFileInfo(dump).isSymLink());
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("intacto"));
 
     EXPECT_EQ(lines.size(), 4) << "the file is written as without design mode";
     QFile f(dump);

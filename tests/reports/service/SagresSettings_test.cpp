@@ -1,0 +1,61 @@
+// The numbers of [Sagres] are read wide and kept within their range: a value
+// out of it (or not a number) is refused, with a message naming the key,
+// before any listing runs; never wrapped around into a tiny time-out.
+
+#include "platform/ini/IniFile.h"
+#include "platform/services/Errors.h"
+#include "reports/SagresServiceSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(SagresSettings, NumbersOutOfRangeAreRefusedNamingTheKey)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zobetcepb.ini"));
+    const QByteArray previous = qgetenv("ZOBE_SETTINGS");
+    const QByteArray previousUrl = qgetenv("ZOBE_SAGRES_URL");
+    qputenv("ZOBE_SETTINGS", file.toLocal8Bit());
+    qunsetenv("ZOBE_SAGRES_URL");
+    struct Case {
+        const char* key;
+        const char* value;
+        bool taken;
+        int timeoutMs;
+        qint64 maxBytes;
+    };
+    const Case cases[] = {
+        {"TimeoutSeconds", "90", true, 90000, 32LL << 20},
+        {"TimeoutSeconds", "86400", true, 86400000, 32LL << 20},
+        {"TimeoutSeconds", "2147484", false, 60000, 32LL << 20},      // * 1000 passes an int
+        {"TimeoutSeconds", "99999999999999", false, 60000, 32LL << 20},
+        {"TimeoutSeconds", "0", false, 60000, 32LL << 20},
+        {"TimeoutSeconds", "-5", false, 60000, 32LL << 20},
+        {"TimeoutSeconds", "sessenta", false, 60000, 32LL << 20},
+        {"MaxAnswerMB", "64", true, 60000, 64LL << 20},
+        {"MaxAnswerMB", "9007199254740993", false, 60000, 32LL << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        QFile::remove(file);
+        IniFile(file).writeString(QStringLiteral("Sagres"), QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        const SagresServiceSettings s = SagresServiceSettings::load();
+        EXPECT_EQ(s.timeoutMs, c.timeoutMs);
+        EXPECT_EQ(s.maxAnswerBytes, c.maxBytes);
+        if (c.taken) {
+            EXPECT_NO_THROW(s.checkedBase());
+        } else {
+            try {
+                s.checkedBase();
+                ADD_FAILURE() << "a listing would run on a setting that was not taken";
+            } catch (const AppError& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.key))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("[Sagres]"))) << e.message().toStdString();
+            }
+        }
+    }
+    qputenv("ZOBE_SETTINGS", previous);
+    if (!previousUrl.isEmpty())
+        qputenv("ZOBE_SAGRES_URL", previousUrl);
+}
