@@ -56,6 +56,15 @@ public:
     // The month an annex that counts to a month uses: the chosen one, or
     // the month of the period's end when only a period was given.
     int mesReferencia() const;
+    // The last day of that month, in the exercise (the year of the period's
+    // end when only a period was given): annexes I, II, III and V count
+    // every row dated up to it. Dates, not months: a row of an earlier
+    // exercise kept in this database (a carried-over commitment) is not
+    // taken for one of the same month of this exercise.
+    QDate dataReferencia() const;
+    // The exercise's first day (1 January): annexes I and V count the
+    // exercise from it, whatever the period.
+    QDate inicioExercicio() const;
 
 protected:
     virtual void consulta(Report& report) = 0;
