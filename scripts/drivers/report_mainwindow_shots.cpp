@@ -196,14 +196,18 @@ int main(int argc, char** argv)
                 b->setChecked(true);
         }
         qobject_cast<QCheckBox*>(gerador->control(QStringLiteral("chConsolidado")))->setCheckState(Qt::Checked);
-        // A month's run shows the verifications' findings first.
-        onWindow(QStringLiteral("FrmVerifica"), [](QWidget* verifica) {
-            save(verifica, QStringLiteral("principal-verificacoes"));
-            if (auto* d = qobject_cast<QDialog*>(verifica))
-                d->accept();
-            else
-                verifica->close();
+        // A month's run shows the verifications' findings in a modal
+        // window first: read (a picture) and closed, as a user does.
+        auto* verificacoes = new QTimer(&window);
+        QObject::connect(verificacoes, &QTimer::timeout, [verificacoes] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d->windowTitle() != QStringLiteral("Verificações"))
+                return;
+            verificacoes->stop();
+            save(d, QStringLiteral("principal-verificacoes"));
+            d->accept();
         });
+        verificacoes->start(50);
         qobject_cast<QPushButton*>(gerador->control(QStringLiteral("btnGeraArq")))->click();
         QTest::qWait(200);
         std::printf("erros registrados: %d\n", static_cast<int>(gerador->dataModule().errorLog().rows().size()));
