@@ -66,10 +66,9 @@ QString AnnexDataModule::condicaoEntidade(const QString& column, SqlParams& para
     return QStringLiteral(" AND (") + column + QStringLiteral(" = :EMPRESA) ");
 }
 
-QString AnnexDataModule::condicaoVinculo(const QString& alias, SqlParams& params) const
+QString AnnexDataModule::condicaoVinculo(const QString&, SqlParams&) const
 {
-    params.emplace_back(QStringLiteral("VGRUPO"), DbValue(QStringLiteral("%")));
-    return QStringLiteral(" AND (") + alias + QStringLiteral(".VINGRUPO LIKE :VGRUPO) ");
+    return QString();
 }
 
 void AnnexDataModule::preparar(Report& report, bool comDados)

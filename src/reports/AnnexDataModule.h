@@ -76,8 +76,10 @@ protected:
     // " AND (<column> = :EMPRESA) " with the entity bound, or empty for the
     // consolidated entity.
     QString condicaoEntidade(const QString& column, SqlParams& params) const;
-    // The link group condition of annexes I to III: the group box is never
-    // shown, so it always matches the rows whose link group is not null.
+    // The link group condition of annexes I to III. The window's link group
+    // box is never shown, so no group is ever typed: no condition, and a
+    // commitment without a link group is listed like any other (a "LIKE
+    // '%'" on the group would drop it in silence).
     QString condicaoVinculo(const QString& alias, SqlParams& params) const;
 
     // A landscape or portrait A4 layout with the annexes' common header.

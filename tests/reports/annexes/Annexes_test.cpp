@@ -54,7 +54,7 @@ void seedCommitments()
         {20, 0, 1, 2, "339039", "2026-03-15", "500.00", "1", nullptr},
         {30, 0, 2, 1, "449051", "2026-02-10", "2000.00", "1", nullptr},
         {40, 0, 1, 1, "339030", "2026-04-10", "700.00", "1", nullptr},     // after the month
-        {50, 0, 1, 2, "339039", "2026-01-20", "999.00", nullptr, nullptr}, // no link group
+        {50, 0, 1, 2, "339039", "2026-01-20", "999.00", nullptr, nullptr}, // no link group: listed too
     };
     for (const C& c : rows)
         inserirEmpenho(c.pk, c.pka, c.ficha, c.codif, c.catec, c.data, c.valor, c.vingrupo, c.reforco);
@@ -136,17 +136,19 @@ TEST_F(AnnexTest, CommitmentsAreCumulativeToTheMonthWithTotalsByUnitActionAndEle
         // The reinforcement adds its amount; its balance is the commitment's.
         "CREDOR UM | 13 | 05/03/2026 | 339030 | 300,00 | 0,00 | 0,00 | 0,00 | 0,00",
         "TOTAL DO ELEMENTO | 1.300,00 | 100,00 | 600,00 | 400,00 | 800,00",
+        // A commitment without a link group is listed like the others.
+        "CREDOR DOIS | 50 | 20/01/2026 | 339039 | 999,00 | 0,00 | 0,00 | 0,00 | 999,00",
         "CREDOR DOIS | 20 | 15/03/2026 | 339039 | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
-        "TOTAL DO ELEMENTO | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
-        "TOTAL DO PROJETO ATIVIDADE | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.300,00",
-        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.300,00",
+        "TOTAL DO ELEMENTO | 1.499,00 | 0,00 | 0,00 | 0,00 | 1.499,00",
+        "TOTAL DO PROJETO ATIVIDADE | 2.799,00 | 100,00 | 600,00 | 400,00 | 2.299,00",
+        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 2.799,00 | 100,00 | 600,00 | 400,00 | 2.299,00",
         "02002 - SECRETARIA B",
         "1001 - PROJETO B",
         "CREDOR UM | 30 | 10/02/2026 | 449051 | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DO ELEMENTO | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DO PROJETO ATIVIDADE | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DA UNIDADE ORÇAMENTÁRIA | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
-        "TOTAL GERAL | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00",
+        "TOTAL GERAL | 4.799,00 | 100,00 | 600,00 | 1.900,00 | 2.799,00",
     };
     EXPECT_EQ(corpo, esperado);
     EXPECT_TRUE(l.contains(QStringLiteral("ENTIDADE: CONSOLIDADO | REFERÊNCIA : MARÇO DE 2026")));
@@ -188,7 +190,7 @@ TEST_F(AnnexTest, ManyCommitmentsBreakIntoNumberedPagesWithTheirHeaders)
     // The unit's header comes again on the page that continues it.
     EXPECT_TRUE(linhas(doc.pages[1]).contains(QStringLiteral("02001 - SECRETARIA A")));
     const QStringList ultima = linhas(doc.pages.back());
-    EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 5.200,00 | 100,00 | 600,00 | 1.900,00 | 3.200,00")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 6.199,00 | 100,00 | 600,00 | 1.900,00 | 4.199,00")));
 }
 
 TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
@@ -456,7 +458,7 @@ TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
         const char* titulo;
         const char* valor;
     } esperado[] = {
-        {"RELAÇÃO DE EMPENHOS EMITIDOS", "3.800,00"},
+        {"RELAÇÃO DE EMPENHOS EMITIDOS", "4.799,00"},
         {"RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO", "1.300,00"},
         {"RELAÇÃO DE RESTOS A PAGAR POR FORNCEDOR", "CREDOR DOIS"},
         {"BENS INCORPORADOS", "3.210,99"},
@@ -493,7 +495,7 @@ TEST_F(AnnexTest, AnnexesCompareDatesNotMonths)
     // Annex I: issued in 2026 only; its grand total is the seeded one.
     const QStringList i = linhas(gerar(0, marco()));
     EXPECT_FALSE(i.join(u'\n').contains(QStringLiteral("2025"))) << i.join(u'\n').toStdString();
-    EXPECT_TRUE(i.contains(QStringLiteral("TOTAL GERAL | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
+    EXPECT_TRUE(i.contains(QStringLiteral("TOTAL GERAL | 4.799,00 | 100,00 | 600,00 | 1.900,00 | 2.799,00")));
     // Annex V: the exercise's rows to March only (2.000 of the project;
     // 1.000 - 100 + 300 + 500 + 999 of the activity; April's are after it).
     const QStringList v = linhas(gerar(4, marco()));
@@ -530,10 +532,11 @@ TEST_F(AnnexTest, AReinforcementIsOwedOnce)
         pago += ReportFormat::toDecimal(t->value(QStringLiteral("PAGO")));
         apagar += ReportFormat::toDecimal(t->value(QStringLiteral("APAGAR")));
     }
-    // 1.000 + 300 reinforced + 500 + 2.000 committed, 100 annulled, 1.900 paid.
-    EXPECT_EQ(empenhado, *Decimal::parse(QStringLiteral("3800")));
+    // 1.000 + 300 reinforced + 500 + 2.000 + 999 committed, 100 annulled,
+    // 1.900 paid.
+    EXPECT_EQ(empenhado, *Decimal::parse(QStringLiteral("4799")));
     EXPECT_EQ(apagar, empenhado - anulado - pago);
-    EXPECT_EQ(apagar, *Decimal::parse(QStringLiteral("1800")));
+    EXPECT_EQ(apagar, *Decimal::parse(QStringLiteral("2799")));
 }
 
 TEST_F(AnnexTest, AnAssetPrintsOnceWithWhatThePeriodIncorporated)
