@@ -1,7 +1,8 @@
 // Drives the real program's main window on a demo exercise the way a user
 // prints the reports: "Relatórios" → March → ANEXO I (preview), the layout
 // manager of annex I, "Rel. Adicionais" → March → QUADRO I (preview), and
-// the generator's consolidated March run and its "Imprimir Erros", saving a
+// the generator's consolidated March run (closing its "Verificações" window
+// as a user does after reading it) and its "Imprimir Erros", saving a
 // picture at each step.
 //
 //   build/make_demo DIR
@@ -9,6 +10,7 @@
 //
 // Run under Xvfb or offscreen; see report-screenshots.sh.
 
+#include "DemoGenerator.h"
 #include "controls/LookAndFeel.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
     g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
     QDir().mkpath(g_out);
     ScopedScriptedMessages messages;
+    // A window nobody closes would leave the caller waiting: end instead.
+    demo_driver::exitAfter(600);
     setReportPresenter(std::make_shared<QtReportPresenter>());
     ScreenRegistry::registerScreens();
     installLookAndFeel(app);
@@ -192,6 +196,18 @@ int main(int argc, char** argv)
                 b->setChecked(true);
         }
         qobject_cast<QCheckBox*>(gerador->control(QStringLiteral("chConsolidado")))->setCheckState(Qt::Checked);
+        // A month's run shows the verifications' findings in a modal
+        // window first: read (a picture) and closed, as a user does.
+        auto* verificacoes = new QTimer(&window);
+        QObject::connect(verificacoes, &QTimer::timeout, [verificacoes] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d->windowTitle() != QStringLiteral("Verificações"))
+                return;
+            verificacoes->stop();
+            save(d, QStringLiteral("principal-verificacoes"));
+            d->accept();
+        });
+        verificacoes->start(50);
         qobject_cast<QPushButton*>(gerador->control(QStringLiteral("btnGeraArq")))->click();
         QTest::qWait(200);
         std::printf("erros registrados: %d\n", static_cast<int>(gerador->dataModule().errorLog().rows().size()));

@@ -1,14 +1,16 @@
-// Renders every report of the reports module and the printed error log on
-// the demo exercise, as PDF files and PNG pictures of their pages, and takes
-// pictures of the report windows (annexes, additional reports, layout
-// manager, designer, preview), so that a developer can look at them.
+// Renders the printed error log of the exercise ZOBETCEPB_HOME names (the
+// demo's), as a PDF file and PNG pictures of its pages, and takes pictures
+// of the report windows (annexes, additional reports, layout manager,
+// designer, preview), so that a developer can look at them. The annexes
+// and fleet tables themselves are rendered by render_reports.
 //
-//   build/scripts/drivers/report_screenshots <output folder>
+//   build/make_demo DIR
+//   ZOBETCEPB_HOME=DIR build/scripts/drivers/report_screenshots <output folder>
 //
 // Run offscreen (QT_QPA_PLATFORM=offscreen); see report-screenshots.sh.
 
+#include "HomeExercise.h"
 #include "controls/TEvDateEdit.h"
-#include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "platform/db/FbApi.h"
@@ -28,7 +30,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
@@ -81,40 +82,16 @@ int main(int argc, char** argv)
     ScopedScriptedMessages messages;
     ScopedRecordingReports reports;
 
-    QTemporaryDir root;
-    ExerciseFixture demo(2026, root.path());
-    ExerciseFixture::runScriptFolder(demo.host(), QStringLiteral("seed/demo/host"));
-    Connection& host = demo.host();
-
-    // Every annex for March, consolidated; annex I also for the chamber.
+    const std::unique_ptr<Connection> conexao = home_exercise::open(qEnvironmentVariable("ZOBETCEPB_HOME"));
+    if (!conexao) {
+        std::fprintf(stderr, "defina ZOBETCEPB_HOME com a pasta do ZOBE.INI de um exercício (build/make_demo PASTA)\n");
+        return 1;
+    }
+    Connection& host = *conexao;
     AnnexPrinting logica(host);
     logica.mesAlterado(3);
     const auto entidades = listaEntidades(host);
-    for (int i = 0; i < static_cast<int>(AnnexPrinting::anexos().size()); ++i) {
-        auto anexo = AnnexPrinting::criarAnexo(i, host);
-        anexo->Tela = *logica.telaSilenciosa(QDate(), QDate(), entidades[0]);
-        const auto doc = anexo->gerar();
-        if (!doc) {
-            std::printf("anexo %d: sem dados\n", i + 1);
-            continue;
-        }
-        pages(*doc, QStringLiteral("anexo%1").arg(i + 1));
-    }
-    {
-        auto anexo = AnnexPrinting::criarAnexo(0, host);
-        anexo->Tela = *logica.telaSilenciosa(QDate(), QDate(), entidades[2]);
-        if (const auto doc = anexo->gerar())
-            pages(*doc, QStringLiteral("anexo1-camara"), 1);
-    }
-    // The fleet tables for March.
-    for (int i = 0; i < 3; ++i) {
-        auto quadro = FleetPrinting::criarQuadro(i, host);
-        const auto filtro = FleetPrinting::filtro(QDate(), QDate(), 3, entidades[0], false);
-        if (const auto doc = quadro->gerar(*filtro))
-            pages(*doc, QStringLiteral("quadro%1").arg(i + 1));
-        else
-            std::printf("quadro %d: sem dados\n", i + 1);
-    }
+
     // The printed error log of a run of March.
     {
         auto dm = createGeneratorDataModule(2026, host);
@@ -187,6 +164,5 @@ int main(int argc, char** argv)
     }
     for (const QString& t : messages->texts())
         std::printf("mensagem: %s\n", qPrintable(t));
-    demo.closeConnections();
     return 0;
 }

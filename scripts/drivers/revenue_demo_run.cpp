@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> screen = demo_driver::openGenerator(exercise, w);
     if (!screen)
         return 1;
+    demo_driver::exitAfter(600);
     demo_driver::closeModalWindows(pictures);
     auto edit = [&](const char* name) { return qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))); };
     const QString out = pictures + QStringLiteral("/arquivos");

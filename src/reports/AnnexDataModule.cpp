@@ -25,6 +25,29 @@ int AnnexDataModule::mesReferencia() const
     return Tela.dtFim.isValid() ? Tela.dtFim.month() : 0;
 }
 
+QDate AnnexDataModule::dataReferencia() const
+{
+    const int mes = mesReferencia();
+    if (mes < 1)
+        return QDate();
+    int ano = 0;
+    if (Tela.mes >= 1 && Tela.mes <= 12)
+        ano = m_exercicio.toInt();
+    if (ano <= 0 && Tela.dtFim.isValid())
+        ano = Tela.dtFim.year();
+    if (ano <= 0)
+        ano = m_exercicio.toInt();
+    if (ano <= 0)
+        return QDate();
+    return QDate(ano, mes, 1).addMonths(1).addDays(-1);
+}
+
+QDate AnnexDataModule::inicioExercicio() const
+{
+    const QDate ref = dataReferencia();
+    return ref.isValid() ? QDate(ref.year(), 1, 1) : QDate();
+}
+
 QString AnnexDataModule::referencia() const
 {
     return QStringLiteral("EXERCÍCIO : ") + m_exercicio;
@@ -43,10 +66,9 @@ QString AnnexDataModule::condicaoEntidade(const QString& column, SqlParams& para
     return QStringLiteral(" AND (") + column + QStringLiteral(" = :EMPRESA) ");
 }
 
-QString AnnexDataModule::condicaoVinculo(const QString& alias, SqlParams& params) const
+QString AnnexDataModule::condicaoVinculo(const QString&, SqlParams&) const
 {
-    params.emplace_back(QStringLiteral("VGRUPO"), DbValue(QStringLiteral("%")));
-    return QStringLiteral(" AND (") + alias + QStringLiteral(".VINGRUPO LIKE :VGRUPO) ");
+    return QString();
 }
 
 void AnnexDataModule::preparar(Report& report, bool comDados)

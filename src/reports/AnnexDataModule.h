@@ -56,6 +56,15 @@ public:
     // The month an annex that counts to a month uses: the chosen one, or
     // the month of the period's end when only a period was given.
     int mesReferencia() const;
+    // The last day of that month, in the exercise (the year of the period's
+    // end when only a period was given): annexes I, II, III and V count
+    // every row dated up to it. Dates, not months: a row of an earlier
+    // exercise kept in this database (a carried-over commitment) is not
+    // taken for one of the same month of this exercise.
+    QDate dataReferencia() const;
+    // The exercise's first day (1 January): annexes I and V count the
+    // exercise from it, whatever the period.
+    QDate inicioExercicio() const;
 
 protected:
     virtual void consulta(Report& report) = 0;
@@ -67,8 +76,10 @@ protected:
     // " AND (<column> = :EMPRESA) " with the entity bound, or empty for the
     // consolidated entity.
     QString condicaoEntidade(const QString& column, SqlParams& params) const;
-    // The link group condition of annexes I to III: the group box is never
-    // shown, so it always matches the rows whose link group is not null.
+    // The link group condition of annexes I to III. The window's link group
+    // box is never shown, so no group is ever typed: no condition, and a
+    // commitment without a link group is listed like any other (a "LIKE
+    // '%'" on the group would drop it in silence).
     QString condicaoVinculo(const QString& alias, SqlParams& params) const;
 
     // A landscape or portrait A4 layout with the annexes' common header.

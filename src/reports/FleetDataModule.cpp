@@ -21,8 +21,10 @@ QString FleetFilter::sql(const QString& colunaPeriodo, SqlParams& params) const
         params.emplace_back(QStringLiteral("DATA_INI"), DbValue(dataIni));
         params.emplace_back(QStringLiteral("DATA_FIM"), DbValue(dataFim));
     } else if (mes >= 1 && mes <= 12) {
-        out += QStringLiteral(" AND  EXTRACT( MONTH FROM R.DTLAN) = :MES");
-        params.emplace_back(QStringLiteral("MES"), DbValue(mes));
+        const QDate primeiro(ano > 0 ? ano : QDate::currentDate().year(), mes, 1);
+        out += QStringLiteral(" AND  R.DTLAN >= :MES_INI  AND  R.DTLAN <= :MES_FIM");
+        params.emplace_back(QStringLiteral("MES_INI"), DbValue(primeiro));
+        params.emplace_back(QStringLiteral("MES_FIM"), DbValue(primeiro.addMonths(1).addDays(-1)));
     }
     if (empresa) {
         out += QStringLiteral(" AND  IR.EMPRESA = :EMPRESA");
@@ -42,6 +44,14 @@ QString FleetDataModule::nomeCombustivel(const QString& coluna, bool comFlex)
            + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("END");
 }
 
+QString FleetDataModule::juncaoVeiculo()
+{
+    return QStringLiteral(
+        " LEFT JOIN VEICULO V ON V.PK_VEICULO = (SELECT FIRST 1 V2.PK_VEICULO FROM VEICULO V2 WHERE V2.PLACA = IR.PLACA"
+        "   ORDER BY CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 1 ELSE 0 END,"
+        "   V2.PK_VEICULO DESC)");
+}
+
 void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)
 {
     QString exercicio, cliente;
@@ -53,8 +63,12 @@ void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool c
     }
     cli.close();
     report.name = m_className.toUpper();
-    if (comDados)
-        consulta(report, filtro);
+    if (comDados) {
+        FleetFilter f = filtro;
+        if (f.ano <= 0)
+            f.ano = exercicio.toInt();
+        consulta(report, f);
+    }
     report.setVariable(QStringLiteral("CLIENTE"), cliente);
     report.setVariable(QStringLiteral("EXERCICIO"), exercicio);
     report.setVariable(QStringLiteral("TITULO"), titulo());

@@ -18,11 +18,14 @@ struct FleetFilter {
     QDate dataIni;
     QDate dataFim;
     int mes = 0;                  // 1 to 12; used when there is no period
+    int ano = 0;                  // the month's year: the client's exercise when 0
     std::optional<int> empresa;   // the requisition item's entity
 
     bool temPeriodo() const { return dataIni.isValid() && dataFim.isValid(); }
     // Each condition preceded by " AND "; the period on `colunaPeriodo`
-    // (R.DTPAG, or R.DTLAN for the fuel bought).
+    // (R.DTPAG, or R.DTLAN for the fuel bought); the month as the dates of
+    // its first and last day in `ano`, on R.DTLAN (a requisition of the
+    // same month of another year is not the month's).
     QString sql(const QString& colunaPeriodo, SqlParams& params) const;
 };
 
@@ -58,6 +61,11 @@ protected:
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
     // (and 'F' Flex for a vehicle's fuel).
     static QString nomeCombustivel(const QString& coluna, bool comFlex);
+    // The vehicle V of the requisition item IR. The plate is not a key of
+    // the vehicles (a vehicle registered again keeps its plate): the active
+    // record of the plate is taken, else its latest, so that no item prints
+    // twice; an item whose plate has no record still prints.
+    static QString juncaoVeiculo();
 
     Connection& m_host;
 

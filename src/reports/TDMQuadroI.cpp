@@ -11,7 +11,7 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     SqlParams p;
     QString sql = QStringLiteral(
         "select V.MODELO as VEICULO, V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA,"
-        " V.ANO, V.RENAVAM, V.AQUISICAO, V.PLACA, R.DTPAG AS DATA, ");
+        " V.ANO, V.RENAVAM, V.AQUISICAO, IR.PLACA, R.DTPAG AS DATA, ");
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
@@ -29,8 +29,9 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
         " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
-        " INNER JOIN VEICULO V ON V.PLACA = IR.PLACA"
-        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO"
+        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO");
+    sql += juncaoVeiculo();
+    sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO IN ('C', 'N', 'E', 'S')");
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);

@@ -8,36 +8,39 @@ using namespace ReportElements;
 
 void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
 {
-    // The plate's fuel issues in the same month as the row's.
-    const QString mesmoMes = QStringLiteral(
-        " FROM ICADREQ I2 INNER JOIN REQUI R2 ON R2.ID_REQUI = I2.ID_REQUI"
-        " INNER JOIN CADEST C2 ON C2.CADPRO = I2.CADPRO"
-        " WHERE I2.PLACA = V.PLACA AND R2.SAID = 'S' AND I2.KM > 0 AND C2.TIPOPRO = 'C'"
-        " AND EXTRACT(YEAR FROM R2.DTPAG) = EXTRACT(YEAR FROM R.DTPAG)"
-        " AND EXTRACT(MONTH FROM R2.DTPAG) = EXTRACT(MONTH FROM R.DTPAG)");
+    // One row per vehicle and month, made of the fuel issues the conditions
+    // select (the entity's, the period's): the smallest and largest
+    // odometer, the litres issued and who filled the control in. A vehicle
+    // fuelled with more than one fuel in the month (a flex car) shows its
+    // own fuel.
     SqlParams p;
     QString sql = QStringLiteral(
-        "select distinct extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES,"
-        " V.MODELO AS VEICULO, VM.DESCRICAO_MAR AS MARCA, V.PLACA, V.CILINDRADAS, ");
-    sql += nomeCombustivel(QStringLiteral("C.TIPOCOMB"), false) + QStringLiteral(" AS COMBUSTIVEL,");
+        "SELECT X.EXERCICIO, X.MES, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
+        " CASE WHEN MIN(X.TIPOCOMB) = MAX(X.TIPOCOMB) THEN MIN(X.NOME_COMBUSTIVEL) ELSE X.COMBUSTIVEL_VEICULO END"
+        " AS COMBUSTIVEL, X.SITUACAO, MIN(X.KM) AS KMINICIAL, MAX(X.KM) AS KMFINAL,"
+        " COALESCE(SUM(X.QUAN2), 0) AS QTD_ABASTECIDA, MIN(X.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
+        "select extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES,"
+        " V.PK_VEICULO, V.MODELO AS VEICULO, VM.DESCRICAO_MAR AS MARCA, IR.PLACA, V.CILINDRADAS, TRIM(C.TIPOCOMB) AS TIPOCOMB, ");
+    sql += nomeCombustivel(QStringLiteral("C.TIPOCOMB"), false) + QStringLiteral(" AS NOME_COMBUSTIVEL, COALESCE(");
+    sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(", 'Diversos') AS COMBUSTIVEL_VEICULO,");
     sql += QStringLiteral(
         " CASE WHEN COALESCE(V.INATIVO, '0') = '1' THEN 'Inativo'"
-        "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,");
-    sql += QStringLiteral(" COALESCE((SELECT MIN(I2.KM)") + mesmoMes + QStringLiteral("), V.KMINICIAL) AS KMINICIAL,");
-    sql += QStringLiteral(" COALESCE((SELECT MAX(I2.KM)") + mesmoMes + QStringLiteral("), V.KMATUAL) AS KMFINAL,");
-    sql += QStringLiteral(" COALESCE((SELECT SUM(I2.QUAN2)") + mesmoMes + QStringLiteral("), 0) AS QTD_ABASTECIDA,");
-    sql += QStringLiteral(" (SELECT MIN(R2.RESPONSA)") + mesmoMes + QStringLiteral(") AS RESPONSAVEL_PREENCHIMENTO");
-    sql += QStringLiteral(
+        "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
+        " IR.KM, IR.QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
-        " INNER JOIN VEICULO V ON V.PLACA = IR.PLACA"
-        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO"
+        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO");
+    sql += juncaoVeiculo();
+    sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO = 'C'");
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
-    sql += QStringLiteral(" Order by VEICULO ");
+    sql += QStringLiteral(
+        ") X GROUP BY X.EXERCICIO, X.MES, X.PK_VEICULO, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
+        " X.COMBUSTIVEL_VEICULO, X.SITUACAO"
+        " Order by X.VEICULO ");
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p);
-    t.setIndexFieldNames(QStringLiteral("VEICULO;PLACA"));
+    t.setIndexFieldNames(QStringLiteral("VEICULO;PLACA;EXERCICIO;MES"));
 }
 
 ReportTemplate TDMQuadroII::layoutPadrao() const

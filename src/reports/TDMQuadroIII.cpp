@@ -8,27 +8,23 @@ using namespace ReportElements;
 
 void TDMQuadroIII::consulta(Report& report, const FleetFilter& filtro)
 {
-    // The entries of the same fuel in the same month as the row's.
-    const QString mesmoMes = QStringLiteral(
-        " FROM ICADREQ I2 INNER JOIN REQUI R2 ON R2.ID_REQUI = I2.ID_REQUI"
-        " INNER JOIN CADEST C2 ON C2.CADPRO = I2.CADPRO"
-        " WHERE R2.ENTR = 'S' AND C2.TIPOPRO = 'C' AND C2.TIPOCOMB = C.TIPOCOMB"
-        " AND EXTRACT(YEAR FROM R2.DATAE) = EXTRACT(YEAR FROM R.DATAE)"
-        " AND EXTRACT(MONTH FROM R2.DATAE) = EXTRACT(MONTH FROM R.DATAE)");
+    // One row per fuel and month of entry, made of the entries the
+    // conditions select (the entity's, the period's).
     SqlParams p;
-    QString sql = QStringLiteral("SELECT DISTINCT EXTRACT(YEAR FROM R.DATAE) AS EXERCICIO,"
-                                 " EXTRACT(MONTH FROM R.DATAE) AS MES, ");
+    QString sql = QStringLiteral(
+        "SELECT X.EXERCICIO, X.MES, X.COMBUSTIVEL, COALESCE(SUM(X.QUAN1), 0) AS QTD_ADQUIRIDA,"
+        " COALESCE(SUM(X.VATO1), 0) AS VALOR, MIN(X.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
+        "SELECT EXTRACT(YEAR FROM R.DATAE) AS EXERCICIO, EXTRACT(MONTH FROM R.DATAE) AS MES, ");
     sql += nomeCombustivel(QStringLiteral("C.TIPOCOMB"), false) + QStringLiteral(" AS COMBUSTIVEL,");
-    sql += QStringLiteral(" COALESCE((SELECT SUM(I2.QUAN1)") + mesmoMes + QStringLiteral("), 0) AS QTD_ADQUIRIDA,");
-    sql += QStringLiteral(" COALESCE((SELECT SUM(I2.VATO1)") + mesmoMes + QStringLiteral("), 0) AS VALOR,");
-    sql += QStringLiteral(" (SELECT MIN(R2.RESPONSA)") + mesmoMes + QStringLiteral(") AS RESPONSAVEL_PREENCHIMENTO");
     sql += QStringLiteral(
+        " IR.QUAN1, IR.VATO1, R.RESPONSA"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
         " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO"
         " WHERE R.ENTR = 'S' AND C.TIPOPRO = 'C'");
     // The fuel bought is dated by its entry: the period is on DTLAN too.
     sql += filtro.sql(QStringLiteral("R.DTLAN"), p);
+    sql += QStringLiteral(") X GROUP BY X.EXERCICIO, X.MES, X.COMBUSTIVEL");
     FieldDef mesAno = FieldDef::text(QStringLiteral("MES_ANO"), 7);
     mesAno.calculatedBy([](const RecordView& r) -> DbValue {
         return QStringLiteral("%1/%2")

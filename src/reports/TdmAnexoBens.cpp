@@ -7,13 +7,17 @@ using namespace ReportElements;
 
 void TdmAnexoBens::consulta(Report& report)
 {
+    // One line per asset incorporated in the period (and not written off
+    // in it), with the amount its incorporations of the period add and the
+    // date of the first of them.
     SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
     QString sql = QStringLiteral(
-        "SELECT DISTINCT     CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4)"
+        "SELECT X.TIPO, MIN(X.DATA_MOV) AS DATA_MOV, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT,"
+        " SUM(X.VALOR_MOV) AS VALOR FROM ("
+        "SELECT     CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4)"
         "   WHEN '3312' THEN 'BENS IMÓVEIS' ELSE 'BENS MÓVEIS' END AS TIPO,"
-        " M.DATA_MOV, P.BALCO_PAT, M.CODIGO_PAT_MOV, P.DISCR_PAT, P.CHAPA_PAT,"
-        " COALESCE((SELECT SUM(V.VALOR_MOV) FROM PT_MOVBEM V"
-        "   WHERE V.CODIGO_PAT_MOV = P.CODIGO_PAT AND V.DATA_MOV <= :FIM), 0) AS VALOR"
+        " M.DATA_MOV, P.BALCO_PAT, P.CODIGO_PAT AS CODIGO_PAT_MOV, P.DISCR_PAT, P.CHAPA_PAT,"
+        " COALESCE(M.VALOR_MOV, 0) AS VALOR_MOV"
         " FROM PT_MOVBEM M"
         " INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV"
         " LEFT JOIN PT_CADPATS SP ON SP.CODIGO_SET = P.CODIGO_SET_ATU_PAT"
@@ -22,7 +26,8 @@ void TdmAnexoBens::consulta(Report& report)
         " AND NOT EXISTS (SELECT 1 FROM PT_MOVBEM B WHERE B.CODIGO_PAT_MOV = P.CODIGO_PAT AND B.TIPO_MOV = 'B'"
         "   AND B.DATA_MOV BETWEEN :INI AND :FIM) ");
     sql += condicaoEntidade(QStringLiteral("SD.EMPRESA_DES"), p);
-    sql += QStringLiteral(" ORDER BY 1 , 2");
+    sql += QStringLiteral(") X GROUP BY X.TIPO, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT"
+                          " ORDER BY 1, 2, 4");
     report.setQuery(QString(), m_host, sql, p);
 }
 

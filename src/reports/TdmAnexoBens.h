@@ -3,8 +3,8 @@
 #include "reports/AnnexDataModule.h"
 
 // Annex IV: the assets incorporated in the period and not written off in
-// it, movable and immovable, each with the sum of its movements up to the
-// period's end.
+// it, movable and immovable, one line per asset with the amount
+// incorporated in the period.
 class TdmAnexoBens : public AnnexDataModule {
 public:
     explicit TdmAnexoBens(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoBens")) {}

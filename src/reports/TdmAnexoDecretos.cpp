@@ -23,7 +23,13 @@ QString consultaDotacoes(bool positivas)
                " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
                " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
                " DD.UNIDADE, TU.NOME AS UNIDADE_NOME, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
-               " CT.CATEC, CT.NOME, D.VALOR"
+               " CT.CATEC, CT.NOME, D.VALOR,"
+               // The unit's heading: power.organ.unit and its name, or
+               // "(sem unidade)" for an appropriation that has none.
+               " CASE WHEN COALESCE(TRIM(DD.PODER), '') = '' AND COALESCE(TRIM(DD.ORGAO), '') = ''"
+               "   AND COALESCE(TRIM(DD.UNIDADE), '') = '' THEN '(sem unidade)'"
+               "   ELSE TRIM(COALESCE(DD.PODER, '')) || '.' || TRIM(COALESCE(DD.ORGAO, '')) || '.'"
+               "     || TRIM(COALESCE(DD.UNIDADE, '')) || COALESCE(' - ' || TRIM(TU.NOME), '') END AS UNIDADE_TITULO"
                " FROM DESALD D"
                " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
                " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
@@ -32,10 +38,15 @@ QString consultaDotacoes(bool positivas)
                " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
                " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
                " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
-               " LEFT JOIN TABUNIDADE TU ON TU.PODER = DD.PODER AND TU.ORGAO = DD.ORGAO AND TU.UNIDADE = DD.UNIDADE"
+               // Power, organ and unit is not a key of the units, nor are the
+               // classification's parts of the categories: one of each is
+               // taken, so that no entry prints twice.
+               " LEFT JOIN TABUNIDADE TU ON TU.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
+               "   WHERE U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE ORDER BY U.CODLO)"
                " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
-               " LEFT JOIN TABCATEC CT ON CT.CATEGORIA = DD.CATEGORIA AND CT.GRUPO = DD.GRUPO"
-               "   AND CT.MODALIDADE = DD.MODALIDADE AND CT.ELEMENTO = DD.ELEMENTO AND CT.DESDOBRO = DD.DESDOBRO"
+               " LEFT JOIN TABCATEC CT ON CT.CATEC = (SELECT FIRST 1 T.CATEC FROM TABCATEC T"
+               "   WHERE T.CATEGORIA = DD.CATEGORIA AND T.GRUPO = DD.GRUPO AND T.MODALIDADE = DD.MODALIDADE"
+               "   AND T.ELEMENTO = DD.ELEMENTO AND T.DESDOBRO = DD.DESDOBRO ORDER BY T.CATEC)"
                " WHERE D.DECRETO IN %1 AND %2"
                " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
         .arg(QLatin1String(kAtosDoPeriodo),
@@ -61,7 +72,7 @@ std::shared_ptr<ReportSection> secaoDotacoes(const QString& tituloSecao, double 
     unidade.keepTogether = true;
     unidade.header.height = 5;
     unidade.header.elements.push_back(
-        text(0, 0.5, w, 4.5, QStringLiteral("${PODER}.${ORGAO}.${UNIDADE} - ${UNIDADE_NOME}"), 7.5, true));
+        text(0, 0.5, w, 4.5, QStringLiteral("${UNIDADE_TITULO}"), 7.5, true));
     unidade.footer.height = 1.5;
     s->groups = {poder, orgao, unidade};
     ReportBand& d = s->detail;
@@ -118,7 +129,8 @@ void TdmAnexoDecretos::consulta(Report& report)
     }
     const SqlParams periodo{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
 
-    // Each act's amount (its positive entries) and the appropriation of its
+    // Each act's amount (its positive entries, every one of them, as the
+    // lines under the first article list them) and the appropriation of its
     // first entry, which gives the credit type.
     struct Ato {
         Decimal valor;
@@ -128,7 +140,6 @@ void TdmAnexoDecretos::consulta(Report& report)
     std::map<qint64, Ato> atos;
     {
         Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.FICHA, D.VALOR FROM DESALD D"
-                                       " INNER JOIN DESDIS DD ON DD.FICHA = D.FICHA"
                                        " WHERE D.DECRETO IN %1 ORDER BY D.DECRETO, D.NLANC, D.PK_DESALD")
                             .arg(QLatin1String(kAtosDoPeriodo)));
         q.setParams(periodo);

@@ -12,27 +12,51 @@ constexpr double kLarguraValor = 23;
 
 QString TdmAnexoEmpenhos::colunasValores(const QString& a)
 {
-    // Amounts of the commitment `a` to the month :MES: annulled, liquidated
-    // and paid (on itself or on the rows that point to it), reinforced.
+    // Amounts of the commitment `a` to the date :DATA_REF: annulled,
+    // liquidated and paid (on itself or on the rows that point to it),
+    // reinforced. A reinforcement's own row (REFORCO 'S' pointing to its
+    // commitment) carries none of them: they are the commitment's.
+    const QString reforco = QStringLiteral("(COALESCE(%1.REFORCO, 'N') = 'S' AND %1.PKEMPA IS NOT NULL)").arg(a);
+    const QString valor = QStringLiteral(" CASE WHEN ") + reforco + QStringLiteral(" THEN 0 ELSE %1 END AS %2,");
+    QString out;
+    out += valor.arg(QStringLiteral("-COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP"
+                                    " AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0)")
+                         .arg(a),
+                     QStringLiteral("ANULADO"));
+    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
+                                    "   WHERE Y.PKEMP = %1.PKEMP AND L.DATAE <= :DATA_REF), 0)"
+                                    " + COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
+                                    "   WHERE Y.PKEMPA = %1.PKEMP AND L.DATAE <= :DATA_REF), 0) AS NUMERIC(18,2))")
+                         .arg(a),
+                     QStringLiteral("LIQUIDADO"));
+    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
+                                    "   WHERE Y.PKEMP = %1.PKEMP AND P.DTLAN <= :DATA_REF), 0)"
+                                    " + COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
+                                    "   WHERE Y.PKEMPA = %1.PKEMP AND P.DTLAN <= :DATA_REF), 0) AS NUMERIC(18,2))")
+                         .arg(a),
+                     QStringLiteral("PAGO"));
+    out += QStringLiteral(" CASE WHEN ") + reforco
+           + QStringLiteral(" THEN 0 ELSE COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F"
+                            "   WHERE F.PKEMPA = %1.PKEMP AND F.REFORCO = 'S' AND F.DATAE <= :DATA_REF), 0)"
+                            " END AS VALOR_REFORCADO ")
+                 .arg(a);
+    return out;
+}
+
+QString TdmAnexoEmpenhos::juncoes()
+{
     return QStringLiteral(
-               " -COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP AND Z.VADEM < 0"
-               "   AND EXTRACT(MONTH FROM Z.DATAE) <= :MES), 0) AS ANULADO,"
-               " CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
-               "   WHERE Y.PKEMP = %1.PKEMP AND EXTRACT(MONTH FROM L.DATAE) <= :MES), 0)"
-               " + COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
-               "   WHERE Y.PKEMPA = %1.PKEMP AND EXTRACT(MONTH FROM L.DATAE) <= :MES), 0) AS NUMERIC(18,2)) AS LIQUIDADO,"
-               " CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
-               "   WHERE Y.PKEMP = %1.PKEMP AND EXTRACT(MONTH FROM P.DTLAN) <= :MES), 0)"
-               " + COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
-               "   WHERE Y.PKEMPA = %1.PKEMP AND EXTRACT(MONTH FROM P.DTLAN) <= :MES), 0) AS NUMERIC(18,2)) AS PAGO,"
-               " COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE F.PKEMPA = %1.PKEMP"
-               "   AND F.REFORCO = 'S' AND EXTRACT(MONTH FROM F.DATAE) <= :MES), 0) AS VALOR_REFORCADO ")
-        .arg(a);
+        " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA"
+        " LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
+        " LEFT JOIN TABUNIDADE D ON D.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
+        "   WHERE U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE ORDER BY U.CODLO)"
+        " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV");
 }
 
 void TdmAnexoEmpenhos::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())}};
+    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
+                {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
         "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
@@ -40,13 +64,10 @@ void TdmAnexoEmpenhos::consulta(Report& report)
         " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, B.PROJATIV, E.NOME AS NOME_PROJETO, C.NOME AS FORNECEDOR,"
         " COALESCE(A.VADEM, 0) AS EMPENHADO,");
     sql += colunasValores(QStringLiteral("A"));
-    sql += QStringLiteral(
-        " FROM DESPES A"
-        " INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
-        " INNER JOIN DESFOR C ON C.CODIF = A.CODIF"
-        " INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE"
-        " INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
-        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 ");
+    sql += QStringLiteral(" FROM DESPES A");
+    sql += juncoes();
+    // Issued in the exercise up to the reference month's end.
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE <= :DATA_REF AND A.VADEM > 0 ");
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(") X ORDER BY X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");

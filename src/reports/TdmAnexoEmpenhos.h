@@ -10,9 +10,19 @@ class TdmAnexoEmpenhos : public AnnexDataModule {
 public:
     explicit TdmAnexoEmpenhos(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoEmpenhos")) {}
     ReportTemplate layoutPadrao() const override;
-    // The annex's query with its values bound (also used by annexes II
-    // and III for the four amounts).
+    // The four amounts of the commitment `empenho` up to the date
+    // :DATA_REF (annulled, liquidated, paid, and the amount reinforced, of
+    // which the balance is made), also used by annexes II and III. A
+    // reinforcement prints the amount it adds; what was annulled,
+    // liquidated and paid and what is left to pay print on the commitment
+    // it reinforces, whose balance already holds it.
     static QString colunasValores(const QString& empenho);
+    // The joins from the commitment A to its appropriation B, supplier C,
+    // budget unit D and action E. Left joins: a commitment whose
+    // appropriation, supplier, unit or action is missing still prints; the
+    // unit is looked up by power, organ and unit, which is not a key, so
+    // one unit is taken.
+    static QString juncoes();
 
 protected:
     void consulta(Report& report) override;

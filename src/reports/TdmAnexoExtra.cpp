@@ -5,9 +5,9 @@
 
 using namespace ReportElements;
 
-void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma, double tamanho)
+void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma, double tamanho, const QString& saldo)
 {
-    const QString campos[] = {QStringLiteral("SALDO_INICIAL"), credito, QStringLiteral("DEBIT"), QStringLiteral("SALDO")};
+    const QString campos[] = {QStringLiteral("SALDO_INICIAL"), credito, QStringLiteral("DEBIT"), saldo};
     for (int i = 0; i < 4; ++i)
         band.elements.push_back(soma ? sum(TdmAnexoExtra::kValores[i], y, TdmAnexoExtra::kLarguraValor, 4, campos[i], tamanho)
                                      : money(TdmAnexoExtra::kValores[i], y, TdmAnexoExtra::kLarguraValor, 4, campos[i],

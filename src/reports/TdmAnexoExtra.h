@@ -30,5 +30,8 @@ protected:
 };
 
 // The four amounts of annexes VI and VII: opening balance, receipts,
-// payments, final balance, as fields or sums.
-void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma, double tamanho = 7);
+// payments, final balance, as fields or sums. `saldo` is the field of the
+// final balance (annex VII prints each entry's running balance but totals
+// the balance each entry leaves, SALDO_MOVIMENTO).
+void valoresExtra(ReportBand& band, const QString& credito, double y, bool soma, double tamanho = 7,
+                  const QString& saldo = QStringLiteral("SALDO"));

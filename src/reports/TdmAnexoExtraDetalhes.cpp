@@ -7,10 +7,15 @@ using namespace ReportElements;
 
 void TdmAnexoExtraDetalhes::consulta(Report& report)
 {
-    // By entity first, so that each entity prints as one group.
+    // By entity first, so that each entity prints as one group. SALDO is
+    // the ledger's running balance, which a total must not add up:
+    // SALDO_MOVIMENTO is what each entry leaves (opening balance, receipts
+    // less payments), whose sum is the account's final balance.
     consultaRazao(report,
                   QStringLiteral("SELECT    A.EMPRESA, E.NOME AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
-                                 " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO"),
+                                 " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO,"
+                                 " COALESCE(A.SALDO_INICIAL, 0) + COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"
+                                 " AS SALDO_MOVIMENTO"),
                   QStringLiteral("A.EMPRESA"), QStringLiteral(" ORDER BY A.EMPRESA, A.BALCO, A.DTLAN"));
 }
 
@@ -31,14 +36,14 @@ ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
     empresa.header.height = 6;
     empresa.header.elements.push_back(field(0, 1, 13, 4, QStringLiteral("EMPRESA"), 8, Qt::AlignLeft, QStringLiteral("0000"), true));
     empresa.header.elements.push_back(field(14, 1, 132, 4, QStringLiteral("NEMPRESA"), 8, Qt::AlignLeft, QString(), true));
-    valoresExtra(empresa.header, QStringLiteral("CREDI"), 1, true, 7.5);
+    valoresExtra(empresa.header, QStringLiteral("CREDI"), 1, true, 7.5, QStringLiteral("SALDO_MOVIMENTO"));
 
     ReportGroup conta;
     conta.field = QStringLiteral("BALCO");
     conta.keepTogether = true;
     conta.header.height = 5;
     conta.header.elements.push_back(text(4, 0.5, 142, 4, QStringLiteral("${BALCO} - ${TITCO}"), 7.5, true));
-    valoresExtra(conta.header, QStringLiteral("CREDI"), 0.5, true, 7);
+    valoresExtra(conta.header, QStringLiteral("CREDI"), 0.5, true, 7, QStringLiteral("SALDO_MOVIMENTO"));
     conta.footer.height = 1.5;
     t.body.groups = {empresa, conta};
 
@@ -55,6 +60,6 @@ ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
     s.height = 8;
     s.elements.push_back(hline(0, 1, w, 0.4));
     s.elements.push_back(text(0, 2.5, 100, 4.5, QStringLiteral("TOTAL"), 8, true));
-    valoresExtra(s, QStringLiteral("CREDI"), 2.8, true, 7.5);
+    valoresExtra(s, QStringLiteral("CREDI"), 2.8, true, 7.5, QStringLiteral("SALDO_MOVIMENTO"));
     return t;
 }

@@ -41,17 +41,22 @@ void quatroValores(ReportBand& band, double y, bool soma, double tamanho = 7)
 
 void TdmAnexoQDD::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())}};
+    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
+                {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT    DD.FICHA, DD.PODER, PD.NOME NPODER, DD.CODLO, TU.NOME AS LOCAL, DD.CFPRO, TP.NOME,"
         " TP.PROJATIV, DP.CATEC, CT.NOME AS CATEGORIA, TP.TIPO, SUM(DP.VADEM) AS VADEM"
         " FROM DESPES DP"
         " INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA"
-        " INNER JOIN TABUNIDADE TU ON TU.PODER = DD.PODER AND TU.ORGAO = DD.ORGAO AND TU.UNIDADE = DD.UNIDADE"
-        " INNER JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
-        " INNER JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
-        " INNER JOIN TABPODER PD ON PD.PODER = DD.PODER"
-        " WHERE EXTRACT(MONTH FROM DP.DATAE) <= :MES AND DD.EXTRA <> 'S' ");
+        // Names are looked up without dropping or repeating a row: the unit
+        // by power, organ and unit, which is not a key, takes one unit.
+        " LEFT JOIN TABUNIDADE TU ON TU.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
+        "   WHERE U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE ORDER BY U.CODLO)"
+        " LEFT JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
+        " LEFT JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
+        " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
+        // The exercise's rows up to the reference month's end.
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE <= :DATA_REF AND COALESCE(DD.EXTRA, 'N') <> 'S' ");
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);
     sql += QStringLiteral(
         " GROUP BY DD.FICHA, DD.PODER, PD.NOME, DD.CODLO, TU.NOME, DD.CFPRO, TP.NOME, TP.PROJATIV, DP.CATEC,"
@@ -87,6 +92,8 @@ ReportTemplate TdmAnexoQDD::layoutPadrao() const
     };
     ReportGroup poder = grupo(QStringLiteral("PODER"), QStringLiteral("${PODER} - ${NPODER}"), 0, 8);
     poder.header.height = 6;
+    // A blank line before the next power's header.
+    poder.footer.height = 4;
     ReportGroup unidade = grupo(QStringLiteral("CODLO"), QStringLiteral("${CODLO} - ${LOCAL}"), 3, 7.5);
     ReportGroup programa = grupo(QStringLiteral("CFPRO"), QStringLiteral("${CFPRO} - ${NOME}"), 6, 7);
     t.body.groups = {poder, unidade, programa};

@@ -14,19 +14,16 @@ constexpr double kLarguraValor = 21;
 void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
                                     const QString& ordem)
 {
-    SqlParams p{{QStringLiteral("MES"), DbValue(mesReferencia())},
+    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
                 {QStringLiteral("DATA"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
     QString sql = QStringLiteral("SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM (")
                   + colunas + QStringLiteral(", COALESCE(R.VADEM, 0) AS EMPENHADO,")
                   + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"));
-    sql += QStringLiteral(
-        " FROM CALCULA_APAGAR(:DATA) R"
-        " INNER JOIN DESPES A ON A.PKEMP = R.PKEMP"
-        " INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
-        " INNER JOIN DESFOR C ON C.CODIF = A.CODIF"
-        " INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE"
-        " INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
-        " WHERE EXTRACT(MONTH FROM A.DATAE) <= :MES AND A.VADEM > 0 ");
+    sql += QStringLiteral(" FROM CALCULA_APAGAR(:DATA) R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP");
+    sql += TdmAnexoEmpenhos::juncoes();
+    // Every commitment dated up to the reference month's end, of this
+    // exercise or carried over from an earlier one.
+    sql += QStringLiteral(" WHERE A.DATAE <= :DATA_REF AND A.VADEM > 0 ");
     sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);

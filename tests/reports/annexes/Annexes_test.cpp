@@ -7,6 +7,8 @@
 #include "platform/report/Report.h"
 #include "platform/services/MessageService.h"
 #include "reports/AnnexPrinting.h"
+#include "platform/report/ReportFormat.h"
+#include "reports/ReportTotals.h"
 #include "reports/ReportsTestSupport.h"
 #include "reports/TdmAnexoDecretos.h"
 
@@ -52,7 +54,7 @@ void seedCommitments()
         {20, 0, 1, 2, "339039", "2026-03-15", "500.00", "1", nullptr},
         {30, 0, 2, 1, "449051", "2026-02-10", "2000.00", "1", nullptr},
         {40, 0, 1, 1, "339030", "2026-04-10", "700.00", "1", nullptr},     // after the month
-        {50, 0, 1, 2, "339039", "2026-01-20", "999.00", nullptr, nullptr}, // no link group
+        {50, 0, 1, 2, "339039", "2026-01-20", "999.00", nullptr, nullptr}, // no link group: listed too
     };
     for (const C& c : rows)
         inserirEmpenho(c.pk, c.pka, c.ficha, c.codif, c.catec, c.data, c.valor, c.vingrupo, c.reforco);
@@ -131,19 +133,22 @@ TEST_F(AnnexTest, CommitmentsAreCumulativeToTheMonthWithTotalsByUnitActionAndEle
         "02001 - SECRETARIA A",
         "2001 - ATIVIDADE A",
         "CREDOR UM | 10 | 10/01/2026 | 339030 | 1.000,00 | 100,00 | 600,00 | 400,00 | 800,00",
-        "CREDOR UM | 13 | 05/03/2026 | 339030 | 300,00 | 0,00 | 0,00 | 0,00 | 300,00",
-        "TOTAL DO ELEMENTO | 1.300,00 | 100,00 | 600,00 | 400,00 | 1.100,00",
+        // The reinforcement adds its amount; its balance is the commitment's.
+        "CREDOR UM | 13 | 05/03/2026 | 339030 | 300,00 | 0,00 | 0,00 | 0,00 | 0,00",
+        "TOTAL DO ELEMENTO | 1.300,00 | 100,00 | 600,00 | 400,00 | 800,00",
+        // A commitment without a link group is listed like the others.
+        "CREDOR DOIS | 50 | 20/01/2026 | 339039 | 999,00 | 0,00 | 0,00 | 0,00 | 999,00",
         "CREDOR DOIS | 20 | 15/03/2026 | 339039 | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
-        "TOTAL DO ELEMENTO | 500,00 | 0,00 | 0,00 | 0,00 | 500,00",
-        "TOTAL DO PROJETO ATIVIDADE | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.600,00",
-        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 1.800,00 | 100,00 | 600,00 | 400,00 | 1.600,00",
+        "TOTAL DO ELEMENTO | 1.499,00 | 0,00 | 0,00 | 0,00 | 1.499,00",
+        "TOTAL DO PROJETO ATIVIDADE | 2.799,00 | 100,00 | 600,00 | 400,00 | 2.299,00",
+        "TOTAL DA UNIDADE ORÇAMENTÁRIA | 2.799,00 | 100,00 | 600,00 | 400,00 | 2.299,00",
         "02002 - SECRETARIA B",
         "1001 - PROJETO B",
         "CREDOR UM | 30 | 10/02/2026 | 449051 | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DO ELEMENTO | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DO PROJETO ATIVIDADE | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
         "TOTAL DA UNIDADE ORÇAMENTÁRIA | 2.000,00 | 0,00 | 0,00 | 1.500,00 | 500,00",
-        "TOTAL GERAL | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 2.100,00",
+        "TOTAL GERAL | 4.799,00 | 100,00 | 600,00 | 1.900,00 | 2.799,00",
     };
     EXPECT_EQ(corpo, esperado);
     EXPECT_TRUE(l.contains(QStringLiteral("ENTIDADE: CONSOLIDADO | REFERÊNCIA : MARÇO DE 2026")));
@@ -185,7 +190,7 @@ TEST_F(AnnexTest, ManyCommitmentsBreakIntoNumberedPagesWithTheirHeaders)
     // The unit's header comes again on the page that continues it.
     EXPECT_TRUE(linhas(doc.pages[1]).contains(QStringLiteral("02001 - SECRETARIA A")));
     const QStringList ultima = linhas(doc.pages.back());
-    EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 5.200,00 | 100,00 | 600,00 | 1.900,00 | 3.500,00")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 6.199,00 | 100,00 | 600,00 | 1.900,00 | 4.199,00")));
 }
 
 TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
@@ -247,8 +252,8 @@ TEST_F(AnnexTest, IncorporatedAssetsLeaveOutThoseWrittenOffInThePeriod)
     };
     bem(1, "331110101", "COMPUTADOR", 10);
     movimento(1, "2026-03-05", "A", 1000);
-    movimento(1, "2026-03-20", "R", 200);
-    movimento(1, "2026-05-01", "R", 300);   // after the period: not in its value
+    movimento(1, "2026-03-20", "R", 200);   // not an incorporation: not in its value
+    movimento(1, "2026-05-01", "R", 300);
     bem(2, "331110101", "CADEIRA", 10);
     movimento(2, "2026-03-06", "A", 100);
     movimento(2, "2026-03-25", "B", -100);  // written off in the period: left out
@@ -261,8 +266,8 @@ TEST_F(AnnexTest, IncorporatedAssetsLeaveOutThoseWrittenOffInThePeriod)
     QStringList l = linhas(gerar(3, marco()));
     const QStringList esperado{
         "BENS IMÓVEIS", "TERRENO | 08/03/2026 | 50.000,00", "TOTAL DO GRUPO: BENS IMÓVEIS | 50.000,00",
-        "BENS MÓVEIS", "COMPUTADOR | 05/03/2026 | 1.200,00", "MESA | 07/03/2026 | 400,00",
-        "TOTAL DO GRUPO: BENS MÓVEIS | 1.600,00", "TOTAL GERAL | 51.600,00",
+        "BENS MÓVEIS", "COMPUTADOR | 05/03/2026 | 1.000,00", "MESA | 07/03/2026 | 400,00",
+        "TOTAL DO GRUPO: BENS MÓVEIS | 1.400,00", "TOTAL GERAL | 51.400,00",
     };
     EXPECT_EQ(l.mid(l.indexOf(QStringLiteral("BENS IMÓVEIS"))), esperado);
     // Entity 150 has the table only.
@@ -325,8 +330,8 @@ TEST_F(AnnexTest, ExtraBudgetAnnexesUseThePeriodAndKeepEachEntityTogether)
     const QStringList vii = linhas(gerar(6, marco()));
     EXPECT_EQ(vii.filter(QStringLiteral("| PREFEITURA |")).size(), 1);
     EXPECT_EQ(vii.filter(QStringLiteral("| FUNDO DE SAÚDE |")).size(), 1);
-    EXPECT_LT(vii.indexOf(QStringLiteral("2188C - 2188C | 0,00 | 0,00 | 30,00 | 0,00")),
-              vii.indexOf(QStringLiteral("2188B - 2188B | 0,00 | 40,00 | 0,00 | 0,00")));
+    EXPECT_LT(vii.indexOf(QStringLiteral("2188C - 2188C | 0,00 | 0,00 | 30,00 | -30,00")),
+              vii.indexOf(QStringLiteral("2188B - 2188B | 0,00 | 40,00 | 0,00 | 40,00")));
 }
 
 TEST_F(AnnexTest, DecreesPrintEachActWithItsOwnAmountAndWords)
@@ -453,7 +458,7 @@ TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
         const char* titulo;
         const char* valor;
     } esperado[] = {
-        {"RELAÇÃO DE EMPENHOS EMITIDOS", "3.800,00"},
+        {"RELAÇÃO DE EMPENHOS EMITIDOS", "4.799,00"},
         {"RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO", "1.300,00"},
         {"RELAÇÃO DE RESTOS A PAGAR POR FORNCEDOR", "CREDOR DOIS"},
         {"BENS INCORPORADOS", "3.210,99"},
@@ -468,4 +473,139 @@ TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
         EXPECT_TRUE(text.contains(QString::fromUtf8(esperado[i].valor))) << i << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"))) << i;
     }
+}
+
+// A commitment of an earlier exercise kept in this database is not issued in
+// this one, whatever its month; carried over and still to pay, it is in the
+// carried-over annexes whatever its month too.
+TEST_F(AnnexTest, AnnexesCompareDatesNotMonths)
+{
+    seedCommitments();
+    exec(QStringLiteral("INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'EXECUTIVO')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('339030', 'MATERIAL DE CONSUMO')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('339039', 'SERVIÇOS')"));
+    exec(QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('449051', 'OBRAS')"));
+    inserirEmpenho(81, 0, 1, 1, "339030", "2025-02-10", "700.00", "1", nullptr);   // February of 2025
+    inserirEmpenho(82, 0, 1, 2, "339039", "2025-06-15", "450.00", "1", nullptr);   // June of 2025
+    exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (81, 81, '2025-12-10', 200)"));
+    for (const auto& [pk, vadem, apagar] : std::vector<std::tuple<int, int, int>>{{81, 700, 500}, {82, 450, 450}})
+        exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (:P, :V, :A)"),
+             {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("V"), DbValue(vadem)}, {QStringLiteral("A"), DbValue(apagar)}});
+
+    // Annex I: issued in 2026 only; its grand total is the seeded one.
+    const QStringList i = linhas(gerar(0, marco()));
+    EXPECT_FALSE(i.join(u'\n').contains(QStringLiteral("2025"))) << i.join(u'\n').toStdString();
+    EXPECT_TRUE(i.contains(QStringLiteral("TOTAL GERAL | 4.799,00 | 100,00 | 600,00 | 1.900,00 | 2.799,00")));
+    // Annex V: the exercise's rows to March only (2.000 of the project;
+    // 1.000 - 100 + 300 + 500 + 999 of the activity; April's are after it).
+    const QStringList v = linhas(gerar(4, marco()));
+    EXPECT_TRUE(v.contains(QStringLiteral("TOTAL | 2.000,00 | 2.699,00 | 0,00 | 4.699,00"))) << v.join(u'\n').toStdString();
+    // Annex II: both carried-over commitments, with the payment of 2025.
+    const QStringList ii = linhas(gerar(1, marco()));
+    EXPECT_TRUE(ii.contains(QStringLiteral(
+        "81 | 10/02/2025 | 04.122.0001.2001 | 339030 | CREDOR UM | L81 | 700,00 | 200,00 | 500,00")))
+        << ii.join(u'\n').toStdString();
+    EXPECT_TRUE(ii.contains(QStringLiteral(
+        "82 | 15/06/2025 | 04.122.0001.2001 | 339039 | CREDOR DOIS | L82 | 450,00 | 450,00")));
+    EXPECT_TRUE(ii.contains(QStringLiteral("Total Geral | 1.150,00 | 0,00 | 0,00 | 200,00 | 950,00")));
+    // Annex III likewise.
+    const QStringList iii = linhas(gerar(2, marco()));
+    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR DOIS | 82 | 15/06/2025 | 450,00 | 450,00")))
+        << iii.join(u'\n').toStdString();
+    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR UM | 81 | 10/02/2025 | 700,00 | 200,00 | 500,00")));
+}
+
+// A reinforcement's balance is its commitment's: the amount to pay counts it
+// once.
+TEST_F(AnnexTest, AReinforcementIsOwedOnce)
+{
+    seedCommitments();
+    auto dm = AnnexPrinting::criarAnexo(0, host());
+    dm->Tela = marco();
+    Report r(dm->layoutPadrao());
+    dm->preparar(r);
+    ClientDataSet* t = r.data();
+    Decimal empenhado, anulado, pago, apagar;
+    for (t->first(); !t->eof(); t->next()) {
+        empenhado += ReportFormat::toDecimal(t->value(QStringLiteral("EMPENHADO")));
+        anulado += ReportFormat::toDecimal(t->value(QStringLiteral("ANULADO")));
+        pago += ReportFormat::toDecimal(t->value(QStringLiteral("PAGO")));
+        apagar += ReportFormat::toDecimal(t->value(QStringLiteral("APAGAR")));
+    }
+    // 1.000 + 300 reinforced + 500 + 2.000 + 999 committed, 100 annulled,
+    // 1.900 paid.
+    EXPECT_EQ(empenhado, *Decimal::parse(QStringLiteral("4799")));
+    EXPECT_EQ(apagar, empenhado - anulado - pago);
+    EXPECT_EQ(apagar, *Decimal::parse(QStringLiteral("2799")));
+}
+
+TEST_F(AnnexTest, AnAssetPrintsOnceWithWhatThePeriodIncorporated)
+{
+    exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT) VALUES (1, '331110101', 'MESA')"));
+    exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT) VALUES (2, '331110101', 'ARMÁRIO')"));
+    exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (1, 1, '2026-03-04', 'A', 1200)"));
+    exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (2, 1, '2026-03-18', 'A', 300)"));
+    // Incorporated before the period: only March's part is the period's.
+    exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (3, 2, '2026-02-10', 'A', 800)"));
+    exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (4, 2, '2026-03-09', 'A', 150)"));
+    const QStringList l = linhas(gerar(3, marco()));
+    EXPECT_EQ(l.filter(QStringLiteral("MESA |")), QStringList{QStringLiteral("MESA | 04/03/2026 | 1.500,00")});
+    EXPECT_EQ(l.filter(QStringLiteral("ARMÁRIO |")), QStringList{QStringLiteral("ARMÁRIO | 09/03/2026 | 150,00")});
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL | 1.650,00")));
+}
+
+// Annex VII prints each entry's running balance and totals the balance the
+// accounts end with, as annex VI does.
+TEST_F(AnnexTest, DetailedExtraBudgetTotalsTheFinalBalances)
+{
+    auto razao = [](int extra, const char* balco, const char* data, const char* nome, int inicial, int credito,
+                    int debito, int saldo) {
+        exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI, DEBIT, SALDO)"
+                            " VALUES (1, :X, :B, :B, :D, :N, :I, :C, :DB, :S)"),
+             {{QStringLiteral("X"), DbValue(extra)}, {QStringLiteral("B"), DbValue(balco)},
+              {QStringLiteral("D"), DbValue(QDate::fromString(QString::fromLatin1(data), Qt::ISODate))},
+              {QStringLiteral("N"), DbValue(nome)}, {QStringLiteral("I"), DbValue(inicial)},
+              {QStringLiteral("C"), DbValue(credito)}, {QStringLiteral("DB"), DbValue(debito)},
+              {QStringLiteral("S"), DbValue(saldo)}});
+    };
+    razao(1, "2188A", "2026-03-01", "SALDO ANTERIOR", 1250, 0, 0, 1250);
+    razao(1, "2188A", "2026-03-10", "RETENCAO", 0, 65, 0, 1315);
+    razao(1, "2188A", "2026-03-20", "RECOLHIMENTO", 0, 0, 1250, 65);
+    razao(2, "2188B", "2026-03-01", "SALDO ANTERIOR", 3400, 0, 0, 3400);
+    razao(2, "2188B", "2026-03-31", "RETENCAO E RECOLHIMENTO", 0, 3620, 3400, 3620);
+    const QStringList vi = linhas(gerar(5, marco()));
+    EXPECT_TRUE(vi.contains(QStringLiteral("TOTAL | 4.650,00 | 3.685,00 | 4.650,00 | 3.685,00"))) << vi.join(u'\n').toStdString();
+    const QStringList vii = linhas(gerar(6, marco()));
+    EXPECT_TRUE(vii.contains(QStringLiteral("2188A - 2188A | 1.250,00 | 65,00 | 1.250,00 | 65,00"))) << vii.join(u'\n').toStdString();
+    EXPECT_TRUE(vii.contains(QStringLiteral("2188B - 2188B | 3.400,00 | 3.620,00 | 3.400,00 | 3.620,00")));
+    EXPECT_TRUE(vii.contains(QStringLiteral("0001 | PREFEITURA | 4.650,00 | 3.685,00 | 4.650,00 | 3.685,00")));
+    EXPECT_TRUE(vii.contains(QStringLiteral("TOTAL | 4.650,00 | 3.685,00 | 4.650,00 | 3.685,00")));
+    // The entries keep their running balance.
+    EXPECT_TRUE(vii.contains(QStringLiteral("0001 | 10/03/2026 | RETENCAO | 0,00 | 65,00 | 0,00 | 1.315,00")));
+}
+
+// The act's amount and the lines under its first article are one selection:
+// an entry whose appropriation is not registered is in both, under
+// "(sem unidade)".
+TEST_F(AnnexTest, ADecreesAmountIsTheSumOfItsLines)
+{
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02001', 'SECRETARIA A', '02', '02', '001')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, DOTAC, CREDITO) VALUES (1, 1, '02', '02', '001', 1000, 'OR')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (2, 1, 0, 'OR')"));   // no unit
+    exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLAN) VALUES (3, '1180', '2026-03-10')"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (1, 1, 3, 1, 62000.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (2, 9, 3, 1, 1000.00, 2)"));   // ficha 9 not registered
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (3, 2, 3, 1, 500.00, 3)"));
+    const ReportDocument doc = gerar(7, marco());
+    const QString texto = doc.allTexts().join(u' ').simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("na importância de R$ 63.500,00"))) << texto.toStdString();
+    const QStringList l = linhas(doc);
+    Decimal soma;
+    for (const QString& s : l)
+        if (s.startsWith(QStringLiteral("Ficha:")))
+            soma += *valorImpresso(s.section(QStringLiteral(" | "), -1));
+    EXPECT_EQ(soma, *Decimal::parse(QStringLiteral("63500")));
+    EXPECT_TRUE(l.contains(QStringLiteral("02.02.001 - SECRETARIA A")));
+    EXPECT_EQ(l.filter(QStringLiteral("(sem unidade)")).size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.filter(QStringLiteral(".. -")).isEmpty());
 }

@@ -133,7 +133,14 @@ TEST_F(FleetTest, ConditionsAreBoundAndNameTheRightDateColumn)
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[2].second, DbValue(150));
     p.clear();
-    EXPECT_EQ(mes(3).sql(QStringLiteral("R.DTLAN"), p), QStringLiteral(" AND  EXTRACT( MONTH FROM R.DTLAN) = :MES"));
+    // A month is its dates in the exercise, not the month of any year.
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+    EXPECT_EQ(marco.sql(QStringLiteral("R.DTLAN"), p),
+              QStringLiteral(" AND  R.DTLAN >= :MES_INI  AND  R.DTLAN <= :MES_FIM"));
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].second, DbValue(QDate(2026, 3, 1)));
+    EXPECT_EQ(p[1].second, DbValue(QDate(2026, 3, 31)));
     // Neither month nor period: the user is told and nothing is printed.
     EXPECT_FALSE(FleetPrinting::filtro(QDate(), QDate(2026, 3, 1), 0, kTodas));
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informe o mês de referência ou o período!")});
@@ -184,9 +191,10 @@ TEST_F(FleetTest, TableThreeSumsTheFuelBoughtInTheMonth)
     EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | Óleo Diesel | 200,00 | 1.300,00")));
     EXPECT_TRUE(l.contains(QStringLiteral("Responsável pelo preenchimento: | CARLA")));
     EXPECT_TRUE(l.contains(QStringLiteral("* - Quantidade de combustível adiquirida no mês")));
-    // Its period is on the entry date too.
-    EXPECT_TRUE(linhas(gerar(2, periodo(QDate(2026, 3, 10), QDate(2026, 3, 31))))
-                    .contains(QStringLiteral("03/2026 | Gasolina | 600,00 | 3.610,00")));
+    // Its period is on the entry date too, and the sums are the period's.
+    const QStringList p = linhas(gerar(2, periodo(QDate(2026, 3, 10), QDate(2026, 3, 31))));
+    EXPECT_TRUE(p.contains(QStringLiteral("03/2026 | Gasolina | 100,00 | 610,00"))) << p.join(u'\n').toStdString();
+    EXPECT_FALSE(p.join(u'\n').contains(QStringLiteral("Óleo Diesel")));
 }
 
 TEST_F(FleetTest, EmptyTablesSayThereIsNothingToPrintAndPdfsHoldTheirTexts)
@@ -208,4 +216,71 @@ TEST_F(FleetTest, EmptyTablesSayThereIsNothingToPrintAndPdfsHoldTheirTexts)
         EXPECT_TRUE(text.contains(QString::fromUtf8(valores[i]))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Exercício: 2026")));
     }
+}
+
+// Each row's figures come from the items the conditions select: a flex car
+// fuelled with two fuels is one row with the litres it was given; a second
+// record of a plate does not repeat its items; another entity's litres and
+// the days outside the period are not the row's.
+TEST_F(FleetTest, RowsAreMadeOfTheItemsTheConditionsSelect)
+{
+    exec(QStringLiteral("INSERT INTO VEICULO_MARCA (CODIGO_MAR, CODIGO_TIP_MAR, DESCRICAO_MAR) VALUES (1, 1, 'FIAT')"));
+    veiculo(1, "FLX1234", "STRADA", "F", 1000, 5000);
+    veiculo(2, "FLX1234", "STRADA", "F", 1000, 5000, "1");   // the plate's older, inactive record
+    veiculo(3, "DSL9876", "ACCELO", "D", 8000, 9000);
+    for (const auto& [cadpro, comb] : std::vector<std::pair<const char*, const char*>>{{"GAS", "G"}, {"ETA", "A"}, {"DIE", "D"}})
+        exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, CADPRO, TIPOPRO, TIPOCOMB) VALUES (:PK, :C, 'C', :F)"),
+             {{QStringLiteral("PK"), DbValue(++g_item + 1000)}, {QStringLiteral("C"), DbValue(cadpro)},
+              {QStringLiteral("F"), DbValue(comb)}});
+    requisicao(1, 'S', "2026-03-04", "2026-03-04", "2026-03-04", "ANA");
+    item(1, "FLX1234", 1100, "GAS", "0", "40.50", "0", "240");
+    item(1, "DSL9876", 8100, "DIE", "0", "100", "0", "600");
+    requisicao(2, 'S', "2026-03-20", "2026-03-20", "2026-03-20", "ANA");
+    item(2, "FLX1234", 1400, "ETA", "0", "70.20", "0", "300");
+    item(2, "DSL9876", 8400, "DIE", "0", "80", "0", "480", 2);   // entity 2's
+    // March of 2025: not this exercise's March.
+    requisicao(3, 'S', "2025-03-10", "2025-03-10", "2025-03-10", "ANA");
+    item(3, "FLX1234", 900, "GAS", "0", "35", "0", "200");
+    // Fuel bought: entity 1 on the 2nd and the 16th, entity 2 on the 5th.
+    requisicao(4, 'E', "2026-03-02", "2026-03-02", "2026-03-02", "CARLA");
+    item(4, nullptr, 0, "DIE", "500", "0", "3000", "0");
+    requisicao(5, 'E', "2026-03-16", "2026-03-16", "2026-03-16", "CARLA");
+    item(5, nullptr, 0, "DIE", "300", "0", "1800", "0");
+    requisicao(6, 'E', "2026-03-05", "2026-03-05", "2026-03-05", "CARLA");
+    item(6, nullptr, 0, "DIE", "200", "0", "1200", "0", 2);
+
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+    // QUADRO II, the whole month, every entity.
+    QStringList l = linhas(gerar(1, marco));
+    EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
+              QStringList{QStringLiteral("STRADA | FIAT | FLX1234 | 1400 | Flex | Ativo | 1100 | 1400 | 110,70")})
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
+              QStringList{QStringLiteral("ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8400 | 180,00")});
+    // Entity 1 only.
+    marco.empresa = 1;
+    l = linhas(gerar(1, marco));
+    EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
+              QStringList{QStringLiteral("ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8100 | 100,00")});
+    // The first ten days.
+    l = linhas(gerar(1, periodo(QDate(2026, 3, 1), QDate(2026, 3, 10))));
+    EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
+              QStringList{QStringLiteral("STRADA | FIAT | FLX1234 | 1400 | Gasolina | Ativo | 1100 | 1100 | 40,50")});
+
+    // QUADRO I: each item once, though the plate has two records.
+    const QStringList i = linhas(gerar(0, mes(3)));
+    EXPECT_EQ(i.filter(QStringLiteral("20/03/2026")).size(), 2) << i.join(u'\n').toStdString();
+    EXPECT_EQ(i.filter(QStringLiteral("04/03/2026")).size(), 2);
+    EXPECT_FALSE(i.join(u'\n').contains(QStringLiteral("2025")));
+
+    // QUADRO III: the entity's and the period's purchases.
+    FleetFilter entidade1 = mes(3, 1);
+    entidade1.ano = 2026;
+    EXPECT_TRUE(linhas(gerar(2, entidade1)).contains(QStringLiteral("03/2026 | Óleo Diesel | 800,00 | 4.800,00")));
+    FleetFilter todas = mes(3);
+    todas.ano = 2026;
+    EXPECT_TRUE(linhas(gerar(2, todas)).contains(QStringLiteral("03/2026 | Óleo Diesel | 1.000,00 | 6.000,00")));
+    EXPECT_TRUE(linhas(gerar(2, periodo(QDate(2026, 3, 1), QDate(2026, 3, 10))))
+                    .contains(QStringLiteral("03/2026 | Óleo Diesel | 700,00 | 4.200,00")));
 }

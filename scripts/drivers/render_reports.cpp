@@ -1,0 +1,139 @@
+// Renders every annex and fleet control table of an exercise to PDF (and,
+// with --png, its pages to PNG pictures) for a month or a period and an
+// entity, as the report windows print them, so that a user or a developer
+// can check a report against the database without opening a window.
+//
+//   build/scripts/drivers/render_reports --home DIR [--mes MM] [--periodo dd/mm/aaaa-dd/mm/aaaa]
+//                                        [--entidade N] [--png] <output folder>
+//
+// DIR is the folder of the exercise's ZOBE.INI (the demo's, or a copy of a
+// municipality's); --mes is the reference month, --periodo the period (both
+// may be given, as in the annex window), --entidade the entity's code
+// (consolidated when left out). Each report is written as <name>.pdf
+// (anexo1 ... anexo8, quadro1 ... quadro3); a report with nothing to print
+// says so. Ends with status 1 when the exercise cannot be opened or a
+// report fails.
+
+#include "HomeExercise.h"
+#include "platform/db/FbApi.h"
+#include "reports/EveryReport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "uso: render_reports --home PASTA [--mes MM] [--periodo dd/mm/aaaa-dd/mm/aaaa] [--entidade N] [--png]"
+                 " <pasta de saída>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FbApi::prepareEnvironment();
+    QApplication app(argc, argv);
+    QString home, out;
+    ReportChoice escolha;
+    std::optional<int> entidade;
+    bool png = false;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args[i];
+        const QString v = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QLatin1String("--home")) {
+            home = v;
+            ++i;
+        } else if (a == QLatin1String("--mes")) {
+            bool ok = false;
+            escolha.mes = v.toInt(&ok);
+            if (!ok || escolha.mes < 1 || escolha.mes > 12) {
+                std::fprintf(stderr, "--mes: informe um mês de 01 a 12\n");
+                return 2;
+            }
+            ++i;
+        } else if (a == QLatin1String("--periodo")) {
+            const QStringList datas = v.split(QLatin1Char('-'));
+            if (datas.size() == 2) {
+                escolha.dataIni = QDate::fromString(datas[0].trimmed(), QStringLiteral("dd/MM/yyyy"));
+                escolha.dataFim = QDate::fromString(datas[1].trimmed(), QStringLiteral("dd/MM/yyyy"));
+            }
+            if (!escolha.dataIni.isValid() || !escolha.dataFim.isValid() || escolha.dataFim < escolha.dataIni) {
+                std::fprintf(stderr, "--periodo: informe as datas como dd/mm/aaaa-dd/mm/aaaa\n");
+                return 2;
+            }
+            ++i;
+        } else if (a == QLatin1String("--entidade")) {
+            bool ok = false;
+            const int codigo = v.toInt(&ok);
+            if (!ok) {
+                std::fprintf(stderr, "--entidade: informe o código da entidade (somente números)\n");
+                return 2;
+            }
+            if (codigo != 0)
+                entidade = codigo;
+            ++i;
+        } else if (a == QLatin1String("--png")) {
+            png = true;
+        } else if (a.startsWith(QLatin1String("--")) || !out.isEmpty()) {
+            return usage();
+        } else {
+            out = a;
+        }
+    }
+    if (home.isEmpty() || out.isEmpty())
+        return usage();
+    if (escolha.mes == 0 && !escolha.dataIni.isValid()) {
+        std::fprintf(stderr, "Informe o mês de referência (--mes) ou o período (--periodo).\n");
+        return 2;
+    }
+    int ano = 0;
+    const std::unique_ptr<Connection> conexao = home_exercise::open(home, &ano);
+    if (!conexao)
+        return 1;
+    Connection& host = *conexao;
+    const auto item = entidadePorCodigo(host, entidade);
+    if (!item) {
+        std::fprintf(stderr, "O exercício não tem a entidade %d.\n", entidade.value_or(0));
+        return 1;
+    }
+    escolha.entidade = *item;
+
+    const QString pasta = QDir(out).absolutePath() + QLatin1Char('/');
+    QDir().mkpath(pasta);
+    std::printf("Exercício %d de %s; %s%s%s; entidade %s\n", ano, qPrintable(QDir(home).absolutePath()),
+                escolha.mes ? qPrintable(QStringLiteral("mês %1").arg(escolha.mes, 2, 10, QLatin1Char('0'))) : "",
+                escolha.mes && escolha.dataIni.isValid() ? ", " : "",
+                escolha.dataIni.isValid() ? qPrintable(QStringLiteral("período %1 a %2")
+                                                           .arg(escolha.dataIni.toString(QStringLiteral("dd/MM/yyyy")),
+                                                                escolha.dataFim.toString(QStringLiteral("dd/MM/yyyy"))))
+                                          : "",
+                qPrintable(escolha.entidade.texto));
+    int falhas = 0;
+    for (const RenderedReport& r : renderEveryReport(host, escolha)) {
+        if (!r.documento) {
+            const bool erro = !r.aviso.startsWith(QLatin1String("Nenhum"));
+            falhas += erro ? 1 : 0;
+            std::printf("%-8s %s: %s\n", qPrintable(r.nome), erro ? "ERRO" : "sem dados", qPrintable(r.aviso));
+            continue;
+        }
+        const QString pdf = pasta + r.nome + QStringLiteral(".pdf");
+        r.documento->writePdf(pdf);
+        std::printf("%-8s %s (%d página(s)) - %s\n", qPrintable(r.nome), qPrintable(pdf), r.documento->pageCount(),
+                    qPrintable(r.titulo));
+        if (png)
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, pasta + r.nome});
+    }
+    return falhas ? 1 : 0;
+}

@@ -1,0 +1,145 @@
+// Every annex and fleet control table of the demo exercise, laid out as the
+// report-rendering driver lays them out (for March, a period and an
+// entity): every total is the sum of the rows printed under it, and the
+// demo's known figures.
+
+#include "reports/EveryReport.h"
+#include "reports/ReportTotals.h"
+#include "reports/ReportsTestSupport.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace reptest;
+
+namespace {
+
+ExerciseFixture& demo()
+{
+    static QTemporaryDir* root = new QTemporaryDir;
+    static ExerciseFixture* f = [] {
+        auto* e = new ExerciseFixture(2026, root->path());
+        ExerciseFixture::runScriptFolder(e->host(), QStringLiteral("seed/demo/host"));
+        return e;
+    }();
+    return *f;
+}
+
+std::vector<RenderedReport> render(int mes, const QDate& ini, const QDate& fim, std::optional<int> entidade)
+{
+    ReportChoice c;
+    c.mes = mes;
+    c.dataIni = ini;
+    c.dataFim = fim;
+    c.entidade = *entidadePorCodigo(demo().host(), entidade);
+    return renderEveryReport(demo().host(), c);
+}
+
+const RenderedReport& pick(const std::vector<RenderedReport>& r, const char* nome)
+{
+    for (const RenderedReport& x : r)
+        if (x.nome == QLatin1String(nome))
+            return x;
+    throw std::runtime_error(nome);
+}
+
+// The amount after "R$" of each act's first article, and the sum of the
+// lines under it (up to the second article).
+std::vector<std::pair<Decimal, Decimal>> atos(const ReportDocument& doc)
+{
+    std::vector<std::pair<Decimal, Decimal>> out;
+    bool dentro = false;
+    for (const QString& l : linhas(doc)) {
+        if (l.contains(QStringLiteral("R$"))) {
+            const QString v = l.section(QStringLiteral("R$"), 1).simplified().section(u' ', 0, 0);
+            out.push_back({valorImpresso(v).value_or(Decimal()), Decimal()});
+            dentro = true;
+        } else if (l.startsWith(QStringLiteral("Artigo 2o"))) {
+            dentro = false;
+        } else if (dentro && l.startsWith(QStringLiteral("Ficha:"))) {
+            out.back().second += valorImpresso(l.section(QStringLiteral(" | "), -1)).value_or(Decimal());
+        }
+    }
+    return out;
+}
+
+struct Escolha {
+    const char* nome;
+    int mes;
+    QDate ini, fim;
+    std::optional<int> entidade;
+};
+
+} // namespace
+
+TEST(DemoReports, EveryTotalIsTheSumOfTheRowsItPrints)
+{
+    const Escolha escolhas[] = {
+        {"março", 3, QDate(), QDate(), std::nullopt},
+        {"período", 3, QDate(2026, 3, 5), QDate(2026, 3, 20), std::nullopt},
+        {"entidade 1", 3, QDate(), QDate(), 1},
+        {"entidade 2", 3, QDate(), QDate(), 2},
+    };
+    for (const Escolha& e : escolhas) {
+        const auto rel = render(e.mes, e.ini, e.fim, e.entidade);
+        ASSERT_EQ(rel.size(), 11u);
+        int conferidos = 0;
+        for (int i = 0; i < 7; ++i) {
+            const RenderedReport& r = rel[static_cast<size_t>(i)];
+            if (!r.documento) {
+                EXPECT_TRUE(r.aviso.startsWith(QStringLiteral("Nenhum"))) << e.nome << " " << qPrintable(r.nome) << ": "
+                                                                          << qPrintable(r.aviso);
+                continue;
+            }
+            ++conferidos;
+            // Annex VII's "Saldo Final" column (its right edge at 287 mm)
+            // prints running balances on its rows: its totals are checked
+            // against annex VI below.
+            const std::set<int> ignorar = i == 6 ? std::set<int>{287} : std::set<int>{};
+            const QStringList erros = conferirTotais(
+                *r.documento, [i](const LinhaValores& l) { return classeAnexo(i, l); }, ignorar);
+            EXPECT_TRUE(erros.isEmpty()) << e.nome << " " << qPrintable(r.nome) << ":\n"
+                                         << qPrintable(erros.join(u'\n'));
+        }
+        EXPECT_GE(conferidos, 4) << e.nome;
+        // Annex VII ends with the balances annex VI ends with.
+        const RenderedReport& vi = pick(rel, "anexo6");
+        const RenderedReport& vii = pick(rel, "anexo7");
+        ASSERT_EQ(vi.documento.has_value(), vii.documento.has_value());
+        if (vi.documento) {
+            const QStringList a = linhas(*vi.documento).filter(QRegularExpression(QStringLiteral("^TOTAL \\|")));
+            const QStringList b = linhas(*vii.documento).filter(QRegularExpression(QStringLiteral("^TOTAL \\|")));
+            EXPECT_EQ(a, b) << e.nome;
+        }
+        // Each act's amount is the sum of its lines.
+        if (const auto& viii = pick(rel, "anexo8"); viii.documento) {
+            for (const auto& [valor, linhasSomadas] : atos(*viii.documento)) {
+                EXPECT_EQ(valor, linhasSomadas) << e.nome << " " << qPrintable(valor.toString());
+            }
+        }
+        // Every report that has rows prints, without an error.
+        for (const RenderedReport& r : rel)
+            EXPECT_TRUE(r.documento || r.aviso.startsWith(QStringLiteral("Nenhum"))) << qPrintable(r.aviso);
+    }
+}
+
+TEST(DemoReports, TheDemosMarchFigures)
+{
+    const auto rel = render(3, QDate(), QDate(), std::nullopt);
+    // Annex I: the reinforcement of the cleaning services counted once.
+    const QStringList i = linhas(*pick(rel, "anexo1").documento);
+    const QStringList geral = i.filter(QRegularExpression(QStringLiteral("^TOTAL GERAL")));
+    ASSERT_EQ(geral.size(), 1);
+    EXPECT_TRUE(geral[0].endsWith(QStringLiteral("| 80.630,00"))) << qPrintable(geral[0]);
+    // Annexes VI and VII end with the accounts' final balances.
+    EXPECT_TRUE(linhas(*pick(rel, "anexo7").documento)
+                    .filter(QRegularExpression(QStringLiteral("^TOTAL \\|")))
+                    .value(0)
+                    .endsWith(QStringLiteral("| 3.784,00")));
+    // Annex VIII: no empty unit heading.
+    const QStringList viii = linhas(*pick(rel, "anexo8").documento);
+    EXPECT_TRUE(viii.filter(QStringLiteral(".. -")).isEmpty()) << qPrintable(viii.join(u'\n'));
+    // The fleet tables of March print.
+    for (const char* q : {"quadro1", "quadro2", "quadro3"})
+        EXPECT_TRUE(pick(rel, q).documento.has_value()) << q;
+}
