@@ -359,3 +359,20 @@ TEST(RegistersChecks, SiaficSupplierFromTheSettings)
     EXPECT_EQ(shortCnpj.errors[0].seq, 48);
     EXPECT_EQ(shortCnpj.errors[0].id, QStringLiteral("CNPJ DO FORNECEDOR DO SOFTWARE: 1234567800019"));
 }
+
+TEST(RegistersChecks, OneLessorRecordHoweverManyItemsItLeases)
+{
+    // Lessor 507 leases a second vehicle: the court keys the file by unit
+    // and lessor, so it is still one record (it was one per leased item).
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, SEQUENCIA, ANO, MODELO, VINCULO, "
+            "CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, BAIXADO, DTBAIXA, DTCADASTRO, INATIVO, CADPRO) VALUES (40, "
+            "'XYZ9K88', '2024', '55555555555', '54322', NULL, NULL, NULL, 'LOCADO', 507, 1, 1, 'KM', NULL, NULL, "
+            "'2026-03-06', 3, 'DIE')");
+    for (int year : {2024, 2026}) {
+        SCOPED_TRACE(year);
+        QStringList got = ex.run(year, QStringLiteral("GerarLocadorPrestador"), kMarch).lines;
+        got.sort();
+        EXPECT_EQ(got, (QStringList{LO508, LO507}));
+    }
+}
