@@ -180,7 +180,12 @@ const char* const kSql2022 =
     "   {ENTIDADES}";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
-// the period, reversals included ({SEM_DESCONTO}: 2020 leaves the discounts out).
+// the period, reversals included, once: joined to its own order, and to the
+// account of one cheque of it (the account of the movement's shares when the
+// order has a cheque on it, else the first), so that neither an order with
+// cheques on two accounts nor a sub-item paid by two orders repeats it. The
+// liquidation views the query used to join were read by no column and only
+// repeated movements. ({SEM_DESCONTO}: 2020 leaves the discount cheques out.)
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -193,23 +198,20 @@ const char* const kSql2020 =
     "       A.VAPAG AS VALOR\n"
     "  FROM CALCULA_SITUACAO(:FIMEXERCICIO) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
-    "  LEFT JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP AND VIEWLIQ.NUMSUB = DESSUB.NUMLIQ\n"
-    "  LEFT JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND\n"
-    "            V.PKEMP = (SELECT FIRST 1 Z.PKEMPA\n"
-    "            FROM DESPES Z\n"
-    "            WHERE Z.PKEMPA = V.PKEMP AND\n"
-    "            Z.TPEM = 'AD' AND\n"
-    "            Z.VADEM > 0)\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
-    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB)\n"
-    " INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG\n"
-    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
-    " WHERE {SEM_DESCONTO}A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA =\n"
+    "            (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = J.ORDPG{SEM_DESCONTO}\n"
+    "              ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
+    "                                             WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB\n"
+    "                                               AND R.ORDPG = A.ORDPG ORDER BY R.ITEM)\n"
+    "                            THEN 0 ELSE 1 END, K.CONTA)\n"
+    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG <> 0\n"
     "   AND A.FICHA > 7999\n"
     "   AND DESDIS.EXTRA = 'S'\n"
@@ -372,7 +374,7 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
       "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
     {2020, 2020,
-     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "K.CHEQN <> 'DESCON' AND\n       ", kExported, kNull,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND K.CHEQN <> 'DESCON'", kExported, kNull,
       true, true, false, false, &kPlain}},
 }};
 

@@ -139,6 +139,7 @@ std::vector<ConservationCase> conservationCases()
         {"despesa extra 2026", 2026, "GerarDespesaExtra", all, payment, true, kExtraPayments, 3},
         {"despesa extra 2024", 2024, "GerarDespesaExtra", joined({all, kTwoTypeCodes}), payment, true, kExtraPayments, 3},
         {"despesa extra 2021", 2021, "GerarDespesaExtra", kSplitShares, payment, false, kExtraMovements, 3},
+        {"despesa extra 2021, dois cheques", 2021, "GerarDespesaExtra", kTwoCheques, payment, false, kExtraMovements, 3},
         {"estorno de despesa extra 2026", 2026, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2024", 2024, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2022", 2022, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
@@ -279,13 +280,15 @@ TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
 TEST(RevenueMoney, ChequesOnTwoAccountsWriteEachShareOnceOnItsAccount)
 {
     // Share 32 is booked on account 88; its order also has a cheque on 77.
-    for (int year : {2022, 2024, 2026}) {
+    // 2020-2021 write the movement of sub-item 401/1 (number 4011).
+    for (int year : {2021, 2022, 2024, 2026}) {
         SCOPED_TRACE(year);
         RevenueRun run(year);
         seed(run, kTwoCheques);
         int shares32 = 0;
         for (const QString& l : run.run(QStringLiteral("GerarDespesaExtra")))
-            if (l.mid(6, 7) == QLatin1String("0000032") || l.mid(6, 7) == QLatin1String("0004043")) {
+            if (l.mid(6, 7) == QLatin1String("0000032") || l.mid(6, 7) == QLatin1String("0004043")
+                || l.mid(6, 7) == QLatin1String("0004011")) {
                 ++shares32;
                 EXPECT_EQ(l.mid(48, 13), QStringLiteral("0000000000088"));
             }
