@@ -199,16 +199,26 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
 
 void FileWriter::writeRecord(const QString& record)
 {
-    if (m_holding) {
-        m_held.push_back({record, {}, false});
-        return;
-    }
     QByteArray bytes = Win1252::encode(record);
     bytes.append("\r\n", 2);
     errno = 0;
     if (m_file->write(bytes) != bytes.size())
         falhou(QStringLiteral("gravar"), errno);
+    m_bytes += bytes.size();
     ++m_records;
+}
+
+QByteArray FileWriter::readBack(qint64 pos, qint64 bytes)
+{
+    errno = 0;
+    if (!m_file->seek(pos))
+        falhou(QStringLiteral("ler"), errno);
+    const QByteArray text = m_file->read(bytes);
+    if (text.size() != bytes)
+        falhou(QStringLiteral("ler"), errno);
+    if (!m_file->seek(m_bytes))
+        falhou(QStringLiteral("gravar"), errno);
+    return text;
 }
 
 bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
@@ -224,36 +234,45 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         writeRecord(r.text);
         return true;
     }
-    const bool merging = !r.sums.empty();
     const auto seen = m_keys.constFind(r.key);
     if (seen == m_keys.constEnd()) {
-        if (merging) {
-            m_holding = true;
-            m_keys.insert(r.key, static_cast<qsizetype>(m_held.size()));
-            m_held.push_back({r.text, std::move(r.sums), false});
-        } else {
-            m_keys.insert(r.key, -1);
-            writeRecord(r.text);
-        }
+        const qint64 pos = m_bytes;
+        writeRecord(r.text);
+        m_keys.insert(r.key, static_cast<qsizetype>(m_kept.size()));
+        m_kept.push_back({pos, m_bytes - pos - 2, std::move(r.sums), false});
         return true;
     }
-    if (!merging) {
-        QString key = r.key;
-        key.replace(QChar(0x1f), QLatin1Char(' '));
+
+    // One record to the court: the two must agree on everything but the
+    // amounts and the details kept once. Both are compared as the file
+    // holds them.
+    KeptRecord& first = m_kept[static_cast<size_t>(*seen)];
+    const QString earlier = Win1252::decode(readBack(first.pos, first.bytes));
+    const QString later = Win1252::fold(r.text);
+    QStringList differ;
+    for (const FieldSpan& f : r.compared) {
+        const QString a = earlier.mid(f.offset, f.width);
+        const QString b = later.mid(f.offset, f.width);
+        if (a != b)
+            differ << QStringLiteral("%1 (\"%2\" E \"%3\")").arg(f.name.toUpper(), a.trimmed(), b.trimmed());
+    }
+    if (!differ.isEmpty()) {
         QStringList names;
         for (const QString& n : r.keyNames)
             names << n.toUpper();
-        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + key.simplified(),
-                 QStringLiteral("REGISTRO EM DUPLICIDADE: OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1)")
-                     .arg(names.join(QStringLiteral(", "))),
+        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + r.keyValues.join(QLatin1Char(' ')),
+                 QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
+                     .arg(names.join(QStringLiteral(", ")), differ.join(QStringLiteral(", "))),
                  QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. "
                                 "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS."));
         return false;
     }
-    HeldRecord& first = m_held[static_cast<size_t>(*seen)];
     for (size_t i = 0; i < first.sums.size() && i < r.sums.size(); ++i)
         first.sums[i].value += r.sums[i].value;
-    first.merged = true;
+    if (!first.sums.empty()) {
+        first.merged = true;
+        m_anyMerged = true;
+    }
     return true;
 }
 
@@ -276,35 +295,73 @@ void FileWriter::logMisfit(const FieldMisfit& m)
                  .arg(m.width));
 }
 
-void FileWriter::flushHeld()
+void FileWriter::settleMerged()
 {
-    if (!m_holding)
+    if (!m_anyMerged)
         return;
-    m_holding = false;
-    std::vector<HeldRecord> held;
-    held.swap(m_held);
-    for (HeldRecord& h : held) {
-        if (h.merged) {
-            bool allZero = true;
-            bool fits = true;
-            for (const FieldSum& sum : h.sums) {
-                allZero = allZero && sum.value.isZero();
-                QString text, uncut;
-                if (!RecordLayout::applyFitting(sum.chain, sum.width, sum.refusesCut, DbValue(sum.value), text,
-                                                uncut)) {
-                    logMisfit({sum.number, sum.offset + 1, sum.name, sum.width, uncut});
-                    fits = false;
-                    continue;
-                }
-                h.text.replace(sum.offset, sum.width, text);
-            }
-            // The records cancel out: nothing to tell the court.
-            if (allZero || !fits)
+    m_anyMerged = false;
+    // The merged records get their sums in place; those whose amounts all
+    // come to zero tell the court nothing and leave the file.
+    std::vector<std::pair<qint64, qint64>> drop;
+    for (const KeptRecord& k : m_kept) {
+        if (!k.merged)
+            continue;
+        bool allZero = true;
+        bool fits = true;
+        for (const FieldSum& sum : k.sums) {
+            allZero = allZero && sum.value.isZero();
+            QString text, uncut;
+            if (!RecordLayout::applyFitting(sum.chain, sum.width, sum.refusesCut, DbValue(sum.value), text, uncut)) {
+                logMisfit({sum.number, sum.offset + 1, sum.name, sum.width, uncut});
+                fits = false;
                 continue;
+            }
+            const QByteArray bytes = Win1252::encode(text);
+            errno = 0;
+            if (!m_file->seek(k.pos + sum.offset) || m_file->write(bytes) != bytes.size())
+                falhou(QStringLiteral("gravar"), errno);
         }
-        writeRecord(h.text);
+        if (allZero && fits)
+            drop.emplace_back(k.pos, k.bytes + 2);
     }
-    m_keys.clear();
+    errno = 0;
+    if (!m_file->seek(m_bytes))
+        falhou(QStringLiteral("gravar"), errno);
+    if (!drop.empty())
+        dropRecords(drop);
+}
+
+void FileWriter::dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges)
+{
+    // The file again without the given byte ranges (in file order), through
+    // a second temporary file beside it.
+    auto kept = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
+    kept->setAutoRemove(true);
+    errno = 0;
+    if (!kept->open())
+        falhou(QStringLiteral("criar"), errno);
+    qint64 at = 0;
+    auto copy = [&](qint64 upTo) {
+        if (!m_file->seek(at))
+            falhou(QStringLiteral("ler"), errno);
+        while (at < upTo) {
+            const QByteArray chunk = m_file->read(std::min<qint64>(upTo - at, qint64(1) << 20));
+            if (chunk.isEmpty())
+                falhou(QStringLiteral("ler"), errno);
+            if (kept->write(chunk) != chunk.size())
+                falhou(QStringLiteral("gravar"), errno);
+            at += chunk.size();
+        }
+    };
+    for (const auto& [pos, bytes] : ranges) {
+        copy(pos);
+        at = pos + bytes;
+        --m_records;
+    }
+    copy(m_bytes);
+    m_bytes = kept->pos();
+    m_file->close();
+    m_file = std::move(kept);
 }
 
 void FileWriter::closeFile()
@@ -323,8 +380,10 @@ void FileWriter::finish()
         return;
     RunVariables& v = m_dm.vars();
 
-    // Records held to merge repeated keys go to the file now.
-    flushHeld();
+    // Records that merged get their amounts now.
+    settleMerged();
+    m_keys.clear();
+    m_kept.clear();
     // Steps 8 and 9: the run bar, then the file is closed.
     m_dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
     closeFile();
@@ -363,8 +422,8 @@ void FileWriter::abandon()
         return;
     m_file->close();
     m_file->remove();
-    m_held.clear();
-    m_holding = false;
+    m_keys.clear();
+    m_kept.clear();
     m_finished = true;
     m_dm.vars().wArquivoAtual.clear();
 }

@@ -122,11 +122,16 @@ public:
     //   exactly as wide) keeps the record out, one error row per field and
     //   value naming the field;
     // - with KeyField marks, a record whose key fields equal those of an
-    //   earlier record of the file is refused (error row), or, when the
-    //   table has SumField amounts, merged into the earlier one: the amounts
-    //   add up in the first record's place, and a merged record whose
-    //   amounts all come to zero is left out. Records are then held until
-    //   finish().
+    //   earlier record of the file is one record with it: when the two
+    //   differ only in amounts (SumField) and details kept once
+    //   (FirstKeptField) it is merged into the earlier one (the amounts add
+    //   up in the first record's place, the first record's details stay, and
+    //   a merged record whose amounts all come to zero is left out);
+    //   otherwise it is refused with an error row naming the key and the
+    //   fields that differ.
+    // Records go to the file as they come: the frame keeps only the key of
+    // each record, where it stands in the file and its amounts, and reads
+    // the earlier record back when a key repeats.
     // Returns true when the record was kept (written or merged).
     bool writeRecord(const RecordLayout& layout, const RowAccess& row);
     qint64 recordsWritten() const { return m_records; }
@@ -151,13 +156,16 @@ public:
 private:
     void closeFile();
     [[noreturn]] void falhou(const QString& acao, int errnum);
-    void emitRecord(const QString& record);
-    void flushHeld();
+    void settleMerged();
+    void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
+    QByteArray readBack(qint64 pos, qint64 bytes);
     void logMisfit(const FieldMisfit& m);
 
-    // A record held while the file merges repeated keys.
-    struct HeldRecord {
-        QString text;
+    // A record with a key, as written: where it stands in the file, its
+    // amounts (added up when records of its key merge into it).
+    struct KeptRecord {
+        qint64 pos = 0;
+        qint64 bytes = 0;           // without the end of record
         std::vector<FieldSum> sums;
         bool merged = false;
     };
@@ -172,10 +180,11 @@ private:
     TStatusArquivo m_status = TStatusArquivo::stGeradoComSucesso;
     qint64 m_records = 0;
     bool m_finished = false;
-    // Keys of the records kept so far (to the held record, when merging).
+    qint64 m_bytes = 0;                 // written so far
+    // The records with a key, in the order written, and their keys.
     QHash<QString, qsizetype> m_keys;
-    bool m_holding = false;
-    std::vector<HeldRecord> m_held;
+    std::vector<KeptRecord> m_kept;
+    bool m_anyMerged = false;
 };
 
 #include "platform/db/Query.h"

@@ -199,6 +199,11 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
 {
     FormattedRecord r;
     r.text.reserve(width());
+    // Which fields records of one key must agree on matters only to a
+    // table with a key.
+    bool keyed = false;
+    for (const RecordField& f : m_fields)
+        keyed = keyed || (f.marks & KeyField);
     int number = 0;
     int offset = 0; // where the field stands in the layout's record
     for (const RecordField& f : m_fields) {
@@ -213,9 +218,12 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
             r.key += text;
             r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
             r.keyNames << f.name;
+            r.keyValues << text.trimmed();
         }
         if (f.marks & SumField)
             r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), v.asDecimal()});
+        else if (keyed && !(f.marks & (KeyField | FirstKeptField)))
+            r.compared.push_back({f.name, offset, f.width});
         r.text += text;
         offset += f.width;
     }

@@ -75,8 +75,10 @@ enum FieldMark : unsigned {
     NoMark = 0,
     // Part of the record's key in the court's table: two records of one file
     // whose key fields are all equal are one record to the court, which
-    // refuses the second. The frame refuses it too, or merges it into the
-    // first when the record has amounts to add up (SumField).
+    // refuses the second. The frame merges the second into the first when
+    // the two differ only in amounts (SumField) and details kept once
+    // (FirstKeptField), and refuses it with an error row naming what
+    // differs otherwise.
     KeyField = 1u << 0,
     // An amount that records sharing a key add up when they merge; its
     // source gives a number (the sum is formatted again by the field's chain).
@@ -85,6 +87,10 @@ enum FieldMark : unsigned {
     // its chain has no numeric step: like the fields whose chain has one, a
     // value longer than the field is refused, never cut.
     NumberField = 1u << 2,
+    // A detail the record holds once and the court does not key on (the
+    // first cheque of a payment made of several): when records sharing a
+    // key merge, the first record's value stays.
+    FirstKeptField = 1u << 3,
 };
 
 // One field of a record: its width, the chain of formatters applied in
@@ -131,12 +137,22 @@ struct FieldSum {
 
 // A record formatted by its table, with what the frame checks before keeping
 // it.
+// A field two records sharing a key must agree on to merge: neither key,
+// nor amount, nor a detail kept once.
+struct FieldSpan {
+    QString name;
+    int offset = 0;         // its first character in the record, from 0
+    int width = 0;
+};
+
 struct FormattedRecord {
     QString text;                       // the fields joined, without the end of record
     std::vector<FieldMisfit> misfits;   // empty: every field came out its width
     QString key;                        // the key fields' texts; empty when the table marks none
     QStringList keyNames;               // their names
+    QStringList keyValues;              // their texts, trimmed
     std::vector<FieldSum> sums;         // the SumField fields
+    std::vector<FieldSpan> compared;    // the fields records of one key must agree on
 };
 
 // The usual chains (inline, so that record tables defined at namespace

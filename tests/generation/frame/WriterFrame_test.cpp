@@ -382,38 +382,51 @@ TEST_F(Frame, RecordFieldsThatDoNotFitKeepTheRecordOut)
     }
 }
 
-// With key fields marked, a file holds one record per key: a repeated key
-// is refused (and logged) when the record has no amount to add up, merged
-// into the first record of that key when it has; merged records that come
-// to zero are left out, and the records keep the order of their first rows.
-TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
+// With key fields marked, a file holds one record per key: a record whose
+// key repeats is merged into the first record of that key when the two
+// differ only in amounts (added up) and details kept once (the first
+// record's stay), and refused with an error row naming the key and what
+// differs otherwise; merged records that come to zero are left out, and the
+// records keep the order of their first rows.
+TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
 {
-    const RecordLayout refused{
+    const RecordLayout plain{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
         {"nome", 5, Chain::text, Src::col("NOME")},
     };
     {
         FileWriter w(*dm, {"GerarEstornoPagamento", "13. ESTORNOPAGAMENTO"});
-        EXPECT_TRUE(w.writeRecord(refused, row("1", "A", money("0"))));
-        EXPECT_TRUE(w.writeRecord(refused, row("2", "B", money("0"))));
-        EXPECT_FALSE(w.writeRecord(refused, row("1", "C", money("0"))));
+        EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));
+        EXPECT_TRUE(w.writeRecord(plain, row("2", "B", money("0"))));
+        EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));   // the same record again: once
+        w.finish();
+    }
+    EXPECT_EQ(readAll(file("EstornoPagamento.txt")), QByteArray("0001A    \r\n0002B    \r\n"));
+    EXPECT_EQ(dm->errorLog().count(), 0);
+    {
+        FileWriter w(*dm, {"GerarEstornoPagamento", "13. ESTORNOPAGAMENTO"});
+        EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));
+        EXPECT_TRUE(w.writeRecord(plain, row("2", "B", money("0"))));
+        EXPECT_FALSE(w.writeRecord(plain, row("1", "C", money("0"))));
         w.finish();
     }
     EXPECT_FALSE(QFile::exists(file("EstornoPagamento.txt")));
-    EXPECT_EQ(dm->statusList().at(0).linhas, "2");
+    EXPECT_EQ(dm->statusList().at(1).linhas, "2");
     ASSERT_EQ(dm->errorLog().count(), 1);
     const ErrorLogRow& e = dm->errorLog().rows()[0];
     EXPECT_EQ(e.seq, 13);
     EXPECT_EQ(e.tipo, "ESTORNOPAGAMENTO");
     EXPECT_EQ(e.id, "CHAVE: 0001");
-    EXPECT_EQ(e.erro, "REGISTRO EM DUPLICIDADE: OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO)");
+    EXPECT_EQ(e.erro.toStdString(), "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: NOME (\"A\" E \"C\")");
     EXPECT_EQ(e.solucao.toStdString(), "NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. CORRIJA OS "
                          "LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
 
+    // Amounts add up; the name is a detail kept once.
     const RecordLayout merged{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
         {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
-        {"nome", 5, Chain::text, Src::col("NOME")},
+        {"nome", 5, Chain::text, Src::col("NOME"), {}, FirstKeptField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
     };
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
@@ -423,13 +436,30 @@ TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
         EXPECT_TRUE(w.writeRecord(merged, row("1", "C", money("2.50"))));
         EXPECT_TRUE(w.writeRecord(merged, row("3", "D", money("4.00"))));
         EXPECT_TRUE(w.writeRecord(merged, row("3", "E", money("-4.00"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("4", "F", money("1.00"))));
         w.finish();
     }
-    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("00010000000000012,50A    \r\n"
-                                                          "00020000000000005,00B    \r\n"
-                                                          "FEITO A MAO\r\n"));
-    EXPECT_EQ(dm->statusList().at(1).state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("00010000000000012,50A    001\r\n"
+                                                          "00020000000000005,00B    001\r\n"
+                                                          "FEITO A MAO\r\n"
+                                                          "00040000000000001,00F    001\r\n"));
+    EXPECT_EQ(dm->statusList().at(2).state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(dm->statusList().at(2).linhas, "4");
     EXPECT_EQ(dm->errorLog().count(), 1);
+
+    // An account is no detail: two records of one key on two accounts are
+    // refused, whatever their amounts.
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money("10.00"), "7", "001")));
+        EXPECT_FALSE(w.writeRecord(merged, row("1", "A", money("5.00"), "7", "002")));
+        w.finish();
+    }
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+    ASSERT_EQ(dm->errorLog().count(), 2);
+    EXPECT_EQ(dm->errorLog().rows()[1].id, "CHAVE: 0001");
+    EXPECT_EQ(dm->errorLog().rows()[1].erro.toStdString(),
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: CONTA (\"001\" E \"002\")");
 
     // Amounts that no longer fit once added up: the merged record is
     // refused like any other that does not fit.
@@ -440,8 +470,8 @@ TEST_F(Frame, RepeatedKeysAreRefusedOrMerged)
         w.finish();
     }
     EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
-    ASSERT_EQ(dm->errorLog().count(), 2);
-    EXPECT_EQ(dm->errorLog().rows()[1].id, "VALOR: 10000000000000,00");
+    ASSERT_EQ(dm->errorLog().count(), 3);
+    EXPECT_EQ(dm->errorLog().rows()[2].id, "VALOR: 10000000000000,00");
 }
 
 TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)

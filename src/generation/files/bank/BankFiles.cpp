@@ -38,6 +38,44 @@ QString typeCodeOfDetailOrAccount(TypeCodes codes)
         .arg(typeCode(QStringLiteral("W.BALCO_TCE"), codes), typeCode(QStringLiteral("B.BALCO_TCE"), codes));
 }
 
+// The accounts whose details (W, of account B) carry more than one type
+// code `tipo`: the statement balance and the reconciliation of such an
+// account are one amount of the account, which no detail row splits, so
+// writing it once per type would count it twice. Both the account as
+// stored and as the by-code file pads it.
+std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly)
+{
+    Query q(host, QStringLiteral("SELECT B.CONTA, RIGHT('0000000000000'||B.CONTA,13) AS CONTA13"
+                                 " FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA")
+                      + (openDetailsOnly ? QStringLiteral(" WHERE W.DATA_ENCERRA IS NULL") : QString())
+                      + QStringLiteral(" GROUP BY B.CONTA HAVING COUNT(DISTINCT ") + tipo + QStringLiteral(") > 1"));
+    std::map<QString, QString> accounts;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
+        accounts[conta] = conta;
+        accounts[q.value(QStringLiteral("CONTA13")).asString().trimmed()] = conta;
+    }
+    return accounts;
+}
+
+// An account of two types is logged once, by its number, and written in
+// no record of the file.
+void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::set<QString>& logged, const Query& row,
+                             RowOutcome& out)
+{
+    const auto found = twoTypes.find(row.value(QStringLiteral("CONTA")).asString().trimmed());
+    if (found == twoTypes.end())
+        return;
+    const QString& conta = found->second;
+    if (logged.insert(conta).second)
+        out.fail(QStringLiteral("CONTA: %1").arg(conta),
+                 QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: O SEU SALDO NÃO "
+                                "PODE SER DADO A UM SÓ TIPO")
+                     .arg(conta),
+                 QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"));
+    out.skip();
+}
+
 const std::vector<Fmt>& moneyChain(bool withSign)
 {
     return withSign ? Chain::signedMoney : Chain::money;
@@ -80,10 +118,11 @@ FieldSource mesAno()
 
 // The last field of the records: the entity's CNPJ from 2022, the period
 // piece before.
+// The CNPJ is part of the court's key of every file that has it.
 RecordField lastField(bool cnpj, FieldSource source = accountCnpj())
 {
     if (cnpj)
-        return {"cnpj", 14, Chain::cnpj, std::move(source)};
+        return {"cnpj", 14, Chain::cnpj, std::move(source), {}, KeyField};
     return {"complemento", 6, Chain::plain, Src::complemento()};
 }
 
@@ -155,13 +194,13 @@ const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
 RecordLayout registerRecord(bool cnpj)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"numero da conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"numero da conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
         {"indicador de encerramento", 1, Chain::plain, Src::col(QStringLiteral("ENCERRADA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
         {"titulo da conta", 60, Chain::text, Src::col(QStringLiteral("RECUR"))},
-        {"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA"))},
+        {"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
         lastField(cnpj),
     };
 }
@@ -270,18 +309,18 @@ const YearTable<RelationSettings> kRelation{"GerarRelacionamentoCCorrenteFontePa
 RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+        r.add({"identificador de uso", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::col(QStringLiteral("FONTE"))});
+        r.add({"fonte", 4, Chain::plain, Src::col(QStringLiteral("FONTE")), {}, KeyField});
     }
-    r.add({"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA"))});
+    r.add({"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField});
     r.add(lastField(withCnpj));
     return r;
 }
@@ -292,18 +331,18 @@ RecordLayout relationRecord(bool withCnpj)
 RecordLayout relationOpening(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
-        r.add({"grupo da fonte", 3, Chain::plain, Src::lit(QStringLiteral("500"))});
+        r.add({"identificador de uso", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
+        r.add({"grupo da fonte", 3, Chain::plain, Src::lit(QStringLiteral("500")), {}, KeyField});
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::lit(QStringLiteral("0000"))});
+        r.add({"fonte", 4, Chain::plain, Src::lit(QStringLiteral("0000")), {}, KeyField});
     }
-    r.add({"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
+    r.add({"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
     r.add(lastField(withCnpj, Src::col(QStringLiteral("CGCEMP"))));
     return r;
 }
@@ -420,12 +459,12 @@ const YearTable<SaldoInicialFile::Settings> kOpening{"GerarSaldoInicial", {
 RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(valueColumn)},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(valueColumn), {}, SumField},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
         lastField(cnpj),
     };
 }
@@ -528,12 +567,12 @@ const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", 
 RecordLayout cashRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
         lastField(cnpj, Src::col(QStringLiteral("CGC"))),
     };
 }
@@ -541,32 +580,32 @@ RecordLayout cashRecord(bool cnpj, bool signedMoney)
 RecordLayout byCodeRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"mes e ano", 6, Chain::plain, mesAno()},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO"))},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"cnpj", 14, Chain::cnpj, accountCnpj()},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"cnpj", 14, Chain::cnpj, accountCnpj(), {}, KeyField},
     };
 }
 
 RecordLayout byCodeCashRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity()},
-        {"mes e ano", 6, Chain::plain, mesAno()},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000"))},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000"))},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000"))},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO"))},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC"))},
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
+        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC")), {}, KeyField},
     };
 }
 
@@ -683,6 +722,17 @@ SqlText MonthlyBalanceFile::recordSource() const
 void MonthlyBalanceFile::prepare()
 {
     m_hadRows = true;
+    // The type each record is written with: the detail's, or the detail's
+    // where it differs from the account's (by code 2023-2024 as well).
+    const bool detailOrAccount = m_s.type != BalanceType::Detail || m_s.oncePerTypeCode;
+    const QString tipo = detailOrAccount ? typeCodeOfDetailOrAccount(m_s.codes)
+                                         : typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes);
+    m_twoTypes = accountsOfTwoTypes(host(), tipo, !m_s.byCode && !m_s.cnpj);
+}
+
+void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
+{
+    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
 }
 
 void MonthlyBalanceFile::end()
@@ -763,18 +813,18 @@ const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConcili
 RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA"))},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO"))},
-        {"sequencial", 8, Chain::number, Src::col(QStringLiteral("SEQUENCIAL"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        {"sequencial", 8, Chain::number, Src::col(QStringLiteral("SEQUENCIAL")), {}, KeyField},
         {"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
         {"descricao", 150, Chain::plain, Src::col(QStringLiteral("NOME"))},
         {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
         {"documento", 6, Chain::plain, Src::col(QStringLiteral("CHEQN"))},
         {"zeros", 11, Chain::plain, Src::lit(QStringLiteral("00000000000"))},
         {"valor", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA"))},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
         lastField(cnpj),
     };
 }
@@ -806,15 +856,20 @@ SqlText ConciliacaoBancariaFile::recordSource() const
                                                         " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
                                        : QString();
     // The pending items (groups 1 to 4) and the statement balance line
-    // (group 0), whose value is written as zero.
+    // (group 0), whose value is written as zero. The account's type comes
+    // from its first open detail (an account of two types is refused), so
+    // that no join repeats an item and two equal items of one account (two
+    // fees of one day) are both written: no DISTINCT, UNION ALL.
     auto half = [&](const QString& condition, const QString& valor, const QString& saldo) {
-        return QStringLiteral("SELECT DISTINCT B.EMPRESA, A.CONTA, CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'"
+        return QStringLiteral("SELECT B.EMPRESA, A.CONTA, CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'"
                               " WHEN 2 THEN '5' WHEN 3 THEN '3' WHEN 4 THEN '4' END AS GRUPO, A.NOME,"
                               " COALESCE(A.DTLAN, CAST(:DATAFINAL AS DATE)) AS DTLAN, A.CHEQN, ")
                + valor + QStringLiteral(", ") + saldo
                + QStringLiteral(", B.BALCO, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA") + cnpjColumns
                + QStringLiteral(" FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                                " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA")
+                                " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
+                                " AND W.CONTAD = (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X"
+                                " WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)")
                + cnpjJoins + QStringLiteral(" WHERE ") + condition
                + QStringLiteral(" AND (B.DATA_ENCERRA IS NULL) AND (W.DATA_ENCERRA IS NULL)"
                                 " AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}");
@@ -822,7 +877,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     SqlText t(half(QStringLiteral("((A.GRUPO > 0) AND (A.GRUPO <= 4))"),
                    QStringLiteral("(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0)) AS VALOR"),
                    QStringLiteral("CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS SALDO"))
-              + QStringLiteral(" UNION ")
+              + QStringLiteral(" UNION ALL ")
               + half(QStringLiteral("(A.GRUPO = 0)"), QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VALOR"),
                      QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS SALDO"))
               + QStringLiteral(" ORDER BY 1, 2, 5, 3 DESC"));
@@ -832,8 +887,16 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     return t;
 }
 
+void ConciliacaoBancariaFile::prepare()
+{
+    m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true);
+}
+
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
 {
+    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+    if (out.skipped())
+        return;
     if (text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
         out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0000000000000")));
     const QString nome = LimpaTexto(text(row.value(QStringLiteral("NOME"))));
@@ -875,18 +938,18 @@ std::vector<int> MovimentacaoEntreContasFile::years()
 const RecordLayout& MovimentacaoEntreContasFile::record() const
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O"))},
-        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O"))},
-        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O"))},
-        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O"))},
-        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D"))},
-        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D"))},
-        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D"))},
-        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O")), {}, KeyField},
+        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O")), {}, KeyField},
+        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O")), {}, KeyField},
+        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O")), {}, KeyField},
+        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D")), {}, KeyField},
+        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D")), {}, KeyField},
+        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D")), {}, KeyField},
+        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D")), {}, KeyField},
         {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
-        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
-        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7)},
+        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN")), {}, KeyField},
+        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7), {}, KeyField},
     };
     return r;
 }

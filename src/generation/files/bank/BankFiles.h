@@ -2,6 +2,8 @@
 
 #include "generation/CourtFileWriter.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 // The bank-account and balance files: the register of the accounts, their
@@ -70,6 +72,7 @@ public:
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
     void prepare() override;
+    void checkRow(const Query& row, RowOutcome& out) override;
     void end() override;
     struct Settings;
 
@@ -79,6 +82,11 @@ protected:
 private:
     const Settings& m_s;
     bool m_hadRows = false;
+    // Accounts whose details carry two type codes (their balance cannot be
+    // given to one type), as the query writes them, with the account as
+    // stored; and those already logged.
+    std::map<QString, QString> m_twoTypes;
+    std::set<QString> m_logged;
 };
 
 class SaldoMensalFile : public MonthlyBalanceFile {
@@ -102,12 +110,15 @@ public:
     static std::vector<int> years();
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
+    void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
     struct Settings;
 
 private:
     const Settings& m_s;
     int m_sequence = 0;
+    std::map<QString, QString> m_twoTypes;
+    std::set<QString> m_logged;
 };
 
 // "MovimentacaoEntreContasBancarias.txt" (2025 on): the period's transfers

@@ -78,15 +78,15 @@ const YearTable<BudgetLawEdition> kNormEditions{QStringLiteral("GerarNormasOrcam
 const RecordLayout& amendmentRecord()
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"exercício", 4, Chain::plain, Src::exercicio()},
-        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI"))},
-        {"exercício da lei", 4, Chain::plain, Src::exercicio()},
-        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB"))},
-        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO"))},
-        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField},
-        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO"))},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
+        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI")), {}, KeyField},
+        {"exercício da lei", 4, Chain::plain, Src::exercicio(), {}, KeyField},
+        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB")), {}, KeyField},
+        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO")), {}, KeyField},
+        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField | KeyField},
+        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO")), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField},
     };
     return r;
 }
@@ -95,15 +95,15 @@ const RecordLayout& amendmentRecord()
 const RecordLayout& normRecord()
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"exercício", 4, Chain::plain, Src::exercicio()},
-        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI"))},
-        {"ano da lei", 4, Chain::plain, Src::yearOf(QStringLiteral("DTLEI"))},
-        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
+        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI")), {}, KeyField},
+        {"ano da lei", 4, Chain::plain, Src::yearOf(QStringLiteral("DTLEI")), {}, KeyField},
+        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB")), {}, KeyField},
         {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO"))},
         {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField},
         {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO"))},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField},
     };
     return r;
 }

@@ -32,15 +32,15 @@ struct RelationEdition {
 // The commitment's fields that every relation begins with.
 RecordField courtUnit()
 {
-    return {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))};
+    return {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField};
 }
 RecordField budgetUnit()
 {
-    return {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))};
+    return {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField};
 }
 RecordField commitmentNumber()
 {
-    return {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG"))};
+    return {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), {}, KeyField};
 }
 
 // Each relation's commitments: positive, of the budget (not extra-budget),
@@ -94,9 +94,9 @@ public:
         static const RecordLayout r{
             courtUnit(),
             budgetUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))},
+            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField},
             commitmentNumber(),
-            {"natureza da contratação", 1, Chain::number, Src::col(QStringLiteral("NATUREZA_TCE"))},
+            {"natureza da contratação", 1, Chain::number, Src::col(QStringLiteral("NATUREZA_TCE")), {}, KeyField},
         };
         return r;
     }
@@ -260,9 +260,9 @@ public:
             courtUnit(),
             budgetUnit(),
             commitmentNumber(),
-            {"unidade gestora da licitação", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"número da licitação", 9, Chain::raw, Src::col(QStringLiteral("NUMERO_LICITACAO"))},
-            {"modalidade da licitação", 2, Chain::raw, Src::col(QStringLiteral("MODALIDADE_LICITACAO"))},
+            {"unidade gestora da licitação", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"número da licitação", 9, Chain::raw, Src::col(QStringLiteral("NUMERO_LICITACAO")), {}, KeyField},
+            {"modalidade da licitação", 2, Chain::raw, Src::col(QStringLiteral("MODALIDADE_LICITACAO")), {}, KeyField},
             {"complemento", 6, Chain::plain, Src::complemento()},
         };
         return r;
@@ -366,14 +366,14 @@ public:
                 courtUnit(),
                 budgetUnit(),
                 commitmentNumber(),
-                {"unidade gestora da obra", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-                {"número da obra no TCE", 8, Chain::number, Src::col(QStringLiteral("OBRA"))},
+                {"unidade gestora da obra", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+                {"número da obra no TCE", 8, Chain::number, Src::col(QStringLiteral("OBRA")), {}, KeyField},
                 last,
             };
         };
         static const RecordLayout withComplement = make({"complemento", 6, Chain::plain, Src::complemento()});
         static const RecordLayout withYear =
-            make({"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))});
+            make({"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField});
         return m_e.commitmentYear ? withYear : withComplement;
     }
 
@@ -449,9 +449,9 @@ public:
         static const RecordLayout r{
             courtUnit(),
             budgetUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::col(QStringLiteral("ANO")), {}, NumberField},
+            {"ano do empenho", 4, Chain::plain, Src::col(QStringLiteral("ANO")), {}, NumberField | KeyField},
             commitmentNumber(),
-            {"tipo de meta", 1, Chain::plain, Src::col(QStringLiteral("TIPO_META"))},
+            {"tipo de meta", 1, Chain::plain, Src::col(QStringLiteral("TIPO_META")), {}, KeyField},
         };
         return r;
     }
@@ -543,11 +543,11 @@ public:
     {
         static const RecordLayout r{
             courtUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE"))},
+            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField},
             budgetUnit(),
             commitmentNumber(),
-            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUBLQ"))},
-            {"número do pagamento", 7, Chain::number, Src::col(QStringLiteral("NUMSUBPG"))},
+            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUBLQ")), {}, KeyField},
+            {"número do pagamento", 7, Chain::number, Src::col(QStringLiteral("NUMSUBPG")), {}, KeyField},
         };
         return r;
     }

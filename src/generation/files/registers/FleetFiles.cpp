@@ -103,25 +103,25 @@ struct FleetItemKind {
 std::vector<RecordField> vehicleFields()
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
-        {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD"))},
-        {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
+        {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD")), {}, KeyField},
+        {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM")), {}, KeyField},
         {"modelo TCE", 6, Chain::number, Src::col(QStringLiteral("VINCULO_TCE"))},
         {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ")), {}, KeyField},
     };
 }
 
 std::vector<RecordField> machineFields()
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA"))},
-        {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA")), {}, KeyField},
+        {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO")), {}, KeyField},
         {"modelo", 50, Chain::plain, Src::col(QStringLiteral("MODELO"))},
         {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ"))},
+        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ")), {}, KeyField},
     };
 }
 
@@ -139,7 +139,7 @@ public:
         std::vector<RecordField> fields = kind.fields();
         // From 2025 the lessor's document again: zeros for an owned item.
         if (kind.editions.at(dm.year()).lessorField)
-            fields.push_back({"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR"))});
+            fields.push_back({"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR")), {}, KeyField});
         m_record = RecordLayout(std::move(fields));
     }
 
@@ -187,9 +187,10 @@ SELECT E.EMPRESA, E.CGC, E.NOME
   FROM TABEMPRESA E
  WHERE E.EMPRESA IN (SELECT C.EMPRESA FROM CENTROCUSTO C WHERE C.FK_VEICULO IS NOT NULL) {ENTIDADES})SQL";
 
-// One row per leased item whose lessor is a registered supplier.
+// One row per lessor (a registered supplier) of the leased items, however
+// many items it leases: the court keys the file by unit and lessor.
 const char* const kLessorsSql = R"SQL(
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, D.INSMF, D.NOME
+SELECT DISTINCT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, D.INSMF, D.NOME
   FROM VEICULO V
  INNER JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
   LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
@@ -211,8 +212,8 @@ const YearTable<FileEdition> kLessorEditions{QStringLiteral("GerarLocadorPrestad
 RecordLayout personRecord(const char* document)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"CPF/CNPJ", 14, Chain::number, Src::col(QString::fromLatin1(document))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"CPF/CNPJ", 14, Chain::number, Src::col(QString::fromLatin1(document)), {}, KeyField},
         {"nome", 80, Chain::plain, Src::col(QStringLiteral("NOME"))},
     };
 }
@@ -309,11 +310,11 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"data da situação", 8, Chain::date, Src::col(QStringLiteral("DATASITUACAO"))},
-            {"situação", 1, Chain::number, Src::col(QStringLiteral("SITUACAO"))},
-            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"data da situação", 8, Chain::date, Src::col(QStringLiteral("DATASITUACAO")), {}, KeyField},
+            {"situação", 1, Chain::number, Src::col(QStringLiteral("SITUACAO")), {}, KeyField},
+            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA")), {}, KeyField},
+            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
         };
         return r;
     }
@@ -364,13 +365,13 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"exercício", 4, Chain::plain, Src::exercicio()},
-            {"mês", 2, Chain::plain, periodMonth()},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
+            {"mês", 2, Chain::plain, periodMonth(), {}, KeyField},
             {"quantidade", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},
-            {"tipo de combustível", 1, Chain::number, Src::col(QStringLiteral("TIPOCOMB"))},
-            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA"))},
+            {"tipo de combustível", 1, Chain::number, Src::col(QStringLiteral("TIPOCOMB")), {}, KeyField},
+            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA")), {}, KeyField},
+            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
         };
         return r;
     }

@@ -90,11 +90,11 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
-            {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG"))},
-            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUB"))},
-            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO"))},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
+            {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), {}, KeyField},
+            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUB")), {}, KeyField},
+            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO")), {}, KeyField},
             {"complemento", 6, Chain::plain, Src::complemento()},
         };
         return r;

@@ -41,8 +41,8 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO"))},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO")), {}, KeyField},
             {"nome da farmácia", 60, Chain::plain, Src::col(QStringLiteral("DESCR"))},
             {"endereço", 120, Chain::plain, Src::col(QStringLiteral("ENDERECO"))},
             {"farmacêutico responsável", 120, Chain::plain, Src::col(QStringLiteral("RESPONSA"))},
@@ -99,10 +99,10 @@ public:
         // A negative balance is written without its sign (the court's field
         // has none).
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"mês", 2, Chain::plain, periodMonth()},
-            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO"))},
-            {"código de barras", 14, Chain::number, Src::col(QStringLiteral("CODBARRA"))},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"mês", 2, Chain::plain, periodMonth(), {}, KeyField},
+            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO")), {}, KeyField},
+            {"código de barras", 14, Chain::number, Src::col(QStringLiteral("CODBARRA")), {}, KeyField},
             {"descrição", 60, Chain::plain, Src::col(QStringLiteral("DISC1"))},
             {"unidade", 10, Chain::plain, Src::col(QStringLiteral("UNID1"))},
             {"saldo", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},

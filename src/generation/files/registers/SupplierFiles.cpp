@@ -89,8 +89,8 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::fn(courtUnitOfTheRun)},
-            {"CPF/CNPJ do fornecedor", 14, Chain::number, Src::col(QStringLiteral("DOCUMENTO"))},
+            {"unidade gestora", 6, Chain::raw, Src::fn(courtUnitOfTheRun), {}, KeyField},
+            {"CPF/CNPJ do fornecedor", 14, Chain::number, Src::col(QStringLiteral("DOCUMENTO")), {}, KeyField},
             {"nome do fornecedor", 80, Chain::text, Src::col(QStringLiteral("NOME"))},
             {"tipo de pessoa", 1, Chain::plain, Src::col(QStringLiteral("TIPOPESSOA"))},
             {"complemento", 6, Chain::plain, Src::complemento()},
@@ -201,9 +201,9 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))},
-            {"CPF do ordenador", 11, Chain::number, Src::col(QStringLiteral("CODIGO"))},
-            {"nome do ordenador", 50, Chain::text, Src::col(QStringLiteral("NOME"))},
+            {"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP")), {}, KeyField},
+            {"CPF do ordenador", 11, Chain::number, Src::col(QStringLiteral("CODIGO")), {}, KeyField},
+            {"nome do ordenador", 50, Chain::text, Src::col(QStringLiteral("NOME")), {}, KeyField},
             {"complemento", 6, Chain::plain, Src::complemento()},
         };
         return r;
@@ -270,8 +270,8 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"CNPJ do fornecedor do software", 14, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_CNPJ"))},
+            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"CNPJ do fornecedor do software", 14, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_CNPJ")), {}, KeyField},
             {"razão social do fornecedor", 80, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_NOME"))},
             {"telefone do fornecedor", 11, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_FONE"))},
             {"e-mail do fornecedor", 30, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_EMAIL"))},

@@ -16,24 +16,56 @@
 namespace revenue {
 namespace {
 
-// The plan account of a payment: a deposit returned (3211) takes it from
-// the commitment's credit account, any other from the allocation.
-#define ZOBE_DE_PLAN_ACCOUNT                                                                          \
-    "       CASE WHEN substring(DESDIS.BALCO from 1 for 4) = '3211' THEN\n"                           \
-    "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = 91 and D.PRECATORIO = 'E' THEN "   \
-    "'113510800'\n"                                                                                   \
-    "                   WHEN D.BALCO_DEBITO like '1156%' THEN '213110101'\n"                          \
-    "                   WHEN D.BALCO_CREDITO not like '2%' THEN '213110101'\n"                        \
-    "                   WHEN D.BALCO_CREDITO in ('211110102', '211110103') THEN '211110101'\n"        \
-    "                   ELSE D.BALCO_CREDITO END\n"                                                   \
-    "            ELSE coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE) END AS BALCO_TCE,\n"
+// The pieces the queries of several layout years share, filled into their
+// {SLOT}s by recordSource().
 
-// The revenue entry whose retention the share pays over, and its year.
-#define ZOBE_DE_RELATED_REVENUE                                                                       \
-    "       coalesce(sr.receit, dr.receit_ant) AS NumReceita,\n"                                      \
-    "       CASE WHEN sr.codretencao is not null THEN (select cast(cadcli.mexer as integer)-1 from "  \
-    "cadcli)\n"                                                                                       \
-    "            ELSE (select cast(cadcli.mexer as integer) from cadcli) END AS AnoReceita,\n"
+// The plan account of a payment ({CONTA_CONTABIL}): a deposit returned
+// (3211) takes it from the commitment's credit account, any other from the
+// allocation.
+const char* const kPlanAccount =
+    "       CASE WHEN substring(DESDIS.BALCO from 1 for 4) = '3211' THEN\n"
+    "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = 91 and D.PRECATORIO = 'E' THEN "
+    "'113510800'\n"
+    "                   WHEN D.BALCO_DEBITO like '1156%' THEN '213110101'\n"
+    "                   WHEN D.BALCO_CREDITO not like '2%' THEN '213110101'\n"
+    "                   WHEN D.BALCO_CREDITO in ('211110102', '211110103') THEN '211110101'\n"
+    "                   ELSE D.BALCO_CREDITO END\n"
+    "            ELSE coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE) END AS BALCO_TCE,\n";
+
+// The revenue entry whose retention the share pays over, and its year
+// ({RECEITA_RELACIONADA}).
+const char* const kRelatedRevenue =
+    "       coalesce(sr.receit, dr.receit_ant) AS NumReceita,\n"
+    "       CASE WHEN sr.codretencao is not null THEN (select cast(cadcli.mexer as integer)-1 from "
+    "cadcli)\n"
+    "            ELSE (select cast(cadcli.mexer as integer) from cadcli) END AS AnoReceita,\n";
+
+// The cheque of the payment order that pays the share ({CHEQUE}): the one
+// on the share's own bank account and sub-account when the order has it,
+// else the order's first; one account per share, so that an order paid by
+// cheques on two accounts does not write each share twice. The number of
+// accounts the order's cheques are on, and the share's account, tell the
+// rules when the share cannot be given to one of them.
+const char* const kShareCheque =
+    "K.ORDPG = OP.ORDPG\n"
+    "            AND K.CONTA = (SELECT FIRST 1 X.CONTA FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG\n"
+    "                            ORDER BY CASE WHEN X.CONTA = RP.CONTA THEN 0 ELSE 1 END, X.CONTA)\n"
+    "            AND K.CONTAD IS NOT DISTINCT FROM\n"
+    "                (SELECT FIRST 1 X.CONTAD FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG AND X.CONTA = K.CONTA\n"
+    "                  ORDER BY CASE WHEN X.CONTAD = RP.CONTAD THEN 0 ELSE 1 END, X.CONTAD)";
+const char* const kShareChequeColumns =
+    "       (SELECT COUNT(DISTINCT X.CONTA) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) AS CONTASORDEM,\n"
+    "       RP.CONTA AS CONTAPARCELA,\n";
+
+// The bank account's detail a share is booked on ({DETALHE_COLUNAS}): found
+// or not (CONTADETALHE), whether it is the cheque's own sub-account, and how
+// many account types the account's details carry.
+const char* const kDetailColumns =
+    "       LL.CONTA AS CONTADETALHE,\n"
+    "       CASE WHEN EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = K.CONTA AND X.CONTAD = K.CONTAD)\n"
+    "            THEN 1 ELSE 0 END AS DETALHEDOCHEQUE,\n"
+    "       (SELECT COUNT(DISTINCT CASE WHEN X.BALCO_TCE LIKE '111115%' OR X.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END)\n"
+    "          FROM DESCON_DETALHE X WHERE X.CONTA = K.CONTA) AS TIPOSCONTA,\n";
 
 const char* const kSql2026 =
     "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -42,12 +74,13 @@ const char* const kSql2026 =
     "       COALESCE(D.COMPFR_STN,DESDIS.COMPFR_STN,0) AS FONCODIGO,\n"
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
     "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
-    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n"
+    "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -56,9 +89,9 @@ const char* const kSql2026 =
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
     " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
-    " INNER JOIN DESCON_DETALHE LL ON LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD\n"
+    "  LEFT JOIN DESCON_DETALHE LL ON LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
@@ -67,39 +100,41 @@ const char* const kSql2026 =
     "   AND DESDIS.BALCO NOT LIKE '3237%'\n"
     "   {ENTIDADES}";
 
-// The source of funds of the allocation from the suite's tables.
-#define ZOBE_DE_SOURCE_OF_FUNDS                                                                       \
-    "       coalesce(FONINDUSO.FONINDUSO,'1') AS foninduso,\n"                                        \
-    "       coalesce(FONGRUPO.FONGRUPO,'869') AS fongrupo,\n"                                         \
-    "       COALESCE(FONCODIGO.FONCODIGO,'0000') AS FONCODIGO,\n"
-#define ZOBE_DE_SOURCE_OF_FUNDS_JOINS                                                                 \
-    "  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = DESDIS.FONINDUSO\n"                               \
-    "  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESDIS.FONGRUPO\n"                                   \
-    "  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = DESDIS.FONCODIGO\n"
+// The source of funds of the allocation from the suite's tables
+// ({FONTE}, {FONTE_JUNCOES}).
+const char* const kSourceOfFunds =
+    "       coalesce(FONINDUSO.FONINDUSO,'1') AS foninduso,\n"
+    "       coalesce(FONGRUPO.FONGRUPO,'869') AS fongrupo,\n"
+    "       COALESCE(FONCODIGO.FONCODIGO,'0000') AS FONCODIGO,\n";
+const char* const kSourceOfFundsJoins =
+    "  LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = DESDIS.FONINDUSO\n"
+    "  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESDIS.FONGRUPO\n"
+    "  LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = DESDIS.FONCODIGO\n";
 
 // 2023 to 2025 ({DETALHE}: how the bank account's detail is found).
 const char* const kSql2023 =
     "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
-    ZOBE_DE_SOURCE_OF_FUNDS
+    "{FONTE}"
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
     "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
-    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n"
+    "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
-    ZOBE_DE_SOURCE_OF_FUNDS_JOINS
+    "{FONTE_JUNCOES}"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
     " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
-    " INNER JOIN DESCON_DETALHE LL ON {DETALHE}\n"
+    "  LEFT JOIN DESCON_DETALHE LL ON {DETALHE}\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
@@ -114,27 +149,28 @@ const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
-    ZOBE_DE_SOURCE_OF_FUNDS
+    "{FONTE}"
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
     "       case L.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4\n"
     "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
-    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT ZOBE_DE_RELATED_REVENUE
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n"
+    "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
-    ZOBE_DE_SOURCE_OF_FUNDS_JOINS
+    "{FONTE_JUNCOES}"
     " INNER JOIN SUBORD J ON J.ORDPG = A.ORDPG AND J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON K.ORDPG = OP.ORDPG\n"
+    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
     " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
@@ -145,7 +181,12 @@ const char* const kSql2022 =
     "   {ENTIDADES}";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
-// the period, reversals included ({CHEQUE}: 2020 leaves the discounts out).
+// the period, reversals included, once: joined to its own order, and to the
+// account of one cheque of it (the account of the movement's shares when the
+// order has a cheque on it, else the first), so that neither an order with
+// cheques on two accounts nor a sub-item paid by two orders repeats it. The
+// liquidation views the query used to join were read by no column and only
+// repeated movements. ({SEM_DESCONTO}: 2020 leaves the discount cheques out.)
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -153,37 +194,30 @@ const char* const kSql2020 =
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
     "       case L.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4\n"
     "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
-    "       L.CONTA, L.AGENCIA, L.BANCO,\n" ZOBE_DE_PLAN_ACCOUNT
+    "       L.CONTA, L.AGENCIA, L.BANCO,\n"
+    "{CONTA_CONTABIL}"
     "       A.VAPAG AS VALOR\n"
     "  FROM CALCULA_SITUACAO(:FIMEXERCICIO) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
-    "  LEFT JOIN VIEWLIQ ON VIEWLIQ.PKEMP = DESSUB.PKEMP AND VIEWLIQ.NUMSUB = DESSUB.NUMLIQ\n"
-    "  LEFT JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND\n"
-    "            V.PKEMP = (SELECT FIRST 1 Z.PKEMPA\n"
-    "            FROM DESPES Z\n"
-    "            WHERE Z.PKEMPA = V.PKEMP AND\n"
-    "            Z.TPEM = 'AD' AND\n"
-    "            Z.VADEM > 0)\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
-    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB)\n"
-    " INNER JOIN CHEQORD K ON K.ORDPG = J.ORDPG\n"
-    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
-    " WHERE {CHEQUE}A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.ORDPG\n"
+    " INNER JOIN DESCON L ON L.CONTA =\n"
+    "            (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = J.ORDPG{SEM_DESCONTO}\n"
+    "              ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
+    "                                             WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB\n"
+    "                                               AND R.ORDPG = A.ORDPG ORDER BY R.ITEM)\n"
+    "                            THEN 0 ELSE 1 END, K.CONTA)\n"
+    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG <> 0\n"
     "   AND A.FICHA > 7999\n"
     "   AND DESDIS.EXTRA = 'S'\n"
     "   AND DESDIS.EXP_TCE IS NOT NULL\n"
     "   {ENTIDADES}";
-
-#undef ZOBE_DE_PLAN_ACCOUNT
-#undef ZOBE_DE_RELATED_REVENUE
-#undef ZOBE_DE_SOURCE_OF_FUNDS
-#undef ZOBE_DE_SOURCE_OF_FUNDS_JOINS
 
 // Extra-budget allocations of the run's entities not related to the
 // court's codes, whatever the period. {ARELACIONAR}: the allocations the
@@ -222,8 +256,8 @@ RecordLayout makeRecord(Shape shape, bool bankAccountSource)
 {
     const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::ZerosEsquerda};
     const std::vector<Fmt> zeros{Fmt::ZerosEsquerda};
-    RecordLayout r{{"unidade gestora", 6, Chain::number, Src::col("CODAUDESP")},
-                   {"numero da despesa", 7, Chain::number, Src::col("NUMDESPESA")},
+    RecordLayout r{{"unidade gestora", 6, Chain::number, Src::col("CODAUDESP"), {}, KeyField},
+                   {"numero da despesa", 7, Chain::number, Src::col("NUMDESPESA"), {}, KeyField},
                    {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
                    {"data do pagamento", 8, Chain::date, Src::col("DTLCTO")},
                    {"cpf ou cnpj do credor", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
@@ -237,14 +271,14 @@ RecordLayout makeRecord(Shape shape, bool bankAccountSource)
     r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
     r.add({"banco", 3, zeros, Src::col("BANCO")});
     r.add({"tipo de conta", 1, Chain::plain, Src::col("TIPOCONTA")});
-    r.add({"valor", 16, shape == Shape::Current ? Chain::money : Chain::signedMoney, Src::col("VALOR_PAGO")});
+    r.add({"valor", 16, shape == Shape::Current ? Chain::money : Chain::signedMoney, Src::col("VALOR_PAGO"), {}, SumField});
     r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
     r.add({"codigo da despesa extra", 8, chain::codeRight, Src::col("COD_TCE")});
     if (shape == Shape::Older) {
         r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
-    r.add({"ano do pagamento", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DTLCTO"))});
+    r.add({"ano do pagamento", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DTLCTO")), {}, KeyField});
     r.add({"grupo da fonte da conta bancaria", 3, chain::numberZeros,
            Src::col(bankAccountSource ? QStringLiteral("FONGRUPOC") : QStringLiteral("FONGRUPO"))});
     r.add({"codigo complementar da conta bancaria", 4, Chain::number,
@@ -317,7 +351,13 @@ const char* const kLabel2020 = "21. DespesaExtra";
 const char* const kTipo2025 = "RELDESPESAEXTRA";
 const char* const kTipo2020 = "RELACIONAMENTO DESPESA EXTRA";
 const char* const kDetailOfCheque = "LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD";
-const char* const kDetailOfAccount = "LL.CONTA = L.CONTA";
+// 2023 and 2024 find the detail by the account: the cheque's sub-account
+// when the account has that detail, else the account's first one (the
+// rules refuse a share whose account's details carry two types then).
+const char* const kDetailOfAccount =
+    "LL.CONTA = L.CONTA\n"
+    "            AND LL.CONTAD = COALESCE((SELECT X.CONTAD FROM DESCON_DETALHE X WHERE X.CONTA = L.CONTA AND X.CONTAD = K.CONTAD),\n"
+    "                                     (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X WHERE X.CONTA = L.CONTA))";
 const char* const kExported = "AND (B.EXP_TCE = 'S')";
 const char* const kNull = "AND (B.COD_TCE IS NULL)";
 
@@ -336,7 +376,7 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
       "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
     {2020, 2020,
-     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "K.CHEQN <> 'DESCON' AND\n       ", kExported, kNull,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND K.CHEQN <> 'DESCON'", kExported, kNull,
       true, true, false, false, &kPlain}},
 }};
 
@@ -369,10 +409,22 @@ public:
     SqlText recordSource() const override
     {
         SqlText s(m_e.sql);
+        s.fill(QStringLiteral("CONTA_CONTABIL"), QString::fromLatin1(kPlanAccount));
         if (m_e.sql == kSql2023)
             s.fill(QStringLiteral("DETALHE"), QString::fromLatin1(m_e.detail));
+        if (m_e.sql == kSql2023 || m_e.sql == kSql2022) {
+            s.fill(QStringLiteral("FONTE"), QString::fromLatin1(kSourceOfFunds));
+            s.fill(QStringLiteral("FONTE_JUNCOES"), QString::fromLatin1(kSourceOfFundsJoins));
+        }
+        if (m_e.sql != kSql2020) {
+            s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
+            s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));
+            s.fill(QStringLiteral("CHEQUE_COLUNAS"), QString::fromLatin1(kShareChequeColumns));
+            // 2022 reads no detail of the bank account.
+            s.fill(QStringLiteral("DETALHE_COLUNAS"), QString::fromLatin1(m_e.sql == kSql2022 ? "" : kDetailColumns));
+        }
         if (m_e.sql == kSql2020) {
-            s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(m_e.cheque));
+            s.fill(QStringLiteral("SEM_DESCONTO"), QString::fromLatin1(m_e.cheque));
             // The sub-items' situation at the end of the exercise.
             s.bind(QStringLiteral("FIMEXERCICIO"), DbValue(QDate(run().wExercicio.toInt(), 12, 31)));
         }
@@ -405,6 +457,8 @@ public:
         else if (m_codes.isLoaded() && !m_codes.contains(funcoes_tce::SomenteNumeros(code)))
             out.fail(account, QString::fromUtf8(t.codeUnknown), QString::fromUtf8(t.solutionBC));
 
+        checkAccount(row, out);
+
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         if (m_e.record == &record2020) {
             out.set(QStringLiteral("VALOR_PAGO"), DbValue(valor));
@@ -425,6 +479,45 @@ public:
     }
 
 private:
+    // The bank account a share is paid from must be one, with its detail:
+    // a share the query cannot give to one account, one detail or one type
+    // is logged by its number, never written twice nor lost in silence.
+    void checkAccount(const Query& row, RowOutcome& out) const
+    {
+        if (!row.hasColumn(QStringLiteral("CONTASORDEM")))
+            return;
+        const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString();
+        const QString conta = row.value(QStringLiteral("CONTA")).asString().trimmed();
+        const QString id = QStringLiteral("PAGAMENTO: %1 CONTA: %2").arg(numero, conta);
+        const QString contaParcela = row.value(QStringLiteral("CONTAPARCELA")).asString().trimmed();
+        if (row.value(QStringLiteral("CONTASORDEM")).asInt() > 1 && contaParcela != conta) {
+            out.fail(id,
+                     QStringLiteral("A ORDEM DE PAGAMENTO DA DESPESA EXTRA %1 TEM CHEQUES EM MAIS DE UMA CONTA BANCÁRIA "
+                                    "E A PARCELA NÃO INFORMA A SUA")
+                         .arg(numero),
+                     QStringLiteral("INFORME A CONTA BANCÁRIA DE CADA PARCELA DO PAGAMENTO"));
+            out.skip();
+            return;
+        }
+        if (!row.hasColumn(QStringLiteral("CONTADETALHE")))
+            return;
+        if (row.value(QStringLiteral("CONTADETALHE")).isNull()) {
+            out.fail(id,
+                     QStringLiteral("A CONTA BANCÁRIA %1 DA DESPESA EXTRA %2 NÃO TEM DETALHAMENTO").arg(conta, numero),
+                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
+            out.skip();
+            return;
+        }
+        if (row.value(QStringLiteral("DETALHEDOCHEQUE")).asInt() == 0 && row.value(QStringLiteral("TIPOSCONTA")).asInt() > 1) {
+            out.fail(id,
+                     QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DIFERENTES E O CHEQUE DA DESPESA EXTRA %2 "
+                                    "NÃO INFORMA O SEU")
+                         .arg(conta, numero),
+                     QStringLiteral("INFORME NO CHEQUE O DETALHAMENTO DA CONTA BANCÁRIA"));
+            out.skip();
+        }
+    }
+
     const Edition& m_e;
     CourtCodeTable m_codes;
     CourtCodeTable m_plan;

@@ -6,37 +6,38 @@
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/revenue/RevenueRules.h"
+#include "platform/db/Query.h"
 
 namespace revenue {
 namespace {
 
 const char* const kSql2026 = R"SQL(
-SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
- INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
- INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+  LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND DESDIS.EXTRA = 'S'
    AND DESDIS.EXP_TCE IS NOT NULL
-   AND RP.CHEQN <> 'DESCONTO' AND RPA.CHEQN <> 'DESCONTO'
+   AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'
    {ENTIDADES})SQL";
 
 // 2023 to 2025: the entity's table joined, allocations from 8000 on; the
 // reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
 const char* const kSql2023 = R"SQL(
-SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        {MOTIVO} AS MOTIVOESTORNO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
- INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
- INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+  LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
  INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
@@ -52,13 +53,13 @@ const char* const kSql2022 = R"SQL(
 SELECT G.EMPRESA,
        COALESCE (Coalesce(srA.codretpago, drA.receit_ant)+9000000,CAST(RPA.pkemp||RPA.numsub AS INTEGER)+RPA.ID) AS NUMDESPESA,
        COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
-       A.DATAE AS DTLCTO, A.VAPAG*(-1) AS VALLCTO,
+       A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
+ INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
- INNER JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
- INNER JOIN RATEIO_PAGAMENTO RPA ON RPA.PKEMP = AN.PKEMP AND RPA.NUMSUB = AN.NUMSUB
+  LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
+ LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
  INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
  INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
@@ -73,29 +74,41 @@ SELECT G.EMPRESA,
    AND DESDIS.EXP_TCE IS NOT NULL
    {ENTIDADES})SQL";
 
-// 2020 and 2021: the commitment an 'EX' commitment points at, once per
-// payment share of it.
+// 2020 and 2021: the reversal shares (negative payment shares) of the
+// commitments an 'EX' commitment points at, each once with its own amount
+// and date, whatever the number of 'EX' rows that point at the commitment
+// or of its other payment shares.
 const char* const kSql2020 = R"SQL(
-SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, B.DATAE AS DTLCTO,
-       B.VADEM AS VALLCTO, B.PRODU AS MOTIVOESTORNO
-  FROM DESPES A
- INNER JOIN DESPES B ON B.pkemp = A.pkempA
+SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, RP.DTLAN AS DTLCTO,
+       RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO
+  FROM RATEIO_PAGAMENTO RP
+ INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
+ INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
+                                    WHERE X.PKEMPA = B.PKEMP AND X.TPEM = 'EX' ORDER BY X.PKEMP)
  INNER JOIN DESDIS C ON C.FICHA = A.FICHA
  INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
  INNER JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
             E.EMPRESA = C.EMPRESA
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMPA
- WHERE A.TPEM = 'EX'
-   AND (B.DATAE >= :DATAINICIAL AND B.DATAE <=  :DATAFINAL) 
+ WHERE RP.VALOR < 0
+   AND (RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <=  :DATAFINAL) 
    {ENTIDADES})SQL";
+
+// The payment share a reversal share annuls: among the shares of the
+// annulled sub-item, the one of the same amount, else the first; discount
+// shares last. One share, so that a reversal is written once whatever the
+// number of shares the annulled payment was split into.
+const char* const kAnnulledShare = R"SQL((SELECT FIRST 1 X.ITEM FROM RATEIO_PAGAMENTO X
+                                      WHERE X.PKEMP = AN.PKEMP AND X.NUMSUB = AN.NUMSUB
+                                      ORDER BY CASE WHEN X.CHEQN = 'DESCONTO' THEN 1 ELSE 0 END,
+                                               CASE WHEN X.VALOR = -RP.VALOR THEN 0 ELSE 1 END, X.ID, X.ITEM))SQL";
 
 RecordLayout makeRecord(bool signedValue)
 {
-    return {{"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-            {"numero da despesa estornada", 7, Chain::number, Src::col("NUMDESPESA")},
-            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO")},
+    return {{"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+            {"numero da despesa estornada", 7, Chain::number, Src::col("NUMDESPESA"), {}, KeyField},
+            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO"), {}, KeyField},
             {"data do estorno", 8, Chain::date, Src::col("DTLCTO")},
-            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VALLCTO")},
+            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VALLCTO"), {}, SumField},
             {"motivo", 255, Chain::textRight, Src::col("MOTIVOESTORNO")},
             {"complemento", 6, Chain::plain, Src::complemento()}};
 }
@@ -122,7 +135,7 @@ struct Edition {
 };
 
 const char* const kCaption = "EstornoDespesaExtra.TXT";
-const char* const kSemDesconto = "\n   AND RP.CHEQN <> 'DESCONTO' AND RPA.CHEQN <> 'DESCONTO'";
+const char* const kSemDesconto = "\n   AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'";
 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
     {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
@@ -149,6 +162,8 @@ public:
     SqlText recordSource() const override
     {
         SqlText s(m_e.sql);
+        if (m_e.sql != kSql2020)
+            s.fill(QStringLiteral("ANULADA"), QString::fromLatin1(kAnnulledShare));
         if (*m_e.motivo) {
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
@@ -156,6 +171,20 @@ public:
         s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
         s.bindPeriod(run());
         return s;
+    }
+
+    // A reversal share whose annulled sub-item is missing or has no payment
+    // share names no payment of the file: logged, never lost in silence.
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (m_e.sql == kSql2020 || !row.value(QStringLiteral("ITEMANULADO")).isNull())
+            return;
+        out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),
+                 QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
+                     .arg(row.value(QStringLiteral("NUMESTORNO")).asString(),
+                          row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString()),
+                 QStringLiteral("INFORME O PAGAMENTO QUE O ESTORNO ANULA (SUBEMPENHO ANULADO COM PARCELAS DE PAGAMENTO)"));
+        out.skip();
     }
 
 private:

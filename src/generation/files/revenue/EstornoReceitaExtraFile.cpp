@@ -60,11 +60,11 @@ SELECT DISTINCT X.EMPRESA, TABEMPRESA.CODAUDESP, z.Nlanc AS NUMRECEITA, A.nlanc 
 RecordLayout makeRecord(bool perEntity, bool signedValue)
 {
     return {{"unidade gestora", 6, perEntity ? Chain::raw : Chain::number,
-             perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP"))},
-            {"numero da receita estornada", 7, Chain::number, Src::col("NUMRECEITA")},
-            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO")},
+             perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP")), {}, KeyField},
+            {"numero da receita estornada", 7, Chain::number, Src::col("NUMRECEITA"), {}, KeyField},
+            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO"), {}, KeyField},
             {"data do estorno", 8, Chain::date, Src::col("DTLANCTO")},
-            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VAREC")},
+            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VAREC"), {}, SumField},
             {"historico", 255, Chain::textRight, Src::col("HISTORICO")},
             {"complemento", 6, Chain::plain, Src::complemento()}};
 }

@@ -141,8 +141,8 @@ RecordLayout makeRecord(Shape shape)
         return perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP"));
     };
     const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::FormataNumero, Fmt::ZerosEsquerda};
-    RecordLayout r{{"unidade gestora", 6, unitChain, unit()},
-                   {"numero da receita", 7, chain::numberZeros, Src::col("NUMRECEITA")},
+    RecordLayout r{{"unidade gestora", 6, unitChain, unit(), {}, KeyField},
+                   {"numero da receita", 7, chain::numberZeros, Src::col("NUMRECEITA"), {}, KeyField},
                    {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
                    {"data", 8, Chain::date, Src::col("DTLANCTO")},
                    {"cpf ou cnpj do contribuinte", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
@@ -157,14 +157,14 @@ RecordLayout makeRecord(Shape shape)
     r.add({"banco", 3, Chain::number, Src::col("BANCO")});
     r.add({"tipo de conta", 1, Chain::number, Src::col("TIPOCONTA")});
     r.add({"valor", 16, shape == Shape::PerUnitSigned || shape == Shape::Older ? Chain::signedMoney : Chain::money,
-           Src::col("VAREC")});
+           Src::col("VAREC"), {}, SumField});
     r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
     r.add({"codigo da receita extra", 8, chain::codeRight, Src::col("COD_TCE")});
     if (shape == Shape::Older) {
         r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
-    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio()});
+    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio(), {}, KeyField});
     r.add({"unidade gestora da retencao", 6, unitChain, unit(), retentionBlock});
     r.add({"unidade orcamentaria da retencao", 5, Chain::number, Src::col("UNIDADE"), retentionBlock});
     r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DATAE")), retentionBlock});

@@ -25,19 +25,19 @@ SELECT R.EMPRESA, A.NLANC,
        coalesce(r.compfr_stn,'0') AS FONCODIGO,
        A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
        SUM(A.VAREC) AS VAREC
   FROM RECEIT A
  INNER JOIN RECDIS R ON R.FICHA = A.FICHA
  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
- INNER JOIN DESCON D ON D.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+  LEFT JOIN DESCON D ON D.CONTA = A.CONTA
   LEFT JOIN CADFUNDO F ON F.FUNDO = D.FUNDO
  WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
    AND (R.EXTRA = 'N')
    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
    {ENTIDADES}
- GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+ GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
 HAVING SUM(A.VAREC) <> 0
  UNION
 SELECT R.EMPRESA, A.NLANC,
@@ -53,22 +53,22 @@ SELECT R.EMPRESA, A.NLANC,
        coalesce(r.compfr_stn,'0') AS FONCODIGO,
        A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
        SUM(A.VAREC) AS VAREC
   FROM RECEIT A
  INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
  INNER JOIN RECDIS R ON R.FICHA = D.FICHA
  INNER JOIN RECTAB T ON T.CODRE = D.CODRE
  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
- INNER JOIN DESCON ON DESCON.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+  LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
   LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
  WHERE (R.EXTRA = 'N')
    AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')
    AND (T.VALIDO = 'S')
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
    {ENTIDADES}
- GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+ GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
 HAVING SUM(A.VAREC) <> 0)SQL";
 
 // 2024 and 2025: per court unit and entry, the source of funds from the
@@ -85,13 +85,13 @@ SELECT E.CODAUDESP, A.NLANC,
        FONCODIGO.FONCODIGO,
        A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
        SUM(A.VAREC) AS VAREC
   FROM RECEIT A
  INNER JOIN RECDIS R ON R.FICHA = A.FICHA
  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
- INNER JOIN DESCON D ON D.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+  LEFT JOIN DESCON D ON D.CONTA = A.CONTA
   LEFT JOIN CADFUNDO F ON F.FUNDO = D.FUNDO
   LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
   LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
@@ -100,7 +100,7 @@ SELECT E.CODAUDESP, A.NLANC,
    AND (R.EXTRA = 'N')
    AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
    {ENTIDADES}
- GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+ GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
 {HAVING}
  UNION
 SELECT E.CODAUDESP, A.NLANC,
@@ -115,15 +115,15 @@ SELECT E.CODAUDESP, A.NLANC,
        FONCODIGO.FONCODIGO,
        A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
        SUM(A.VAREC) AS VAREC
   FROM RECEIT A
  INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ
  INNER JOIN RECDIS R ON R.FICHA = D.FICHA
  INNER JOIN RECTAB T ON T.CODRE = D.CODRE
  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
- INNER JOIN DESCON ON DESCON.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+  LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
   LEFT JOIN CADFUNDO F ON F.FUNDO = DESCON.FUNDO
   LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
   LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
@@ -133,7 +133,7 @@ SELECT E.CODAUDESP, A.NLANC,
    AND (T.VALIDO = 'S')
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
    {ENTIDADES}
- GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO 
+ GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
 {HAVING})SQL";
 
 // 2022 and 2023: the revenue level of the period per revenue code and
@@ -240,20 +240,20 @@ const std::vector<Fmt> kUnit{Fmt::FormataNumero};
 // The fields from the revenue code to the value, 2020 to 2023.
 RecordLayout olderRecord(bool withSourceOfFunds)
 {
-    RecordLayout r{{"unidade gestora", 6, kUnit, Src::col("CODAUDESP")},
-                   {"natureza da receita", 8, chain::numerals, Src::col("CODRE")},
-                   {"movimento", 1, Chain::plain, Src::col("MOVIMENTO")}};
+    RecordLayout r{{"unidade gestora", 6, kUnit, Src::col("CODAUDESP"), {}, KeyField},
+                   {"natureza da receita", 8, chain::numerals, Src::col("CODRE"), {}, KeyField},
+                   {"movimento", 1, Chain::plain, Src::col("MOVIMENTO"), {}, KeyField}};
     if (withSourceOfFunds) {
         r.add({"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO"), {}, KeyField});
     } else {
-        r.add({"fonte de recursos", 4, chain::numerals, Src::col("VINCODIGO_TCE")});
+        r.add({"fonte de recursos", 4, chain::numerals, Src::col("VINCODIGO_TCE"), {}, KeyField});
     }
-    r.add({"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA")});
-    r.add({"valor", 16, Chain::money, Src::col("VAREC")});
-    r.add({"mes e ano", 6, Chain::plain, src::mesAno()});
+    r.add({"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA"), {}, KeyField});
+    r.add({"valor", 16, Chain::money, Src::col("VAREC"), {}, SumField});
+    r.add({"mes e ano", 6, Chain::plain, src::mesAno(), {}, KeyField});
     if (withSourceOfFunds)
-        r.add({"codigo complementar", 4, Chain::number, Src::col("FONCODIGO")});
+        r.add({"codigo complementar", 4, Chain::number, Src::col("FONCODIGO"), {}, KeyField});
     else
         r.add({"complemento", 6, Chain::plain, Src::complemento()});
     return r;
@@ -261,21 +261,21 @@ RecordLayout olderRecord(bool withSourceOfFunds)
 
 RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
 {
-    return {{"unidade gestora", 6, unitChain, std::move(unit)},
-            {"numero do lancamento", 7, Chain::number, Src::col("NLANC")},
-            {"natureza da receita", 8, chain::numerals, Src::col("CODRE")},
-            {"movimento", 1, Chain::plain, Src::col("MOVIMENTO")},
+    return {{"unidade gestora", 6, unitChain, std::move(unit), {}, KeyField},
+            {"numero do lancamento", 7, Chain::number, Src::col("NLANC"), {}, KeyField},
+            {"natureza da receita", 8, chain::numerals, Src::col("CODRE"), {}, KeyField},
+            {"movimento", 1, Chain::plain, Src::col("MOVIMENTO"), {}, KeyField},
             {"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")},
-            {"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")},
-            {"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA")},
-            {"valor", 16, Chain::money, Src::col("VAREC")},
-            {"data do lancamento", 8, Chain::date, Src::col("DTLAN")},
-            {"codigo complementar", 4, Chain::number, Src::col("FONCODIGO")},
-            {"conta bancaria", 13, Chain::number, Src::col("CONTA")},
-            {"banco", 3, Chain::number, Src::col("BANCO")},
-            {"agencia", 6, Chain::number, Src::col("AGENCIA")},
-            {"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA")},
-            {"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()}};
+            {"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO"), {}, KeyField},
+            {"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA"), {}, KeyField},
+            {"valor", 16, Chain::money, Src::col("VAREC"), {}, SumField},
+            {"data do lancamento", 8, Chain::date, Src::col("DTLAN"), {}, KeyField},
+            {"codigo complementar", 4, Chain::number, Src::col("FONCODIGO"), {}, KeyField},
+            {"conta bancaria", 13, Chain::number, Src::col("CONTA"), {}, KeyField},
+            {"banco", 3, Chain::number, Src::col("BANCO"), {}, KeyField},
+            {"agencia", 6, Chain::number, Src::col("AGENCIA"), {}, KeyField},
+            {"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA"), {}, KeyField},
+            {"cnpj", 14, Chain::cnpj, src::cnpjOfAccount(), {}, KeyField}};
 }
 
 // Made on first use: the chains they copy are constants of other files.
@@ -345,6 +345,17 @@ public:
         const bool positive = row.value(QStringLiteral("VAREC")).asDecimal() > Decimal();
         const bool deduction = row.value(QStringLiteral("CODREVERIFICA")).asString() == QLatin1String("95");
         out.set(QStringLiteral("MOVIMENTO"), DbValue(positive != deduction ? "1" : "2"));
+        // An entry on an account without the detail of its sub-account
+        // cannot say the account's type: logged by its number, never lost.
+        if (row.hasColumn(QStringLiteral("CONTADETALHE")) && row.value(QStringLiteral("CONTADETALHE")).isNull()) {
+            const QString conta = row.value(QStringLiteral("CONTA")).asString().trimmed();
+            out.fail(QStringLiteral("LANÇAMENTO: %1 CONTA: %2").arg(row.value(QStringLiteral("NLANC")).asString(), conta),
+                     QStringLiteral("A CONTA BANCÁRIA %1 DO LANÇAMENTO DE RECEITA %2 NÃO TEM O DETALHAMENTO DA SUBCONTA")
+                         .arg(conta, row.value(QStringLiteral("NLANC")).asString()),
+                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
+            out.skip();
+            return;
+        }
         if (m_e.checksSourceOfFunds) {
             const QString grupo = row.value(QStringLiteral("FONGRUPO")).asString();
             const QString co = row.value(QStringLiteral("FONCODIGO")).asString();

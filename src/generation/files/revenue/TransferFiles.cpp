@@ -22,12 +22,13 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        T.CONTADESTINO, C.BANCO, C.AGENCIA,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
        D.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
+       DT.CONTA AS CONTADETALHE,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
- INNER JOIN DESCON C ON C.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
+  LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
  WHERE (D.CODAUDESP = :UNIDADE) 
    AND (coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0)) 
@@ -40,12 +41,13 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        T.CONTAORIGEM, C.BANCO, C.AGENCIA,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
        O.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
+       DT.CONTA AS CONTADETALHE,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- INNER JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
- INNER JOIN DESCON C ON C.CONTA = DT.CONTA
+  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
+  LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
  WHERE (O.CODAUDESP = :UNIDADE) 
    AND (D.CODAUDESP <> O.CODAUDESP) 
@@ -89,25 +91,25 @@ enum class Shape {
 RecordLayout makeRecord(Side side, Shape shape)
 {
     const bool received = side == Side::Received;
-    RecordLayout r{{"unidade gestora", 6, Chain::raw, src::unidadeDaExecucao()},
+    RecordLayout r{{"unidade gestora", 6, Chain::raw, src::unidadeDaExecucao(), {}, KeyField},
                    {"unidade gestora da outra entidade", 6, Chain::number,
-                    Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF"))},
-                   {"tipo de transferencia", 1, Chain::plain, Src::col("TIPO")},
-                   {"sinal", 1, Chain::raw, Src::col("SINAL")},
+                    Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")), {}, KeyField},
+                   {"tipo de transferencia", 1, Chain::plain, Src::col("TIPO"), {}, KeyField},
+                   {"sinal", 1, Chain::raw, Src::col("SINAL"), {}, KeyField},
                    {"valor", 16, shape == Shape::PerUnitSigned ? Chain::signedMoney : Chain::money,
-                    Src::col("VALOR")}};
+                    Src::col("VALOR"), {}, SumField}};
     if (shape == Shape::PerUnit || shape == Shape::PerUnitSigned) {
         r.add({"complemento", 6, Chain::plain, Src::complemento()});
         return r;
     }
     r.add({"conta bancaria", 13, Chain::number,
-           Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM"))});
-    r.add({"banco", 3, Chain::number, Src::col("BANCO")});
-    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
-    r.add({"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA")});
-    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+           Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), {}, KeyField});
+    r.add({"banco", 3, Chain::number, Src::col("BANCO"), {}, KeyField});
+    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA"), {}, KeyField});
+    r.add({"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA"), {}, KeyField});
+    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount(), {}, KeyField});
     if (shape == Shape::PerDay)
-        r.add({"data", 8, Chain::date, Src::col("DTLAN")});
+        r.add({"data", 8, Chain::date, Src::col("DTLAN"), {}, KeyField});
     return r;
 }
 
@@ -154,8 +156,8 @@ public:
         if (perAccount) {
             const bool perDay = m_shape == Shape::PerDay;
             s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       T.DTLAN,") : QString());
-            s.fill(QStringLiteral("GRUPOS"), perDay ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9")
-                                                    : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8"));
+            s.fill(QStringLiteral("GRUPOS"), perDay ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
+                                                    : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9"));
         }
         // The court unit typed for the run, as a number: it never becomes
         // part of the statement.
@@ -173,6 +175,22 @@ public:
     {
         const bool positive = row.value(QStringLiteral("VALOR")).asDecimal() > Decimal();
         out.set(QStringLiteral("SINAL"), DbValue(positive ? "1" : "2"));
+        // A transfer on an account without the detail of its sub-account
+        // cannot say the account's type: logged, never lost in silence.
+        if (row.hasColumn(QStringLiteral("CONTADETALHE")) && row.value(QStringLiteral("CONTADETALHE")).isNull()) {
+            const QString conta =
+                row.value(m_side == Side::Received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM"))
+                    .asString()
+                    .trimmed();
+            const QString outra = row.value(m_side == Side::Received ? QStringLiteral("ENT_TRANSF")
+                                                                     : QStringLiteral("ENT_BENEF"))
+                                      .asString();
+            out.fail(QStringLiteral("CONTA: %1 UNIDADE: %2").arg(conta, outra),
+                     QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 NÃO TEM O DETALHAMENTO DA SUBCONTA")
+                         .arg(conta, outra),
+                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
+            out.skip();
+        }
     }
 
 private:

@@ -126,32 +126,52 @@ TEST(BankBalances, ClosedAccountsAndDetails)
 
 TEST(BankBalances, AnAccountWhoseDetailsHaveTwoTypeCodes)
 {
-    // 77 gets a second detail on a court code of type 1: the monthly files
-    // write its whole balance once per type code, the opening balance the
-    // sum of each code's own details.
+    // 77 gets a second detail on a court code of type 1. The opening
+    // balance gives each code the sum of its own details. The statement
+    // balance and the reconciliation are the account's, which no detail row
+    // splits: they were written once per type code, the whole balance in
+    // each, so the court counted the account twice. Now the account is an
+    // error row of its own (once per file) and the file is refused.
+    struct Case {
+        int year;
+        QString writer;
+    };
+    const std::vector<Case> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}, {2022, kMensalCo},
+                                  {2026, QStringLiteral("GerarConciliacaoBancaria")},
+                                  {2021, QStringLiteral("GerarConciliacaoBancaria")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        BankRun run(c.year);
+        run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN, SALDOINICIAL)"
+                                " VALUES ('77', '2', 10, '111111900', '1.500', 125.00)"));
+        EXPECT_TRUE(run.run(c.writer).isEmpty());
+        EXPECT_FALSE(run.fileExists(c.writer));
+        int rows = 0;
+        for (const ErrorLogRow& e : run.errors())
+            rows += e.id == QLatin1String("CONTA: 77") ? 1 : 0;
+        EXPECT_EQ(rows, 1);
+        ASSERT_EQ(run.errors().size(), 1u);
+    }
+
     BankRun run(2026);
     run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN, SALDOINICIAL)"
                             " VALUES ('77', '2', 10, '111111900', '1.500', 125.00)"));
-    const QStringList monthly = run.run(kMensal);
-    EXPECT_TRUE(monthly.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000012500,00" "7") + kFundo));
-    EXPECT_TRUE(monthly.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000012500,00" "1") + kFundo));
     const QStringList opening = run.run(kInicial);
     EXPECT_TRUE(opening.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000010000,00" "7") + kFundo));
     EXPECT_TRUE(opening.contains(QStringLiteral("201001" "0000000000077" "012345" "001" "0000000000125,00" "1") + kFundo));
+    EXPECT_TRUE(run.errors().empty());
 
-    // 2024: each type code's record holds the account's balance once, two
-    // details of one code (88) included.
+    // Two details of one code (88) are one type: its balance once.
     BankRun co(2024);
     co.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
-                           " VALUES ('77', '2', 10, '111111900', '1.500')"));
-    co.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
-                           " VALUES ('77', '3', 11, '111111900', '1.540')"));
+                           " VALUES ('77', '3', 11, '111115001', '1.540')"));
     QStringList values;
     for (const QString& l : co.run(kMensalCo))
         if (l.mid(21, 13) == QLatin1String("0000000000077"))
             values << l.mid(34, 1) + u' ' + l.mid(42, 16);
-    values.sort();
-    EXPECT_EQ(values, (QStringList{"1 0000000012500,00", "7 0000000012500,00"}));
+    EXPECT_EQ(values, (QStringList{"7 0000000012500,00"}));
+    EXPECT_TRUE(co.errors().empty());
 }
 
 TEST(BankBalances, GroupsWithoutOpeningBalanceHaveNoRecord)

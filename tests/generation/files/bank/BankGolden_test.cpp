@@ -96,8 +96,9 @@ std::vector<Golden> golden2021()
          {QStringLiteral("201001" "0000000000077" "012345" "001" "0000000010000,00" "3" "000000"),
           QStringLiteral("201001" "0000000000088" "000042" "104" "0000000000250,00" "1" "000000"),
           QStringLiteral("201001" "0000000000055" "012345" "001" "0000000005000,00" "4" "000000"),
-          QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000035,50" "1" "000000"),
-          QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000034,50" "1" "000000")}},
+          // The two entities' cash records share the court's key (no CNPJ
+          // in this layout): one record, their sum (as the monthly balance).
+          QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000070,00" "1" "000000")}},
         {"GerarSaldoMensal",
          51,
          Order::Exact,

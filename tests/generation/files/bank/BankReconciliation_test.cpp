@@ -54,16 +54,25 @@ TEST(BankReconciliation, WhichAccountsAndElementsAreWritten)
          "UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2026-03-31' WHERE CONTA = '55'",
          {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
           "88 00000007 1", " 00000008 1", " 00000009 1", " 00000010 1"}},
+        // Two equal pending items of one account (two cheques of 100,00 on
+        // one day) are two items: both written (they were folded into one).
         {"item repetido",
          "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
          " VALUES ('2026-03-31', '55', 2, 'Cheque 77', '2026-03-31', '77', NULL, 100.00)",
          {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
+          "88 00000007 1", " 00000008 1", "55 00000009 5", "55 00000010 5", "55 00000011 1", " 00000012 1",
+          " 00000013 1"}},
+        // Two details of one type: the account's items once.
+        {"dois detalhes de um tipo",
+         "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE) VALUES ('88', '3', 10, '111111900')",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
           "88 00000007 1", " 00000008 1", "55 00000009 5", "55 00000010 1", " 00000011 1", " 00000012 1"}},
+        // Two type codes: each item was written once per type, the whole
+        // amount in each; the account is an error row and the file is
+        // refused (BankBalances.AnAccountWhoseDetailsHaveTwoTypeCodes).
         {"dois códigos de tipo",
          "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE) VALUES ('88', '3', 10, '111115001')",
-         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
-          "88 00000007 3", "88 00000008 1", "88 00000009 1", " 00000010 1", "55 00000011 5", "55 00000012 1",
-          " 00000013 1", " 00000014 1"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

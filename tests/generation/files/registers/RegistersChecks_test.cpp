@@ -66,23 +66,32 @@ TEST(RegistersChecks, Suppliers)
     for (int codif = 601; codif <= 605; ++codif)
         ex.exec(QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (%1, %1, 1)").arg(codif));
 
+    // 603 and 604 carry one CPF: the court's key (unit and CPF/CNPJ) of two
+    // records that differ in name and kind, refused with a row naming both.
+    const char* keyId = "CHAVE: 201001 00012345678909";
+    const char* keyError = "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, CPF/CNPJ DO FORNECEDOR) E DIFERE "
+                           "EM: NOME DO FORNECEDOR (\"\" E \"CICRANO\"), TIPO DE PESSOA (\"1\" E \"\")";
+    const char* keySolution = "NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. "
+                              "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.";
     const char* sol25 = "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r26 = ex.run(2026, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r26, 5);
+    expectRejected(r26, 4);
     expectErrors(r26.errors, {{35, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "604", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
-                              {35, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVÁLIDO", sol25}});
+                              {35, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVÁLIDO", sol25},
+                              {35, "FORNECEDORES", keyId, keyError, keySolution}});
 
     const char* sol24 = "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r24 = ex.run(2024, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r24, 5);
+    expectRejected(r24, 4);
     expectErrors(r24.errors, {{42, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "604", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
-                              {42, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVALIDO", sol24}});
+                              {42, "FORNECEDORES", "605", "TIPO DO FORNECEDOR INVALIDO", sol24},
+                              {42, "FORNECEDORES", keyId, keyError, keySolution}});
 }
 
 // The court refuses an orderer whose CPF is not valid ("CPF deve ser
@@ -173,7 +182,10 @@ TEST(RegistersChecks, BudgetLawWithoutProtocol)
 TEST(RegistersChecks, ContractingNatureMissing)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);
-    // The same commitment number under two appropriations: one row.
+    // The same commitment number under two appropriations: one row, and
+    // the court's key (unit, budget unit, year, number, nature) makes the
+    // two commitments' identical records one (they were two, which the
+    // court refuses).
     ex.exec({"INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, CODLO, EXTRA, FONCODIGO) VALUES (2, 2, 1, '02001', 'N', '1500')",
              "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339039', '3.3.90.39.05')",
              "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
@@ -181,7 +193,7 @@ TEST(RegistersChecks, ContractingNatureMissing)
              "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
              "VALUES (302, '301', 2, 1, '2026-03-11', 10, '339039', '3', '39', NULL)"});
     const Result r = ex.run(2026, QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), kMarch);
-    expectRejected(r, 2);
+    expectRejected(r, 1);
     expectErrors(r.errors, {{46, "EMPENHONATUREZA", "301",
                              "INFORME A NATUREZA DA CONTRATAÇÃO PARA O EMPENHO/ELEMENTO/NATUREZA CONTRATAÇÃO - [301/39/0] ",
                              "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
@@ -397,4 +409,21 @@ TEST(RegistersChecks, SiaficSupplierFromTheSettings)
     ASSERT_EQ(shortCnpj.errors.size(), 1u);
     EXPECT_EQ(shortCnpj.errors[0].seq, 48);
     EXPECT_EQ(shortCnpj.errors[0].id, QStringLiteral("CNPJ DO FORNECEDOR DO SOFTWARE: 1234567800019"));
+}
+
+TEST(RegistersChecks, OneLessorRecordHoweverManyItemsItLeases)
+{
+    // Lessor 507 leases a second vehicle: the court keys the file by unit
+    // and lessor, so it is still one record (it was one per leased item).
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec("INSERT INTO VEICULO (PK_VEICULO, PLACA, ANOMOD, RENAVAM, VINCULO_TCE, SEQUENCIA, ANO, MODELO, VINCULO, "
+            "CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, BAIXADO, DTBAIXA, DTCADASTRO, INATIVO, CADPRO) VALUES (40, "
+            "'XYZ9K88', '2024', '55555555555', '54322', NULL, NULL, NULL, 'LOCADO', 507, 1, 1, 'KM', NULL, NULL, "
+            "'2026-03-06', 3, 'DIE')");
+    for (int year : {2024, 2026}) {
+        SCOPED_TRACE(year);
+        QStringList got = ex.run(year, QStringLiteral("GerarLocadorPrestador"), kMarch).lines;
+        got.sort();
+        EXPECT_EQ(got, (QStringList{LO508, LO507}));
+    }
 }

@@ -174,10 +174,10 @@ std::vector<Golden> golden2021()
               + right(QStringLiteral("REPASSE DO INSS RETIDO"), 500) + QStringLiteral("21881011" "000000")}},
         {"GerarEstornoDespesaExtra",
          305,
-         {// The commitment the 'EX' row points at, once per payment share.
-          QStringLiteral("201001" "0000007" "0000400" "01032021" "0000000000150,00")
-              + right(QStringLiteral("REPASSE DO INSS RETIDO"), 255) + QStringLiteral("000000"),
-          QStringLiteral("201001" "0000009" "0000400" "01032021" "0000000000150,00")
+         {// The reversal share of the commitment the 'EX' row points at,
+          // once, with its own amount and date (it was the commitment's
+          // 150,00 once per payment share, dated by the commitment).
+          QStringLiteral("201001" "0000009" "0000400" "25032021" "0000000000040,00")
               + right(QStringLiteral("REPASSE DO INSS RETIDO"), 255) + QStringLiteral("000000")}},
     };
 }

@@ -1,0 +1,112 @@
+// Every amount once in the balance, reconciliation and transfer files: for
+// each money file, its amounts for the period against a total computed
+// from the source rows by a query of the test's own, on the golden exercise
+// and on the shapes that doubled or lost money (an account whose details
+// carry two type codes, two equal pending items of one account).
+
+#include "BankGolden.h"
+
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+using namespace bankgolden;
+
+namespace {
+
+// The file's amounts in cents, added up with their signs.
+qint64 fileTotal(const QStringList& lines, int position)
+{
+    qint64 total = 0;
+    for (const QString& l : lines) {
+        QString v = l.mid(position - 1, 16);
+        const bool negative = v.startsWith(u'-');
+        v.remove(u'-').remove(u',');
+        total += negative ? -v.toLongLong() : v.toLongLong();
+    }
+    return total;
+}
+
+qint64 sourceTotal(BankRun& run, const QString& sql)
+{
+    Query q(run.fx().host(), sql);
+    if (q.paramNames().contains(QStringLiteral("DE")))
+        q.setParam(QStringLiteral("DE"), DbValue(QDate(run.year(), 3, 1)));
+    q.setParam(QStringLiteral("ATE"), DbValue(QDate(run.year(), 3, 31)));
+    q.open();
+    if (q.eof() || q.value(0).isNull())
+        return 0;
+    return q.value(0).asDecimal().rescaled(2).units();
+}
+
+// Court unit 201001 is entities 1 and 3.
+const char* const kOpening =
+    "SELECT SUM(W.SALDOINICIAL) FROM DESCON A JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA"
+    " WHERE A.EMPRESA IN (1, 3) AND A.DATA_ENCERRA IS NULL AND A.DTLAN <= :ATE";
+// The statement balances of the open bank accounts and of every cash
+// account (a closed cash account still counts in the cash record).
+const char* const kMonthly =
+    "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN DESCON B ON B.CONTA = S.CONTA"
+    " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND B.EMPRESA IN (1, 3)"
+    "   AND (B.BALCO LIKE '3111%' OR B.DATA_ENCERRA IS NULL)";
+// The pending items of the open accounts entered up to the period's end.
+const char* const kPendingItems =
+    "SELECT SUM(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0)) FROM STUB_CONCILIA S JOIN DESCON B ON B.CONTA = S.CONTA"
+    " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND B.EMPRESA IN (1, 3)"
+    "   AND B.DATA_ENCERRA IS NULL AND B.DT_INSERIR <= :ATE";
+const char* const kTransfers =
+    "SELECT SUM(ABS(T.VALOR)) FROM TRANSFERENCIA T JOIN DESCON O ON O.CONTA = T.CONTAORIGEM"
+    " WHERE O.EMPRESA IN (1, 3) AND T.DTLAN BETWEEN :DE AND :ATE";
+
+// Account 77 gets a second detail on a court code of another type (type 1),
+// with its own opening balance.
+const char* const kTwoTypes =
+    "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN, SALDOINICIAL)"
+    " VALUES ('77', '2', 10, '111111900', '1.500', 125.00)";
+// 88 gets a second detail of its own type.
+const char* const kTwoDetailsOfOneType =
+    "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, SALDOINICIAL)"
+    " VALUES ('88', '3', 10, '111111900', 5.00)";
+// A second cheque of 100,00 of 55 on the same day, equal to the first.
+const char* const kEqualItems =
+    "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
+    " SELECT DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT FROM STUB_CONCILIA WHERE CONTA = '55' AND GRUPO = 2";
+
+struct Case {
+    const char* name;
+    int year;
+    const char* writer;
+    const char* shape;   // nullptr: the golden exercise as it is
+    int position;        // the amount's first character, from 1
+    const char* source;
+};
+
+} // namespace
+
+TEST(BankMoney, EachFileAddsUpToItsSourceRows)
+{
+    // The monthly balance and the reconciliation are checked in the layouts
+    // that write the sign (2021, 2022): an overdrawn account is negative.
+    const std::vector<Case> cases{
+        {"saldo inicial 2026", 2026, "GerarSaldoInicial", nullptr, 29, kOpening},
+        {"saldo inicial 2026, dois tipos", 2026, "GerarSaldoInicial", kTwoTypes, 29, kOpening},
+        {"saldo inicial 2021, dois detalhes de um tipo", 2021, "GerarSaldoInicial", kTwoDetailsOfOneType, 29, kOpening},
+        {"saldo mensal 2022", 2022, "GerarSaldoMensal", nullptr, 29, kMonthly},
+        {"saldo mensal 2021, dois detalhes de um tipo", 2021, "GerarSaldoMensal", kTwoDetailsOfOneType, 29, kMonthly},
+        {"conciliação 2022", 2022, "GerarConciliacaoBancaria", nullptr, 213, kPendingItems},
+        {"conciliação 2021, itens iguais", 2021, "GerarConciliacaoBancaria", kEqualItems, 213, kPendingItems},
+        {"conciliação 2022, dois detalhes de um tipo", 2022, "GerarConciliacaoBancaria", kTwoDetailsOfOneType, 213,
+         kPendingItems},
+        {"movimentação entre contas 2026", 2026, "GerarMovimentacaoEntreContasBancarias", nullptr, 53, kTransfers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankRun run(c.year);
+        if (c.shape)
+            run.exec(QString::fromLatin1(c.shape));
+        const QStringList lines = run.run(QString::fromLatin1(c.writer));
+        EXPECT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(run.errors().empty());
+        EXPECT_EQ(fileTotal(lines, c.position), sourceTotal(run, QString::fromLatin1(c.source)));
+    }
+}

@@ -1,0 +1,318 @@
+// Every amount once in the revenue, transfer and extra-budget files: the
+// shapes real exercises have every month (a payment split into shares, a
+// reversal of a split share, an order paid by cheques on two accounts, an
+// account whose sub-account has no detail, a reversal share without cheque)
+// and, for each money file, its amounts for the period against a total
+// computed from the source rows by a query of the test's own.
+
+#include "RevenueRun.h"
+
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void seed(RevenueRun& run, const QStringList& sql)
+{
+    run.exec(QStringLiteral("CREATE FUNCTION ZZ_DIA (MES INTEGER, DIA INTEGER) RETURNS DATE AS BEGIN"
+                            " RETURN CAST((SELECT FIRST 1 MEXER FROM CADCLI) || '-' || MES || '-' || DIA AS DATE); END"));
+    for (const QString& s : sql)
+        run.exec(s);
+    run.exec(QStringLiteral("DROP FUNCTION ZZ_DIA"));
+}
+
+// Payment 400/1 of 150,00 gets a second share of 50,00 in the same order;
+// its reversal 400/2 of 40,00 is made of two shares, 15,00 and 25,00.
+const QStringList kSplitShares{
+    QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ)"
+                   " VALUES (9010, 35, 400, 1, ZZ_DIA(3, 15), 50.00, '555', 900, 7)"),
+    QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = -15.00 WHERE ITEM = 9003"),
+    QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ)"
+                   " VALUES (9011, 36, 400, 2, ZZ_DIA(3, 25), -25.00, '557', 902, 9)")};
+
+// Order 901 (share 32 of 80,00, booked on account 88) is paid by cheques
+// on accounts 88 and 77.
+const QStringList kTwoCheques{
+    QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (5, 901, '77', '1', '560')"),
+    QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CONTA = '88', CONTAD = '1' WHERE ITEM = 9002")};
+
+// The reversal share of 40,00 has no cheque number.
+const QStringList kReversalWithoutCheque{QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 9003")};
+
+// Account 77 gets a second detail of another type (111111900: type 1); the
+// cheques on its sub-account 1 keep theirs (type 7).
+const QStringList kTwoTypeCodes{
+    QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN, COMPFR_STN)"
+                   " VALUES ('77', '2', '111111900', '1.500', '1001')")};
+
+QStringList joined(std::initializer_list<QStringList> parts)
+{
+    QStringList all;
+    for (const QStringList& p : parts)
+        all << p;
+    return all;
+}
+
+// ------------------------------------------------------------ conservation
+
+// How a file's amounts are read: where the amount is, and where its sign is
+// when the record gives it in a field of its own ("2": negative).
+struct Amounts {
+    int position;       // 1-based
+    int signPosition;   // 0: the amount's own sign, or none
+};
+
+// The file's amounts in cents, added up.
+qint64 fileTotal(const QStringList& lines, const Amounts& a, bool absolute)
+{
+    qint64 total = 0;
+    for (const QString& l : lines) {
+        QString v = l.mid(a.position - 1, 16);
+        const bool negative = v.startsWith(u'-') || (a.signPosition > 0 && l.at(a.signPosition - 1) == u'2');
+        v.remove(u'-').remove(u',');
+        const qint64 cents = v.toLongLong();
+        total += (negative && !absolute) ? -cents : cents;
+    }
+    return total;
+}
+
+qint64 sourceTotal(RevenueRun& run, const QString& sql)
+{
+    Query q(run.fx().host(), sql);
+    q.setParam(QStringLiteral("DE"), DbValue(QDate(run.year(), 3, 1)));
+    q.setParam(QStringLiteral("ATE"), DbValue(QDate(run.year(), 3, 31)));
+    q.open();
+    if (q.eof() || q.value(0).isNull())
+        return 0;
+    return q.value(0).asDecimal().rescaled(2).units();
+}
+
+// The source totals: written from the tables, not from the writers' texts.
+const char* const kBudgetRevenue =
+    "SELECT SUM(ABS(A.VAREC)) FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHA"
+    " WHERE R.EXTRA = 'N' AND R.EMPRESA = 1 AND A.DTLAN BETWEEN :DE AND :ATE";
+const char* const kReceived =
+    "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+    " JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
+    " WHERE D.CODAUDESP = 201001 AND COALESCE(O.CODAUDESP, 0) <> 201001 AND T.DTLAN BETWEEN :DE AND :ATE";
+const char* const kGranted =
+    "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+    " JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
+    " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP <> 201001 AND T.DTLAN BETWEEN :DE AND :ATE";
+// A share that pays a smaller retention over is written with the retention.
+const char* const kExtraPayments =
+    "SELECT SUM(CASE WHEN SR.VALOR > 0 AND SR.VALOR < RP.VALOR THEN SR.VALOR ELSE RP.VALOR END)"
+    "  FROM RATEIO_PAGAMENTO RP JOIN DESPES D ON D.PKEMP = RP.PKEMP JOIN DESDIS X ON X.FICHA = D.FICHA"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.PKEMP = RP.PKEMP AND SR.NUMSUB = RP.NUMSUB AND SR.CODRETPAGO = RP.CODRETPAGO"
+    " WHERE RP.VALOR > 0 AND X.EXTRA = 'S' AND X.EMPRESA = 1 AND RP.DTLAN BETWEEN :DE AND :ATE";
+// 2020 and 2021 write every movement of the period with its sign.
+const char* const kExtraMovements =
+    "SELECT SUM(RP.VALOR) FROM RATEIO_PAGAMENTO RP JOIN DESPES D ON D.PKEMP = RP.PKEMP"
+    "  JOIN DESDIS X ON X.FICHA = D.FICHA"
+    " WHERE X.EXTRA = 'S' AND X.EMPRESA = 1 AND RP.DTLAN BETWEEN :DE AND :ATE";
+const char* const kExtraReversals =
+    "SELECT -SUM(RP.VALOR) FROM RATEIO_PAGAMENTO RP JOIN DESPES D ON D.PKEMP = RP.PKEMP"
+    "  JOIN DESDIS X ON X.FICHA = D.FICHA"
+    " WHERE RP.VALOR < 0 AND X.EXTRA = 'S' AND X.EMPRESA = 1 AND RP.DTLAN BETWEEN :DE AND :ATE";
+
+struct ConservationCase {
+    const char* name;
+    int year;
+    const char* writer;
+    QStringList shape;
+    Amounts amounts;
+    bool absolute;     // the file writes amounts without sign
+    const char* source;
+    int records;       // records the file holds
+};
+
+std::vector<ConservationCase> conservationCases()
+{
+    const Amounts budget2026{28, 0}, transfer{15, 14}, payment{72, 0}, reversal{29, 0};
+    const QStringList all = joined({kSplitShares, kTwoCheques});
+    return {
+        {"receita orçamentária 2026", 2026, "GerarReceitaOrcamentaria", all, budget2026, true, kBudgetRevenue, 6},
+        {"transferências recebidas 2026", 2026, "GerarTransfRecebida", all, transfer, false, kReceived, 3},
+        {"transferências concedidas 2026", 2026, "GerarTransfConcedida", all, transfer, false, kGranted, 2},
+        {"transferências concedidas 2021", 2021, "GerarTransfConcedida", all, transfer, false, kGranted, 2},
+        {"despesa extra 2026", 2026, "GerarDespesaExtra", all, payment, true, kExtraPayments, 3},
+        {"despesa extra 2024", 2024, "GerarDespesaExtra", joined({all, kTwoTypeCodes}), payment, true, kExtraPayments, 3},
+        {"despesa extra 2021", 2021, "GerarDespesaExtra", kSplitShares, payment, false, kExtraMovements, 3},
+        {"despesa extra 2021, dois cheques", 2021, "GerarDespesaExtra", kTwoCheques, payment, false, kExtraMovements, 3},
+        {"estorno de despesa extra 2026", 2026, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
+        {"estorno de despesa extra 2024", 2024, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
+        {"estorno de despesa extra 2022", 2022, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
+        {"estorno de despesa extra 2021", 2021, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 1},
+    };
+}
+
+TEST(RevenueMoney, EachFileAddsUpToItsSourceRows)
+{
+    for (const ConservationCase& c : conservationCases()) {
+        SCOPED_TRACE(c.name);
+        RevenueRun run(c.year);
+        seed(run, c.shape);
+        const QString writer = QString::fromLatin1(c.writer);
+        const QStringList lines = run.run(writer);
+        EXPECT_TRUE(run.errors().empty());
+        EXPECT_EQ(lines.size(), c.records);
+        EXPECT_EQ(fileTotal(lines, c.amounts, c.absolute), sourceTotal(run, QString::fromLatin1(c.source)));
+    }
+}
+
+// ---------------------------------------------------------------- shapes
+
+TEST(RevenueMoney, ReversalSharesAreWrittenOnceWithTheirOwnAmounts)
+{
+    // The reversal of 40,00 in two shares of a payment split in two: one
+    // line per reversal share (15,00 and 25,00), naming the payment share
+    // it annuls (the first of the payment's, none of the same amount).
+    // Before, 2022 to 2026 wrote 40,00 four times, and 2020-2021 the
+    // commitment's 150,00 once per payment share (four lines).
+    struct Case {
+        int year;
+        QStringList want;
+    };
+    const QString motivo2026 = right(QStringLiteral("ESTORNO DO REPASSE"), 255);
+    const QString motivo2021 = right(QStringLiteral("REPASSE DO INSS RETIDO"), 255);
+    const std::vector<Case> cases{
+        {2026,
+         {QStringLiteral("201001" "0000031" "0000033" "25032026" "0000000000015,00") + motivo2026 + QStringLiteral("000000"),
+          QStringLiteral("201001" "0000031" "0000036" "25032026" "0000000000025,00") + motivo2026
+              + QStringLiteral("000000")}},
+        // 2020-2021 number a reversal by its order's sequence and the
+        // commitment: the two shares of one order share the court's key,
+        // so they are one record of 40,00.
+        {2021,
+         {QStringLiteral("201001" "0000009" "0000400" "25032021" "0000000000040,00") + motivo2021
+          + QStringLiteral("000000")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        RevenueRun run(c.year);
+        seed(run, kSplitShares);
+        QStringList got = run.run(QStringLiteral("GerarEstornoDespesaExtra"));
+        got.sort();
+        EXPECT_EQ(got, c.want);
+    }
+}
+
+TEST(RevenueMoney, ReversalShareWithoutChequeIsWritten)
+{
+    // 2024 to 2026 leave discount shares out; a share without cheque number
+    // is not one (it was lost: NULL never differs from 'DESCONTO').
+    for (int year : {2024, 2026}) {
+        SCOPED_TRACE(year);
+        RevenueRun run(year);
+        seed(run, kReversalWithoutCheque);
+        const QStringList got = run.run(QStringLiteral("GerarEstornoDespesaExtra"));
+        ASSERT_EQ(got.size(), 1);
+        EXPECT_EQ(got[0].mid(28, 16), QStringLiteral("0000000000040,00"));
+    }
+}
+
+// A failure the run logs instead of losing or doubling money: the error
+// row's id and the file's fate.
+struct LoggedCase {
+    const char* name;
+    int year;
+    const char* writer;
+    QStringList shape;
+    const char* id;
+};
+
+std::vector<LoggedCase> loggedCases()
+{
+    const QString annulledWithoutShare =
+        QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (400, 3, 4, ZZ_DIA(3, 26), -5.00, 'Estorno')");
+    const QStringList noAnnulledShare{
+        annulledWithoutShare,
+        QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ) VALUES (904, 11)"),
+        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ)"
+                       " VALUES (9012, 37, 400, 3, ZZ_DIA(3, 26), -5.00, '561', 904, 11)")};
+    const QStringList entryWithoutDetail{QStringLiteral(
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD) VALUES (1020, 1, ZZ_DIA(3, 18), 70.00, 1, '88', '2')")};
+    const QStringList transferWithoutDetail{
+        QStringLiteral("UPDATE TRANSFENTIDADE SET CONTADDESTINO = '2' WHERE CONTADESTINO = '88' AND ENTIDADEDESTINO = 1")};
+    const QStringList chequeWithoutDetail{QStringLiteral("UPDATE CHEQORD SET CONTAD = '2' WHERE PK_CHEQORD = 2")};
+    const QStringList shareWithoutAccount{kTwoCheques[0]};
+    const QStringList chequeOfAnotherDetail{kTwoTypeCodes[0], QStringLiteral("UPDATE CHEQORD SET CONTAD = '3' WHERE PK_CHEQORD = 1")};
+    return {
+        {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
+        {"receita em subconta sem detalhamento", 2026, "GerarReceitaOrcamentaria", entryWithoutDetail,
+         "LANÇAMENTO: 1020 CONTA: 88"},
+        {"receita em subconta sem detalhamento, 2024", 2024, "GerarReceitaOrcamentaria", entryWithoutDetail,
+         "LANÇAMENTO: 1020 CONTA: 88"},
+        {"transferência em subconta sem detalhamento", 2026, "GerarTransfRecebida", transferWithoutDetail,
+         "CONTA: 88 UNIDADE:"},
+        {"transferência em subconta sem detalhamento, 2025", 2025, "GerarTransfRecebida", transferWithoutDetail,
+         "CONTA: 88 UNIDADE:"},
+        {"cheque em subconta sem detalhamento", 2026, "GerarDespesaExtra", chequeWithoutDetail,
+         "PAGAMENTO: 32 CONTA: 88"},
+        {"parcela sem conta numa ordem de duas contas", 2026, "GerarDespesaExtra", shareWithoutAccount,
+         "PAGAMENTO: 32 CONTA: 77"},
+        {"conta de dois tipos, cheque fora dos detalhamentos", 2024, "GerarDespesaExtra", chequeOfAnotherDetail,
+         "PAGAMENTO: 31 CONTA: 77"},
+    };
+}
+
+TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
+{
+    for (const LoggedCase& c : loggedCases()) {
+        SCOPED_TRACE(c.name);
+        RevenueRun run(c.year);
+        seed(run, c.shape);
+        const QString writer = QString::fromLatin1(c.writer);
+        run.run(writer);
+        bool named = false;
+        for (const ErrorLogRow& e : run.errors())
+            named = named || e.id.startsWith(QString::fromUtf8(c.id));
+        EXPECT_TRUE(named) << "no error row " << c.id;
+        EXPECT_FALSE(run.fileExists(writer));
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(row->state, TStatusArquivo::stNenhumaInformacao);
+        EXPECT_NE(row->state, TStatusArquivo::stGeradoComSucesso);
+    }
+}
+
+TEST(RevenueMoney, ChequesOnTwoAccountsWriteEachShareOnceOnItsAccount)
+{
+    // Share 32 is booked on account 88; its order also has a cheque on 77.
+    // 2020-2021 write the movement of sub-item 401/1 (number 4011).
+    for (int year : {2021, 2022, 2024, 2026}) {
+        SCOPED_TRACE(year);
+        RevenueRun run(year);
+        seed(run, kTwoCheques);
+        int shares32 = 0;
+        for (const QString& l : run.run(QStringLiteral("GerarDespesaExtra")))
+            if (l.mid(6, 7) == QLatin1String("0000032") || l.mid(6, 7) == QLatin1String("0004043")
+                || l.mid(6, 7) == QLatin1String("0004011")) {
+                ++shares32;
+                EXPECT_EQ(l.mid(48, 13), QStringLiteral("0000000000088"));
+            }
+        EXPECT_EQ(shares32, 1);
+        EXPECT_TRUE(run.errors().empty());
+    }
+}
+
+TEST(RevenueMoney, AccountWithTwoTypeCodesGivesEachPaymentItsChequesType)
+{
+    // 2023 and 2024 found the detail by the account alone: one record per
+    // detail type, the whole amount in each.
+    for (int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        RevenueRun run(year);
+        seed(run, kTwoTypeCodes);
+        int onAccount77 = 0;
+        for (const QString& l : run.run(QStringLiteral("GerarDespesaExtra")))
+            if (l.mid(48, 13) == QLatin1String("0000000000077")) {
+                ++onAccount77;
+                EXPECT_EQ(l.mid(70, 1), QStringLiteral("7"));
+            }
+        EXPECT_EQ(onAccount77, 1);
+    }
+}
+
+} // namespace
