@@ -1,0 +1,88 @@
+// Every amount once in the carried-over files, whatever the shapes real
+// municipalities have: a liquidation paid in two shares, an annulled order
+// with two retentions, a share without cheque, two equal reversal shares,
+// two orders on one liquidation. The 940 seed (2023 on) holds the ordinary
+// case of each; every case adds one shape and states what the file must
+// hold.
+
+#include "CarryOverRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<int> years;
+    const char* writer;
+    std::vector<const char*> changes; // %Y: the year
+    int lines;                        // records of the month
+    int lines2026;                    // 2026 reads the unit without register row too
+    std::vector<const char*> amounts; // each must be in some record, once
+    std::vector<const char*> absent;  // in no record
+};
+
+const char* const kSecondShareOf103 =
+    "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+    " CHEQN, VALOR) VALUES (6020, 6020, 6004, 4, 6003, '103', 1, 1, '%Y-03-02', '6102', '1', '4322', 25.00)";
+const char* const kSecondRetentionOfTheAnnulledOrder =
+    "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO)"
+    " VALUES (6206, 6003, 1, 6202, 5.00, '%Y-03-02', 6301, 'Retenção contratual do transporte')";
+
+TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
+{
+    const std::vector<Case> cases = {
+        // The reversal was joined to every share of its liquidation.
+        {"a retention reversal of a liquidation paid in two shares", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {kSecondShareOf103}, 1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+        // ... and, 2024 and 2025, to every retention of the annulled order.
+        {"a retention reversal whose annulled order has two retentions", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {kSecondRetentionOfTheAnnulledOrder}, 1, 1, {"0000000000010,00"},
+         {"0000000000020,00"}},
+        // A share without cheque is no discount (2024 and 2025 lost the reversal).
+        {"a retention reversal whose payment share has no cheque", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007"}, 1, 1,
+         {"0000000000010,00"}, {}},
+        {"a cash payment without cheque", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+         {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 4, 5, {"0000000000300,00"}, {}},
+        // Two equal reversal shares of one order: 2023 and 2024 key them by
+        // the order (added up), 2025 and 2026 by the share's item.
+        {"two equal reversal shares of one order", {2023, 2024}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+          " -150.00)"},
+         1, 1, {"0000000000300,00"}, {"0000000000150,00"}},
+        {"two equal reversal shares of one order (by item)", {2025, 2026}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+          " -150.00)"},
+         2, 2, {}, {"0000000000300,00"}},
+        // Two orders paying one liquidation the same day from one account:
+        // one record, the amounts added up.
+        {"two payment orders on one liquidation", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+         {"INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, VALOR, COMP, DTPAG, PRODU)"
+          " VALUES (6008, 7, 1, 50.00, 'N', '%Y-03-15', 'Pagamento complementar')",
+          "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6012, 6012, 6008, 7, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '7777',"
+          " 50.00)"},
+         4, 5, {"0000000001050,00"}, {"0000000001000,00"}},
+    };
+    for (const Case& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            CarryOverRun run(year);
+            for (const char* sql : c.changes)
+                run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
+            const QStringList lines = run.run(QString::fromLatin1(c.writer));
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(lines.size(), year == 2026 ? c.lines2026 : c.lines);
+            const QString all = lines.join(QLatin1Char('\n'));
+            for (const char* amount : c.amounts)
+                EXPECT_EQ(all.count(QLatin1String(amount)), 1) << amount;
+            for (const char* amount : c.absent)
+                EXPECT_FALSE(all.contains(QLatin1String(amount))) << amount;
+        }
+    }
+}
+
+} // namespace
