@@ -230,44 +230,44 @@ private:
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
 const RecordLayout kEstornoPagamento2026{
-    unidadeGestora(),      // unidade gestora
-    anoDe("DTEMP"),        // ano do empenho
-    numero("UNIDADE", 5),  // unidade orçamentária
-    empenho("NEMPG"),      // número do empenho
-    numero("NUMSUBA", 7),  // número do pagamento estornado
+    unidadeGestora(KeyField),      // unidade gestora
+    anoDe("DTEMP", KeyField),        // ano do empenho
+    numero("UNIDADE", 5, KeyField),  // unidade orçamentária
+    empenho("NEMPG", KeyField),      // número do empenho
+    numero("NUMSUBA", 7, KeyField),  // número do pagamento estornado
     data("DTLAN"),         // data do estorno
     texto("PRODU", 120),   // histórico
     constante("S"),        // estorno de pagamento
-    valor("VALOR"),        // valor estornado
-    numero("NUMSUB", 7),   // número do estorno
+    valor("VALOR", SumField),        // valor estornado
+    numero("NUMSUB", 7, KeyField),   // número do estorno
 };
 
 // 2023 to 2025: the split row's item and the order's sequence.
 const RecordLayout kEstornoPagamento2025{
-    unidadeGestora(),       // unidade gestora
-    anoDe("DTEMP"),         // ano do empenho
-    numero("UNIDADE", 5),   // unidade orçamentária
-    empenho("NEMPG"),       // número do empenho
-    numero("ITEM", 7),      // número do pagamento estornado
+    unidadeGestora(KeyField),       // unidade gestora
+    anoDe("DTEMP", KeyField),         // ano do empenho
+    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
+    empenho("NEMPG", KeyField),       // número do empenho
+    numero("ITEM", 7, KeyField),      // número do pagamento estornado
     data("DTLAN"),          // data do estorno
     texto("PRODU", 120),    // histórico
     constante("S"),         // estorno de pagamento
-    valor("VALOR"),         // valor estornado
-    numero("ORDPGSEQ", 7),  // número do estorno
+    valor("VALOR", SumField),         // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
 };
 
 // 2020 to 2022: the liquidation and the order's sequence.
 const RecordLayout kEstornoPagamento2022{
-    unidadeGestora(),       // unidade gestora
-    anoDe("DTEMP"),         // ano do empenho
-    numero("UNIDADE", 5),   // unidade orçamentária
-    empenho("NEMPG"),       // número do empenho
-    numero("NUMSUB", 7),    // número da liquidação
+    unidadeGestora(KeyField),       // unidade gestora
+    anoDe("DTEMP", KeyField),         // ano do empenho
+    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
+    empenho("NEMPG", KeyField),       // número do empenho
+    numero("NUMSUB", 7, KeyField),    // número da liquidação
     data("DTLAN"),          // data do estorno
     texto("PRODU", 120),    // histórico
     constante("S"),         // estorno de pagamento
-    valor("VALOR"),         // valor estornado
-    numero("ORDPGSEQ", 7),  // número do estorno
+    valor("VALOR", SumField),         // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
 };
 
 const YearTable<TableFileEdition> kEstornosPagamento{"GerarEstornoPagamento", [] {
