@@ -7,6 +7,10 @@
 
 #include "CarryOverRun.h"
 
+#include "generation/CourtFileWriter.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +85,91 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
                 EXPECT_EQ(all.count(QLatin1String(amount)), 1) << amount;
             for (const char* amount : c.absent)
                 EXPECT_FALSE(all.contains(QLatin1String(amount))) << amount;
+        }
+    }
+}
+
+// The amounts of a file's records: the field its record table adds up.
+Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QStringList& lines)
+{
+    const auto w = WriterRegistry::instance().make(dm, writer);
+    int offset = 0;
+    int width = 0;
+    for (const RecordField& f : w->record().fields()) {
+        if (f.marks & SumField) {
+            width = f.width;
+            break;
+        }
+        offset += f.width;
+    }
+    EXPECT_GT(width, 0) << writer.toStdString() << " has no amount to add up";
+    Decimal total;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+    return total;
+}
+
+// Each money file of the family adds up, for the month, to the total a
+// query written here computes from the source rows, with every shape above
+// in the exercise at once.
+TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
+{
+    struct File {
+        const char* writer;
+        std::vector<int> years;
+        const char* total; // for :INICIO to :FIM
+    } const files[] = {
+        // Before 2026 a commitment whose earlier unit has no register row is
+        // not read (the transport's 75,00): 2026 only.
+        {"GerarPagamentosRestos", {2026},
+         "SELECT SUM(A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA JOIN DESCON D ON D.CONTA = A.CONTA"
+         " WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND A.VALOR > 0"
+         " AND NOT (D.BALCO LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
+        {"GerarEstornoPagamentoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VALOR < 0"},
+        {"GerarRetencaoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VAREC > 0"},
+        {"GerarEstornoRetencaoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VAREC < 0"},
+    };
+    const char* shapes[] = {
+        kSecondShareOf103,
+        kSecondRetentionOfTheAnnulledOrder,
+        "UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM IN (6004, 6007)",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+        " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+        " -150.00)",
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, VALOR, COMP, DTPAG, PRODU)"
+        " VALUES (6008, 7, 1, 50.00, 'N', '%Y-03-15', 'Pagamento complementar')",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+        " CONTAD, CHEQN, VALOR) VALUES (6012, 6012, 6008, 7, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '7777',"
+        " 50.00)",
+    };
+    for (int year : {2023, 2024, 2025, 2026}) {
+        CarryOverRun run(year);
+        for (const char* sql : shapes)
+            run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
+        for (const File& f : files) {
+            if (std::find(f.years.begin(), f.years.end(), year) == f.years.end())
+                continue;
+            SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
+            const QString writer = QString::fromLatin1(f.writer);
+            const QStringList lines = run.run(writer);
+            EXPECT_TRUE(run.errors().empty());
+            Query q(run.fx().host(), QString::fromLatin1(f.total));
+            q.setParam(QStringLiteral("INICIO"), QDate(year, 3, 1));
+            q.setParam(QStringLiteral("FIM"), QDate(year, 3, 31));
+            q.open();
+            const Decimal expected = q.value("TOTAL").isNull() ? Decimal() : q.value("TOTAL").asDecimal();
+            EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
+            EXPECT_EQ(fileTotal(run.dm(), writer, lines).toString().toStdString(), expected.toString().toStdString());
         }
     }
 }
