@@ -13,20 +13,20 @@
 
 namespace {
 
-// The amounts of a file's records: the field its record table adds up.
-Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QStringList& lines)
+// The amounts of a file's records: the field of that name.
+Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString& field, const QStringList& lines)
 {
     const auto w = WriterRegistry::instance().make(dm, writer);
     int offset = 0;
     int width = 0;
     for (const RecordField& f : w->record().fields()) {
-        if (f.marks & SumField) {
+        if (f.name == field) {
             width = f.width;
             break;
         }
         offset += f.width;
     }
-    EXPECT_GT(width, 0) << writer.toStdString() << " has no amount to add up";
+    EXPECT_GT(width, 0) << writer.toStdString() << " has no field " << field.toStdString();
     Decimal total;
     for (const QString& l : lines)
         total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
@@ -46,17 +46,29 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
 {
     struct File {
         const char* writer;
+        const char* field;
         const char* total; // from the source rows, for :INICIO to :FIM
     } const files[] = {
-        {"GerarPagamentos",
+        {"GerarEstorno", "VADEM",
+         "SELECT SUM(-A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
+         " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N' AND A.VADEM < 0"},
+        {"GerarEstornoLiquidacao", "VALOR",
+         "SELECT SUM(-A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+         " JOIN DESDIS B ON B.FICHA = D.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N'"
+         " AND A.VADEM < 0"},
+        {"GerarEstornoRetencao", "VAREC",
+         "SELECT SUM(-A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
+         " AND A.VAREC < 0"},
+        {"GerarPagamentos", "VALOR",
          "SELECT SUM(A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VALOR > 0 AND B.VADEM > 0"},
-        {"GerarEstornoPagamento",
+        {"GerarEstornoPagamento", "VALOR",
          "SELECT SUM(-A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VALOR < 0"},
-        {"GerarRetencao",
+        {"GerarRetencao", "VAREC",
          "SELECT SUM(A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VAREC > 0"},
@@ -80,7 +92,7 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
             EXPECT_TRUE(run.dm().errorLog().isEmpty());
             const Decimal expected = sourceTotal(run, f.total);
             EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
-            EXPECT_EQ(fileTotal(run.dm(), writer, lines).toString().toStdString(), expected.toString().toStdString());
+            EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines).toString().toStdString(), expected.toString().toStdString());
         }
     }
 }
