@@ -61,6 +61,19 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
           " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
           " -150.00)"},
          2, 2, {}, {"0000000000300,00"}},
+        // 2022 reads the 930 seed: the maintenance's retention reversal of
+        // 10,00 (liquidation 503/1), the reversal share of 100,00 of order
+        // 5002 (and another of 75,50).
+        {"a retention reversal of a liquidation paid in two shares (2022)", {2022}, "GerarEstornoRetencaoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (5020, 5020, 5003, 3, 5003, '503', 1, 1, '%Y-03-02', '5102', '1',"
+          " '98765433', 50.00)"},
+         1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+        {"two equal reversal shares of one order (2022)", {2022}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (5012, 5012, 5002, 2, 5001, '501', 1, 1, '%Y-03-15', '5101', '1', '123456',"
+          " -100.00)"},
+         2, 2, {"000000000200,00"}, {"000000000100,00"}},
         // Two orders paying one liquidation the same day from one account:
         // one record, the amounts added up.
         {"two payment orders on one liquidation", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
