@@ -54,8 +54,8 @@ const Settings& settings(int year)
 RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
         {"denominação", 70, Chain::text, Src::col(QStringLiteral("NOME"))},
         {"tipo", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
         {"indicador", 150, Chain::text, Src::col(QStringLiteral("DESCRI"))},

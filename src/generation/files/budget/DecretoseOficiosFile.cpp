@@ -64,10 +64,11 @@ RecordLayout makeRecord(const Settings& s)
     std::vector<RecordField> t = {
         // Decrees belong to no entity: the run's court unit code.
         {"unidade gestora", 6, Chain::raw,
-         [](const RecordContext& ctx) { return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString()); }},
-        {"ano do decreto", 4, Chain::number, Src::col(QStringLiteral("ANODECRETO"))},
+         [](const RecordContext& ctx) { return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString()); },
+         {}, KeyField},
+        {"ano do decreto", 4, Chain::number, Src::col(QStringLiteral("ANODECRETO")), {}, KeyField},
         {"número do decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
-         {}, NumberField},
+         {}, NumberField | KeyField},
     };
     if (s.lawYear) {
         t.push_back({"número da lei", 4, Chain::number, Src::col(QStringLiteral("LEI"))});

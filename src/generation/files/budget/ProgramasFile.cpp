@@ -71,8 +71,8 @@ const Settings& settings(int year)
 RecordLayout makeRecord(int nameLength, When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
         {"denominação", 70, Chain::plain, cleanedAndCut(QStringLiteral("NOME"), nameLength)},
         {"objetivo", 150, Chain::plain, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)},
         {"objetivo do milênio", 2, Chain::number, Src::col(QStringLiteral("OBJ_MILENIO"))},

@@ -57,19 +57,19 @@ RecordLayout makeRecord(const Settings& s)
 {
     std::vector<RecordField> t;
     if (s.byEntity)
-        t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))});
+        t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField});
     else
-        t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP"))});
-    t.push_back({"exercício", 4, Chain::plain, Src::exercicio()});
-    t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE"))});
+        t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP")), {}, KeyField});
+    t.push_back({"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField});
+    t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE")), {}, KeyField});
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE"))});
+        t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE")), {}, KeyField});
     } else {
         t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
-        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO"))});
+        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
     }
-    t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO"))});
-    t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR"))});
+    t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO")), {}, KeyField});
+    t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField});
     t.push_back({"complemento", 6, Chain::plain, Src::complemento(), written(When::IndexIs1)});
     return RecordLayout(std::move(t));
 }

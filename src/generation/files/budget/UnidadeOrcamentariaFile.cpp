@@ -93,8 +93,8 @@ const Settings& settings(int year)
 RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA"))},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE"))},
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
         {"denominação", 50, Chain::text, Src::col(QStringLiteral("NOME"))},
         {"nome do secretário", 60, Chain::text, Src::col(QStringLiteral("SAGRES_NOME"))},
         {"CPF do secretário", 11, Chain::number, Src::col(QStringLiteral("SAGRES_CPF"))},

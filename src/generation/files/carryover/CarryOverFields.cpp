@@ -133,4 +133,10 @@ RecordLayout withSignedMoney(const RecordLayout& record)
     return RecordLayout(std::move(fields));
 }
 
+RecordField marked(RecordField field, unsigned marks)
+{
+    field.marks |= marks;
+    return field;
+}
+
 } // namespace CarryOverFields

@@ -44,6 +44,15 @@ RecordField cnpj(const char* name, const char* column);
 // The run's trailing period piece.
 RecordField complemento();
 
+// The field with the frame's marks added (KeyField: part of the court's
+// key; SumField: added up when records of one key merge; FirstKeptField).
+RecordField marked(RecordField field, unsigned marks);
+// The field as part of the court's key.
+inline RecordField key(RecordField field)
+{
+    return marked(std::move(field), KeyField);
+}
+
 // The fields of these lists, in order.
 RecordLayout join(std::initializer_list<std::vector<RecordField>> parts);
 // The record with its unsigned amounts written with their sign.

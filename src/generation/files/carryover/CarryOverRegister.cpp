@@ -104,10 +104,10 @@ std::vector<RecordField> classification(int subWidth)
 // its description and its amounts.
 std::vector<RecordField> register2024(int subWidth)
 {
-    return join({{unidadeGestora6(), textoADireita("nome da unidade gestora", 250, "NOME_UNID_GESTORA"),
-                  anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE")},
+    return join({{key(unidadeGestora6()), textoADireita("nome da unidade gestora", 250, "NOME_UNID_GESTORA"),
+                  key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE"))},
                  classification(subWidth),
-                 {numero("número do empenho", 7, "NEMPG"), data("data do empenho", "DATAE"),
+                 {key(numero("número do empenho", 7, "NEMPG")), data("data do empenho", "DATAE"),
                   cnpj("documento do credor", "DOCUMENTO"), textoADireita("nome do credor", 150, "NOME_CREDOR"),
                   numero("fonte de recurso", 4, "FONTE_RECURSO"),
                   textoADireita("nome da fonte de recurso", 150, "NOME_FONTE_REC"),
@@ -128,8 +128,8 @@ public:
                   {unidadeGestora6(), numero("fonte de recurso STN", 3, "FONTE_STN"),
                    numero("complemento da fonte", 4, "COMPFR")}});
         static const std::vector<RecordField> amounts{
-            unidadeGestora6(), anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE"),
-            numero("número do empenho", 7, "NEMPG"), unidadeGestora6(), valor("valor inscrito", "INSCRITO"),
+            key(unidadeGestora6()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
+            key(numero("número do empenho", 7, "NEMPG")), unidadeGestora6(), valor("valor inscrito", "INSCRITO"),
             valor("valor processado", "PROCESSADO"), valor("valor não processado", "NPROCESSADO")};
         static const RecordLayout r2025(amounts);
         static const RecordLayout r2026 = join(

@@ -28,8 +28,7 @@ extern const char* const kRetencao2021; // 2020 and 2021
 extern const char* const kRetencaoSequencias;
 
 extern const char* const kEstornoRetencao2026;
-extern const char* const kEstornoRetencao2025;
-extern const char* const kEstornoRetencao2024;
+extern const char* const kEstornoRetencao2025; // 2024 and 2025
 extern const char* const kEstornoRetencao2023; // 2022 and 2023
 extern const char* const kEstornoRetencao2021; // 2020 and 2021
 extern const char* const kEstornoRetencaoCodigo;

@@ -45,25 +45,26 @@ public:
         // 2020 and 2021: the order's sequence, the court's source of the
         // account's link and the period piece.
         static const RecordLayout r2021{
-            unidadeGestora(), anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE"),
-            empenho("NEMPG"), numero("sequência do pagamento", 7, "ID"), data("data do pagamento", "DTLAN"),
-            valorComSinal("valor pago", "VALOR"), numero("conta bancária", 13, "CONTA"),
-            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"), texto("número do cheque", 6, "CHEQUE"),
+            key(unidadeGestora()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
+            key(empenho("NEMPG")), key(numero("sequência do pagamento", 7, "ID")), data("data do pagamento", "DTLAN"),
+            marked(valorComSinal("valor pago", "VALOR"), SumField), numero("conta bancária", 13, "CONTA"),
+            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"),
+            marked(texto("número do cheque", 6, "CHEQUE"), FirstKeptField),
             zeros(11), zeros(3), zeros(6), zeros(13), numero("fonte de recurso", 4, "VINCODIGO_TCE"),
             texto("tipo de conta", 1, "TIPOCONTA"), complemento()};
         // 2022 and 2023: the commitment's source and complement and the
         // CNPJ of the account's holder; 2024 the unit code at the end; from
         // 2025 the source's use indicator.
         static const std::vector<RecordField> head{
-            unidadeGestora(), anoDoEmpenho("DATAE"), numero("unidade orçamentária", 5, "UNIDADE"),
-            empenho("NEMPG"), numero("número da liquidação", 7, "NUMSUB"), data("data do pagamento", "DTLAN"),
-            valor("valor pago", "VALOR"), numero("conta bancária", 13, "CONTA"), numero("agência", 6, "AGENCIA"),
-            numero("banco", 3, "BANCO"), texto("número do cheque", 6, "CHEQUE"), zeros(11), zeros(3), zeros(6),
-            zeros(13)};
+            key(unidadeGestora()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
+            key(empenho("NEMPG")), key(numero("número da liquidação", 7, "NUMSUB")), data("data do pagamento", "DTLAN"),
+            marked(valor("valor pago", "VALOR"), SumField), numero("conta bancária", 13, "CONTA"),
+            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"),
+            marked(texto("número do cheque", 6, "CHEQUE"), FirstKeptField), zeros(11), zeros(3), zeros(6), zeros(13)};
         static const std::vector<RecordField> source{numero("fonte de recurso", 3, "FRG"),
                                                      texto("tipo de conta", 1, "TIPOCONTA"),
                                                      numero("complemento da fonte", 4, "FRC"),
-                                                     cnpj("CNPJ do titular da conta", "CNPJ")};
+                                                     key(cnpj("CNPJ do titular da conta", "CNPJ"))};
         static const RecordLayout r2023 = join({head, source});
         static const RecordLayout r2022 = withSignedMoney(r2023);
         static const RecordLayout r2024 = join({head, source, {unidadeGestora()}});
@@ -131,21 +132,23 @@ public:
         // 2020 and 2021: the exercise of the run, the share's number, the
         // order's sequence and text.
         static const RecordLayout r2021{
-            unidadeGestora(), exercicio(), numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG"),
-            numero("número do pagamento", 7, "ID"), numero("sequência do pagamento", 7, "ORDPGSEQ"),
-            data("data do estorno", "DTLAN"), textoLimpo("histórico", 120, "PRODU"), constante("marca", "S"),
-            valorNegado("valor estornado", "VALOR"), complemento()};
+            key(unidadeGestora()), key(exercicio()), key(numero("unidade orçamentária", 5, "UNIDADE")),
+            key(empenho("NEMPG")), key(numero("número do pagamento", 7, "ID")),
+            key(numero("sequência do pagamento", 7, "ORDPGSEQ")), data("data do estorno", "DTLAN"),
+            textoLimpo("histórico", 120, "PRODU"), constante("marca", "S"),
+            marked(valorNegado("valor estornado", "VALOR"), SumField), complemento()};
         static const std::vector<RecordField> head{
-            unidadeGestora(), numero("ano do empenho", 4, "ANOEMP"), numero("unidade orçamentária", 5, "UNIDADE"),
-            empenho("NEMPG"), numero("número da liquidação", 7, "NUMSUB")};
-        static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
-                                                   textoLimpo("histórico do empenho", 120, "PRODU"),
-                                                   constante("marca", "S"), valorNegado("valor estornado", "VALOR")};
+            key(unidadeGestora()), key(numero("ano do empenho", 4, "ANOEMP")),
+            key(numero("unidade orçamentária", 5, "UNIDADE")), key(empenho("NEMPG")),
+            key(numero("número da liquidação", 7, "NUMSUB"))};
+        static const std::vector<RecordField> tail{
+            data("data do estorno", "DTLAN"), textoLimpo("histórico do empenho", 120, "PRODU"),
+            constante("marca", "S"), marked(valorNegado("valor estornado", "VALOR"), SumField)};
         static const RecordLayout r2023 =
-            join({head, {numero("sequência do pagamento", 7, "ORDPGSEQ")}, tail, {complemento()}});
+            join({head, {key(numero("sequência do pagamento", 7, "ORDPGSEQ"))}, tail, {complemento()}});
         static const RecordLayout r2024 =
-            join({head, {numero("sequência do pagamento", 7, "ORDPGSEQ")}, tail, {unidadeGestora()}});
-        static const RecordLayout r2026 = join({head, {numero("item", 7, "ITEM")}, tail, {unidadeGestora()}});
+            join({head, {key(numero("sequência do pagamento", 7, "ORDPGSEQ"))}, tail, {unidadeGestora()}});
+        static const RecordLayout r2026 = join({head, {key(numero("item", 7, "ITEM"))}, tail, {unidadeGestora()}});
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
@@ -172,9 +175,9 @@ public:
     static const YearTable<CarryOverEdition>& editions()
     {
         static const std::vector<RecordField> head{
-            unidadeGestora(), texto("ano do empenho cancelado", 4, "ANOCANCELADO"),
-            numero("unidade orçamentária", 5, "UNIDADE"), numero("número do empenho cancelado", 7, "NUMEST"),
-            empenho("NEMPG"), data("data do cancelamento", "DATAEST"), valor("valor cancelado", "VADEM"),
+            key(unidadeGestora()), key(texto("ano do empenho cancelado", 4, "ANOCANCELADO")),
+            key(numero("unidade orçamentária", 5, "UNIDADE")), key(numero("número do empenho cancelado", 7, "NUMEST")),
+            key(empenho("NEMPG")), data("data do cancelamento", "DATAEST"), valor("valor cancelado", "VADEM"),
             textoLimpo("motivo", 120, "MOTIVO"), texto("liquidado", 1, "LIQUIDADO")};
         static const RecordLayout r2023 = join({head, {complemento()}});
         static const RecordLayout r2024 = join({head, {unidadeGestora()}});
@@ -224,16 +227,17 @@ class RetencaoRestosFile : public CarryOverFile<RetencaoEdition> {
 public:
     static const YearTable<RetencaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{unidadeGestora(), anoDoEmpenho("DATAE"),
-                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
-        static const std::vector<RecordField> tail{valor("valor retido", "VAREC"),
-                                                   texto("tipo de retenção", 1, "TIPO_RET")};
+        static const std::vector<RecordField> head{key(unidadeGestora()), key(anoDoEmpenho("DATAE")),
+                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
+                                                   key(empenho("NEMPG"))};
+        static const std::vector<RecordField> tail{marked(valor("valor retido", "VAREC"), SumField),
+                                                   key(texto("tipo de retenção", 1, "TIPO_RET"))};
         static const RecordLayout r2021 =
-            join({head, {numero("sequência do pagamento", 7, "ID")}, tail, {complemento()}});
+            join({head, {key(numero("sequência do pagamento", 7, "ID"))}, tail, {complemento()}});
         static const RecordLayout r2023 =
-            join({head, {numero("número da liquidação", 7, "NUMSUB")}, tail, {complemento()}});
+            join({head, {key(numero("número da liquidação", 7, "NUMSUB"))}, tail, {complemento()}});
         static const RecordLayout r2024 =
-            join({head, {numero("número da liquidação", 7, "NUMSUB")}, tail, {unidadeGestora()}});
+            join({head, {key(numero("número da liquidação", 7, "NUMSUB"))}, tail, {unidadeGestora()}});
         static const YearTable<RetencaoEdition> t{
             "GerarRetencaoRestos",
             {
@@ -309,37 +313,38 @@ class EstornoRetencaoRestosFile : public CarryOverFile<EstornoRetencaoEdition> {
 public:
     static const YearTable<EstornoRetencaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{unidadeGestora(), anoDoEmpenho("DATAE"),
-                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
+        static const std::vector<RecordField> head{key(unidadeGestora()), key(anoDoEmpenho("DATAE")),
+                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
+                                                   key(empenho("NEMPG"))};
         static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
                                                    textoADireita("histórico", 120, "HISTORICO"),
-                                                   valor("valor estornado", "VAREC")};
+                                                   marked(valor("valor estornado", "VAREC"), SumField)};
         static const RecordLayout r2021 = join(
             {head,
-             {empenho("ORDPGSEQ", "sequência do pagamento"), numero("tipo de retenção", 7, "TIPO_RET"),
+             {key(empenho("ORDPGSEQ", "sequência do pagamento")), key(numero("tipo de retenção", 7, "TIPO_RET")),
               texto("tipo da receita", 1, "TIPORECEITA")},
              tail, {complemento()}});
         static const RecordLayout r2023 = join({head,
-                                                {numero("número da liquidação", 7, "NUMSUB"),
-                                                 numero("tipo de retenção", 7, "TIPO_RET"),
-                                                 numero("sequência do pagamento", 7, "ORDPGSEQ")},
+                                                {key(numero("número da liquidação", 7, "NUMSUB")),
+                                                 key(numero("tipo de retenção", 7, "TIPO_RET")),
+                                                 key(numero("sequência do pagamento", 7, "ORDPGSEQ"))},
                                                 tail, {complemento()}});
         static const RecordLayout r2024 = join({head,
-                                                {numero("número da liquidação", 7, "NUMSUB"),
-                                                 numero("tipo de retenção", 1, "TIPO_RET"),
-                                                 numero("sequência do pagamento", 7, "ORDPGSEQ")},
+                                                {key(numero("número da liquidação", 7, "NUMSUB")),
+                                                 key(numero("tipo de retenção", 1, "TIPO_RET")),
+                                                 key(numero("sequência do pagamento", 7, "ORDPGSEQ"))},
                                                 tail, {unidadeGestora()}});
         static const RecordLayout r2026 = join({head,
-                                                {numero("liquidação estornada", 7, "NUMSUBA"),
-                                                 numero("tipo de retenção", 1, "TIPO_RET"),
-                                                 numero("número do estorno", 7, "NUMSUB")},
+                                                {key(numero("liquidação estornada", 7, "NUMSUBA")),
+                                                 key(numero("tipo de retenção", 1, "TIPO_RET")),
+                                                 key(numero("número do estorno", 7, "NUMSUB"))},
                                                 tail, {unidadeGestora()}});
         static const YearTable<EstornoRetencaoEdition> t{
             "GerarEstornoRetencaoRestos",
             {
                 {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2026, &r2026}}},
                 {2025, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2025, &r2024}}},
-                {2024, 2024, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2024, &r2024}}},
+                {2024, 2024, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2025, &r2024}}},
                 {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2023, &r2023}}},
                 {2020, 2021,
                  {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2021, &r2021}, true}},
@@ -398,15 +403,17 @@ class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     static const YearTable<LiquidacaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{unidadeGestora(), numero("ano do empenho", 4, "ANOEMP"),
-                                                   numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")};
+        static const std::vector<RecordField> head{key(unidadeGestora()), key(numero("ano do empenho", 4, "ANOEMP")),
+                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
+                                                   key(empenho("NEMPG"))};
         static const std::vector<RecordField> body{
-            numero("número da liquidação", 7, "NUMSUB"), data("data da liquidação", "DATAE"),
+            key(numero("número da liquidação", 7, "NUMSUB")), data("data da liquidação", "DATAE"),
             numero("tipo da nota", 2, "TIPONOTA"), texto("chave de acesso", 44, "CHAVENFE"),
             texto("número da nota", 15, "NOTAFISCAL"), texto("série", 12, "SERIENOTA"),
             texto("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
         static const RecordLayout r2021 = withSignedMoney(join(
-            {{unidadeGestora(), exercicio(), numero("unidade orçamentária", 5, "UNIDADE"), empenho("NEMPG")},
+            {{key(unidadeGestora()), key(exercicio()), key(numero("unidade orçamentária", 5, "UNIDADE")),
+              key(empenho("NEMPG"))},
              body,
              {complemento()}}));
         static const RecordLayout r2023 = join({head, body, {complemento()}});
@@ -456,21 +463,21 @@ class EstornoLiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     static const YearTable<LiquidacaoEdition>& editions()
     {
-        static const RecordLayout r2021{unidadeGestora(),
-                                        exercicio(),
-                                        numero("unidade orçamentária", 5, "UNIDADE"),
-                                        empenho("NEMPG"),
-                                        numero("número do estorno", 7, "NUMSUB"),
+        static const RecordLayout r2021{key(unidadeGestora()),
+                                        key(exercicio()),
+                                        key(numero("unidade orçamentária", 5, "UNIDADE")),
+                                        key(empenho("NEMPG")),
+                                        key(numero("número do estorno", 7, "NUMSUB")),
                                         data("data do estorno", "DATAE"),
                                         textoLimpo("motivo", 120, "MOTIVO"),
                                         valor("valor estornado", "VADEM"),
                                         complemento()};
-        static const RecordLayout r2022{unidadeGestora(),
-                                        numero("ano do empenho", 4, "ANOEMP"),
-                                        numero("unidade orçamentária", 5, "UNIDADE"),
-                                        empenho("NEMPG"),
-                                        numero("liquidação estornada", 7, "NUMSUBA"),
-                                        numero("número do estorno", 7, "NUMSUB"),
+        static const RecordLayout r2022{key(unidadeGestora()),
+                                        key(numero("ano do empenho", 4, "ANOEMP")),
+                                        key(numero("unidade orçamentária", 5, "UNIDADE")),
+                                        key(empenho("NEMPG")),
+                                        key(numero("liquidação estornada", 7, "NUMSUBA")),
+                                        key(numero("número do estorno", 7, "NUMSUB")),
                                         data("data do estorno", "DATAE"),
                                         textoLimpo("motivo", 120, "MOTIVO"),
                                         valor("valor estornado", "VADEM"),

@@ -71,9 +71,9 @@ struct EmpenhosEdition : TableFileEdition {
 
 // 2022 to 2026: 638 characters.
 const RecordLayout kEmpenhos2022{
-    unidadeGestora(),                        // unidade gestora
-    anoDe("DATAE"),                          // ano do empenho
-    numero("UNIDADE", 5),                    // unidade orçamentária
+    unidadeGestora(KeyField),                        // unidade gestora
+    anoDe("DATAE", KeyField),                          // ano do empenho
+    numero("UNIDADE", 5, KeyField),                    // unidade orçamentária
     numero("FUNCAO", 2),                     // função
     numero("SUBFUNCAO", 3),                  // subfunção
     numero("PROGRAMA", 4),                   // programa
@@ -86,7 +86,7 @@ const RecordLayout kEmpenhos2022{
     literal("SUBELEMENTO", 3, NumberField),  // subelemento
     numero("TIPOLICI", 2),                   // modalidade da licitação
     literal("LICITACAO", 9, NumberField),    // número da licitação
-    empenho("NEMPG"),                        // número do empenho
+    empenho("NEMPG", KeyField),                        // número do empenho
     literal("TIPOEMPENHO", 1),               // tipo do empenho
     data("DATAE"),                           // data do empenho
     valor("VADEM"),                          // valor do empenho
@@ -105,9 +105,9 @@ const RecordLayout kEmpenhos2022Signed = CarryOverFields::withSignedMoney(kEmpen
 // 2020 and 2021: 640 characters; the court's source of funds and the
 // trailing period piece close the record.
 const RecordLayout kEmpenhos2021{
-    unidadeGestora(),                         // unidade gestora
-    anoDe("DATAE"),                           // ano do empenho
-    numero("UNIDADE", 5),                     // unidade orçamentária
+    unidadeGestora(KeyField),                         // unidade gestora
+    anoDe("DATAE", KeyField),                           // ano do empenho
+    numero("UNIDADE", 5, KeyField),                     // unidade orçamentária
     numero("FUNCAO", 2),                      // função
     numero("SUBFUNCAO", 3),                   // subfunção
     numero("PROGRAMA", 4),                    // programa
@@ -120,7 +120,7 @@ const RecordLayout kEmpenhos2021{
     literal("SUBELEMENTO", 3, NumberField),   // subelemento
     literal("MODALIDADELIC", 2, NumberField), // modalidade da licitação
     literal("LICITACAO", 9, NumberField),     // número da licitação
-    empenho("NEMPG"),                         // número do empenho
+    empenho("NEMPG", KeyField),                         // número do empenho
     literal("TIPOEMPENHO", 1),                // tipo do empenho
     data("DATAE"),                            // data do empenho
     valorComSinal("VADEM"),                   // valor do empenho
@@ -409,11 +409,11 @@ private:
 // ---------------------------------------------------- commitment reversals
 
 const RecordLayout kEstorno{
-    unidadeGestora(),               // unidade gestora
-    exercicio(),                    // exercício
-    numero("UNIDADE", 5),           // unidade orçamentária
-    numero("NUMEST", 7),            // número do empenho estornado
-    empenho("NEMPG"),               // número do estorno
+    unidadeGestora(KeyField),               // unidade gestora
+    exercicio(KeyField),                    // exercício
+    numero("UNIDADE", 5, KeyField),           // unidade orçamentária
+    numero("NUMEST", 7, KeyField),            // número do empenho estornado
+    empenho("NEMPG", KeyField),               // número do estorno
     data("DATAE"),                  // data do estorno
     valor("VADEM"),                 // valor estornado
     literal("HISTORICO", 120),      // motivo do estorno

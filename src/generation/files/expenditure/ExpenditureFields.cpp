@@ -17,9 +17,9 @@ RecordField unidadeGestora(unsigned marks)
             marks};
 }
 
-RecordField anoDe(const char* dateColumn)
+RecordField anoDe(const char* dateColumn, unsigned marks)
 {
-    return {column(dateColumn), 4, Chain::plain, Src::yearOf(column(dateColumn))};
+    return {column(dateColumn), 4, Chain::plain, Src::yearOf(column(dateColumn)), {}, marks};
 }
 
 RecordField exercicio(unsigned marks)
@@ -52,9 +52,9 @@ RecordField valor(const char* c, unsigned marks)
     return {column(c), 16, Chain::money, Src::col(column(c)), {}, marks};
 }
 
-RecordField valorComSinal(const char* c)
+RecordField valorComSinal(const char* c, unsigned marks)
 {
-    return {column(c), 16, Chain::signedMoney, Src::col(column(c))};
+    return {column(c), 16, Chain::signedMoney, Src::col(column(c)), {}, marks};
 }
 
 RecordField texto(const char* c, int width)

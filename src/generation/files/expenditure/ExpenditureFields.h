@@ -12,7 +12,7 @@ namespace ExpenditureFields {
 // gives it: "unidade gestora".
 RecordField unidadeGestora(unsigned marks = NoMark);
 // The four-digit year of a date column.
-RecordField anoDe(const char* dateColumn);
+RecordField anoDe(const char* dateColumn, unsigned marks = NoMark);
 // The run's exercise ("EXERCICIO").
 RecordField exercicio(unsigned marks = NoMark);
 // The run's trailing period piece ("COMPLEMENTO").
@@ -26,7 +26,7 @@ RecordField data(const char* column, unsigned marks = NoMark);
 // An amount of 16 without sign (withSignedMoney gives it its sign).
 RecordField valor(const char* column, unsigned marks = NoMark);
 // An amount of 16 with its sign.
-RecordField valorComSinal(const char* column);
+RecordField valorComSinal(const char* column, unsigned marks = NoMark);
 // A text cleaned (capitals without accents), blanks on the right.
 RecordField texto(const char* column, int width);
 // A value as it stands, blanks on the right (NumberField: a number the

@@ -28,11 +28,11 @@ struct LiquidacaoEdition : TableFileEdition {
 };
 
 const RecordLayout kLiquidacao{
-    unidadeGestora(),                  // unidade gestora
-    exercicio(),                       // exercício
-    numero("UNIDADE", 5),              // unidade orçamentária
-    empenho("NEMPG"),                  // número do empenho
-    numero("NUMSUB", 7),               // número da liquidação
+    unidadeGestora(KeyField),                  // unidade gestora
+    exercicio(KeyField),                       // exercício
+    numero("UNIDADE", 5, KeyField),              // unidade orçamentária
+    empenho("NEMPG", KeyField),                  // número do empenho
+    numero("NUMSUB", 7, KeyField),               // número da liquidação
     data("DATAE"),                     // data da liquidação
     numero("TIPONOTA", 2),             // tipo do documento fiscal
     literal("CHAVENFE", 44),           // chave de acesso da nota fiscal eletrônica
@@ -116,12 +116,12 @@ public:
 // --------------------------------------------------- liquidation reversals
 
 const RecordLayout kEstornoLiquidacao{
-    unidadeGestora(),      // unidade gestora
-    exercicio(),           // exercício
-    numero("UNIDADE", 5),  // unidade orçamentária
-    empenho("NEMPG"),      // número do empenho
-    numero("NUMSUBA", 7),  // número da liquidação estornada
-    numero("NUMSUB", 7),   // número do estorno
+    unidadeGestora(KeyField),      // unidade gestora
+    exercicio(KeyField),           // exercício
+    numero("UNIDADE", 5, KeyField),  // unidade orçamentária
+    empenho("NEMPG", KeyField),      // número do empenho
+    numero("NUMSUBA", 7, KeyField),  // número da liquidação estornada
+    numero("NUMSUB", 7, KeyField),   // número do estorno
     data("DTLIQ"),         // data do estorno
     texto("PRODU", 120),   // histórico
     valor("VALOR"),        // valor estornado

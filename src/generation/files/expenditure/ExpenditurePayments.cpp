@@ -53,13 +53,15 @@ struct PagamentosEdition : TableFileEdition {
     PaymentSource source = PaymentSource::UseGroup;
 };
 
-// Every field but the value is the record's key: records of one payment
-// that the court could not tell apart are one record, their values added up
-// (the rules give each record its own part of the payment). The value is
-// never negative, so the signed form of 2020 to 2022 gives the same
-// characters.
+// The court's key is the payment: unit, exercise, budget unit, commitment
+// and payment number. Records of one payment (two cheques of one day and
+// account) are one record, their values added up (the rules give each
+// record its own part of the payment) and the first cheque kept; records of
+// one payment on two accounts, dates or sources are refused by the frame
+// with an error row. The value is never negative, so the signed form of
+// 2020 to 2022 gives the same characters.
 constexpr unsigned K = KeyField;
-constexpr unsigned KN = KeyField | NumberField;
+constexpr unsigned N = NumberField;
 
 // 2022 to 2026: 133 characters.
 const RecordLayout kPagamentos2022{
@@ -68,20 +70,20 @@ const RecordLayout kPagamentos2022{
     numero("UNIDADE", 5, K),          // unidade orçamentária
     empenho("NEMPG", K),              // número do empenho
     numero("NUMSUB", 7, K),           // número da liquidação
-    data("DTLAN", K),                 // data do pagamento
+    data("DTLAN"),                    // data do pagamento
     valor("VALOR", SumField),         // valor pago (the record's part, see PagamentosFile)
-    literal("CONTA", 13, KN),         // conta bancária
-    numero("AGENCIA", 6, K),          // agência
-    numero("BANCO", 3, K),            // banco
-    literal("CHEQUE", 6, KN),         // número do cheque
+    literal("CONTA", 13, N),          // conta bancária
+    numero("AGENCIA", 6),             // agência
+    numero("BANCO", 3),               // banco
+    literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
     constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
     constante("000"),                 // banco do beneficiário (not written)
     constante("000000"),              // agência do beneficiário (not written)
     constante("0000000000000"),       // conta do beneficiário (not written)
-    numero("FONINDUSO", 1, K),        // indicador de uso da fonte
-    numero("FONGRUPO", 3, K),         // grupo da fonte de recurso
-    verbatim("TIPOCONTA", 1, K),      // tipo de conta
-    literal("CNPJ", 14, KN),          // CNPJ do titular da conta
+    numero("FONINDUSO", 1),           // indicador de uso da fonte
+    numero("FONGRUPO", 3),            // grupo da fonte de recurso
+    verbatim("TIPOCONTA", 1),         // tipo de conta
+    literal("CNPJ", 14, N),           // CNPJ do titular da conta
 };
 
 // 2020 and 2021: 125 characters.
@@ -91,18 +93,18 @@ const RecordLayout kPagamentos2021{
     numero("UNIDADE", 5, K),          // unidade orçamentária
     empenho("NEMPG", K),              // número do empenho
     numero("NUMSUB", 7, K),           // número da liquidação
-    data("DTLAN", K),                 // data do pagamento
+    data("DTLAN"),                    // data do pagamento
     valor("VALOR", SumField),         // valor pago
-    literal("CONTA", 13, KN),         // conta bancária
-    numero("AGENCIA", 6, K),          // agência
-    numero("BANCO", 3, K),            // banco
-    literal("CHEQUE", 6, KN),         // número do cheque
+    literal("CONTA", 13, N),          // conta bancária
+    numero("AGENCIA", 6),             // agência
+    numero("BANCO", 3),               // banco
+    literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
     constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
     constante("000"),                 // banco do beneficiário (not written)
     constante("000000"),              // agência do beneficiário (not written)
     constante("0000000000000"),       // conta do beneficiário (not written)
-    literal("VINCULO", 4, KN),        // fonte de recurso (vínculo do tribunal)
-    verbatim("TIPOCONTA", 1, K),      // tipo de conta
+    literal("VINCULO", 4, N),         // fonte de recurso (vínculo do tribunal)
+    verbatim("TIPOCONTA", 1),         // tipo de conta
     complemento(),                    // complemento
 };
 
@@ -228,44 +230,44 @@ private:
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
 const RecordLayout kEstornoPagamento2026{
-    unidadeGestora(),      // unidade gestora
-    anoDe("DTEMP"),        // ano do empenho
-    numero("UNIDADE", 5),  // unidade orçamentária
-    empenho("NEMPG"),      // número do empenho
-    numero("NUMSUBA", 7),  // número do pagamento estornado
+    unidadeGestora(KeyField),      // unidade gestora
+    anoDe("DTEMP", KeyField),        // ano do empenho
+    numero("UNIDADE", 5, KeyField),  // unidade orçamentária
+    empenho("NEMPG", KeyField),      // número do empenho
+    numero("NUMSUBA", 7, KeyField),  // número do pagamento estornado
     data("DTLAN"),         // data do estorno
     texto("PRODU", 120),   // histórico
     constante("S"),        // estorno de pagamento
-    valor("VALOR"),        // valor estornado
-    numero("NUMSUB", 7),   // número do estorno
+    valor("VALOR", SumField),        // valor estornado
+    numero("NUMSUB", 7, KeyField),   // número do estorno
 };
 
 // 2023 to 2025: the split row's item and the order's sequence.
 const RecordLayout kEstornoPagamento2025{
-    unidadeGestora(),       // unidade gestora
-    anoDe("DTEMP"),         // ano do empenho
-    numero("UNIDADE", 5),   // unidade orçamentária
-    empenho("NEMPG"),       // número do empenho
-    numero("ITEM", 7),      // número do pagamento estornado
+    unidadeGestora(KeyField),       // unidade gestora
+    anoDe("DTEMP", KeyField),         // ano do empenho
+    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
+    empenho("NEMPG", KeyField),       // número do empenho
+    numero("ITEM", 7, KeyField),      // número do pagamento estornado
     data("DTLAN"),          // data do estorno
     texto("PRODU", 120),    // histórico
     constante("S"),         // estorno de pagamento
-    valor("VALOR"),         // valor estornado
-    numero("ORDPGSEQ", 7),  // número do estorno
+    valor("VALOR", SumField),         // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
 };
 
 // 2020 to 2022: the liquidation and the order's sequence.
 const RecordLayout kEstornoPagamento2022{
-    unidadeGestora(),       // unidade gestora
-    anoDe("DTEMP"),         // ano do empenho
-    numero("UNIDADE", 5),   // unidade orçamentária
-    empenho("NEMPG"),       // número do empenho
-    numero("NUMSUB", 7),    // número da liquidação
+    unidadeGestora(KeyField),       // unidade gestora
+    anoDe("DTEMP", KeyField),         // ano do empenho
+    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
+    empenho("NEMPG", KeyField),       // número do empenho
+    numero("NUMSUB", 7, KeyField),    // número da liquidação
     data("DTLAN"),          // data do estorno
     texto("PRODU", 120),    // histórico
     constante("S"),         // estorno de pagamento
-    valor("VALOR"),         // valor estornado
-    numero("ORDPGSEQ", 7),  // número do estorno
+    valor("VALOR", SumField),         // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
 };
 
 const YearTable<TableFileEdition> kEstornosPagamento{"GerarEstornoPagamento", [] {

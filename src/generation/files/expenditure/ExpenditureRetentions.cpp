@@ -26,25 +26,25 @@ void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
 // -------------------------------------------------------------- retentions
 
 const RecordLayout kRetencao2022{
-    unidadeGestora(),            // unidade gestora
-    anoDe("DATAE"),              // ano do empenho
-    numero("UNIDADE", 5),        // unidade orçamentária
-    empenho("NEMPG"),            // número do empenho
-    numero("NUMSUB", 7),         // número da liquidação (1 when none)
-    valor("VAREC"),              // valor retido
-    literal("TIPO_RET", 1),      // tipo de retenção
+    unidadeGestora(KeyField),            // unidade gestora
+    anoDe("DATAE", KeyField),              // ano do empenho
+    numero("UNIDADE", 5, KeyField),        // unidade orçamentária
+    empenho("NEMPG", KeyField),            // número do empenho
+    numero("NUMSUB", 7, KeyField),         // número da liquidação (1 when none)
+    valor("VAREC", SumField),              // valor retido
+    literal("TIPO_RET", 1, KeyField),      // tipo de retenção
     complemento(),               // complemento
 };
 
 // 2020 and 2021: the exercise for the commitment's year.
 const RecordLayout kRetencao2021{
-    unidadeGestora(),            // unidade gestora
-    exercicio(),                 // exercício
-    numero("UNIDADE", 5),        // unidade orçamentária
-    empenho("NEMPG"),            // número do empenho
-    numero("NUMSUB", 7),         // número da liquidação (1 when none)
-    valor("VAREC"),              // valor retido
-    literal("TIPO_RET", 1),      // tipo de retenção
+    unidadeGestora(KeyField),            // unidade gestora
+    exercicio(KeyField),                 // exercício
+    numero("UNIDADE", 5, KeyField),        // unidade orçamentária
+    empenho("NEMPG", KeyField),            // número do empenho
+    numero("NUMSUB", 7, KeyField),         // número da liquidação (1 when none)
+    valor("VAREC", SumField),              // valor retido
+    literal("TIPO_RET", 1, KeyField),      // tipo de retenção
     complemento(),               // complemento
 };
 
@@ -83,40 +83,40 @@ struct EstornoRetencaoEdition : TableFileEdition {
 
 // 2026: the reversed liquidation and the reversal's.
 const RecordLayout kEstornoRetencao2026{
-    unidadeGestora(),        // unidade gestora
-    exercicio(),             // exercício
-    numero("UNIDADE", 5),    // unidade orçamentária
-    empenho("NEMPG"),        // número do empenho
-    numero("NUMSUBA", 7),    // número da liquidação
-    literal("TIPO_RET", 1),  // tipo de retenção
-    empenho("NUMSUB"),       // número do estorno
-    valor("VAREC"),          // valor estornado
+    unidadeGestora(KeyField),        // unidade gestora
+    exercicio(KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),    // unidade orçamentária
+    empenho("NEMPG", KeyField),        // número do empenho
+    numero("NUMSUBA", 7, KeyField),    // número da liquidação
+    literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+    empenho("NUMSUB", KeyField),       // número do estorno
+    valor("VAREC", SumField),          // valor estornado
     complemento(),           // complemento
 };
 
 // 2022 to 2025: each retention reversed numbered by its entry.
 const RecordLayout kEstornoRetencao2025{
-    unidadeGestora(),          // unidade gestora
-    exercicio(),               // exercício
-    numero("UNIDADE", 5),      // unidade orçamentária
-    empenho("NEMPG"),          // número do empenho
-    numero("NUMSUB", 7),       // número da liquidação
-    literal("TIPO_RET", 1),    // tipo de retenção
-    empenho("NUMRETENCAO"),    // número do estorno
-    valor("VAREC"),            // valor estornado
+    unidadeGestora(KeyField),          // unidade gestora
+    exercicio(KeyField),               // exercício
+    numero("UNIDADE", 5, KeyField),      // unidade orçamentária
+    empenho("NEMPG", KeyField),          // número do empenho
+    numero("NUMSUB", 7, KeyField),       // número da liquidação
+    literal("TIPO_RET", 1, KeyField),    // tipo de retenção
+    empenho("NUMRETENCAO", KeyField),    // número do estorno
+    valor("VAREC", SumField),            // valor estornado
     complemento(),             // complemento
 };
 
 // 2020 and 2021: the reversed liquidation, 1 when none.
 const RecordLayout kEstornoRetencao2021{
-    unidadeGestora(),          // unidade gestora
-    exercicio(),               // exercício
-    numero("UNIDADE", 5),      // unidade orçamentária
-    empenho("NEMPG"),          // número do empenho
-    numero("NUMSUBA", 7),      // número da liquidação (1 when none)
-    literal("TIPO_RET", 1),    // tipo de retenção
-    empenho("NUMRETENCAO"),    // número do estorno
-    valor("VAREC"),            // valor estornado
+    unidadeGestora(KeyField),          // unidade gestora
+    exercicio(KeyField),               // exercício
+    numero("UNIDADE", 5, KeyField),      // unidade orçamentária
+    empenho("NEMPG", KeyField),          // número do empenho
+    numero("NUMSUBA", 7, KeyField),      // número da liquidação (1 when none)
+    literal("TIPO_RET", 1, KeyField),    // tipo de retenção
+    empenho("NUMRETENCAO", KeyField),    // número do estorno
+    valor("VAREC", SumField),            // valor estornado
     complemento(),             // complemento
 };
 

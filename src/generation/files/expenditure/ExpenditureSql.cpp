@@ -361,7 +361,8 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 // anyway. A split row marked "DESCONTO" takes the cheque of a row of its
 // payment that is not; it is a record of its own only when the payment has a
 // later row that is not a discount, or when it is the whole of a
-// compensated order.
+// compensated order. A split row without a cheque number (paid in cash) is
+// no discount: it is taken like any other.
 //
 // Every group of years from 2020 writes the same query; these pieces are
 // where they differ.
@@ -387,7 +388,7 @@ const char* const kGroupSources = "       FONINDUSO.FONINDUSO AS FONINDUSO,\n"
                                   "       FONGRUPO.FONGRUPO AS FONGRUPO,\n";
 const char* const kSourceKeys = "FONINDUSO, FONGRUPO, CHEQN, TIPOCONTA, CGCEMP, CGCFDO";
 const char* const kDiscountCheque =
-    "CASE WHEN A.CHEQN <> 'DESCONTO' THEN A.CHEQN\n"
+    "CASE WHEN A.CHEQN IS DISTINCT FROM 'DESCONTO' THEN A.CHEQN\n"
     "            ELSE (SELECT FIRST 1 RP.CHEQN FROM RATEIO_PAGAMENTO RP\n"
     "                  WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.CHEQN <> 'DESCONTO') END AS CHEQN";
 const char* const kLikeAccountType = "CASE WHEN E.BALCO_TCE LIKE '111115%' THEN 7\n"
@@ -402,14 +403,15 @@ const char* const kSourceJoins = "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO\n"
                                  "LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO\n"
                                  "LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO\n";
 const char* const kDiscountRecords =
-    "((A.CHEQN <> 'DESCONTO')\n"
+    "((A.CHEQN IS DISTINCT FROM 'DESCONTO')\n"
     "       OR (A.CHEQN = 'DESCONTO'\n"
     "           AND EXISTS(SELECT FIRST 1 ITEM FROM RATEIO_PAGAMENTO RP\n"
-    "                      WHERE RP.PKEMP = A.PKEMP AND RP.CHEQN <> 'DESCONTO' AND RP.DTLAN > A.DTLAN))\n"
+    "                      WHERE RP.PKEMP = A.PKEMP AND RP.CHEQN IS DISTINCT FROM 'DESCONTO'\n"
+    "                        AND RP.DTLAN > A.DTLAN))\n"
     "       OR (A.CHEQN = 'DESCONTO' AND (A.VALOR = A.DESCO)\n"
     "           AND EXISTS(SELECT FIRST 1 VALOR FROM ORDPAG OP\n"
     "                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND OP.COMP = 'S' AND OP.EMPRESA = C.EMPRESA)))";
-const char* const kNoDiscountRecords = "(A.CHEQN <> 'DESCONTO')";
+const char* const kNoDiscountRecords = "(A.CHEQN IS DISTINCT FROM 'DESCONTO')";
 
 const char* const kPaymentsShape = R"SQL(SELECT Y.*,
        CASE WHEN Y.ORDEM = 1 THEN

@@ -92,11 +92,14 @@ QString blockInput(const std::pair<QString, DbValue>& p)
 NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
 {
     // The period is numbered inside the database, in one pass over its rows
-    // in the numbering order: a ledger row whose journal type, date, event,
-    // reversal mark or key differs from the previous ledger row's (null
-    // equal to null) starts an entry and draws the next number; a row
-    // without a ledger account loses its number. A round trip per row cost
-    // more than the file itself.
+    // in the numbering order: a row the journal writes whose journal type,
+    // date, event, reversal mark or key differs from the previous such row's
+    // (null equal to null) starts an entry and draws the next number; a row
+    // the journal does not write loses its number, so that the accounting
+    // entries (which take only numbered rows) hold the journal's entries and
+    // the numbers run without gaps. The journal writes the ledger rows with
+    // a journal indicator, those of the closing (32 on) only in December. A
+    // round trip per row cost more than the file itself.
     SqlParams params;
     params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
     params.emplace_back(QStringLiteral("DATAFINAL"), run.dataFinal);
@@ -122,7 +125,9 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
                          "DECLARE N BIGINT; "
                          "BEGIN "
                          "ENTRIES = 0; ROWS_ = 0; "
-                         "FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL, 0, 1), ")
+                         "FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL OR A.IE IS NULL")
+        + (run.mesInicial() != QLatin1String("12") ? QStringLiteral(" OR A.IE >= 32") : QString())
+        + QStringLiteral(", 0, 1), ")
         + QLatin1String(kJournalType)
         + QStringLiteral(", A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
                          "FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "

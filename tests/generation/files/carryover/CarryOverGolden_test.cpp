@@ -39,7 +39,7 @@ QStringList pagamentos2026(bool month)
         // A discount share from an account that is not cash: read. The
         // commitment's treasury source 1.540 and complement 1070; a blank
         // cheque gives zeros; no fund: the entity's CNPJ.
-        QStringLiteral("201001" "2024" "03001" "0000102" "0000001" "15032026" "0000000000045,50" "0000000006102" "000042"
+        QStringLiteral("201001" "2024" "03001" "0000102" "0000002" "15032026" "0000000000045,50" "0000000006102" "000042"
                        "104" "000000") + kZeros + QStringLiteral("1" "540" "1" "1070") + kPrefeitura + QStringLiteral("201001"),
     };
     if (month)
@@ -208,13 +208,13 @@ std::vector<Golden> golden2023(bool month)
         QStringLiteral("201001" "2022" "03001" "0000101" "0000002" "15032023" "0000000000150,00" "0000000006101" "012345"
                        "001" "004567") + kZeros + QStringLiteral("500" "7" "1001") + kFundo,
         // The commitment's own FRG and FRC (its treasury source is 2026's).
-        QStringLiteral("201001" "2021" "03001" "0000102" "0000001" "15032023" "0000000000045,50" "0000000006102" "000042"
+        QStringLiteral("201001" "2021" "03001" "0000102" "0000002" "15032023" "0000000000045,50" "0000000006102" "000042"
                        "104" "000000") + kZeros + QStringLiteral("500" "1" "1001") + kPrefeitura,
     };
     QStringList retencoes = {
-        // One record per entry; the related type, 5 when there is none.
-        QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "0000000000030,00" "5" "000000"),
-        QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "0000000000012,50" "5" "000000"),
+        // One record per payment and type (the court's key), the entries
+        // of one type added up; the related type, 5 when there is none.
+        QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "0000000000042,50" "5" "000000"),
         QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "0000000000020,00" "3" "000000"),
     };
     if (month) {
@@ -269,8 +269,8 @@ std::vector<Golden> golden2024()
          52,
          {// The revenue code decides before the related type: 1113 gives 2,
           // 1114 gives 1 though the user related type 3.
-          QStringLiteral("201001" "2023" "03001" "0000101" "0000001" "0000000000030,00" "2" "201001"),
-          QStringLiteral("201001" "2023" "03001" "0000101" "0000001" "0000000000012,50" "2" "201001"),
+          // Two entries of type 2 on one payment: one record, added up.
+          QStringLiteral("201001" "2023" "03001" "0000101" "0000001" "0000000000042,50" "2" "201001"),
           QStringLiteral("201001" "2023" "03001" "0000101" "0000001" "0000000000020,00" "1" "201001"),
           QStringLiteral("201001" "2023" "03009" "0000103" "0000001" "0000000000010,00" "2" "201001")}},
         {"GerarEstornoRetencaoRestos",

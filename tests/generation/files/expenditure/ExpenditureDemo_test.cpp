@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -58,6 +59,17 @@ TEST(ExpenditureDemo, MonthAndDayWriteEveryFile)
             }
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_GT(f.size(), 0);
+            // Payment 801/1 is two cheques of one day and account: one
+            // record (the court's key), the amounts added up, the first
+            // cheque kept.
+            if (name == QLatin1String("Pagamentos.txt")) {
+                const QStringList payment801 =
+                    QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).filter(QRegularExpression(
+                        QStringLiteral("^20100120260200100008010000001")));
+                ASSERT_EQ(payment801.size(), 1);
+                EXPECT_EQ(payment801[0].mid(29, 24).toStdString(), "10032026" "0000000001300,00");
+                EXPECT_EQ(payment801[0].mid(75, 6).toStdString(), "000123");
+            }
         }
     }
 }

@@ -31,7 +31,10 @@ TEST(ExpenditurePayments, TextCommitmentNumberAndMissingUnitRowKeepThePayment)
     EXPECT_TRUE(run.dm().errorLog().isEmpty());
 }
 
-TEST(ExpenditurePayments, SplitPaymentGivesEachRecordItsOwnPart)
+// One payment number on two days and two accounts is one key to the court
+// and cannot be one record: the file is refused, the error row naming the
+// payment and what differs.
+TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
 {
     ExpenditureRun run(2026);
     run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO) VALUES ('78', '999', '104')"));
@@ -40,10 +43,15 @@ TEST(ExpenditurePayments, SplitPaymentGivesEachRecordItsOwnPart)
     run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
                             " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '2026-03-16', '78', '1', '4569', 250.00,"
                             " 0, 500)"));
-    const QStringList lines = run.run(QStringLiteral("GerarPagamentos"));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].mid(29, 37).toStdString(), "15032026" "0000000001000,00" "0000000000077");
-    EXPECT_EQ(lines[1].mid(29, 37).toStdString(), "16032026" "0000000000250,00" "0000000000078");
+    EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
+    EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
+    ASSERT_EQ(run.dm().errorLog().count(), 1);
+    const ErrorLogRow& e = run.dm().errorLog().rows()[0];
+    EXPECT_EQ(e.id.toStdString(), "CHAVE: 201001 2026 02001 0000123 0000001");
+    EXPECT_EQ(e.erro.left(110).toStdString(),
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE EM: ");
+    EXPECT_TRUE(e.erro.contains(QStringLiteral("DTLAN (\"15032026\" E \"16032026\")")));
+    EXPECT_TRUE(e.erro.contains(QStringLiteral("CONTA (\"0000000000077\" E \"0000000000078\")")));
 }
 
 TEST(ExpenditurePayments, NegativeSplitRowsAloneWriteNothing)
@@ -113,12 +121,15 @@ TEST(ExpenditurePeriod, OnlyTheCourtUnitsEntitiesUnlessConsolidated)
     EXPECT_EQ(lines[1].left(6), QStringLiteral("201002"));
 }
 
-// Each record of a payment stands for its own split rows: what tells the
-// records apart (date, account, sub-account's source and ledger account,
-// cheque) tells their amounts apart too, and the records add up to the
-// payment's total once. The seeded payment is cheque 4567 of 1000,00 on
-// 15/03 from account 77, sub-account 1 (source 1.500).
-TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
+// A payment is one record (the court's key: unit, exercise, budget unit,
+// commitment and payment number): its split rows add up to its total once,
+// whatever the number of cheques, and the first cheque is the one written.
+// Split rows of one payment that the record cannot hold together (two
+// accounts, two sources) are an error row naming the payment and what
+// differs, and the file is refused. A split row without a cheque (cash) is
+// no discount and is paid like any other. The seeded payment is cheque 4567
+// of 1000,00 on 15/03 from account 77, sub-account 1 (source 1.500).
+TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
 {
     struct Record {
         const char* date;
@@ -131,6 +142,7 @@ TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
         int year;
         std::vector<const char*> changes;
         std::vector<Record> records;
+        const char* error = nullptr; // the error row's text: the file is refused
     };
     const char* secondCheque = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
                                " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '%Y-03-15', '77', '1', '4570', 300.00,"
@@ -141,15 +153,24 @@ TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
     const char* discount = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
                            " VALOR, DESCO, ORDPG) VALUES (4, 100, '123', 1, '%Y-03-15', '77', '1', 'DESCONTO', 50.00,"
                            " 50.00, 500)";
+    const char* cash = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                       " VALOR, DESCO, ORDPG) VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 501)";
+    const char* otherAccount[] = {
+        "INSERT INTO DESCON (CONTA, AGENCIA, BANCO) VALUES ('78', '999', '104')",
+        "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('78', '1', '111111900', '1.500')",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+        " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '%Y-03-15', '78', '1', '4570', 300.00, 0, 500)",
+    };
     const std::vector<Case> cases = {
         {"two cheques of one day and account", 2026, {secondCheque},
-         {{"15032026", "0000000001000,00", "004567", "1500"}, {"15032026", "0000000000300,00", "004570", "1500"}}},
-        {"two cheques (2021)", 2021, {secondCheque},
-         {{"15032021", "0000000001000,00", "004567", nullptr}, {"15032021", "0000000000300,00", "004570", nullptr}}},
-        {"a second sub-account with its own source", 2026,
-         {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '2.600')",
-          otherSubAccount},
-         {{"15032026", "0000000001000,00", "004567", "1500"}, {"15032026", "0000000000200,00", "004567", "2600"}}},
+         {{"15032026", "0000000001300,00", "004567", "1500"}}},
+        {"two cheques (2021)", 2021, {secondCheque}, {{"15032021", "0000000001300,00", "004567", nullptr}}},
+        {"a payment without cheque", 2026, {cash},
+         {{"15032026", "0000000001000,00", "004567", "1500"}, {"20032026", "0000000000040,00", "000000", "1500"}}},
+        {"a payment without cheque (2023)", 2023, {cash},
+         {{"15032023", "0000000001000,00", "004567", "1500"}, {"20032023", "0000000000040,00", "000000", "1500"}}},
+        {"a payment without cheque (2020)", 2020, {cash},
+         {{"15032020", "0000000001000,00", "004567", nullptr}, {"20032020", "0000000000040,00", "000000", nullptr}}},
         {"a second sub-account of the same source and ledger account is the same record", 2026,
          {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '1.500')",
           otherSubAccount},
@@ -161,7 +182,16 @@ TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
         // 2023: a discount row is never a record; its amount goes to the
         // payment's last record.
         {"a discount that is no record of its own", 2023, {secondCheque, discount},
-         {{"15032023", "0000000001000,00", "004567", "1500"}, {"15032023", "0000000000350,00", "004570", "1500"}}},
+         {{"15032023", "0000000001350,00", "004567", "1500"}}},
+        {"a second sub-account with its own source", 2026,
+         {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '2.600')",
+          otherSubAccount},
+         {},
+         "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE "
+         "EM: FONINDUSO (\"1\" E \"2\"), FONGRUPO (\"500\" E \"600\")"},
+        {"two accounts", 2024, {otherAccount[0], otherAccount[1], otherAccount[2]}, {},
+         "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE "
+         "EM: CONTA (\"0000000000077\" E \"0000000000078\"), AGENCIA (\"012345\" E \"000999\"), BANCO (\"001\" E \"104\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +199,14 @@ TEST(ExpenditurePayments, EachRecordCarriesItsOwnSplitRows)
         for (const char* sql : c.changes)
             run.exec(QString::fromLatin1(sql).replace(QLatin1String("%Y"), QString::number(c.year)));
         const QStringList lines = run.run(QStringLiteral("GerarPagamentos"));
+        if (c.error) {
+            EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
+            ASSERT_EQ(run.dm().errorLog().count(), 1);
+            const ErrorLogRow& e = run.dm().errorLog().rows()[0];
+            EXPECT_EQ(e.id.toStdString(), "CHAVE: 201001 " + std::to_string(c.year) + " 02001 0000123 0000001");
+            EXPECT_EQ(e.erro.toStdString(), c.error);
+            continue;
+        }
         EXPECT_TRUE(run.dm().errorLog().isEmpty());
         ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.records.size()));
         for (size_t i = 0; i < c.records.size(); ++i) {
@@ -196,9 +234,12 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
     const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
     EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
-    EXPECT_EQ(status.linhas, QStringLiteral("2"));
+    // The record without a source is written (and checked); it cannot be
+    // one record with the first, whose source it lacks.
+    EXPECT_EQ(status.linhas, QStringLiteral("1"));
     const auto& log = run.dm().errorLog().rows();
-    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("DIFERE EM: FONINDUSO")));
     EXPECT_EQ(log[0].seq, 12);
     EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
     EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));

@@ -90,8 +90,8 @@ TEST_P(JournalYears, NumbersTheEntriesAndWritesBothFilesByteForByte)
 
     const QStringList diario = run.run(kDiario);
     // The budget opening, the commitment (two rows, one number) and its
-    // reversal; the closing row stays out before December, the row
-    // without a ledger account never gets a number.
+    // reversal; the closing row stays out before December and, like the
+    // row without a ledger account, gets no number.
     const QStringList expectedDiario = {
         "201001" "00000101" "0203" + y + "1" "1" + pad("PREVISAO INICIAL DO ORCAMENTO", 150) + "000000",
         "201001" "00000102" "1003" + y + "1" "2" + pad("EMPENHO N  12  MATERIAL DE EXPEDIENTE", 150) + "000000",
@@ -110,7 +110,7 @@ TEST_P(JournalYears, NumbersTheEntriesAndWritesBothFilesByteForByte)
     EXPECT_EQ(n.value(1), 102);
     EXPECT_EQ(n.value(2), 102);
     EXPECT_EQ(n.value(7), 103);
-    EXPECT_EQ(n.value(4), 104);
+    EXPECT_EQ(n.value(4), -1);
     EXPECT_EQ(n.value(5), -1);
     EXPECT_EQ(n.value(6), -1) << "the chamber is not in this run";
     EXPECT_EQ(n.value(8), 777) << "April keeps its number";
@@ -149,20 +149,55 @@ TEST(JournalNumbering, TwoEntitiesOfOnePeriodThenOneAlone)
     EXPECT_EQ(n.value(1), 102);
     EXPECT_EQ(n.value(2), 102);
     EXPECT_EQ(n.value(7), 103);
-    EXPECT_EQ(n.value(4), 104);
-    EXPECT_EQ(n.value(6), 105);
+    EXPECT_EQ(n.value(4), -1);
+    EXPECT_EQ(n.value(6), 104);
     EXPECT_EQ(n.value(5), -1);
 
     // Numbering the chamber alone leaves the city hall's numbers.
     run.setCourtUnit(QStringLiteral("201001"), {2});
     const QStringList lines = run.run(kDiario);
     n = run.numbers();
-    EXPECT_EQ(n.value(6), 106);
+    EXPECT_EQ(n.value(6), 105);
     EXPECT_EQ(n.value(1), 102);
     EXPECT_EQ(n.value(3), 101);
     EXPECT_EQ(n.value(8), 777);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith("201002" "00000106"));
+    EXPECT_TRUE(lines[0].startsWith("201002" "00000105"));
+}
+
+// Only the rows the journal writes are numbered: a row without journal
+// indicator, and before December a closing row, get no number, so that the
+// accounting entries hold the journal's entries and the numbers run without
+// gaps, in any month.
+TEST(JournalNumbering, OnlyTheRowsTheJournalWritesAreNumbered)
+{
+    for (int month : {3, 12}) {
+        SCOPED_TRACE(month);
+        JournalRun run(2021);
+        run.addEntry(QStringLiteral("1, NULL, ZZ_JRN_DIA(%1, 11), 'SEM001', 'S1', 'N'").arg(month),
+                     QStringLiteral("BALCO, CREDI, DEBIT, DISCRI"),
+                     {{30, QStringLiteral("'218810100', 25.00, 0, 'Sem indicador'")}});
+        run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(%1, 12), 'EMP002', 'E14', 'N'").arg(month),
+                     QStringLiteral("BALCO, CREDI, DEBIT, DISCRI"),
+                     {{31, QStringLiteral("'218810100', 40.00, 0, 'Empenho 14'")}});
+        if (month == 12)
+            run.exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = ZZ_JRN_DIA(12, EXTRACT(DAY FROM DATAE)) "
+                                    "WHERE SEQUENCIA < 8"));
+        run.setMonth(month);
+        QStringList journal;
+        for (const QString& l : run.run(kDiario))
+            journal << l.mid(6, 8);
+        QStringList entries;
+        for (const QString& l : run.run(kLancamento))
+            if (!entries.contains(l.mid(6, 8)))
+                entries << l.mid(6, 8);
+        EXPECT_EQ(run.numbers().value(30), -1);
+        journal.sort();
+        entries.sort();
+        EXPECT_EQ(entries, journal);
+        for (int i = 0; i < journal.size(); ++i)
+            EXPECT_EQ(journal[i], number8(101 + i));
+    }
 }
 
 TEST(JournalNumbering, AFailedBatchKeepsTheOldNumbers)

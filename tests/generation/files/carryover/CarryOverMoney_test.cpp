@@ -1,0 +1,190 @@
+// Every amount once in the carried-over files, whatever the shapes real
+// municipalities have: a liquidation paid in two shares, an annulled order
+// with two retentions, a share without cheque, two equal reversal shares,
+// two orders on one liquidation. The 940 seed (2023 on) holds the ordinary
+// case of each; every case adds one shape and states what the file must
+// hold.
+
+#include "CarryOverRun.h"
+
+#include "generation/CourtFileWriter.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<int> years;
+    const char* writer;
+    std::vector<const char*> changes; // %Y: the year
+    int lines;                        // records of the month
+    int lines2026;                    // 2026 reads the unit without register row too
+    std::vector<const char*> amounts; // each must be in some record, once
+    std::vector<const char*> absent;  // in no record
+};
+
+const char* const kSecondShareOf103 =
+    "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+    " CHEQN, VALOR) VALUES (6020, 6020, 6004, 4, 6003, '103', 1, 1, '%Y-03-02', '6102', '1', '4322', 25.00)";
+const char* const kSecondRetentionOfTheAnnulledOrder =
+    "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO)"
+    " VALUES (6206, 6003, 1, 6202, 5.00, '%Y-03-02', 6301, 'Retenção contratual do transporte')";
+
+TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
+{
+    const std::vector<Case> cases = {
+        // The reversal was joined to every share of its liquidation.
+        {"a retention reversal of a liquidation paid in two shares", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {kSecondShareOf103}, 1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+        // ... and, 2024 and 2025, to every retention of the annulled order.
+        {"a retention reversal whose annulled order has two retentions", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {kSecondRetentionOfTheAnnulledOrder}, 1, 1, {"0000000000010,00"},
+         {"0000000000020,00"}},
+        // A share without cheque is no discount (2024 and 2025 lost the reversal).
+        {"a retention reversal whose payment share has no cheque", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007"}, 1, 1,
+         {"0000000000010,00"}, {}},
+        {"a cash payment without cheque", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+         {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 4, 5, {"0000000000300,00"}, {}},
+        // Two equal reversal shares of one order: 2023 and 2024 key them by
+        // the order (added up), 2025 and 2026 by the share's item.
+        {"two equal reversal shares of one order", {2023, 2024}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+          " -150.00)"},
+         1, 1, {"0000000000300,00"}, {"0000000000150,00"}},
+        {"two equal reversal shares of one order (by item)", {2025, 2026}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+          " -150.00)"},
+         2, 2, {}, {"0000000000300,00"}},
+        // 2022 reads the 930 seed: the maintenance's retention reversal of
+        // 10,00 (liquidation 503/1), the reversal share of 100,00 of order
+        // 5002 (and another of 75,50).
+        {"a retention reversal of a liquidation paid in two shares (2022)", {2022}, "GerarEstornoRetencaoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (5020, 5020, 5003, 3, 5003, '503', 1, 1, '%Y-03-02', '5102', '1',"
+          " '98765433', 50.00)"},
+         1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+        {"two equal reversal shares of one order (2022)", {2022}, "GerarEstornoPagamentoRestos",
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (5012, 5012, 5002, 2, 5001, '501', 1, 1, '%Y-03-15', '5101', '1', '123456',"
+          " -100.00)"},
+         2, 2, {"000000000200,00"}, {"000000000100,00"}},
+        // Two orders paying one liquidation the same day from one account:
+        // one record, the amounts added up.
+        {"two payment orders on one liquidation", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+         {"INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, VALOR, COMP, DTPAG, PRODU)"
+          " VALUES (6008, 7, 1, 50.00, 'N', '%Y-03-15', 'Pagamento complementar')",
+          "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+          " CONTAD, CHEQN, VALOR) VALUES (6012, 6012, 6008, 7, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '7777',"
+          " 50.00)"},
+         4, 5, {"0000000001050,00"}, {"0000000001000,00"}},
+    };
+    for (const Case& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            CarryOverRun run(year);
+            for (const char* sql : c.changes)
+                run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
+            const QStringList lines = run.run(QString::fromLatin1(c.writer));
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(lines.size(), year == 2026 ? c.lines2026 : c.lines);
+            const QString all = lines.join(QLatin1Char('\n'));
+            for (const char* amount : c.amounts)
+                EXPECT_EQ(all.count(QLatin1String(amount)), 1) << amount;
+            for (const char* amount : c.absent)
+                EXPECT_FALSE(all.contains(QLatin1String(amount))) << amount;
+        }
+    }
+}
+
+// The amounts of a file's records: the field its record table adds up.
+Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QStringList& lines)
+{
+    const auto w = WriterRegistry::instance().make(dm, writer);
+    int offset = 0;
+    int width = 0;
+    for (const RecordField& f : w->record().fields()) {
+        if (f.marks & SumField) {
+            width = f.width;
+            break;
+        }
+        offset += f.width;
+    }
+    EXPECT_GT(width, 0) << writer.toStdString() << " has no amount to add up";
+    Decimal total;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+    return total;
+}
+
+// Each money file of the family adds up, for the month, to the total a
+// query written here computes from the source rows, with every shape above
+// in the exercise at once.
+TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
+{
+    struct File {
+        const char* writer;
+        std::vector<int> years;
+        const char* total; // for :INICIO to :FIM
+    } const files[] = {
+        // Before 2026 a commitment whose earlier unit has no register row is
+        // not read (the transport's 75,00): 2026 only.
+        {"GerarPagamentosRestos", {2026},
+         "SELECT SUM(A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA JOIN DESCON D ON D.CONTA = A.CONTA"
+         " WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND A.VALOR > 0"
+         " AND NOT (D.BALCO LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
+        {"GerarEstornoPagamentoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VALOR < 0"},
+        {"GerarRetencaoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VAREC > 0"},
+        {"GerarEstornoRetencaoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+         " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
+         " AND A.VAREC < 0"},
+    };
+    const char* shapes[] = {
+        kSecondShareOf103,
+        kSecondRetentionOfTheAnnulledOrder,
+        "UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM IN (6004, 6007)",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+        " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
+        " -150.00)",
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, VALOR, COMP, DTPAG, PRODU)"
+        " VALUES (6008, 7, 1, 50.00, 'N', '%Y-03-15', 'Pagamento complementar')",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
+        " CONTAD, CHEQN, VALOR) VALUES (6012, 6012, 6008, 7, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '7777',"
+        " 50.00)",
+    };
+    for (int year : {2023, 2024, 2025, 2026}) {
+        CarryOverRun run(year);
+        for (const char* sql : shapes)
+            run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
+        for (const File& f : files) {
+            if (std::find(f.years.begin(), f.years.end(), year) == f.years.end())
+                continue;
+            SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
+            const QString writer = QString::fromLatin1(f.writer);
+            const QStringList lines = run.run(writer);
+            EXPECT_TRUE(run.errors().empty());
+            Query q(run.fx().host(), QString::fromLatin1(f.total));
+            q.setParam(QStringLiteral("INICIO"), QDate(year, 3, 1));
+            q.setParam(QStringLiteral("FIM"), QDate(year, 3, 31));
+            q.open();
+            const Decimal expected = q.value("TOTAL").isNull() ? Decimal() : q.value("TOTAL").asDecimal();
+            EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
+            EXPECT_EQ(fileTotal(run.dm(), writer, lines).toString().toStdString(), expected.toString().toStdString());
+        }
+    }
+}
+
+} // namespace
