@@ -72,11 +72,12 @@ TfrmCosulta::TfrmCosulta(Connection& connection, QWidget* parent)
     // Each opening and search gives the columns their widths again: the
     // statement decides which columns there are.
     connect(&_DM->cds, &ClientDataSet::stateChanged, this, [this] {
-        if (!_DM->cds.isActive())
+        // An empty result keeps the widths the rows had.
+        if (!_DM->cds.isActive() || _DM->cds.isEmpty())
             return;
         DBGrid1->resizeColumnsToContents();
         for (int i = 0; i < DBGrid1->model()->columnCount(); ++i)
-            DBGrid1->setColumnWidth(i, qMin(DBGrid1->columnWidth(i), 380));
+            DBGrid1->setColumnWidth(i, qMin(DBGrid1->columnWidth(i) + 12, 400));
     });
 }
 
