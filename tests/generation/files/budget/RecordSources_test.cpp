@@ -89,8 +89,9 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
                         // The layout's width, unless a field does not fit:
                         // the demo's pension fund has a seven-digit court
                         // unit code, which the frame refuses.
-                        if (record.misfits.empty())
+                        if (record.misfits.empty()) {
                             EXPECT_EQ(record.text.size(), w->record().width(ctx));
+                        }
                         for (const FieldMisfit& m : record.misfits)
                             EXPECT_EQ(m.name.toStdString() + " " + m.value.toStdString(), "unidade gestora 2010030");
                     }
