@@ -144,10 +144,11 @@ void buildBudget(Connection& c, const Size& s, int year)
                         "(:I, :I, IIF(MOD(:I, 10) = 0, NULL, 1000 + MOD(:I, 50)), DATEADD(-20 DAY TO :D0), "
                         "DATEADD(MOD(:I, 365) DAY TO :D0), DATEADD(MOD(:I, 365) DAY TO :D0), IIF(MOD(:I, 11) = 0, 'P', 'S'))"));
     c.executeRaw(QStringLiteral("INSERT INTO PARAMORC (LEI) VALUES ('1180')"));
-    // Changes spread over the year, each under a decree of its day.
+    // Changes spread over the year, each under a decree of its day, of the
+    // update kinds the court has codes for (1 to 5, 8 and 9).
     fill(c, s.changes, year,
          QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES "
-                        "(:I, MOD(:I * 31, %1) + 1, MOD(:I, %2) + 1, MOD(:I, 6) + 1, "
+                        "(:I, MOD(:I * 31, %1) + 1, MOD(:I, %2) + 1, DECODE(MOD(:I, 7), 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 8, 9), "
                         "IIF(MOD(:I, 2) = 0, -1, 1) * (100 + MOD(:I * 13, 50000)), DATEADD(MOD(:I, %2) DAY TO :D0))")
              .arg(s.appropriations)
              .arg(std::min(s.decrees, 365)));
@@ -221,7 +222,7 @@ void buildRegisters(Connection& c, const Size& s, int year)
                         "|| '/%1', MOD(:I, 9) + 1, '%1')")
              .arg(year));
     fill(c, 500, year,
-         QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (:I, '%1/' || LPAD(:I, 4, '0'))").arg(year));
+         QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (:I, LPAD(:I, 4, '0') || '%1')").arg(year));
     c.executeRaw(QStringLiteral("UPDATE DESPES SET NUMLIC = IIF(MOD(PKEMP, 2) = 0, MOD(PKEMP, %1) + 1, NULL), "
                                 "CODOBRA = IIF(MOD(PKEMP, 7) = 0, MOD(PKEMP, 500) + 1, NULL)")
                      .arg(s.commitments / 20));
@@ -272,6 +273,8 @@ void buildRegisters(Connection& c, const Size& s, int year)
 // The expenditure side: per commitment (spread over the year) a liquidation
 // with an invoice, a payment and a retention; every tenth one reversed at
 // each stage.
+// The reversals' own numbers (9000000 on) fit the seven positions of the
+// court's reversal numbers.
 void buildExpenditure(Connection& c, const Size& s, int year)
 {
     for (const char* sql : {
@@ -301,7 +304,7 @@ void buildExpenditure(Connection& c, const Size& s, int year)
              .arg(day));
     fill(c, s.commitments / 10, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, TPEM, DATAE, VADEM, PRODU, "
-                        "VINGRUPO, VINCODIGO) VALUES (10000000 + :I, :I * 10, 10000000 + :I, MOD(:I * 10, %1) + 1, "
+                        "VINGRUPO, VINCODIGO) VALUES (10000000 + :I, :I * 10, 9000000 + :I, MOD(:I * 10, %1) + 1, "
                         "MOD(:I * 10, 200) + 1, '339030', 'OR', %2, -10, 'Anulação', '1', '001')")
              .arg(s.appropriations)
              .arg(day));
@@ -327,7 +330,7 @@ void buildExpenditure(Connection& c, const Size& s, int year)
              .arg(day));
     fill(c, s.commitments / 10, year,
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, "
-                        "DESCO, ORDPG, ORDPGSEQ) VALUES (10000000 + :I, :I * 10, :I * 10, 2, %1, '77', '1', :I, -50, "
+                        "DESCO, ORDPG, ORDPGSEQ) VALUES (9000000 + :I, :I * 10, :I * 10, 2, %1, '77', '1', :I, -50, "
                         "0, 10000000 + :I, 1)")
              .arg(day));
     fill(c, s.commitments, year,
@@ -335,7 +338,7 @@ void buildExpenditure(Connection& c, const Size& s, int year)
                         "%1)")
              .arg(day));
     fill(c, s.commitments / 10, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (10000000 + :I, :I * 10, "
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (9000000 + :I, :I * 10, "
                         "2, 999999, -5, %1)")
              .arg(day));
 }
@@ -390,7 +393,9 @@ void buildRevenue(Connection& c, const Size& s, int year)
              .arg(s.entities)
              .arg(day));
     // Extra-budget payments: an allocation per entity, a commitment, its
-    // sub-item, order, share, cheque and the retention it pays over.
+    // sub-item, order, share, cheque and the retention it pays over. The
+    // commitments' keys (600000 on) keep key and sub-item within the seven
+    // positions of the extra-budget expense numbers.
     fill(c, s.entities, year,
          QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, FICHA_EXTRA, "
                         "FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC) VALUES (2000000 + :I, :I, '00001', "
@@ -398,12 +403,12 @@ void buildRevenue(Connection& c, const Size& s, int year)
     const int payments = entries / 5;
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
-                        "(20000000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
+                        "(600000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
                         "'Repasse do INSS retido ' || :I)")
              .arg(s.entities)
              .arg(day));
     fill(c, payments, year,
-         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (20000000 + :I, 1, %1, 100, "
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (600000 + :I, 1, %1, 100, "
                         "'Repasse')")
              .arg(day));
     fill(c, payments, year,
@@ -411,26 +416,26 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "'N', 1, 'Repasse')"));
     fill(c, payments, year,
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
-                        "CODRETPAGO, CONTA, CONTAD) VALUES (20000000 + :I, :I, 20000000 + :I, 1, %1, 100, :I, "
+                        "CODRETPAGO, CONTA, CONTAD) VALUES (20000000 + :I, :I, 600000 + :I, 1, %1, 100, :I, "
                         "20000000 + :I, 1, :I, '77', '1')")
              .arg(day));
     fill(c, payments, year,
-         QStringLiteral("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (20000000 + :I, 20000000 + :I, 1)"));
+         QStringLiteral("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (20000000 + :I, 600000 + :I, 1)"));
     fill(c, payments, year,
          QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (:I, 20000000 + :I, '77', "
                         "'1', :I)"));
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
-                        "(:I, 20000000 + :I, 1, :I, 40, 3000000 + :I)"));
+                        "(:I, 600000 + :I, 1, :I, 40, 3000000 + :I)"));
     // One in ten payments reversed, on a sub-item of its own.
     const QString reversalDay = QStringLiteral("DATEADD(MOD(:I * 10, 365) DAY TO :D0)");
     fill(c, payments / 10, year,
-         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (20000000 + :I * 10, 2, 1, "
+         QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (600000 + :I * 10, 2, 1, "
                         "%1, -20, 'Estorno do repasse')")
              .arg(reversalDay));
     fill(c, payments / 10, year,
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
-                        "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 20000000 + :I * 10, 2, %1, -20, 'E' || :I, "
+                        "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 600000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
              .arg(reversalDay));
 }
@@ -438,7 +443,9 @@ void buildRevenue(Connection& c, const Size& s, int year)
 // (Keys from 40000000 on, apart from the revenue side's.)
 // The commitments carried over from the previous exercise: a tenth of the
 // exercise's count, on the extra-budget appropriations 8000 to 8999 whose
-// ledger code is the carried-over one; per commitment a liquidation with
+// ledger code is the carried-over one (their functional classification on
+// the exercise's programmes and actions, their sources of the layout's
+// width); per commitment a liquidation with
 // its invoice, a payment share with its order's cheque and a retention
 // through a credit order, every tenth one reversed at each stage and
 // cancelled; and the amounts still to pay of a fifth of the exercise's
@@ -458,9 +465,23 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, 1000, year,
          QStringLiteral("UPDATE OR INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, BALCO, RPROC, CFPRO, CATEC, "
                         "FONGRUPO, FONCODIGO, FONTE_STN) VALUES (7999 + :I, MOD(:I, %1) + 1, LPAD(MOD(:I, %2) + 1, 5, '0'), "
-                        "'S', '3211001', 'N', '04.122.0001.2001', '3.3.90.30.01', '500', '1001', '1.500') MATCHING (FICHA)")
+                        "'S', '3211001', 'N', '04.122.' || LPAD(MOD(:I, %3) + 1, 4, '0') || '.' || "
+                        "LPAD(MOD(:I, %4) + 1, 4, '0'), '3.3.90.30.01', %5, '1.500') MATCHING (FICHA)")
              .arg(s.entities)
-             .arg(s.units));
+             .arg(s.units)
+             .arg(s.programmes)
+             .arg(s.actions)
+             .arg(year <= 2021 ? QStringLiteral("'1', '001'") : QStringLiteral("'500', '1001'")));
+    // The functional classification of every appropriation, as the host
+    // keeps it beside its parts, and the names of its functions.
+    c.executeRaw(QStringLiteral("UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || PROGRAMA || '.' || "
+                                "PROJATIV WHERE CFPRO IS NULL AND FUNCAO IS NOT NULL"));
+    fill(c, 28, year,
+         QStringLiteral("UPDATE OR INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES (LPAD(:I, 2, '0'), 'FUNÇÃO ' || :I) "
+                        "MATCHING (FUNCAO)"));
+    fill(c, 122, year,
+         QStringLiteral("UPDATE OR INSERT INTO TABSUBFUNCAO (SUBFUNCAO, NOME) VALUES (LPAD(:I, 3, '0'), "
+                        "'SUBFUNÇÃO ' || :I) MATCHING (SUBFUNCAO)"));
     fill(c, n, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "
                         "ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (40000000 + :I, 1000000 + :I, 8000 + MOD(:I, 1000), "
@@ -976,6 +997,15 @@ int main(int argc, char** argv)
     dm->errorLog().save();
     std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
                 totalQuery > 0 ? totalWriter / totalQuery : 0.0);
+    // A file refused for its data is not measured as a user meets it: the
+    // run says how many ended so, and which.
+    QStringList withErrors;
+    for (int i = 0; i < dm->statusList().count(); ++i)
+        if (dm->statusList().at(i).state == TStatusArquivo::stDadosIncorretos)
+            withErrors << dm->statusList().at(i).caption;
+    withErrors.removeDuplicates();
+    std::printf("Arquivos com erros: %lld%s%s\n", static_cast<long long>(withErrors.size()),
+                withErrors.isEmpty() ? "" : " - ", qPrintable(withErrors.join(QStringLiteral(", "))));
     std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
     if (!out.isEmpty())
         std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));

@@ -6,7 +6,14 @@ BUILD_DIR="${BUILD_DIR:-build}"
 # Release without debug info: with it the test programs take several gigabytes,
 # more than a build machine can be counted on to have free. BUILD_TYPE=Debug
 # or RelWithDebInfo when a debugger is needed.
+# Under CI (or ZOBE_WERROR=ON) a compiler warning fails the build.
+WERROR=OFF
+if [ -n "${CI:-}" ] || [ "${ZOBE_WERROR:-}" = ON ]; then
+  WERROR=ON
+fi
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DZOBE_WERROR="$WERROR"
+elif ! grep -q "^ZOBE_WERROR:BOOL=$WERROR\$" "$BUILD_DIR/CMakeCache.txt"; then
+  cmake -S . -B "$BUILD_DIR" -DZOBE_WERROR="$WERROR"
 fi
 cmake --build "$BUILD_DIR" -j "$(nproc)"

@@ -22,6 +22,8 @@
 #include "relationships/gui/TFListaOrc.h"
 #include "relationships/gui/TFListaRetencao.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
+#include "relationships/gui/TfrmAcerto.h"
+#include "relationships/gui/TfrmCosulta.h"
 #include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
@@ -355,5 +357,45 @@ int main(int argc, char** argv)
     });
     window.AcertarEnviodasContasCorrentes1->trigger();
     note(QStringLiteral("contas correntes"));
+
+    // 12. General-information fix-up: the action found in its lookup ("manut"
+    // typed in lower case, the second row chosen with Enter in the grid),
+    // then put in April.
+    whenShown<TfrmAcerto>([](TfrmAcerto* d) {
+        shot(d, QStringLiteral("12_acerto"));
+        whenShown<TfrmCosulta>([](TfrmCosulta* c) {
+            shot(c, QStringLiteral("12_acerto_consulta_acao"));
+            c->EdDescricao->setFocus();
+            typeInto(c->EdDescricao, QStringLiteral("manut"));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            shot(c, QStringLiteral("12_acerto_consulta_acao_manut"));
+            c->DBGrid1->setFocus();
+            QTest::keyClick(c->DBGrid1, Qt::Key_Down);
+            shot(c, QStringLiteral("12_acerto_consulta_acao_escolhida"));
+            QTest::keyClick(c->DBGrid1, Qt::Key_Return);
+        });
+        d->BtnConsultaAcao->click();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        QTest::qWait(50);
+        d->cboAno2->setCurrentIndex(3);
+        shot(d, QStringLiteral("12_acerto_acao_escolhida"));
+        d->BitBtn2->click();
+        note(QStringLiteral("acerto: ação pela consulta, abril"));
+        // The unit lookup, cancelled: the edit keeps what it had.
+        d->Edit3->setText(QStringLiteral("02001"));
+        whenShown<TfrmCosulta>([](TfrmCosulta* c) {
+            shot(c, QStringLiteral("12_acerto_consulta_unidade"));
+            typeInto(c->EdCodigo, QStringLiteral("'%"));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            shot(c, QStringLiteral("12_acerto_consulta_unidade_aspas"));
+            c->btncancelar->click();
+        });
+        d->BtnConsultaUnidade->click();
+        shot(d, QStringLiteral("12_acerto_unidade_cancelada"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window.MenuItem8->trigger();
+    note(QStringLiteral("acerto de informações gerais"));
     return 0;
 }

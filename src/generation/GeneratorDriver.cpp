@@ -2,6 +2,7 @@
 
 #include "generation/FileWriter.h"
 #include "generation/TCEPBParam.h"
+#include "generation/UnidadeGestora.h"
 #include "generation/WriterRegistry.h"
 #include "generation/layouts/LayoutMessages.h"
 #include "platform/db/Connection.h"
@@ -25,12 +26,9 @@ QString comBarra(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-// The court unit code: the digits 0 to 9 only (full-width and other
-// scripts' digits are refused, not read as numbers), at most six.
 bool unidadeValida(const QString& u)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,6}$"));
-    return re.match(u).hasMatch();
+    return unidade_gestora::valida(u);
 }
 
 } // namespace
@@ -379,10 +377,7 @@ bool GeneratorDriver::checarUnidade()
         return false;
     }
     if (!unidadeValida(u)) {
-        MensagemOK(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números,"
-                                  " com no máximo seis dígitos.")
-                       .arg(u.simplified()),
-                   MsgIcon::Warning);
+        MensagemOK(unidade_gestora::mensagemInvalida(u), MsgIcon::Warning);
         m_cmd.focusEdit(Tela.edunidade);  // ComandoEdit "FOCO"
         return false;
     }

@@ -1,6 +1,7 @@
 #include "relationships/Registers.h"
 
 #include "generation/Formatters.h"
+#include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
 #include "shell/Funcoes.h"
 
@@ -54,6 +55,23 @@ SaveOutcome TDM_TipoFolha::_Gravar(const QString& codigo, const QString& descric
                                                   : nullptr;
         if (falta) {
             MensagemOK(QString::fromUtf8(falta), MsgIcon::Warning);
+            return SaveOutcome::Failed;
+        }
+        // The court's file carries each code once: a code already kept, in
+        // any entity, is refused and the row stays open to be mended.
+        const QString armazenado = codigoArmazenado(codigo);
+        Query q(conexao(), QStringLiteral("SELECT FIRST 1 EMPRESA FROM ZUDAZ_TIPOFOLHA WHERE CODIGO = :CODIGO "
+                                          "AND PK_ZUDAZ_TIPOFOLHA IS DISTINCT FROM :PK"));
+        q.setParam(QStringLiteral("CODIGO"), armazenado);
+        q.setParam(QStringLiteral("PK"), lista().value(QStringLiteral("PK_ZUDAZ_TIPOFOLHA")));
+        q.open();
+        if (!q.eof()) {
+            const DbValue empresa = q.value(0);
+            q.close();
+            MensagemOK(QStringLiteral("O Código de Agrupamento %1 já está cadastrado (%2)!\rInforme outro código.")
+                           .arg(armazenado, empresa.isNull() ? QStringLiteral("sem entidade")
+                                                             : QStringLiteral("entidade ") + empresa.asString()),
+                       MsgIcon::Warning);
             return SaveOutcome::Failed;
         }
     }

@@ -93,17 +93,19 @@ private:
 // come from the query's columns.
 class ScreenTable {
 public:
+    // Every member after the label has a default, so a look lists only the
+    // members it sets ({field, label} or {field, label, readOnly}).
     struct FieldLook {
         QString field;
         QString label;
         bool readOnly = false;
-        QString editMask; // in the field definitions' notation ("000000\\/00;1;_")
+        QString editMask{}; // in the field definitions' notation ("000000\\/00;1;_")
         // Characters kept of a text (0: the column's width), for a column
         // the writers read narrower than the database holds it.
         int maxSize = 0;
         // The range a number typed into the field must fall in.
-        std::optional<Decimal> minValue;
-        std::optional<Decimal> maxValue;
+        std::optional<Decimal> minValue{};
+        std::optional<Decimal> maxValue{};
     };
 
     ScreenTable(Connection& connection, const QString& name, const QString& sql, UpdateMode mode);

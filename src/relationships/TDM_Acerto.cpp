@@ -87,3 +87,36 @@ int TDM_Acerto::executa(Alvo alvo, const QString& codigo, const QString& referen
         return 0;
     }
 }
+
+// The description column is read through COALESCE so that a row without a
+// name still matches an empty description, as every row does.
+TDM_Acerto::Consulta TDM_Acerto::consulta(Alvo alvo)
+{
+    switch (alvo) {
+    case Alvo::Programa:
+        return {QStringLiteral("   Localizar Programa"),
+                QStringLiteral(" SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS, A.DT_INSERIR  FROM TABPROGRAMA A "
+                               " LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA "),
+                QStringLiteral(" where UPPER(A.PROGRAMA) LIKE "), QStringLiteral(" AND UPPER(COALESCE(A.NOME, '')) LIKE "),
+                QStringLiteral("PROGRAMA")};
+    case Alvo::Acao:
+        return {QStringLiteral("   Localizar Ação"),
+                QStringLiteral(" SELECT DISTINCT PROJATIV, NOME, DT_INSERIR  FROM TABPROJATIV "),
+                QStringLiteral(" where UPPER(PROJATIV) LIKE "), QStringLiteral(" And UPPER(COALESCE(NOME, '')) LIKE "),
+                QStringLiteral("PROJATIV")};
+    case Alvo::Unidade:
+        break;
+    }
+    return {QStringLiteral("   Localizar Unidade Orçamentária"),
+            QStringLiteral(" SELECT DISTINCT TABUNIDADE.CODLO AS CODLO, TABUNIDADE.NOME, TABUNIDADE.DT_INSERIR "
+                           " FROM TABUNIDADE  LEFT JOIN DESORC ON DESORC.CODLO = TABUNIDADE.CODLO "),
+            QStringLiteral(" where UPPER(TABUNIDADE.CODLO) LIKE "),
+            QStringLiteral(" AND UPPER(COALESCE(TABUNIDADE.NOME, '')) LIKE "), QStringLiteral("CODLO")};
+}
+
+std::optional<QString> TDM_Acerto::consultar(Alvo alvo)
+{
+    if (!abreConsulta)
+        return std::nullopt;
+    return abreConsulta(consulta(alvo));
+}

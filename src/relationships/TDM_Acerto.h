@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class Connection;
 
 // The general-information fix-up: sets the insertion date (DT_INSERIR) of
@@ -23,6 +26,29 @@ public:
     // Checks the reference and the code, updates the rows of that code and
     // says how it went; the number of rows changed (0 after a refusal).
     int executa(Alvo alvo, const QString& codigo, const QString& referencia);
+
+    // What the lookup of a group lists and searches: the window's caption,
+    // the base statement, the code and description filters (each ending in
+    // LIKE, the typed text bound after it) and the column whose value goes
+    // into the group's code edit.
+    struct Consulta {
+        QString titulo;
+        QString sql;
+        QString filtroCodigo;
+        QString filtroDescricao;
+        QString colunaCodigo;
+    };
+    static Consulta consulta(Alvo alvo);
+
+    // Shows a lookup modally and gives the chosen row's code, or nothing
+    // when the user cancelled; the window installs it.
+    std::function<std::optional<QString>(const Consulta&)> abreConsulta;
+
+    // The three lookup buttons: the chosen code, nothing after "&Cancela".
+    std::optional<QString> _ConsultaProgramas() { return consultar(Alvo::Programa); }
+    std::optional<QString> _ConsultaAcao() { return consultar(Alvo::Acao); }
+    std::optional<QString> _ConsultaUnidOrc() { return consultar(Alvo::Unidade); }
+    std::optional<QString> consultar(Alvo alvo);
 
 private:
     Connection& m_conn;

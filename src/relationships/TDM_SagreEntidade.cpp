@@ -2,10 +2,35 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/services/Errors.h"
+#include "generation/UnidadeGestora.h"
+#include "shell/Funcoes.h"
 
 TDM_SagreEntidade::TDM_SagreEntidade(Connection& connection, ClientDataSet& empresas, QObject* parent)
     : ScreenDataModule(connection, parent), cdsempresa(empresas)
 {
+    // A court unit code the generator would refuse is refused where it is
+    // typed, with the generator's own message; the cell gets its value back.
+    cdsempresa.setBeforePost([](ClientDataSet& ds) {
+        const int f = ds.findField(QStringLiteral("CODAUDESP"));
+        if (f < 0)
+            return;
+        const DbValue& v = ds.value(f);
+        if (v.isNull())
+            return;
+        const QString codigo = v.asString().trimmed();
+        if (!unidade_gestora::valida(codigo)) {
+            MensagemOK(unidade_gestora::mensagemInvalida(codigo), MsgIcon::Warning);
+            throw Abort();
+        }
+    });
+}
+
+TDM_SagreEntidade::~TDM_SagreEntidade()
+{
+    // The entity table is the shell's: other screens post to it with their
+    // own rules.
+    cdsempresa.setBeforePost({});
 }
 
 void TDM_SagreEntidade::_Show()

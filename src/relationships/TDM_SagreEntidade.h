@@ -6,13 +6,16 @@
 // (CODAUDESP) of each accounting entity, edited in the shell's shared entity
 // table. Its save lifts the lock dates of the entities it writes (TRAVA and
 // TRAVADIARIO, which the host's rules consult) and puts them back, all in the
-// save's one transaction, so no failure can leave an entity unlocked.
+// save's one transaction, so no failure can leave an entity unlocked. A
+// court code over six digits, or not all digits, is refused when the row is
+// posted, with the generator's message.
 class TDM_SagreEntidade : public ScreenDataModule {
     Q_OBJECT
 public:
     // `empresas`: the shared entity table (every column of TABEMPRESA by
     // entity code, applied by key, only the columns that changed).
     TDM_SagreEntidade(Connection& connection, ClientDataSet& empresas, QObject* parent = nullptr);
+    ~TDM_SagreEntidade() override;
 
     ClientDataSet& cdsempresa;
 

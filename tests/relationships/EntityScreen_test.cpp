@@ -197,3 +197,51 @@ TEST_F(EntityScreen, WindowEditsTheCodeAndVoltarDropsIt)
     EXPECT_EQ(row(3).codigo.toInt(), 201003);
     EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
 }
+
+// A court unit code the generator would refuse (over six digits, a sign) is
+// refused where it is typed, with the generator's message: the cell gets its
+// value back and nothing is pending; a six-digit code passes. The hook is
+// the screen's: once it is closed, the shared table posts as before.
+TEST_F(EntityScreen, RefusesACourtCodeTheGeneratorWouldRefuse)
+{
+    {
+        TFSagreEntidade w(host(), empresas);
+        w.abrir();
+        ASSERT_TRUE(activate(&w));
+        auto* model = w.DBGrid1->model();
+        struct Caso {
+            QString digitado;
+            QString fica;
+            QString mensagem;
+        };
+        const QString recusa = QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente "
+                                              "números, com no máximo seis dígitos.");
+        const QList<Caso> casos{
+            {QStringLiteral("2010030"), QStringLiteral("201002"), recusa.arg(QStringLiteral("2010030"))},
+            {QStringLiteral("-201002"), QStringLiteral("201002"), recusa.arg(QStringLiteral("-201002"))},
+            {QStringLiteral("999999"), QStringLiteral("999999"), QString()},
+        };
+        for (const Caso& k : casos) {
+            msgs->clear();
+            w.DBGrid1->setFocus();
+            w.DBGrid1->setCurrentIndex(model->index(1, 2));
+            typeHere(k.digitado);
+            key(Qt::Key_Return);
+            EXPECT_EQ(model->index(1, 2).data().toString(), k.fica) << k.digitado.toStdString();
+            EXPECT_EQ(msgs->texts(), k.mensagem.isEmpty() ? QStringList() : QStringList{k.mensagem})
+                << k.digitado.toStdString();
+            EXPECT_FALSE(empresas.isEditing());
+        }
+        EXPECT_EQ(empresas.changeCount(), 1); // only the six-digit code
+        w.btnOK->click();
+        EXPECT_EQ(row(2).codigo.toInt(), 999999);
+    }
+    msgs->clear();
+    empresas.open();
+    ASSERT_TRUE(empresas.locate(QStringLiteral("EMPRESA"), {DbValue(3)}));
+    empresas.edit();
+    empresas.setValue(QStringLiteral("CODAUDESP"), DbValue(1234567));
+    empresas.post();
+    EXPECT_TRUE(msgs->shown().empty());
+    empresas.cancelUpdates();
+}

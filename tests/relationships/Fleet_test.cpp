@@ -141,7 +141,7 @@ TEST(Fleet, OwnerChosenWithF3AndSaved)
     // "Cancela&r" changes nothing.
     ASSERT_TRUE(activate(&w));
     w.DBGrid1->setFocus();
-    whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) { key(Qt::Key_Escape); });
+    whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor*) { key(Qt::Key_Escape); });
     key(Qt::Key_F3);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("CODIF_TERCEIRO")).asInt(), 71);
 

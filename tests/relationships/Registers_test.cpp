@@ -244,6 +244,56 @@ TEST(PayrollGroupingRegister, InsertsWithTenCharacterCodeAndDispensedKey)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 1);
 }
 
+// A code already kept (in this entity or another) is refused with a message
+// when inserted or when another row is changed to it; the row stays open.
+TEST(PayrollGroupingRegister, RefusesARepeatedCode)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_TIPOFOLHA"));
+    TFrmTipoFolha w(host(), 4);
+    w.abrir();
+    auto insere = [&](const QString& codigo, const QString& descricao, const QString& entidade) {
+        w.BitInserir->click();
+        escreve(w.DBEdit1, codigo);
+        escreve(w.DBEdit3, descricao);
+        escreve(w.DBEdit2, entidade);
+        w.btnOK->click();
+    };
+    insere(QStringLiteral("0000000042"), QStringLiteral("Efetivos"), QStringLiteral("72"));
+    insere(QStringLiteral("0000000043"), QStringLiteral("Comissionados"), QStringLiteral("73"));
+    ASSERT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 2);
+
+    const QString repetido = QStringLiteral("O Código de Agrupamento 0000000042 já está cadastrado (entidade 72)!\r"
+                                            "Informe outro código.");
+    insere(QStringLiteral("42"), QStringLiteral("Outros efetivos"), QStringLiteral("73"));
+    EXPECT_EQ(msgs->texts(), QStringList{repetido});
+    EXPECT_TRUE(modoEdicao(w));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 2);
+    w.BitCancelar->click();
+    EXPECT_TRUE(modoConsulta(w));
+
+    // Changing the second row to the first one's code: refused too; its own
+    // code saved again is not a repetition.
+    msgs->clear();
+    ASSERT_TRUE(w.findChild<TDM_TipoFolha*>()->lista().locate(QStringLiteral("CODIGO"), {DbValue(QStringLiteral("0000000043"))}));
+    w.BitAlterar->click();
+    escreve(w.DBEdit1, QStringLiteral("0000000042"));
+    w.btnOK->click();
+    EXPECT_EQ(msgs->texts(), QStringList{repetido});
+    EXPECT_TRUE(modoEdicao(w));
+    msgs->clear();
+    escreve(w.DBEdit1, QStringLiteral("0000000043"));
+    escreve(w.DBEdit3, QStringLiteral("Comissionados e contratados"));
+    w.btnOK->click();
+    EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT LIST(CODIGO || ':' || EMPRESA, ' ') FROM (SELECT CODIGO, EMPRESA FROM "
+                                   "ZUDAZ_TIPOFOLHA ORDER BY CODIGO)")),
+              QStringLiteral("0000000042:72 0000000043:73"));
+    EXPECT_FALSE(host().inTransaction());
+}
+
 // ---- expense orderers --------------------------------------------------------
 
 TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)

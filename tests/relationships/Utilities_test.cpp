@@ -1,12 +1,17 @@
 #include "RelationshipsTestSupport.h"
 
+#include "controls/TDBGrid.h"
 #include "platform/services/MessageService.h"
 #include "relationships/TDM_Acerto.h"
+#include "relationships/TDM_Consulta.h"
 #include "relationships/TDM_Destravar.h"
 #include "relationships/gui/TDestravarRegistros.h"
+#include "relationships/gui/TfrmAcerto.h"
+#include "relationships/gui/TfrmCosulta.h"
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -161,4 +166,189 @@ TEST(GeneralFixUp, SetsTheInsertionDateOfTheCodeTyped)
               QStringLiteral("-"));
     EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = '2001'")), QStringLiteral("01/05/2026"));
     EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABUNIDADE WHERE CODLO = '02001'")), QStringLiteral("01/12/2026"));
+}
+
+namespace {
+
+// Rows of the lookups' tables whose codes hold "97", with the characters a
+// search must take literally in their names, and one without a name.
+void seedLookups()
+{
+    Connection& c = host();
+    const QList<std::pair<const char*, const char*>> programas{
+        {"0971", "Obras D'Água"}, {"0972", "Meta 100% cumprida"}, {"0973", "Meta 1000 cumprida"},
+        {"0974", "ITEM_A"},       {"0975", "ITEMXA"},             {"0976", nullptr}};
+    for (const auto& [codigo, nome] : programas)
+        c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES (:C, :N, "
+                                 "'2026-02-01') MATCHING (PROGRAMA)"),
+                  {{QStringLiteral("C"), QString::fromLatin1(codigo)},
+                   {QStringLiteral("N"), nome ? DbValue(QString::fromUtf8(nome)) : DbValue()}});
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO PPATABPROGRAMAS (PROGRAMA, OBJETIVOS) VALUES ('0971', 'Levar água') "
+                             "MATCHING (PROGRAMA)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('97A1', 'Manutenção do Açude') "
+                             "MATCHING (PROJATIV)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('97B1', 'Construção de Praça') "
+                             "MATCHING (PROJATIV)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('09701', 'Secretaria de Obras') "
+                             "MATCHING (CODLO)"));
+    c.execute(QStringLiteral("UPDATE OR INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('09702', 'Fundo 50%') MATCHING (CODLO)"));
+}
+
+// The codes listed, in order.
+QStringList listados(ClientDataSet& cds, const QString& coluna)
+{
+    QStringList l;
+    for (int i = 0; i < cds.recordCount(); ++i) {
+        cds.moveTo(i);
+        l << cds.fieldByName(coluna).asString().trimmed();
+    }
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+QStringList com97(const QStringList& codigos)
+{
+    QStringList l;
+    for (const QString& c : codigos)
+        if (c.contains(QStringLiteral("97")))
+            l << c;
+    return l;
+}
+
+} // namespace
+
+// Each lookup lists every row of its table with its current insertion date,
+// then finds the code and the description typed, in any case, anywhere in
+// the text; quotes, "%" and "_" typed are looked for as themselves.
+TEST(GeneralFixUpLookup, ListsEveryRowAndSearchesCodeAndDescription)
+{
+    seedLookups();
+    Connection& c = host();
+    struct Alvo {
+        TDM_Acerto::Alvo alvo;
+        const char* tabela;
+        const char* coluna;
+    };
+    for (const Alvo& a : {Alvo{TDM_Acerto::Alvo::Programa, "TABPROGRAMA", "PROGRAMA"},
+                          Alvo{TDM_Acerto::Alvo::Acao, "TABPROJATIV", "PROJATIV"},
+                          Alvo{TDM_Acerto::Alvo::Unidade, "TABUNIDADE", "CODLO"}}) {
+        const TDM_Acerto::Consulta def = TDM_Acerto::consulta(a.alvo);
+        TDM_Consulta d(c);
+        d.SQL = def.sql;
+        d.FiltroCodigo = def.filtroCodigo;
+        d.FiltroDescricao = def.filtroDescricao;
+        d._Show();
+        const QString tabela = QString::fromLatin1(a.tabela);
+        EXPECT_EQ(d.cds.recordCount(), c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).asInt()) << a.tabela;
+        EXPECT_TRUE(d.cds.hasField(QStringLiteral("DT_INSERIR"))) << a.tabela;
+        EXPECT_TRUE(d.cds.hasField(def.colunaCodigo)) << a.tabela;
+        // Empty edits match every row, a row without a name too.
+        d._Procurar(QString(), QString());
+        EXPECT_EQ(d.cds.recordCount(), c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).asInt()) << a.tabela;
+    }
+
+    struct Caso {
+        TDM_Acerto::Alvo alvo;
+        QString codigo, descricao;
+        QStringList esperados; // of the codes holding "97"
+    };
+    const auto P = TDM_Acerto::Alvo::Programa;
+    const QList<Caso> casos{
+        {P, QStringLiteral("97"), QString(),
+         {"0971", "0972", "0973", "0974", "0975", "0976"}},
+        {P, QStringLiteral("72"), QString(), {"0972"}},
+        {P, QString(), QStringLiteral("água"), {"0971"}},
+        {P, QString(), QStringLiteral("d'água"), {"0971"}},
+        {P, QString(), QStringLiteral("100%"), {"0972"}},
+        {P, QString(), QStringLiteral("%"), {"0972"}},
+        {P, QString(), QStringLiteral("m_a"), {"0974"}},
+        {P, QStringLiteral("97"), QStringLiteral("meta"), {"0972", "0973"}},
+        {P, QString(), QStringLiteral("' OR '1'='1"), {}},
+        {P, QStringLiteral("%"), QString(), {}},
+        {TDM_Acerto::Alvo::Acao, QStringLiteral("7a"), QString(), {"97A1"}},
+        {TDM_Acerto::Alvo::Acao, QString(), QStringLiteral("açude"), {"97A1"}},
+        {TDM_Acerto::Alvo::Acao, QStringLiteral("97"), QStringLiteral("praça"), {"97B1"}},
+        {TDM_Acerto::Alvo::Unidade, QStringLiteral("0970"), QString(), {"09701", "09702"}},
+        {TDM_Acerto::Alvo::Unidade, QString(), QStringLiteral("50%"), {"09702"}},
+        {TDM_Acerto::Alvo::Unidade, QStringLiteral("0970"), QStringLiteral("obras"), {"09701"}},
+    };
+    for (const Caso& k : casos) {
+        const TDM_Acerto::Consulta def = TDM_Acerto::consulta(k.alvo);
+        TDM_Consulta d(c);
+        d.SQL = def.sql;
+        d.FiltroCodigo = def.filtroCodigo;
+        d.FiltroDescricao = def.filtroDescricao;
+        d._Procurar(k.codigo, k.descricao);
+        const QStringList todos = listados(d.cds, def.colunaCodigo);
+        EXPECT_EQ(com97(todos), k.esperados) << k.codigo.toStdString() << " / " << k.descricao.toStdString();
+        if (k.descricao.contains(u'\'') || k.descricao == QStringLiteral("%") || k.codigo == QStringLiteral("%")) {
+            EXPECT_EQ(todos.size(), k.esperados.size()) << k.descricao.toStdString();
+        }
+    }
+    EXPECT_EQ(TDM_Consulta::padraoContem(QStringLiteral("a_b%c\\d'")), QStringLiteral("%A\\_B\\%C\\\\D'%"));
+}
+
+// The lookup from the utility's window: "&OK" puts the chosen code into the
+// group's edit, "&Cancela" leaves the edit as it was; the edit takes the
+// focus in both cases.
+TEST(GeneralFixUpLookup, OkFillsTheEditAndCancelLeavesIt)
+{
+    seedLookups();
+    TfrmAcerto w(host(), 2026);
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    EXPECT_TRUE(w.btnconsultaPrograma->isVisible());
+    EXPECT_TRUE(w.BtnConsultaAcao->isVisible());
+    EXPECT_TRUE(w.BtnConsultaUnidade->isVisible());
+
+    // Action: searched by part of the description in lower case, chosen.
+    w.Edit2->setText(QStringLiteral("antes"));
+    w.Edit1->setFocus();
+    bool shown = false;
+    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+        shown = true;
+        EXPECT_EQ(c->windowTitle(), QStringLiteral("Localizar Ação"));
+        EXPECT_GT(c->dm()->cds.recordCount(), 1);
+        c->EdDescricao->setFocus();
+        typeHere(QStringLiteral("açude"));
+        key(Qt::Key_Return); // searches and moves on
+        EXPECT_EQ(c->dm()->cds.recordCount(), 1);
+        EXPECT_EQ(c->escolhido(QStringLiteral("PROJATIV")), QStringLiteral("97A1"));
+        c->btnOK->click();
+    });
+    w.BtnConsultaAcao->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.Edit2->text(), QStringLiteral("97A1"));
+    EXPECT_EQ(w.focusWidget(), w.Edit2); // the window's focus, whether active or not
+
+    // Unit: a row chosen, then "&Cancela": the edit keeps what it had.
+    w.Edit3->setText(QStringLiteral("02001"));
+    w.Edit1->setFocus();
+    shown = false;
+    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+        shown = true;
+        EXPECT_EQ(c->windowTitle(), QStringLiteral("Localizar Unidade Orçamentária"));
+        c->EdCodigo->setText(QStringLiteral("09702"));
+        c->BitProcurar->click();
+        EXPECT_EQ(c->escolhido(QStringLiteral("CODLO")), QStringLiteral("09702"));
+        c->btncancelar->click();
+    });
+    w.BtnConsultaUnidade->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("02001"));
+    EXPECT_EQ(w.focusWidget(), w.Edit3);
+
+    // Programme: a double click on a row chooses it.
+    shown = false;
+    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+        shown = true;
+        c->EdCodigo->setText(QStringLiteral("0974"));
+        c->BitProcurar->click();
+        ASSERT_EQ(c->dm()->cds.recordCount(), 1);
+        const QRect cell = c->DBGrid1->visualRect(c->DBGrid1->model()->index(0, 0));
+        QTest::mouseDClick(c->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    });
+    w.btnconsultaPrograma->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("0974"));
 }

@@ -107,7 +107,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 
     ScopedScriptedMessages msgs;
     gentest::ScriptedDialogs dialogs;
-    GeneratorContext ctx{&fx().host(), data, fx().tablesFolder(), prog, QStringLiteral("ZOBETCEPB"), QString()};
+    GeneratorContext ctx{&fx().host(), data, fx().tablesFolder(), prog, QStringLiteral("ZOBETCEPB"), QString(), nullptr};
     std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(2026, nullptr, ctx, &dialogs));
     ASSERT_TRUE(w);
     w->show();

@@ -8,8 +8,8 @@ class QLineEdit;
 class TDM_Acerto;
 
 // The general-information fix-up: three groups (programme, action, budget
-// unit), each with its code, its reference among the exercise's twelve
-// months and "Executar".
+// unit), each with its code (typed, or chosen in its lookup), its reference
+// among the exercise's twelve months and "Executar".
 class TfrmAcerto : public ScreenWindow {
     Q_OBJECT
 public:
@@ -27,6 +27,10 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn4;
+    // The lookups beside the three code edits.
+    QPushButton* btnconsultaPrograma;
+    QPushButton* BtnConsultaAcao;
+    QPushButton* BtnConsultaUnidade;
 
 private:
     TDM_Acerto* _DM;

@@ -8,6 +8,9 @@
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
 #include "relationships/gui/TFLista.h"
+#include "relationships/TDM_Consulta.h"
+#include "relationships/gui/TfrmAcerto.h"
+#include "relationships/gui/TfrmCosulta.h"
 #include "relationships/gui/TfrmPsqFornecedor.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
@@ -309,4 +312,41 @@ TEST_F(FromMainWindow, GeneralFixUp)
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Operação Efetuada Com Sucesso!")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")).toDate(),
               QDate(2026, 3, 1));
+}
+
+// The same utility with the action found in its lookup: the demo's actions
+// listed, "câmara" typed in lower case, Enter, the row chosen with Enter in
+// the grid, then the reference and "Executar".
+TEST_F(FromMainWindow, GeneralFixUpWithTheLookup)
+{
+    bool shown = false;
+    bool lookup = false;
+    whenShown<TfrmAcerto>([&](TfrmAcerto* w) {
+        shown = true;
+        whenShown<TfrmCosulta>([&lookup](TfrmCosulta* c) {
+            lookup = true;
+            EXPECT_EQ(c->pNome->text(), QStringLiteral("   Localizar Ação"));
+            EXPECT_EQ(c->dm()->cds.recordCount(), 5); // every action of the demo
+            EXPECT_EQ(QApplication::focusWidget(), c->EdCodigo);
+            key(Qt::Key_Down);
+            typeHere(QStringLiteral("câmara"));
+            key(Qt::Key_Return);
+            ASSERT_EQ(c->dm()->cds.recordCount(), 1);
+            c->DBGrid1->setFocus();
+            key(Qt::Key_Return);
+        });
+        w->BtnConsultaAcao->click();
+        EXPECT_EQ(w->Edit2->text(), QStringLiteral("2002"));
+        EXPECT_EQ(w->focusWidget(), w->Edit2);
+        activate(w); // the offscreen platform does not give the activation back by itself
+        w->cboAno2->setCurrentIndex(3);
+        w->BitBtn2->click();
+        key(Qt::Key_Escape);
+    });
+    window->MenuItem8->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(lookup);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Operação Efetuada Com Sucesso!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = '2002'")).toDate(),
+              QDate(2026, 4, 1));
 }

@@ -435,6 +435,7 @@ TEST(SagresListingLayout, EveryListingPrintsItsNumbersAndAmountsWhole)
         defineSagresFields(cds, l.fields);
         cds.createDataSet();
         std::vector<DbValue> row;
+        row.reserve(l.fields.size() + 1); // every field and the link field
         int esperados = 0;
         for (const SagresField& f : l.fields) {
             if (f.kind == SagresFieldKind::Nested)
@@ -444,7 +445,7 @@ TEST(SagresListingLayout, EveryListingPrintsItsNumbersAndAmountsWhole)
                           : f.kind == SagresFieldKind::Date     ? DbValue(QDate(2026, 1, 31))
                                                                  : DbValue(QStringLiteral("201001")));
         }
-        row.push_back(DbValue(1LL)); // the link field
+        row.emplace_back(1LL); // the link field
         cds.appendRecord(row);
         for (const SagresReportColumn& c : l.report.columns)
             if (c.fields.size() == 1 && l.field(c.fields.front()))

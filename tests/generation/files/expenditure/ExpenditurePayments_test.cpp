@@ -215,8 +215,9 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
             EXPECT_EQ(line.mid(29, 8).toStdString(), r.date) << i;
             EXPECT_EQ(line.mid(37, 16).toStdString(), r.value) << i;
             EXPECT_EQ(line.mid(75, 6).toStdString(), r.cheque) << i;
-            if (r.source)
+            if (r.source) {
                 EXPECT_EQ(line.mid(114, 4).toStdString(), r.source) << i;
+            }
         }
     }
 }
