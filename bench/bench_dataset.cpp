@@ -23,8 +23,15 @@ void report(const char* what, QElapsedTimer& t)
 {
     std::printf("%-44s %8lld ms\n", what, static_cast<long long>(t.restart()));
 }
+// This process's peak resident memory (VmHWM: unlike getrusage's figure it
+// starts afresh at exec, so the parent's memory does not count).
 long peakMemoryKb()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
@@ -62,8 +69,8 @@ int packetOfSize(const char* self, int megabytes)
         t.addField(FieldDef::decimal("VALOR", 15, 2));
         t.addField(FieldDef::text("DESCRICAO", 250));
         t.createDataSet();
-        // About 330 bytes a row in the packet.
-        const int rows = megabytes * 1048576 / 330;
+        // About 250 bytes a row in the packet.
+        const int rows = megabytes * 1048576 / 250;
         for (int i = 0; i < rows; ++i)
             t.appendRecord({i, QStringLiteral("Nome número %1").arg(i), QStringLiteral("TIPO %1").arg(i % 97),
                             Decimal(i, 2),

@@ -379,8 +379,6 @@ public:
     // coerce() for a value read from a packet: an amount the field cannot
     // hold is a packet error naming the field.
     DbValue coerceLoaded(int field, const DbValue& v) const;
-    // loadFromXml() over the packet's text, already decoded.
-    void loadFromText(const QString& text);
 
 signals:
     void aboutToReset();    // rows and fields are about to change wholesale

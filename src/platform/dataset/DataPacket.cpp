@@ -27,8 +27,6 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
-#include <exception>
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -354,23 +352,23 @@ struct ParsedRow {
     std::vector<DbValue> values;
 };
 
-// Each row as it is read, the fields all known before the first.
-using RowSink = std::function<void(const std::vector<FieldDef>& fields, ParsedRow&& row)>;
-
-// Reads the packet's text, giving each row to `sink` as soon as it is read
-// (a large packet is never held twice as parsed and final rows); returns
-// the fields.
-std::vector<FieldDef> parsePacketText(const QString& text, const RowSink& sink)
-{
+struct ParsedPacket {
     std::vector<FieldDef> fields;
-    qsizetype rowCount = 0;
-    QXmlStreamReader xml(text);
+    std::vector<ParsedRow> rows;
+};
+
+ParsedPacket parsePacket(const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        bad(QStringLiteral("arquivo vazio"));
+    ParsedPacket p;
+    QXmlStreamReader xml(decodePacket(bytes));
     bool sawRoot = false, sawFields = false, sawRowData = false, closed = false;
     QStringList attrNames;
     auto needField = [&](const QString& name) {
         const qsizetype i = attrNames.indexOf(name);
         if (i < 0)
-            bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(rowCount + 1).arg(name));
+            bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(p.rows.size() + 1).arg(name));
         return static_cast<size_t>(i);
     };
     while (!xml.atEnd()) {
@@ -403,7 +401,7 @@ std::vector<FieldDef> parsePacketText(const QString& text, const RowSink& sink)
                 if (attrNames.contains(d.name, Qt::CaseInsensitive))
                     bad(QStringLiteral("campo %1 repetido").arg(d.name));
                 attrNames << d.name;
-                fields.push_back(d);
+                p.fields.push_back(d);
                 xml.skipCurrentElement();
             }
         } else if (name == u"ROWDATA") {
@@ -414,25 +412,24 @@ std::vector<FieldDef> parsePacketText(const QString& text, const RowSink& sink)
             if (!sawRowData)
                 bad(QStringLiteral("linha fora de ROWDATA"));
             ParsedRow row;
-            row.values.assign(fields.size(), DbValue());
+            row.values.assign(p.fields.size(), DbValue());
             for (const QXmlStreamAttribute& a : xml.attributes()) {
-                const QStringView an = a.name();
+                const QString an = a.name().toString();
                 if (an == u"RowState") {
                     bool ok = false;
                     row.state = a.value().toInt(&ok);
                     if (!ok || !knownRowState(row.state))
                         bad(QStringLiteral("RowState %1 desconhecido na linha %2")
                                 .arg(a.value().toString().left(20))
-                                .arg(rowCount + 1));
+                                .arg(p.rows.size() + 1));
                     continue;
                 }
                 if (an == u"RowId")
                     continue;
-                const size_t i = needField(an.toString());
-                row.values[i] = readValue(fields[i], a.value().toString());
+                const size_t i = needField(an);
+                row.values[i] = readValue(p.fields[i], a.value().toString());
             }
-            ++rowCount;
-            sink(fields, std::move(row));
+            p.rows.push_back(std::move(row));
         } else if (name == u"METADATA") {
         } else if (name == u"PARAMS") {
             // The packet's options (change log, order, locale): none of them
@@ -448,23 +445,6 @@ std::vector<FieldDef> parsePacketText(const QString& text, const RowSink& sink)
         bad(QStringLiteral("pacote incompleto"));
     if (!sawFields)
         bad(QStringLiteral("pacote sem definição de campos"));
-    return fields;
-}
-
-struct ParsedPacket {
-    std::vector<FieldDef> fields;
-    std::vector<ParsedRow> rows;
-};
-
-// The whole packet with its rows as read (for a packet appended to a table,
-// which is checked whole before any row is added).
-ParsedPacket parsePacket(const QByteArray& bytes)
-{
-    if (bytes.trimmed().isEmpty())
-        bad(QStringLiteral("arquivo vazio"));
-    ParsedPacket p;
-    p.fields = parsePacketText(decodePacket(bytes),
-                               [&p](const std::vector<FieldDef>&, ParsedRow&& row) { p.rows.push_back(std::move(row)); });
     return p;
 }
 
@@ -482,14 +462,9 @@ QByteArray readWholeFile(const QString& path)
 
 void ClientDataSet::loadFromFile(const QString& path)
 {
-    QByteArray bytes = readWholeFile(path);
+    const QByteArray bytes = readWholeFile(path);
     try {
-        discard();
-        if (bytes.trimmed().isEmpty())
-            bad(QStringLiteral("arquivo vazio"));
-        const QString text = decodePacket(bytes);
-        bytes = QByteArray(); // the file's bytes go as soon as they are decoded
-        loadFromText(text);
+        loadFromXml(bytes);
     } catch (const DataSetError& e) {
         throw DataSetError(e.message() + QStringLiteral(" (") + path + QStringLiteral(")"));
     }
@@ -508,44 +483,28 @@ DbValue ClientDataSet::coerceLoaded(int index, const DbValue& v) const
 void ClientDataSet::loadFromXml(const QByteArray& xml)
 {
     discard();
-    if (xml.trimmed().isEmpty())
-        bad(QStringLiteral("arquivo vazio"));
-    loadFromText(decodePacket(xml));
-}
+    ParsedPacket p = parsePacket(xml);
 
-void ClientDataSet::loadFromText(const QString& text)
-{
-    discard();
-    // Each row becomes a table row as soon as it is read. A fault of the
-    // rows (a value the table cannot hold, a modified row without its
-    // original) is kept and raised once the whole packet has been read, so
-    // that a packet malformed further on is reported as such, first.
-    const std::vector<FieldDef> saved = m_fields;
+    // Fields defined in code take the packet's columns by name.
     std::vector<int> map; // table field -> packet field
-    bool mapped = false;
-    std::exception_ptr fault;
-    auto mapFields = [&](const std::vector<FieldDef>& packetFields) {
-        mapped = true;
-        // Fields defined in code take the packet's columns by name.
-        if (m_persistent) {
-            for (const FieldDef& d : m_fields) {
-                int found = -1;
-                for (size_t i = 0; i < packetFields.size(); ++i)
-                    if (packetFields[i].name.compare(d.name, Qt::CaseInsensitive) == 0)
-                        found = static_cast<int>(i);
-                if (found < 0 && !d.isCalculated())
-                    throw DataSetError::fieldNotFound(d.name, name());
-                map.push_back(found);
-            }
-        } else {
-            m_fields = packetFields;
+    if (m_persistent) {
+        for (const FieldDef& d : m_fields) {
+            int found = -1;
+            for (size_t i = 0; i < p.fields.size(); ++i)
+                if (p.fields[i].name.compare(d.name, Qt::CaseInsensitive) == 0)
+                    found = static_cast<int>(i);
+            if (found < 0 && !d.isCalculated())
+                throw DataSetError::fieldNotFound(d.name, name());
+            map.push_back(found);
         }
-    };
-    auto convert = [&](std::vector<DbValue>&& in) {
+    }
+    const std::vector<FieldDef> saved = m_fields;
+    if (!m_persistent)
+        m_fields = p.fields;
+    auto convert = [&](const std::vector<DbValue>& in) {
         if (!m_persistent)
-            return std::move(in);
+            return in;
         std::vector<DbValue> out;
-        out.reserve(map.size());
         for (size_t i = 0; i < map.size(); ++i) {
             const DbValue v = map[i] < 0 ? DbValue() : in[static_cast<size_t>(map[i])];
             // Loading never cuts a text: sizes only bound what is typed.
@@ -556,25 +515,12 @@ void ClientDataSet::loadFromText(const QString& text)
     };
 
     std::vector<std::unique_ptr<Row>> rows, deleted;
-    std::uint64_t seq = 1;
-    std::unique_ptr<Row> original; // the original of a modified row, until its new values
-    auto take = [&](const std::vector<FieldDef>& packetFields, ParsedRow&& pr) {
-        if (fault)
-            return;
-        try {
-            if (!mapped)
-                mapFields(packetFields);
-            if (original) {
-                if (!(pr.state & kRowModified))
-                    bad(QStringLiteral("linha original sem a linha modificada"));
-                original->values = convert(std::move(pr.values));
-                original->status = UpdateStatus::Modified;
-                original->sequence = seq++;
-                rows.push_back(std::move(original));
-                return;
-            }
+    try {
+        std::uint64_t seq = 1;
+        for (size_t i = 0; i < p.rows.size(); ++i) {
+            const ParsedRow& pr = p.rows[i];
             auto r = std::make_unique<Row>();
-            r->values = convert(std::move(pr.values));
+            r->values = convert(pr.values);
             if (pr.state & kRowDeleted) {
                 r->original = r->values;
                 r->status = UpdateStatus::Deleted;
@@ -587,28 +533,20 @@ void ClientDataSet::loadFromText(const QString& text)
                 rows.push_back(std::move(r));
             } else if (pr.state & kRowOriginal) {
                 // The original of a modified row: the next row holds its new values.
+                if (i + 1 >= p.rows.size() || !(p.rows[i + 1].state & kRowModified))
+                    bad(QStringLiteral("linha original sem a linha modificada"));
                 r->original = r->values;
-                original = std::move(r);
+                r->values = convert(p.rows[i + 1].values);
+                r->status = UpdateStatus::Modified;
+                r->sequence = seq++;
+                rows.push_back(std::move(r));
+                ++i;
             } else if (pr.state & kRowModified) {
                 bad(QStringLiteral("linha modificada sem a linha original"));
             } else {
                 rows.push_back(std::move(r));
             }
-        } catch (...) {
-            fault = std::current_exception();
-            rows.clear();
-            deleted.clear();
-            original.reset();
         }
-    };
-    try {
-        const std::vector<FieldDef> packetFields = parsePacketText(text, take);
-        if (!fault && !mapped)
-            mapFields(packetFields);
-        if (fault)
-            std::rethrow_exception(fault);
-        if (original)
-            bad(QStringLiteral("linha original sem a linha modificada"));
     } catch (...) {
         m_fields = saved;
         throw;
