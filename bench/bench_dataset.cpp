@@ -1,23 +1,102 @@
 // Speed of the in-memory table on the sizes a generation run meets: an
 // error log that checks (TIPO, ID) before every append, a large table
 // sorted and searched, and a packet written and read back.
+//
+//   bench_dataset [ROWS]
+//   bench_dataset --pacote MB    a packet file of about MB megabytes read by
+//                                a process of its own: the time and the
+//                                peak memory, also as a multiple of the file
 
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 void report(const char* what, QElapsedTimer& t)
 {
     std::printf("%-44s %8lld ms\n", what, static_cast<long long>(t.restart()));
 }
+// This process's peak resident memory (VmHWM: unlike getrusage's figure it
+// starts afresh at exec, so the parent's memory does not count).
+long peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Reads the packet file and prints its time and this process's peak memory.
+int readPacket(const QString& path)
+{
+    const long before = peakMemoryKb();
+    QElapsedTimer t;
+    t.start();
+    ClientDataSet table("pacote");
+    table.loadFromFile(path);
+    const double seconds = t.elapsed() / 1000.0;
+    const double fileMb = QFileInfo(path).size() / 1048576.0;
+    const double peakMb = peakMemoryKb() / 1024.0;
+    std::printf("pacote de %.1f MB, %d linhas lidas em %.1f s\n", fileMb, table.recordCount(), seconds);
+    std::printf("memória máxima do processo: %.1f MB (%.1f MB antes de ler), %.2f vezes o arquivo\n", peakMb,
+                before / 1024.0, fileMb > 0 ? peakMb / fileMb : 0.0);
+    return 0;
+}
+
+// Writes a packet of about `megabytes` of the error log's shape and a code
+// table's, then reads it in a process of its own, so that the peak memory
+// is the reading's alone.
+int packetOfSize(const char* self, int megabytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
+    {
+        ClientDataSet t("pacote");
+        t.addField(FieldDef::integer("CODIGO"));
+        t.addField(FieldDef::text("NOME", 80));
+        t.addField(FieldDef::fixed("TIPO", 60));
+        t.addField(FieldDef::decimal("VALOR", 15, 2));
+        t.addField(FieldDef::text("DESCRICAO", 250));
+        t.createDataSet();
+        // About 250 bytes a row in the packet.
+        const int rows = megabytes * 1048576 / 250;
+        for (int i = 0; i < rows; ++i)
+            t.appendRecord({i, QStringLiteral("Nome número %1").arg(i), QStringLiteral("TIPO %1").arg(i % 97),
+                            Decimal(i, 2),
+                            QStringLiteral("Descrição do registro %1 com acentuação: ação, órgão, município, "
+                                           "exercício e os demais campos que um pacote costuma trazer")
+                                .arg(i)});
+        t.saveToFile(path);
+    }
+    std::printf("pacote gravado: %.1f MB\n", QFileInfo(path).size() / 1048576.0);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--ler-pacote"), path});
+    child.waitForFinished(-1);
+    return child.exitCode();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 2 && QByteArray(argv[1]) == "--ler-pacote")
+        return readPacket(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && QByteArray(argv[1]) == "--pacote")
+        return packetOfSize(argv[0], QString::fromLocal8Bit(argv[2]).toInt());
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     QElapsedTimer t;
     t.start();

@@ -11,6 +11,9 @@
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
 //   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
 //   ... [--only WRITER,WRITER]   (only these files, e.g. GerarDiarioFinanceiro)
+//   ... [--limite SEGUNDOS]       (a file's time limit, 300 s unless given)
+//   ... [--indices-codif]         (synthetic exercise: index the suppliers'
+//                                  column of the movement tables first)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
@@ -35,7 +38,12 @@
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +79,7 @@ void fail(const char* message)
                          "--size small|large [--out PASTA]\n"
                          "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
                          "[--unidade CODIGO] [--out PASTA]\n"
-                         "     ... [--only ESCRITOR,ESCRITOR]\n");
+                         "     ... [--only ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n");
     std::exit(2);
 }
 
@@ -780,6 +788,64 @@ Unit unitOf(Connection& host, QString code, const QString& dataFolder)
     return u;
 }
 
+// A file's time limit: past it the statement running on the connection is
+// cancelled (again each second, for a writer that runs several), so that a
+// query that does not end cannot hold the benchmark for hours.
+class Watchdog {
+public:
+    explicit Watchdog(Connection& c) : m_connection(c), m_thread([this] { loop(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void arm(int seconds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        m_armed = true;
+        m_fired = false;
+        m_wake.notify_all();
+    }
+    // True when the limit passed while armed.
+    bool disarm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = false;
+        return m_fired;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+                continue;
+            }
+            if (m_wake.wait_until(lock, m_deadline) == std::cv_status::timeout && m_armed) {
+                m_fired = true;
+                m_connection.cancelOperation();
+                m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            }
+        }
+    }
+
+    Connection& m_connection;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_armed = false;
+    bool m_fired = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
 long peakMemoryKb()
 {
     rusage u{};
@@ -799,6 +865,8 @@ int main(int argc, char** argv)
     QString home;
     QString unidade;
     QStringList only;
+    int limitSeconds = 300;
+    bool indexCodif = false;
     // Each file's line as soon as it is measured, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
@@ -815,6 +883,14 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--home")) { home = v; ++i; }
         else if (a == QLatin1String("--unidade")) { unidade = v; ++i; }
         else if (a == QLatin1String("--only")) { only = v.split(u',', Qt::SkipEmptyParts); ++i; }
+        else if (a == QLatin1String("--limite")) {
+            bool ok = false;
+            limitSeconds = v.toInt(&ok);
+            if (!ok || limitSeconds < 1)
+                fail("--limite: um número de segundos maior que zero");
+            ++i;
+        }
+        else if (a == QLatin1String("--indices-codif")) { indexCodif = true; }
         else fail("argumento desconhecido");
     }
     HomeExercise exerciseHome;
@@ -870,13 +946,21 @@ int main(int argc, char** argv)
         buildRegisters(synthetic->host(), *size, year);
         buildBank(synthetic->host(), *size, year);
         buildJournal(synthetic->host(), *size, year);
-        std::printf("Exercício sintético %d (%s) montado em %.1f s; período %s\n", year, size->name,
-                    clock.elapsed() / 1000.0, qPrintable(period));
+        // The indexes a municipality's database may or may not have on the
+        // column that ties a movement to its supplier.
+        if (indexCodif)
+            for (const char* table : {"DESPES", "RECEIT", "EXTRA", "CONTRATOS", "CADCONV"})
+                synthetic->host().executeRaw(
+                    QStringLiteral("CREATE INDEX IDX_BENCH_%1_CODIF ON %1 (CODIF)").arg(QLatin1String(table)));
+        std::printf("Exercício sintético %d (%s) montado em %.1f s%s; período %s\n", year, size->name,
+                    clock.elapsed() / 1000.0, indexCodif ? " (com índices em CODIF)" : "", qPrintable(period));
         unit.code = QStringLiteral("201001");
         unit.consolidated = true;
         for (int i = 1; i <= size->entities; ++i)
             unit.entities.push_back(i);
     } else {
+        if (indexCodif)
+            fail("--indices-codif: só no exercício sintético (o banco de um município não é alterado)");
         homeConnection = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(exerciseHome.database));
         try {
             homeConnection->open();
@@ -932,6 +1016,8 @@ int main(int argc, char** argv)
         return rows;
     };
     constexpr int kRounds = 3; // best of three, for both timings
+    Watchdog watchdog(host);
+    int unfinished = 0;
     std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
     for (BenchFile& f : courtFiles(expenditure::expenditureWriterIds()))
         files.push_back(std::move(f));
@@ -973,18 +1059,40 @@ int main(int argc, char** argv)
         double writerMs = 1e300;
         double queryMs = 1e300;
         long rows = 0;
-        for (int round = 0; round < kRounds; ++round) {
+        bool timedOut = false;
+        for (int round = 0; round < kRounds && !timedOut; ++round) {
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
             clock.restart();
-            if (f.before)
-                f.before(*dm);
-            rows = drain(t);
+            watchdog.arm(limitSeconds);
+            try {
+                if (f.before)
+                    f.before(*dm);
+                rows = drain(t);
+            } catch (const std::exception&) {
+                if (!watchdog.disarm())
+                    throw;
+            }
+            timedOut = watchdog.disarm();
             queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
+            if (timedOut)
+                break;
             // ... and the writer, called as the driver calls the box's writer.
             clock.restart();
-            (*writer)(*dm);
+            watchdog.arm(limitSeconds);
+            try {
+                (*writer)(*dm);
+            } catch (const std::exception&) {
+                if (!watchdog.disarm())
+                    throw;
+            }
+            timedOut = watchdog.disarm();
             writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+        }
+        if (timedOut) {
+            ++unfinished;
+            std::printf("%-40s não terminou em %d s\n", qPrintable(f.writer), limitSeconds);
+            continue;
         }
         const StatusRow& row = dm->statusList().at(dm->statusList().count() - 1);
         totalWriter += writerMs;
@@ -1006,6 +1114,8 @@ int main(int argc, char** argv)
     withErrors.removeDuplicates();
     std::printf("Arquivos com erros: %lld%s%s\n", static_cast<long long>(withErrors.size()),
                 withErrors.isEmpty() ? "" : " - ", qPrintable(withErrors.join(QStringLiteral(", "))));
+    if (unfinished > 0)
+        std::printf("%d arquivo(s) não terminaram em %d s (fora do total)\n", unfinished, limitSeconds);
     std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
     if (!out.isEmpty())
         std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));

@@ -83,6 +83,23 @@ const TabelaContaCorrente& tabelaPB()
                 "where RECTAB.CODRENUMERO = CONDIA_TCE.CODRE), "
                 "replace(left(CONDIA_TCE.CODRE, 8), '.', ''))      "
                 "end || VINCODIGO.VINCODIGO_TCE || VINCODIGO.VINCODIGO_TCE"));
+        // The same key over the revenue codes read once and joined ("J"),
+        // for a query over many entries: the lookups above run for every
+        // row and read RECTAB whole each time when CODRENUMERO has no
+        // index. Where a code has several rows, the least court code
+        // stands (the lookups above take whichever row comes first).
+        t.linha(4, faixaDesde(2017))
+            .modo(QStringLiteral("J"),
+                  QStringLiteral("LEFT JOIN (SELECT RECTAB.CODRENUMERO, MIN(RECDIS.COD_TCE) AS COD_TCE FROM RECDIS "
+                                 "INNER JOIN RECTAB ON RECDIS.CODRE = RECTAB.CODRE GROUP BY RECTAB.CODRENUMERO) "
+                                 "RECEITA_CC ON RECEITA_CC.CODRENUMERO = CONDIA_TCE.CODRE "
+                                 "LEFT JOIN (SELECT D.COD_TCE, MIN(LEFT(REPLACE(D.CODRE, '.', ''), 8)) AS CODRE "
+                                 "FROM RECORC_DEDUCOES D GROUP BY D.COD_TCE) DEDUCAO_CC "
+                                 "ON DEDUCAO_CC.COD_TCE = CONDIA_TCE.CODRE "))
+            .modo(QStringLiteral("GJ"),
+                  QStringLiteral("case when CONDIA_TCE.CODRE like '95%' then DEDUCAO_CC.CODRE "
+                                 "else coalesce(RECEITA_CC.COD_TCE, replace(left(CONDIA_TCE.CODRE, 8), '.', '')) "
+                                 "end || VINCODIGO.VINCODIGO_TCE || VINCODIGO.VINCODIGO_TCE"));
         t.linha(5)
             .A(campos({"UG", "BALCO", "CONTA", "ISF"}))
             .S(QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,CONDIA_TCE.CONTA,") + ISF + QStringLiteral(" AS ISF "));

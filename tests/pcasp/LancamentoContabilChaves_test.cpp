@@ -20,12 +20,22 @@ const char* const kVinculo = "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA
                              "VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO ";
 const char* const kPeriodo = "WHERE CONDIA_TCE.DATAE BETWEEN :INICIO AND :FIM AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL) ";
 
-QString consultaLancamentos(const RegrasPCASP& r)
+// With `juntas`, a type whose rules also give the key over lookups joined
+// once ("J" joins, "GJ" key) takes that form, as the file's writer does.
+QString consultaLancamentos(const RegrasPCASP& r, bool juntas = false)
 {
     QStringList selects;
     for (int tipo = 0; tipo <= 10; ++tipo) {
         QVariant chave;
         GetContaCorrente(r, tipo, QStringLiteral("G"), chave);
+        QVariant juncoes;
+        QVariant chaveJunta;
+        if (juntas && tipo != 0) {
+            GetContaCorrente(r, tipo, QStringLiteral("J"), juncoes);
+            GetContaCorrente(r, tipo, QStringLiteral("GJ"), chaveJunta);
+        }
+        if (!chaveJunta.toString().isEmpty())
+            chave = chaveJunta;
         const QString coluna = u'(' + chave.toString() + QStringLiteral(") AS CONTACORRENTE, ");
         if (tipo == 0) {
             selects << QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, "
@@ -51,7 +61,7 @@ QString consultaLancamentos(const RegrasPCASP& r)
                 + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
                                  "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
                                  "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
-                + bancos + QLatin1String(kVinculo) + QLatin1String(kPeriodo)
+                + bancos + QLatin1String(kVinculo) + juncoes.toString() + QLatin1String(kPeriodo)
                 + QStringLiteral("AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
                 + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
                 + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(CREDI-DEBIT) AS "
@@ -96,8 +106,21 @@ void semeia()
 TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
 {
     semeia();
+    // A second revenue and a second deduction whose codes have no court
+    // row: the key falls back on the entry's own code (revenue) or is
+    // empty (deduction), in both forms of the key.
+    planoFx().exec("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) VALUES ('621300000', "
+                   "'(4) DETALHE', 'P')");
+    planoFx().exec("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, SEQ_SAGRES, NDOC_TIPO, ISF, CODRE, VINGRUPO, "
+                   "VINCODIGO, CREDI, DEBIT) VALUES (262, 21, '621300000', '2021-04-15', 62, 'E', 'F', '17290099', '2', "
+                   "'002', 10, 0)");
+    planoFx().exec("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, SEQ_SAGRES, NDOC_TIPO, ISF, CODRE, VINGRUPO, "
+                   "VINCODIGO, CREDI, DEBIT) VALUES (263, 21, '621300000', '2021-04-15', 63, 'E', 'F', '95999999', '2', "
+                   "'002', 10, 0)");
+    for (const bool juntas : {false, true})
     for (const char* ano : {"2020", "2021"}) {
-        Query q(planoFx().host(), consultaLancamentos(regras("PB", QLatin1String(ano))));
+        SCOPED_TRACE(juntas ? "chave sobre as juncoes" : "chave com consultas por linha");
+        Query q(planoFx().host(), consultaLancamentos(regras("PB", QLatin1String(ano)), juntas));
         q.setParam("INICIO", QDate(2021, 4, 1));
         q.setParam("FIM", QDate(2021, 4, 30));
         QMap<int, QString> chaves;
@@ -119,6 +142,8 @@ TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
             {59, "02001272021"},
             {60, "202100032010"},
             {61, "XXXXX0000027"},
+            {62, "172900990202"},
+            {63, ""},
         };
         EXPECT_EQ(chaves.keys(), esperadas.keys()) << ano;
         for (auto it = esperadas.begin(); it != esperadas.end(); ++it)

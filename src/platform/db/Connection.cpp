@@ -132,6 +132,19 @@ void Connection::ensureOpen()
         open();
 }
 
+bool Connection::cancelOperation()
+{
+    IAttachment* att = m_attachment;
+    if (!att)
+        return false;
+    try {
+        FbApi::call([&](ThrowStatusWrapper* st) { att->cancelOperation(st, fb_cancel_raise); });
+        return true;
+    } catch (const DbError&) {
+        return false; // nothing was running, or the engine cannot cancel it
+    }
+}
+
 IAttachment* Connection::attachment()
 {
     ensureOpen();

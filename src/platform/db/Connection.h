@@ -64,6 +64,11 @@ public:
     // Called by statements that failed: a lost connection is closed so that
     // the next statement reconnects.
     void noteFailure(const class DbError& error);
+    // Asks the engine, from another thread, to stop the statement this
+    // connection is running: that statement fails with the engine's
+    // cancellation error and the connection stays usable. False when
+    // nothing was cancelled.
+    bool cancelOperation();
     // Counts attachments; statements prepared under an older one are prepared again.
     int generation() const { return m_generation; }
 

@@ -383,7 +383,19 @@ SqlText LancamentoContabilFile::recordSource() const
                                           "o arquivo de lançamentos contábeis não pode ser gerado.")
                                .arg(rules->GetUF_PLANO())
                                .arg(tipo));
-        const QString key = u'(' + chave.toString() + QStringLiteral(") AS CONTACORRENTE, ");
+        // A key the rules also give over lookups joined once (their "J"
+        // joins and "GJ" key) is taken in that form: the same key, without
+        // a lookup per entry.
+        QVariant joins;
+        QVariant joinedKey;
+        if (tipo != 0) {
+            rules->GetContaCorrente(tipo, QStringLiteral("J"), joins);
+            rules->GetContaCorrente(tipo, QStringLiteral("GJ"), joinedKey);
+        }
+        const bool joined = !joins.toString().trimmed().isEmpty() && !joinedKey.toString().trimmed().isEmpty();
+        if (!joined)
+            joins = QVariant();
+        const QString key = u'(' + (joined ? joinedKey : chave).toString() + QStringLiteral(") AS CONTACORRENTE, ");
         if (tipo == 0) {
             selects << QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, "
                                       "CONDIA_TCE.NDOC_TIPO, ")
@@ -409,7 +421,7 @@ SqlText LancamentoContabilFile::recordSource() const
                        + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
                                         "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
                                         "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
-                       + banks + QLatin1String(kFundJoin) + conditions
+                       + banks + QLatin1String(kFundJoin) + joins.toString() + conditions
                        + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
                        + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
                        + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(CREDI-DEBIT) AS "

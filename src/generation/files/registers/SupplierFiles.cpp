@@ -56,19 +56,23 @@ const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarForneced
 // every one registered up to that day.
 const char* const kSuppliersSql = R"SQL(
 SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
-  FROM DESFOR F
- WHERE COALESCE(F.DTCAD, F.DT_INSERIR) {ATE} :DATAINICIAL {MOVIMENTO})SQL";
+  FROM DESFOR F {MOVIMENTO}
+ WHERE COALESCE(F.DTCAD, F.DT_INSERIR) {ATE} :DATAINICIAL)SQL";
 
-// Each movement kind tested on its own for the supplier (an IN list over
-// their union would be read whole for every supplier).
+// The suppliers with a movement, gathered once as one set and joined to the
+// register. The movement tables are seldom indexed on CODIF: a test per
+// supplier (EXISTS, or an IN list, which the engine turns into one) read each
+// of them whole for every supplier of the day. The UNION removes the
+// repeats, so a supplier joins once however many movements it has.
 const char* const kSupplierMovementsSql = R"SQL(
-   AND (EXISTS (SELECT 1 FROM DESPES P JOIN DESDIS D ON D.PK_DESDIS = P.FK_DESDIS
-                 WHERE P.CODIF = F.CODIF AND P.DATAE {ATE} :DATAINICIAL {ENTIDADES_D})
-        OR EXISTS (SELECT 1 FROM RECEIT R JOIN RECDIS RD ON RD.PK_RECDIS = R.FK_FICHA
-                    WHERE R.CODIF = F.CODIF AND R.DTLAN {ATE} :DATAINICIAL {ENTIDADES_RD})
-        OR EXISTS (SELECT 1 FROM EXTRA X WHERE X.CODIF = F.CODIF {ENTIDADES_X})
-        OR EXISTS (SELECT 1 FROM CONTRATOS C WHERE C.CODIF = F.CODIF {ENTIDADES_C})
-        OR EXISTS (SELECT 1 FROM CADCONV V WHERE V.CODIF = F.CODIF {ENTIDADES_V})))SQL";
+ INNER JOIN (SELECT P.CODIF FROM DESPES P JOIN DESDIS D ON D.PK_DESDIS = P.FK_DESDIS
+              WHERE P.DATAE {ATE} :DATAINICIAL {ENTIDADES_D}
+             UNION SELECT R.CODIF FROM RECEIT R JOIN RECDIS RD ON RD.PK_RECDIS = R.FK_FICHA
+              WHERE R.DTLAN {ATE} :DATAINICIAL {ENTIDADES_RD}
+             UNION SELECT X.CODIF FROM EXTRA X WHERE X.CODIF IS NOT NULL {ENTIDADES_X}
+             UNION SELECT C.CODIF FROM CONTRATOS C WHERE C.CODIF IS NOT NULL {ENTIDADES_C}
+             UNION SELECT V.CODIF FROM CADCONV V WHERE V.CODIF IS NOT NULL {ENTIDADES_V}) M
+    ON M.CODIF = F.CODIF)SQL";
 
 // The court unit of the run: that of its first entity (all the entities of
 // a run share it), or the court unit typed in the window.

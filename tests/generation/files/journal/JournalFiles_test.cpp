@@ -7,6 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/services/Errors.h"
+#include "generation/CourtFileWriter.h"
+#include "generation/WriterRegistry.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -334,6 +336,13 @@ TEST(JournalEntries, ARevenueDetailIsTheCourtsRevenueCodeWhenThereIsOne)
     };
     EXPECT_EQ(sorted(revenue), sorted(expected));
     EXPECT_TRUE(run.errors().empty());
+    // The court's revenue codes are joined to the entries once, not looked
+    // up entry by entry (a lookup per row read RECTAB whole each time).
+    const auto writer = WriterRegistry::instance().make(run.dm(), kLancamento);
+    ASSERT_TRUE(writer);
+    const QString sql = writer->recordSource().sql;
+    EXPECT_TRUE(sql.contains(QStringLiteral("RECEITA_CC.CODRENUMERO = CONDIA_TCE.CODRE")));
+    EXPECT_FALSE(sql.contains(QStringLiteral("where RECTAB.CODRENUMERO = CONDIA_TCE.CODRE")));
 }
 
 // Started in design mode, the accounting-entries query goes, as one line,

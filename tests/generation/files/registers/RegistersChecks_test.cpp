@@ -325,6 +325,58 @@ TEST(RegistersChecks, SeveralEntitiesOfOneCourtUnit)
     EXPECT_EQ(got, want);
 }
 
+TEST(RegistersChecks, SuppliersWithMovementAreSentOnce)
+{
+    // From 2023 a supplier registered on the day goes only with a movement
+    // of the run's entities: a commitment of that day, any extra-budget
+    // entry, contract or agreement. Several movements send it once; another
+    // entity's movement or a commitment of another day sends nothing.
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    ex.exec({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC, DB) VALUES (3, 'OUTRA', 201003, "
+             "'77.888.999/0001-35', 1)",
+             "INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, CODLO, EXTRA, FONCODIGO) VALUES (3, 3, 3, '02001', 'N', "
+             "'1500')"});
+    const struct {
+        int codif;
+        const char* movement;
+        bool sent;
+    } cases[] = {
+        {621, "INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (621, 621, 1)", true},
+        {621, "INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (622, 621, 1)", true},
+        {621, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (621, '621', 1, 1, 621, '2026-03-01', 10)", true},
+        {622, "INSERT INTO CADCONV (PK_CADCONV, CODIF, EMPRESA) VALUES (622, 622, 1)", true},
+        {623, "INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (623, 623, 3)", false},
+        {624, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (624, '624', 1, 1, 624, '2026-03-02', 10)", false},
+        {625, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (625, '625', 3, 3, 625, '2026-03-01', 10)", false},
+        {626, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (626, '626', 1, 1, 626, '2026-03-01', 10)", true},
+    };
+    QStringList want;
+    for (const auto& c : cases) {
+        const QString codif = QString::number(c.codif);
+        const QString document = QStringLiteral("11.222.333/0%1-81").arg(codif);
+        ex.exec(QStringLiteral("UPDATE OR INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (%1, '%2', "
+                               "'Fornecedor %1', '2026-03-01') MATCHING (CODIF)")
+                    .arg(codif, document));
+        ex.exec(QString::fromLatin1(c.movement));
+        const QByteArray doc = (QStringLiteral("112223330") + codif + QStringLiteral("81")).toLatin1();
+        const QByteArray name = (QStringLiteral("FORNECEDOR ") + codif).toLatin1();
+        const QString line = supplier(doc.constData(), name.constData(), "2");
+        if (c.sent && !want.contains(line))
+            want << line;
+    }
+    want.sort();
+    for (int year : {2023, 2026}) {
+        SCOPED_TRACE(year);
+        QStringList got = ex.run(year, QStringLiteral("GerarFornecedores"), kMarch).lines;
+        got.sort();
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST(RegistersChecks, TwoClientRowsDoNotRepeatFleetRecords)
 {
     // Each fleet item is joined to the client row of its own database, in
