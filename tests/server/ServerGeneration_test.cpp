@@ -140,7 +140,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
     other->execute("UPDATE DESPES SET VADEM = 9999.99, PRODU = 'ALTERADO NA OUTRA ESTAÇÃO' WHERE PKEMP = 8001");
     other->execute("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
                    "DESDOBRO, PROCLIC, TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO) VALUES (8004, "
-                   "'804', 8001, 802, '339039', '3', '3', '90', '39', '05', '', 'ES', '2026-03-12', 50.00, "
+                   "'804', 8001, 802, '3.3.90.39.05', '3', '3', '90', '39', '05', '', 'ES', '2026-03-12', 50.00, "
                    "'EMPENHO AINDA NÃO GRAVADO', '1', '1', '500')");
     other->execute("DELETE FROM DESSUB WHERE PKEMP = 8001 AND NUMSUB = 1");
     other->execute("DELETE FROM RECEIT WHERE NLANC = 802");
