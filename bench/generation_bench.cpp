@@ -446,7 +446,8 @@ void buildRevenue(Connection& c, const Size& s, int year)
     // Extra-budget payments: an allocation per entity, a commitment, its
     // sub-item, order, share, cheque and the retention it pays over. The
     // commitments' keys (600000 on) keep key and sub-item within the seven
-    // positions of the extra-budget expense numbers.
+    // positions of the extra-budget expense numbers, and so do their numbers
+    // (3000000 on), which the reversals' records carry.
     fill(c, s.entities, year,
          QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, FICHA_EXTRA, "
                         "FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC) VALUES (2000000 + :I, :I, '00001', "
@@ -454,7 +455,7 @@ void buildRevenue(Connection& c, const Size& s, int year)
     const int payments = entries / 5;
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
-                        "(600000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
+                        "(600000 + :I, 3000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
                         "'Repasse do INSS retido ' || :I)")
              .arg(s.entities)
              .arg(day));
@@ -489,6 +490,16 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 600000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
              .arg(paymentReversalDay));
+    // The host of the 2020 and 2021 layouts records such a reversal also as
+    // an 'EX' commitment pointing at the reversed one, by which those
+    // layouts find it.
+    if (year <= 2021)
+        fill(c, payments / 10, year,
+             QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
+                            "(700000 + :I, 600000 + :I * 10, 21000000 + :I, 2000000 + MOD(:I * 10, %1) + 1, "
+                            "MOD(:I * 10, 200) + 1, 'EX', %2, -20, 'Estorno do repasse ' || :I)")
+                 .arg(s.entities)
+                 .arg(paymentReversalDay));
 }
 
 // (Keys from 40000000 on, apart from the revenue side's.)
