@@ -547,6 +547,37 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, 122, year,
          QStringLiteral("UPDATE OR INSERT INTO TABSUBFUNCAO (SUBFUNCAO, NOME) VALUES (LPAD(:I, 3, '0'), "
                         "'SUBFUNÇÃO ' || :I) MATCHING (SUBFUNCAO)"));
+    // The 2020 and 2021 layouts read the liquidations of carried-over
+    // commitments on ordinary appropriations 8000 to 8999: appropriation 8998
+    // (the first entity's) becomes one, with a few commitments carried over
+    // on it, liquidated on 10 January, 15 March and through the year. None
+    // of these liquidations is reversed: the budget liquidation reversals of
+    // those layouts would send such a reversal too.
+    if (year <= 2021) {
+        c.executeRaw(QStringLiteral("DELETE FROM DESDIS WHERE FICHA = 8998"));
+        c.executeRaw(QStringLiteral(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+            "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO, CFPRO) SELECT 8998, "
+            "EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONTE_STN, "
+            "FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO, CFPRO FROM DESDIS WHERE FICHA = 3"));
+        const QString liquidated = QStringLiteral("DECODE(:I, 1, DATEADD(9 DAY TO :D0), 2, DATE '%1-03-15', "
+                                                  "DATEADD(MOD(:I * 61, 365) DAY TO :D0))")
+                                       .arg(year);
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, "
+                            "CATEC_ANT, ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (42000000 + :I, 1500000 + :I, 8998, :I, "
+                            "'00001', DATEADD(-1 YEAR TO DATEADD(:I DAY TO :D0)), 2000, 'Obra carregada do exercício "
+                            "anterior número ' || :I, 'Histórico ' || :I, '339030', %1, '1', '500', '1001', 'OR')")
+                 .arg(year - 1));
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (42000000 + :I, 1, %1, 1000, "
+                            "'Liquidação de restos')")
+                 .arg(liquidated));
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
+                            "(42000000 + :I, 42000000 + :I, 1, 'NF-R' || :I, 'A1', %1, 1000, '01')")
+                 .arg(liquidated));
+    }
     fill(c, n, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "
                         "ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (40000000 + :I, 1000000 + :I, 8000 + MOD(:I, 1000), "
