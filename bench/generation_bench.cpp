@@ -79,7 +79,8 @@ void fail(const char* message)
                          "--size small|large [--out PASTA]\n"
                          "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
                          "[--unidade CODIGO] [--out PASTA]\n"
-                         "     ... [--only ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n");
+                         "     ... [--only ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n"
+                         "     ... [--vazios-esperados ARQUIVO.txt,ARQUIVO.txt]\n");
     std::exit(2);
 }
 
@@ -94,10 +95,33 @@ void fill(Connection& c, int count, int year, const QString& body)
                      .arg(body));
 }
 
+// The exercise's day run is 15 March: each family a day run writes has rows
+// of that day. Its offset from the first day (73, or 74 in a leap year).
+int march15(int year)
+{
+    return QDate(year, 3, 15).dayOfYear() - 1;
+}
+
+// The day of reversal I of a family whose original row 10 * I is dated
+// 10 * I days into the year: some days after it, so that the reversal of
+// original `tenth` * 10 (one of the exported entity's) falls on 15 March,
+// and that of original `januaryTenth` * 10 (another of its) on 31 January.
+QString reversalDay(int year, int tenth, int januaryTenth)
+{
+    return QStringLiteral("IIF(:I = %1, DATEADD(30 DAY TO :D0), DATEADD(MOD(:I * 10 + %2, 365) DAY TO :D0))")
+        .arg(januaryTenth)
+        .arg(march15(year) - 10 * tenth);
+}
+
 // The budget-planning side of the synthetic exercise. Each family of
 // writers adds its tables in a function of its own, called from main().
 void buildBudget(Connection& c, const Size& s, int year)
 {
+    // Units and programmes are registered through the year (outside January
+    // their files send those registered in the period): every third one
+    // (of each entity) on 15 March, the others a week apart.
+    const QString insertedDay = QStringLiteral("IIF(MOD(:I, 3) = 1, DATE '%1-03-15', DATEADD(MOD(:I * 7, 365) DAY TO :D0))")
+                                    .arg(year);
     fill(c, s.entities, year,
          QStringLiteral("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
                         "(:I, 'ENTIDADE ' || :I, 201000 + :I, IIF(:I = 2, '1', IIF(MOD(:I, 7) = 0, '8', '2'))) "
@@ -107,12 +131,12 @@ void buildBudget(Connection& c, const Size& s, int year)
                         "CODAUDESP, DT_INSERIR) VALUES (LPAD(:I, 5, '0'), 'UNIDADE ORÇAMENTÁRIA NÚMERO ' || :I, '02', "
                         "(MOD(:I, 9) + 1) || ' TIPO DA UNIDADE', 'SECRETÁRIO DA UNIDADE ' || :I, "
                         "LPAD(:I, 3, '0') || '.456.789-' || LPAD(MOD(:I, 100), 2, '0'), '2 Decreto', 201001, "
-                        "DATEADD(MOD(:I, 365) DAY TO :D0))"));
+                        "%1)").arg(insertedDay));
     fill(c, s.programmes, year,
          QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, OBJ_MILENIO, DT_INSERIR) VALUES "
                         "(LPAD(:I, 4, '0'), 'PROGRAMA DE GOVERNO NÚMERO ' || :I, "
                         "'Objetivo do programa de governo número ' || :I || ' do plano plurianual', MOD(:I, 8) + 1, "
-                        "DATEADD(MOD(:I, 365) DAY TO :D0))"));
+                        "%1)").arg(insertedDay));
     fill(c, s.programmes, year,
          QStringLiteral("INSERT INTO PPATABPROGRAMAS (PROGRAMA, OBJETIVOS) VALUES (LPAD(:I, 4, '0'), "
                         "'Objetivo do plano ' || :I)"));
@@ -205,10 +229,14 @@ void buildRegisters(Connection& c, const Size& s, int year)
              "INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (3, 1, 'COMB3', 'E')",
          })
         c.executeRaw(QString::fromUtf8(sql));
+    // The liquidations of the day run (15 March) are payroll ones too.
+    c.executeRaw(QStringLiteral("UPDATE DESSUB SET TCMCE_TIPOFOLHA = LPAD(MOD(PKEMP, 50) + 1, 10, '0') "
+                                "WHERE DATAE = DATE '%1-03-15' AND PKEMP < 600000 AND NUMSUB = 1")
+                     .arg(year));
     fill(c, suppliers, year,
          QStringLiteral("INSERT INTO DESFOR (CODIF, INSMF, NOME, DTCAD) VALUES (100000 + :I, LPAD(MOD(:I, 100), 2, '0') || "
                         "'.765.432/' || LPAD(MOD(:I, 10000), 4, '0') || '-10', 'FORNECEDOR NÚMERO ' || :I, %1)")
-             .arg(day));
+             .arg(QStringLiteral("DATEADD(MOD(:I - 1, 365) DAY TO :D0)")));
     fill(c, suppliers, year,
          QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (:I, 100000 + :I, MOD(:I, %1) + 1)")
              .arg(s.entities));
@@ -219,7 +247,7 @@ void buildRegisters(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, "
                         "CODTCE, AUTPERC) VALUES (:I, 1, 1000 + :I, %1, %1, %1, 'LOA', IIF(:I = 1, 'S', 'N'), MOD(:I, 3) + 1, "
                         "LPAD(:I, 6, '0') || '/' || RIGHT(%2, 2), IIF(MOD(:I, 2) = 0, 5, 0))")
-             .arg(QStringLiteral("DATEADD(MOD(:I * 3, 365) DAY TO :D0)"))
+             .arg(QStringLiteral("DATEADD(MOD(:I * 3 + %1, 365) DAY TO :D0)").arg(march15(year) % 3))
              .arg(year));
     fill(c, s.commitments / 20, year,
          QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, MASCMOD, CODMOD, LICITACAO, PROCLIC, PROCESSO_ANO) "
@@ -236,7 +264,8 @@ void buildRegisters(Connection& c, const Size& s, int year)
                      .arg(s.commitments / 20));
     fill(c, 50, year,
          QStringLiteral("INSERT INTO ZUDAZ_TIPOFOLHA (PK_ZUDAZ_TIPOFOLHA, CODIGO, DESCRICAO, DATACAD, EMPRESA, DB) VALUES "
-                        "(:I, LPAD(:I, 10, '0'), 'FOLHA DE PAGAMENTO ' || :I, :D0, 1, 1)"));
+                        "(:I, LPAD(:I, 10, '0'), 'FOLHA DE PAGAMENTO ' || :I, IIF(:I = 50, DATE '%1-03-15', :D0), 1, 1)")
+             .arg(year));
     c.executeRaw(QStringLiteral("INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('319011', '3.1.90.11.01')"));
     c.executeRaw(QStringLiteral("UPDATE DESPES SET CATEC = '319011' WHERE MOD(PKEMP, 5) = 0 AND PKEMP < 10000000"));
     fill(c, s.entities, year, QStringLiteral("INSERT INTO DESTINO (COD, EMPRESA) VALUES (:I, :I)"));
@@ -381,6 +410,17 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "MOD(:I + 1, %1) + 1, 100 + MOD(:I, 900), %2, '77', '1', '77', '1')")
              .arg(s.entities)
              .arg(day));
+    // The day run's transfers: one from the first entity, one to it.
+    c.executeRaw(QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, "
+                                "DTLAN, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (%1, 1, 2, 250, "
+                                "DATE '%2-03-15', '77', '1', '77', '1')")
+                     .arg(entries / 10 + 1)
+                     .arg(year));
+    c.executeRaw(QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, "
+                                "DTLAN, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (%1, 2, 1, 350, "
+                                "DATE '%2-03-15', '77', '1', '77', '1')")
+                     .arg(entries / 10 + 2)
+                     .arg(year));
     fill(c, s.entities, year,
          QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, NOME, BALCO_TCE, CODIF) VALUES (1, :I, 'INSS RETIDO', "
                         "'218810101', 1)"));
@@ -394,16 +434,20 @@ void buildRevenue(Connection& c, const Size& s, int year)
                         "MOD(:I, 200) + 1, 'Retenção do INSS ' || :I, :I, 1)")
              .arg(s.entities)
              .arg(day));
+    // A retention reversal names its retention, and also goes with the
+    // reversal of the commitment's liquidation (sub-item 2 of the retention's
+    // sub-item 1), through which the layouts up to 2024 find its retention.
     fill(c, entries / 20, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO) "
-                        "VALUES (4000000 + :I, 3000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', '1', "
-                        "1, 'Estorno da retenção ' || :I)")
+         QStringLiteral("INSERT INTO RECEIT (NLANC, NLANC_ANULA, FICHA, DTLAN, VAREC, CONTA, CONTAD, CODIF, HISTO, PKEMP, "
+                        "NUMSUB) VALUES (4000000 + :I, 3000000 + :I * 10, 1000000 + MOD(:I * 10, %1) + 1, %2, -5, '77', "
+                        "'1', 1, 'Estorno da retenção ' || :I, :I * 10, 2)")
              .arg(s.entities)
-             .arg(day));
+             .arg(reversalDay(year, 6, 3)));
     // Extra-budget payments: an allocation per entity, a commitment, its
     // sub-item, order, share, cheque and the retention it pays over. The
     // commitments' keys (600000 on) keep key and sub-item within the seven
-    // positions of the extra-budget expense numbers.
+    // positions of the extra-budget expense numbers, and so do their numbers
+    // (3000000 on), which the reversals' records carry.
     fill(c, s.entities, year,
          QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, EXP_TCE, COD_TCE, BALCO, BALCO_TCE, FICHA_EXTRA, "
                         "FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC) VALUES (2000000 + :I, :I, '00001', "
@@ -411,7 +455,7 @@ void buildRevenue(Connection& c, const Size& s, int year)
     const int payments = entries / 5;
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
-                        "(600000 + :I, 20000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
+                        "(600000 + :I, 3000000 + :I, 2000000 + MOD(:I, %1) + 1, MOD(:I, 200) + 1, 'OR', %2, 100, "
                         "'Repasse do INSS retido ' || :I)")
              .arg(s.entities)
              .arg(day));
@@ -436,16 +480,26 @@ void buildRevenue(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
                         "(:I, 600000 + :I, 1, :I, 40, 3000000 + :I)"));
     // One in ten payments reversed, on a sub-item of its own.
-    const QString reversalDay = QStringLiteral("DATEADD(MOD(:I * 10, 365) DAY TO :D0)");
+    const QString paymentReversalDay = reversalDay(year, 6, 3);
     fill(c, payments / 10, year,
          QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (600000 + :I * 10, 2, 1, "
                         "%1, -20, 'Estorno do repasse')")
-             .arg(reversalDay));
+             .arg(paymentReversalDay));
     fill(c, payments / 10, year,
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, "
                         "CONTA, CONTAD) VALUES (30000000 + :I, 1000000 + :I, 600000 + :I * 10, 2, %1, -20, 'E' || :I, "
                         "20000000 + :I * 10, 2, '77', '1')")
-             .arg(reversalDay));
+             .arg(paymentReversalDay));
+    // The host of the 2020 and 2021 layouts records such a reversal also as
+    // an 'EX' commitment pointing at the reversed one, by which those
+    // layouts find it.
+    if (year <= 2021)
+        fill(c, payments / 10, year,
+             QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, PRODU) VALUES "
+                            "(700000 + :I, 600000 + :I * 10, 21000000 + :I, 2000000 + MOD(:I * 10, %1) + 1, "
+                            "MOD(:I * 10, 200) + 1, 'EX', %2, -20, 'Estorno do repasse ' || :I)")
+                 .arg(s.entities)
+                 .arg(paymentReversalDay));
 }
 
 // (Keys from 40000000 on, apart from the revenue side's.)
@@ -462,6 +516,9 @@ void buildCarryOver(Connection& c, const Size& s, int year)
 {
     const int n = s.commitments / 10;
     const QString day = QStringLiteral("DATEADD(MOD(:I, 365) DAY TO :D0)");
+    // Reversals and cancellations a few weeks after their originals, one of
+    // the first entity's on 15 March.
+    const QString carriedReversalDay = reversalDay(year, 5, 2);
     // The appropriations 8000 to 8999 become the carried-over ones: the
     // exercise's commitments on them move to the next thousand.
     c.executeRaw(QStringLiteral("UPDATE DESPES SET FICHA = FICHA + 1000 WHERE FICHA BETWEEN 8000 AND 8999"));
@@ -490,6 +547,37 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, 122, year,
          QStringLiteral("UPDATE OR INSERT INTO TABSUBFUNCAO (SUBFUNCAO, NOME) VALUES (LPAD(:I, 3, '0'), "
                         "'SUBFUNÇÃO ' || :I) MATCHING (SUBFUNCAO)"));
+    // The 2020 and 2021 layouts read the liquidations of carried-over
+    // commitments on ordinary appropriations 8000 to 8999: appropriation 8998
+    // (the first entity's) becomes one, with a few commitments carried over
+    // on it, liquidated on 10 January, 15 March and through the year. None
+    // of these liquidations is reversed: the budget liquidation reversals of
+    // those layouts would send such a reversal too.
+    if (year <= 2021) {
+        c.executeRaw(QStringLiteral("DELETE FROM DESDIS WHERE FICHA = 8998"));
+        c.executeRaw(QStringLiteral(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+            "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO, CFPRO) SELECT 8998, "
+            "EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONTE_STN, "
+            "FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO, CFPRO FROM DESDIS WHERE FICHA = 3"));
+        const QString liquidated = QStringLiteral("DECODE(:I, 1, DATEADD(9 DAY TO :D0), 2, DATE '%1-03-15', "
+                                                  "DATEADD(MOD(:I * 61, 365) DAY TO :D0))")
+                                       .arg(year);
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, "
+                            "CATEC_ANT, ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (42000000 + :I, 1500000 + :I, 8998, :I, "
+                            "'00001', DATEADD(-1 YEAR TO DATEADD(:I DAY TO :D0)), 2000, 'Obra carregada do exercício "
+                            "anterior número ' || :I, 'Histórico ' || :I, '339030', %1, '1', '500', '1001', 'OR')")
+                 .arg(year - 1));
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (42000000 + :I, 1, %1, 1000, "
+                            "'Liquidação de restos')")
+                 .arg(liquidated));
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
+                            "(42000000 + :I, 42000000 + :I, 1, 'NF-R' || :I, 'A1', %1, 1000, '01')")
+                 .arg(liquidated));
+    }
     fill(c, n, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "
                         "ANO_RESTO, FRI, FRG, FRC, TPEM) VALUES (40000000 + :I, 1000000 + :I, 8000 + MOD(:I, 1000), "
@@ -503,7 +591,7 @@ void buildCarryOver(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, TPEM) "
                         "VALUES (41000000 + :I, 40000000 + :I * 10, 2000000 + :I, 8000 + MOD(:I * 10, 1000), "
                         "MOD(:I * 10, 200) + 1, '00001', %1, -100, 'Cancelamento de saldo', 'OR')")
-             .arg(day));
+             .arg(carriedReversalDay));
     fill(c, n, year,
          QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (40000000 + :I, 1, %1, 1000, "
                         "'Liquidação de restos')")
@@ -511,7 +599,7 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, n / 10, year,
          QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (40000000 + :I * 10, 2, "
                         "1, %1, -100, 'Estorno de liquidação de restos')")
-             .arg(day));
+             .arg(carriedReversalDay));
     fill(c, n, year,
          QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
                         "(40000000 + :I, 40000000 + :I, 1, 'NF-' || :I, 'A1', %1, 1000, '01')")
@@ -531,7 +619,7 @@ void buildCarryOver(Connection& c, const Size& s, int year)
          QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, "
                         "CONTA, CONTAD, CHEQN, VALOR) VALUES (3000000 + :I, 3000000 + :I, 41000000 + :I, 2, "
                         "40000000 + :I * 10, 1000000 + :I * 10, 1, 1, %1, '78', '1', NULL, -100)")
-             .arg(day));
+             .arg(carriedReversalDay));
     fill(c, n, year,
          QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CHEQN) VALUES (40000000 + :I, 40000000 + :I, "
                         "LPAD(:I, 6, '0'))"));
@@ -544,7 +632,7 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, n / 10, year,
          QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
                         "(41000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção')")
-             .arg(day));
+             .arg(carriedReversalDay));
     c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
                                 "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
                                 "WHERE PKEMP <= %1 OR PKEMP BETWEEN 40000001 AND %2")
@@ -867,6 +955,7 @@ int main(int argc, char** argv)
     QStringList only;
     int limitSeconds = 300;
     bool indexCodif = false;
+    QStringList expectedEmpty;
     // Each file's line as soon as it is measured, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
@@ -891,6 +980,10 @@ int main(int argc, char** argv)
             ++i;
         }
         else if (a == QLatin1String("--indices-codif")) { indexCodif = true; }
+        else if (a == QLatin1String("--vazios-esperados")) {
+            expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
+            ++i;
+        }
         else fail("argumento desconhecido");
     }
     HomeExercise exerciseHome;
@@ -1114,6 +1207,25 @@ int main(int argc, char** argv)
     withErrors.removeDuplicates();
     std::printf("Arquivos com erros: %lld%s%s\n", static_cast<long long>(withErrors.size()),
                 withErrors.isEmpty() ? "" : " - ", qPrintable(withErrors.join(QStringLiteral(", "))));
+    // The files written without a line; those not named by --vazios-esperados
+    // (by name, without the unit and period in front) are counted apart.
+    QStringList empty;
+    QStringList unexpected;
+    for (int i = 0; i < dm->statusList().count(); ++i) {
+        const StatusRow& row = dm->statusList().at(i);
+        if (row.state != TStatusArquivo::stNenhumaInformacao || empty.contains(row.caption))
+            continue;
+        empty << row.caption;
+        QString name = row.caption;
+        while (!name.isEmpty() && name.front().isDigit())
+            name.remove(0, 1);
+        if (!expectedEmpty.contains(name, Qt::CaseInsensitive))
+            unexpected << row.caption;
+    }
+    std::printf("Arquivos sem informação: %lld%s%s\n", static_cast<long long>(empty.size()),
+                empty.isEmpty() ? "" : " - ", qPrintable(empty.join(QStringLiteral(", "))));
+    std::printf("Arquivos sem informação não esperados: %lld%s%s\n", static_cast<long long>(unexpected.size()),
+                unexpected.isEmpty() ? "" : " - ", qPrintable(unexpected.join(QStringLiteral(", "))));
     if (unfinished > 0)
         std::printf("%d arquivo(s) não terminaram em %d s (fora do total)\n", unfinished, limitSeconds);
     std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
