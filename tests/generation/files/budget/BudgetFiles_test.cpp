@@ -9,7 +9,9 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -402,5 +404,71 @@ TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
                                         "6); O REGISTRO NÃO FOI GRAVADO");
         EXPECT_EQ(e.solucao.toStdString(),
                   "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 6 CARACTERES NESTE CAMPO.");
+    }
+}
+
+namespace {
+
+// The amounts of a file's records: the field its record table adds up.
+Decimal fileTotal(Connection& host, int year, const char* writer, const QStringList& lines)
+{
+    registerAllWriters();
+    auto dm = createGeneratorDataModule(year, host);
+    const auto w = WriterRegistry::instance().make(*dm, QString::fromLatin1(writer));
+    int offset = 0;
+    int width = 0;
+    for (const RecordField& f : w->record().fields()) {
+        if (f.marks & SumField) {
+            width = f.width;
+            break;
+        }
+        offset += f.width;
+    }
+    EXPECT_GT(width, 0) << writer << " has no amount to add up";
+    Decimal total;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+    return total;
+}
+
+} // namespace
+
+// Every amount once, nothing lost in silence: the budget's appropriations
+// (and the draft's) add up to the total a query written here computes from
+// the source rows, with an appropriation of a unit that has no register row
+// and one of an entity without register row among them.
+TEST(BudgetConservation, AppropriationsAddUpToTheirSourceRows)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    fx.exec(QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES (9, 1, '07007', '04', "
+        "'122', '0001', '2001', '3', '3', '90', '30', '1.500.0000', '1', '500', '1', '001', 700.00, 'N', 'OR')"));
+    fx.exec(QStringLiteral(
+        "INSERT INTO DESORC (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES (9, 1, '07007', '04', "
+        "'122', '0001', '2001', '3', '3', '90', '30', '1.500.0000', '1', '500', '1', '001', 70.00, 'N', 'OR')"));
+    struct File {
+        const char* writer;
+        Period period;
+        const char* total;
+    } const files[] = {
+        {"GerarDotacao", golden::kBudget,
+         "SELECT SUM(DOTAC) AS TOTAL FROM DESDIS WHERE EXTRA = 'N' AND EMPRESA IS NOT NULL"},
+        {"GerarDotacao", golden::kPloa, "SELECT SUM(DOTAC) AS TOTAL FROM DESORC WHERE EMPRESA IS NOT NULL"},
+    };
+    for (int year : {2020, 2022, 2024, 2025, 2026}) {
+        for (const File& f : files) {
+            SCOPED_TRACE(testing::Message() << f.writer << " " << year << " period index " << f.period.index);
+            const Result r = runWriter(fx.host(), year, f.writer, f.period);
+            EXPECT_TRUE(r.errors.empty());
+            Query q(fx.host(), QString::fromLatin1(f.total));
+            q.open();
+            const Decimal expected = q.value("TOTAL").asDecimal();
+            EXPECT_EQ(fileTotal(fx.host(), year, f.writer, r.lines).toString().toStdString(),
+                      expected.toString().toStdString());
+        }
     }
 }
