@@ -472,3 +472,32 @@ TEST(BudgetConservation, AppropriationsAddUpToTheirSourceRows)
         }
     }
 }
+
+// The forecast revenue of 2026 (the budget's and the draft's): each
+// analytic code's forecast and each deduction, without sign, once.
+TEST(BudgetConservation, ForecastRevenueAddsUpToItsSourceRows)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    // A second source of funds of the IPTU, and a deduction of the draft.
+    fx.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO,"
+                           " VINCODIGO, TOTOR, EXTRA) VALUES (3, 1, '1112500100', '1.600.0000', '1', '600', '1', '001',"
+                           " 1000.00, 'N')"));
+    fx.exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, VALOR)"
+                           " VALUES (2, 1, '9517115111', '9510000000', 300.00)"));
+    const char* const total =
+        "SELECT (SELECT SUM(ABS(D.TOTOR)) FROM %1 D JOIN RECTAB T ON T.CODRE = D.CODRE"
+        " WHERE T.TIPO = 'A' AND T.VALIDO = 'S' AND D.CODRE NOT LIKE '9510%')"
+        " + (SELECT COALESCE(SUM(ABS(D.VALOR)), 0) FROM RECORC_DEDUCOES D JOIN %1 R ON R.FICHA = D.FICHA"
+        " JOIN RECTAB T ON T.CODRE = D.CODRE WHERE D.CODRE_REF LIKE '9510%') AS TOTAL FROM RDB$DATABASE";
+    for (const auto& [period, table] : {std::pair{golden::kBudget, "RECDIS"}, std::pair{golden::kPloa, "RECORC"}}) {
+        SCOPED_TRACE(table);
+        const Result r = runWriter(fx.host(), 2026, "GerarReceitaPrevista", period);
+        EXPECT_TRUE(r.errors.empty());
+        Query q(fx.host(), QString::fromLatin1(total).arg(QLatin1String(table)));
+        q.open();
+        EXPECT_EQ(fileTotal(fx.host(), 2026, "GerarReceitaPrevista", r.lines).toString().toStdString(),
+                  q.value("TOTAL").asDecimal().toString().toStdString());
+    }
+}
