@@ -501,3 +501,35 @@ TEST(BudgetConservation, ForecastRevenueAddsUpToItsSourceRows)
                   q.value("TOTAL").asDecimal().toString().toStdString());
     }
 }
+
+// The budget changes of March add up to their source rows (each change of
+// the seed its own group: the amounts without sign); a change whose decree
+// is not in the register, dropped by an inner join before, is an error row
+// naming its appropriation, and the file is refused.
+TEST(BudgetConservation, BudgetChangesAddUpAndAChangeWithoutDecreeIsAnError)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    const int years[] = {2020, 2022, 2024, 2025, 2026};
+    for (int year : years) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        EXPECT_TRUE(r.errors.empty());
+        Query q(fx.host(), QStringLiteral("SELECT SUM(ABS(B.VALOR)) AS TOTAL FROM DESALD B JOIN DESDIS C ON C.FICHA = B.FICHA"
+                                          " WHERE B.DTLAN BETWEEN '2026-03-01' AND '2026-03-31'"));
+        q.open();
+        EXPECT_EQ(fileTotal(fx.host(), year, "GerarAtualizacaoOrcamentaria", r.lines).toString().toStdString(),
+                  q.value("TOTAL").asDecimal().toString().toStdString());
+    }
+    fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN)"
+                           " VALUES (99, 1, 99, 1, 10.00, '2026-03-12')"));
+    for (int year : years) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_TRUE(r.errors[0].id.startsWith(QStringLiteral("DOTAÇÃO: "))) << r.errors[0].id.toStdString() << " " << r.errors[0].erro.toStdString();
+        EXPECT_TRUE(r.errors[0].erro.contains(QStringLiteral("NÃO TEM DECRETO CADASTRADO")));
+        EXPECT_NE(r.state, TStatusArquivo::stGeradoComSucesso);
+    }
+}
