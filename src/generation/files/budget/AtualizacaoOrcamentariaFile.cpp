@@ -151,8 +151,8 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     s += QStringLiteral("SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC "
                         " FROM DESDIS C "
                         " INNER JOIN DESALD B ON B.FICHA = C.FICHA "
-                        " INNER JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
-                        " INNER JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ");
+                        " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
+                        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ");
     if (m_s.unitFromRegister)
         s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO ");
     if (m_s.funds == Funds::CodeTables)
@@ -220,6 +220,25 @@ void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
                                   ie.isNull() ? 0 : static_cast<int>(ie.asInt()),
                                   row.value(QStringLiteral("VALOR")).asDecimal());
     out.set("TIPO_ATUALIZACAO", code);
+    // A change whose decree is not in the register has no decree number to
+    // send: an error row naming its appropriation, never a change dropped
+    // without a word.
+    if (row.value(QStringLiteral("DECRETO")).isNull()) {
+        const QString dotacao = QStringLiteral("%1.%2.%3.%4.%5%6%7%8")
+                                    .arg(row.value(QStringLiteral("UNIDADE")).asString().trimmed(),
+                                         row.value(QStringLiteral("FUNCAO")).asString().trimmed(),
+                                         row.value(QStringLiteral("SUBFUNCAO")).asString().trimmed(),
+                                         row.value(QStringLiteral("PROGRAMA")).asString().trimmed(),
+                                         row.value(QStringLiteral("PROJATIV")).asString().trimmed(),
+                                         row.value(QStringLiteral("CATEGORIA")).asString().trimmed(),
+                                         row.value(QStringLiteral("GRUPO")).asString().trimmed(),
+                                         row.value(QStringLiteral("MODALIDADE")).asString().trimmed())
+                                + row.value(QStringLiteral("ELEMENTO")).asString().trimmed();
+        out.fail(m_s.seq, QStringLiteral("ATUALIZACAOORCAMENTARIA"), QStringLiteral("DOTAÇÃO: %1").arg(dotacao),
+                 QStringLiteral("A ALTERAÇÃO DA DOTAÇÃO %1 NÃO TEM DECRETO CADASTRADO").arg(dotacao),
+                 QStringLiteral("INFORME O DECRETO DA ALTERAÇÃO ORÇAMENTÁRIA DA DOTAÇÃO %1.").arg(dotacao));
+        return;
+    }
     // A kind of update that the court has no code for: the record would
     // carry "00", which the court refuses.
     if (code.isEmpty()) {

@@ -19,7 +19,7 @@ enum class Funds {
 struct DotacaoFile::Settings {
     FileEdition file{"4. DOTACAO"};
     Funds funds = Funds::StnCode;
-    bool innerJoins = true;    // units and entities must exist
+    bool ownUnit = true;       // the unit code as the appropriation holds it, not the register's
     bool rppsCheck = true;     // sources "2..." only for pension-scheme units
     When firstComplement = When::IndexAtLeast1;
     When lastComplement = When::IndexIs1;
@@ -35,7 +35,7 @@ Settings settingsFor(int year)
     Settings s;
     if (year <= 2025) {
         s.funds = Funds::CodeTables;
-        s.innerJoins = false;
+        s.ownUnit = false;
         s.rppsCheck = false;
     }
     if (year <= 2023) {
@@ -125,7 +125,7 @@ SqlText DotacaoFile::recordSource() const
     const QString table = draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS");
 
     s = QStringLiteral(" SELECT D.EMPRESA, ")
-      + (m_s.innerJoins ? QStringLiteral("D.CODLO AS UNIDADE, ") : QStringLiteral("T.CODLO AS UNIDADE, "))
+      + (m_s.ownUnit ? QStringLiteral("D.CODLO AS UNIDADE, ") : QStringLiteral("T.CODLO AS UNIDADE, "))
       + QStringLiteral("D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, ");
     switch (m_s.funds) {
     case Funds::StnCode:
@@ -140,12 +140,10 @@ SqlText DotacaoFile::recordSource() const
     }
     s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
-    if (m_s.innerJoins)
-        s += QStringLiteral(" INNER JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
-                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
-    else
-        s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
-                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
+    // An appropriation whose unit or entity has no register row is still
+    // sent (an inner join dropped it without a word).
+    s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
+                        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
     if (m_s.funds == Funds::CodeTables)
         s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
                             " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");

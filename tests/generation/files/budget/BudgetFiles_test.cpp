@@ -9,7 +9,9 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -402,5 +404,132 @@ TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
                                         "6); O REGISTRO NÃO FOI GRAVADO");
         EXPECT_EQ(e.solucao.toStdString(),
                   "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 6 CARACTERES NESTE CAMPO.");
+    }
+}
+
+namespace {
+
+// The amounts of a file's records: the field its record table adds up.
+Decimal fileTotal(Connection& host, int year, const char* writer, const QStringList& lines)
+{
+    registerAllWriters();
+    auto dm = createGeneratorDataModule(year, host);
+    const auto w = WriterRegistry::instance().make(*dm, QString::fromLatin1(writer));
+    int offset = 0;
+    int width = 0;
+    for (const RecordField& f : w->record().fields()) {
+        if (f.marks & SumField) {
+            width = f.width;
+            break;
+        }
+        offset += f.width;
+    }
+    EXPECT_GT(width, 0) << writer << " has no amount to add up";
+    Decimal total;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+    return total;
+}
+
+} // namespace
+
+// Every amount once, nothing lost in silence: the budget's appropriations
+// (and the draft's) add up to the total a query written here computes from
+// the source rows, with an appropriation of a unit that has no register row
+// and one of an entity without register row among them.
+TEST(BudgetConservation, AppropriationsAddUpToTheirSourceRows)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    fx.exec(QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES (9, 1, '07007', '04', "
+        "'122', '0001', '2001', '3', '3', '90', '30', '1.500.0000', '1', '500', '1', '001', 700.00, 'N', 'OR')"));
+    fx.exec(QStringLiteral(
+        "INSERT INTO DESORC (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, CREDITO) VALUES (9, 1, '07007', '04', "
+        "'122', '0001', '2001', '3', '3', '90', '30', '1.500.0000', '1', '500', '1', '001', 70.00, 'N', 'OR')"));
+    struct File {
+        const char* writer;
+        Period period;
+        const char* total;
+    } const files[] = {
+        {"GerarDotacao", golden::kBudget,
+         "SELECT SUM(DOTAC) AS TOTAL FROM DESDIS WHERE EXTRA = 'N' AND EMPRESA IS NOT NULL"},
+        {"GerarDotacao", golden::kPloa, "SELECT SUM(DOTAC) AS TOTAL FROM DESORC WHERE EMPRESA IS NOT NULL"},
+    };
+    for (int year : {2020, 2022, 2024, 2025, 2026}) {
+        for (const File& f : files) {
+            SCOPED_TRACE(testing::Message() << f.writer << " " << year << " period index " << f.period.index);
+            const Result r = runWriter(fx.host(), year, f.writer, f.period);
+            EXPECT_TRUE(r.errors.empty());
+            Query q(fx.host(), QString::fromLatin1(f.total));
+            q.open();
+            const Decimal expected = q.value("TOTAL").asDecimal();
+            EXPECT_EQ(fileTotal(fx.host(), year, f.writer, r.lines).toString().toStdString(),
+                      expected.toString().toStdString());
+        }
+    }
+}
+
+// The forecast revenue of 2026 (the budget's and the draft's): each
+// analytic code's forecast and each deduction, without sign, once.
+TEST(BudgetConservation, ForecastRevenueAddsUpToItsSourceRows)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    // A second source of funds of the IPTU, and a deduction of the draft.
+    fx.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO,"
+                           " VINCODIGO, TOTOR, EXTRA) VALUES (3, 1, '1112500100', '1.600.0000', '1', '600', '1', '001',"
+                           " 1000.00, 'N')"));
+    fx.exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, VALOR)"
+                           " VALUES (2, 1, '9517115111', '9510000000', 300.00)"));
+    const char* const total =
+        "SELECT (SELECT SUM(ABS(D.TOTOR)) FROM %1 D JOIN RECTAB T ON T.CODRE = D.CODRE"
+        " WHERE T.TIPO = 'A' AND T.VALIDO = 'S' AND D.CODRE NOT LIKE '9510%')"
+        " + (SELECT COALESCE(SUM(ABS(D.VALOR)), 0) FROM RECORC_DEDUCOES D JOIN %1 R ON R.FICHA = D.FICHA"
+        " JOIN RECTAB T ON T.CODRE = D.CODRE WHERE D.CODRE_REF LIKE '9510%') AS TOTAL FROM RDB$DATABASE";
+    for (const auto& [period, table] : {std::pair{golden::kBudget, "RECDIS"}, std::pair{golden::kPloa, "RECORC"}}) {
+        SCOPED_TRACE(table);
+        const Result r = runWriter(fx.host(), 2026, "GerarReceitaPrevista", period);
+        EXPECT_TRUE(r.errors.empty());
+        Query q(fx.host(), QString::fromLatin1(total).arg(QLatin1String(table)));
+        q.open();
+        EXPECT_EQ(fileTotal(fx.host(), 2026, "GerarReceitaPrevista", r.lines).toString().toStdString(),
+                  q.value("TOTAL").asDecimal().toString().toStdString());
+    }
+}
+
+// The budget changes of March add up to their source rows (each change of
+// the seed its own group: the amounts without sign); a change whose decree
+// is not in the register, dropped by an inner join before, is an error row
+// naming its appropriation, and the file is refused.
+TEST(BudgetConservation, BudgetChangesAddUpAndAChangeWithoutDecreeIsAnError)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    const int years[] = {2020, 2022, 2024, 2025, 2026};
+    for (int year : years) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        EXPECT_TRUE(r.errors.empty());
+        Query q(fx.host(), QStringLiteral("SELECT SUM(ABS(B.VALOR)) AS TOTAL FROM DESALD B JOIN DESDIS C ON C.FICHA = B.FICHA"
+                                          " WHERE B.DTLAN BETWEEN '2026-03-01' AND '2026-03-31'"));
+        q.open();
+        EXPECT_EQ(fileTotal(fx.host(), year, "GerarAtualizacaoOrcamentaria", r.lines).toString().toStdString(),
+                  q.value("TOTAL").asDecimal().toString().toStdString());
+    }
+    fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN)"
+                           " VALUES (99, 1, 99, 1, 10.00, '2026-03-12')"));
+    for (int year : years) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_TRUE(r.errors[0].id.startsWith(QStringLiteral("DOTAÇÃO: "))) << r.errors[0].id.toStdString() << " " << r.errors[0].erro.toStdString();
+        EXPECT_TRUE(r.errors[0].erro.contains(QStringLiteral("NÃO TEM DECRETO CADASTRADO")));
+        EXPECT_NE(r.state, TStatusArquivo::stGeradoComSucesso);
     }
 }

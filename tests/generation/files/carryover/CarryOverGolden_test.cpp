@@ -45,7 +45,7 @@ QStringList pagamentos2026(bool month)
     if (month)
         l += {
             // The unit of the earlier exercise without a TABUNIDADE row:
-            // read from 2026 on.
+            // read, with the commitment's own unit.
             QStringLiteral("201001" "2025" "03009" "0000103" "0000001" "02032026" "0000000000075,00" "0000000006102"
                            "000042" "104" "004321") + kZeros + QStringLiteral("1" "500" "1" "1001") + kPrefeitura
                 + QStringLiteral("201001"),
@@ -218,8 +218,11 @@ std::vector<Golden> golden2023(bool month)
         QStringLiteral("201001" "2022" "03001" "0000101" "0000001" "0000000000020,00" "3" "000000"),
     };
     if (month) {
-        // The transport (unit without TABUNIDADE row) is not read before
-        // 2026; the cash payment is.
+        // The transport (unit without TABUNIDADE row) is read, with the
+        // commitment's own unit; and the cash payment.
+        pagamentos << QStringLiteral("201001" "2022" "03009" "0000103" "0000001" "02032023" "0000000000075,00"
+                                     "0000000006102" "000042" "104" "004321") + kZeros
+                          + QStringLiteral("500" "1" "1001") + kPrefeitura;
         pagamentos << QStringLiteral("201001" "2021" "03001" "0000102" "0000001" "20032023" "0000000000300,00"
                                      "0000000000000" "000000" "000" "000000") + kZeros
                           + QStringLiteral("500" "1" "1001") + kPrefeitura;

@@ -21,7 +21,6 @@ struct Case {
     const char* writer;
     std::vector<const char*> changes; // %Y: the year
     int lines;                        // records of the month
-    int lines2026;                    // 2026 reads the unit without register row too
     std::vector<const char*> amounts; // each must be in some record, once
     std::vector<const char*> absent;  // in no record
 };
@@ -38,29 +37,29 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
     const std::vector<Case> cases = {
         // The reversal was joined to every share of its liquidation.
         {"a retention reversal of a liquidation paid in two shares", {2023, 2024, 2025, 2026},
-         "GerarEstornoRetencaoRestos", {kSecondShareOf103}, 1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+         "GerarEstornoRetencaoRestos", {kSecondShareOf103}, 1, {"0000000000010,00"}, {"0000000000020,00"}},
         // ... and, 2024 and 2025, to every retention of the annulled order.
         {"a retention reversal whose annulled order has two retentions", {2023, 2024, 2025, 2026},
-         "GerarEstornoRetencaoRestos", {kSecondRetentionOfTheAnnulledOrder}, 1, 1, {"0000000000010,00"},
+         "GerarEstornoRetencaoRestos", {kSecondRetentionOfTheAnnulledOrder}, 1, {"0000000000010,00"},
          {"0000000000020,00"}},
         // A share without cheque is no discount (2024 and 2025 lost the reversal).
         {"a retention reversal whose payment share has no cheque", {2023, 2024, 2025, 2026},
-         "GerarEstornoRetencaoRestos", {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007"}, 1, 1,
+         "GerarEstornoRetencaoRestos", {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007"}, 1,
          {"0000000000010,00"}, {}},
         {"a cash payment without cheque", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
-         {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 4, 5, {"0000000000300,00"}, {}},
+         {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 5, {"0000000000300,00"}, {}},
         // Two equal reversal shares of one order: 2023 and 2024 key them by
         // the order (added up), 2025 and 2026 by the share's item.
         {"two equal reversal shares of one order", {2023, 2024}, "GerarEstornoPagamentoRestos",
          {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
           " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
           " -150.00)"},
-         1, 1, {"0000000000300,00"}, {"0000000000150,00"}},
+         1, {"0000000000300,00"}, {"0000000000150,00"}},
         {"two equal reversal shares of one order (by item)", {2025, 2026}, "GerarEstornoPagamentoRestos",
          {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
           " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
           " -150.00)"},
-         2, 2, {}, {"0000000000300,00"}},
+         2, {}, {"0000000000300,00"}},
         // 2022 reads the 930 seed: the maintenance's retention reversal of
         // 10,00 (liquidation 503/1), the reversal share of 100,00 of order
         // 5002 (and another of 75,50).
@@ -68,12 +67,16 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
          {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
           " CONTAD, CHEQN, VALOR) VALUES (5020, 5020, 5003, 3, 5003, '503', 1, 1, '%Y-03-02', '5102', '1',"
           " '98765433', 50.00)"},
-         1, 1, {"0000000000010,00"}, {"0000000000020,00"}},
+         1, {"0000000000010,00"}, {"0000000000020,00"}},
         {"two equal reversal shares of one order (2022)", {2022}, "GerarEstornoPagamentoRestos",
          {"INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
           " CONTAD, CHEQN, VALOR) VALUES (5012, 5012, 5002, 2, 5001, '501', 1, 1, '%Y-03-15', '5101', '1', '123456',"
           " -100.00)"},
-         2, 2, {"000000000200,00"}, {"000000000100,00"}},
+         2, {"000000000200,00"}, {"000000000100,00"}},
+        // A commitment whose earlier unit has no register row was not read
+        // before 2026 (inner join): written, with the commitment's unit.
+        {"a payment of a commitment whose unit has no register row", {2020, 2021, 2022}, "GerarPagamentosRestos",
+         {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, 3, {"030090000503", "0000000000450,00"}, {}},
         // Two orders paying one liquidation the same day from one account:
         // one record, the amounts added up.
         {"two payment orders on one liquidation", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
@@ -82,7 +85,7 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
           "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
           " CONTAD, CHEQN, VALOR) VALUES (6012, 6012, 6008, 7, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '7777',"
           " 50.00)"},
-         4, 5, {"0000000001050,00"}, {"0000000001000,00"}},
+         5, {"0000000001050,00"}, {"0000000001000,00"}},
     };
     for (const Case& c : cases) {
         for (int year : c.years) {
@@ -92,7 +95,7 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
                 run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
             const QStringList lines = run.run(QString::fromLatin1(c.writer));
             EXPECT_TRUE(run.errors().empty());
-            EXPECT_EQ(lines.size(), year == 2026 ? c.lines2026 : c.lines);
+            EXPECT_EQ(lines.size(), c.lines);
             const QString all = lines.join(QLatin1Char('\n'));
             for (const char* amount : c.amounts)
                 EXPECT_EQ(all.count(QLatin1String(amount)), 1) << amount;
@@ -102,14 +105,15 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
     }
 }
 
-// The amounts of a file's records: the field its record table adds up.
-Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QStringList& lines)
+// The amounts of a file's records: the field its record table adds up, or
+// the one of that name in files that add up nothing.
+Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString& field, const QStringList& lines)
 {
     const auto w = WriterRegistry::instance().make(dm, writer);
     int offset = 0;
     int width = 0;
     for (const RecordField& f : w->record().fields()) {
-        if (f.marks & SumField) {
+        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
             width = f.width;
             break;
         }
@@ -131,10 +135,11 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
         const char* writer;
         std::vector<int> years;
         const char* total; // for :INICIO to :FIM
+        const char* field = ""; // the amount, where the record adds up nothing
     } const files[] = {
-        // Before 2026 a commitment whose earlier unit has no register row is
-        // not read (the transport's 75,00): 2026 only.
-        {"GerarPagamentosRestos", {2026},
+        // Every year reads the commitment whose earlier unit has no register
+        // row (the transport's 75,00).
+        {"GerarPagamentosRestos", {2023, 2024, 2025, 2026},
          "SELECT SUM(A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA JOIN DESCON D ON D.CONTA = A.CONTA"
          " WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND A.VALOR > 0"
@@ -151,6 +156,27 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
          "SELECT SUM(-A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.BALCO LIKE '3211%'"
          " AND A.VAREC < 0"},
+        {"GerarCancelamentoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
+         " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.BALCO LIKE '3211%' AND A.VADEM < 0",
+         "valor cancelado"},
+        // The carried-over appropriations are 8000 to 8999 up to 2024, those
+        // not processed from 2025.
+        {"GerarLiquidacaoRestos", {2023, 2024},
+         "SELECT SUM(A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
+         " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'S'"
+         " AND B.BALCO LIKE '3211%' AND A.VADEM > 0 AND P.FICHA BETWEEN 8000 AND 8999",
+         "valor liquidado"},
+        {"GerarLiquidacaoRestos", {2025, 2026},
+         "SELECT SUM(A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
+         " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'S'"
+         " AND B.BALCO LIKE '3211%' AND A.VADEM > 0 AND B.RPROC = 'N'",
+         "valor liquidado"},
+        {"GerarEstornoLiquidacaoRestos", {2023, 2024, 2025, 2026},
+         "SELECT SUM(-A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
+         " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'S'"
+         " AND B.BALCO LIKE '3211%' AND A.VADEM < 0 AND P.FICHA BETWEEN 8000 AND 8999",
+         "valor estornado"},
     };
     const char* shapes[] = {
         kSecondShareOf103,
@@ -182,7 +208,8 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
             q.open();
             const Decimal expected = q.value("TOTAL").isNull() ? Decimal() : q.value("TOTAL").asDecimal();
             EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
-            EXPECT_EQ(fileTotal(run.dm(), writer, lines).toString().toStdString(), expected.toString().toStdString());
+            EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines).toString().toStdString(),
+                      expected.toString().toStdString());
         }
     }
 }

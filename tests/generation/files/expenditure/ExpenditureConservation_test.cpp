@@ -1,7 +1,8 @@
 // Every amount once: the amounts of each money file of the exercise's
 // expenditure add up, for the period, to the total a query written here
 // computes from the source rows, whatever the shapes of the payments (two
-// cheques of one payment, a payment without cheque).
+// cheques of one payment, a payment without cheque). Commitments and
+// liquidations too: a record per commitment or liquidation, with its amount.
 
 #include "ExpenditureRun.h"
 
@@ -49,6 +50,13 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
         const char* field;
         const char* total; // from the source rows, for :INICIO to :FIM
     } const files[] = {
+        {"GerarEmpenhos", "VADEM",
+         "SELECT SUM(A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
+         " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N' AND A.VADEM > 0"},
+        {"GerarLiquidacao", "VADEM",
+         "SELECT SUM(A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+         " JOIN DESDIS B ON B.FICHA = D.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N'"
+         " AND A.VADEM > 0 AND COALESCE(B.BALCO, '') NOT LIKE '3211%'"},
         {"GerarEstorno", "VADEM",
          "SELECT SUM(-A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
          " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N' AND A.VADEM < 0"},
