@@ -199,17 +199,28 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
 
 void FileWriter::writeRecord(const QString& record)
 {
-    QByteArray bytes = Win1252::encode(record);
-    bytes.append("\r\n", 2);
-    errno = 0;
-    if (m_file->write(bytes) != bytes.size())
-        falhou(QStringLiteral("gravar"), errno);
-    m_bytes += bytes.size();
+    const qsizetype before = m_pending.size();
+    Win1252::appendEncoded(m_pending, record);
+    m_pending.append("\r\n", 2);
+    m_bytes += m_pending.size() - before;
     ++m_records;
+    if (m_pending.size() >= kWriteChunk)
+        writePending();
+}
+
+void FileWriter::writePending()
+{
+    if (m_pending.isEmpty())
+        return;
+    errno = 0;
+    if (m_file->write(m_pending) != m_pending.size())
+        falhou(QStringLiteral("gravar"), errno);
+    m_pending.resize(0);   // the capacity stays for the next records
 }
 
 QByteArray FileWriter::readBack(qint64 pos, qint64 bytes)
 {
+    writePending();
     errno = 0;
     if (!m_file->seek(pos))
         falhou(QStringLiteral("ler"), errno);
@@ -300,6 +311,7 @@ void FileWriter::settleMerged()
     if (!m_anyMerged)
         return;
     m_anyMerged = false;
+    writePending();
     // The merged records get their sums in place; those whose amounts all
     // come to zero tell the court nothing and leave the file.
     std::vector<std::pair<qint64, qint64>> drop;
@@ -366,6 +378,7 @@ void FileWriter::dropRecords(const std::vector<std::pair<qint64, qint64>>& range
 
 void FileWriter::closeFile()
 {
+    writePending();
     errno = 0;
     const bool flushed = m_file->flush();
     const int err = errno;

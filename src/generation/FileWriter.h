@@ -93,10 +93,12 @@ public:
     // per-file bar; sets wGerouDados when a row comes, the status
     // "Nenhuma Informação" when none. The per-file bar's total is the
     // query's row count unless the writer gives it as `expectedRows`: the
-    // rows are read ahead and counted in memory, and only a result larger
-    // than kReadAheadBytes is counted by the database (running the query
-    // twice cost as much as the file).
-    static constexpr std::size_t kReadAheadBytes = 64u << 20;
+    // rows are read ahead and counted (running the query twice cost as much
+    // as the file), about kReadAheadBytes of them in memory and the rest in
+    // a temporary file, so a large file takes no more memory than a small
+    // one. Only when no temporary file can be had is the count left to the
+    // database.
+    static constexpr std::size_t kReadAheadBytes = 4u << 20;
     template <class PerRow>
     void forEachRow(Query& q, PerRow&& perRow, int expectedRows = 0);
 
@@ -155,6 +157,7 @@ public:
 
 private:
     void closeFile();
+    void writePending();
     [[noreturn]] void falhou(const QString& acao, int errnum);
     void settleMerged();
     void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
@@ -180,7 +183,10 @@ private:
     TStatusArquivo m_status = TStatusArquivo::stGeradoComSucesso;
     qint64 m_records = 0;
     bool m_finished = false;
-    qint64 m_bytes = 0;                 // written so far
+    qint64 m_bytes = 0;                 // written so far (the pending bytes included)
+    // Records go to the file in chunks of about kWriteChunk bytes.
+    static constexpr qsizetype kWriteChunk = 256 << 10;
+    QByteArray m_pending;
     // The records with a key, in the order written, and their keys.
     QHash<QString, qsizetype> m_keys;
     std::vector<KeptRecord> m_kept;

@@ -1,5 +1,7 @@
 #include "generation/GeneratorDataModule.h"
 
+#include <cstring>
+
 #include "generation/ErrorLogReport.h"
 #include "generation/Formatters.h"
 #include "generation/WriterRegistry.h"
@@ -160,22 +162,22 @@ int GeneratorDataModule::QuantasLin(const QString& nomeArquivo)
                                .arg(nomeArquivo, f.errorString()));
         if (n == 0)
             break;
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = buf[i];
-            if (c == '\n') {
-                if (!afterCr)
-                    ++lines;
-                afterCr = false;
-                pending = false;
-            } else if (c == '\r') {
+        // A line ends at CR, at LF, and once at CR LF: the breaks are found
+        // with memchr, which is what keeps a file of tens of megabytes cheap.
+        for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(buf + n - p)))); ++p)
+            ++lines;
+        for (qint64 i = 0; i < n;) {
+            const char* lf = static_cast<const char*>(std::memchr(buf + i, '\n', static_cast<size_t>(n - i)));
+            if (!lf)
+                break;
+            const qint64 at = lf - buf;
+            if (!(at == 0 ? afterCr : buf[at - 1] == '\r'))
                 ++lines;
-                afterCr = true;
-                pending = false;
-            } else {
-                afterCr = false;
-                pending = true;
-            }
+            i = at + 1;
         }
+        const char last = buf[n - 1];
+        afterCr = last == '\r';
+        pending = last != '\r' && last != '\n';
     }
     return lines + (pending ? 1 : 0);
 }

@@ -2,10 +2,12 @@
 
 #include "platform/db/FbApi.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <cstring>
-#include <deque>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -73,6 +75,58 @@ std::int64_t readInt(const unsigned char* p, unsigned type)
     case SQL_SHORT: { ISC_SHORT v; std::memcpy(&v, p, sizeof v); return v; }
     case SQL_LONG: { ISC_LONG v; std::memcpy(&v, p, sizeof v); return v; }
     default: { ISC_INT64 v; std::memcpy(&v, p, sizeof v); return v; }
+    }
+}
+
+// A text column's value from its bytes: CHAR keeps the column's own width,
+// blanks included, as the engine gives it (its buffer is padded for four
+// bytes a character); OCTETS stay bytes.
+DbValue textValue(const OutColumn& c, int chars, const unsigned char* p, unsigned len)
+{
+    const char* b = reinterpret_cast<const char*>(p);
+    if (c.charset == kCharsetOctets)
+        return QByteArray(b, static_cast<qsizetype>(len));
+    QString s = QString::fromUtf8(b, static_cast<qsizetype>(len));
+    if (c.type == SQL_TEXT) {
+        while (s.size() > chars && s.endsWith(u' '))
+            s.chop(1);
+        if (s.size() < chars)
+            s += QString(chars - s.size(), u' ');
+    }
+    return s;
+}
+
+DbValue blobValue(const OutColumn& c, const QByteArray& data)
+{
+    if (c.subType == 1)
+        return QString::fromUtf8(data);
+    return data;
+}
+
+// Every other column, from its place in the output message.
+DbValue scalarValue(const OutColumn& c, const unsigned char* p)
+{
+    switch (c.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const std::int64_t x = readInt(p, c.type);
+        if (c.scale < 0)
+            return Decimal(x, -c.scale);
+        return x;
+    }
+    case SQL_FLOAT: { float x; std::memcpy(&x, p, 4); return static_cast<double>(x); }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); return x; }
+    case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(x); }
+    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); return decodeTime(x); }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP x;
+        std::memcpy(&x, p, 8);
+        return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
+    }
+    case SQL_BOOLEAN: return *p != 0;
+    default: return DbValue();
     }
 }
 
@@ -149,6 +203,126 @@ std::pair<QString, QStringList> parseSqlParams(const QString& sql)
 
 // ---- statement state -------------------------------------------------------
 
+// Rows read ahead, packed (Query::packRow): the first in memory up to a
+// budget, the rest in a temporary file written in chunks, so that reading
+// a whole result ahead takes about the budget in memory whatever its size.
+// A chunk the file refused stays in memory as the last one.
+class RowSpool {
+public:
+    static constexpr qsizetype kChunkBytes = 1 << 20;
+
+    void clear() { *this = RowSpool(); }
+    std::int64_t rows() const { return m_rows; }
+
+    // Keeps one packed row. False when the row could not be kept past the
+    // memory budget (no temporary file, or the file refused a chunk): it is
+    // kept in memory all the same and nothing more must be added.
+    bool add(const QByteArray& row, std::size_t memoryBytes)
+    {
+        ++m_rows;
+        if (!m_past && static_cast<std::size_t>(m_first.size() + row.size()) <= memoryBytes) {
+            appendRow(m_first, row);
+            return true;
+        }
+        // Once one row is past the budget, every later one is too: the order stays.
+        m_past = true;
+        appendRow(m_last, row);
+        if (m_last.size() < kChunkBytes)
+            return true;
+        return writeChunk();
+    }
+
+    // The next row, in the order added; false after the last.
+    bool take(QByteArray& row)
+    {
+        while (m_pos >= m_current.size()) {
+            if (!loadNext())
+                return false;
+        }
+        quint32 n;
+        std::memcpy(&n, m_current.constData() + m_pos, sizeof n);
+        m_pos += static_cast<qsizetype>(sizeof n);
+        row = QByteArray::fromRawData(m_current.constData() + m_pos, static_cast<qsizetype>(n));
+        m_pos += static_cast<qsizetype>(n);
+        --m_rows;
+        return true;
+    }
+
+private:
+    static void appendRow(QByteArray& to, const QByteArray& row)
+    {
+        const auto n = static_cast<quint32>(row.size());
+        to.append(reinterpret_cast<const char*>(&n), sizeof n);
+        to.append(row);
+    }
+
+    bool writeChunk()
+    {
+        if (!m_file) {
+            // A temporary folder that is not there reads as an empty path,
+            // which would put the file at the root.
+            const QString folder = QDir::tempPath();
+            if (folder.isEmpty() || !QFileInfo(folder).isDir())
+                return false;
+            m_file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/zobe-linhas-XXXXXX"));
+            if (!m_file->open()) {
+                m_file.reset();
+                return false;
+            }
+        }
+        if (m_file->write(m_last) != m_last.size() || !m_file->flush()) {
+            // What went in part stays unread: the chunk is kept here.
+            return false;
+        }
+        m_chunks.push_back(m_last.size());
+        m_last.clear();
+        return true;
+    }
+
+    bool loadNext()
+    {
+        m_pos = 0;
+        switch (m_stage) {
+        case 0:
+            m_current = std::move(m_first);
+            m_first = QByteArray();
+            m_stage = 1;
+            if (m_file && !m_file->seek(0))
+                throw AppError(QStringLiteral("Não foi possível reler as linhas guardadas em %1: %2")
+                                   .arg(m_file->fileName(), m_file->errorString()));
+            return true;
+        case 1:
+            if (m_chunk < m_chunks.size()) {
+                m_current = m_file->read(m_chunks[m_chunk]);
+                if (m_current.size() != m_chunks[m_chunk])
+                    throw AppError(QStringLiteral("Não foi possível reler as linhas guardadas em %1: %2")
+                                       .arg(m_file->fileName(), m_file->errorString()));
+                ++m_chunk;
+                return true;
+            }
+            m_current = std::move(m_last);
+            m_last = QByteArray();
+            m_stage = 2;
+            return true;
+        default:
+            m_current.clear();
+            return false;
+        }
+    }
+
+    QByteArray m_first;
+    QByteArray m_last;
+    std::unique_ptr<QTemporaryFile> m_file;
+    std::vector<qint64> m_chunks;
+    std::int64_t m_rows = 0;
+    bool m_past = false;
+    // reading
+    int m_stage = 0;
+    std::size_t m_chunk = 0;
+    QByteArray m_current;
+    qsizetype m_pos = 0;
+};
+
 struct Query::Impl {
     IStatement* stmt = nullptr;
     IResultSet* cursor = nullptr;
@@ -167,7 +341,7 @@ struct Query::Impl {
     std::vector<unsigned char> outBuffer;
     QHash<QString, int> columnIndex;
     // Rows read ahead by openReadAhead(), still to be visited.
-    std::deque<std::vector<DbValue>> held;
+    RowSpool held;
     bool holding = false;
 
     void releaseMeta()
@@ -579,19 +753,25 @@ void Query::open()
     }
 }
 
+bool Query::fetchRaw()
+{
+    if (!d->cursor)
+        return true;
+    const int r = FbApi::call([&](ThrowStatusWrapper* st) { return d->cursor->fetchNext(st, d->outBuffer.data()); });
+    if (r == IStatus::RESULT_OK)
+        return true;
+    m_eof = true;
+    m_row.assign(d->out.size(), DbValue());
+    FbApi::call([&](ThrowStatusWrapper* st) { d->cursor->close(st); });
+    d->cursor = nullptr;
+    finishAutoTransaction(true);
+    return false;
+}
+
 void Query::fetch()
 {
-    if (d->cursor) {
-        const int r = FbApi::call([&](ThrowStatusWrapper* st) { return d->cursor->fetchNext(st, d->outBuffer.data()); });
-        if (r != IStatus::RESULT_OK) {
-            m_eof = true;
-            m_row.assign(d->out.size(), DbValue());
-            FbApi::call([&](ThrowStatusWrapper* st) { d->cursor->close(st); });
-            d->cursor = nullptr;
-            finishAutoTransaction(true);
-            return;
-        }
-    }
+    if (!fetchRaw())
+        return;
     m_row.assign(d->out.size(), DbValue());
     const unsigned char* buf = d->outBuffer.data();
     for (size_t i = 0; i < d->out.size(); ++i) {
@@ -601,126 +781,149 @@ void Query::fetch()
         if (nullFlag)
             continue;
         const unsigned char* p = buf + c.offset;
-        DbValue& v = m_row[i];
+        switch (c.type) {
+        case SQL_TEXT:
+            m_row[i] = textValue(c, m_columns[i].size, p, c.length);
+            break;
+        case SQL_VARYING: {
+            ISC_USHORT len;
+            std::memcpy(&len, p, 2);
+            m_row[i] = textValue(c, m_columns[i].size, p + 2, len);
+            break;
+        }
+        case SQL_BLOB:
+            m_row[i] = blobValue(c, readBlob(p));
+            break;
+        default:
+            m_row[i] = scalarValue(c, p);
+            break;
+        }
+    }
+}
+
+QByteArray Query::readBlob(const unsigned char* idBytes)
+{
+    ISC_QUAD id;
+    std::memcpy(&id, idBytes, sizeof id);
+    QByteArray data;
+    FbApi::call([&](ThrowStatusWrapper* st) {
+        IBlob* blob = m_conn.attachment()->openBlob(st, d->runTransaction ? d->runTransaction : m_conn.transaction(), &id, 0, nullptr);
+        char chunk[32768];
+        for (;;) {
+            unsigned got = 0;
+            const int r = blob->getSegment(st, sizeof chunk, chunk, &got);
+            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                data.append(chunk, got);
+            else
+                break;
+        }
+        blob->close(st);
+    });
+    return data;
+}
+
+// A row as the engine gave it, in few bytes: per column a byte that says
+// whether it is null, then texts and blobs as their length and bytes (CHAR
+// without its padding, blobs read now, while their transaction lives) and
+// anything else as its bytes in the output message.
+void Query::packRow(QByteArray& out)
+{
+    out.clear();
+    const unsigned char* buf = d->outBuffer.data();
+    const auto appendBytes = [&out](const void* p, qsizetype n) {
+        const auto len = static_cast<quint32>(n);
+        out.append(reinterpret_cast<const char*>(&len), sizeof len);
+        out.append(static_cast<const char*>(p), n);
+    };
+    for (const OutColumn& c : d->out) {
+        short nullFlag;
+        std::memcpy(&nullFlag, buf + c.nullOffset, sizeof nullFlag);
+        out.append(nullFlag ? '\0' : '\1');
+        if (nullFlag)
+            continue;
+        const unsigned char* p = buf + c.offset;
         switch (c.type) {
         case SQL_TEXT: {
-            const int chars = m_columns[i].size;
-            if (c.charset == kCharsetOctets) {
-                v = QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(c.length));
-                break;
-            }
-            QString s = QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<qsizetype>(c.length));
-            // The buffer is padded for four bytes a character; keep the
-            // column's own width, blanks included, as the engine gives it.
-            while (s.size() > chars && s.endsWith(u' '))
-                s.chop(1);
-            if (s.size() < chars)
-                s += QString(chars - s.size(), u' ');
-            v = s;
+            qsizetype n = static_cast<qsizetype>(c.length);
+            if (c.charset != kCharsetOctets)
+                while (n > 0 && p[n - 1] == ' ')
+                    --n;
+            appendBytes(p, n);
             break;
         }
         case SQL_VARYING: {
             ISC_USHORT len;
             std::memcpy(&len, p, 2);
-            if (c.charset == kCharsetOctets)
-                v = QByteArray(reinterpret_cast<const char*>(p + 2), len);
-            else
-                v = QString::fromUtf8(reinterpret_cast<const char*>(p + 2), len);
+            appendBytes(p + 2, len);
             break;
         }
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64: {
-            const std::int64_t x = readInt(p, c.type);
-            if (c.scale < 0)
-                v = Decimal(x, -c.scale);
-            else
-                v = x;
-            break;
-        }
-        case SQL_FLOAT: { float x; std::memcpy(&x, p, 4); v = static_cast<double>(x); break; }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); v = x; break; }
-        case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); v = decodeDate(x); break; }
-        case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); v = decodeTime(x); break; }
-        case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP x;
-            std::memcpy(&x, p, 8);
-            v = QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
-            break;
-        }
-        case SQL_BOOLEAN: v = (*p != 0); break;
         case SQL_BLOB: {
-            ISC_QUAD id;
-            std::memcpy(&id, p, sizeof id);
-            QByteArray data;
-            FbApi::call([&](ThrowStatusWrapper* st) {
-                IBlob* blob = m_conn.attachment()->openBlob(st, d->runTransaction ? d->runTransaction : m_conn.transaction(), &id, 0, nullptr);
-                char chunk[32768];
-                for (;;) {
-                    unsigned got = 0;
-                    const int r = blob->getSegment(st, sizeof chunk, chunk, &got);
-                    if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
-                        data.append(chunk, got);
-                    else
-                        break;
-                }
-                blob->close(st);
-            });
-            if (c.subType == 1)
-                v = QString::fromUtf8(data);
-            else
-                v = data;
+            const QByteArray data = readBlob(p);
+            appendBytes(data.constData(), data.size());
             break;
         }
-        default: break;
+        default:
+            out.append(reinterpret_cast<const char*>(p), static_cast<qsizetype>(c.length));
+            break;
         }
     }
 }
 
-namespace {
-
-// About what a row read ahead takes in memory.
-std::size_t rowBytes(const std::vector<DbValue>& row)
+void Query::unpackRow(const QByteArray& packed)
 {
-    std::size_t bytes = sizeof(row) + row.size() * sizeof(DbValue);
-    for (const DbValue& v : row) {
-        if (v.type() == DbValue::Type::Text)
-            bytes += static_cast<std::size_t>(v.asString().size()) * 2 + 32;
-        else if (v.type() == DbValue::Type::Bytes)
-            bytes += static_cast<std::size_t>(v.asBytes().size()) + 32;
+    m_row.assign(d->out.size(), DbValue());
+    const auto* p = reinterpret_cast<const unsigned char*>(packed.constData());
+    for (size_t i = 0; i < d->out.size(); ++i) {
+        const OutColumn& c = d->out[i];
+        if (*p++ == 0)
+            continue;
+        switch (c.type) {
+        case SQL_TEXT:
+        case SQL_VARYING:
+        case SQL_BLOB: {
+            quint32 n;
+            std::memcpy(&n, p, sizeof n);
+            p += sizeof n;
+            if (c.type == SQL_BLOB)
+                m_row[i] = blobValue(c, QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(n)));
+            else
+                m_row[i] = textValue(c, m_columns[i].size, p, n);
+            p += n;
+            break;
+        }
+        default:
+            m_row[i] = scalarValue(c, p);
+            p += c.length;
+            break;
+        }
     }
-    return bytes;
 }
 
-} // namespace
-
-std::int64_t Query::openReadAhead(std::size_t budgetBytes)
+std::int64_t Query::openReadAhead(std::size_t memoryBytes)
 {
     open();
-    std::deque<std::vector<DbValue>> rows;
-    std::size_t bytes = 0;
+    if (m_eof)
+        return 0;
+    // The first row was read by open(); its bytes are still in the output
+    // message, and packing it again keeps the order.
+    QByteArray packed;
     bool whole = true;
-    for (; !m_eof; next()) {
-        if (bytes >= budgetBytes) {
-            // Over the budget: the row in hand stays last of those ahead,
-            // the cursor stays open for the rest.
-            whole = false;
+    for (;;) {
+        packRow(packed);
+        if (!d->held.add(packed, memoryBytes)) {
+            // No room past the memory budget: the rest come from the cursor.
+            whole = !d->cursor;
             break;
         }
-        bytes += rowBytes(m_row);
-        rows.push_back(std::move(m_row));
+        if (!d->cursor || !fetchRaw())
+            break;
     }
-    const auto count = static_cast<std::int64_t>(rows.size());
-    if (!whole)
-        rows.push_back(std::move(m_row));
-    if (!rows.empty()) {
-        m_row = std::move(rows.front());
-        rows.pop_front();
-        m_eof = false;
-        d->held = std::move(rows);
-        d->holding = true;
-    }
+    const std::int64_t count = d->held.rows();
+    d->holding = true;
+    QByteArray first;
+    d->held.take(first);
+    unpackRow(first);
+    m_eof = false;
     return whole ? count : -1;
 }
 
@@ -729,12 +932,13 @@ bool Query::next()
     if (m_eof)
         return false;
     if (d->holding) {
-        if (!d->held.empty()) {
-            m_row = std::move(d->held.front());
-            d->held.pop_front();
+        QByteArray packed;
+        if (d->held.take(packed)) {
+            unpackRow(packed);
             return true;
         }
         d->holding = false;
+        d->held.clear();
         if (!d->cursor) {
             // Every row was read ahead.
             m_eof = true;

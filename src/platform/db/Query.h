@@ -51,12 +51,15 @@ public:
     // first row; eof() is true when there is none.
     void open();
     bool next();   // moves to the next row; false at the end
-    // Runs the SELECT and reads its rows ahead, up to about `budgetBytes` of
-    // memory, standing on the first; next() walks them, then the cursor.
-    // The number of rows when they all came within the budget (the cursor
-    // and its own transaction have ended), -1 when more are left: a count
-    // without running the statement twice, for all but the largest results.
-    std::int64_t openReadAhead(std::size_t budgetBytes);
+    // Runs the SELECT and reads all its rows ahead, standing on the first;
+    // next() walks them. About `memoryBytes` of them stay in memory (packed,
+    // far smaller than their values), the rest wait in a temporary file, so
+    // memory does not grow with the result. Returns the number of rows (the
+    // cursor and its own transaction have ended): a count without running
+    // the statement twice. When no temporary file can take the rows past the
+    // budget, the rest stay in the cursor (next() walks them after those
+    // read) and the result is -1.
+    std::int64_t openReadAhead(std::size_t memoryBytes);
     bool eof() const { return m_eof; }
     bool isActive() const { return m_active; }
     void close();
@@ -86,6 +89,10 @@ public:
 private:
     void ensurePrepared();
     void fetch();
+    bool fetchRaw();   // the next row into the output message; false at the end
+    QByteArray readBlob(const unsigned char* idBytes);
+    void packRow(QByteArray& out);
+    void unpackRow(const QByteArray& packed);
     void finishAutoTransaction(bool commit);
 
     Connection& m_conn;

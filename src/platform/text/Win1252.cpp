@@ -60,16 +60,44 @@ namespace Win1252 {
 QByteArray encode(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    const auto ucs4 = text.toUcs4();
-    for (char32_t cp : ucs4) {
-        int b = byteFor(cp);
-        if (b >= 0)
-            out.append(static_cast<char>(b));
-        else
-            out.append(closest(cp));
-    }
+    appendEncoded(out, text);
     return out;
+}
+
+void appendEncoded(QByteArray& out, const QString& text)
+{
+    // One byte a UTF-16 unit in the common case, written in place; a
+    // character outside the code page may take more (its closest letters).
+    const qsizetype n = text.size();
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    char* p = out.data() + start;
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            p[w++] = static_cast<char>(c);
+            continue;
+        }
+        char32_t cp = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
+            cp = QChar::surrogateToUcs4(c, u[++i]);
+        else if (QChar::isSurrogate(c))
+            cp = 0xFFFD; // a lone half of a pair is no character
+        const int b = byteFor(cp);
+        if (b >= 0) {
+            p[w++] = static_cast<char>(b);
+            continue;
+        }
+        const QByteArray alt = closest(cp);
+        out.resize(start + w);
+        out.append(alt);
+        w = out.size() - start;
+        out.resize(start + w + (n - i - 1));
+        p = out.data() + start;
+    }
+    out.resize(start + w);
 }
 
 QString decode(const QByteArray& bytes)

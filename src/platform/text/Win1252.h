@@ -12,6 +12,8 @@ namespace Win1252 {
 // where one exists (the letter without its diacritic: "ł" stays unknown, "ő"
 // becomes "o"), otherwise "?". Never produces byte 0x1A.
 QByteArray encode(const QString& text);
+// The same bytes, appended to `out`.
+void appendEncoded(QByteArray& out, const QString& text);
 
 // Decodes bytes; every byte has a meaning (the five bytes the code page
 // leaves undefined map to the C1 control of the same number, as Windows does).

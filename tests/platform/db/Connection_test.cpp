@@ -69,42 +69,88 @@ TEST_F(DbLayer, ABlockRunsWithItsInputsBound)
               QStringLiteral("1=0,2=0,3=10,4=20,5=30"));
 }
 
-// Rows read ahead are the rows the cursor would give, in its order: all of
-// them counted when they fit the budget; past it, the rest still come from
-// the cursor and the count is left to the database.
-TEST_F(DbLayer, ReadAheadCountsWhatFitsAndWalksEverything)
+// Rows read ahead are the rows the cursor would give, in its order, every
+// column of every type the same value, and all of them are counted: those
+// past the memory budget wait in a temporary file.
+TEST_F(DbLayer, ReadAheadGivesEveryRowAndCountsThem)
 {
     makeTable("T_ADIANTE");
-    for (int i = 1; i <= 5; ++i)
-        db().execute("INSERT INTO T_ADIANTE (ID, NOME) VALUES (:ID, :NOME)", {{"ID", i}, {"NOME", QString(i, u'x')}});
-    Query q(db(), "SELECT ID, NOME FROM T_ADIANTE WHERE ID > :MINIMO ORDER BY ID DESC");
-    auto walk = [&q] {
-        QStringList seen;
+    Query ins(db(), "INSERT INTO T_ADIANTE (ID, NOME, VALOR, DATA, MOMENTO, FIXO, OBS, DADOS, QTD) "
+                    "VALUES (:ID, :NOME, :VALOR, :DATA, :MOMENTO, :FIXO, :OBS, :DADOS, :QTD)");
+    // Enough rows and bytes for more than one chunk of the file.
+    const int kRows = 400;
+    for (int i = 1; i <= kRows; ++i) {
+        const bool nulls = i % 7 == 0;
+        const auto orNull = [nulls](const DbValue& v) { return nulls ? DbValue() : v; };
+        ins.setParams({{"ID", i},
+                       {"NOME", orNull(QStringLiteral("São João %1 ").arg(i))},
+                       {"VALOR", orNull(Decimal(-1234567 * i, 2))},
+                       {"DATA", orNull(QDate(2026, 1, 1).addDays(i))},
+                       {"MOMENTO", orNull(QDateTime(QDate(2026, 3, 15), QTime(10, i % 60, 5, 120)))},
+                       {"FIXO", orNull(i % 2 ? QStringLiteral("ç") : QStringLiteral(" a "))},
+                       {"OBS", orNull(QString(3000 + i, QChar(u'a' + i % 26)) + QStringLiteral(" ação"))},
+                       {"DADOS", orNull(QByteArray(i % 50, static_cast<char>(i)))},
+                       {"QTD", orNull(i / 4.0)}});
+        ins.execute();
+    }
+    const QString sql = QStringLiteral(
+        "SELECT T.*, CAST(T.ID AS SMALLINT) PEQUENO, CAST(T.ID AS BIGINT) * 10000000000 GRANDE, "
+        "T.ID > 200 GRANDE_ID, CAST('12:34:56.7' AS TIME) HORA, CAST(T.QTD AS FLOAT) REAL4, "
+        "CAST('ab' AS CHAR(4) CHARACTER SET OCTETS) OCTETOS, CAST(NULL AS INTEGER) NADA "
+        "FROM T_ADIANTE T WHERE T.ID > :MINIMO ORDER BY T.ID DESC");
+    const auto walk = [](Query& q) {
+        std::vector<std::vector<DbValue>> rows;
         for (; !q.eof(); q.next())
-            seen << q.value("ID").asString() + q.value("NOME").asString();
-        return seen;
+            rows.push_back(q.row());
+        return rows;
     };
-    const QStringList expected{"5xxxxx", "4xxxx", "3xxx", "2xx"};
+    Query plain(db(), sql);
+    plain.setParam("MINIMO", 1);
+    plain.open();
+    const auto expected = walk(plain);
+    ASSERT_EQ(expected.size(), std::size_t(kRows - 1));
+    EXPECT_EQ(expected.front()[6].asString().size(), 3000 + kRows + 5);   // OBS, a blob
+    EXPECT_EQ(expected.front()[5].asString(), QStringLiteral(" a   "));
+
+    Query q(db(), sql);
     q.setParam("MINIMO", 1);
-    EXPECT_EQ(q.openReadAhead(1 << 20), 4);
-    EXPECT_EQ(walk(), expected);
-    EXPECT_FALSE(q.next());
-    for (std::size_t budget : {std::size_t(1), std::size_t(200)}) {
+    // All in memory, a few rows in memory and the rest in the file, all in
+    // the file.
+    for (std::size_t budget : {std::size_t(64) << 20, std::size_t(20000), std::size_t(0)}) {
         SCOPED_TRACE(budget);
-        EXPECT_EQ(q.openReadAhead(budget), -1);
-        EXPECT_EQ(q.countRows(), 4);   // with the cursor still open
-        EXPECT_EQ(walk(), expected);
+        EXPECT_EQ(q.openReadAhead(budget), kRows - 1);
+        const auto seen = walk(q);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (std::size_t r = 0; r < seen.size(); ++r)
+            ASSERT_EQ(seen[r], expected[r]) << "row " << r;
+        EXPECT_FALSE(q.next());
     }
     // An empty result stands at its end at once; the statement then opens
     // as usual.
-    q.setParam("MINIMO", 9);
+    q.setParam("MINIMO", kRows + 9);
     EXPECT_EQ(q.openReadAhead(1 << 20), 0);
     EXPECT_TRUE(q.eof());
-    q.setParam("MINIMO", 4);
+    q.setParam("MINIMO", kRows - 1);
     q.open();
     ASSERT_FALSE(q.eof());
-    EXPECT_EQ(q.value("ID").asInt(), 5);
+    EXPECT_EQ(q.value("ID").asInt(), kRows);
     EXPECT_FALSE(q.next());
+
+    // No temporary file to be had: what is read stays in memory, the rest
+    // comes from the cursor and the count is left to the database.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/zobe-sem-pasta");
+    q.setParam("MINIMO", 1);
+    const std::int64_t n = q.openReadAhead(0);
+    const auto seen = walk(q);
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(seen, expected);
+    q.setParam("MINIMO", 1);
+    EXPECT_EQ(q.countRows(), kRows - 1);
 }
 
 TEST_F(DbLayer, ParametersRoundTripEveryType)

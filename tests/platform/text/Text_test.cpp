@@ -25,12 +25,27 @@ TEST(Win1252, EncodesTheCodePageAndFoldsTheRest)
         {"中文", "??"},
         {"\xE2\x88\x92" "5", "-5"},   // minus sign
         {"😀", "?"},
+        {"a\xEF\xAC\x81m", "afim"},  // a ligature becomes its two letters
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(Win1252::encode(text), c.bytes) << c.text;
         EXPECT_FALSE(Win1252::encode(text).contains('\x1A')) << c.text;
     }
+}
+
+// Appending keeps what was there; half of a surrogate pair is no character.
+TEST(Win1252, AppendsAfterWhatIsThere)
+{
+    QByteArray out("x;");
+    QString text = QStringLiteral("São ");
+    text.append(QChar(0xD83D));            // a lone high half
+    text.append(QStringLiteral(" fim ﬁ "));
+    text.append(QChar(0xDE00));            // a lone low half
+    Win1252::appendEncoded(out, text);
+    EXPECT_EQ(out, QByteArray("x;S\xE3o ? fim fi ?"));
+    Win1252::appendEncoded(out, QString());
+    EXPECT_EQ(out, QByteArray("x;S\xE3o ? fim fi ?"));
 }
 
 TEST(Win1252, EveryByteRoundTrips)
