@@ -435,8 +435,8 @@ private:
     void clearAll();
     void discard(); // closes without saving to the file name
     // Reads a packet from the start of `in` piece by piece, building the
-    // table's rows as they come; they replace the table's only once the
-    // whole packet has been read.
+    // table's rows as they come; the table, emptied first, takes them only
+    // once the whole packet has been read.
     void loadPacket(QIODevice& in);
     struct LocateCache;
     void invalidateLocate();
