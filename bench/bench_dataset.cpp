@@ -6,6 +6,8 @@
 //   bench_dataset --pacote MB    a packet file of about MB megabytes read by
 //                                a process of its own: the time and the
 //                                peak memory, also as a multiple of the file
+//   bench_dataset --gravar-pacote MB FILE   only writes that packet, and
+//   bench_dataset --ler-pacote FILE         only reads one (repeated runs)
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -55,12 +57,9 @@ int readPacket(const QString& path)
 }
 
 // Writes a packet of about `megabytes` of the error log's shape and a code
-// table's, then reads it in a process of its own, so that the peak memory
-// is the reading's alone.
-int packetOfSize(const char* self, int megabytes)
+// table's.
+void writePacket(const QString& path, int megabytes)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
     {
         ClientDataSet t("pacote");
         t.addField(FieldDef::integer("CODIGO"));
@@ -80,6 +79,15 @@ int packetOfSize(const char* self, int megabytes)
         t.saveToFile(path);
     }
     std::printf("pacote gravado: %.1f MB\n", QFileInfo(path).size() / 1048576.0);
+}
+
+// Writes that packet, then reads it in a process of its own, so that the
+// peak memory is the reading's alone.
+int packetOfSize(const char* self, int megabytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
+    writePacket(path, megabytes);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QString::fromLocal8Bit(self), {QStringLiteral("--ler-pacote"), path});
@@ -95,6 +103,10 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc > 2 && QByteArray(argv[1]) == "--ler-pacote")
         return readPacket(QString::fromLocal8Bit(argv[2]));
+    if (argc > 3 && QByteArray(argv[1]) == "--gravar-pacote") {
+        writePacket(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt());
+        return 0;
+    }
     if (argc > 2 && QByteArray(argv[1]) == "--pacote")
         return packetOfSize(argv[0], QString::fromLocal8Bit(argv[2]).toInt());
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;

@@ -16,6 +16,7 @@
 class ClientDataSet;
 class Connection;
 class DataSetProvider;
+class QIODevice;
 class Query;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
@@ -433,6 +434,10 @@ private:
     void notifyCurrent();
     void clearAll();
     void discard(); // closes without saving to the file name
+    // Reads a packet from the start of `in` piece by piece, building the
+    // table's rows as they come; the table, emptied first, takes them only
+    // once the whole packet has been read.
+    void loadPacket(QIODevice& in);
     struct LocateCache;
     void invalidateLocate();
     void locateAdd(Row* r);

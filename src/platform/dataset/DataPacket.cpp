@@ -18,6 +18,7 @@
 #include "platform/dataset/ClientDataSetRow.h"
 #include "platform/text/Win1252.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -27,6 +28,7 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -52,43 +54,98 @@ bool looksUtf16(const QByteArray& bytes)
     return bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '<'));
 }
 
-// The packet as text, decoded by the encoding its declaration names; with
-// none, UTF-8 when the bytes are valid UTF-8 and Windows-1252 otherwise.
-// The platform writes packets in one of those two, never in UTF-16.
-QString decodePacket(const QByteArray& bytes)
+// A packet is read a piece at a time: neither its bytes nor its text are
+// ever held whole.
+constexpr qint64 kPiece = 1 << 20;
+
+QByteArray readPiece(QIODevice& in, qint64 size)
 {
-    if (looksUtf16(bytes))
+    QByteArray piece(size, Qt::Uninitialized);
+    const qint64 got = in.read(piece.data(), size);
+    if (got < 0)
+        throw DataSetError(QStringLiteral("Não foi possível ler o pacote de dados: %1").arg(in.errorString()));
+    piece.resize(got);
+    return piece;
+}
+
+// True when the input holds nothing but blanks.
+bool onlyBlanks(QIODevice& in)
+{
+    in.seek(0);
+    for (;;) {
+        const QByteArray piece = readPiece(in, kPiece);
+        if (piece.isEmpty())
+            return true;
+        for (const char c : piece)
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r')
+                return false;
+    }
+}
+
+// How a packet's bytes become text. The platform writes packets in UTF-8
+// or Windows-1252, never in UTF-16.
+enum class Encoding {
+    Utf8,           // declared UTF-8: a byte that is not UTF-8 is an error
+    Utf8OrWin1252,  // none declared: UTF-8 when the whole file is valid UTF-8, else Windows-1252
+    Utf8Marked,     // begins with the UTF-8 byte-order mark: UTF-8, bad bytes become U+FFFD
+    Win1252,
+};
+
+// The encoding the packet's bytes are in: its byte-order mark, else the one
+// its declaration names.
+Encoding encodingOf(QIODevice& in)
+{
+    in.seek(0);
+    QByteArray head = readPiece(in, 5);
+    if (looksUtf16(head))
         bad(QStringLiteral("o arquivo está gravado em UTF-16; os pacotes de dados são gravados em UTF-8 "
                            "ou Windows-1252"));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    const qsizetype end = bytes.indexOf("?>");
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return Encoding::Utf8Marked;
     QString declared;
-    if (bytes.startsWith("<?xml") && end > 0) {
-        static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-        const auto m = re.match(QString::fromLatin1(bytes.left(end)));
-        if (m.hasMatch())
-            declared = m.captured(1).trimmed();
+    if (head.startsWith("<?xml")) {
+        // The declaration runs to the first "?>".
+        qsizetype end = head.indexOf("?>");
+        while (end < 0) {
+            const QByteArray more = readPiece(in, 4096);
+            if (more.isEmpty())
+                break;
+            const qsizetype from = head.size() - 1;
+            head += more;
+            end = head.indexOf("?>", from);
+        }
+        if (end > 0) {
+            static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+            const auto m = re.match(QString::fromLatin1(head.left(end)));
+            if (m.hasMatch())
+                declared = m.captured(1).trimmed();
+        }
     }
     const QString encoding = declared.toLower();
-    if (encoding.isEmpty()) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
-        return Win1252::decode(bytes);
-    }
-    if (encoding == u"utf-8" || encoding == u"utf8") {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8(bytes);
-        if (utf8.hasError())
-            bad(QStringLiteral("o texto não está na codificação UTF-8 declarada"));
-        return text;
-    }
+    if (encoding.isEmpty())
+        return Encoding::Utf8OrWin1252;
+    if (encoding == u"utf-8" || encoding == u"utf8")
+        return Encoding::Utf8;
     if (encoding == u"windows-1252" || encoding == u"cp1252" || encoding == u"iso-8859-1"
         || encoding == u"latin1" || encoding == u"us-ascii")
-        return Win1252::decode(bytes);
+        return Encoding::Win1252;
     bad(QStringLiteral("codificação \"%1\" não suportada").arg(declared));
+}
+
+// True when the whole input is valid UTF-8 (as the program's decoder sees
+// it: a sequence cut short at the very end is not a fault).
+bool validUtf8(QIODevice& in)
+{
+    in.seek(0);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    for (;;) {
+        const QByteArray piece = readPiece(in, kPiece);
+        if (piece.isEmpty())
+            return !utf8.hasError();
+        [[maybe_unused]] const QString text = utf8(piece);
+        if (utf8.hasError())
+            return false;
+    }
 }
 
 struct TypeName {
@@ -200,7 +257,7 @@ bool isHex(QStringView s)
     bad(QStringLiteral("valor \"%1\" fora do alcance do campo %2").arg(text.left(40), field));
 }
 
-DbValue readValue(const FieldDef& d, const QString& text)
+DbValue readValue(const FieldDef& d, QStringView text)
 {
     auto fail = [&]() -> DbValue {
         bad(QStringLiteral("valor \"%1\" inválido no campo %2").arg(text.left(40), d.name));
@@ -213,7 +270,7 @@ DbValue readValue(const FieldDef& d, const QString& text)
     case FieldType::FixedString:
     case FieldType::WideString:
     case FieldType::Memo:
-        return DbValue(text);
+        return DbValue(text.toString());
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt: {
@@ -231,7 +288,7 @@ DbValue readValue(const FieldDef& d, const QString& text)
     case FieldType::Currency:
     case FieldType::Bcd:
     case FieldType::FmtBcd: {
-        const QString t = text.trimmed();
+        const QString t = text.trimmed().toString();
         if (t.contains(QLatin1Char(',')))
             return fail();
         const int places = d.type == FieldType::Currency ? 4 : d.scale;
@@ -248,22 +305,22 @@ DbValue readValue(const FieldDef& d, const QString& text)
                 return notANumber();
             return DbValue(Decimal::fromDouble(x, places));
         } catch (const std::overflow_error&) {
-            outOfRange(text, d.name);
+            outOfRange(text.toString(), d.name);
         }
     }
     case FieldType::Date: {
-        const QDate v = QDate::fromString(text.trimmed(), QStringLiteral("yyyyMMdd"));
+        const QDate v = QDate::fromString(text.trimmed().toString(), QStringLiteral("yyyyMMdd"));
         return v.isValid() ? DbValue(v) : fail();
     }
     case FieldType::Time: {
-        const QString t = text.trimmed();
+        const QString t = text.trimmed().toString();
         QTime v = QTime::fromString(t, QStringLiteral("HH:mm:sszzz"));
         if (!v.isValid())
             v = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
         return v.isValid() ? DbValue(v) : fail();
     }
     case FieldType::DateTime: {
-        const QString t = text.trimmed();
+        const QString t = text.trimmed().toString();
         QDateTime v = QDateTime::fromString(t, QStringLiteral("yyyyMMdd'T'HH:mm:sszzz"));
         if (!v.isValid())
             v = QDateTime::fromString(t, QStringLiteral("yyyyMMdd'T'HH:mm:ss"));
@@ -275,16 +332,16 @@ DbValue readValue(const FieldDef& d, const QString& text)
         return v.isValid() ? DbValue(v) : fail();
     }
     case FieldType::Boolean: {
-        const QString t = text.trimmed();
-        if (t.compare(QStringLiteral("TRUE"), Qt::CaseInsensitive) == 0)
+        const QStringView t = text.trimmed();
+        if (t.compare(u"TRUE", Qt::CaseInsensitive) == 0)
             return DbValue(true);
-        if (t.compare(QStringLiteral("FALSE"), Qt::CaseInsensitive) == 0)
+        if (t.compare(u"FALSE", Qt::CaseInsensitive) == 0)
             return DbValue(false);
         return fail();
     }
     case FieldType::Blob:
     case FieldType::Graphic: {
-        const QString t = text.trimmed();
+        const QStringView t = text.trimmed();
         if (isHex(t))
             return DbValue(QByteArray::fromHex(t.toLatin1()));
         const auto decoded = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -347,33 +404,164 @@ bool knownRowState(int state)
            || state == kRowModified;
 }
 
-struct ParsedRow {
-    int state = 0;
-    std::vector<DbValue> values;
+// What a packet's reader hands on as it reads: the fields once they are
+// defined, then each row with its values in the fields' order.
+class PacketRows {
+public:
+    virtual ~PacketRows() = default;
+    // The packet is read (again) from its start: forget what came before.
+    virtual void start() = 0;
+    virtual void takeFields(const std::vector<FieldDef>& fields) = 0;
+    virtual void takeRow(int state, std::vector<DbValue>& values) = 0;
 };
 
-struct ParsedPacket {
-    std::vector<FieldDef> fields;
-    std::vector<ParsedRow> rows;
+// Reads one packet from its input, a piece at a time, checking it as it
+// goes; a fault raises at once.
+class PacketReader {
+public:
+    PacketReader(QIODevice& in, Encoding encoding, PacketRows& out)
+        : m_in(in), m_encoding(encoding), m_out(out)
+    {
+        // The text is fed as UTF-8 whatever the declaration says: the
+        // encoding was settled before reading.
+        m_xml.addData(QString());
+    }
+    void read();
+
+private:
+    bool feed();
+    QXmlStreamReader::TokenType next();
+    bool nextStartElement();
+    void skipElement();
+    size_t fieldIndex(QStringView name);
+
+    QIODevice& m_in;
+    const Encoding m_encoding;
+    PacketRows& m_out;
+    QXmlStreamReader m_xml;
+    bool m_ended = false;   // the input has been fed whole
+    bool m_fedAny = false;
+    QByteArray m_carry;     // bytes of a marked UTF-8 file not decoded yet
+    int m_depth = 0;        // elements open
+    std::vector<FieldDef> m_fields;
+    qsizetype m_rows = 0;
+    size_t m_nextField = 0; // rows list their attributes in the fields' order
 };
 
-ParsedPacket parsePacket(const QByteArray& bytes)
+// Gives the XML reader the next piece of the input; false at its end.
+bool PacketReader::feed()
 {
-    if (bytes.trimmed().isEmpty())
-        bad(QStringLiteral("arquivo vazio"));
-    ParsedPacket p;
-    QXmlStreamReader xml(decodePacket(bytes));
+    while (!m_ended) {
+        const QByteArray piece = readPiece(m_in, kPiece);
+        if (piece.isEmpty() && (m_encoding != Encoding::Utf8Marked || m_carry.isEmpty())) {
+            m_ended = true;
+            return false;
+        }
+        switch (m_encoding) {
+        case Encoding::Utf8:
+        case Encoding::Utf8OrWin1252:
+            m_xml.addData(piece);
+            return true;
+        case Encoding::Win1252:
+            m_xml.addData(Win1252::decode(piece));
+            return true;
+        case Encoding::Utf8Marked: {
+            // Decoded up to the last ASCII byte, where no sequence can be
+            // cut in two; bad bytes become U+FFFD as they would with the
+            // whole file decoded at once.
+            m_carry += piece;
+            qsizetype cut = m_carry.size();
+            if (!piece.isEmpty()) {
+                while (cut > 0 && static_cast<unsigned char>(m_carry[cut - 1]) >= 0x80)
+                    --cut;
+                if (cut == 0)
+                    continue;
+            }
+            const QByteArrayView bytes = QByteArrayView(m_carry).first(cut);
+            QString text;
+            if (!m_fedAny) {
+                text = QString::fromUtf8(bytes);
+            } else {
+                // Only the first piece loses a byte-order mark.
+                QStringDecoder utf8(QStringDecoder::Utf8,
+                                    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                text = utf8(bytes);
+            }
+            m_carry.remove(0, cut);
+            m_fedAny = true;
+            m_xml.addData(text);
+            return true;
+        }
+        }
+    }
+    return false;
+}
+
+// The next token, fed from the input as the reader runs out.
+QXmlStreamReader::TokenType PacketReader::next()
+{
+    auto token = m_xml.readNext();
+    while (token == QXmlStreamReader::Invalid && m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+           && feed())
+        token = m_xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+        ++m_depth;
+    } else if (token == QXmlStreamReader::EndElement && --m_depth == 0) {
+        // The root is closed: whatever follows it is fed now, so that the
+        // reader sees the true end of the input (and anything after the
+        // root) rather than the end of a piece.
+        while (feed()) {
+        }
+    }
+    return token;
+}
+
+bool PacketReader::nextStartElement()
+{
+    for (;;) {
+        const auto token = next();
+        if (token == QXmlStreamReader::StartElement)
+            return true;
+        if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndElement
+            || token == QXmlStreamReader::EndDocument)
+            return false;
+    }
+}
+
+void PacketReader::skipElement()
+{
+    for (int depth = 1; depth > 0;) {
+        const auto token = next();
+        if (token == QXmlStreamReader::Invalid)
+            return;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::StartElement)
+            ++depth;
+    }
+}
+
+size_t PacketReader::fieldIndex(QStringView name)
+{
+    size_t i = m_nextField < m_fields.size() && m_fields[m_nextField].name == name ? m_nextField : m_fields.size();
+    for (size_t j = 0; i == m_fields.size() && j < m_fields.size(); ++j)
+        if (m_fields[j].name == name)
+            i = j;
+    if (i == m_fields.size())
+        bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(m_rows + 1).arg(name));
+    m_nextField = i + 1;
+    return i;
+}
+
+void PacketReader::read()
+{
+    feed();
     bool sawRoot = false, sawFields = false, sawRowData = false, closed = false;
-    QStringList attrNames;
-    auto needField = [&](const QString& name) {
-        const qsizetype i = attrNames.indexOf(name);
-        if (i < 0)
-            bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(p.rows.size() + 1).arg(name));
-        return static_cast<size_t>(i);
-    };
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == u"DATAPACKET") {
+    for (;;) {
+        const auto token = next();
+        if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
+            break;
+        if (token == QXmlStreamReader::EndElement && m_xml.name() == u"DATAPACKET") {
             closed = true;
             continue;
         }
@@ -383,7 +571,7 @@ ParsedPacket parsePacket(const QByteArray& bytes)
             bad(QStringLiteral("o pacote traz uma declaração de tipo de documento (DOCTYPE)"));
         if (token != QXmlStreamReader::StartElement)
             continue;
-        const QStringView name = xml.name();
+        const QStringView name = m_xml.name();
         if (!sawRoot) {
             if (name != u"DATAPACKET")
                 bad(QStringLiteral("a raiz não é DATAPACKET"));
@@ -394,16 +582,17 @@ ParsedPacket parsePacket(const QByteArray& bytes)
             sawFields = true;
             // Only direct FIELD children define columns; their own children
             // (field properties) are skipped.
-            while (xml.readNextStartElement()) {
-                if (xml.name() != u"FIELD")
-                    bad(QStringLiteral("elemento %1 inesperado em FIELDS").arg(xml.name()));
-                FieldDef d = readField(xml.attributes());
-                if (attrNames.contains(d.name, Qt::CaseInsensitive))
-                    bad(QStringLiteral("campo %1 repetido").arg(d.name));
-                attrNames << d.name;
-                p.fields.push_back(d);
-                xml.skipCurrentElement();
+            while (nextStartElement()) {
+                if (m_xml.name() != u"FIELD")
+                    bad(QStringLiteral("elemento %1 inesperado em FIELDS").arg(m_xml.name()));
+                FieldDef d = readField(m_xml.attributes());
+                for (const FieldDef& f : m_fields)
+                    if (f.name.compare(d.name, Qt::CaseInsensitive) == 0)
+                        bad(QStringLiteral("campo %1 repetido").arg(d.name));
+                m_fields.push_back(d);
+                skipElement();
             }
+            m_out.takeFields(m_fields);
         } else if (name == u"ROWDATA") {
             if (!sawFields)
                 bad(QStringLiteral("linhas antes da definição dos campos"));
@@ -411,60 +600,105 @@ ParsedPacket parsePacket(const QByteArray& bytes)
         } else if (name == u"ROW") {
             if (!sawRowData)
                 bad(QStringLiteral("linha fora de ROWDATA"));
-            ParsedRow row;
-            row.values.assign(p.fields.size(), DbValue());
-            for (const QXmlStreamAttribute& a : xml.attributes()) {
-                const QString an = a.name().toString();
+            int state = 0;
+            std::vector<DbValue> values(m_fields.size());
+            m_nextField = 0;
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            for (const QXmlStreamAttribute& a : attributes) {
+                const QStringView an = a.name();
                 if (an == u"RowState") {
                     bool ok = false;
-                    row.state = a.value().toInt(&ok);
-                    if (!ok || !knownRowState(row.state))
+                    state = a.value().toInt(&ok);
+                    if (!ok || !knownRowState(state))
                         bad(QStringLiteral("RowState %1 desconhecido na linha %2")
-                                .arg(a.value().toString().left(20))
-                                .arg(p.rows.size() + 1));
+                                .arg(a.value().left(20))
+                                .arg(m_rows + 1));
                     continue;
                 }
                 if (an == u"RowId")
                     continue;
-                const size_t i = needField(an);
-                row.values[i] = readValue(p.fields[i], a.value().toString());
+                const size_t i = fieldIndex(an);
+                values[i] = readValue(m_fields[i], a.value());
             }
-            p.rows.push_back(std::move(row));
+            ++m_rows;
+            m_out.takeRow(state, values);
         } else if (name == u"METADATA") {
         } else if (name == u"PARAMS") {
             // The packet's options (change log, order, locale): none of them
             // changes the rows.
-            xml.skipCurrentElement();
+            skipElement();
         } else {
             bad(QStringLiteral("elemento %1 desconhecido").arg(name));
         }
     }
-    if (xml.hasError())
-        bad(QStringLiteral("%1 (linha %2, coluna %3)").arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber()));
+    if (m_xml.hasError())
+        bad(QStringLiteral("%1 (linha %2, coluna %3)")
+                .arg(m_xml.errorString())
+                .arg(m_xml.lineNumber())
+                .arg(m_xml.columnNumber()));
     if (!sawRoot || !closed)
         bad(QStringLiteral("pacote incompleto"));
     if (!sawFields)
         bad(QStringLiteral("pacote sem definição de campos"));
-    return p;
 }
 
-QByteArray readWholeFile(const QString& path)
+// Reads a packet from the start of `in`, handing its fields and rows to
+// `out`. Whether a UTF-8 file is valid decides how it reads before any of
+// its faults does: a file in error is checked whole, as its text would be
+// decoded whole.
+void readPacket(QIODevice& in, PacketRows& out)
+{
+    if (onlyBlanks(in))
+        bad(QStringLiteral("arquivo vazio"));
+    Encoding encoding = encodingOf(in);
+    for (;;) {
+        out.start();
+        in.seek(encoding == Encoding::Utf8Marked ? 3 : 0);
+        try {
+            PacketReader(in, encoding, out).read();
+            return;
+        } catch (...) {
+            if (encoding != Encoding::Utf8 && encoding != Encoding::Utf8OrWin1252)
+                throw;
+            if (validUtf8(in))
+                throw;
+            if (encoding == Encoding::Utf8)
+                bad(QStringLiteral("o texto não está na codificação UTF-8 declarada"));
+        }
+        // Not UTF-8 after all: the whole file again, in Windows-1252.
+        encoding = Encoding::Win1252;
+    }
+}
+
+// A whole packet in memory, for appending to an open table.
+struct ParsedRow {
+    int state = 0;
+    std::vector<DbValue> values;
+};
+
+struct ParsedPacket : PacketRows {
+    std::vector<FieldDef> fields;
+    std::vector<ParsedRow> rows;
+    void start() override
+    {
+        fields.clear();
+        rows.clear();
+    }
+    void takeFields(const std::vector<FieldDef>& f) override { fields = f; }
+    void takeRow(int state, std::vector<DbValue>& values) override { rows.push_back({state, std::move(values)}); }
+};
+
+} // namespace
+
+void ClientDataSet::loadFromFile(const QString& path)
 {
     QFile f(path);
     if (!f.exists())
         throw DataSetError(QStringLiteral("Arquivo não encontrado: %1").arg(path));
     if (!f.open(QIODevice::ReadOnly))
         throw DataSetError(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, f.errorString()));
-    return f.readAll();
-}
-
-} // namespace
-
-void ClientDataSet::loadFromFile(const QString& path)
-{
-    const QByteArray bytes = readWholeFile(path);
     try {
-        loadFromXml(bytes);
+        loadPacket(f);
     } catch (const DataSetError& e) {
         throw DataSetError(e.message() + QStringLiteral(" (") + path + QStringLiteral(")"));
     }
@@ -482,76 +716,156 @@ DbValue ClientDataSet::coerceLoaded(int index, const DbValue& v) const
 
 void ClientDataSet::loadFromXml(const QByteArray& xml)
 {
+    QBuffer in;
+    in.setData(xml);
+    in.open(QIODevice::ReadOnly);
+    loadPacket(in);
+}
+
+void ClientDataSet::loadPacket(QIODevice& in)
+{
     discard();
-    ParsedPacket p = parsePacket(xml);
 
-    // Fields defined in code take the packet's columns by name.
-    std::vector<int> map; // table field -> packet field
-    if (m_persistent) {
-        for (const FieldDef& d : m_fields) {
-            int found = -1;
-            for (size_t i = 0; i < p.fields.size(); ++i)
-                if (p.fields[i].name.compare(d.name, Qt::CaseInsensitive) == 0)
-                    found = static_cast<int>(i);
-            if (found < 0 && !d.isCalculated())
-                throw DataSetError::fieldNotFound(d.name, name());
-            map.push_back(found);
-        }
-    }
-    const std::vector<FieldDef> saved = m_fields;
-    if (!m_persistent)
-        m_fields = p.fields;
-    auto convert = [&](const std::vector<DbValue>& in) {
-        if (!m_persistent)
-            return in;
-        std::vector<DbValue> out;
-        for (size_t i = 0; i < map.size(); ++i) {
-            const DbValue v = map[i] < 0 ? DbValue() : in[static_cast<size_t>(map[i])];
-            // Loading never cuts a text: sizes only bound what is typed.
-            out.push_back(isTextType(m_fields[i].type) ? v : coerceLoaded(static_cast<int>(i), v));
-        }
-        calculateFields(out);
-        return out;
-    };
+    // Builds the table's rows as the packet is read. A fault in building
+    // them (a field of the table missing from the packet, a value its field
+    // cannot hold, a change log out of order) is raised only once the whole
+    // packet has been read, so that a malformed packet is reported as such
+    // first; the rows are dropped at the first fault.
+    class TableRows : public PacketRows {
+    public:
+        explicit TableRows(ClientDataSet& table) : m_table(table) {}
 
-    std::vector<std::unique_ptr<Row>> rows, deleted;
-    try {
-        std::uint64_t seq = 1;
-        for (size_t i = 0; i < p.rows.size(); ++i) {
-            const ParsedRow& pr = p.rows[i];
+        void start() override
+        {
+            m_fields.clear();
+            m_map.clear();
+            rows.clear();
+            deleted.clear();
+            m_original.reset();
+            m_sequence = 1;
+            m_failure = nullptr;
+        }
+
+        void takeFields(const std::vector<FieldDef>& fields) override
+        {
+            m_fields = fields;
+            if (!m_table.m_persistent)
+                return;
+            // Fields defined in code take the packet's columns by name.
+            for (const FieldDef& d : m_table.m_fields) {
+                int found = -1;
+                for (size_t i = 0; i < fields.size(); ++i)
+                    if (fields[i].name.compare(d.name, Qt::CaseInsensitive) == 0)
+                        found = static_cast<int>(i);
+                if (found < 0 && !d.isCalculated()) {
+                    fail(std::make_exception_ptr(DataSetError::fieldNotFound(d.name, m_table.name())));
+                    return;
+                }
+                m_map.push_back(found);
+            }
+        }
+
+        void takeRow(int state, std::vector<DbValue>& values) override
+        {
+            if (m_failure)
+                return;
+            try {
+                take(state, values);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+        }
+
+        // The fields the table takes, once the packet has been read whole;
+        // raises the first fault met in building the rows.
+        std::vector<FieldDef> finish()
+        {
+            if (!m_failure && m_original) {
+                try {
+                    bad(QStringLiteral("linha original sem a linha modificada"));
+                } catch (...) {
+                    fail(std::current_exception());
+                }
+            }
+            if (m_failure)
+                std::rethrow_exception(m_failure);
+            return m_table.m_persistent ? m_table.m_fields : m_fields;
+        }
+
+        std::vector<std::unique_ptr<Row>> rows, deleted;
+
+    private:
+        void fail(std::exception_ptr e)
+        {
+            m_failure = std::move(e);
+            rows.clear();
+            deleted.clear();
+            m_original.reset();
+        }
+
+        std::vector<DbValue> convert(std::vector<DbValue>& in) const
+        {
+            if (!m_table.m_persistent)
+                return std::move(in);
+            std::vector<DbValue> out;
+            out.reserve(m_map.size());
+            for (size_t i = 0; i < m_map.size(); ++i) {
+                const DbValue v = m_map[i] < 0 ? DbValue() : in[static_cast<size_t>(m_map[i])];
+                // Loading never cuts a text: sizes only bound what is typed.
+                out.push_back(isTextType(m_table.m_fields[i].type) ? v
+                                                                   : m_table.coerceLoaded(static_cast<int>(i), v));
+            }
+            m_table.calculateFields(out);
+            return out;
+        }
+
+        void take(int state, std::vector<DbValue>& values)
+        {
+            if (m_original) {
+                // The original of a modified row: this row holds its new values.
+                if (!(state & kRowModified))
+                    bad(QStringLiteral("linha original sem a linha modificada"));
+                m_original->original = std::move(m_original->values);
+                m_original->values = convert(values);
+                m_original->status = UpdateStatus::Modified;
+                m_original->sequence = m_sequence++;
+                rows.push_back(std::move(m_original));
+                return;
+            }
             auto r = std::make_unique<Row>();
-            r->values = convert(pr.values);
-            if (pr.state & kRowDeleted) {
+            r->values = convert(values);
+            if (state & kRowDeleted) {
                 r->original = r->values;
                 r->status = UpdateStatus::Deleted;
-                r->sequence = seq++;
+                r->sequence = m_sequence++;
                 r->storedAt = rows.size();
                 deleted.push_back(std::move(r));
-            } else if (pr.state & kRowInserted) {
+            } else if (state & kRowInserted) {
                 r->status = UpdateStatus::Inserted;
-                r->sequence = seq++;
+                r->sequence = m_sequence++;
                 rows.push_back(std::move(r));
-            } else if (pr.state & kRowOriginal) {
-                // The original of a modified row: the next row holds its new values.
-                if (i + 1 >= p.rows.size() || !(p.rows[i + 1].state & kRowModified))
-                    bad(QStringLiteral("linha original sem a linha modificada"));
-                r->original = r->values;
-                r->values = convert(p.rows[i + 1].values);
-                r->status = UpdateStatus::Modified;
-                r->sequence = seq++;
-                rows.push_back(std::move(r));
-                ++i;
-            } else if (pr.state & kRowModified) {
+            } else if (state & kRowOriginal) {
+                m_original = std::move(r);
+            } else if (state & kRowModified) {
                 bad(QStringLiteral("linha modificada sem a linha original"));
             } else {
                 rows.push_back(std::move(r));
             }
         }
-    } catch (...) {
-        m_fields = saved;
-        throw;
-    }
-    setRows(std::move(rows), std::move(deleted));
+
+        ClientDataSet& m_table;
+        std::vector<FieldDef> m_fields;
+        std::vector<int> m_map; // table field -> packet field
+        std::unique_ptr<Row> m_original;
+        std::uint64_t m_sequence = 1;
+        std::exception_ptr m_failure;
+    };
+
+    TableRows built(*this);
+    readPacket(in, built);
+    std::vector<FieldDef> fields = built.finish();
+    m_fields = std::move(fields);
+    setRows(std::move(built.rows), std::move(built.deleted));
     if (m_afterOpen)
         m_afterOpen(*this);
 }
@@ -560,7 +874,13 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
 {
     requireActive();
     checkBrowseMode();
-    ParsedPacket p = parsePacket(xml);
+    ParsedPacket p;
+    {
+        QBuffer in;
+        in.setData(xml);
+        in.open(QIODevice::ReadOnly);
+        readPacket(in, p);
+    }
     std::vector<int> map(m_fields.size(), -1);
     for (size_t j = 0; j < p.fields.size(); ++j) {
         const int i = findField(p.fields[j].name);

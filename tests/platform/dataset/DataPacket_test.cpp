@@ -205,6 +205,98 @@ TEST(DataPacket, MalformedPacketsRaiseAndLeaveTheTableEmpty)
     }
 }
 
+// A packet is read a megabyte at a time and its rows are built as they
+// come. Faults, and bytes that are not UTF-8, that turn up in a later piece
+// still give what reading the whole file at once gave, and a failed load
+// adds nothing.
+TEST(DataPacket, LargePacketReadInPiecesReadsAsIfWhole)
+{
+    const QByteArray head(kHead); // no encoding declared
+    const QByteArray utf8Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + head.mid(38);
+    const QByteArray tail("</ROWDATA></DATAPACKET>");
+    const int n = 80000; // about 3 MB: several pieces
+    QByteArray rows;
+    for (int i = 0; i < n; ++i)
+        rows += "<ROW CODIGO=\"" + QByteArray::number(i) + "\" NOME=\"S\xc3\xa3o " + QByteArray::number(i) + "\"/>";
+    // The root closing exactly where the first piece ends.
+    auto endingAtAPiece = [&](const QByteArray& after) {
+        const QByteArray body = head + "<ROW CODIGO=\"1\"/><!--";
+        const qsizetype pad = (1 << 20) - body.size() - 3 - tail.size();
+        return body + QByteArray(pad, ' ') + "-->" + tail + after;
+    };
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        int rows;                           // -1: refused
+        QString firstName;                  // when read
+        std::vector<const char*> fragments; // when refused, each expected in the message
+    };
+    const std::vector<Case> cases = {
+        {"whole and valid", head + rows + tail + "\n", n, QStringLiteral("São 0"), {}},
+        {"a byte not UTF-8 in the last piece: the whole file is Windows-1252",
+         head + rows + "<ROW CODIGO=\"-1\" NOME=\"\xe3\"/>" + tail, n + 1, Win1252::decode("S\xc3\xa3o 0"), {}},
+        {"declared UTF-8, a bad number early and a bad byte late: the encoding is the fault",
+         utf8Head + "<ROW CODIGO=\"x1\"/>" + rows + "<ROW NOME=\"\xe3\"/>" + tail, -1, {}, {"UTF-8"}},
+        {"a bad number in the last piece", head + rows + "<ROW CODIGO=\"x9\"/>" + tail, -1, {}, {"x9", "CODIGO"}},
+        {"cut short in a later piece", (head + rows).chopped(7), -1, {}, {"Pacote de dados inválido"}},
+        {"an original row without its new values at the end", head + rows + "<ROW RowState=\"1\" CODIGO=\"1\"/>" + tail,
+         -1, {}, {"original"}},
+        {"the root ends with a piece, then another element", endingAtAPiece("<X/>"), -1, {}, {"Pacote de dados inválido"}},
+        {"the root ends with a piece, then a comment", endingAtAPiece("<!-- fim -->\n"), 1, QString(), {}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("GRANDE.XML"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.xml);
+        f.close();
+        if (c.rows >= 0) {
+            ClientDataSet ds("cds");
+            ds.loadFromXml(c.xml);
+            ClientDataSet fromFile("cds");
+            fromFile.loadFromFile(path);
+            for (ClientDataSet* t : {&ds, &fromFile}) {
+                EXPECT_EQ(t->recordCount(), c.rows);
+                t->first();
+                EXPECT_EQ(t->fieldByName("NOME").asString(), c.firstName);
+            }
+            continue;
+        }
+        const QString msg = loadError(c.xml);
+        for (const char* fragment : c.fragments)
+            EXPECT_TRUE(msg.contains(QString::fromUtf8(fragment))) << msg.toStdString();
+        // A table with fields of its own keeps them and gets no row.
+        ClientDataSet own("cdsProprio");
+        own.addField(FieldDef::integer("CODIGO"));
+        own.addField(FieldDef::text("NOME", 20));
+        EXPECT_THROW(own.loadFromFile(path), DataSetError);
+        EXPECT_FALSE(own.isActive());
+        EXPECT_EQ(own.recordCount(), 0);
+        EXPECT_EQ(own.fieldCount(), 2);
+    }
+
+    // A field of the table missing from the packet is reported only once the
+    // packet has proved well formed: a malformed one is reported as such.
+    ClientDataSet own("cdsProprio");
+    own.addField(FieldDef::integer("CODIGO"));
+    own.addField(FieldDef::integer("OUTRO"));
+    try {
+        own.loadFromXml((head + rows).chopped(7));
+        ADD_FAILURE() << "loaded";
+    } catch (const DataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Pacote de dados inválido"))) << e.message().toStdString();
+    }
+    try {
+        own.loadFromXml(head + rows + tail);
+        ADD_FAILURE() << "loaded";
+    } catch (const DataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("OUTRO"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(own.isActive());
+}
+
 TEST(DataPacket, ChangeLogSurvivesTheFile)
 {
     ClientDataSet ds("cds");
