@@ -14,6 +14,10 @@
 //   ... [--limite SEGUNDOS]       (a file's time limit, 300 s unless given)
 //   ... [--indices-codif]         (synthetic exercise: index the suppliers'
 //                                  column of the movement tables first)
+//   ... [--manter DIR]            (synthetic exercise: built in DIR and kept
+//                                  there, with each file's query as run in
+//                                  DIR/consultas/<writer>.sql, to study them
+//                                  with isql-fb afterwards)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
@@ -48,6 +52,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/resource.h>
@@ -941,6 +946,22 @@ long peakMemoryKb()
     return u.ru_maxrss;
 }
 
+// The query of a file as the bench drains it, for study beside the kept
+// exercise: the bound values first, as comments, then the text.
+void keepQuery(const QString& folder, const QString& writer, const SqlText& t)
+{
+    const QString dir = QDir(folder).absoluteFilePath(QStringLiteral("consultas"));
+    QDir().mkpath(dir);
+    QFile f(dir + u'/' + writer + QStringLiteral(".sql"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QString text;
+    for (const auto& [name, value] : t.params)
+        text += QStringLiteral("-- :%1 = %2\n").arg(name, value.isNull() ? QStringLiteral("NULL") : value.asString());
+    text += t.sql + QStringLiteral(";\n");
+    f.write(text.toUtf8());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -955,6 +976,7 @@ int main(int argc, char** argv)
     QStringList only;
     int limitSeconds = 300;
     bool indexCodif = false;
+    QString keep;
     QStringList expectedEmpty;
     // Each file's line as soon as it is measured, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -980,6 +1002,7 @@ int main(int argc, char** argv)
             ++i;
         }
         else if (a == QLatin1String("--indices-codif")) { indexCodif = true; }
+        else if (a == QLatin1String("--manter")) { keep = v; ++i; }
         else if (a == QLatin1String("--vazios-esperados")) {
             expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
             ++i;
@@ -995,6 +1018,8 @@ int main(int argc, char** argv)
             fail("--year: o exercício do ZOBE.INI é outro");
         if (size)
             fail("--size: não se usa com --home");
+        if (!keep.isEmpty())
+            fail("--manter: só no exercício sintético");
     } else if (!size) {
         fail("--size: small ou large");
     }
@@ -1031,7 +1056,14 @@ int main(int argc, char** argv)
     std::unique_ptr<Connection> homePcasp;
     Unit unit;
     if (home.isEmpty()) {
-        synthetic = std::make_unique<ExerciseFixture>(year);
+        if (!keep.isEmpty()) {
+            // A folder of its own: an exercise already there is not built over.
+            if (QDir(keep).exists() && !QDir(keep).isEmpty())
+                fail("--manter: a pasta já existe e não está vazia");
+            if (!QDir().mkpath(keep))
+                fail("--manter: pasta que não pode ser criada");
+        }
+        synthetic = std::make_unique<ExerciseFixture>(year, keep);
         buildBudget(synthetic->host(), *size, year);
         buildExpenditure(synthetic->host(), *size, year);
         buildRevenue(synthetic->host(), *size, year);
@@ -1156,6 +1188,8 @@ int main(int argc, char** argv)
         for (int round = 0; round < kRounds && !timedOut; ++round) {
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
+            if (round == 0 && synthetic && !keep.isEmpty())
+                keepQuery(keep, f.writer, t);
             clock.restart();
             watchdog.arm(limitSeconds);
             try {

@@ -88,16 +88,27 @@ const TabelaContaCorrente& tabelaPB()
         // row and read RECTAB whole each time when CODRENUMERO has no
         // index. Where a code has several rows, the least court code
         // stands (the lookups above take whichever row comes first).
+        // The lookups run once per distinct code of the entries (every code
+        // of CONDIA_TCE, the null one included), and that small set is
+        // joined to the rows by an inner join on the code, null matching
+        // null: the engine hashes it, where an outer join to a grouped
+        // derived table is computed again for every row (the first joined
+        // form took as long as the lookups). Each row finds exactly one
+        // code, so no entry is lost or doubled.
         t.linha(4, faixaDesde(2017))
             .modo(QStringLiteral("J"),
-                  QStringLiteral("LEFT JOIN (SELECT RECTAB.CODRENUMERO, MIN(RECDIS.COD_TCE) AS COD_TCE FROM RECDIS "
-                                 "INNER JOIN RECTAB ON RECDIS.CODRE = RECTAB.CODRE GROUP BY RECTAB.CODRENUMERO) "
-                                 "RECEITA_CC ON RECEITA_CC.CODRENUMERO = CONDIA_TCE.CODRE "
+                  QStringLiteral("INNER JOIN (SELECT CODIGOS_CC.CODRE, RECEITA_TCE.COD_TCE, "
+                                 "DEDUCAO_TCE.CODRE AS DEDUCAO FROM (SELECT DISTINCT CONDIA_TCE.CODRE FROM CONDIA_TCE) "
+                                 "CODIGOS_CC LEFT JOIN (SELECT RECTAB.CODRENUMERO, MIN(RECDIS.COD_TCE) AS COD_TCE "
+                                 "FROM RECDIS INNER JOIN RECTAB ON RECDIS.CODRE = RECTAB.CODRE "
+                                 "GROUP BY RECTAB.CODRENUMERO) RECEITA_TCE "
+                                 "ON RECEITA_TCE.CODRENUMERO = CODIGOS_CC.CODRE "
                                  "LEFT JOIN (SELECT D.COD_TCE, MIN(LEFT(REPLACE(D.CODRE, '.', ''), 8)) AS CODRE "
-                                 "FROM RECORC_DEDUCOES D GROUP BY D.COD_TCE) DEDUCAO_CC "
-                                 "ON DEDUCAO_CC.COD_TCE = CONDIA_TCE.CODRE "))
+                                 "FROM RECORC_DEDUCOES D GROUP BY D.COD_TCE) DEDUCAO_TCE "
+                                 "ON DEDUCAO_TCE.COD_TCE = CODIGOS_CC.CODRE) RECEITA_CC "
+                                 "ON RECEITA_CC.CODRE IS NOT DISTINCT FROM CONDIA_TCE.CODRE "))
             .modo(QStringLiteral("GJ"),
-                  QStringLiteral("case when CONDIA_TCE.CODRE like '95%' then DEDUCAO_CC.CODRE "
+                  QStringLiteral("case when CONDIA_TCE.CODRE like '95%' then RECEITA_CC.DEDUCAO "
                                  "else coalesce(RECEITA_CC.COD_TCE, replace(left(CONDIA_TCE.CODRE, 8), '.', '')) "
                                  "end || VINCODIGO.VINCODIGO_TCE || VINCODIGO.VINCODIGO_TCE"));
         t.linha(5)

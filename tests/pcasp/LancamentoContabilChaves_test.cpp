@@ -117,6 +117,16 @@ TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
     planoFx().exec("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, SEQ_SAGRES, NDOC_TIPO, ISF, CODRE, VINGRUPO, "
                    "VINCODIGO, CREDI, DEBIT) VALUES (263, 21, '621300000', '2021-04-15', 63, 'E', 'F', '95999999', '2', "
                    "'002', 10, 0)");
+    // A revenue without code, a deduction with a court row, and a second
+    // entry of the first revenue's code: the joined form looks each code up
+    // once and joins it back; no row is dropped (the null code included)
+    // and none is doubled.
+    for (const auto& [seq, codre] : {std::pair<int, const char*>{264, nullptr}, {265, "95171801"},
+                                     {266, "17180111"}})
+        planoFx().exec("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, BALCO, DATAE, SEQ_SAGRES, NDOC_TIPO, ISF, CODRE, "
+                       "VINGRUPO, VINCODIGO, CREDI, DEBIT) VALUES (:S, 21, '621300000', '2021-04-15', :N, 'E', 'F', "
+                       ":R, '2', '002', 10, 0)",
+                       {{"S", seq}, {"N", seq - 200}, {"R", codre ? DbValue(QString::fromLatin1(codre)) : DbValue()}});
     for (const bool juntas : {false, true})
     for (const char* ano : {"2020", "2021"}) {
         SCOPED_TRACE(juntas ? "chave sobre as juncoes" : "chave com consultas por linha");
@@ -125,9 +135,13 @@ TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
         q.setParam("FIM", QDate(2021, 4, 30));
         QMap<int, QString> chaves;
         QMap<int, QString> tipos;
+        QMap<int, QString> valores;
         for (q.open(); !q.eof(); q.next()) {
-            chaves[static_cast<int>(q.value("SEQ_SAGRES").asInt())] = q.value("CONTACORRENTE").asString();
-            tipos[static_cast<int>(q.value("SEQ_SAGRES").asInt())] = q.value("TIPO").asString();
+            const int seq = static_cast<int>(q.value("SEQ_SAGRES").asInt());
+            EXPECT_FALSE(chaves.contains(seq)) << ano << " " << seq;
+            chaves[seq] = q.value("CONTACORRENTE").asString();
+            tipos[seq] = q.value("TIPO").asString();
+            valores[seq] = q.value("VALOR").asString();
         }
         const QMap<int, QString> esperadas = {
             {50, "Sem conta corrente"},
@@ -144,10 +158,16 @@ TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
             {61, "XXXXX0000027"},
             {62, "172900990202"},
             {63, ""},
+            {64, ""},
+            {65, "951718010202"},
+            {66, "171801210202"},
         };
         EXPECT_EQ(chaves.keys(), esperadas.keys()) << ano;
         for (auto it = esperadas.begin(); it != esperadas.end(); ++it)
             EXPECT_EQ(chaves.value(it.key()).toStdString(), it.value().toStdString()) << ano << " " << it.key();
+        for (const int seq : {62, 63, 64, 65, 66})
+            EXPECT_EQ(valores.value(seq), QStringLiteral("10.00")) << ano << " " << seq;
+        EXPECT_EQ(valores.value(54), QStringLiteral("150.25")) << ano;
         EXPECT_EQ(tipos.value(50), "(0)");
         EXPECT_EQ(tipos.value(60), "(10)");
     }

@@ -336,13 +336,58 @@ TEST(JournalEntries, ARevenueDetailIsTheCourtsRevenueCodeWhenThereIsOne)
     };
     EXPECT_EQ(sorted(revenue), sorted(expected));
     EXPECT_TRUE(run.errors().empty());
-    // The court's revenue codes are joined to the entries once, not looked
-    // up entry by entry (a lookup per row read RECTAB whole each time).
+    // The court's revenue codes are looked up once per distinct code and
+    // joined to the entries, not looked up entry by entry (a lookup per row
+    // read RECTAB whole each time), nor by an outer join to a grouped table,
+    // which the engine computes again for every row.
     const auto writer = WriterRegistry::instance().make(run.dm(), kLancamento);
     ASSERT_TRUE(writer);
     const QString sql = writer->recordSource().sql;
-    EXPECT_TRUE(sql.contains(QStringLiteral("RECEITA_CC.CODRENUMERO = CONDIA_TCE.CODRE")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("RECEITA_CC.CODRE IS NOT DISTINCT FROM CONDIA_TCE.CODRE")));
     EXPECT_FALSE(sql.contains(QStringLiteral("where RECTAB.CODRENUMERO = CONDIA_TCE.CODRE")));
+    EXPECT_FALSE(sql.contains(QStringLiteral("CODRENUMERO = CONDIA_TCE.CODRE")));
+}
+
+// Revenue entries are written once each, whatever their code: a code on
+// two appropriations (the least court code stands), a code shared by two
+// entries and a deduction's code are looked up once per code and joined
+// back to the rows, so no value is dropped or counted twice.
+TEST(JournalEntries, EveryRevenueRowIsWrittenOnceWhateverItsCode)
+{
+    JournalRun run(2021);
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                            "VALUES ('621200000', '(4) RECEITA REALIZADA', 'P') MATCHING (BALCO)"));
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) "
+                            "VALUES ('9', '901', '1001') MATCHING (VINGRUPO, VINCODIGO)"));
+    run.exec(QStringLiteral("UPDATE OR INSERT INTO RECTAB (CODRE, NOME, CODRENUMERO) "
+                            "VALUES ('1.1.1.2.50.0.1', 'IPTU', '11125001') MATCHING (CODRE)"));
+    run.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, COD_TCE) "
+                            "VALUES (9751, 1, '1.1.1.2.50.0.1', '11125019')"));
+    run.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, COD_TCE) "
+                            "VALUES (9752, 1, '1.1.1.2.50.0.1', '11125011')"));
+    run.exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, CODRE, COD_TCE) "
+                            "VALUES (9753, '9.5.1.1.1.2.5.0.0.1', '95171801')"));
+    const QString columns = QStringLiteral("BALCO, CODRE, VINGRUPO, VINCODIGO, CREDI, DEBIT");
+    run.addEntry(QStringLiteral("1, 20, ZZ_JRN_DIA(3, 21), 'REC002', 'R2', 'N'"), columns,
+                 {{40, QStringLiteral("'621200000', '11125001', '9', '901', 300.00, 0")}});
+    run.addEntry(QStringLiteral("1, 20, ZZ_JRN_DIA(3, 21), 'REC002', 'R3', 'N'"), columns,
+                 {{41, QStringLiteral("'621200000', '11125001', '9', '901', 200.00, 0")}});
+    run.addEntry(QStringLiteral("1, 20, ZZ_JRN_DIA(3, 21), 'REC002', 'R4', 'N'"), columns,
+                 {{42, QStringLiteral("'621200000', '95171801', '9', '901', 0, 100.00")}});
+    run.run(kDiario);
+    const QMap<int, int> numbers = run.numbers();
+    const QStringList revenue = linesWith(run.run(kLancamento), QStringLiteral("621200000"));
+    const QString tail = QStringLiteral("04" "2" "0000" "00000" "0000000" "000000");
+    const QStringList expected = {
+        "201001" + number8(numbers.value(40)) + "621200000" "2" "0000000000300,00" + pad("1112501110011001", 30)
+            + tail,
+        "201001" + number8(numbers.value(41)) + "621200000" "2" "0000000000200,00" + pad("1112501110011001", 30)
+            + tail,
+        "201001" + number8(numbers.value(42)) + "621200000" "1" "0000000000100,00" + pad("9511125010011001", 30)
+            + tail,
+    };
+    EXPECT_EQ(sorted(revenue), sorted(expected));
+    EXPECT_TRUE(run.errors().empty());
 }
 
 // Started in design mode, the accounting-entries query goes, as one line,
