@@ -11,6 +11,7 @@
 //   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
 //   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
 //   ... [--only WRITER,WRITER]   (only these files, e.g. GerarDiarioFinanceiro)
+//   ... [--exceto WRITER,WRITER] (every file but these)
 //   ... [--limite SEGUNDOS]       (a file's time limit, 300 s unless given)
 //   ... [--indices-codif]         (synthetic exercise: index the suppliers'
 //                                  column of the movement tables first)
@@ -84,7 +85,7 @@ void fail(const char* message)
                          "--size small|large [--out PASTA]\n"
                          "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
                          "[--unidade CODIGO] [--out PASTA]\n"
-                         "     ... [--only ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n"
+                         "     ... [--only ESCRITOR,ESCRITOR] [--exceto ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n"
                          "     ... [--vazios-esperados ARQUIVO.txt,ARQUIVO.txt]\n");
     std::exit(2);
 }
@@ -974,6 +975,7 @@ int main(int argc, char** argv)
     QString home;
     QString unidade;
     QStringList only;
+    QStringList except;
     int limitSeconds = 300;
     bool indexCodif = false;
     QString keep;
@@ -994,6 +996,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--home")) { home = v; ++i; }
         else if (a == QLatin1String("--unidade")) { unidade = v; ++i; }
         else if (a == QLatin1String("--only")) { only = v.split(u',', Qt::SkipEmptyParts); ++i; }
+        else if (a == QLatin1String("--exceto")) { except = v.split(u',', Qt::SkipEmptyParts); ++i; }
         else if (a == QLatin1String("--limite")) {
             bool ok = false;
             limitSeconds = v.toInt(&ok);
@@ -1175,7 +1178,7 @@ int main(int argc, char** argv)
         }
     }
     for (const BenchFile& f : files) {
-        if (!only.isEmpty() && !only.contains(f.writer))
+        if ((!only.isEmpty() && !only.contains(f.writer)) || except.contains(f.writer))
             continue;
         const int box = dm->layout().boxOfWriter(f.writer);
         const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);

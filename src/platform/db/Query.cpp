@@ -1038,6 +1038,11 @@ std::int64_t Query::countRows()
 
 int Query::columnIndex(const QString& name) const
 {
+    // Names are nearly always asked as they are kept, in capitals: no
+    // copy of the name for every field of every row then.
+    const auto it = d->columnIndex.constFind(name);
+    if (it != d->columnIndex.constEnd())
+        return *it;
     return d->columnIndex.value(name.toUpper(), -1);
 }
 

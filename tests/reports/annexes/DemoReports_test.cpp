@@ -16,9 +16,9 @@ namespace {
 
 ExerciseFixture& demo()
 {
-    static QTemporaryDir* root = new QTemporaryDir;
+    static QTemporaryDir root;   // removed when the program ends
     static ExerciseFixture* f = [] {
-        auto* e = new ExerciseFixture(2026, root->path());
+        auto* e = new ExerciseFixture(2026, root.path());
         ExerciseFixture::runScriptFolder(e->host(), QStringLiteral("seed/demo/host"));
         return e;
     }();
