@@ -834,6 +834,12 @@ std::int64_t Query::countRows()
 
 int Query::columnIndex(const QString& name) const
 {
+    // The index is keyed by upper-case names, as callers nearly always
+    // write them: such a name is found without making an upper-case copy
+    // (asked for every field of every row).
+    const auto it = d->columnIndex.constFind(name);
+    if (it != d->columnIndex.constEnd())
+        return *it;
     return d->columnIndex.value(name.toUpper(), -1);
 }
 
