@@ -199,7 +199,7 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
 
 void FileWriter::writeRecord(const QString& record)
 {
-    QByteArray bytes = Win1252::encode(record);
+    QByteArray bytes = Win1252::encode(record, 2);
     bytes.append("\r\n", 2);
     errno = 0;
     if (m_file->write(bytes) != bytes.size())

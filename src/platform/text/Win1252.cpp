@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F; the undefined positions hold the C1 control of the same number.
@@ -57,11 +59,26 @@ QByteArray closest(char32_t cp)
 
 namespace Win1252 {
 
-QByteArray encode(const QString& text)
+QByteArray encode(const QString& text, qsizetype spare)
 {
     QByteArray out;
-    out.reserve(text.size());
-    const auto ucs4 = text.toUcs4();
+    out.reserve(text.size() + spare);
+    // Latin-1 characters (nearly every text) are their own byte: the text
+    // goes unit by unit up to the first that is not.
+    const qsizetype n = text.size();
+    qsizetype plain = 0;
+    for (; plain < n; ++plain) {
+        const char16_t u = text.at(plain).unicode();
+        if ((u >= 0x80 && u < 0xA0) || u > 0xFF)
+            break;
+    }
+    out.resize(plain);
+    std::transform(text.cbegin(), text.cbegin() + plain, out.begin(),
+                   [](QChar c) { return static_cast<char>(c.unicode()); });
+    if (plain == n)
+        return out;
+    // The rest by code points (no surrogate lies before `plain`).
+    const auto ucs4 = QStringView(text).mid(plain).toUcs4();
     for (char32_t cp : ucs4) {
         int b = byteFor(cp);
         if (b >= 0)

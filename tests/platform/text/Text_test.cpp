@@ -25,6 +25,9 @@ TEST(Win1252, EncodesTheCodePageAndFoldsTheRest)
         {"中文", "??"},
         {"\xE2\x88\x92" "5", "-5"},   // minus sign
         {"😀", "?"},
+        // Latin-1 text before and after what is not: every character in place.
+        {"AB€ção😀x\xC2\x81", "AB\x80\xE7\xE3o?x\x81"},
+        {"12 ő 3", "12 o 3"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
