@@ -8,10 +8,22 @@
 
 // ------------------------------------------------------------- row outcome
 
+namespace {
+
+// Names that differ in length never match without case either: the
+// length is compared first, as every field of every row looks its column
+// up here.
+bool sameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void RowOutcome::set(const QString& name, const DbValue& value)
 {
     for (auto& [n, v] : m_values) {
-        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+        if (sameName(n, name)) {
             v = value;
             return;
         }
@@ -22,7 +34,7 @@ void RowOutcome::set(const QString& name, const DbValue& value)
 const DbValue* RowOutcome::find(const QString& name) const
 {
     for (const auto& [n, v] : m_values)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(n, name))
             return &v;
     return nullptr;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString rightTrimmed(const QString& s)
+QStringView rightTrimmed(QStringView s)
 {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
@@ -12,15 +12,23 @@ QString rightTrimmed(const QString& s)
     return s.left(n);
 }
 
+QString rightTrimmed(const QString& s)
+{
+    return s.left(rightTrimmed(QStringView(s)).size());
+}
+
 } // namespace
 
 ErrorLog::ErrorLog(QObject* parent)
     : QAbstractTableModel(parent), m_table(QStringLiteral("cdsXML_Erros"))
 {
+    // The program's own table: no client-database column or temporary key
+    // to fill in on each row appended.
+    m_table.setPlain(true);
     defineTable();
 }
 
-void ErrorLog::defineTable()
+void ErrorLog::defineTable() const
 {
     m_table.close();
     m_table.setFieldDefs({
@@ -39,8 +47,14 @@ void ErrorLog::defineTable()
 QString ErrorLog::keyOf(const QString& tipo, const QString& id)
 {
     // Fixed-width text: trailing blanks carry no meaning, nor does case.
-    return rightTrimmed(tipo.left(TipoSize)).toCaseFolded() + QChar(0)
-           + rightTrimmed(id.left(IdSize)).toCaseFolded();
+    // Case folds character by character: the pair is put together first and
+    // folded in one pass, in one buffer (every row logged comes here).
+    const QStringView t = rightTrimmed(QStringView(tipo).left(TipoSize));
+    const QStringView i = rightTrimmed(QStringView(id).left(IdSize));
+    QString key;
+    key.reserve(t.size() + 1 + i.size());
+    key.append(t).append(QChar(0)).append(i);
+    return std::move(key).toCaseFolded();
 }
 
 bool ErrorLog::contains(const QString& tipo, const QString& id) const
@@ -61,10 +75,6 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     r.id = id.left(IdSize);
     r.erro = erro.left(ErroSize);
     r.solucao = solucao;
-    if (!m_table.isActive())
-        defineTable();
-    m_table.appendRecord({DbValue(seq), DbValue(r.status), DbValue(r.tipo), DbValue(r.id),
-                          DbValue(r.erro), DbValue(r.solucao)});
     const int at = count();
     beginInsertRows(QModelIndex(), at, at);
     m_rows.push_back(std::move(r));
@@ -74,12 +84,30 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     return true;
 }
 
+void ErrorLog::syncTable() const
+{
+    if (!m_table.isActive())
+        defineTable();
+    for (; m_inTable < m_rows.size(); ++m_inTable) {
+        const ErrorLogRow& r = m_rows[m_inTable];
+        m_table.appendRecord({DbValue(r.seq), DbValue(r.status), DbValue(r.tipo), DbValue(r.id), DbValue(r.erro),
+                              DbValue(r.solucao)});
+    }
+}
+
+const ClientDataSet& ErrorLog::table() const
+{
+    syncTable();
+    return m_table;
+}
+
 void ErrorLog::clear()
 {
     beginResetModel();
     m_rows.clear();
     m_keys.clear();
     defineTable();
+    m_inTable = 0;
     endResetModel();
 }
 
@@ -95,6 +123,7 @@ void ErrorLog::save() const
 {
     if (m_filePath.isEmpty() || !m_table.isActive())
         return;
+    syncTable();
     m_table.saveToFile(m_filePath);
 }
 
@@ -125,10 +154,12 @@ void ErrorLog::load()
                 m_rows.push_back(std::move(r));
             }
         }
+        m_inTable = m_rows.size();
     } catch (...) {
         m_rows.clear();
         m_keys.clear();
         defineTable();
+        m_inTable = 0;
         endResetModel();
         throw;
     }

@@ -47,8 +47,8 @@ public:
     bool contains(const QString& tipo, const QString& id) const;
 
     const std::vector<ErrorLogRow>& rows() const { return m_rows; }
-    // The in-memory table itself (reports print from it).
-    const ClientDataSet& table() const { return m_table; }
+    // The in-memory table itself, with every row logged.
+    const ClientDataSet& table() const;
     bool isEmpty() const { return m_rows.empty(); }
     int count() const { return static_cast<int>(m_rows.size()); }
 
@@ -73,10 +73,16 @@ signals:
 
 private:
     void clear();
-    void defineTable();
+    void defineTable() const;
+    // Appends to the table the rows logged since it was last read or saved.
+    void syncTable() const;
     static QString keyOf(const QString& tipo, const QString& id);
     QString m_filePath;
-    ClientDataSet m_table;
-    std::vector<ErrorLogRow> m_rows;   // the table's rows as the model shows them
+    // The table follows the rows only when it is read or saved: a row
+    // logged costs its key and its place in m_rows, not a table append
+    // (a file may log thousands while it is written).
+    mutable ClientDataSet m_table;
+    mutable std::size_t m_inTable = 0; // rows of m_rows already in the table
+    std::vector<ErrorLogRow> m_rows;   // the rows as the model shows them
     QSet<QString> m_keys;              // (type, key) pairs already logged
 };

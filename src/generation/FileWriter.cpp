@@ -265,13 +265,15 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         const QString a = earlier.mid(f.offset, f.width);
         const QString b = later.mid(f.offset, f.width);
         if (a != b)
-            differ << QStringLiteral("%1 (\"%2\" E \"%3\")").arg(f.name.toUpper(), a.trimmed(), b.trimmed());
+            differ << QStringLiteral("%1 (\"%2\" E \"%3\")")
+                          .arg(layout.fields()[static_cast<size_t>(f.field)].name.toUpper(), a.trimmed(),
+                               b.trimmed());
     }
     if (!differ.isEmpty()) {
         QStringList names;
-        for (const QString& n : r.keyNames)
+        for (const QString& n : r.keyNames(layout))
             names << n.toUpper();
-        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + r.keyValues.join(QLatin1Char(' ')),
+        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + r.keyValues().join(QLatin1Char(' ')),
                  QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
                      .arg(names.join(QStringLiteral(", ")), differ.join(QStringLiteral(", "))),
                  QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. "

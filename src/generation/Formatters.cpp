@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace funcoes_tce {
 
 namespace {
@@ -174,11 +176,31 @@ QString PreencheZeros(const QString& texto, int tamanho)
 {
     if (texto.size() >= tamanho)
         return texto;
-    return QString(tamanho - texto.size(), QLatin1Char('0')) + texto;
+    QString out(tamanho, QLatin1Char('0'));
+    std::copy(texto.cbegin(), texto.cend(), out.begin() + (tamanho - texto.size()));
+    return out;
 }
+
+namespace {
+
+// A character that none of FormataNumero's cleaning steps removes or
+// changes (no point, blank, control, quote, slash, dash, percent sign,
+// small letter or accented letter).
+bool keptAsItStands(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u > 32 && u < 0x7F && u != '.' && u != '\'' && u != '"' && u != '\\' && u != '/' && u != '-'
+           && u != '%' && !(u >= 'a' && u <= 'z');
+}
+
+} // namespace
 
 QString FormataNumero(const QString& texto, int tamanho)
 {
+    // Digits (and amounts "1234,56"), the usual input, go through the
+    // cleaning unchanged: only the zeros are added.
+    if (std::all_of(texto.cbegin(), texto.cend(), keptAsItStands))
+        return PreencheZeros(texto, tamanho);
     QString s = texto;
     s.remove(QLatin1Char('.'));
     s = removeBlanks(trimControls(LimpaTexto(s)));

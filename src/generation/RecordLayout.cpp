@@ -195,18 +195,45 @@ QString RecordLayout::format(const RecordContext& ctx) const
     return out;
 }
 
+QStringList FormattedRecord::keyNames(const RecordLayout& layout) const
+{
+    QStringList names;
+    for (const FieldSpan& k : keyFields)
+        names << layout.fields()[static_cast<size_t>(k.field)].name;
+    return names;
+}
+
+QStringList FormattedRecord::keyValues() const
+{
+    QStringList values;
+    for (const FieldSpan& k : keyFields)
+        values << text.mid(k.offset, k.width).trimmed();
+    return values;
+}
+
 FormattedRecord RecordLayout::build(const RecordContext& ctx) const
 {
     FormattedRecord r;
     r.text.reserve(width());
     // Which fields records of one key must agree on matters only to a
     // table with a key.
-    bool keyed = false;
-    for (const RecordField& f : m_fields)
-        keyed = keyed || (f.marks & KeyField);
+    int keys = 0;
+    int keyWidth = 0;
+    for (const RecordField& f : m_fields) {
+        if (f.marks & KeyField) {
+            ++keys;
+            keyWidth += f.width + 1;
+        }
+    }
+    if (keys > 0) {
+        r.key.reserve(keyWidth);
+        r.keyFields.reserve(static_cast<size_t>(keys));
+        r.compared.reserve(m_fields.size() - static_cast<size_t>(keys));
+    }
     int number = 0;
     int offset = 0; // where the field stands in the layout's record
-    for (const RecordField& f : m_fields) {
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const RecordField& f = m_fields[i];
         if (f.when && !f.when(ctx))
             continue;
         ++number;
@@ -214,16 +241,16 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         QString text, uncut;
         if (!applyFitting(f.chain, f.width, f.refusesCut(), v, text, uncut))
             r.misfits.push_back({number, offset + 1, f.name, f.width, uncut});
+        const FieldSpan span{static_cast<int>(i), offset, f.width};
         if (f.marks & KeyField) {
             r.key += text;
             r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
-            r.keyNames << f.name;
-            r.keyValues << text.trimmed();
+            r.keyFields.push_back(span);
         }
         if (f.marks & SumField)
             r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), v.asDecimal()});
-        else if (keyed && !(f.marks & (KeyField | FirstKeptField)))
-            r.compared.push_back({f.name, offset, f.width});
+        else if (keys > 0 && !(f.marks & (KeyField | FirstKeptField)))
+            r.compared.push_back(span);
         r.text += text;
         offset += f.width;
     }

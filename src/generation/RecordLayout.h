@@ -135,24 +135,32 @@ struct FieldSum {
     Decimal value;
 };
 
-// A record formatted by its table, with what the frame checks before keeping
-// it.
-// A field two records sharing a key must agree on to merge: neither key,
-// nor amount, nor a detail kept once.
+class RecordLayout;
+
+// Where a written field stands in a formatted record.
 struct FieldSpan {
-    QString name;
+    int field = 0;          // its index among the record table's fields
     int offset = 0;         // its first character in the record, from 0
     int width = 0;
 };
 
+// A record formatted by its table, with what the frame checks before keeping
+// it. The spans locate fields in `text` when every field came out its width
+// (no misfit); names come from the table that built the record.
 struct FormattedRecord {
     QString text;                       // the fields joined, without the end of record
     std::vector<FieldMisfit> misfits;   // empty: every field came out its width
     QString key;                        // the key fields' texts; empty when the table marks none
-    QStringList keyNames;               // their names
-    QStringList keyValues;              // their texts, trimmed
+    std::vector<FieldSpan> keyFields;   // the key fields
     std::vector<FieldSum> sums;         // the SumField fields
-    std::vector<FieldSpan> compared;    // the fields records of one key must agree on
+    // The fields two records sharing a key must agree on to merge: neither
+    // key, nor amount, nor a detail kept once.
+    std::vector<FieldSpan> compared;
+
+    // The key fields' names (from the table that built the record) and
+    // texts, trimmed.
+    QStringList keyNames(const RecordLayout& layout) const;
+    QStringList keyValues() const;
 };
 
 // The usual chains (inline, so that record tables defined at namespace

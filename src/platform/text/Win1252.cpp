@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F; the undefined positions hold the C1 control of the same number.
@@ -57,9 +59,10 @@ QByteArray closest(char32_t cp)
 
 namespace Win1252 {
 
-QByteArray encode(const QString& text)
+QByteArray encode(const QString& text, qsizetype spare)
 {
     QByteArray out;
+    out.reserve(text.size() + spare);
     appendEncoded(out, text);
     return out;
 }

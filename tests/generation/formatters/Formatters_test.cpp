@@ -59,6 +59,10 @@ TEST(Formatters, RoutinesFollowTheirContract)
         {"FormataNumero percent", [] { return FormataNumero(u("10%"), 4); }, u("10PORCENTO")},
         {"FormataNumero comma stays", [] { return FormataNumero(u("1234,50"), 16); }, u("0000000001234,50")},
         {"FormataNumero drops sign", [] { return FormataNumero(u("-0,75"), 16); }, u("0000000000000,75")},
+        {"FormataNumero digits", [] { return FormataNumero(u("0042"), 6); }, u("000042")},
+        {"FormataNumero blanks", [] { return FormataNumero(u(" 12 3\t"), 6); }, u("000123")},
+        {"FormataNumero small letter", [] { return FormataNumero(u("1a2"), 4); }, u("01A2")},
+        {"FormataNumero accent", [] { return FormataNumero(u("N\u00BA7"), 5); }, u("000N7")},
         // FormataNumeroComSinal
         {"ComSinal negative", [] { return FormataNumeroComSinal(u("-1234,50"), 16); }, u("-000000001234,50")},
         {"ComSinal positive", [] { return FormataNumeroComSinal(u("1234,50"), 16); }, u("0000000001234,50")},

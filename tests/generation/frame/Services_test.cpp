@@ -31,7 +31,11 @@ TEST(ErrorLogTable, OneRowPerTypeAndKeyRegardlessOfCase)
     EXPECT_TRUE(log.add(8, "EMPENHOS", "EMPENHO: 1", "SUBELEMENTO", "Corrija"));    // other type
     EXPECT_TRUE(log.add(12, "PAGAMENTOS", "", "SEM CHAVE 1", ""));
     EXPECT_FALSE(log.add(12, "PAGAMENTOS", "", "SEM CHAVE 2", ""));                  // empty key repeats
-    ASSERT_EQ(log.count(), 3);
+    EXPECT_TRUE(log.add(10, "ATUALIZACAO", "DOTAÇÃO: 1", "SEM DECRETO", ""));
+    EXPECT_FALSE(log.add(10, "atualizacao  ", "dotação: 1  ", "SEM DECRETO", ""));  // accents, blanks
+    EXPECT_TRUE(log.add(10, "ATUALIZACAO", " DOTAÇÃO: 1", "", ""));   // a blank on the left counts
+    EXPECT_TRUE(log.add(10, "ATUALIZACA", "ODOTAÇÃO: 1", "", ""));    // type and key stay apart
+    ASSERT_EQ(log.count(), 6);
     EXPECT_EQ(log.rows()[0].erro, "VALOR ZERADO");
     EXPECT_EQ(log.rows()[0].status, "E");
     EXPECT_EQ(log.rows()[1].seq, 8);
@@ -82,8 +86,24 @@ TEST(ErrorLogTable, SavedAsADataPacketAndResetAtTheStartOfARun)
     EXPECT_TRUE(packet.contains("attrname=\"TIPO\" fieldtype=\"string\""));
     f.close();
 
+    // Rows logged after a load are saved after the loaded ones, each once
+    // however often the log is saved; the table holds them all.
+    back.add(8, "EMPENHOS", "EMPENHO: 0000001", "SUBELEMENTO", "Corrija");
+    back.save();
+    back.save();
+    EXPECT_EQ(back.table().recordCount(), 2);
+    ErrorLog again;
+    again.setFilePath(log.filePath());
+    again.load();
+    ASSERT_EQ(again.count(), 2);
+    EXPECT_EQ(again.rows()[0].id, "EMPENHO: 0001234");
+    EXPECT_EQ(again.rows()[1].id, "EMPENHO: 0000001");
+    EXPECT_EQ(again.rows()[1].seq, 8);
+    EXPECT_FALSE(again.add(12, "PAGAMENTOS", "EMPENHO: 0001234", "", ""));
+
     log.reset();
     EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(log.table().recordCount(), 0);
     back.load();
     EXPECT_EQ(back.count(), 0);
 

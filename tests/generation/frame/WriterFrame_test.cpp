@@ -472,6 +472,25 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
     ASSERT_EQ(dm->errorLog().count(), 3);
     EXPECT_EQ(dm->errorLog().rows()[2].id, "VALOR: 10000000000000,00");
+
+    // A key of several fields, another field between them: the error row
+    // names every key field and gives each one's value, trimmed.
+    const RecordLayout twoKeys{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"nome", 5, Chain::text, Src::col("NOME")},
+        {"tipo", 3, Chain::text, Src::col("TIPO"), {}, KeyField},
+    };
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        EXPECT_TRUE(w.writeRecord(twoKeys, row("1", "A", money("0"), "X")));
+        EXPECT_TRUE(w.writeRecord(twoKeys, row("1", "B", money("0"), "Y")));
+        EXPECT_FALSE(w.writeRecord(twoKeys, row("1", "C", money("0"), "X")));
+        w.finish();
+    }
+    ASSERT_EQ(dm->errorLog().count(), 4);
+    EXPECT_EQ(dm->errorLog().rows()[3].id, "CHAVE: 0001 X");
+    EXPECT_EQ(dm->errorLog().rows()[3].erro.toStdString(),
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO, TIPO) E DIFERE EM: NOME (\"A\" E \"C\")");
 }
 
 TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)

@@ -26,6 +26,9 @@ TEST(Win1252, EncodesTheCodePageAndFoldsTheRest)
         {"\xE2\x88\x92" "5", "-5"},   // minus sign
         {"😀", "?"},
         {"a\xEF\xAC\x81m", "afim"},  // a ligature becomes its two letters
+        // Latin-1 text before and after what is not: every character in place.
+        {"AB€ção😀x\xC2\x81", "AB\x80\xE7\xE3o?x\x81"},
+        {"12 ő 3", "12 o 3"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
