@@ -239,6 +239,8 @@ protected:
     {
         if (*m_edition.extra)
             t.fill(QStringLiteral("EXTRA"), QString::fromLatin1(m_edition.extra));
+        if (t.sql.contains(QLatin1String("{NOMES}")))
+            t.fill(QStringLiteral("NOMES"), QString::fromUtf8(CarryOverSql::kInscritosNomes));
     }
 
 private:

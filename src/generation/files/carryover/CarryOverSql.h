@@ -45,6 +45,8 @@ extern const char* const kEstornoLiquidacao2021; // 2020 and 2021
 
 extern const char* const kInscritos2026;
 extern const char* const kInscritos2025; // 2023, 2025, and 2022 outside January
+// The names joined to the register's rows of 2022 to 2026 ({NOMES}).
+extern const char* const kInscritosNomes;
 extern const char* const kInscritos2024;
 extern const char* const kInscritos2022Janeiro;
 extern const char* const kInscritos2021; // 2020 and 2021 ({EXTRA} by year)
