@@ -275,7 +275,7 @@ private:
             return false;
         }
         m_chunks.push_back(m_last.size());
-        m_last.clear();
+        m_last.resize(0);
         return true;
     }
 
@@ -828,7 +828,7 @@ QByteArray Query::readBlob(const unsigned char* idBytes)
 // anything else as its bytes in the output message.
 void Query::packRow(QByteArray& out)
 {
-    out.clear();
+    out.resize(0);   // the capacity stays for the next row
     const unsigned char* buf = d->outBuffer.data();
     const auto appendBytes = [&out](const void* p, qsizetype n) {
         const auto len = static_cast<quint32>(n);

@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include <algorithm>
-
 namespace {
 
 // 0x80..0x9F; the undefined positions hold the C1 control of the same number.
