@@ -11,6 +11,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
 
 #include <QDate>
@@ -107,6 +108,22 @@ public:
         return nullptr;
     }
     const std::vector<ErrorLogRow>& errors() { return m_dm->errorLog().rows(); }
+
+    // A total the test computes from the source rows by a query of its
+    // own (its first column, NULL as nothing), in cents, :DE and :ATE (where
+    // it asks for them) bound to the first and last day of March.
+    qint64 sourceCents(const QString& sql)
+    {
+        Query q(m_fx.host(), sql);
+        if (q.paramNames().contains(QStringLiteral("DE")))
+            q.setParam(QStringLiteral("DE"), DbValue(QDate(m_year, 3, 1)));
+        if (q.paramNames().contains(QStringLiteral("ATE")))
+            q.setParam(QStringLiteral("ATE"), DbValue(QDate(m_year, 3, 31)));
+        q.open();
+        if (q.eof() || q.value(0).isNull())
+            return 0;
+        return q.value(0).asDecimal().rescaled(2).units();
+    }
     // Every message shown during the run.
     QStringList messages() const { return const_cast<ScopedScriptedMessages&>(m_messages)->texts(); }
     // The status labels the writers showed, in order.
@@ -127,6 +144,23 @@ private:
     gentest::LabelRecorder m_view;
     std::unique_ptr<GeneratorDataModule> m_dm;
 };
+
+// A file's amounts in cents, added up: the amount (16 characters, comma
+// for decimals) at the 1-based `position`, negative when it starts with
+// "-" or when the record's sign field at `signPosition` says "2";
+// `absolute` adds every amount as positive.
+inline qint64 fileCents(const QStringList& lines, int position, int signPosition = 0, bool absolute = false)
+{
+    qint64 total = 0;
+    for (const QString& l : lines) {
+        QString v = l.mid(position - 1, 16);
+        const bool negative = v.startsWith(u'-') || (signPosition > 0 && l.at(signPosition - 1) == u'2');
+        v.remove(u'-').remove(u',');
+        const qint64 cents = v.toLongLong();
+        total += (negative && !absolute) ? -cents : cents;
+    }
+    return total;
+}
 
 using gentest::blanks;
 using gentest::pad;

@@ -6,38 +6,11 @@
 
 #include "BankGolden.h"
 
-#include "platform/db/Query.h"
-
 #include <gtest/gtest.h>
 
 using namespace bankgolden;
 
 namespace {
-
-// The file's amounts in cents, added up with their signs.
-qint64 fileTotal(const QStringList& lines, int position)
-{
-    qint64 total = 0;
-    for (const QString& l : lines) {
-        QString v = l.mid(position - 1, 16);
-        const bool negative = v.startsWith(u'-');
-        v.remove(u'-').remove(u',');
-        total += negative ? -v.toLongLong() : v.toLongLong();
-    }
-    return total;
-}
-
-qint64 sourceTotal(BankRun& run, const QString& sql)
-{
-    Query q(run.fx().host(), sql);
-    if (q.paramNames().contains(QStringLiteral("DE")))
-        q.setParam(QStringLiteral("DE"), DbValue(QDate(run.year(), 3, 1)));
-    q.setParam(QStringLiteral("ATE"), DbValue(QDate(run.year(), 3, 31)));
-    q.open();
-    if (q.eof() || q.value(0).isNull())
-        return 0;
-    return q.value(0).asDecimal().rescaled(2).units();
-}
 
 // Court unit 201001 is entities 1 and 3.
 const char* const kOpening =
@@ -107,6 +80,6 @@ TEST(BankMoney, EachFileAddsUpToItsSourceRows)
         const QStringList lines = run.run(QString::fromLatin1(c.writer));
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_TRUE(run.errors().empty());
-        EXPECT_EQ(fileTotal(lines, c.position), sourceTotal(run, QString::fromLatin1(c.source)));
+        EXPECT_EQ(fileCents(lines, c.position), run.sourceCents(QString::fromLatin1(c.source)));
     }
 }

@@ -7,8 +7,6 @@
 
 #include "RevenueRun.h"
 
-#include "platform/db/Query.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,31 +60,6 @@ struct Amounts {
     int position;       // 1-based
     int signPosition;   // 0: the amount's own sign, or none
 };
-
-// The file's amounts in cents, added up.
-qint64 fileTotal(const QStringList& lines, const Amounts& a, bool absolute)
-{
-    qint64 total = 0;
-    for (const QString& l : lines) {
-        QString v = l.mid(a.position - 1, 16);
-        const bool negative = v.startsWith(u'-') || (a.signPosition > 0 && l.at(a.signPosition - 1) == u'2');
-        v.remove(u'-').remove(u',');
-        const qint64 cents = v.toLongLong();
-        total += (negative && !absolute) ? -cents : cents;
-    }
-    return total;
-}
-
-qint64 sourceTotal(RevenueRun& run, const QString& sql)
-{
-    Query q(run.fx().host(), sql);
-    q.setParam(QStringLiteral("DE"), DbValue(QDate(run.year(), 3, 1)));
-    q.setParam(QStringLiteral("ATE"), DbValue(QDate(run.year(), 3, 31)));
-    q.open();
-    if (q.eof() || q.value(0).isNull())
-        return 0;
-    return q.value(0).asDecimal().rescaled(2).units();
-}
 
 // The source totals: written from the tables, not from the writers' texts.
 const char* const kBudgetRevenue =
@@ -157,7 +130,8 @@ TEST(RevenueMoney, EachFileAddsUpToItsSourceRows)
         const QStringList lines = run.run(writer);
         EXPECT_TRUE(run.errors().empty());
         EXPECT_EQ(lines.size(), c.records);
-        EXPECT_EQ(fileTotal(lines, c.amounts, c.absolute), sourceTotal(run, QString::fromLatin1(c.source)));
+        EXPECT_EQ(fileCents(lines, c.amounts.position, c.amounts.signPosition, c.absolute),
+                  run.sourceCents(QString::fromLatin1(c.source)));
     }
 }
 
