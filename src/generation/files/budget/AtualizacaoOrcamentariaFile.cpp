@@ -66,14 +66,8 @@ const Settings& settings(int year)
 RecordLayout makeRecord(const Settings& s)
 {
     const int decreeWidth = s.decreeDigits + 4;
-    std::vector<RecordField> t = {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
-        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
-        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
+    std::vector<RecordField> t = functionalKey();
+    t.insert(t.end(), {
         {"complemento", 6, Chain::plain, Src::complemento()},
         {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits), {},
          KeyField | NumberField},
@@ -83,7 +77,7 @@ RecordLayout makeRecord(const Settings& s)
         {"grupo de despesa", 1, Chain::number, Src::col(QStringLiteral("GRUPO")), {}, KeyField},
         {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE")), {}, KeyField},
         {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO")), {}, KeyField},
-    };
+    });
     if (s.funds == Funds::Combined) {
         t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("VINCODIGO_TCE")), {}, KeyField});
     } else {

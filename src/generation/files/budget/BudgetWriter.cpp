@@ -46,4 +46,17 @@ FieldSource cleanedAndCut(const QString& column, int n)
     };
 }
 
+std::vector<RecordField> functionalKey()
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
+        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
+        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
+        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
+        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
+        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
+    };
+}
+
 } // namespace budget

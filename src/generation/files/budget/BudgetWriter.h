@@ -27,5 +27,9 @@ FieldCondition written(When when);
 FieldSource numberWithExercise(const QString& column, int digits);
 // A text cleaned, without line breaks and cut to its first `n` characters.
 FieldSource cleanedAndCut(const QString& column, int n);
+// The first fields of an appropriation's records, all of the court's key:
+// court unit, exercise, budget unit, function, sub-function, programme and
+// action.
+std::vector<RecordField> functionalKey();
 
 } // namespace budget

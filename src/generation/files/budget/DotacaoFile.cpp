@@ -67,25 +67,19 @@ const Settings& settings(int year)
 
 RecordLayout makeRecord(const Settings& s)
 {
-    std::vector<RecordField> t = {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
-        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
-        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
+    std::vector<RecordField> t = functionalKey();
+    t.insert(t.end(), {
         {"complemento", 6, Chain::plain, Src::complemento(), written(s.firstComplement)},
         {"categoria econômica", 1, Chain::plain, Src::col(QStringLiteral("CATEGORIA")), {}, KeyField},
         {"grupo de despesa", 1, Chain::plain, Src::col(QStringLiteral("GRUPO")), {}, KeyField},
         {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE")), {}, KeyField},
         {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO")), {}, KeyField},
-    };
+    });
     if (s.funds == Funds::Combined) {
         t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("FONTE")), {}, KeyField});
     } else {
         t.push_back(
-            {"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
+        {"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
         t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
     }
     // Appropriations the court cannot tell apart are one, their amounts
