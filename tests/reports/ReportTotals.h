@@ -8,6 +8,7 @@
 // header), and each total is compared with the rows of its group.
 
 #include "platform/report/ReportDocument.h"
+#include "support/ReportLines.h"
 #include "platform/text/Decimal.h"
 
 #include <QRegularExpression>
@@ -46,17 +47,9 @@ inline std::vector<LinhaValores> linhasComValores(const ReportDocument& doc)
 {
     std::vector<LinhaValores> out;
     for (const ReportPage& page : doc.pages) {
-        std::vector<const ReportTextItem*> items;
-        for (const ReportTextItem& t : page.texts)
-            items.push_back(&t);
-        std::stable_sort(items.begin(), items.end(), [](const ReportTextItem* a, const ReportTextItem* b) {
-            if (qAbs(a->rect.center().y() - b->rect.center().y()) > 0.6)
-                return a->rect.center().y() < b->rect.center().y();
-            return a->rect.left() < b->rect.left();
-        });
         double y = -1000;
-        for (const ReportTextItem* t : items) {
-            if (out.empty() || qAbs(t->rect.center().y() - y) > 0.6) {
+        for (const ReportTextItem* t : inReadingOrder(page)) {
+            if (out.empty() || qAbs(t->rect.center().y() - y) > kSameLine) {
                 out.push_back({t->text, t->text, t->font.bold, {}});
                 y = t->rect.center().y();
             } else {
