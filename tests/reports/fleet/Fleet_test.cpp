@@ -421,10 +421,15 @@ QStringList esperadoQuadroII(const QDate& a, const QDate& b)
 
 QStringList impressoQuadroII(const ReportDocument& doc)
 {
-    static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4} \\| "));
+    // A row is a line that ends with the litres; a row without its month
+    // says so.
+    static const QRegularExpression litros(QStringLiteral(" \\| [\\d.]+,\\d{2}$"));
+    static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4}$"));
     QStringList out;
-    for (const QString& l : linhas(doc).filter(mes)) {
-        const QStringList c = l.split(QStringLiteral(" | "));
+    for (const QString& l : linhas(doc).filter(litros)) {
+        QStringList c = l.split(QStringLiteral(" | "));
+        if (!mes.match(c[0]).hasMatch())
+            c.prepend(QStringLiteral("sem mês"));
         if (c.size() != 10) {
             out << l;
             continue;
