@@ -57,11 +57,11 @@ ReportTemplate TDMQuadroII::layoutPadrao() const
         bool direita;
     };
     const Coluna cols[] = {
-        {"Mês/Ano", "MES_ANO", 0, 13, false},              {"Veículo - Modelo", "VEICULO", 14, 32, false},
-        {"Marca", "MARCA", 47, 22, false},                 {"Placa", "PLACA", 70, 13, false},
-        {"Cilindrada", "CILINDRADAS", 84, 13, true},       {"Combustível", "COMBUSTIVEL", 99, 18, false},
-        {"Situação", "SITUACAO", 118, 12, false},          {"Km Inicial", "KMINICIAL", 131, 15, true},
-        {"Km Final", "KMFINAL", 147, 15, true},            {"Quantidade abastecida", "QTD_ABASTECIDA", 163, 27, true},
+        {"Mês/Ano", "MES_ANO", 0, 12, false},              {"Veículo - Modelo", "VEICULO", 13, 31, false},
+        {"Marca", "MARCA", 45, 21, false},                 {"Placa", "PLACA", 67, 13, false},
+        {"Cilindrada", "CILINDRADAS", 81, 15, true},       {"Combustível", "COMBUSTIVEL", 98, 17, false},
+        {"Situação", "SITUACAO", 116, 12, false},          {"Km Inicial", "KMINICIAL", 129, 15, true},
+        {"Km Final", "KMFINAL", 145, 15, true},            {"Quantidade abastecida", "QTD_ABASTECIDA", 161, 29, true},
     };
     ReportBand& ch = t.body.columnHeader;
     ch.height = 9;
