@@ -14,6 +14,7 @@
 #include "reports/ReportsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -339,6 +340,25 @@ SqlParams datas(const QDate& a, const QDate& b)
     return {{QStringLiteral("A"), DbValue(a)}, {QStringLiteral("B"), DbValue(b)}};
 }
 
+// A table's rows as printed: the lines `linha` matches, cut into their
+// texts (`completar` may mend a row first), each made into the key
+// `campos` gives; a row of another width is kept whole, so that a failure
+// shows it.
+QStringList impressas(const ReportDocument& doc, const QRegularExpression& linha, qsizetype textos,
+                      const std::function<QStringList(const QStringList&)>& campos,
+                      const std::function<void(QStringList&)>& completar = {})
+{
+    QStringList out;
+    for (const QString& l : linhas(doc).filter(linha)) {
+        QStringList c = l.split(QStringLiteral(" | "));
+        if (completar)
+            completar(c);
+        out << (c.size() == textos ? campos(c).join(u'|') : l);
+    }
+    out.sort();
+    return out;
+}
+
 // QUADRO I: one line per item (date, final odometer, litres, tyres, parts,
 // services).
 QStringList esperadoQuadroI(const QDate& a, const QDate& b)
@@ -367,17 +387,9 @@ QStringList esperadoQuadroI(const QDate& a, const QDate& b)
 QStringList impressoQuadroI(const ReportDocument& doc)
 {
     static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\| "));
-    QStringList out;
-    for (const QString& l : linhas(doc).filter(data)) {
-        const QStringList c = l.split(QStringLiteral(" | "));
-        if (c.size() != 7) {
-            out << l;
-            continue;
-        }
-        out << QStringList{c[0], c[2], impresso(c[3]), impresso(c[4]), impresso(c[5]), impresso(c[6])}.join(u'|');
-    }
-    out.sort();
-    return out;
+    return impressas(doc, data, 7, [](const QStringList& c) {
+        return QStringList{c[0], c[2], impresso(c[3]), impresso(c[4]), impresso(c[5]), impresso(c[6])};
+    });
 }
 
 // QUADRO II: one line per vehicle and month (month, plate, fuel, smallest
@@ -425,19 +437,13 @@ QStringList impressoQuadroII(const ReportDocument& doc)
     // says so.
     static const QRegularExpression litros(QStringLiteral(" \\| [\\d.]+,\\d{2}$"));
     static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4}$"));
-    QStringList out;
-    for (const QString& l : linhas(doc).filter(litros)) {
-        QStringList c = l.split(QStringLiteral(" | "));
-        if (!mes.match(c[0]).hasMatch())
-            c.prepend(QStringLiteral("sem mês"));
-        if (c.size() != 10) {
-            out << l;
-            continue;
-        }
-        out << QStringList{c[0], c[3], c[5], c[7], c[8], impresso(c[9])}.join(u'|');
-    }
-    out.sort();
-    return out;
+    return impressas(
+        doc, litros, 10,
+        [](const QStringList& c) { return QStringList{c[0], c[3], c[5], c[7], c[8], impresso(c[9])}; },
+        [](QStringList& c) {
+            if (!mes.match(c[0]).hasMatch())
+                c.prepend(QStringLiteral("sem mês"));
+        });
 }
 
 // QUADRO III: one line per month of entry and fuel (litres, amount).
@@ -469,13 +475,8 @@ QStringList esperadoQuadroIII(const QDate& a, const QDate& b)
 QStringList impressoQuadroIII(const ReportDocument& doc)
 {
     static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4} \\| "));
-    QStringList out;
-    for (const QString& l : linhas(doc).filter(mes)) {
-        const QStringList c = l.split(QStringLiteral(" | "));
-        out << (c.size() == 4 ? QStringList{c[0], c[1], impresso(c[2]), impresso(c[3])}.join(u'|') : l);
-    }
-    out.sort();
-    return out;
+    return impressas(doc, mes, 4,
+                     [](const QStringList& c) { return QStringList{c[0], c[1], impresso(c[2]), impresso(c[3])}; });
 }
 
 void frota()
