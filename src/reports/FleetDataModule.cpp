@@ -1,5 +1,6 @@
 #include "reports/FleetDataModule.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
@@ -12,17 +13,18 @@
 
 using namespace ReportElements;
 
-QString FleetFilter::sql(const QString& colunaPeriodo, SqlParams& params) const
+QString FleetFilter::sql(const QString& colunaData, SqlParams& params) const
 {
     QString out;
     if (temPeriodo()) {
-        out += QStringLiteral(" AND  ") + colunaPeriodo + QStringLiteral(" >= :DATA_INI ");
-        out += QStringLiteral(" AND  ") + colunaPeriodo + QStringLiteral(" <= :DATA_FIM ");
+        out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" >= :DATA_INI ");
+        out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" <= :DATA_FIM ");
         params.emplace_back(QStringLiteral("DATA_INI"), DbValue(dataIni));
         params.emplace_back(QStringLiteral("DATA_FIM"), DbValue(dataFim));
     } else if (mes >= 1 && mes <= 12) {
         const QDate primeiro(ano > 0 ? ano : QDate::currentDate().year(), mes, 1);
-        out += QStringLiteral(" AND  R.DTLAN >= :MES_INI  AND  R.DTLAN <= :MES_FIM");
+        out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" >= :MES_INI  AND  ") + colunaData
+               + QStringLiteral(" <= :MES_FIM");
         params.emplace_back(QStringLiteral("MES_INI"), DbValue(primeiro));
         params.emplace_back(QStringLiteral("MES_FIM"), DbValue(primeiro.addMonths(1).addDays(-1)));
     }
@@ -42,6 +44,23 @@ QString FleetDataModule::nomeCombustivel(const QString& coluna, bool comFlex)
     return QStringLiteral("CASE TRIM(") + coluna
            + QStringLiteral(") WHEN 'A' THEN 'Etanol' WHEN 'D' THEN 'Óleo Diesel' WHEN 'G' THEN 'Gasolina' ")
            + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("END");
+}
+
+FieldDef FleetDataModule::campoMesAno()
+{
+    FieldDef mesAno = FieldDef::text(QStringLiteral("MES_ANO"), 7);
+    mesAno.calculatedBy([](const RecordView& r) -> DbValue {
+        return QStringLiteral("%1/%2")
+            .arg(r.value(QStringLiteral("MES")).asInt(), 2, 10, QLatin1Char('0'))
+            .arg(r.value(QStringLiteral("EXERCICIO")).asInt());
+    });
+    return mesAno;
+}
+
+QString FleetDataModule::juncaoProduto(const QString& item, const QString& produto)
+{
+    return QStringLiteral(" INNER JOIN CADEST ") + produto + QStringLiteral(" ON ") + produto + QStringLiteral(".DB = ")
+           + item + QStringLiteral(".DB AND ") + produto + QStringLiteral(".CADPRO = ") + item + QStringLiteral(".CADPRO");
 }
 
 QString FleetDataModule::juncaoVeiculo()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dataset/FieldDef.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTemplate.h"
@@ -13,7 +14,7 @@
 class Report;
 
 // The conditions of the fleet control tables: a period (both dates), else a
-// month of the requisition's entry date, and an entity. Values are bound.
+// month of the exercise, and an entity. Values are bound.
 struct FleetFilter {
     QDate dataIni;
     QDate dataFim;
@@ -22,11 +23,13 @@ struct FleetFilter {
     std::optional<int> empresa;   // the requisition item's entity
 
     bool temPeriodo() const { return dataIni.isValid() && dataFim.isValid(); }
-    // Each condition preceded by " AND "; the period on `colunaPeriodo`
-    // (R.DTPAG, or R.DTLAN for the fuel bought); the month as the dates of
-    // its first and last day in `ano`, on R.DTLAN (a requisition of the
-    // same month of another year is not the month's).
-    QString sql(const QString& colunaPeriodo, SqlParams& params) const;
+    // Each condition preceded by " AND ". The period, or the month as the
+    // dates of its first and last day in `ano` (a requisition of the same
+    // month of another year is not the month's), is on `colunaData`: the
+    // date the table prints its rows by and groups them by (R.DTPAG for
+    // the issues, R.DATAE for the fuel bought), so that a row never shows
+    // a date outside the month or period asked for.
+    QString sql(const QString& colunaData, SqlParams& params) const;
 };
 
 // What the three fleet control tables share: the client's header, printing
@@ -61,6 +64,13 @@ protected:
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
     // (and 'F' Flex for a vehicle's fuel).
     static QString nomeCombustivel(const QString& coluna, bool comFlex);
+    // "MM/YYYY" of a row's EXERCICIO and MES, computed on the table.
+    static FieldDef campoMesAno();
+    // The stock item C of the requisition item IR: a product code is
+    // unique only within its stock group (DB), so both are matched; on the
+    // code alone an item whose code another group also has would count
+    // once for each group.
+    static QString juncaoProduto(const QString& item, const QString& produto);
     // The vehicle V of the requisition item IR. The plate is not a key of
     // the vehicles (a vehicle registered again keeps its plate): the active
     // record of the plate is taken, else its latest, so that no item prints

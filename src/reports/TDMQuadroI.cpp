@@ -16,8 +16,9 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
         " COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
-        "   INNER JOIN REQUI R_1 ON R_1.ID_REQUI = IR_1.ID_REQUI"
-        "   INNER JOIN CADEST C_1 ON C_1.CADPRO = IR_1.CADPRO"
+        "   INNER JOIN REQUI R_1 ON R_1.ID_REQUI = IR_1.ID_REQUI");
+    sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
+    sql += QStringLiteral(
         "   WHERE IR_1.PLACA = IR.PLACA AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
         "     AND R_1.DTPAG < R.DTPAG"
         "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), V.KMINICIAL) AS KMINICIAL,"
@@ -28,8 +29,8 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
         " CASE WHEN C.TIPOPRO = 'S' THEN IR.VATO2 ELSE 0 END AS SERVICO_REALIZADOS,"
         " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
-        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO");
+        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+    sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"

@@ -12,7 +12,10 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
     // select (the entity's, the period's): the smallest and largest
     // odometer, the litres issued and who filled the control in. A vehicle
     // fuelled with more than one fuel in the month (a flex car) shows its
-    // own fuel.
+    // own fuel. Over a period of several months a vehicle has one row per
+    // month, each headed by its month: the control is kept month by month,
+    // as the fuel bought is (QUADRO III), and a month's odometer readings
+    // are not run together with another's.
     SqlParams p;
     QString sql = QStringLiteral(
         "SELECT X.EXERCICIO, X.MES, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
@@ -28,8 +31,8 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
         " IR.KM, IR.QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
-        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO");
+        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+    sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
@@ -39,7 +42,7 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         ") X GROUP BY X.EXERCICIO, X.MES, X.PK_VEICULO, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
         " X.COMBUSTIVEL_VEICULO, X.SITUACAO"
         " Order by X.VEICULO ");
-    ClientDataSet& t = report.setQuery(QString(), m_host, sql, p);
+    ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {campoMesAno()});
     t.setIndexFieldNames(QStringLiteral("VEICULO;PLACA;EXERCICIO;MES"));
 }
 
@@ -54,11 +57,11 @@ ReportTemplate TDMQuadroII::layoutPadrao() const
         bool direita;
     };
     const Coluna cols[] = {
-        {"Veículo - Modelo", "VEICULO", 0, 36, false},     {"Marca", "MARCA", 37, 24, false},
-        {"Placa", "PLACA", 62, 14, false},                 {"Cilindrada", "CILINDRADAS", 77, 15, true},
-        {"Combustível", "COMBUSTIVEL", 94, 19, false},     {"Situação", "SITUACAO", 114, 13, false},
-        {"Km Inicial", "KMINICIAL", 128, 16, true},        {"Km Final", "KMFINAL", 145, 16, true},
-        {"Quantidade abastecida", "QTD_ABASTECIDA", 162, 28, true},
+        {"Mês/Ano", "MES_ANO", 0, 12, false},              {"Veículo - Modelo", "VEICULO", 13, 31, false},
+        {"Marca", "MARCA", 45, 21, false},                 {"Placa", "PLACA", 67, 13, false},
+        {"Cilindrada", "CILINDRADAS", 81, 15, true},       {"Combustível", "COMBUSTIVEL", 98, 17, false},
+        {"Situação", "SITUACAO", 116, 12, false},          {"Km Inicial", "KMINICIAL", 129, 15, true},
+        {"Km Final", "KMFINAL", 145, 15, true},            {"Quantidade abastecida", "QTD_ABASTECIDA", 161, 29, true},
     };
     ReportBand& ch = t.body.columnHeader;
     ch.height = 9;

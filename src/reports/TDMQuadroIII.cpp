@@ -19,19 +19,15 @@ void TDMQuadroIII::consulta(Report& report, const FleetFilter& filtro)
     sql += QStringLiteral(
         " IR.QUAN1, IR.VATO1, R.RESPONSA"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI"
-        " INNER JOIN CADEST C ON C.CADPRO = IR.CADPRO"
-        " WHERE R.ENTR = 'S' AND C.TIPOPRO = 'C'");
-    // The fuel bought is dated by its entry: the period is on DTLAN too.
-    sql += filtro.sql(QStringLiteral("R.DTLAN"), p);
+        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+    sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
+    sql += QStringLiteral(" WHERE R.ENTR = 'S' AND C.TIPOPRO = 'C'");
+    // The fuel bought is dated and grouped by its entry date (DATAE): the
+    // month and the period are read on it, not on the posting date, so that
+    // a purchase never prints under another month than the one asked for.
+    sql += filtro.sql(QStringLiteral("R.DATAE"), p);
     sql += QStringLiteral(") X GROUP BY X.EXERCICIO, X.MES, X.COMBUSTIVEL");
-    FieldDef mesAno = FieldDef::text(QStringLiteral("MES_ANO"), 7);
-    mesAno.calculatedBy([](const RecordView& r) -> DbValue {
-        return QStringLiteral("%1/%2")
-            .arg(r.value(QStringLiteral("MES")).asInt(), 2, 10, QLatin1Char('0'))
-            .arg(r.value(QStringLiteral("EXERCICIO")).asInt());
-    });
-    ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {mesAno});
+    ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {campoMesAno()});
     t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;EXERCICIO;MES;COMBUSTIVEL"));
 }
 

@@ -50,7 +50,11 @@ QString consultaDotacoes(bool positivas)
                " WHERE D.DECRETO IN %1 AND %2"
                " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
         .arg(QLatin1String(kAtosDoPeriodo),
-             positivas ? QStringLiteral("D.VALOR > 0") : QStringLiteral("D.VALOR < 0 AND D.IE IN (1, 3)"),
+             // Every entry that takes from an appropriation is an annulment
+             // of that appropriation, whatever its kind of update: it is
+             // listed here, with the appropriation it reduces, and nowhere
+             // else in the second article.
+             positivas ? QStringLiteral("D.VALOR > 0") : QStringLiteral("D.VALOR < 0"),
              positivas ? QStringLiteral("DD.PROGRAMA, D.FICHA, DD.CFPRO, CT.CATEC, D.VALOR")
                        : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, CT.CATEC, D.VALOR"));
 }
@@ -156,25 +160,34 @@ void TdmAnexoDecretos::consulta(Report& report)
 
     auto tabela = std::make_unique<ClientDataSet>(QStringLiteral("cdsImprimir"));
     tabela->setPlain(true);
-    tabela->setFieldDefs({FieldDef::integer(QStringLiteral("NUMDEC")), FieldDef::date(QStringLiteral("DTLAN")),
+    tabela->setFieldDefs({FieldDef::integer(QStringLiteral("NUMDEC")), FieldDef::text(QStringLiteral("NUMERO"), 20),
+                          FieldDef::date(QStringLiteral("DTLAN")),
                           FieldDef::text(QStringLiteral("LEI"), 20), FieldDef::text(QStringLiteral("CABECALHO"), 200),
                           FieldDef::text(QStringLiteral("TIPO_CREDITO"), 20),
                           FieldDef::decimal(QStringLiteral("VALOR_ATO"), 18, 2),
                           FieldDef::text(QStringLiteral("VALOR_TEXTO"), 40),
                           FieldDef::text(QStringLiteral("LOCAL_DATA"), 120)});
     tabela->createDataSet();
-    Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI FROM CADDECRETO"
+    // DECRETO is the register's key, which the entries name; the act is
+    // printed with its number (DECRETONUM), the one the budget-update and
+    // decree files send to the court.
+    Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
                                    " WHERE (DTLAN >= :INI AND DTLAN <= :FIM) ORDER BY DECRETO"));
     q.setParams(periodo);
     for (q.open(); !q.eof(); q.next()) {
-        const qint64 numero = q.value(0).asInt();
-        const auto it = atos.find(numero);
-        // An act without a number or without entries has nothing to print.
-        if (numero <= 0 || it == atos.end())
+        const qint64 chave = q.value(0).asInt();
+        const auto it = atos.find(chave);
+        // An act without a key or without entries has nothing to print.
+        if (chave <= 0 || it == atos.end())
             continue;
         const Ato& ato = it->second;
         const QDate data = q.value(1).asDate();
         const QString lei = q.value(2).asString().trimmed();
+        // An act registered without a number says so ("S/N", sem número)
+        // rather than show the register's key as if it were its number.
+        QString numero = q.value(3).asString().trimmed();
+        if (numero.isEmpty())
+            numero = QStringLiteral("S/N");
         bool encontrada = false;
         Decimal dotacao;
         QString credito;
@@ -189,10 +202,11 @@ void TdmAnexoDecretos::consulta(Report& report)
             }
         }
         const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
-                                  + QString::number(numero) + QStringLiteral(" , DE ")
+                                  + numero + QStringLiteral(" , DE ")
                                   + ReportFormat::date(data, QStringLiteral("DD \"DE\" MMMM \"DE\" YYYY"))
                                   + QStringLiteral(" - LEI N.") + lei;
         tabela->appendRecord({
+            DbValue(chave),
             DbValue(numero),
             DbValue(data),
             DbValue(lei),
@@ -206,9 +220,13 @@ void TdmAnexoDecretos::consulta(Report& report)
     report.adoptData(QString(), std::move(tabela));
     report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo);
     report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo);
+    // The other sources: what the act adds under each kind of update other
+    // than 1 (whose additions the annulments listed below cover), one line
+    // per kind, named by it. The annulments are not summed here: each is
+    // listed once, under "Anulação:", with its appropriation.
     report.setQuery(QStringLiteral("OUTRAS_FONTES"), m_host,
                     QStringLiteral("SELECT DECRETO, IE, CAST(SUM(VALOR) AS DOUBLE PRECISION) AS TOTAL FROM DESALD"
-                                   " WHERE DECRETO IN %1 AND IE <> 1 GROUP BY DECRETO, IE")
+                                   " WHERE DECRETO IN %1 AND IE <> 1 AND VALOR > 0 GROUP BY DECRETO, IE")
                         .arg(QLatin1String(kAtosDoPeriodo)),
                     periodo);
 
@@ -275,6 +293,8 @@ ReportTemplate TdmAnexoDecretos::layoutPadrao() const
                               9));
     auto outras = std::make_shared<ReportSection>();
     outras->detail.height = 4.5;
+    outras->detail.elements.push_back(
+        text(3, 0, 150, 4.5, QStringLiteral("Outros recursos - tipo de atualização ${IE}:"), 8));
     outras->detail.elements.push_back(money(160, 0, w - 160, 4.5, QStringLiteral("TOTAL"), 8, false, true));
     d.elements.push_back(subReport(0, 63, w, 6, QStringLiteral("OUTRAS_FONTES"), QStringLiteral("NUMDEC"),
                                    QStringLiteral("DECRETO"), outras));

@@ -1,14 +1,23 @@
-// The three fleet control tables on the fixture: their conditions (period
-// on the payment date, month on the entry date, fuel bought on the entry
-// date, the item's entity), what each prints and their PDFs.
+// The three fleet control tables on the fixture: their conditions (the
+// issues' month and period on the date they print, the payment date; the
+// fuel bought's on its entry date; the item's entity), what each prints,
+// their PDFs, and the figures of each checked against a query of the test
+// on the shapes a real exercise holds.
 
+#include "platform/db/Query.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportFormat.h"
 #include "platform/services/MessageService.h"
 #include "reports/EntitySelector.h"
 #include "reports/FleetDataModule.h"
+#include "reports/ReportTotals.h"
 #include "reports/ReportsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
 
 using namespace reptest;
 
@@ -40,12 +49,13 @@ void requisicao(int id, char tipo, const char* dtpag, const char* dtlan, const c
           {QStringLiteral("L"), d(dtlan)}, {QStringLiteral("D"), d(datae)}, {QStringLiteral("R"), DbValue(responsavel)}});
 }
 
+// A requisition item of the stock group `db` (the client's, 1, unless told).
 void item(int requi, const char* placa, int km, const char* produto, const char* quan1, const char* quan2,
-          const char* vato1, const char* vato2, int empresa = 1)
+          const char* vato1, const char* vato2, int empresa = 1, int db = 1)
 {
-    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, ID_REQUI, PLACA, KM, CADPRO, QUAN1, QUAN2, VATO1, VATO2, EMPRESA)"
-                        " VALUES (:PK, :R, :P, :K, :C, :Q1, :Q2, :V1, :V2, :E)"),
-         {{QStringLiteral("PK"), DbValue(++g_item)}, {QStringLiteral("R"), DbValue(requi)},
+    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, ID_REQUI, DB, PLACA, KM, CADPRO, QUAN1, QUAN2, VATO1, VATO2, EMPRESA)"
+                        " VALUES (:PK, :R, :DB, :P, :K, :C, :Q1, :Q2, :V1, :V2, :E)"),
+         {{QStringLiteral("PK"), DbValue(++g_item)}, {QStringLiteral("R"), DbValue(requi)}, {QStringLiteral("DB"), DbValue(db)},
           {QStringLiteral("P"), placa ? DbValue(placa) : DbValue()}, {QStringLiteral("K"), km ? DbValue(km) : DbValue()},
           {QStringLiteral("C"), DbValue(produto)}, {QStringLiteral("Q1"), DbValue(*Decimal::parse(QString::fromLatin1(quan1)))},
           {QStringLiteral("Q2"), DbValue(*Decimal::parse(QString::fromLatin1(quan2)))},
@@ -53,18 +63,32 @@ void item(int requi, const char* placa, int km, const char* produto, const char*
           {QStringLiteral("V2"), DbValue(*Decimal::parse(QString::fromLatin1(vato2)))}, {QStringLiteral("E"), DbValue(empresa)}});
 }
 
+// A stock item: its group, code, kind (C fuel, N tyre, E part, S service)
+// and fuel.
+void produto(int db, const char* cadpro, const char* tipo, const char* comb)
+{
+    exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOPRO, TIPOCOMB) VALUES (:PK, :DB, :C, :T, :F)"),
+         {{QStringLiteral("PK"), DbValue(++g_item + 1000)}, {QStringLiteral("DB"), DbValue(db)},
+          {QStringLiteral("C"), DbValue(cadpro)}, {QStringLiteral("T"), DbValue(tipo)},
+          {QStringLiteral("F"), comb ? DbValue(comb) : DbValue()}});
+}
+
+void produtos(int db)
+{
+    for (const auto& [cadpro, tipo, comb] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"GAS", "C", "G"}, {"DIE", "C", "D"}, {"PNEU", "N", nullptr}, {"PECA", "E", nullptr}, {"SERV", "S", nullptr}})
+        produto(db, cadpro, tipo, comb);
+}
+
 // Two vehicles; issues of fuel, a tyre, parts and a service in March (one
-// paid in April), an issue of February; fuel bought in March.
+// entered in March and paid in April), an issue of February; fuel bought
+// in March.
 void seed()
 {
     exec(QStringLiteral("INSERT INTO VEICULO_MARCA (CODIGO_MAR, CODIGO_TIP_MAR, DESCRICAO_MAR) VALUES (1, 1, 'FIAT')"));
     veiculo(1, "AAA1111", "UNO", "F", 1000, 5000);
     veiculo(2, "BBB2222", "GOL", "G", 2000, 9000, "0", "S");
-    for (const auto& [cadpro, tipo, comb] : std::vector<std::tuple<const char*, const char*, const char*>>{
-             {"GAS", "C", "G"}, {"DIE", "C", "D"}, {"PNEU", "N", nullptr}, {"PECA", "E", nullptr}, {"SERV", "S", nullptr}})
-        exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, CADPRO, TIPOPRO, TIPOCOMB) VALUES (:PK, :C, :T, :F)"),
-             {{QStringLiteral("PK"), DbValue(++g_item + 1000)}, {QStringLiteral("C"), DbValue(cadpro)},
-              {QStringLiteral("T"), DbValue(tipo)}, {QStringLiteral("F"), comb ? DbValue(comb) : DbValue()}});
+    produtos(1);
     requisicao(1, 'S', "2026-02-20", "2026-02-20", "2026-02-20", "ANA");
     item(1, "AAA1111", 1500, "GAS", "0", "20", "0", "120");
     requisicao(2, 'S', "2026-03-05", "2026-03-05", "2026-03-05", "ANA");
@@ -136,8 +160,8 @@ TEST_F(FleetTest, ConditionsAreBoundAndNameTheRightDateColumn)
     // A month is its dates in the exercise, not the month of any year.
     FleetFilter marco = mes(3);
     marco.ano = 2026;
-    EXPECT_EQ(marco.sql(QStringLiteral("R.DTLAN"), p),
-              QStringLiteral(" AND  R.DTLAN >= :MES_INI  AND  R.DTLAN <= :MES_FIM"));
+    EXPECT_EQ(marco.sql(QStringLiteral("R.DTPAG"), p),
+              QStringLiteral(" AND  R.DTPAG >= :MES_INI  AND  R.DTPAG <= :MES_FIM"));
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0].second, DbValue(QDate(2026, 3, 1)));
     EXPECT_EQ(p[1].second, DbValue(QDate(2026, 3, 31)));
@@ -152,21 +176,23 @@ TEST_F(FleetTest, ConditionsAreBoundAndNameTheRightDateColumn)
 TEST_F(FleetTest, TableOnePrintsEveryItemOfEachVehicle)
 {
     seed();
-    // The month filters on the entry date: the service paid in April is in.
+    // The month is read on the date the items print, the payment date: the
+    // service entered in March and paid in April is April's.
     const QStringList l = linhas(gerar(0, mes(3)));
     const QString tudo = l.join(u'\n');
     EXPECT_TRUE(tudo.contains(QStringLiteral("05/03/2026 | 1500 | 1800 | 30,00 | 0,00 | 0,00 | 0,00")));
     EXPECT_TRUE(tudo.contains(QStringLiteral("05/03/2026 | 1500 | 1800 | 0,00 | 400,00 | 0,00 | 0,00")));
     EXPECT_TRUE(tudo.contains(QStringLiteral("25/03/2026 | 1800 | 2100 | 0,00 | 0,00 | 90,00 | 0,00")));
-    EXPECT_TRUE(tudo.contains(QStringLiteral("02/04/2026 | 2100 | 2300 | 0,00 | 0,00 | 0,00 | 60,00")));
     // The first item of a vehicle starts from its register's odometer.
     EXPECT_TRUE(tudo.contains(QStringLiteral("25/03/2026 | 2000 | 9100 | 25,00 | 0,00 | 0,00 | 0,00")));
-    EXPECT_TRUE(tudo.contains(QStringLiteral("Responsável pelo preenchimento: | BRUNO")));
+    EXPECT_FALSE(tudo.contains(QStringLiteral("02/04/2026")));
+    EXPECT_FALSE(tudo.contains(QStringLiteral("BRUNO")));
     EXPECT_FALSE(tudo.contains(QStringLiteral("20/02/2026")));
-    // The period filters on the payment date: April's payment is out.
-    const QString marco = linhas(gerar(0, periodo(QDate(2026, 3, 1), QDate(2026, 3, 31)))).join(u'\n');
-    EXPECT_FALSE(marco.contains(QStringLiteral("02/04/2026")));
-    EXPECT_TRUE(marco.contains(QStringLiteral("25/03/2026")));
+    // The period is on the payment date too: March and April.
+    const QString marcoAbril = linhas(gerar(0, periodo(QDate(2026, 3, 1), QDate(2026, 4, 30)))).join(u'\n');
+    EXPECT_TRUE(marcoAbril.contains(QStringLiteral("02/04/2026 | 2100 | 2300 | 0,00 | 0,00 | 0,00 | 60,00")));
+    EXPECT_TRUE(marcoAbril.contains(QStringLiteral("Responsável pelo preenchimento: | BRUNO")));
+    EXPECT_TRUE(marcoAbril.contains(QStringLiteral("25/03/2026")));
     // The item's entity.
     const QString fundo = linhas(gerar(0, mes(3, 150))).join(u'\n');
     EXPECT_TRUE(fundo.contains(QStringLiteral("BBB2222")));
@@ -177,9 +203,9 @@ TEST_F(FleetTest, TableTwoGivesEachVehiclesMonthAndState)
 {
     seed();
     const QStringList l = linhas(gerar(1, mes(3)));
-    EXPECT_TRUE(l.contains(QStringLiteral("UNO | FIAT | AAA1111 | 1400 | Gasolina | Ativo | 1800 | 1800 | 30,00")))
+    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | UNO | FIAT | AAA1111 | 1400 | Gasolina | Ativo | 1800 | 1800 | 30,00")))
         << l.join(u'\n').toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("GOL | FIAT | BBB2222 | 1400 | Gasolina | Baixado | 9100 | 9100 | 25,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | GOL | FIAT | BBB2222 | 1400 | Gasolina | Baixado | 9100 | 9100 | 25,00")));
     EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Responsável pelo preenchimento: | ANA")));
 }
 
@@ -229,9 +255,7 @@ TEST_F(FleetTest, RowsAreMadeOfTheItemsTheConditionsSelect)
     veiculo(2, "FLX1234", "STRADA", "F", 1000, 5000, "1");   // the plate's older, inactive record
     veiculo(3, "DSL9876", "ACCELO", "D", 8000, 9000);
     for (const auto& [cadpro, comb] : std::vector<std::pair<const char*, const char*>>{{"GAS", "G"}, {"ETA", "A"}, {"DIE", "D"}})
-        exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, CADPRO, TIPOPRO, TIPOCOMB) VALUES (:PK, :C, 'C', :F)"),
-             {{QStringLiteral("PK"), DbValue(++g_item + 1000)}, {QStringLiteral("C"), DbValue(cadpro)},
-              {QStringLiteral("F"), DbValue(comb)}});
+        produto(1, cadpro, "C", comb);
     requisicao(1, 'S', "2026-03-04", "2026-03-04", "2026-03-04", "ANA");
     item(1, "FLX1234", 1100, "GAS", "0", "40.50", "0", "240");
     item(1, "DSL9876", 8100, "DIE", "0", "100", "0", "600");
@@ -254,19 +278,19 @@ TEST_F(FleetTest, RowsAreMadeOfTheItemsTheConditionsSelect)
     // QUADRO II, the whole month, every entity.
     QStringList l = linhas(gerar(1, marco));
     EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
-              QStringList{QStringLiteral("STRADA | FIAT | FLX1234 | 1400 | Flex | Ativo | 1100 | 1400 | 110,70")})
+              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Flex | Ativo | 1100 | 1400 | 110,70")})
         << l.join(u'\n').toStdString();
     EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
-              QStringList{QStringLiteral("ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8400 | 180,00")});
+              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8400 | 180,00")});
     // Entity 1 only.
     marco.empresa = 1;
     l = linhas(gerar(1, marco));
     EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
-              QStringList{QStringLiteral("ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8100 | 100,00")});
+              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8100 | 100,00")});
     // The first ten days.
     l = linhas(gerar(1, periodo(QDate(2026, 3, 1), QDate(2026, 3, 10))));
     EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
-              QStringList{QStringLiteral("STRADA | FIAT | FLX1234 | 1400 | Gasolina | Ativo | 1100 | 1100 | 40,50")});
+              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Gasolina | Ativo | 1100 | 1100 | 40,50")});
 
     // QUADRO I: each item once, though the plate has two records.
     const QStringList i = linhas(gerar(0, mes(3)));
@@ -283,4 +307,276 @@ TEST_F(FleetTest, RowsAreMadeOfTheItemsTheConditionsSelect)
     EXPECT_TRUE(linhas(gerar(2, todas)).contains(QStringLiteral("03/2026 | Óleo Diesel | 1.000,00 | 6.000,00")));
     EXPECT_TRUE(linhas(gerar(2, periodo(QDate(2026, 3, 1), QDate(2026, 3, 10))))
                     .contains(QStringLiteral("03/2026 | Óleo Diesel | 700,00 | 4.200,00")));
+}
+
+namespace {
+
+// What the tables should print, computed from the requisition items by the
+// test's own queries (each item's stock item looked up by its group and
+// code), as sorted keys of the printed figures.
+QString dinheiro(const DbValue& v)
+{
+    return ReportFormat::toDecimal(v).rescaled(2).toString();
+}
+
+QString impresso(const QString& s)
+{
+    const auto v = valorImpresso(s);
+    return v ? v->rescaled(2).toString() : QStringLiteral("?") + s;
+}
+
+QString nomeCombustivel(const QString& c)
+{
+    static const std::map<QString, QString> nomes{{QStringLiteral("A"), QStringLiteral("Etanol")},
+                                                  {QStringLiteral("D"), QStringLiteral("Óleo Diesel")},
+                                                  {QStringLiteral("G"), QStringLiteral("Gasolina")},
+                                                  {QStringLiteral("F"), QStringLiteral("Flex")}};
+    const auto it = nomes.find(c.trimmed());
+    return it == nomes.end() ? QString() : it->second;
+}
+
+SqlParams datas(const QDate& a, const QDate& b)
+{
+    return {{QStringLiteral("A"), DbValue(a)}, {QStringLiteral("B"), DbValue(b)}};
+}
+
+// A table's rows as printed: the lines `linha` matches, cut into their
+// texts (`completar` may mend a row first), each made into the key
+// `campos` gives; a row of another width is kept whole, so that a failure
+// shows it.
+QStringList impressas(const ReportDocument& doc, const QRegularExpression& linha, qsizetype textos,
+                      const std::function<QStringList(const QStringList&)>& campos,
+                      const std::function<void(QStringList&)>& completar = {})
+{
+    QStringList out;
+    for (const QString& l : linhas(doc).filter(linha)) {
+        QStringList c = l.split(QStringLiteral(" | "));
+        if (completar)
+            completar(c);
+        out << (c.size() == textos ? campos(c).join(u'|') : l);
+    }
+    out.sort();
+    return out;
+}
+
+// QUADRO I: one line per item (date, final odometer, litres, tyres, parts,
+// services).
+QStringList esperadoQuadroI(const QDate& a, const QDate& b)
+{
+    Query q(host(), QStringLiteral(
+                        "SELECT R.DTPAG, IR.KM, IR.QUAN2, IR.VATO2,"
+                        " (SELECT C.TIPOPRO FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO) AS TIPO"
+                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.SAID = 'S'"
+                        " AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND R.DTPAG BETWEEN :A AND :B"));
+    q.setParams(datas(a, b));
+    QStringList out;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString tipo = q.value(4).asString().trimmed();
+        if (tipo.isEmpty() || !QStringLiteral("CNES").contains(tipo))
+            continue;
+        const QString zero = QStringLiteral("0.00");
+        out << QStringList{q.value(0).asDate().toString(QStringLiteral("dd/MM/yyyy")), q.value(1).asString(),
+                           tipo == u'C' ? dinheiro(q.value(2)) : zero, tipo == u'N' ? dinheiro(q.value(3)) : zero,
+                           tipo == u'E' ? dinheiro(q.value(3)) : zero, tipo == u'S' ? dinheiro(q.value(3)) : zero}
+                   .join(u'|');
+    }
+    out.sort();
+    return out;
+}
+
+QStringList impressoQuadroI(const ReportDocument& doc)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\| "));
+    return impressas(doc, data, 7, [](const QStringList& c) {
+        return QStringList{c[0], c[2], impresso(c[3]), impresso(c[4]), impresso(c[5]), impresso(c[6])};
+    });
+}
+
+// QUADRO II: one line per vehicle and month (month, plate, fuel, smallest
+// and largest odometer, litres).
+QStringList esperadoQuadroII(const QDate& a, const QDate& b)
+{
+    Query q(host(), QStringLiteral(
+                        "SELECT IR.PLACA, R.DTPAG, IR.KM, IR.QUAN2,"
+                        " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO"
+                        "   AND C.TIPOPRO = 'C') AS COMBUSTIVEL,"
+                        " (SELECT FIRST 1 V.COMBUSTIVEL FROM VEICULO V WHERE V.PLACA = IR.PLACA) AS DO_VEICULO"
+                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.SAID = 'S'"
+                        " AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND R.DTPAG BETWEEN :A AND :B"));
+    q.setParams(datas(a, b));
+    struct Mes {
+        std::int64_t kmMin = std::numeric_limits<std::int64_t>::max(), kmMax = 0;
+        Decimal litros;
+        std::set<QString> combustiveis;
+        QString doVeiculo;
+    };
+    std::map<std::pair<QString, QString>, Mes> meses;
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.value(4).isNull())
+            continue;
+        Mes& m = meses[{q.value(1).asDate().toString(QStringLiteral("MM/yyyy")), q.value(0).asString()}];
+        m.kmMin = std::min(m.kmMin, q.value(2).asInt());
+        m.kmMax = std::max(m.kmMax, q.value(2).asInt());
+        m.litros += ReportFormat::toDecimal(q.value(3));
+        m.combustiveis.insert(q.value(4).asString().trimmed());
+        m.doVeiculo = q.value(5).asString();
+    }
+    QStringList out;
+    for (const auto& [chave, m] : meses)
+        out << QStringList{chave.first, chave.second,
+                           nomeCombustivel(m.combustiveis.size() == 1 ? *m.combustiveis.begin() : m.doVeiculo),
+                           QString::number(m.kmMin), QString::number(m.kmMax), m.litros.rescaled(2).toString()}
+                   .join(u'|');
+    out.sort();
+    return out;
+}
+
+QStringList impressoQuadroII(const ReportDocument& doc)
+{
+    // A row is a line that ends with the litres; a row without its month
+    // says so.
+    static const QRegularExpression litros(QStringLiteral(" \\| [\\d.]+,\\d{2}$"));
+    static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4}$"));
+    return impressas(
+        doc, litros, 10,
+        [](const QStringList& c) { return QStringList{c[0], c[3], c[5], c[7], c[8], impresso(c[9])}; },
+        [](QStringList& c) {
+            if (!mes.match(c[0]).hasMatch())
+                c.prepend(QStringLiteral("sem mês"));
+        });
+}
+
+// QUADRO III: one line per month of entry and fuel (litres, amount).
+QStringList esperadoQuadroIII(const QDate& a, const QDate& b)
+{
+    Query q(host(), QStringLiteral(
+                        "SELECT R.DATAE, IR.QUAN1, IR.VATO1,"
+                        " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO"
+                        "   AND C.TIPOPRO = 'C') AS COMBUSTIVEL"
+                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.ENTR = 'S'"
+                        " AND R.DATAE BETWEEN :A AND :B"));
+    q.setParams(datas(a, b));
+    std::map<std::pair<QString, QString>, std::pair<Decimal, Decimal>> somas;
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.value(3).isNull())
+            continue;
+        auto& s = somas[{q.value(0).asDate().toString(QStringLiteral("MM/yyyy")), nomeCombustivel(q.value(3).asString())}];
+        s.first += ReportFormat::toDecimal(q.value(1));
+        s.second += ReportFormat::toDecimal(q.value(2));
+    }
+    QStringList out;
+    for (const auto& [chave, s] : somas)
+        out << QStringList{chave.first, chave.second, s.first.rescaled(2).toString(), s.second.rescaled(2).toString()}
+                   .join(u'|');
+    out.sort();
+    return out;
+}
+
+QStringList impressoQuadroIII(const ReportDocument& doc)
+{
+    static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4} \\| "));
+    return impressas(doc, mes, 4,
+                     [](const QStringList& c) { return QStringList{c[0], c[1], impresso(c[2]), impresso(c[3])}; });
+}
+
+void frota()
+{
+    exec(QStringLiteral("INSERT INTO VEICULO_MARCA (CODIGO_MAR, CODIGO_TIP_MAR, DESCRICAO_MAR) VALUES (1, 1, 'VW')"));
+    veiculo(1, "GAS1A11", "GOL", "G", 60000, 70000);
+    veiculo(2, "DSL2B22", "ACCELO", "D", 90000, 99000);
+    veiculo(3, "FLX3C33", "STRADA", "F", 30000, 40000);
+}
+
+// A product code that another stock group also has (with another fuel):
+// each item is its own group's product, counted once.
+void codigoEmDoisGrupos()
+{
+    frota();
+    produtos(1);
+    produto(2, "GAS", "C", "A");
+    produto(2, "DIE", "C", "D");
+    produto(2, "PNEU", "E", nullptr);
+    requisicao(1, 'S', "2026-03-05", "2026-03-05", "2026-03-05", "ANA");
+    item(1, "GAS1A11", 61000, "GAS", "0", "35", "0", "210");
+    item(1, "DSL2B22", 91000, "DIE", "0", "100", "0", "600");
+    item(1, "GAS1A11", 61000, "PNEU", "0", "1", "0", "450");
+    requisicao(2, 'S', "2026-03-20", "2026-03-20", "2026-03-20", "ANA");
+    item(2, "GAS1A11", 61400, "GAS", "0", "45.70", "0", "275");
+    // The other group's item: its "GAS" is ethanol.
+    item(2, "FLX3C33", 31000, "GAS", "0", "20", "0", "100", 1, 2);
+    requisicao(3, 'E', "2026-03-02", "2026-03-02", "2026-03-02", "CARLA");
+    item(3, nullptr, 0, "DIE", "800", "0", "4952", "0");
+    item(3, nullptr, 0, "GAS", "500", "0", "3095", "0");
+}
+
+// Requisitions posted (DTLAN) in one month and paid (DTPAG) or entered
+// (DATAE) in the next: each is the month of the date it prints.
+void viradaDoMes()
+{
+    frota();
+    produtos(1);
+    requisicao(1, 'S', "2026-04-02", "2026-03-30", "2026-03-30", "ANA");
+    item(1, "GAS1A11", 62000, "GAS", "0", "30", "0", "180");
+    item(1, "GAS1A11", 62000, "PECA", "0", "1", "0", "95");
+    requisicao(2, 'S', "2026-03-02", "2026-02-27", "2026-02-27", "ANA");
+    item(2, "DSL2B22", 92000, "DIE", "0", "90", "0", "540");
+    requisicao(3, 'S', "2026-03-15", "2026-03-15", "2026-03-15", "ANA");
+    item(3, "GAS1A11", 61500, "GAS", "0", "25", "0", "150");
+    requisicao(4, 'E', "2026-02-27", "2026-02-27", "2026-03-01", "CARLA");
+    item(4, nullptr, 0, "DIE", "800", "0", "4952", "0");
+    requisicao(5, 'E', "2026-03-31", "2026-03-31", "2026-04-01", "CARLA");
+    item(5, nullptr, 0, "GAS", "400", "0", "2480", "0");
+    requisicao(6, 'E', "2026-03-10", "2026-03-10", "2026-03-10", "CARLA");
+    item(6, nullptr, 0, "GAS", "100", "0", "620", "0");
+}
+
+// The same vehicles fuelled in February, March and April.
+void variosMeses()
+{
+    frota();
+    produtos(1);
+    const char* const dias[] = {"2026-02-10", "2026-03-10", "2026-04-10"};
+    for (int i = 0; i < 3; ++i) {
+        requisicao(i + 1, 'S', dias[i], dias[i], dias[i], "ANA");
+        item(i + 1, "GAS1A11", 61000 + 500 * i, "GAS", "0", "30", "0", "180");
+        item(i + 1, "GAS1A11", 61200 + 500 * i, "GAS", "0", "12.5", "0", "75");
+        item(i + 1, "DSL2B22", 91000 + 800 * i, "DIE", "0", "100", "0", "600");
+        requisicao(i + 11, 'E', dias[i], dias[i], dias[i], "CARLA");
+        item(i + 11, nullptr, 0, "DIE", "300", "0", "1800", "0");
+    }
+}
+
+} // namespace
+
+// Each table's figures are those the test's own queries compute from the
+// requisition items, on the shapes a real exercise holds.
+TEST_F(FleetTest, PrintedFiguresAreTheItemsOfTheirStockGroupAndDate)
+{
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+    const struct {
+        const char* forma;
+        void (*semear)();
+        FleetFilter filtro;
+        QDate ini, fim;
+    } casos[] = {
+        {"código de produto em dois grupos de estoque", codigoEmDoisGrupos, marco, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {"virada do mês, mês", viradaDoMes, marco, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {"virada do mês, período", viradaDoMes, periodo(QDate(2026, 3, 1), QDate(2026, 3, 31)), QDate(2026, 3, 1),
+         QDate(2026, 3, 31)},
+        {"vários meses", variosMeses, periodo(QDate(2026, 2, 1), QDate(2026, 4, 30)), QDate(2026, 2, 1),
+         QDate(2026, 4, 30)},
+    };
+    for (const auto& c : casos) {
+        clearRows();
+        g_item = 0;
+        c.semear();
+        const QStringList i = esperadoQuadroI(c.ini, c.fim);
+        const QStringList ii = esperadoQuadroII(c.ini, c.fim);
+        const QStringList iii = esperadoQuadroIII(c.ini, c.fim);
+        ASSERT_FALSE(i.isEmpty() || ii.isEmpty() || iii.isEmpty()) << c.forma;
+        EXPECT_EQ(impressoQuadroI(gerar(0, c.filtro)), i) << c.forma;
+        EXPECT_EQ(impressoQuadroII(gerar(1, c.filtro)), ii) << c.forma;
+        EXPECT_EQ(impressoQuadroIII(gerar(2, c.filtro)), iii) << c.forma;
+    }
 }
