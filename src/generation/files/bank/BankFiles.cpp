@@ -230,9 +230,17 @@ SqlText CadastroContaBancariaFile::recordSource() const
             "SELECT DISTINCT RIGHT('0000000000000'||DESCON.CONTA,13) AS CONTA, DESCON.BANCO, DESCON.AGENCIA,"
             " DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF(DESCON.BALCO LIKE '3111%','3111','3112') AS BALCO,"
             " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO,"
-            " (SELECT FIRST 1 RECUR FROM DESCON R"
-            "   WHERE RIGHT('0000000000000'||R.CONTA,13) = RIGHT('0000000000000'||DESCON.CONTA,13)) AS RECUR"
+            " T.RECUR"
             " FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA"
+            // Accounts stored with and without leading zeros are one account to
+            // the court, and every record of it carries one title. The titles
+            // are gathered once per 13-digit number: a lookup per row scanned
+            // every account for each one (an expression, so no index). Every
+            // account finds its own number there, so the inner join drops none
+            // and, being an equality, is hashed.
+            " INNER JOIN (SELECT RIGHT('0000000000000'||R.CONTA,13) AS CONTA13, MIN(R.RECUR) AS RECUR"
+            "   FROM DESCON R GROUP BY 1) T"
+            "   ON T.CONTA13 = RIGHT('0000000000000'||DESCON.CONTA,13)"
             " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
             " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO"
             " WHERE (1 = 1){PERIODO}{ENTIDADES}");

@@ -190,3 +190,31 @@ TEST(BankRegister, WhichPairsTheRelationListsByYearAndPeriod)
     EXPECT_TRUE(run.run(kRelacao).contains(QStringLiteral("201002" "0000000000099" "000042" "104" "1" "500" "1")
                                            + kCamara));
 }
+
+TEST(BankRegister, AccountsEqualOnceZeroFilledShareOneTitle)
+{
+    // From 2023 an account stored as '66' and as '0066' is one account to the
+    // court: one record, carrying one of the two titles, in every year; an
+    // account alone keeps its own title.
+    for (int year : {2023, 2024, 2026}) {
+        SCOPED_TRACE(year);
+        BankRun run(year);
+        run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, RECUR, BANCO, AGENCIA, BALCO, BALCO_TCE, FUNDO,"
+                                " DT_INSERIR, DTLAN, DATA_ENCERRA, FONGRUPO, FONCODIGO)"
+                                " SELECT '0066', EMPRESA, 'Zeros à esquerda', BANCO, AGENCIA, BALCO, BALCO_TCE, FUNDO,"
+                                " DT_INSERIR, DTLAN, DATA_ENCERRA, FONGRUPO, FONCODIGO FROM DESCON WHERE CONTA = '66'"));
+        run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE)"
+                                " SELECT '0066', CONTAD, PK_DESCON_DETALHE + 1000, BALCO_TCE"
+                                " FROM DESCON_DETALHE WHERE CONTA = '66'"));
+        run.setMonth(1);
+        const QStringList lines = run.run(kCadastro);
+        const auto of66 = std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.mid(6, 13) == QLatin1String("0000000000066");
+        });
+        EXPECT_EQ(of66, 1);
+        const QString title = recordOf(lines, "0000000000066").mid(29, 60).trimmed();
+        EXPECT_TRUE(title == QLatin1String("CONVENIO ENCERRADO") || title == QLatin1String("ZEROS A ESQUERDA"))
+            << title.toStdString();
+        EXPECT_EQ(recordOf(lines, "0000000000088").mid(29, 60).trimmed(), QStringLiteral("CONTA ARRECADACAO"));
+    }
+}
