@@ -170,8 +170,13 @@ inline ClasseLinha classeAnexo(int anexo, const LinhaValores& l)
         if (p == QStringLiteral("TOTAL")) return {T::TotalDepois, 0};
         if (QRegularExpression(QStringLiteral("^\\d{4}$")).match(p).hasMatch()) return {T::Linha, 0};
         if (!l.negrito) return {};
-        if (QRegularExpression(QStringLiteral("^\\d{2} - ")).match(p).hasMatch()) return {T::TotalAntes, 1};
-        if (p.section(QStringLiteral(" - "), 0, 0).contains(u'.')) return {T::TotalAntes, 3};
+        // Power ("02 - ...", or the rows of no entity), unit, programme
+        // ("04.122...", or the missing appropriation's "FICHA n").
+        if (QRegularExpression(QStringLiteral("^(\\d{2}|SEM ENTIDADE|SEM PODER) - ")).match(p).hasMatch())
+            return {T::TotalAntes, 1};
+        const QString codigo = p.section(QStringLiteral(" - "), 0, 0);
+        if (codigo.contains(u'.') || codigo.startsWith(QStringLiteral("FICHA ")) || codigo == QStringLiteral("SEM PROGRAMA"))
+            return {T::TotalAntes, 3};
         return {T::TotalAntes, 2};
     }
     case 5:
