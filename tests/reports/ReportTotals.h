@@ -193,4 +193,65 @@ inline ClasseLinha classeAnexo(int anexo, const LinhaValores& l)
     }
 }
 
+// A printed row's amounts by their column's heading, read where the
+// heading stands (the amounts are right-aligned under it); blank amounts
+// are zero.
+struct Colunas {
+    std::map<int, QString> porBorda;
+    explicit Colunas(const ReportDocument& doc, const QStringList& titulos)
+    {
+        for (const ReportTextItem& t : doc.pages.at(0).texts)
+            if (titulos.contains(t.text))
+                porBorda[qRound(t.rect.right())] = t.text;
+    }
+    std::map<QString, Decimal> valores(const LinhaValores& l) const
+    {
+        std::map<QString, Decimal> out;
+        for (const auto& [borda, titulo] : porBorda)
+            out[titulo] = Decimal();
+        for (const auto& [borda, v] : l.valores)
+            if (porBorda.count(borda))
+                out[porBorda.at(borda)] = v;
+        return out;
+    }
+};
+
+// The five amounts' headings of annexes I to III.
+inline const QStringList kCinco{QStringLiteral("Empenhado"), QStringLiteral("Anulado"), QStringLiteral("Liquidado"),
+                                QStringLiteral("Pago"), QStringLiteral("à Pagar")};
+
+// The printed line of the commitment numbered `nempg` (its number followed
+// by its date), if any.
+inline std::optional<LinhaValores> linhaDoEmpenho(const ReportDocument& doc, const QString& nempg)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    for (const LinhaValores& l : linhasComValores(doc)) {
+        const QStringList p = l.texto.split(QStringLiteral(" | "));
+        for (int i = 0; i + 1 < p.size(); ++i)
+            if (p[i] == nempg && data.match(p[i + 1]).hasMatch())
+                return l;
+    }
+    return std::nullopt;
+}
+
+// The first line whose first text starts with `inicio`.
+inline std::optional<LinhaValores> linhaQueComeca(const ReportDocument& doc, const QString& inicio)
+{
+    for (const LinhaValores& l : linhasComValores(doc))
+        if (l.primeiro.startsWith(inicio))
+            return l;
+    return std::nullopt;
+}
+
+// The amount under the heading `coluna` on the first line starting with
+// `rotulo` (zero when there is none).
+inline Decimal totalDe(const ReportDocument& doc, const QString& rotulo, const QString& coluna, const QStringList& titulos)
+{
+    const Colunas c(doc, titulos);
+    const auto l = linhaQueComeca(doc, rotulo);
+    if (!l)
+        return Decimal();
+    return c.valores(*l).at(coluna);
+}
+
 } // namespace reptest

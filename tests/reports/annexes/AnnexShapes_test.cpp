@@ -210,54 +210,6 @@ Decimal soma(const QString& sql, const SqlParams& p)
     return ReportFormat::toDecimal(host().scalar(sql, usados));
 }
 
-// A printed row's amounts by their column's heading, read where the
-// heading stands (the amounts are right-aligned under it); blank amounts
-// are zero.
-struct Colunas {
-    std::map<int, QString> porBorda;
-    explicit Colunas(const ReportDocument& doc, const QStringList& titulos)
-    {
-        for (const ReportTextItem& t : doc.pages.at(0).texts)
-            if (titulos.contains(t.text))
-                porBorda[qRound(t.rect.right())] = t.text;
-    }
-    std::map<QString, Decimal> valores(const LinhaValores& l) const
-    {
-        std::map<QString, Decimal> out;
-        for (const auto& [borda, titulo] : porBorda)
-            out[titulo] = Decimal();
-        for (const auto& [borda, v] : l.valores)
-            if (porBorda.count(borda))
-                out[porBorda.at(borda)] = v;
-        return out;
-    }
-};
-
-const QStringList kCinco{QStringLiteral("Empenhado"), QStringLiteral("Anulado"), QStringLiteral("Liquidado"),
-                         QStringLiteral("Pago"), QStringLiteral("à Pagar")};
-
-// The printed line of the commitment numbered `nempg` (its number followed
-// by its date), if any.
-std::optional<LinhaValores> linhaDoEmpenho(const ReportDocument& doc, int nempg)
-{
-    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    for (const LinhaValores& l : linhasComValores(doc)) {
-        const QStringList p = l.texto.split(QStringLiteral(" | "));
-        for (int i = 0; i + 1 < p.size(); ++i)
-            if (p[i] == QString::number(nempg) && data.match(p[i + 1]).hasMatch())
-                return l;
-    }
-    return std::nullopt;
-}
-
-std::optional<LinhaValores> linhaQueComeca(const ReportDocument& doc, const QString& inicio)
-{
-    for (const LinhaValores& l : linhasComValores(doc))
-        if (l.primeiro.startsWith(inicio))
-            return l;
-    return std::nullopt;
-}
-
 // What the test computes for a commitment at a day, from the movement
 // tables: committed with its reinforcements, annulled, liquidated and paid
 // (on itself and its rows), and the balance these leave.
@@ -324,15 +276,6 @@ void headingsHaveNames(const ReportDocument& doc, const QString& onde)
     }
 }
 
-Decimal totalDe(const ReportDocument& doc, const QString& rotulo, const QString& coluna, const QStringList& titulos)
-{
-    const Colunas c(doc, titulos);
-    const auto l = linhaQueComeca(doc, rotulo);
-    if (!l)
-        return Decimal();
-    return c.valores(*l).at(coluna);
-}
-
 class AnnexShapes : public ::testing::Test {
 protected:
     void SetUp() override { clearRows(); }
@@ -365,7 +308,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
                                        " AND D.PKEMPA IS NULL AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"));
         for (q.open(); !q.eof(); q.next()) {
             const int pk = static_cast<int>(q.value(0).asInt());
-            const auto l = linhaDoEmpenho(*doc, pk);
+            const auto l = linhaDoEmpenho(*doc, QString::number(pk));
             EXPECT_TRUE(l) << pk;
             if (!l)
                 continue;
@@ -379,7 +322,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
         }
         // Nothing else is listed but their reinforcements.
         for (int pk : {300, 400, 700})
-            EXPECT_FALSE(linhaDoEmpenho(*doc, pk)) << pk;
+            EXPECT_FALSE(linhaDoEmpenho(*doc, QString::number(pk))) << pk;
         // Committed less annulled is the exercise's spending.
         const Decimal empenhado = totalDe(*doc, QStringLiteral("TOTAL GERAL"), QStringLiteral("Empenhado"), kCinco);
         const Decimal anulado = totalDe(*doc, QStringLiteral("TOTAL GERAL"), QStringLiteral("Anulado"), kCinco);
@@ -474,7 +417,7 @@ TEST_F(AnnexShapes, AnnexesTwoAndThreeAgainstTheHostAndTheMovements)
             for (q.open(); !q.eof(); q.next()) {
                 const int pk = static_cast<int>(q.value(0).asInt());
                 const Decimal doHost = ReportFormat::toDecimal(q.value(1));
-                const auto l = linhaDoEmpenho(*doc, pk);
+                const auto l = linhaDoEmpenho(*doc, QString::number(pk));
                 EXPECT_TRUE(l) << pk;
                 if (!l)
                     continue;
@@ -500,7 +443,7 @@ TEST_F(AnnexShapes, AnnexesTwoAndThreeAgainstTheHostAndTheMovements)
             // A row of no entity is under its heading.
             const QStringList l = linhas(*doc);
             EXPECT_EQ(l.contains(QStringLiteral("SEM ENTIDADE - FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE")),
-                      linhaDoEmpenho(*doc, 500).has_value() || linhaDoEmpenho(*doc, 600).has_value())
+                      linhaDoEmpenho(*doc, QStringLiteral("500")).has_value() || linhaDoEmpenho(*doc, QStringLiteral("600")).has_value())
                 << qPrintable(l.join(u'\n'));
         }
     }
