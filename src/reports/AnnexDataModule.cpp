@@ -48,6 +48,18 @@ QDate AnnexDataModule::inicioExercicio() const
     return ref.isValid() ? QDate(ref.year(), 1, 1) : QDate();
 }
 
+QDate AnnexDataModule::dataPosicao() const
+{
+    return Tela.dtFim.isValid() ? Tela.dtFim : dataReferencia();
+}
+
+QString AnnexDataModule::daDespesaDoExercicio(const QString& alias)
+{
+    return QStringLiteral("(%1.PKEMPA IS NULL OR EXISTS (SELECT 1 FROM DESPES O WHERE O.PKEMP = %1.PKEMPA"
+                          " AND O.DATAE >= :INICIO))")
+        .arg(alias);
+}
+
 QString AnnexDataModule::referencia() const
 {
     return QStringLiteral("EXERCÍCIO : ") + m_exercicio;

@@ -65,6 +65,21 @@ public:
     // The exercise's first day (1 January): annexes I and V count the
     // exercise from it, whatever the period.
     QDate inicioExercicio() const;
+    // The day annexes II and III state the commitments still to pay at:
+    // the period's end (the chosen month's last day when no period was
+    // typed). The host's balance and every amount beside it are taken at
+    // this one day.
+    QDate dataPosicao() const;
+
+    // The heading of the rows that belong to no entity (their appropriation
+    // is missing, has no entity, or names one the exercise does not have):
+    // they print only in the consolidated annex, under it, so that the
+    // consolidated total is the entities' totals plus this group's.
+    static QString semEntidade() { return QStringLiteral("SEM ENTIDADE"); }
+    static QString semEntidadeDescricao()
+    {
+        return QStringLiteral("FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE");
+    }
 
 protected:
     virtual void consulta(Report& report) = 0;
@@ -81,6 +96,13 @@ protected:
     // commitment without a link group is listed like any other (a "LIKE
     // '%'" on the group would drop it in silence).
     QString condicaoVinculo(const QString& alias, SqlParams& params) const;
+
+    // True (as SQL) when the commitment row `alias` of DESPES is spending
+    // of this exercise: a commitment, or a reinforcement or annulment of a
+    // commitment issued from :INICIO on. The annulment of a carried-over
+    // commitment is not this exercise's spending, nor is a row naming a
+    // commitment the database lacks. Annexes I and V count the same rows.
+    static QString daDespesaDoExercicio(const QString& alias);
 
     // A landscape or portrait A4 layout with the annexes' common header.
     static ReportTemplate layoutComCabecalho(const QString& titulo, bool paisagem);

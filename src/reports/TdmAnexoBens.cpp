@@ -9,25 +9,31 @@ void TdmAnexoBens::consulta(Report& report)
 {
     // One line per asset incorporated in the period (and not written off
     // in it), with the amount its incorporations of the period add and the
-    // date of the first of them.
+    // date of the first of them. An asset whose department belongs to no
+    // entity of the exercise (sector or department missing, or an entity
+    // the exercise lacks) prints only in the consolidated annex, in its own
+    // group after the others ("BENS MÓVEIS - SEM ENTIDADE").
     SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
     QString sql = QStringLiteral(
         "SELECT X.TIPO, MIN(X.DATA_MOV) AS DATA_MOV, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT,"
         " SUM(X.VALOR_MOV) AS VALOR FROM ("
-        "SELECT     CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4)"
-        "   WHEN '3312' THEN 'BENS IMÓVEIS' ELSE 'BENS MÓVEIS' END AS TIPO,"
+        "SELECT     TRIM(CASE SUBSTRING(P.BALCO_PAT FROM 1 FOR 4)"
+        "   WHEN '3312' THEN 'BENS IMÓVEIS' ELSE 'BENS MÓVEIS' END"
+        "   || IIF(EMP.EMPRESA IS NULL, ' - %1', '')) AS TIPO, IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
         " M.DATA_MOV, P.BALCO_PAT, P.CODIGO_PAT AS CODIGO_PAT_MOV, P.DISCR_PAT, P.CHAPA_PAT,"
         " COALESCE(M.VALOR_MOV, 0) AS VALOR_MOV"
         " FROM PT_MOVBEM M"
         " INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV"
         " LEFT JOIN PT_CADPATS SP ON SP.CODIGO_SET = P.CODIGO_SET_ATU_PAT"
         " LEFT JOIN PT_CADPATD SD ON SD.CODIGO_DES = SP.CODIGO_DES_SET"
+        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = SD.EMPRESA_DES"
         " WHERE M.TIPO_MOV = 'A' AND M.DATA_MOV BETWEEN :INI AND :FIM"
         " AND NOT EXISTS (SELECT 1 FROM PT_MOVBEM B WHERE B.CODIGO_PAT_MOV = P.CODIGO_PAT AND B.TIPO_MOV = 'B'"
-        "   AND B.DATA_MOV BETWEEN :INI AND :FIM) ");
+        "   AND B.DATA_MOV BETWEEN :INI AND :FIM) ")
+                      .arg(semEntidade());
     sql += condicaoEntidade(QStringLiteral("SD.EMPRESA_DES"), p);
-    sql += QStringLiteral(") X GROUP BY X.TIPO, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT"
-                          " ORDER BY 1, 2, 4");
+    sql += QStringLiteral(") X GROUP BY X.SEM_ENTIDADE, X.TIPO, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT"
+                          " ORDER BY X.SEM_ENTIDADE, 1, 2, 4");
     report.setQuery(QString(), m_host, sql, p);
 }
 

@@ -47,10 +47,24 @@ QString TdmAnexoEmpenhos::juncoes()
 {
     return QStringLiteral(
         " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA"
+        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = B.EMPRESA"
         " LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
-        " LEFT JOIN TABUNIDADE D ON D.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
+        " LEFT JOIN TABUNIDADE D ON D.CODLO = COALESCE(A.CODLO_ANT, B.CODLO)"
+        " LEFT JOIN TABUNIDADE D2 ON D2.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
         "   WHERE U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE ORDER BY U.CODLO)"
         " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV");
+}
+
+QString TdmAnexoEmpenhos::colunasGrupos()
+{
+    return QStringLiteral(
+               " IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
+               " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(A.CODLO_ANT, B.CODLO, 'SEM UNIDADE')) AS CODLO,"
+               " IIF(EMP.EMPRESA IS NULL, '%2', COALESCE(D.NOME, D2.NOME, 'UNIDADE NÃO CADASTRADA')) AS NOME_UNIDADE,"
+               " COALESCE(B.PROJATIV, IIF(B.FICHA IS NULL, 'FICHA ' || A.FICHA, 'SEM AÇÃO')) AS PROJATIV,"
+               " COALESCE(E.NOME, IIF(B.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO'))"
+               " AS NOME_PROJETO,")
+        .arg(semEntidade(), semEntidadeDescricao());
 }
 
 void TdmAnexoEmpenhos::consulta(Report& report)
@@ -59,18 +73,22 @@ void TdmAnexoEmpenhos::consulta(Report& report)
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
-        "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
-        " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, D.NOME AS NOME_UNIDADE,"
-        " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, B.PROJATIV, E.NOME AS NOME_PROJETO, C.NOME AS FORNECEDOR,"
-        " COALESCE(A.VADEM, 0) AS EMPENHADO,");
+        "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,");
+    sql += colunasGrupos();
+    sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
+                          " COALESCE(A.VADEM, 0) AS EMPENHADO,");
     sql += colunasValores(QStringLiteral("A"));
     sql += QStringLiteral(" FROM DESPES A");
     sql += juncoes();
-    // Issued in the exercise up to the reference month's end.
-    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE <= :DATA_REF AND A.VADEM > 0 ");
+    // Issued in the exercise up to the reference month's end, on budget
+    // appropriations (or on one the database lacks): the spending annex V
+    // details.
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE <= :DATA_REF AND A.VADEM > 0"
+                          " AND COALESCE(B.EXTRA, 'N') <> 'S' AND ");
+    sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
-    sql += QStringLiteral(") X ORDER BY X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
+    sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
     report.setQuery(QString(), m_host, sql, p);
 }
 

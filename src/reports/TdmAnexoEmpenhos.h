@@ -19,10 +19,18 @@ public:
     static QString colunasValores(const QString& empenho);
     // The joins from the commitment A to its appropriation B, supplier C,
     // budget unit D and action E. Left joins: a commitment whose
-    // appropriation, supplier, unit or action is missing still prints; the
-    // unit is looked up by power, organ and unit, which is not a key, so
-    // one unit is taken.
+    // appropriation, supplier, unit or action is missing still prints.
+    // The entity EMP is the appropriation's, when the exercise has it; the
+    // unit D is the one of the printed code, D2 the first one of the
+    // appropriation's power, organ and unit (not a key).
     static QString juncoes();
+    // After juncoes(): the group columns of a commitment, each heading with
+    // its name. SEM_ENTIDADE (1 or 0) and, for a row of no entity, the unit
+    // code semEntidade() and its description; else the unit's code and name
+    // (by its code, else by power, organ and unit). A commitment whose
+    // appropriation is missing is under "FICHA n" - "DOTAÇÃO NÃO
+    // CADASTRADA" in place of its action.
+    static QString colunasGrupos();
 
 protected:
     void consulta(Report& report) override;

@@ -43,25 +43,44 @@ void TdmAnexoQDD::consulta(Report& report)
 {
     SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
+    // The rows of no entity (their appropriation missing, without an
+    // entity or naming one the exercise lacks) come last, under their own
+    // power heading; a commitment whose appropriation is missing is under
+    // "FICHA n" - "DOTAÇÃO NÃO CADASTRADA". Every heading has its name.
     QString sql = QStringLiteral(
-        "SELECT    DD.FICHA, DD.PODER, PD.NOME NPODER, DD.CODLO, TU.NOME AS LOCAL, DD.CFPRO, TP.NOME,"
-        " TP.PROJATIV, DP.CATEC, CT.NOME AS CATEGORIA, TP.TIPO, SUM(DP.VADEM) AS VADEM"
+        "SELECT X.FICHA, X.PODER, X.NPODER, X.CODLO, X.LOCAL, X.CFPRO, X.NOME, X.PROJATIV, X.CATEC, X.CATEGORIA,"
+        " X.TIPO, SUM(X.VADEM) AS VADEM FROM ("
+        "SELECT DP.FICHA, IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
+        " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(DD.PODER, 'SEM PODER')) AS PODER,"
+        " IIF(EMP.EMPRESA IS NULL, '%2', COALESCE(PD.NOME, 'PODER NÃO CADASTRADO')) AS NPODER,"
+        " COALESCE(DD.CODLO, 'SEM UNIDADE') AS CODLO,"
+        " COALESCE(TC.NOME, TU.NOME, 'UNIDADE NÃO CADASTRADA') AS LOCAL,"
+        " COALESCE(DD.CFPRO, IIF(DD.FICHA IS NULL, 'FICHA ' || DP.FICHA, 'SEM PROGRAMA')) AS CFPRO,"
+        " COALESCE(TP.NOME, IIF(DD.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO'))"
+        " AS NOME,"
+        " TP.PROJATIV, DP.CATEC, CT.NOME AS CATEGORIA, TP.TIPO, DP.VADEM"
         " FROM DESPES DP"
-        " INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA"
+        " LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA"
+        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DD.EMPRESA"
         // Names are looked up without dropping or repeating a row: the unit
-        // by power, organ and unit, which is not a key, takes one unit.
+        // by its code, else by power, organ and unit, which is not a key.
+        " LEFT JOIN TABUNIDADE TC ON TC.CODLO = DD.CODLO"
         " LEFT JOIN TABUNIDADE TU ON TU.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
         "   WHERE U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE ORDER BY U.CODLO)"
         " LEFT JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
         " LEFT JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
         " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
-        // The exercise's rows up to the reference month's end.
-        " WHERE DP.DATAE >= :INICIO AND DP.DATAE <= :DATA_REF AND COALESCE(DD.EXTRA, 'N') <> 'S' ");
+        // The exercise's spending up to the reference month's end: budget
+        // appropriations (or one the database lacks), the rows annex I
+        // counts.
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE <= :DATA_REF AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
+                      .arg(semEntidade(), semEntidadeDescricao());
+    sql += daDespesaDoExercicio(QStringLiteral("DP"));
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);
     sql += QStringLiteral(
-        " GROUP BY DD.FICHA, DD.PODER, PD.NOME, DD.CODLO, TU.NOME, DD.CFPRO, TP.NOME, TP.PROJATIV, DP.CATEC,"
-        " CT.NOME, TP.TIPO"
-        " ORDER BY DD.PODER, DD.CODLO, DD.CFPRO, DP.CATEC, DD.FICHA");
+        ") X GROUP BY X.SEM_ENTIDADE, X.FICHA, X.PODER, X.NPODER, X.CODLO, X.LOCAL, X.CFPRO, X.NOME, X.PROJATIV,"
+        " X.CATEC, X.CATEGORIA, X.TIPO"
+        " ORDER BY X.SEM_ENTIDADE, X.PODER, X.CODLO, X.CFPRO, X.CATEC, X.FICHA");
     report.setQuery(QString(), m_host, sql, p,
                     {colunaPorTipo(QStringLiteral("VAL_PROJETO"), {1}),
                      colunaPorTipo(QStringLiteral("VAL_ATIVIDADE"), {2}),

@@ -14,20 +14,28 @@ constexpr double kLarguraValor = 21;
 void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
                                     const QString& ordem)
 {
-    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
-                {QStringLiteral("DATA"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
-    QString sql = QStringLiteral("SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM (")
-                  + colunas + QStringLiteral(", COALESCE(R.VADEM, 0) AS EMPENHADO,")
-                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"));
+    // One day for every column: the host's balance and what was committed,
+    // annulled, liquidated and paid up to it.
+    const QDate dia = dataPosicao();
+    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dia)},
+                {QStringLiteral("DATA"), DbValue(dia.toString(QStringLiteral("dd.MM.yyyy")))}};
+    // The amount committed is the commitment's with its reinforcements, of
+    // which the host's balance is made; the balance is the host's own.
+    QString sql = QStringLiteral("SELECT X.*, X.VALOR_REFORCADO AS EMPENHADO FROM (") + colunas
+                  + QStringLiteral(", IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
+                                   " TRIM(IIF(EMP.EMPRESA IS NULL, '%1 - %2', '')) AS ENTIDADE_GRUPO,")
+                        .arg(semEntidade(), semEntidadeDescricao())
+                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"))
+                  + QStringLiteral(", CAST(COALESCE(R.APAGAR, 0) AS NUMERIC(18,2)) AS APAGAR");
     sql += QStringLiteral(" FROM CALCULA_APAGAR(:DATA) R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP");
     sql += TdmAnexoEmpenhos::juncoes();
-    // Every commitment dated up to the reference month's end, of this
-    // exercise or carried over from an earlier one.
+    // Every commitment dated up to that day, of this exercise or carried
+    // over from an earlier one.
     sql += QStringLiteral(" WHERE A.DATAE <= :DATA_REF AND A.VADEM > 0 ");
     sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
-    sql += QStringLiteral(") X ORDER BY ") + ordem;
+    sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, ") + ordem;
     report.setQuery(QString(), m_host, sql, p);
 }
 
@@ -38,7 +46,17 @@ void TdmAnexoRestos::consulta(Report& report)
                                   " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
                                   " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
                                   " A.PROCLIC AS LICITACAO"),
-                   QStringLiteral(" AND (B.EXTRA = 'N') "), QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
+                   QStringLiteral(" AND (COALESCE(B.EXTRA, 'N') = 'N') "),
+                   QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
+}
+
+void TdmAnexoRestos::grupoSemEntidade(ReportTemplate& t)
+{
+    ReportGroup g;
+    g.field = QStringLiteral("SEM_ENTIDADE");
+    g.header.height = 4.5;
+    g.header.elements.push_back(text(0, 0.5, 200, 4, QStringLiteral("${ENTIDADE_GRUPO}"), 7.5, true));
+    t.body.groups = {g};
 }
 
 ReportTemplate TdmAnexoRestos::layoutPadrao() const
@@ -56,6 +74,7 @@ ReportTemplate TdmAnexoRestos::layoutPadrao() const
     ch.elements.push_back(text(152, 4.5, 16, 4, QStringLiteral("Nº Licit."), 7, true));
     titulosValores(ch, kValores, kLarguraValor, 0.5);
     ch.elements.push_back(hline(0, 9.2, w, 0.3));
+    grupoSemEntidade(t);
 
     ReportBand& d = t.body.detail;
     d.height = 4;

@@ -3,9 +3,9 @@
 #include "reports/AnnexDataModule.h"
 
 // Annex II: the commitments still to pay at the period's end (the host's
-// CALCULA_APAGAR, whose VADEM is the amount committed), budget
-// appropriations only, with what was annulled, liquidated and paid up to
-// the reference month.
+// CALCULA_APAGAR and its balance), budget appropriations only, with what
+// was committed (reinforcements included), annulled, liquidated and paid up
+// to that same day.
 class TdmAnexoRestos : public AnnexDataModule {
 public:
     explicit TdmAnexoRestos(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoRestos")) {}
@@ -17,6 +17,10 @@ protected:
     QString titulo() const override { return QStringLiteral("RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO"); }
     // The commitments still to pay at the period's end (CALCULA_APAGAR)
     // with `colunas`, the appropriations `condicaoDotacao` admits, the
-    // four amounts to the month and the balance, in the order `ordem`.
+    // four amounts to that day and the host's balance, in the order
+    // `ordem`, the rows of no entity last.
     void consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao, const QString& ordem);
+    // The rows of no entity under their heading (the other rows' heading
+    // is blank).
+    static void grupoSemEntidade(ReportTemplate& t);
 };

@@ -13,7 +13,7 @@ constexpr double kLarguraValor = 23;
 void TdmAnexoRestosFornecedor::consulta(Report& report)
 {
     consultaRestos(report, QStringLiteral("SELECT   R.PKEMP,   C.NOME AS FORNECEDOR,   A.NEMPG,   A.DATAE"),
-                   QStringLiteral(" AND ((B.EXTRA = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) "),
+                   QStringLiteral(" AND ((COALESCE(B.EXTRA, 'N') = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) "),
                    QStringLiteral("X.FORNECEDOR"));
 }
 
@@ -29,6 +29,7 @@ ReportTemplate TdmAnexoRestosFornecedor::layoutPadrao() const
     ch.elements.push_back(text(117, 4.5, 18, 4, QStringLiteral("Empenho"), 7, true));
     titulosValores(ch, kValores, kLarguraValor, 0.5);
     ch.elements.push_back(hline(0, 9.2, w, 0.3));
+    grupoSemEntidade(t);
 
     ReportBand& d = t.body.detail;
     d.height = 4;

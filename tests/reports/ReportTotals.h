@@ -170,8 +170,13 @@ inline ClasseLinha classeAnexo(int anexo, const LinhaValores& l)
         if (p == QStringLiteral("TOTAL")) return {T::TotalDepois, 0};
         if (QRegularExpression(QStringLiteral("^\\d{4}$")).match(p).hasMatch()) return {T::Linha, 0};
         if (!l.negrito) return {};
-        if (QRegularExpression(QStringLiteral("^\\d{2} - ")).match(p).hasMatch()) return {T::TotalAntes, 1};
-        if (p.section(QStringLiteral(" - "), 0, 0).contains(u'.')) return {T::TotalAntes, 3};
+        // Power ("02 - ...", or the rows of no entity), unit, programme
+        // ("04.122...", or the missing appropriation's "FICHA n").
+        if (QRegularExpression(QStringLiteral("^(\\d{2}|SEM ENTIDADE|SEM PODER) - ")).match(p).hasMatch())
+            return {T::TotalAntes, 1};
+        const QString codigo = p.section(QStringLiteral(" - "), 0, 0);
+        if (codigo.contains(u'.') || codigo.startsWith(QStringLiteral("FICHA ")) || codigo == QStringLiteral("SEM PROGRAMA"))
+            return {T::TotalAntes, 3};
         return {T::TotalAntes, 2};
     }
     case 5:
@@ -186,6 +191,67 @@ inline ClasseLinha classeAnexo(int anexo, const LinhaValores& l)
                                                                               : ClasseLinha{T::TotalAntes, 2};
     default: return {};
     }
+}
+
+// A printed row's amounts by their column's heading, read where the
+// heading stands (the amounts are right-aligned under it); blank amounts
+// are zero.
+struct Colunas {
+    std::map<int, QString> porBorda;
+    explicit Colunas(const ReportDocument& doc, const QStringList& titulos)
+    {
+        for (const ReportTextItem& t : doc.pages.at(0).texts)
+            if (titulos.contains(t.text))
+                porBorda[qRound(t.rect.right())] = t.text;
+    }
+    std::map<QString, Decimal> valores(const LinhaValores& l) const
+    {
+        std::map<QString, Decimal> out;
+        for (const auto& [borda, titulo] : porBorda)
+            out[titulo] = Decimal();
+        for (const auto& [borda, v] : l.valores)
+            if (porBorda.count(borda))
+                out[porBorda.at(borda)] = v;
+        return out;
+    }
+};
+
+// The five amounts' headings of annexes I to III.
+inline const QStringList kCinco{QStringLiteral("Empenhado"), QStringLiteral("Anulado"), QStringLiteral("Liquidado"),
+                                QStringLiteral("Pago"), QStringLiteral("à Pagar")};
+
+// The printed line of the commitment numbered `nempg` (its number followed
+// by its date), if any.
+inline std::optional<LinhaValores> linhaDoEmpenho(const ReportDocument& doc, const QString& nempg)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    for (const LinhaValores& l : linhasComValores(doc)) {
+        const QStringList p = l.texto.split(QStringLiteral(" | "));
+        for (int i = 0; i + 1 < p.size(); ++i)
+            if (p[i] == nempg && data.match(p[i + 1]).hasMatch())
+                return l;
+    }
+    return std::nullopt;
+}
+
+// The first line whose first text starts with `inicio`.
+inline std::optional<LinhaValores> linhaQueComeca(const ReportDocument& doc, const QString& inicio)
+{
+    for (const LinhaValores& l : linhasComValores(doc))
+        if (l.primeiro.startsWith(inicio))
+            return l;
+    return std::nullopt;
+}
+
+// The amount under the heading `coluna` on the first line starting with
+// `rotulo` (zero when there is none).
+inline Decimal totalDe(const ReportDocument& doc, const QString& rotulo, const QString& coluna, const QStringList& titulos)
+{
+    const Colunas c(doc, titulos);
+    const auto l = linhaQueComeca(doc, rotulo);
+    if (!l)
+        return Decimal();
+    return c.valores(*l).at(coluna);
 }
 
 } // namespace reptest

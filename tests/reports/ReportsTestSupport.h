@@ -7,6 +7,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "support/ReportLines.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/text/Decimal.h"
 
 #include <QProcess>
 #include <ostream>
@@ -18,6 +19,11 @@
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const Decimal& d, std::ostream* os)
+{
+    *os << d.toString().toStdString();
 }
 
 namespace reptest {

@@ -203,15 +203,16 @@ TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
              {10, 1000, 800}, {20, 500, 500}, {30, 2000, 500}, {60, 250, 250}, {70, 270, 270}})
         exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (:P, :V, :A)"),
              {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("V"), DbValue(vadem)}, {QStringLiteral("A"), DbValue(apagar)}});
-    // Annex II: budget appropriations only, the balance at the period's end.
+    // Annex II: budget appropriations only, the balance at the period's end;
+    // the amount committed holds the reinforcement the balance holds.
     QStringList l = linhas(gerar(1, marco()));
     EXPECT_TRUE(l.contains(QStringLiteral(
-        "10 | 10/01/2026 | 04.122.0001.2001 | 339030 | CREDOR UM | L10 | 1.000,00 | 100,00 | 600,00 | 400,00 | 800,00")));
+        "10 | 10/01/2026 | 04.122.0001.2001 | 339030 | CREDOR UM | L10 | 1.300,00 | 100,00 | 600,00 | 400,00 | 800,00")));
     EXPECT_TRUE(l.contains(QStringLiteral("30 | 10/02/2026 | 10.301.0002.1001 | 449051 | CREDOR UM | L30 | 2.000,00 | 1.500,00 | 500,00")))
         << l.join(u'\n').toStdString();
     for (const QString& s : l)
         EXPECT_FALSE(s.startsWith(QStringLiteral("60 |")) || s.startsWith(QStringLiteral("70 |"))) << s.toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 3.500,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
 
     // Annex III: by creditor's name, with the extra-budget ones of 3211.
     l = linhas(gerar(2, marco()));

@@ -3,6 +3,8 @@
 // entity): every total is the sum of the rows printed under it, and the
 // demo's known figures.
 
+#include "platform/db/Query.h"
+#include "platform/report/ReportFormat.h"
 #include "reports/EveryReport.h"
 #include "reports/ReportTotals.h"
 #include "reports/ReportsTestSupport.h"
@@ -77,6 +79,7 @@ TEST(DemoReports, EveryTotalIsTheSumOfTheRowsItPrints)
     const Escolha escolhas[] = {
         {"março", 3, QDate(), QDate(), std::nullopt},
         {"período", 3, QDate(2026, 3, 5), QDate(2026, 3, 20), std::nullopt},
+        {"até 15/03", 3, QDate(2026, 3, 1), QDate(2026, 3, 15), std::nullopt},
         {"entidade 1", 3, QDate(), QDate(), 1},
         {"entidade 2", 3, QDate(), QDate(), 2},
     };
@@ -142,4 +145,71 @@ TEST(DemoReports, TheDemosMarchFigures)
     // The fleet tables of March print.
     for (const char* q : {"quadro1", "quadro2", "quadro3"})
         EXPECT_TRUE(pick(rel, q).documento.has_value()) << q;
+}
+
+// The demo's annexes against the host and against each other, for March and
+// for a period that ends on the 15th: annexes II and III print the balance
+// the host's CALCULA_APAGAR gives at the period's end, never negative;
+// annex I's spending (committed less annulled) is annex V's; and each
+// consolidated total is the sum of the entities' totals (the demo has no
+// row of no entity).
+TEST(DemoReports, TheAnnexesAgreeWithTheHostAndWithEachOther)
+{
+    const QStringList quatro{QStringLiteral("Projeto"), QStringLiteral("Atividade"), QStringLiteral("Op. Especial"),
+                             QStringLiteral("TOTAL")};
+    for (const QDate& fim : {QDate(2026, 3, 31), QDate(2026, 3, 15)}) {
+        SCOPED_TRACE(qPrintable(fim.toString(Qt::ISODate)));
+        const auto rel = render(3, QDate(2026, 3, 1), fim, std::nullopt);
+        for (const char* nome : {"anexo2", "anexo3"}) {
+            const ReportDocument& doc = *pick(rel, nome).documento;
+            const Colunas col(doc, kCinco);
+            Query q(demo().host(), QStringLiteral("SELECT A.NEMPG, R.APAGAR FROM CALCULA_APAGAR(:D) R"
+                                                  " INNER JOIN DESPES A ON A.PKEMP = R.PKEMP"));
+            q.setParam(QStringLiteral("D"), DbValue(fim));
+            int vistos = 0;
+            for (q.open(); !q.eof(); q.next()) {
+                const QString nempg = q.value(0).asString().trimmed();
+                const auto l = linhaDoEmpenho(doc, nempg);
+                if (!l)
+                    continue;   // an appropriation the annex leaves out
+                ++vistos;
+                const Decimal aPagar = col.valores(*l).at(QStringLiteral("à Pagar"));
+                EXPECT_EQ(aPagar, ReportFormat::toDecimal(q.value(1))) << nome << " " << qPrintable(nempg);
+                EXPECT_GE(aPagar, Decimal()) << nome << " " << qPrintable(nempg);
+            }
+            EXPECT_GE(vistos, 5) << nome;
+        }
+        // The carried-over office material: the host's 1.200,00.
+        const auto l501 = linhaDoEmpenho(*pick(rel, "anexo3").documento, QStringLiteral("501"));
+        ASSERT_TRUE(l501);
+        EXPECT_EQ(Colunas(*pick(rel, "anexo3").documento, kCinco).valores(*l501).at(QStringLiteral("à Pagar")),
+                  Decimal::fromInt(1200));
+    }
+    auto gasto = [&](const std::vector<RenderedReport>& rel) {
+        const ReportDocument& i = *pick(rel, "anexo1").documento;
+        return std::pair{totalDe(i, QStringLiteral("TOTAL GERAL"), QStringLiteral("Empenhado"), kCinco)
+                             - totalDe(i, QStringLiteral("TOTAL GERAL"), QStringLiteral("Anulado"), kCinco),
+                         totalDe(*pick(rel, "anexo5").documento, QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), quatro)};
+    };
+    auto bens = [&](const std::vector<RenderedReport>& rel) {
+        const auto& iv = pick(rel, "anexo4").documento;
+        return iv ? totalDe(*iv, QStringLiteral("TOTAL GERAL"), QStringLiteral("Valor"), {QStringLiteral("Valor")})
+                  : Decimal();
+    };
+    const auto todas = render(3, QDate(), QDate(), std::nullopt);
+    const auto [empenhosTodas, qddTodas] = gasto(todas);
+    EXPECT_EQ(empenhosTodas, qddTodas);
+    Decimal empenhos, qdd, incorporados;
+    for (int e : {1, 2}) {
+        const auto rel = render(3, QDate(), QDate(), e);
+        const auto [a, b] = gasto(rel);
+        EXPECT_EQ(a, b) << e;
+        empenhos += a;
+        qdd += b;
+        incorporados += bens(rel);
+    }
+    EXPECT_EQ(empenhos, empenhosTodas);
+    EXPECT_EQ(qdd, qddTodas);
+    EXPECT_EQ(incorporados, bens(todas));
+    EXPECT_TRUE(linhas(*pick(todas, "anexo1").documento).filter(QStringLiteral("SEM ENTIDADE")).isEmpty());
 }
