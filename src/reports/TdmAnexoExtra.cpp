@@ -19,13 +19,20 @@ void TdmAnexoExtra::consultaRazao(Report& report, const QString& colunas, const 
 {
     SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni.toString(QStringLiteral("dd.MM.yyyy")))},
                 {QStringLiteral("FIM"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
+    // A ledger row of an entity the register lacks is still money of the
+    // consolidated print: it is kept, under a heading that says so.
     QString sql = colunas
                   + QStringLiteral(" FROM RAZAO_EXTRA('%', '%', :INI, :FIM) A"
-                                   " INNER JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
+                                   " LEFT JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
                                    " WHERE A.EXTRA IS NOT NULL ");
     sql += condicaoEntidade(colunaEntidade, p);
     sql += final;
     report.setQuery(QString(), m_host, sql, p);
+}
+
+QString TdmAnexoExtra::nomeEntidade()
+{
+    return QStringLiteral("COALESCE(E.NOME, 'ENTIDADE NÃO CADASTRADA')");
 }
 
 void TdmAnexoExtra::titulosValores(ReportBand& band, double y)
@@ -38,10 +45,10 @@ void TdmAnexoExtra::titulosValores(ReportBand& band, double y)
 void TdmAnexoExtra::consulta(Report& report)
 {
     consultaRazao(report,
-                  QStringLiteral("SELECT     A.EMPRESA, E.NOME, A.EXTRA, A.TITCO AS DESCRICAO,"
+                  QStringLiteral("SELECT     A.EMPRESA, ") + nomeEntidade() + QStringLiteral(" AS NOME, A.EXTRA, A.TITCO AS DESCRICAO,"
                                  " SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDIT, SUM(A.DEBIT) AS DEBIT,"
                                  " SUM(A.SALDO_INICIAL + A.CREDI - A.DEBIT) AS SALDO"),
-                  QStringLiteral("E.EMPRESA"),
+                  QStringLiteral("A.EMPRESA"),
                   QStringLiteral(" GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO"));
 }
 

@@ -27,6 +27,8 @@ protected:
     void consultaRazao(Report& report, const QString& colunas, const QString& colunaEntidade, const QString& final);
     // The headings of the four amounts.
     static void titulosValores(ReportBand& band, double y);
+    // The entity's name, or what a row of no registered entity prints.
+    static QString nomeEntidade();
 };
 
 // The four amounts of annexes VI and VII: opening balance, receipts,

@@ -12,7 +12,7 @@ void TdmAnexoExtraDetalhes::consulta(Report& report)
     // SALDO_MOVIMENTO is what each entry leaves (opening balance, receipts
     // less payments), whose sum is the account's final balance.
     consultaRazao(report,
-                  QStringLiteral("SELECT    A.EMPRESA, E.NOME AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
+                  QStringLiteral("SELECT    A.EMPRESA, ") + nomeEntidade() + QStringLiteral(" AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
                                  " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO,"
                                  " COALESCE(A.SALDO_INICIAL, 0) + COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"
                                  " AS SALDO_MOVIMENTO"),

@@ -333,6 +333,17 @@ TEST_F(AnnexTest, ExtraBudgetAnnexesUseThePeriodAndKeepEachEntityTogether)
     EXPECT_EQ(vii.filter(QStringLiteral("| FUNDO DE SAÚDE |")).size(), 1);
     EXPECT_LT(vii.indexOf(QStringLiteral("2188C - 2188C | 0,00 | 0,00 | 30,00 | -30,00")),
               vii.indexOf(QStringLiteral("2188B - 2188B | 0,00 | 40,00 | 0,00 | 40,00")));
+
+    // Rows of an entity the register lacks stay in the consolidated print,
+    // under a heading that says so: the total is every row's.
+    razao(77, 4, "2188D", "2026-03-05", 25, 5);
+    const QStringList vi2 = linhas(gerar(5, marco()));
+    EXPECT_TRUE(vi2.contains(QStringLiteral("0077 | ENTIDADE NÃO CADASTRADA | 0,00 | 25,00 | 5,00 | 20,00")))
+        << vi2.join(u'\n').toStdString();
+    EXPECT_TRUE(vi2.contains(QStringLiteral("TOTAL | 0,00 | 165,00 | 35,00 | 130,00")));
+    const QStringList vii2 = linhas(gerar(6, marco()));
+    EXPECT_EQ(vii2.filter(QStringLiteral("ENTIDADE NÃO CADASTRADA")).size(), 1) << vii2.join(u'\n').toStdString();
+    EXPECT_TRUE(vii2.contains(QStringLiteral("2188D - 2188D | 0,00 | 25,00 | 5,00 | 20,00")));
 }
 
 TEST_F(AnnexTest, DecreesPrintEachActWithItsOwnAmountAndWords)

@@ -329,13 +329,17 @@ public:
 
 // Every item in service or written off within the period, with the
 // quantity issued in the period to the cost centres of its plate; fuel 1
-// petrol (G), 2 diesel (D), 3 ethanol (E), 4 any other.
+// petrol (G), 2 diesel (D), 3 ethanol (E), 4 any other. A product code can
+// exist in several stock groups: the fuel is read from one stock item, the
+// item's own group's first, so an item is never written twice with its
+// quantity.
 const char* const kFuellingSql = R"SQL(
 SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
        CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
        CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA,
-       CASE WHEN E.TIPOCOMB = 'D' THEN '2' WHEN E.TIPOCOMB = 'G' THEN '1' WHEN E.TIPOCOMB = 'E' THEN '3'
-            ELSE '4' END AS TIPOCOMB,
+       CASE (SELECT FIRST 1 E.TIPOCOMB FROM CADEST E WHERE E.CADPRO = V.CADPRO
+              ORDER BY CASE WHEN E.DB = V.DB THEN 0 ELSE 1 END, E.DB)
+            WHEN 'D' THEN '2' WHEN 'G' THEN '1' WHEN 'E' THEN '3' ELSE '4' END AS TIPOCOMB,
        (SELECT COALESCE(SUM(I.QUAN2), 0)
           FROM ICADREQ I
          INNER JOIN REQUI R ON R.PK_REQUI = I.FK_REQUI
@@ -343,7 +347,6 @@ SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
          WHERE (R.SAID = 'S') AND (R.DTPAG BETWEEN :DATAINICIAL AND :DATAFINAL)
            AND CC.PLACA = V.PLACA) AS QUANTIDADE
   FROM VEICULO V
-  LEFT JOIN CADEST E ON E.CADPRO = V.CADPRO
   LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
   LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
   LEFT JOIN DESTINO T ON T.COD = V.DESTINO

@@ -275,6 +275,33 @@ TEST(RegistersRules, FuelCode)
     }
 }
 
+TEST(RegistersRules, FuellingOfAProductCodeInTwoStockGroups)
+{
+    // The petrol code also exists in a second stock group, as diesel. Each
+    // item is still one record, with the fuel of its own group and its
+    // quantity once; a code only the other group has is still read.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    const Result before = ex.run(2026, QStringLiteral("GerarAbastecimento"), kMarch);
+    ex.exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (901, 2, 'GAS', 'D')"));
+    ex.exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, TIPOCOMB) VALUES (902, 2, 'ALC', 'E')"));
+    ex.exec(QStringLiteral("UPDATE VEICULO SET CADPRO = 'ALC' WHERE PK_VEICULO = 4"));
+    const Result r = ex.run(2026, QStringLiteral("GerarAbastecimento"), kMarch);
+    ASSERT_EQ(r.lines.size(), before.lines.size());
+    QMap<QString, QString> fuel;
+    for (const QString& line : r.lines) {
+        const QString plate = field(line, 31, 37).trimmed();
+        EXPECT_FALSE(fuel.contains(plate)) << plate.toStdString();
+        fuel.insert(plate, field(line, 29, 29));
+    }
+    EXPECT_EQ(fuel.value(QStringLiteral("QFX1A23")), QStringLiteral("1"));
+    EXPECT_EQ(fuel.value(QStringLiteral("JAN2B22")), QStringLiteral("3"));
+    for (const QString& line : before.lines) {
+        if (field(line, 31, 37).trimmed() != QLatin1String("JAN2B22")) {
+            EXPECT_TRUE(r.lines.contains(line)) << line.toStdString();
+        }
+    }
+}
+
 TEST(RegistersRules, FleetRegistrationDate)
 {
     // January sends every item registered up to the period's end; another
