@@ -311,7 +311,8 @@ qint64 namedCents(const std::vector<ErrorLogRow>& errors)
 TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
 {
     // Order 901 pays share 32 (80,00, the deposit returned) by one cheque.
-    // Paid in cash (no cheque at all), it is written with the zeros the
+    // A cheque without number is written like any other. Paid in cash (no
+    // cheque at all), it is written with the zeros the
     // court takes for cash; by a cheque on an account missing from the
     // register, or by a cheque without account, it is an error row that
     // names it and its amount, and the file is refused. Before, each of
@@ -322,9 +323,12 @@ TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
         const char* name;
         QStringList sql;
         const char* id;  // the error row; nullptr: the file is written
+        int cash = 0;    // records paid in cash
     };
     const std::vector<Shape> shapes{
-        {"em dinheiro", {QStringLiteral("DELETE FROM CHEQORD WHERE ORDPG = 901")}, nullptr},
+        {"em dinheiro", {QStringLiteral("DELETE FROM CHEQORD WHERE ORDPG = 901")}, nullptr, 1},
+        // No number is no discount (2020 leaves discount cheques out).
+        {"cheque sem número", {QStringLiteral("UPDATE CHEQORD SET CHEQN = NULL WHERE ORDPG = 901")}, nullptr, 0},
         {"conta não cadastrada", {QStringLiteral("UPDATE CHEQORD SET CONTA = '4321' WHERE ORDPG = 901")},
          "ORDEM: 901 CONTA: 4321"},
         {"cheque sem conta", {QStringLiteral("UPDATE CHEQORD SET CONTA = NULL WHERE ORDPG = 901")}, "ORDEM: 901 SEM CONTA"},
@@ -350,7 +354,7 @@ TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
                         ++cash;
                         EXPECT_EQ(l.mid(71, 16), QStringLiteral("0000000000080,00"));
                     }
-                EXPECT_EQ(cash, 1);
+                EXPECT_EQ(cash, shape.cash);
                 continue;
             }
             // Refused: the file is gone, so what it held is the rest of the
