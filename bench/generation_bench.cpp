@@ -482,9 +482,12 @@ void buildRevenue(Connection& c, const Size& s, int year)
     fill(c, payments, year,
          QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (:I, 20000000 + :I, '77', "
                         "'1', :I)"));
+    // Each share pays over one retention, the whole of it: the share's
+    // 100,00, which the extra-budget expense file writes, is the retention's
+    // value too.
     fill(c, payments, year,
          QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT) VALUES "
-                        "(:I, 600000 + :I, 1, :I, 40, 3000000 + :I)"));
+                        "(:I, 600000 + :I, 1, :I, 100, 3000000 + :I)"));
     // One in ten payments reversed, on a sub-item of its own.
     const QString paymentReversalDay = reversalDay(year, 6, 3);
     fill(c, payments / 10, year,

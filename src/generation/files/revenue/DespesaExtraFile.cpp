@@ -12,6 +12,7 @@
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+#include "platform/text/BrazilianFormat.h"
 
 namespace revenue {
 namespace {
@@ -42,20 +43,32 @@ const char* const kRelatedRevenue =
 
 // The cheque of the payment order that pays the share ({CHEQUE}): the one
 // on the share's own bank account and sub-account when the order has it,
-// else the order's first; one account per share, so that an order paid by
-// cheques on two accounts does not write each share twice. The number of
-// accounts the order's cheques are on, and the share's account, tell the
-// rules when the share cannot be given to one of them.
+// else the order's first (a cheque without account last); one account per
+// share, so that an order paid by cheques on two accounts does not write
+// each share twice. The number of accounts the order's cheques are on, and
+// the share's account, tell the rules when the share cannot be given to one
+// of them; the number of its cheques, an order paid in cash (none); the
+// cheque's account, one missing from the bank accounts' register.
 const char* const kShareCheque =
     "K.ORDPG = OP.ORDPG\n"
     "            AND K.CONTA = (SELECT FIRST 1 X.CONTA FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG\n"
-    "                            ORDER BY CASE WHEN X.CONTA = RP.CONTA THEN 0 ELSE 1 END, X.CONTA)\n"
+    "                            ORDER BY CASE WHEN X.CONTA = RP.CONTA THEN 0 WHEN X.CONTA IS NULL THEN 2 ELSE 1 END,\n"
+    "                                     X.CONTA)\n"
     "            AND K.CONTAD IS NOT DISTINCT FROM\n"
     "                (SELECT FIRST 1 X.CONTAD FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG AND X.CONTA = K.CONTA\n"
     "                  ORDER BY CASE WHEN X.CONTAD = RP.CONTAD THEN 0 ELSE 1 END, X.CONTAD)";
 const char* const kShareChequeColumns =
     "       (SELECT COUNT(DISTINCT X.CONTA) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) AS CONTASORDEM,\n"
-    "       RP.CONTA AS CONTAPARCELA,\n";
+    "       (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) AS CHEQUESORDEM,\n"
+    "       RP.CONTA AS CONTAPARCELA, K.CONTA AS CONTACHEQUE, OP.ORDPG AS ORDEM,\n";
+
+// The retention a share pays over ({RETENCAO}): the first of those its
+// code names, so that a share paying several is still one row (the record
+// carries the share's value, which one more row would count again).
+const char* const kShareRetention =
+    "SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "            AND NOT EXISTS(SELECT 1 FROM DESSUB_RETENCAO X WHERE X.PKEMP = SR.PKEMP AND X.NUMSUB = SR.NUMSUB\n"
+    "                             AND X.CODRETPAGO = SR.CODRETPAGO AND X.CODRETENCAO < SR.CODRETENCAO)";
 
 // The bank account's detail a share is booked on ({DETALHE_COLUNAS}): found
 // or not (CONTADETALHE), whether it is the cheque's own sub-account, and how
@@ -76,7 +89,7 @@ const char* const kSql2026 =
     "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
-    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
@@ -87,10 +100,10 @@ const char* const kSql2026 =
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
-    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
-    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
+    "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN DESCON_DETALHE LL ON LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
@@ -119,7 +132,7 @@ const char* const kSql2023 =
     "       CASE WHEN LL.BALCO_TCE LIKE '111115%' OR LL.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,\n"
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
-    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
@@ -130,10 +143,10 @@ const char* const kSql2023 =
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
-    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
-    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
+    "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN DESCON_DETALHE LL ON {DETALHE}\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
@@ -155,7 +168,7 @@ const char* const kSql2022 =
     "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
-    "       COALESCE(SR.VALOR,0) AS VAREC, G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
+    "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
@@ -168,10 +181,10 @@ const char* const kSql2022 =
     "{FONTE_JUNCOES}"
     " INNER JOIN SUBORD J ON J.ORDPG = A.ORDPG AND J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
-    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
+    "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
-    " INNER JOIN CHEQORD K ON {CHEQUE}\n"
-    " INNER JOIN DESCON L ON L.CONTA = K.CONTA\n"
+    "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
+    "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
@@ -183,10 +196,16 @@ const char* const kSql2022 =
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
 // the period, reversals included, once: joined to its own order, and to the
 // account of one cheque of it (the account of the movement's shares when the
-// order has a cheque on it, else the first), so that neither an order with
-// cheques on two accounts nor a sub-item paid by two orders repeats it. The
-// liquidation views the query used to join were read by no column and only
-// repeated movements. ({SEM_DESCONTO}: 2020 leaves the discount cheques out.)
+// order has a cheque on it, else the first; a cheque without account last),
+// so that neither an order with cheques on two accounts nor a sub-item paid
+// by two orders repeats it. ({SEM_DESCONTO}: 2020 leaves the discount
+// cheques out.) The movements of the period are picked first, each with its
+// cheque's account and its order's number of cheques (none: paid in cash;
+// 2020: none but discount cheques, not written),
+// and the account is then looked up by its key: a join whose condition is a
+// sub-select let the engine read the movements of the whole exercise again
+// for every bank account. The account's register row is a left join, so
+// that a cheque on an account missing from it is told, not lost.
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -196,8 +215,20 @@ const char* const kSql2020 =
     "                        when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,\n"
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}"
+    "       A.CONTACHEQUE, A.CHEQUESORDEM, A.CHEQUESPAGOS, A.ORDPG AS ORDEM,\n"
     "       A.VAPAG AS VALOR\n"
-    "  FROM CALCULA_SITUACAO(:FIMEXERCICIO) A\n"
+    "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG,\n"
+    "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}\n"
+    "                 ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
+    "                                                WHERE R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB\n"
+    "                                                  AND R.ORDPG = S.ORDPG ORDER BY R.ITEM)\n"
+    "                               THEN 0 WHEN K.CONTA IS NULL THEN 2 ELSE 1 END, K.CONTA) AS CONTACHEQUE,\n"
+    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDPG) AS CHEQUESORDEM,\n"
+    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}) AS CHEQUESPAGOS\n"
+    "          FROM CALCULA_SITUACAO(:FIMEXERCICIO) S\n"
+    "         WHERE S.DATAE >= :DATAINICIAL AND S.DATAE <= :DATAFINAL\n"
+    "           AND S.VAPAG <> 0\n"
+    "           AND S.FICHA > 7999) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -206,16 +237,8 @@ const char* const kSql2020 =
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
     " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.ORDPG\n"
-    " INNER JOIN DESCON L ON L.CONTA =\n"
-    "            (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = J.ORDPG{SEM_DESCONTO}\n"
-    "              ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
-    "                                             WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB\n"
-    "                                               AND R.ORDPG = A.ORDPG ORDER BY R.ITEM)\n"
-    "                            THEN 0 ELSE 1 END, K.CONTA)\n"
-    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
-    "   AND A.VAPAG <> 0\n"
-    "   AND A.FICHA > 7999\n"
-    "   AND DESDIS.EXTRA = 'S'\n"
+    "  LEFT JOIN DESCON L ON L.CONTA = A.CONTACHEQUE\n"
+    " WHERE DESDIS.EXTRA = 'S'\n"
     "   AND DESDIS.EXP_TCE IS NOT NULL\n"
     "   {ENTIDADES}";
 
@@ -376,7 +399,7 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
       "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
     {2020, 2020,
-     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND K.CHEQN <> 'DESCON'", kExported, kNull,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND K.CHEQN IS DISTINCT FROM 'DESCON'", kExported, kNull,
       true, true, false, false, &kPlain}},
 }};
 
@@ -419,6 +442,7 @@ public:
         if (m_e.sql != kSql2020) {
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
             s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));
+            s.fill(QStringLiteral("RETENCAO"), QString::fromLatin1(kShareRetention));
             s.fill(QStringLiteral("CHEQUE_COLUNAS"), QString::fromLatin1(kShareChequeColumns));
             // 2022 reads no detail of the bank account.
             s.fill(QStringLiteral("DETALHE_COLUNAS"), QString::fromLatin1(m_e.sql == kSql2022 ? "" : kDetailColumns));
@@ -447,6 +471,13 @@ public:
             out.skip();
             return;
         }
+        // 2020: an order paid by discount cheques alone is no payment from a
+        // bank account, and the layout leaves it out.
+        if (row.hasColumn(QStringLiteral("CHEQUESPAGOS")) && row.value(QStringLiteral("CHEQUESORDEM")).asInt() > 0
+            && row.value(QStringLiteral("CHEQUESPAGOS")).asInt() == 0) {
+            out.skip();
+            return;
+        }
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString().trimmed();
         const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();
@@ -459,14 +490,12 @@ public:
 
         checkAccount(row, out);
 
-        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
-        if (m_e.record == &record2020) {
-            out.set(QStringLiteral("VALOR_PAGO"), DbValue(valor));
+        // The value the share paid from its account, whether or not it pays
+        // over a retention (the record relates the retention's revenue entry
+        // below; it does not cap what left the account).
+        out.set(QStringLiteral("VALOR_PAGO"), row.value(QStringLiteral("VALOR")));
+        if (m_e.record == &record2020)
             return;
-        }
-        // The retention the share pays over, when it is less than the share.
-        const Decimal retido = row.value(QStringLiteral("VAREC")).asDecimal();
-        out.set(QStringLiteral("VALOR_PAGO"), DbValue(retido > Decimal() && retido < valor ? retido : valor));
 
         // The revenue entry the share pays over, for the plan's extra-budget
         // accounts; its number only for a revenue of 2022 or later (2022:
@@ -479,22 +508,63 @@ public:
     }
 
 private:
-    // The bank account a share is paid from must be one, with its detail:
-    // a share the query cannot give to one account, one detail or one type
-    // is logged by its number, never written twice nor lost in silence.
+    // The bank account a payment is made from must be one registered
+    // account, with its detail: a payment the query cannot give to one
+    // account, one detail or one type is logged by its number and its
+    // amount, never written twice nor lost in silence. An order without any
+    // cheque was paid in cash: written with the zeros the court takes for
+    // cash (account, branch and bank; type 1), the source of the payment
+    // standing for the account's.
     void checkAccount(const Query& row, RowOutcome& out) const
     {
+        const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString();
+        const QString ordem = row.value(QStringLiteral("ORDEM")).asString();
+        const QString naoEnviado = QStringLiteral(": PAGAMENTO DE R$ %1 NÃO ENVIADO")
+                                       .arg(BrazilianFormat::number(row.value(QStringLiteral("VALOR")).asDecimal(), 2));
+        if (row.value(QStringLiteral("CHEQUESORDEM")).asInt() == 0) {
+            out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0")));
+            out.set(QStringLiteral("AGENCIA"), DbValue(QStringLiteral("0")));
+            out.set(QStringLiteral("BANCO"), DbValue(QStringLiteral("0")));
+            out.set(QStringLiteral("TIPOCONTA"), DbValue(QStringLiteral("1")));
+            if (row.hasColumn(QStringLiteral("FONGRUPOC"))) {
+                out.set(QStringLiteral("FONGRUPOC"), row.value(QStringLiteral("FONGRUPO")));
+                out.set(QStringLiteral("FONCODIGOC"), row.value(QStringLiteral("FONCODIGO")));
+            }
+            return;
+        }
+        const QString contaCheque = row.value(QStringLiteral("CONTACHEQUE")).asString().trimmed();
+        if (contaCheque.isEmpty()) {
+            out.fail(QStringLiteral("PAGAMENTO: %1 ORDEM: %2 SEM CONTA").arg(numero, ordem),
+                     QStringLiteral("O CHEQUE DA ORDEM DE PAGAMENTO %1 DA DESPESA EXTRA %2 NÃO INFORMA A CONTA BANCÁRIA")
+                             .arg(ordem, numero)
+                         + naoEnviado,
+                     QStringLiteral("INFORME A CONTA BANCÁRIA DO CHEQUE DA ORDEM DE PAGAMENTO %1").arg(ordem));
+            out.skip();
+            return;
+        }
+        const QString conta = row.value(QStringLiteral("CONTA")).asString().trimmed();
+        if (row.value(QStringLiteral("CONTA")).isNull()) {
+            out.fail(QStringLiteral("PAGAMENTO: %1 ORDEM: %2 CONTA: %3").arg(numero, ordem, contaCheque),
+                     QStringLiteral("A CONTA BANCÁRIA %1 DO CHEQUE DA ORDEM DE PAGAMENTO %2 DA DESPESA EXTRA %3 NÃO ESTÁ "
+                                    "CADASTRADA")
+                             .arg(contaCheque, ordem, numero)
+                         + naoEnviado,
+                     QStringLiteral("CADASTRE A CONTA BANCÁRIA %1 OU INFORME NO CHEQUE DA ORDEM DE PAGAMENTO %2 UMA CONTA "
+                                    "CADASTRADA")
+                         .arg(contaCheque, ordem));
+            out.skip();
+            return;
+        }
         if (!row.hasColumn(QStringLiteral("CONTASORDEM")))
             return;
-        const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString();
-        const QString conta = row.value(QStringLiteral("CONTA")).asString().trimmed();
         const QString id = QStringLiteral("PAGAMENTO: %1 CONTA: %2").arg(numero, conta);
         const QString contaParcela = row.value(QStringLiteral("CONTAPARCELA")).asString().trimmed();
         if (row.value(QStringLiteral("CONTASORDEM")).asInt() > 1 && contaParcela != conta) {
             out.fail(id,
                      QStringLiteral("A ORDEM DE PAGAMENTO DA DESPESA EXTRA %1 TEM CHEQUES EM MAIS DE UMA CONTA BANCÁRIA "
                                     "E A PARCELA NÃO INFORMA A SUA")
-                         .arg(numero),
+                             .arg(numero)
+                         + naoEnviado,
                      QStringLiteral("INFORME A CONTA BANCÁRIA DE CADA PARCELA DO PAGAMENTO"));
             out.skip();
             return;
@@ -503,7 +573,8 @@ private:
             return;
         if (row.value(QStringLiteral("CONTADETALHE")).isNull()) {
             out.fail(id,
-                     QStringLiteral("A CONTA BANCÁRIA %1 DA DESPESA EXTRA %2 NÃO TEM DETALHAMENTO").arg(conta, numero),
+                     QStringLiteral("A CONTA BANCÁRIA %1 DA DESPESA EXTRA %2 NÃO TEM DETALHAMENTO").arg(conta, numero)
+                         + naoEnviado,
                      QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
             out.skip();
             return;
@@ -512,7 +583,8 @@ private:
             out.fail(id,
                      QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DIFERENTES E O CHEQUE DA DESPESA EXTRA %2 "
                                     "NÃO INFORMA O SEU")
-                         .arg(conta, numero),
+                             .arg(conta, numero)
+                         + naoEnviado,
                      QStringLiteral("INFORME NO CHEQUE O DETALHAMENTO DA CONTA BANCÁRIA"));
             out.skip();
         }

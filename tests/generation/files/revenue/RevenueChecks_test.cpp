@@ -292,27 +292,31 @@ TEST(RevenueChecks, AccountTypeOfTheBankAccountByYear)
 
 TEST(RevenueChecks, ValueOfThePaymentShare)
 {
-    // From 2022 the extra-budget expense writes the retention it pays when
-    // it is below the share's value, else the share's value.
+    // The extra-budget expense writes what the share paid from its account
+    // (150,00), whatever the retention it pays over: writing the retention
+    // when it was smaller left the rest of the payment in no file. A share
+    // that pays two retentions is still one record of its value.
     struct Case {
         int year;
         const char* retention;  // DESSUB_RETENCAO.VALOR of the share 400/1 (150,00)
-        const char* written;
+        bool second;            // a second retention of 50,00 paid by the same share
     };
-    const Case cases[] = {{2026, "100.00", "0000000000100,00"},
-                          {2026, "150.00", "0000000000150,00"},
-                          {2026, "0", "0000000000150,00"},
-                          {2022, "100.00", "0000000000100,00"},
-                          {2021, "100.00", "0000000000150,00"}};
+    const Case cases[] = {{2026, "100.00", false}, {2026, "150.00", false}, {2026, "0", false},
+                          {2026, "100.00", true},  {2024, "100.00", true},  {2022, "100.00", false},
+                          {2022, "100.00", true},  {2021, "100.00", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << " " << c.retention);
+        SCOPED_TRACE(testing::Message() << c.year << " " << c.retention << (c.second ? " + 50.00" : ""));
         RevenueRun run(c.year);
         run.exec(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = %1").arg(QString::fromLatin1(c.retention)));
-        QString value;
+        if (c.second)
+            run.exec(QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT)"
+                                    " VALUES (72, 400, 1, 61, 50.00, 2002)"));
+        QStringList values;
         for (const QString& l : run.run(QStringLiteral("GerarDespesaExtra")))
             if (l.mid(13, 9) == QLatin1String("218810101") && l.mid(22, 4) == QLatin1String("1503"))
-                value = l.mid(71, 16);
-        EXPECT_EQ(value.toStdString(), c.written);
+                values << l.mid(71, 16);
+        EXPECT_EQ(values, QStringList{QStringLiteral("0000000000150,00")});
+        EXPECT_TRUE(run.errors().empty());
     }
 }
 

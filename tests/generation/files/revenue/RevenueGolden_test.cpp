@@ -108,10 +108,11 @@ std::vector<Golden> golden2026()
               + right(QStringLiteral("DEVOLUCAO DE CONSIGNACAO"), 255) + QStringLiteral("000000")}},
         {"GerarDespesaExtra",
          637,
-         {// The INSS paid over: 100,00 of the share pays the retention of
-          // entry 2001 (last exercise's year, as the file states it).
+         {// The INSS paid over: the share's 150,00, related to the retention
+          // of entry 2001 (100,00 of it; last exercise's year, as the file
+          // states it).
           QStringLiteral("201001" "0000031" "218810101" "15032026" "29979036000140" "1" "500" "0000000000077"
-                         "012345" "001" "7" "0000000000100,00")
+                         "012345" "001" "7" "0000000000150,00")
               + right(QStringLiteral("REPASSE DO INSS RETIDO"), 500)
               + QStringLiteral("21881011" "2026" "500" "1001" "201001" "2025" "0002001") + kFundo,
           // A deposit returned from a 3211 allocation: the plan account

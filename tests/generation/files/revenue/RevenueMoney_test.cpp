@@ -7,6 +7,9 @@
 
 #include "RevenueRun.h"
 
+#include "platform/text/BrazilianFormat.h"
+
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,11 +76,11 @@ const char* const kGranted =
     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
     " JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
     " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP <> 201001 AND T.DTLAN BETWEEN :DE AND :ATE";
-// A share that pays a smaller retention over is written with the retention.
+// Every share is written with what it paid, whatever the retention it
+// pays over.
 const char* const kExtraPayments =
-    "SELECT SUM(CASE WHEN SR.VALOR > 0 AND SR.VALOR < RP.VALOR THEN SR.VALOR ELSE RP.VALOR END)"
-    "  FROM RATEIO_PAGAMENTO RP JOIN DESPES D ON D.PKEMP = RP.PKEMP JOIN DESDIS X ON X.FICHA = D.FICHA"
-    "  LEFT JOIN DESSUB_RETENCAO SR ON SR.PKEMP = RP.PKEMP AND SR.NUMSUB = RP.NUMSUB AND SR.CODRETPAGO = RP.CODRETPAGO"
+    "SELECT SUM(RP.VALOR) FROM RATEIO_PAGAMENTO RP JOIN DESPES D ON D.PKEMP = RP.PKEMP"
+    "  JOIN DESDIS X ON X.FICHA = D.FICHA"
     " WHERE RP.VALOR > 0 AND X.EXTRA = 'S' AND X.EMPRESA = 1 AND RP.DTLAN BETWEEN :DE AND :ATE";
 // 2020 and 2021 write every movement of the period with its sign.
 const char* const kExtraMovements =
@@ -286,6 +289,90 @@ TEST(RevenueMoney, AccountWithTwoTypeCodesGivesEachPaymentItsChequesType)
                 EXPECT_EQ(l.mid(70, 1), QStringLiteral("7"));
             }
         EXPECT_EQ(onAccount77, 1);
+    }
+}
+
+// ------------------------------------------ the bank account of a payment
+
+// The amounts the error rows say were not sent ("PAGAMENTO DE R$ 1.234,56
+// NÃO ENVIADO"), in cents.
+qint64 namedCents(const std::vector<ErrorLogRow>& errors)
+{
+    static const QRegularExpression amount(QStringLiteral("R\\$ (-?[0-9.]+,[0-9]{2}) NÃO ENVIADO"));
+    qint64 total = 0;
+    for (const ErrorLogRow& e : errors) {
+        const QRegularExpressionMatch m = amount.match(e.erro);
+        if (m.hasMatch())
+            total += BrazilianFormat::parseNumber(m.captured(1)).value_or(Decimal()).rescaled(2).units();
+    }
+    return total;
+}
+
+TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
+{
+    // Order 901 pays share 32 (80,00, the deposit returned) by one cheque.
+    // A cheque without number is written like any other. Paid in cash (no
+    // cheque at all), it is written with the zeros the
+    // court takes for cash; by a cheque on an account missing from the
+    // register, or by a cheque without account, it is an error row that
+    // names it and its amount, and the file is refused. Before, each of
+    // these vanished from a file that ended "Gerado com Sucesso". In every
+    // layout year: the file's amounts and the amounts its error rows name
+    // add up to the period's payments computed from the shares alone.
+    struct Shape {
+        const char* name;
+        QStringList sql;
+        const char* id;  // the error row; nullptr: the file is written
+        int cash = 0;    // records paid in cash
+    };
+    const std::vector<Shape> shapes{
+        {"em dinheiro", {QStringLiteral("DELETE FROM CHEQORD WHERE ORDPG = 901")}, nullptr, 1},
+        // No number is no discount (2020 leaves discount cheques out).
+        {"cheque sem número", {QStringLiteral("UPDATE CHEQORD SET CHEQN = NULL WHERE ORDPG = 901")}, nullptr, 0},
+        {"conta não cadastrada", {QStringLiteral("UPDATE CHEQORD SET CONTA = '4321' WHERE ORDPG = 901")},
+         "ORDEM: 901 CONTA: 4321"},
+        {"cheque sem conta", {QStringLiteral("UPDATE CHEQORD SET CONTA = NULL WHERE ORDPG = 901")}, "ORDEM: 901 SEM CONTA"},
+    };
+    // The order's own amount, from its shares alone.
+    const QString order901 = QStringLiteral("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE ORDPG = 901");
+    for (int year = 2020; year <= 2026; ++year) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(testing::Message() << year << " " << shape.name);
+            RevenueRun run(year);
+            seed(run, shape.sql);
+            const QStringList lines = run.run(QStringLiteral("GerarDespesaExtra"));
+            const qint64 all = run.sourceCents(QString::fromLatin1(year <= 2021 ? kExtraMovements : kExtraPayments));
+            const StatusRow* status = run.statusRow(QStringLiteral("GerarDespesaExtra"));
+            ASSERT_NE(status, nullptr);
+            if (!shape.id) {
+                EXPECT_TRUE(run.errors().empty());
+                EXPECT_EQ(status->state, TStatusArquivo::stGeradoComSucesso);
+                EXPECT_EQ(fileCents(lines, 72), all);
+                int cash = 0;
+                for (const QString& l : lines)
+                    if (l.mid(48, 23) == QLatin1String("0000000000000" "000000" "000" "1")) {
+                        ++cash;
+                        EXPECT_EQ(l.mid(71, 16), QStringLiteral("0000000000080,00"));
+                    }
+                EXPECT_EQ(cash, shape.cash);
+                continue;
+            }
+            // Refused: the file is gone, so what it held is the rest of the
+            // period's payments, which the same run writes without the shape.
+            EXPECT_EQ(status->state, TStatusArquivo::stDadosIncorretos);
+            EXPECT_FALSE(run.fileExists(QStringLiteral("GerarDespesaExtra")));
+            bool named = false;
+            for (const ErrorLogRow& e : run.errors())
+                named = named || e.id.contains(QString::fromLatin1(shape.id));
+            EXPECT_TRUE(named) << "no error row " << shape.id;
+            const qint64 notSent = namedCents(run.errors());
+            EXPECT_EQ(notSent, run.sourceCents(order901));
+            run.exec(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = 901"));
+            run.dm().resetErrorLog();
+            const QStringList rest = run.run(QStringLiteral("GerarDespesaExtra"));
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(fileCents(rest, 72) + notSent, all);
+        }
     }
 }
 
