@@ -1,8 +1,5 @@
 #include "ShapeExercise.h"
 
-#include "shell/pcasp/TPCASP.h"
-#include "shell/pcasp/TPCASPDataZOBE.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -69,6 +66,15 @@ void copyTree(const QString& from, const QString& to)
             continue; // names the prepared demo's folder: the copy writes its own
         const QString target = to + u'/' + relative;
         QDir().mkpath(QFileInfo(target).absolutePath());
+        // Only the exercise's database changes: the court's code tables and
+        // the accounting-plan database (which no money file reads) are
+        // linked, not copied.
+        const QString name = QFileInfo(file).fileName();
+        if (!(name.startsWith(QLatin1String("ZOBE")) && name.endsWith(QLatin1String(".FDB")))) {
+            if (!QFile::link(file, target))
+                throw std::runtime_error(("cannot link " + file + " to " + target).toStdString());
+            continue;
+        }
         if (!QFile::copy(file, target))
             throw std::runtime_error(("cannot copy " + file + " to " + target).toStdString());
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
@@ -133,11 +139,6 @@ DemoCopy::DemoCopy(int year)
     copyTree(preparedDemo(year), m_folder.path());
 }
 
-ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot())
-{
-    const QString state = fx().host().scalar(QStringLiteral("SELECT FIRST 1 EST FROM CADCLI")).asString().trimmed();
-    dm().setPlanRules(std::make_shared<TPCASP>(state, QString::number(year),
-                                               std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
-}
+ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot()) {}
 
 } // namespace shapes

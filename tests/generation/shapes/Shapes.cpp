@@ -132,12 +132,25 @@ std::vector<Shape> makeShapes()
     s.push_back({"share split across days", sharesSql.constData(), [](Connection& c, const QString& t) {
                      splitShare(c, t, {{QStringLiteral("DTLAN"), text(kOtherDay)}});
                  }});
-    s.push_back({"one share of a split reversed", sharesSql.constData(), [](Connection& c, const QString& t) {
+    // The payment share split in two, and one half reversed the same day by
+    // an order of its own that annuls the payment's order.
+    const QString payments = QStringLiteral("SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO"
+                                            " WHERE VALOR >= 0.02 AND ORDPG IS NOT NULL AND ")
+                             + march("DTLAN") + QStringLiteral(" ORDER BY ITEM");
+    static const QByteArray paymentsSql = payments.toLatin1();
+    s.push_back({"one share of a split reversed", paymentsSql.constData(), [](Connection& c, const QString& t) {
                      splitShare(c, t, {});
-                     // The new half, reversed the same day by a share of its own.
                      const QString half = c.scalar(QStringLiteral("SELECT MAX(ITEM) FROM RATEIO_PAGAMENTO")).asString();
+                     const QString order =
+                         c.scalar(QStringLiteral("SELECT ORDPG FROM RATEIO_PAGAMENTO WHERE ITEM = :T"), one("T", half))
+                             .asString();
+                     const QString amount = QStringLiteral("(SELECT -VALOR FROM RATEIO_PAGAMENTO WHERE ITEM = %1)").arg(half.toInt());
+                     copyRow(c, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG"), order,
+                             {{QStringLiteral("ORDPG_ANULA"), QStringLiteral("ORDPG")}, {QStringLiteral("VALOR"), amount}});
+                     const int reversal = c.scalar(QStringLiteral("SELECT MAX(ORDPG) FROM ORDPAG")).asInt();
                      copyRow(c, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), half,
                              {{QStringLiteral("VALOR"), QStringLiteral("-VALOR")},
+                              {QStringLiteral("ORDPG"), QString::number(reversal)},
                               {QStringLiteral("ID"), QStringLiteral("(SELECT COALESCE(MAX(ID), 0) + 1 FROM RATEIO_PAGAMENTO)")}});
                  }});
     // ---- a retention and its reversal on one day, without history
