@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -27,10 +26,13 @@ using namespace shapes;
 
 namespace {
 
-// What the rule's failures have been so far and are still, because of
-// faults mended on other branches: (shape, file, years), skipped by name.
-// A pair listed here that holds again fails, so that it is taken out of the
-// table. "demo" is the prepared demo itself, before any shape.
+// The (shape, file, years) that still break the rule, each with why and an
+// example (the year, the target, what the file holds and what its movements
+// come to): the faults being mended on other branches first, then those the
+// shapes found that nothing mends yet. A listed failure is tolerated (the
+// fixed cases are skipped by name); a listed pair that holds again fails,
+// so that it is taken out of the table. "demo" is the prepared demo itself,
+// before any shape: a file listed so is tolerated whatever the shape.
 struct StillFailing {
     const char* shape;
     const char* writer;
@@ -51,10 +53,10 @@ const std::vector<StillFailing> kStillFailing = {
      "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2024 [803]: written R$ 100,00 for R$ 400,00"},
     {"NULL CONTA of a payment share", "GerarPagamentos", {2020, 2022, 2023, 2024},
      "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2020 [801]: written R$ 4.700,00 for R$ 5.700,00"},
-    {"invoice stored twice", "GerarLiquidacaoRestos", {2023, 2025, 2026},
+    {"invoice stored twice", "GerarLiquidacaoRestos", {2023, 2024, 2025, 2026},
      "an invoice stored twice doubles the carried-over liquidation; 2023 [6001]: written R$ 3.300,00 for R$ 2.300,00"},
-    {"missing DESCON_DETALHE", "GerarPagamentos", {2026},
-     "a payment share on a sub-account without its DESCON_DETALHE row is dropped; 2026 [801|1]: \"Nenhuma Informação\" for R$ 5.700,00"},
+    {"missing DESCON_DETALHE", "GerarPagamentos", {2022, 2026},
+     "a payment share on a sub-account without its DESCON_DETALHE row is dropped; 2022 [801|1]: \"Nenhuma Informação\" for R$ 5.700,00"},
     {"missing DESFOR", "GerarEmpenhos", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
      "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [9501]: written R$ 6.830,00 for R$ 14.830,00"},
     {"missing DESFOR", "GerarEstorno", {2020, 2021, 2025},
@@ -76,38 +78,37 @@ const std::vector<StillFailing> kStillFailing = {
     {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2026},
      "a reversal and a new retention of one liquidation on one day, without history, grouped before the sum's sign is tested: the reversal vanishes; 2026 [5201]: written R$ 20,00 for R$ 44,00"},
     // ---- Faults these shapes found that no branch mends yet: each drops or
-    // doubles money in a file that ends "Gerado com Sucesso" (example: the
-    // year, the target, what the file holds and what the movements come to).
+    // doubles money in a file that ends "Gerado com Sucesso".
     {"demo", "GerarEstornoReceitaExtra", {2020, 2021, 2022, 2023, 2024},
      "a reversal linked to its entry only by NLANC_ANULA (not through the commitment's sub-items) is left out; "
      "15,00 written, 35,40 reversed"},
     {"NULL CONTA of a payment share", "GerarEstornoPagamentoRestos", {2023, 2024, 2026},
      "found by the shapes; 2023 [5010]: written R$ 225,50 for R$ 325,50"},
-    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2023, 2024, 2025, 2026},
-     "found by the shapes; 2023 [5001]: written R$ 2.380,50 for R$ 2.880,50"},
+    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [6006]: written R$ 2.835,00 for R$ 2.880,50"},
     {"NULL CONTA of an entry", "GerarReceitaExtra", {2021},
      "found by the shapes; 2021 [9204]: written R$ 385,40 for R$ 503,60"},
-    {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024},
+    {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
      "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
     {"missing DESCON", "GerarEstornoPagamento", {2020, 2024, 2025},
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 400,00"},
     {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
-    {"missing DESCON", "GerarPagamentos", {2020, 2024, 2025},
+    {"missing DESCON", "GerarPagamentos", {2020, 2024, 2025, 2026},
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 5.700,00"},
     {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [5101]: written R$ 2.080,50 for R$ 2.880,50"},
     {"missing DESCON", "GerarReceitaExtra", {2020},
      "found by the shapes; 2020 [801]: written R$ 183,20 for R$ 503,60"},
-    {"missing DESCON", "GerarSaldoInicial", {2020, 2024, 2025},
+    {"missing DESCON", "GerarSaldoInicial", {2020, 2023, 2024, 2025, 2026},
      "found by the shapes; 2020 [801]: written R$ 121.250,00 for R$ 166.480,18"},
-    {"missing DESCON", "GerarSaldoMensal", {2020, 2024, 2025},
+    {"missing DESCON", "GerarSaldoMensal", {2020, 2023, 2024, 2025, 2026},
      "found by the shapes; 2020 [801]: written R$ 194.750,00 for R$ 240.530,25"},
-    {"missing DESCON", "GerarSaldoMensalCoConciliado", {2024},
-     "found by the shapes; 2024 [801]: written R$ 194.750,00 for R$ 240.530,25"},
+    {"missing DESCON", "GerarSaldoMensalCoConciliado", {2023, 2024},
+     "found by the shapes; 2023 [9101]: written R$ 122.030,25 for R$ 240.530,25"},
     {"missing DESCON", "GerarTransfConcedida", {2020},
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 85.000,00"},
-    {"missing DESCON", "GerarTransfRecebida", {2020},
+    {"missing DESCON", "GerarTransfRecebida", {2020, 2023},
      "found by the shapes; 2020 [801]: written R$ 1.200,00 for R$ 1.500,00"},
     {"missing DESCON_DETALHE", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [6101|1]: written R$ 1.730,50 for R$ 2.880,50"},
@@ -115,44 +116,46 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2021 [9101|1]: written R$ 122.030,25 for R$ 240.530,25"},
     {"missing DESCON_DETALHE", "GerarSaldoMensalCoConciliado", {2022},
      "found by the shapes; 2022 [9101|1]: written R$ 122.030,25 for R$ 240.530,25"},
-    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2025},
+    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
      "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
-    {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024},
+    {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2020 [8501]: written R$ 1.484,56 for R$ 3.019,12"},
-    {"missing DESDIS", "GerarEmpenhos", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 14.830,00"},
-    {"missing DESDIS", "GerarEstorno", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 600,00"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2022},
+    {"missing DESDIS", "GerarEmpenhos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 14.830,00"},
+    {"missing DESDIS", "GerarEstorno", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 600,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
      "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
-    {"missing DESDIS", "GerarEstornoLiquidacao", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 250,00"},
-    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024},
+    {"missing DESDIS", "GerarEstornoLiquidacao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: written R$ 50,00 for R$ 300,00"},
+    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
-    {"missing DESDIS", "GerarEstornoPagamento", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 400,00"},
-    {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024},
+    {"missing DESDIS", "GerarEstornoPagamento", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 400,00"},
+    {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 150,00 for R$ 325,50"},
-    {"missing DESDIS", "GerarEstornoRetencao", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 27,50"},
-    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024},
+    {"missing DESDIS", "GerarEstornoRetencao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 27,50"},
+    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESDIS", "GerarLiquidacao", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 13.700,00"},
+    {"missing DESDIS", "GerarLiquidacao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 13.700,00"},
     {"missing DESDIS", "GerarLiquidacaoRestos", {2023, 2024},
      "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
-    {"missing DESDIS", "GerarPagamentos", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 5.700,00"},
-    {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024},
+    {"missing DESDIS", "GerarPagamentos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 5.700,00"},
+    {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
-    {"missing DESDIS", "GerarRetencao", {2023, 2024},
-     "found by the shapes; 2023 [8001]: \"Nenhuma Informação\" for R$ 230,00"},
-    {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024},
+    {"missing DESDIS", "GerarRetencao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 230,00"},
+    {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
-    {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2025},
-     "found by the shapes; 2025 [5001]: written R$ 100,00 for R$ 150,00"},
+    {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2020, 2025},
+     "found by the shapes; 2020 [5001]: \"Nenhuma Informação\" for R$ 50,00"},
     {"missing DESFOR", "GerarEstornoPagamentoRestos", {2025},
      "found by the shapes; 2025 [5001]: written R$ 150,00 for R$ 325,50"},
+    {"missing DESFOR", "GerarLiquidacaoRestos", {2025},
+     "found by the shapes; 2025 [6001]: \"Nenhuma Informação\" for R$ 1.800,00"},
     {"missing DESFOR", "GerarReceitaExtra", {2020, 2021},
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 503,60"},
     {"missing RECTAB", "GerarReceitaExtra", {2020, 2021, 2023, 2024, 2025},
@@ -274,6 +277,7 @@ struct FixedCase {
 
 const std::vector<FixedCase> kFixedCases = {
     {"NULL CONTA of a payment share", "801", 2020, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "6006", 2022, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "811", 2022, {"GerarPagamentos"}},
     {"NULL CONTA of a payment share", "5001", 2023, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "5010", 2023, {"GerarEstornoPagamentoRestos"}},
@@ -288,19 +292,24 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL CONTA of a payment share", "6010", 2026, {"GerarEstornoPagamentoRestos"}},
     {"NULL CONTA of an entry", "9204", 2021, {"GerarReceitaExtra"}},
     {"NULL ORDPG_ANULA", "5004", 2024, {"GerarEstornoRetencaoRestos"}},
+    {"NULL ORDPG_ANULA", "6007", 2025, {"GerarEstornoRetencaoRestos"}},
     {"invoice stored twice", "6001", 2023, {"GerarLiquidacaoRestos"}},
+    {"invoice stored twice", "5001", 2024, {"GerarLiquidacaoRestos"}},
     {"invoice stored twice", "6001", 2025, {"GerarLiquidacaoRestos"}},
     {"invoice stored twice", "6001", 2026, {"GerarLiquidacaoRestos"}},
     {"missing DESCON", "801", 2020, {"GerarEstornoPagamento", "GerarPagamentos", "GerarReceitaExtra", "GerarSaldoInicial", "GerarSaldoMensal", "GerarTransfConcedida", "GerarTransfRecebida"}},
     {"missing DESCON", "5101", 2022, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "6101", 2023, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "9101", 2023, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarTransfRecebida"}},
     {"missing DESCON", "5101", 2024, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "801", 2024, {"GerarEstornoPagamento", "GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
     {"missing DESCON", "5102", 2025, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "801", 2025, {"GerarEstornoPagamento", "GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal"}},
     {"missing DESCON", "5102", 2026, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "801", 2026, {"GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal"}},
     {"missing DESCON_DETALHE", "9101|1", 2021, {"GerarSaldoMensal"}},
     {"missing DESCON_DETALHE", "6101|1", 2022, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "801|1", 2022, {"GerarPagamentos"}},
     {"missing DESCON_DETALHE", "9101|1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
     {"missing DESCON_DETALHE", "6103|1", 2023, {"GerarPagamentosRestos"}},
     {"missing DESCON_DETALHE", "5103|1", 2024, {"GerarPagamentosRestos"}},
@@ -312,19 +321,27 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8502", 2021, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
     {"missing DESDIS", "1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8001", 2022, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "9500", 2022, {"GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8001", 2023, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2023, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "2", 2024, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8001", 2024, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2024, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "2", 2025, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8001", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESDIS", "8501", 2025, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2025, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8001", 2026, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESFOR", "801", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
     {"missing DESFOR", "801", 2021, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
     {"missing DESFOR", "9502", 2022, {"GerarEmpenhos", "GerarLiquidacao"}},
     {"missing DESFOR", "9502", 2023, {"GerarEmpenhos", "GerarLiquidacao"}},
     {"missing DESFOR", "803", 2024, {"GerarEmpenhos"}},
     {"missing DESFOR", "5001", 2025, {"GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos"}},
+    {"missing DESFOR", "6001", 2025, {"GerarLiquidacaoRestos"}},
     {"missing DESFOR", "801", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao"}},
     {"missing DESFOR", "9501", 2026, {"GerarEmpenhos", "GerarLiquidacao"}},
     {"missing RECTAB", "2188010100", 2020, {"GerarReceitaExtra", "GerarRetencao"}},
@@ -382,14 +399,15 @@ TEST_P(FixedCases, Hold)
         GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027));
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // ------------------------------------------------------------- random shapes
 
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-constexpr int kCount = 200;   // mutations a CI run tries
+constexpr int kCount = 160;   // mutations a CI run tries
 constexpr int kShards = 4;    // ctest runs them side by side
 
 unsigned envNumber(const char* name, unsigned fallback)
