@@ -31,7 +31,23 @@ public:
         : m_year(year), m_fx(year)
     {
         ExerciseFixture::runScriptFolder(m_fx.host(), seedFolder);
-        m_dm = createGeneratorDataModule(year, m_fx.host());
+        start(entities);
+    }
+    // An exercise laid out under `root` already (a copy of one prepared
+    // once for many runs), as it stands.
+    FileWriterRun(int year, const std::vector<int>& entities, const QString& root)
+        : m_year(year), m_fx(year, root)
+    {
+        start(entities);
+    }
+    virtual ~FileWriterRun() { m_dm->setView(nullptr); }
+    FileWriterRun(const FileWriterRun&) = delete;
+    FileWriterRun& operator=(const FileWriterRun&) = delete;
+
+private:
+    void start(const std::vector<int>& entities)
+    {
+        m_dm = createGeneratorDataModule(m_year, m_fx.host());
         m_dm->setView(&m_view);
         m_dm->setDataFolder(m_out.path() + u'/');
         m_dm->setCodeTablesFolder(m_fx.tablesFolder());
@@ -41,10 +57,8 @@ public:
         m_dm->resetErrorLog();
         registerAllWriters();
     }
-    virtual ~FileWriterRun() { m_dm->setView(nullptr); }
-    FileWriterRun(const FileWriterRun&) = delete;
-    FileWriterRun& operator=(const FileWriterRun&) = delete;
 
+public:
     ExerciseFixture& fx() { return m_fx; }
     GeneratorDataModule& dm() { return *m_dm; }
     int year() const { return m_year; }

@@ -1,0 +1,281 @@
+#include "MoneyFiles.h"
+
+#include "generation/CourtFileWriter.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <stdexcept>
+
+namespace shapes {
+
+namespace {
+
+// The classification kept by the prepared exercise (ShapeExercise.h):
+// X is the movement's appropriation, R its revenue line, C its account.
+//
+// Budget expenditure: appropriations of the budget (EXTRA 'N') of entity 1.
+#define BUDGET " X.EXTRA = 'N' AND X.EMPRESA = 1 "
+// Carried-over commitments: commitments of earlier exercises on
+// extra-budget appropriations of the ledger's 3211 accounts (a commitment of
+// the exercise on such an appropriation, a deposit returned, is an
+// extra-budget expense).
+#define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA = 1 "
+#define CARRIED CARRIED_ALLOCATION "AND EXTRACT(YEAR FROM D.DATAE) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+#define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA = 1 AND NOT (" CARRIED ") "
+#define PERIOD(column) " " column " BETWEEN :DE AND :ATE "
+#define SAME_EXERCISE " EXTRACT(YEAR FROM D.DATAE) = EXTRACT(YEAR FROM A.DATAE) "
+
+const std::vector<MoneyFile> kFiles = {
+    // ---------------------------------------------------------- expenditure
+    {"GerarEmpenhos", 2020, 2026,
+     "SELECT SUM(A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0",
+     "VADEM"},
+    {"GerarEstorno", 2020, 2026,
+     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
+     "VADEM"},
+    // The liquidations of the exercise's own commitments (those of a budget
+    // commitment of an earlier exercise are carried over: 2020 to 2022 send
+    // them with the carried-over liquidations).
+    {"GerarLiquidacao", 2020, 2026,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND" SAME_EXERCISE,
+     "VADEM"},
+    {"GerarEstornoLiquidacao", 2020, 2021,
+     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND" SAME_EXERCISE,
+     "VALOR"},
+    {"GerarEstornoLiquidacao", 2022, 2026,
+     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
+     "VALOR"},
+    {"GerarPagamentos", 2020, 2026,
+     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VALOR > 0"},
+    {"GerarEstornoPagamento", 2020, 2026,
+     "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VALOR < 0"},
+    {"GerarRetencao", 2020, 2026,
+     "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VAREC > 0"},
+    {"GerarEstornoRetencao", 2020, 2026,
+     "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VAREC < 0"},
+    // ---------------------------------------------------- carried over
+    // A discount share of a payment from a cash account is no payment.
+    {"GerarPagamentosRestos", 2022, 2026,
+     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_DESCON C ON C.CONTA = A.CONTA"
+     " WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR > 0"
+     " AND NOT (COALESCE(C.BALCO, '') LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
+    {"GerarEstornoPagamentoRestos", 2022, 2026,
+     "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR < 0"},
+    {"GerarRetencaoRestos", 2022, 2026,
+     "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VAREC > 0"},
+    {"GerarEstornoRetencaoRestos", 2020, 2026,
+     "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VAREC < 0"},
+    {"GerarCancelamentoRestos", 2020, 2026,
+     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" CARRIED_ALLOCATION "AND A.VADEM < 0",
+     "valor cancelado"},
+    // The carried-over appropriations are 8000 to 8999 up to 2024, those
+    // not processed from 2025.
+    {"GerarLiquidacaoRestos", 2023, 2024,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM > 0 AND D.FICHA BETWEEN 8000 AND 8999",
+     "valor liquidado"},
+    {"GerarLiquidacaoRestos", 2025, 2026,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM > 0 AND X.RPROC = 'N'",
+     "valor liquidado"},
+    // 2020 and 2021 send the reversals of the liquidations of budget
+    // commitments of earlier exercises (appropriations 8000 to 8999) here.
+    {"GerarEstornoLiquidacaoRestos", 2020, 2021,
+     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND D.FICHA BETWEEN 8000 AND 8999"
+     " AND NOT" SAME_EXERCISE,
+     "valor estornado"},
+    {"GerarEstornoLiquidacaoRestos", 2022, 2026,
+     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM < 0",
+     "valor estornado"},
+    // -------------------------------------------- revenue and extra-budget
+    {"GerarReceitaOrcamentaria", 2020, 2026,
+     "SELECT SUM(ABS(A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA = 1"},
+    {"GerarReceitaExtra", 2020, 2026,
+     "SELECT SUM(A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA = 1 AND A.VAREC > 0"},
+    {"GerarEstornoReceitaExtra", 2020, 2026,
+     "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA = 1 AND A.VAREC < 0"},
+    {"GerarDespesaExtra", 2022, 2026,
+     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE "AND A.VALOR > 0"},
+    {"GerarEstornoDespesaExtra", 2020, 2026,
+     "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE "AND A.VALOR < 0"},
+    {"GerarTransfRecebida", 2020, 2026,
+     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+     " JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
+     " WHERE D.CODAUDESP = 201001 AND COALESCE(O.CODAUDESP, 0) <> 201001 AND" PERIOD("T.DTLAN"),
+     nullptr, "sinal"},
+    {"GerarTransfConcedida", 2020, 2026,
+     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+     " JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
+     " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP <> 201001 AND" PERIOD("T.DTLAN"),
+     nullptr, "sinal"},
+    // ---------------------------------------------------------------- bank
+    {"GerarSaldoInicial", 2020, 2026,
+     "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
+     " WHERE C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL AND C.DTLAN <= :ATE"},
+    {"GerarSaldoMensal", 2020, 2026,
+     "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)"},
+    {"GerarSaldoMensalCoConciliado", 2022, 2024,
+     "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)"},
+    // -------------------------------------------------------------- budget
+    {"GerarAtualizacaoOrcamentaria", 2020, 2026,
+     "SELECT SUM(ABS(A.VALOR)) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DTLAN") "AND X.EMPRESA = 1"},
+};
+
+#undef BUDGET
+#undef CARRIED
+#undef CARRIED_ALLOCATION
+#undef EXTRA_EXPENSE
+#undef PERIOD
+#undef SAME_EXERCISE
+
+// Where a field of the record table stands in a record where every field
+// is written (-1: no such field).
+struct Span {
+    int offset = -1;
+    int width = 0;
+};
+
+Span spanOf(const RecordLayout& layout, const std::function<bool(const RecordField&)>& which)
+{
+    int offset = 0;
+    for (const RecordField& f : layout.fields()) {
+        if (which(f))
+            return {offset, f.width};
+        offset += f.width;
+    }
+    return {};
+}
+
+qint64 cents(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    const std::optional<Decimal> d = Decimal::parse(t);
+    return d ? d->rescaled(2).units() : 0;
+}
+
+} // namespace
+
+const std::vector<MoneyFile>& moneyFiles()
+{
+    return kFiles;
+}
+
+std::vector<const MoneyFile*> moneyFilesOf(int year)
+{
+    std::vector<const MoneyFile*> files;
+    for (const MoneyFile& f : kFiles)
+        if (year >= f.from && year <= f.to && WriterRegistry::instance().contains(year, QString::fromLatin1(f.writer)))
+            files.push_back(&f);
+    return files;
+}
+
+QString money(qint64 cents)
+{
+    const Decimal d(cents, 2);
+    QString digits = Decimal(cents < 0 ? -cents : cents, 2).toString(2, u',');
+    const qsizetype comma = digits.indexOf(u',');
+    for (qsizetype i = comma - 3; i > 0; i -= 3)
+        digits.insert(i, u'.');
+    return (cents < 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + digits;
+}
+
+FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
+{
+    FileCheck c;
+    c.writer = QString::fromLatin1(file.writer);
+    const std::size_t errorsBefore = run.errors().size();
+    QStringList lines;
+    try {
+        lines = run.run(c.writer);
+    } catch (const std::exception& e) {
+        c.error = QStringLiteral("the writer stopped: ") + QString::fromUtf8(e.what());
+        return c;
+    }
+    c.records = static_cast<int>(lines.size());
+    const StatusRow* status = run.statusRow(c.writer);
+    if (!status) {
+        c.error = QStringLiteral("no status row");
+        return c;
+    }
+    c.status = statusCaption(status->state);
+    c.sourceCents = run.sourceCents(QString::fromLatin1(file.source));
+    if (status->state == TStatusArquivo::stDadosIncorretos) {
+        // Refused: conserves when the writer logged an error row saying why
+        // (every row logged while it ran is its own).
+        if (run.errors().size() == errorsBefore)
+            c.error = QStringLiteral("refused without an error row");
+        return c;
+    }
+    if (status->state != TStatusArquivo::stGeradoComSucesso && status->state != TStatusArquivo::stNenhumaInformacao) {
+        c.error = QStringLiteral("ends \"%1\"").arg(c.status);
+        return c;
+    }
+    const auto w = WriterRegistry::instance().make(run.dm(), c.writer);
+    const RecordLayout& layout = w->record();
+    const Span amount = spanOf(layout, [&](const RecordField& f) {
+        return file.amount ? f.name == QLatin1String(file.amount) : (f.marks & SumField) != 0;
+    });
+    if (amount.offset < 0) {
+        c.error = QStringLiteral("the record has no amount field %1").arg(QString::fromLatin1(file.amount ? file.amount : "(sum)"));
+        return c;
+    }
+    const Span sign = file.sign ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.sign); })
+                                : Span{};
+    std::vector<Span> keys;
+    {
+        int offset = 0;
+        for (const RecordField& f : layout.fields()) {
+            if (f.marks & KeyField)
+                keys.push_back({offset, f.width});
+            offset += f.width;
+        }
+    }
+    QHash<QString, int> seen;
+    for (const QString& l : lines) {
+        qint64 v = cents(l.mid(amount.offset, amount.width));
+        if (sign.offset >= 0 && l.mid(sign.offset, sign.width).trimmed() == QLatin1String("2"))
+            v = -v;
+        c.fileCents += v;
+        if (!keys.empty()) {
+            QString key;
+            for (const Span& k : keys)
+                key += l.mid(k.offset, k.width) + u'|';
+            if (++seen[key] == 2)
+                c.repeatedKeys << key;
+        }
+    }
+    if (c.fileCents != c.sourceCents)
+        c.error = QStringLiteral("\"%1\" with %2 in its records, the movements of the period come to %3")
+                      .arg(c.status, money(c.fileCents), money(c.sourceCents));
+    else if (!c.repeatedKeys.isEmpty())
+        c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
+    return c;
+}
+
+} // namespace shapes

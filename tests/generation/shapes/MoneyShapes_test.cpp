@@ -1,0 +1,462 @@
+// No payment, commitment or balance vanishes or doubles, whatever shape the
+// host's data takes: the demo of every layout year, with shapes a real host
+// database holds added one at a time (Shapes.h), runs every money writer of
+// its year, and each file must hold the rule of MoneyFiles.h (its amounts
+// add up to the movements of the period, or it is refused with an error
+// row; no court key twice).
+//
+// - PreparedDemoHoldsTheRule: the demo as prepared, every year.
+// - FixedCases: every shape that ever broke the rule, on the target, year
+//   and file where it did.
+// - RandomShapes: a fixed seed's shapes and targets, in shards that ctest
+//   runs side by side. ZOBE_SHAPES_SEED and ZOBE_SHAPES_COUNT choose others
+//   (scripts/money-shapes.sh runs thousands); a failure prints the seed and
+//   the case that replays it (ZOBE_SHAPES_CASE).
+
+#include "MoneyFiles.h"
+#include "Shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using namespace shapes;
+
+namespace {
+
+// The (shape, file, years) that still break the rule, each with why and an
+// example (the year, the target, what the file holds and what its movements
+// come to): the faults being mended on other branches first, then those the
+// shapes found that nothing mends yet. A listed failure is tolerated (the
+// fixed cases are skipped by name); a listed pair that holds again fails,
+// so that it is taken out of the table. "demo" is the prepared demo itself,
+// before any shape: a file listed so is tolerated whatever the shape.
+struct StillFailing {
+    const char* shape;
+    const char* writer;
+    std::vector<int> years;
+    const char* why;
+};
+
+const std::vector<StillFailing> kStillFailing = {
+    // ---- Faults being mended on other branches: the rows they lose or
+    // double, whatever the shape.
+    {"demo", "GerarEstornoLiquidacao", {2020, 2021},
+     "a carried-over liquidation's reversal on an ordinary appropriation (8000-8999) is also sent with the "
+     "reversals of the exercise: 300,00 written, 250,00 belong there"},
+    {"demo", "GerarDespesaExtra", {2022, 2023, 2024, 2025, 2026},
+     "a share that pays more than the retention it settles is written with the retention's value: "
+     "145,00 written for 230,00 paid"},
+    {"NULL CONTA of a payment share", "GerarEstornoPagamento", {2024, 2025},
+     "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2024 [803]: written R$ 100,00 for R$ 400,00"},
+    {"NULL CONTA of a payment share", "GerarPagamentos", {2020, 2022, 2023, 2024},
+     "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2020 [801]: written R$ 4.700,00 for R$ 5.700,00"},
+    {"invoice stored twice", "GerarLiquidacaoRestos", {2023, 2024, 2025, 2026},
+     "an invoice stored twice doubles the carried-over liquidation; 2023 [6001]: written R$ 3.300,00 for R$ 2.300,00"},
+    {"missing DESCON_DETALHE", "GerarPagamentos", {2022, 2026},
+     "a payment share on a sub-account without its DESCON_DETALHE row is dropped; 2022 [801|1]: \"Nenhuma Informação\" for R$ 5.700,00"},
+    {"missing DESFOR", "GerarEmpenhos", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [9501]: written R$ 6.830,00 for R$ 14.830,00"},
+    {"missing DESFOR", "GerarEstorno", {2020, 2021, 2025},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 600,00"},
+    {"missing DESFOR", "GerarEstornoLiquidacao", {2025},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2025 [801]: \"Nenhuma Informação\" for R$ 250,00"},
+    {"missing DESFOR", "GerarEstornoPagamento", {2020, 2021, 2025},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 400,00"},
+    {"missing DESFOR", "GerarEstornoRetencao", {2020, 2021, 2025},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 27,50"},
+    {"missing DESFOR", "GerarLiquidacao", {2020, 2021, 2022, 2023, 2025, 2026},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [9501]: written R$ 5.700,00 for R$ 13.700,00"},
+    {"missing DESFOR", "GerarRetencao", {2020, 2021},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 230,00"},
+    {"missing TABCATEC", "GerarEmpenhos", {2021, 2022, 2023, 2024, 2025, 2026},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2021 [3.3.90.39.05]: written R$ 14.480,00 for R$ 14.830,00"},
+    {"missing TABCATEC", "GerarLiquidacao", {2021, 2022, 2023, 2024, 2025, 2026},
+     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2021 [3.1.90.11.01]: written R$ 5.700,00 for R$ 13.700,00"},
+    {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2026},
+     "a reversal and a new retention of one liquidation on one day, without history, grouped before the sum's sign is tested: the reversal vanishes; 2026 [5201]: written R$ 20,00 for R$ 44,00"},
+    // ---- Faults these shapes found that no branch mends yet: each drops or
+    // doubles money in a file that ends "Gerado com Sucesso".
+    {"demo", "GerarEstornoReceitaExtra", {2020, 2021, 2022, 2023, 2024},
+     "a reversal linked to its entry only by NLANC_ANULA (not through the commitment's sub-items) is left out; "
+     "15,00 written, 35,40 reversed"},
+    {"NULL CONTA of a payment share", "GerarEstornoPagamentoRestos", {2023, 2024, 2026},
+     "found by the shapes; 2023 [5010]: written R$ 225,50 for R$ 325,50"},
+    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [6006]: written R$ 2.835,00 for R$ 2.880,50"},
+    {"NULL CONTA of an entry", "GerarReceitaExtra", {2021},
+     "found by the shapes; 2021 [9204]: written R$ 385,40 for R$ 503,60"},
+    {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
+     "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
+    {"missing DESCON", "GerarEstornoPagamento", {2020, 2024, 2025},
+     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 400,00"},
+    {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
+    {"missing DESCON", "GerarPagamentos", {2020, 2024, 2025, 2026},
+     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 5.700,00"},
+    {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [5101]: written R$ 2.080,50 for R$ 2.880,50"},
+    {"missing DESCON", "GerarReceitaExtra", {2020},
+     "found by the shapes; 2020 [801]: written R$ 183,20 for R$ 503,60"},
+    {"missing DESCON", "GerarSaldoInicial", {2020, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2020 [801]: written R$ 121.250,00 for R$ 166.480,18"},
+    {"missing DESCON", "GerarSaldoMensal", {2020, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2020 [801]: written R$ 194.750,00 for R$ 240.530,25"},
+    {"missing DESCON", "GerarSaldoMensalCoConciliado", {2023, 2024},
+     "found by the shapes; 2023 [9101]: written R$ 122.030,25 for R$ 240.530,25"},
+    {"missing DESCON", "GerarTransfConcedida", {2020},
+     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 85.000,00"},
+    {"missing DESCON", "GerarTransfRecebida", {2020, 2023},
+     "found by the shapes; 2020 [801]: written R$ 1.200,00 for R$ 1.500,00"},
+    {"missing DESCON_DETALHE", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [6101|1]: written R$ 1.730,50 for R$ 2.880,50"},
+    {"missing DESCON_DETALHE", "GerarSaldoMensal", {2021, 2022, 2026},
+     "found by the shapes; 2021 [9101|1]: written R$ 122.030,25 for R$ 240.530,25"},
+    {"missing DESCON_DETALHE", "GerarSaldoMensalCoConciliado", {2022},
+     "found by the shapes; 2022 [9101|1]: written R$ 122.030,25 for R$ 240.530,25"},
+    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
+     "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
+    {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
+     "found by the shapes; 2020 [8501]: written R$ 1.484,56 for R$ 3.019,12"},
+    {"missing DESDIS", "GerarEmpenhos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 14.830,00"},
+    {"missing DESDIS", "GerarEstorno", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 600,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
+     "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
+    {"missing DESDIS", "GerarEstornoLiquidacao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: written R$ 50,00 for R$ 300,00"},
+    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024, 2025},
+     "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
+    {"missing DESDIS", "GerarEstornoPagamento", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 400,00"},
+    {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},
+     "found by the shapes; 2022 [8501]: written R$ 150,00 for R$ 325,50"},
+    {"missing DESDIS", "GerarEstornoRetencao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 27,50"},
+    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
+     "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
+    {"missing DESDIS", "GerarLiquidacao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 13.700,00"},
+    {"missing DESDIS", "GerarLiquidacaoRestos", {2023, 2024},
+     "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
+    {"missing DESDIS", "GerarPagamentos", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 5.700,00"},
+    {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024, 2025},
+     "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
+    {"missing DESDIS", "GerarRetencao", {2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 230,00"},
+    {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
+     "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
+    {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2020, 2025},
+     "found by the shapes; 2020 [5001]: \"Nenhuma Informação\" for R$ 50,00"},
+    {"missing DESFOR", "GerarEstornoPagamentoRestos", {2025},
+     "found by the shapes; 2025 [5001]: written R$ 150,00 for R$ 325,50"},
+    {"missing DESFOR", "GerarLiquidacaoRestos", {2025},
+     "found by the shapes; 2025 [6001]: \"Nenhuma Informação\" for R$ 1.800,00"},
+    {"missing DESFOR", "GerarReceitaExtra", {2020, 2021},
+     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 503,60"},
+    {"missing RECTAB", "GerarReceitaExtra", {2020, 2021, 2023, 2024, 2025},
+     "found by the shapes; 2020 [2188030100]: written R$ 65,00 for R$ 503,60"},
+    {"missing RECTAB", "GerarRetencao", {2020},
+     "found by the shapes; 2020 [2188010100]: written R$ 165,00 for R$ 230,00"},
+    {"missing TABCATEC", "GerarEstornoLiquidacaoRestos", {2023, 2024, 2025, 2026},
+     "found by the shapes; 2023 [3.3.90.30.01]: written R$ 50,00 for R$ 150,00"},
+    {"missing TABCATEC", "GerarLiquidacaoRestos", {2023, 2024, 2025, 2026},
+     "found by the shapes; 2023 [3.3.90.30.01]: written R$ 1.300,00 for R$ 2.300,00"},
+    {"same-day retention and reversal", "GerarEstornoReceitaExtra", {2025, 2026},
+     "found by the shapes; 2025 [9201]: written R$ 130,40 for R$ 100,40"},
+    {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
+     "found by the shapes; 2020 [6202]: written R$ 20,00 for R$ 32,50"},
+    {"share split across accounts", "GerarPagamentosRestos", {2025},
+     "found by the shapes; 2025 [9902]: written R$ 2.920,50 for R$ 2.880,50"},
+};
+
+const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
+{
+    for (const StillFailing& s : kStillFailing)
+        if (shape == QLatin1String(s.shape) && writer == QLatin1String(s.writer)
+            && std::find(s.years.begin(), s.years.end(), year) != s.years.end())
+            return &s;
+    return nullptr;
+}
+
+// A shape applied to a target of one year's prepared demo: the target
+// given, or the one `pick` chooses among the shape's targets.
+struct Mutation {
+    QString shape;
+    QString target;
+    int year = 0;
+    unsigned pick = 0;
+};
+
+std::string describe(const Mutation& m)
+{
+    return QStringLiteral("%1 [%2] %3").arg(m.shape, m.target).arg(m.year).toStdString();
+}
+
+// The outcome of the money files of a year after a mutation (none: the
+// prepared demo as it is).
+struct Outcome {
+    std::vector<FileCheck> broken;          // failures not listed
+    std::vector<FileCheck> listed;          // failures the table lists
+    std::vector<QString> listedButHolding;  // listed pairs that hold now
+};
+
+// Runs the money files after the mutation; false when the shape has no
+// target in the year's demo.
+bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
+{
+    ShapeRun run(m.year);
+    const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
+    if (!m.shape.isEmpty()) {
+        const Shape* shape = findShape(m.shape);
+        if (!shape)
+            throw std::runtime_error("no shape " + m.shape.toStdString());
+        if (m.target.isEmpty()) {
+            const QStringList targets = targetsOf(run.host(), *shape);
+            if (targets.isEmpty())
+                return false;
+            m.target = targets[static_cast<int>(m.pick % static_cast<unsigned>(targets.size()))];
+        }
+        shape->apply(run.host(), m.target);
+    }
+    for (const MoneyFile* f : moneyFilesOf(m.year)) {
+        const QString writer = QString::fromLatin1(f->writer);
+        if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
+            continue;
+        const FileCheck c = checkFile(run, *f);
+        // A file that fails on the demo itself fails whatever the shape.
+        const StillFailing* listed = stillFailing(shapeName, writer, m.year);
+        if (!listed)
+            listed = stillFailing(QStringLiteral("demo"), writer, m.year);
+        if (!c.holds())
+            (listed ? o.listed : o.broken).push_back(c);
+        else if (listed && (m.shape.isEmpty() || !onlyWriters.isEmpty()))
+            o.listedButHolding.push_back(writer);
+    }
+    return true;
+}
+
+void report(const Mutation& m, const Outcome& o, const std::string& replay)
+{
+    for (const FileCheck& c : o.broken)
+        ADD_FAILURE() << describe(m) << " " << c.writer.toStdString() << ": " << c.error.toStdString() << replay;
+    for (const FileCheck& c : o.listed)
+        if (m.shape.isEmpty() || stillFailing(m.shape, c.writer, m.year))
+            std::printf("still failing (kStillFailing): %s %s: %s\n", describe(m).c_str(), qPrintable(c.writer),
+                        qPrintable(c.error));
+}
+
+} // namespace
+
+TEST(MoneyShapes, PreparedDemoHoldsTheRule)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        Mutation m{QString(), QString(), year};
+        Outcome o;
+        runMutation(m, o);
+        report(m, o, "");
+        for (const QString& w : o.listedButHolding)
+            ADD_FAILURE() << "demo " << year << " " << w.toStdString() << " holds now: take it out of kStillFailing";
+    }
+}
+
+// ---------------------------------------------------------------- fixed cases
+
+// Every mutation that broke the rule once: the shape, its target, the year
+// and the file where it did.
+struct FixedCase {
+    const char* shape;
+    const char* target;
+    int year;
+    std::vector<const char*> writers; // the files it broke
+};
+
+const std::vector<FixedCase> kFixedCases = {
+    {"NULL CONTA of a payment share", "801", 2020, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "6006", 2022, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "811", 2022, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "5001", 2023, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "5010", 2023, {"GerarEstornoPagamentoRestos"}},
+    {"NULL CONTA of a payment share", "9501", 2023, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "5010", 2024, {"GerarEstornoPagamentoRestos"}},
+    {"NULL CONTA of a payment share", "6007", 2024, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "801", 2024, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "803", 2024, {"GerarEstornoPagamento"}},
+    {"NULL CONTA of a payment share", "6006", 2025, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "803", 2025, {"GerarEstornoPagamento"}},
+    {"NULL CONTA of a payment share", "6006", 2026, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "6010", 2026, {"GerarEstornoPagamentoRestos"}},
+    {"NULL CONTA of an entry", "9204", 2021, {"GerarReceitaExtra"}},
+    {"NULL ORDPG_ANULA", "5004", 2024, {"GerarEstornoRetencaoRestos"}},
+    {"NULL ORDPG_ANULA", "6007", 2025, {"GerarEstornoRetencaoRestos"}},
+    {"invoice stored twice", "6001", 2023, {"GerarLiquidacaoRestos"}},
+    {"invoice stored twice", "5001", 2024, {"GerarLiquidacaoRestos"}},
+    {"invoice stored twice", "6001", 2025, {"GerarLiquidacaoRestos"}},
+    {"invoice stored twice", "6001", 2026, {"GerarLiquidacaoRestos"}},
+    {"missing DESCON", "801", 2020, {"GerarEstornoPagamento", "GerarPagamentos", "GerarReceitaExtra", "GerarSaldoInicial", "GerarSaldoMensal", "GerarTransfConcedida", "GerarTransfRecebida"}},
+    {"missing DESCON", "5101", 2022, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "6101", 2023, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "9101", 2023, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarTransfRecebida"}},
+    {"missing DESCON", "5101", 2024, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "801", 2024, {"GerarEstornoPagamento", "GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"missing DESCON", "5102", 2025, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "801", 2025, {"GerarEstornoPagamento", "GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal"}},
+    {"missing DESCON", "5102", 2026, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "801", 2026, {"GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal"}},
+    {"missing DESCON_DETALHE", "9101|1", 2021, {"GerarSaldoMensal"}},
+    {"missing DESCON_DETALHE", "6101|1", 2022, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "801|1", 2022, {"GerarPagamentos"}},
+    {"missing DESCON_DETALHE", "9101|1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"missing DESCON_DETALHE", "6103|1", 2023, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "5103|1", 2024, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "6102|1", 2025, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "5102|1", 2026, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "801|1", 2026, {"GerarPagamentos", "GerarSaldoMensal"}},
+    {"missing DESDIS", "8501", 2020, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
+    {"missing DESDIS", "1", 2021, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8502", 2021, {"GerarEstornoLiquidacaoRestos"}},
+    {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
+    {"missing DESDIS", "1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8001", 2022, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2022, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8001", 2023, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESDIS", "8601", 2023, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "2", 2024, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8001", 2024, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESDIS", "8601", 2024, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "2", 2025, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "8001", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESDIS", "8501", 2025, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2025, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8001", 2026, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
+    {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
+    {"missing DESFOR", "801", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
+    {"missing DESFOR", "801", 2021, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
+    {"missing DESFOR", "9502", 2022, {"GerarEmpenhos", "GerarLiquidacao"}},
+    {"missing DESFOR", "9502", 2023, {"GerarEmpenhos", "GerarLiquidacao"}},
+    {"missing DESFOR", "803", 2024, {"GerarEmpenhos"}},
+    {"missing DESFOR", "5001", 2025, {"GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos"}},
+    {"missing DESFOR", "6001", 2025, {"GerarLiquidacaoRestos"}},
+    {"missing DESFOR", "801", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao"}},
+    {"missing DESFOR", "9501", 2026, {"GerarEmpenhos", "GerarLiquidacao"}},
+    {"missing RECTAB", "2188010100", 2020, {"GerarReceitaExtra", "GerarRetencao"}},
+    {"missing RECTAB", "2188030100", 2021, {"GerarReceitaExtra"}},
+    {"missing RECTAB", "2188010100", 2023, {"GerarReceitaExtra"}},
+    {"missing RECTAB", "2188030100", 2024, {"GerarReceitaExtra"}},
+    {"missing RECTAB", "2188010100", 2025, {"GerarReceitaExtra"}},
+    {"missing TABCATEC", "3.1.90.11.01", 2021, {"GerarEmpenhos", "GerarLiquidacao"}},
+    {"missing TABCATEC", "3.1.90.11.01", 2022, {"GerarEmpenhos", "GerarLiquidacao"}},
+    {"missing TABCATEC", "3.3.90.30.01", 2023, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
+    {"missing TABCATEC", "3.3.90.30.01", 2024, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
+    {"missing TABCATEC", "3.3.90.30.01", 2025, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
+    {"missing TABCATEC", "3.3.90.30.01", 2026, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
+    {"same-day retention and reversal", "6202", 2020, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "5201", 2021, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "5204", 2022, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "5202", 2023, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "6202", 2024, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "6201", 2025, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "9201", 2025, {"GerarEstornoReceitaExtra"}},
+    {"same-day retention and reversal", "5201", 2026, {"GerarEstornoRetencaoRestos"}},
+    {"same-day retention and reversal", "9201", 2026, {"GerarEstornoReceitaExtra"}},
+    {"share split across accounts", "9902", 2025, {"GerarPagamentosRestos"}},
+};
+
+// The fixed cases of a layout year, one program each: a case's shape is
+// applied to a fresh copy of the demo and its files are checked. A case
+// whose files all fail as kStillFailing says is skipped by name (the
+// year's test is skipped when every failure it met is listed).
+class FixedCases : public ::testing::TestWithParam<int> {};
+
+TEST_P(FixedCases, Hold)
+{
+    const int year = GetParam();
+    std::string listed;
+    int cases = 0;
+    for (const FixedCase& c : kFixedCases) {
+        if (c.year != year)
+            continue;
+        ++cases;
+        Mutation m{QString::fromLatin1(c.shape), QString::fromUtf8(c.target), c.year};
+        QStringList writers;
+        for (const char* w : c.writers)
+            writers << QString::fromLatin1(w);
+        Outcome o;
+        ASSERT_TRUE(runMutation(m, o, writers)) << describe(m) << ": no such target";
+        report(m, o, "");
+        for (const QString& w : o.listedButHolding)
+            ADD_FAILURE() << describe(m) << " " << w.toStdString() << " holds now: take it out of kStillFailing";
+        for (const FileCheck& f : o.listed)
+            listed += "\n  " + describe(m) + " " + f.writer.toStdString() + ": " + f.error.toStdString();
+    }
+    std::printf("%d fixed cases of %d\n", cases, year);
+    if (!listed.empty() && !HasFailure())
+        GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// ------------------------------------------------------------- random shapes
+
+namespace {
+
+constexpr unsigned kSeed = 20261215;
+constexpr int kCount = 160;   // mutations a CI run tries
+constexpr int kShards = 4;    // ctest runs them side by side
+
+unsigned envNumber(const char* name, unsigned fallback)
+{
+    bool ok = false;
+    const unsigned v = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? v : fallback;
+}
+
+// The mutation of case `index` of a seed: a generator of its own per case,
+// so any case replays alone.
+Mutation drawMutation(unsigned seed, int index)
+{
+    std::mt19937 rng(seed ^ (0x9e3779b9u * static_cast<unsigned>(index + 1)));
+    Mutation m;
+    m.year = 2020 + static_cast<int>(rng() % 7);
+    const std::vector<Shape>& shapes = allShapes();
+    m.shape = QString::fromLatin1(shapes[rng() % shapes.size()].name);
+    m.pick = static_cast<unsigned>(rng());
+    return m;
+}
+
+} // namespace
+
+class RandomShapes : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomShapes, Hold)
+{
+    const unsigned seed = envNumber("ZOBE_SHAPES_SEED", kSeed);
+    const int count = static_cast<int>(envNumber("ZOBE_SHAPES_COUNT", kCount));
+    const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
+    const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
+    const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
+    if (shard >= shards)
+        GTEST_SKIP() << "shard " << shard << " of " << shards;
+    int tried = 0;
+    for (int i = shard; i < count; i += shards) {
+        if (only >= 0 && i != only)
+            continue;
+        Mutation m = drawMutation(seed, i);
+        Outcome o;
+        if (!runMutation(m, o))
+            continue;
+        ++tried;
+        const std::string replay = " (replay: ZOBE_SHAPES_SEED=" + std::to_string(seed) + " ZOBE_SHAPES_CASE="
+                                   + std::to_string(i) + ")";
+        report(m, o, replay);
+    }
+    std::printf("seed %u, shard %d of %d: %d mutations\n", seed, shard, shards, tried);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, RandomShapes, ::testing::Range(0, kShards));

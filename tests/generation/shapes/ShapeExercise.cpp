@@ -1,0 +1,144 @@
+#include "ShapeExercise.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QUuid>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace shapes {
+
+namespace {
+
+// The demo's rows the court refuses on purpose in March (README), taken
+// away or put right, so that the money files of the prepared demo are
+// accepted as they stand.
+const char* const kDeliberateErrorsPutRight[] = {
+    // The carried-over commitments the court rejects (keys 5091 to 5099 and
+    // 6091 to 6099: a liquidation without invoice number, a cancellation of
+    // a commitment the exercise lacks, a sub-element the court does not
+    // take), as the carried-over tests take them away.
+    "DELETE FROM STUB_CALCULA_APAGAR WHERE PKEMP BETWEEN 5091 AND 5099 OR PKEMP BETWEEN 6091 AND 6099",
+    "DELETE FROM DESSUB WHERE PKEMP BETWEEN 5091 AND 5099 OR PKEMP BETWEEN 6091 AND 6099",
+    "DELETE FROM DESPES WHERE PKEMP BETWEEN 5091 AND 5099 OR PKEMP BETWEEN 6091 AND 6099",
+    // The revenue line whose source of funds and complementary code the
+    // court refuses, and the extra-budget entry under a court code its
+    // table lacks (both of the 20th).
+    "DELETE FROM RECEIT WHERE NLANC IN (9005, 9205)",
+    // The suppliers without CPF or CNPJ of two commitments of the 15th.
+    "UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE COALESCE(TRIM(INSMF), '') = ''",
+};
+
+// What each file of a movement belongs to, as the exercise holds it before
+// any shape: the source totals read it from these copies, never from the
+// registers a shape may take rows away from.
+const char* const kClassification[] = {
+    "CREATE TABLE ZZ_DESDIS (FICHA INTEGER, EMPRESA INTEGER, EXTRA VARCHAR(5), BALCO VARCHAR(40), RPROC VARCHAR(5))",
+    "INSERT INTO ZZ_DESDIS SELECT FICHA, EMPRESA, EXTRA, BALCO, RPROC FROM DESDIS",
+    "CREATE TABLE ZZ_RECDIS (FICHA INTEGER, EMPRESA INTEGER, EXTRA VARCHAR(5), CODRE VARCHAR(40))",
+    "INSERT INTO ZZ_RECDIS SELECT FICHA, EMPRESA, EXTRA, CODRE FROM RECDIS",
+    "CREATE TABLE ZZ_RECTAB (CODRE VARCHAR(40), TIPO VARCHAR(5))",
+    "INSERT INTO ZZ_RECTAB SELECT CODRE, TIPO FROM RECTAB",
+    "CREATE TABLE ZZ_DESCON (CONTA VARCHAR(40), EMPRESA INTEGER, BALCO VARCHAR(40), DATA_ENCERRA DATE, DTLAN DATE,"
+    " DT_INSERIR DATE)",
+    "INSERT INTO ZZ_DESCON SELECT CONTA, EMPRESA, BALCO, DATA_ENCERRA, DTLAN, DT_INSERIR FROM DESCON",
+};
+
+void prepare(ExerciseFixture& demo)
+{
+    for (const char* sql : kDeliberateErrorsPutRight)
+        demo.exec(QString::fromLatin1(sql));
+    for (const char* sql : kClassification)
+        demo.host().executeRaw(QString::fromLatin1(sql));
+}
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(from).relativeFilePath(file);
+        if (relative == QLatin1String("ZOBE.INI"))
+            continue; // names the prepared demo's folder: the copy writes its own
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // Only the exercise's database changes: the court's code tables and
+        // the accounting-plan database (which no money file reads) are
+        // linked, not copied.
+        const QString name = QFileInfo(file).fileName();
+        if (!(name.startsWith(QLatin1String("ZOBE")) && name.endsWith(QLatin1String(".FDB")))) {
+            if (!QFile::link(file, target))
+                throw std::runtime_error(("cannot link " + file + " to " + target).toStdString());
+            continue;
+        }
+        if (!QFile::copy(file, target))
+            throw std::runtime_error(("cannot copy " + file + " to " + target).toStdString());
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    }
+}
+
+} // namespace
+
+QString preparedDemo(int year)
+{
+    // Built once per version of the fixtures and of the preparation, and
+    // kept beside the fixture templates: test programs running side by side
+    // (one per shard or case) copy it instead of seeding the demo again. It
+    // appears under its final name only when complete.
+    static std::mutex lock;
+    static std::map<int, QString> known;
+    std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = known.find(year); it != known.end())
+        return it->second;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(year));
+    const QString fixtures = QStringLiteral(ZOBE_FIXTURES_DIR);
+    QStringList files;
+    for (const char* folder : {"schema", "seed/demo"}) {
+        QDirIterator it(fixtures + u'/' + QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    for (const QString& f : files) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly)) {
+            hash.addData(f.toUtf8());
+            hash.addData(file.readAll());
+        }
+    }
+    for (const char* sql : kDeliberateErrorsPutRight)
+        hash.addData(QByteArray(sql));
+    for (const char* sql : kClassification)
+        hash.addData(QByteArray(sql));
+    const QString base = QDir::tempPath() + QStringLiteral("/zobetcepb-shapes-%1/").arg(getuid());
+    QDir().mkpath(base);
+    const QString target = base + QStringLiteral("demo-%1-%2").arg(year).arg(QString::fromLatin1(hash.result().toHex().left(16)));
+    if (!QFile::exists(target + QStringLiteral("/ZOBE.INI"))) {
+        const QString building = base + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            ExerciseFixture demo(year, building);
+            demo.seedDemo();
+            prepare(demo);
+        }
+        if (!QDir().rename(building, target))
+            QDir(building).removeRecursively(); // another program finished first
+    }
+    known[year] = target;
+    return target;
+}
+
+DemoCopy::DemoCopy(int year)
+{
+    if (!m_folder.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    copyTree(preparedDemo(year), m_folder.path());
+}
+
+ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot()) {}
+
+} // namespace shapes

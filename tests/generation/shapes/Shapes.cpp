@@ -1,0 +1,223 @@
+#include "Shapes.h"
+
+#include "platform/db/Query.h"
+
+#include <stdexcept>
+
+namespace shapes {
+
+namespace {
+
+SqlParams one(const char* name, const QString& value)
+{
+    return {{QString::fromLatin1(name), DbValue(value)}};
+}
+
+// "A|B": the two columns of a target.
+SqlParams pair(const QString& target)
+{
+    const QStringList parts = target.split(u'|');
+    return {{QStringLiteral("A"), DbValue(parts.value(0))}, {QStringLiteral("B"), DbValue(parts.value(1))}};
+}
+
+std::function<void(Connection&, const QString&)> run(const char* sql)
+{
+    return [sql](Connection& c, const QString& target) { c.execute(QString::fromLatin1(sql), one("T", target)); };
+}
+
+std::function<void(Connection&, const QString&)> runPair(const char* sql)
+{
+    return [sql](Connection& c, const QString& target) { c.execute(QString::fromLatin1(sql), pair(target)); };
+}
+
+QString text(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Half of a share's amount, in whole cents, the rest staying with it.
+const char* const kHalf = "CAST(TRUNC(VALOR * 50) / 100.00 AS NUMERIC(15, 2))";
+
+// A share of a payment split in two: the copy takes half the amount (and
+// what `changes` says), the share keeps the rest.
+void splitShare(Connection& c, const QString& item, std::vector<std::pair<QString, QString>> changes)
+{
+    changes.push_back({QStringLiteral("VALOR"), text(kHalf)});
+    changes.push_back({QStringLiteral("ID"), QStringLiteral("(SELECT COALESCE(MAX(ID), 0) + 1 FROM RATEIO_PAGAMENTO)")});
+    copyRow(c, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), item, changes);
+    c.execute(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = VALOR - ") + text(kHalf)
+                  + QStringLiteral(" WHERE ITEM = :T"),
+              one("T", item));
+}
+
+// The day after the share's, or the day before near the month's end: the
+// two halves stay in the period.
+const char* const kOtherDay = "IIF(EXTRACT(DAY FROM DTLAN) >= 28, DTLAN - 1, DTLAN + 1)";
+
+// Movements of the period the shapes work on: rows dated in March, whose
+// register rows are the ones worth taking away.
+const char* const kMarch = "EXTRACT(MONTH FROM %1) = 3";
+
+QString march(const char* column)
+{
+    return text(kMarch).arg(text(column));
+}
+
+std::vector<Shape> makeShapes()
+{
+    std::vector<Shape> s;
+    // ---- a register row the movement points at is gone
+    s.push_back({"missing TABCATEC", "SELECT DISTINCT CATEC FROM DESPES WHERE CATEC IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM TABCATEC WHERE CATEC = :T")});
+    s.push_back({"missing DESFOR",
+                 "SELECT DISTINCT CAST(CODIF AS VARCHAR(20)) FROM DESPES WHERE CODIF IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM DESFOR WHERE CAST(CODIF AS VARCHAR(20)) = :T")});
+    s.push_back({"missing DESCON",
+                 "SELECT CONTA FROM RATEIO_PAGAMENTO WHERE CONTA IS NOT NULL UNION SELECT CONTA FROM RECEIT"
+                 " WHERE CONTA IS NOT NULL UNION SELECT CONTA FROM CHEQORD WHERE CONTA IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM DESCON WHERE CONTA = :T")});
+    s.push_back({"missing DESCON_DETALHE",
+                 "SELECT CONTA || '|' || CONTAD FROM RATEIO_PAGAMENTO WHERE CONTA IS NOT NULL AND CONTAD IS NOT NULL"
+                 " UNION SELECT CONTA || '|' || CONTAD FROM RECEIT WHERE CONTA IS NOT NULL AND CONTAD IS NOT NULL"
+                 " ORDER BY 1",
+                 runPair("DELETE FROM DESCON_DETALHE WHERE CONTA = :A AND CONTAD = :B")});
+    s.push_back({"missing RECTAB",
+                 "SELECT CODRE FROM RECDIS WHERE CODRE IS NOT NULL UNION SELECT CODRE FROM RECORC"
+                 " WHERE CODRE IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM RECTAB WHERE CODRE = :T")});
+    s.push_back({"missing TABUNIDADE",
+                 "SELECT CODLO FROM DESDIS WHERE CODLO IS NOT NULL UNION SELECT CODLO_ANT FROM DESPES"
+                 " WHERE CODLO_ANT IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM TABUNIDADE WHERE CODLO = :T")});
+    s.push_back({"missing DESDIS",
+                 "SELECT DISTINCT CAST(FICHA AS VARCHAR(20)) FROM DESPES WHERE FICHA IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM DESDIS WHERE CAST(FICHA AS VARCHAR(20)) = :T")});
+    // ---- a row stored twice
+    s.push_back({"invoice stored twice", "SELECT CAST(PK_NOTA AS VARCHAR(20)) FROM NOTA ORDER BY PK_NOTA",
+                 [](Connection& c, const QString& t) { copyRow(c, QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), t, {}); }});
+    // ---- a NULL column
+    s.push_back({"NULL CONTA of a payment share",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE CONTA IS NOT NULL ORDER BY ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO SET CONTA = NULL WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL CONTA of an entry",
+                 "SELECT CAST(NLANC AS VARCHAR(20)) FROM RECEIT WHERE CONTA IS NOT NULL ORDER BY NLANC",
+                 run("UPDATE RECEIT SET CONTA = NULL WHERE CAST(NLANC AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL CHEQN",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE CHEQN IS NOT NULL ORDER BY ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL HISTO", "SELECT CAST(NLANC AS VARCHAR(20)) FROM RECEIT WHERE HISTO IS NOT NULL ORDER BY NLANC",
+                 run("UPDATE RECEIT SET HISTO = NULL WHERE CAST(NLANC AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL ORDPG_ANULA",
+                 "SELECT CAST(ORDPG AS VARCHAR(20)) FROM ORDPAG WHERE ORDPG_ANULA IS NOT NULL ORDER BY ORDPG",
+                 run("UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE CAST(ORDPG AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL CODLO_ANT",
+                 "SELECT CAST(PKEMP AS VARCHAR(20)) FROM DESPES WHERE CODLO_ANT IS NOT NULL ORDER BY PKEMP",
+                 run("UPDATE DESPES SET CODLO_ANT = NULL WHERE CAST(PKEMP AS VARCHAR(20)) = :T")});
+    // ---- a share split in two, and the reversal of one half
+    const QString shares = QStringLiteral("SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO"
+                                          " WHERE ABS(VALOR) >= 0.02 AND ")
+                           + march("DTLAN") + QStringLiteral(" ORDER BY ITEM");
+    static const QByteArray sharesSql = shares.toLatin1();
+    s.push_back({"share split across accounts", sharesSql.constData(), [](Connection& c, const QString& t) {
+                     // The other half on another account with a detail (the
+                     // first in order that is not the share's).
+                     splitShare(c, t,
+                                {{QStringLiteral("CONTA"),
+                                  QStringLiteral("COALESCE((SELECT FIRST 1 D.CONTA FROM DESCON_DETALHE D WHERE D.CONTA"
+                                                 " IS DISTINCT FROM RATEIO_PAGAMENTO.CONTA ORDER BY D.CONTA, D.CONTAD), CONTA)")},
+                                 {QStringLiteral("CONTAD"),
+                                  QStringLiteral("COALESCE((SELECT FIRST 1 D.CONTAD FROM DESCON_DETALHE D WHERE D.CONTA"
+                                                 " IS DISTINCT FROM RATEIO_PAGAMENTO.CONTA ORDER BY D.CONTA, D.CONTAD), CONTAD)")}});
+                 }});
+    s.push_back({"share split across days", sharesSql.constData(), [](Connection& c, const QString& t) {
+                     splitShare(c, t, {{QStringLiteral("DTLAN"), text(kOtherDay)}});
+                 }});
+    // The payment share split in two, and one half reversed the same day by
+    // an order of its own that annuls the payment's order.
+    const QString payments = QStringLiteral("SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO"
+                                            " WHERE VALOR >= 0.02 AND ORDPG IS NOT NULL AND ")
+                             + march("DTLAN") + QStringLiteral(" ORDER BY ITEM");
+    static const QByteArray paymentsSql = payments.toLatin1();
+    s.push_back({"one share of a split reversed", paymentsSql.constData(), [](Connection& c, const QString& t) {
+                     splitShare(c, t, {});
+                     const QString half = c.scalar(QStringLiteral("SELECT MAX(ITEM) FROM RATEIO_PAGAMENTO")).asString();
+                     const QString order =
+                         c.scalar(QStringLiteral("SELECT ORDPG FROM RATEIO_PAGAMENTO WHERE ITEM = :T"), one("T", half))
+                             .asString();
+                     const QString amount = QStringLiteral("(SELECT -VALOR FROM RATEIO_PAGAMENTO WHERE ITEM = %1)").arg(half.toInt());
+                     copyRow(c, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG"), order,
+                             {{QStringLiteral("ORDPG_ANULA"), QStringLiteral("ORDPG")}, {QStringLiteral("VALOR"), amount}});
+                     const int reversal = c.scalar(QStringLiteral("SELECT MAX(ORDPG) FROM ORDPAG")).asInt();
+                     copyRow(c, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), half,
+                             {{QStringLiteral("VALOR"), QStringLiteral("-VALOR")},
+                              {QStringLiteral("ORDPG"), QString::number(reversal)},
+                              {QStringLiteral("ID"), QStringLiteral("(SELECT COALESCE(MAX(ID), 0) + 1 FROM RATEIO_PAGAMENTO)")}});
+                 }});
+    // ---- a retention and its reversal on one day, without history
+    const QString retentions = QStringLiteral("SELECT CAST(NLANC AS VARCHAR(20)) FROM RECEIT WHERE VAREC > 0 AND PKEMP"
+                                              " IS NOT NULL AND ")
+                               + march("DTLAN") + QStringLiteral(" ORDER BY NLANC");
+    static const QByteArray retentionsSql = retentions.toLatin1();
+    s.push_back({"same-day retention and reversal", retentionsSql.constData(), [](Connection& c, const QString& t) {
+                     copyRow(c, QStringLiteral("RECEIT"), QStringLiteral("NLANC"), t, {{QStringLiteral("HISTO"), QStringLiteral("NULL")}});
+                     copyRow(c, QStringLiteral("RECEIT"), QStringLiteral("NLANC"), t,
+                             {{QStringLiteral("HISTO"), QStringLiteral("NULL")}, {QStringLiteral("VAREC"), QStringLiteral("-VAREC")}});
+                 }});
+    return s;
+}
+
+} // namespace
+
+const std::vector<Shape>& allShapes()
+{
+    static const std::vector<Shape> shapes = makeShapes();
+    return shapes;
+}
+
+const Shape* findShape(const QString& name)
+{
+    for (const Shape& s : allShapes())
+        if (name == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+QStringList targetsOf(Connection& c, const Shape& shape)
+{
+    QStringList targets;
+    Query q(c, QString::fromLatin1(shape.targets));
+    for (q.open(); !q.eof(); q.next())
+        if (!q.value(0).isNull())
+            targets << q.value(0).asString().trimmed();
+    return targets;
+}
+
+void copyRow(Connection& c, const QString& table, const QString& key, const QString& value,
+             const std::vector<std::pair<QString, QString>>& changes)
+{
+    // The stored columns of the table (computed ones are not written).
+    Query cols(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R"
+                                 " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                 " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"
+                                 " ORDER BY R.RDB$FIELD_POSITION"));
+    cols.setParam(QStringLiteral("T"), DbValue(table));
+    QStringList names, values;
+    for (cols.open(); !cols.eof(); cols.next()) {
+        const QString name = cols.value(0).asString();
+        names << name;
+        QString v = name;
+        if (name == key)
+            v = QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(key, table);
+        for (const auto& [column, expression] : changes)
+            if (column == name)
+                v = expression;
+        values << v;
+    }
+    if (names.isEmpty())
+        throw std::runtime_error(("no table " + table).toStdString());
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE CAST(%4 AS VARCHAR(40)) = :V")
+                  .arg(table, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), key),
+              one("V", value));
+}
+
+} // namespace shapes

@@ -1,0 +1,42 @@
+#pragma once
+
+// Shapes a real host database holds that a seeded exercise lacks: a
+// movement whose register row is gone, an invoice stored twice, a NULL
+// column, a share split across accounts or days, the reversal of one share
+// of a split, a retention and its reversal on one day. Each shape is a
+// mutation of the exercise: the targets it can apply to (rows of the
+// exercise, listed by a query), and what it does to one of them.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace shapes {
+
+struct Shape {
+    const char* name;
+    // The targets, one per row (the first column, as text; a target of two
+    // columns is "A|B"), in a stable order.
+    const char* targets;
+    // Applies the shape to one target.
+    std::function<void(Connection&, const QString& target)> apply;
+};
+
+// Every shape, in a fixed order (a seed picks among them by index).
+const std::vector<Shape>& allShapes();
+const Shape* findShape(const QString& name);
+
+// The targets of a shape in an exercise.
+QStringList targetsOf(Connection& c, const Shape& shape);
+
+// A copy of one row of `table` (the row whose `key` column is `value`),
+// every stored column copied but those `changes` gives an expression for
+// (a column of the row, a constant: texts of the test, never outside
+// input); the copy's key is the next free number.
+void copyRow(Connection& c, const QString& table, const QString& key, const QString& value,
+             const std::vector<std::pair<QString, QString>>& changes);
+
+} // namespace shapes
