@@ -293,9 +293,9 @@ WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
 )SQL";
 
-// 2020 and 2021: the commitment's year is not read; the liquidations on
-// ordinary appropriations 8000 to 8999 are the carried-over commitments',
-// which the carried-over liquidations send.
+// 2020 and 2021: the commitment's year is not read; the liquidations the
+// carried-over liquidations send (see kNotCarriedOverReversals) are left to
+// them.
 const char* const kLiquidations2021 = R"SQL(
 SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE,
        P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
@@ -317,7 +317,7 @@ LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
 WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
-  AND (P.FICHA NOT BETWEEN 8000 AND 8999)
+  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = P.CATEC_ANT))
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals
@@ -354,10 +354,13 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
-// 2020 and 2021: the reversals on ordinary appropriations 8000 to 8999 are
-// those of carried-over liquidations, which the carried-over liquidations'
-// reversals send (with their liquidations).
-const char* const kNotCarriedOverReversals = "\n  AND (D.FICHA NOT BETWEEN 8000 AND 8999)";
+// 2020 and 2021: the carried-over liquidations' files read the ordinary
+// appropriations 8000 to 8999, the commitments with a nature of their
+// earlier exercise (CATEC_ANT) in the nature register; their liquidations
+// and reversals are sent there, and only there. (An ordinary appropriation
+// so numbered whose commitments have no earlier nature stays here.)
+const char* const kNotCarriedOverReversals =
+    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = D.CATEC_ANT))";
 
 // ----------------------------------------------------------------- payments
 

@@ -290,34 +290,44 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
         {"GerarEstornoLiquidacaoRestos", "valor estornado", "GerarEstornoLiquidacao", "VALOR", "0000504" "0000002",
          "-A.VADEM"},
     };
-    for (int year : {2020, 2021}) {
-        CarryOverRun run(year);
-        // A nature of the exercise too: the budget's liquidations read it.
-        run.exec(QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT WHERE PKEMP = 5004"));
-        for (const Pair& p : pairs) {
-            SCOPED_TRACE(std::string(p.restos) + " " + std::to_string(year));
-            const QString restos = QString::fromLatin1(p.restos);
-            const QString budget = QString::fromLatin1(p.budget);
-            const QStringList carried = run.run(restos);
-            const QStringList ordinary = run.run(budget);
-            EXPECT_TRUE(run.errors().empty());
-            ASSERT_EQ(carried.size(), 1);
-            EXPECT_TRUE(carried[0].contains(QLatin1String(p.record)));
-            for (const QString& l : ordinary)
-                EXPECT_FALSE(l.contains(QLatin1String("0000504"))) << l.toStdString();
-            Query q(run.fx().host(),
-                    QStringLiteral("SELECT SUM(%1) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
-                                   " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM"
-                                   " AND B.EXTRA = 'N' AND (B.BALCO IS NULL OR B.BALCO NOT LIKE '3211%')"
-                                   " AND %1 > 0")
-                        .arg(QLatin1String(p.sign)));
-            q.setParam(QStringLiteral("INICIO"), QDate(year, 3, 1));
-            q.setParam(QStringLiteral("FIM"), QDate(year, 3, 31));
-            q.open();
-            ASSERT_FALSE(q.value("TOTAL").isNull());
-            const Decimal files = fileTotal(run.dm(), restos, QString::fromUtf8(p.restosField), carried)
-                                  + fileTotal(run.dm(), budget, QString::fromLatin1(p.budgetField), ordinary);
-            EXPECT_EQ(files.toString().toStdString(), q.value("TOTAL").asDecimal().toString().toStdString());
+    // The commitment with a nature of the exercise too (the budget's
+    // liquidations read it); then with that nature alone, a commitment of
+    // the exercise on an appropriation so numbered, which the budget's
+    // files send.
+    for (bool carriedOver : {true, false}) {
+        for (int year : {2020, 2021}) {
+            CarryOverRun run(year);
+            run.exec(carriedOver
+                         ? QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT WHERE PKEMP = 5004")
+                         : QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 5004"));
+            for (const Pair& p : pairs) {
+                SCOPED_TRACE(std::string(p.restos) + " " + std::to_string(year)
+                             + (carriedOver ? " carried over" : " of the exercise"));
+                const QString restos = QString::fromLatin1(p.restos);
+                const QString budget = QString::fromLatin1(p.budget);
+                const QStringList carried = run.run(restos);
+                const QStringList ordinary = run.run(budget);
+                EXPECT_TRUE(run.errors().empty());
+                EXPECT_EQ(carried.size(), carriedOver ? 1 : 0);
+                EXPECT_EQ((carried + ordinary).join(QLatin1Char('\n')).count(QLatin1String("0000504")), 1);
+                if (carriedOver) {
+                    ASSERT_FALSE(carried.isEmpty());
+                    EXPECT_TRUE(carried[0].contains(QLatin1String(p.record)));
+                }
+                Query q(run.fx().host(),
+                        QStringLiteral("SELECT SUM(%1) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
+                                       " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM"
+                                       " AND B.EXTRA = 'N' AND (B.BALCO IS NULL OR B.BALCO NOT LIKE '3211%')"
+                                       " AND %1 > 0")
+                            .arg(QLatin1String(p.sign)));
+                q.setParam(QStringLiteral("INICIO"), QDate(year, 3, 1));
+                q.setParam(QStringLiteral("FIM"), QDate(year, 3, 31));
+                q.open();
+                ASSERT_FALSE(q.value("TOTAL").isNull());
+                const Decimal files = fileTotal(run.dm(), restos, QString::fromUtf8(p.restosField), carried)
+                                      + fileTotal(run.dm(), budget, QString::fromLatin1(p.budgetField), ordinary);
+                EXPECT_EQ(files.toString().toStdString(), q.value("TOTAL").asDecimal().toString().toStdString());
+            }
         }
     }
 }
