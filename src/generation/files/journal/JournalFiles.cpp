@@ -311,10 +311,12 @@ const char* const kFundJoin = "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDI
 // The bank account of a bank entry (type 5) and the account's first detail,
 // whose court ledger code gives the account type: joined to every detail,
 // an account of two details wrote its entry once per detail of another type.
-const char* const kBankJoins = "INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
-                               "INNER JOIN (SELECT CONTA, MIN(CONTAD) AS CONTAD FROM DESCON_DETALHE GROUP BY CONTA) "
+// An entry whose account or detail is missing is written without a key and
+// logged as such (checkRow), never dropped.
+const char* const kBankJoins = "LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
+                               "LEFT JOIN (SELECT CONTA, MIN(CONTAD) AS CONTAD FROM DESCON_DETALHE GROUP BY CONTA) "
                                "PRIMEIRO_DETALHE ON PRIMEIRO_DETALHE.CONTA = DESCON.CONTA "
-                               "INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = PRIMEIRO_DETALHE.CONTA AND "
+                               "LEFT JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = PRIMEIRO_DETALHE.CONTA AND "
                                "DESCON_DETALHE.CONTAD = PRIMEIRO_DETALHE.CONTAD ";
 // Every detail of the account, to find the accounts whose details give a
 // bank entry different keys.
@@ -476,36 +478,50 @@ SqlText LancamentoContabilFile::recordSource() const
 
 void LancamentoContabilFile::prepare()
 {
-    // The bank accounts whose details give one of the period's bank entries
-    // two keys (two account types): the entry is written once, with the
-    // first detail's, and the account is logged, as no record can hold the
-    // entry under both.
-    {
-        IPCASP* rules = planRulesOf(dm());
-        QVariant chave;
-        rules->GetContaCorrente(5, QStringLiteral("G"), chave);
-        QString joins;
-        const QString key = detailKey(rules, 5, chave, joins);
-        SqlText t;
-        const QString conditions = entryConditions(run(), t.params);
-        t.sql = QStringLiteral("SELECT DISTINCT CONTA FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA FROM CONDIA_TCE "
-                               "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
-                               "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
-                + QLatin1String(kBankJoinsAllDetails) + QLatin1String(kFundJoin) + joins + conditions
-                + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)') "
-                                 "GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA HAVING COUNT(DISTINCT ")
-                + key + QStringLiteral(") > 1) ORDER BY CONTA");
-        t.bindPeriod(run());
-        Query accounts(host(), t.sql);
-        accounts.setParams(t.params);
+    // The bank accounts of the period's bank entries whose type no record
+    // can give: the account's details give an entry two keys (two account
+    // types; the entry is written once, with the first detail's), or the
+    // account has no detail at all (the entry is written with type 1). Each
+    // account is logged once. An entry whose account is not registered has
+    // no key, and checkRow logs it.
+    IPCASP* rules = planRulesOf(dm());
+    QVariant chave;
+    rules->GetContaCorrente(5, QStringLiteral("G"), chave);
+    QString joins;
+    const QString key = detailKey(rules, 5, chave, joins);
+    const QString bankEntries = QStringLiteral("FROM CONDIA_TCE INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
+                                               "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
+    const QString bankType = QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')");
+    struct Refusal {
+        SqlText query;
+        QString erro;
+        QString solucao;
+    };
+    Refusal twoTypes{{}, QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
+                                        "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
+                     QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA "
+                                    "BANCÁRIA")};
+    twoTypes.query.sql = QStringLiteral("SELECT DISTINCT CONTA FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA ")
+                         + bankEntries + QLatin1String(kBankJoinsAllDetails) + QLatin1String(kFundJoin) + joins
+                         + entryConditions(run(), twoTypes.query.params) + bankType
+                         + QStringLiteral(" GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA HAVING COUNT(DISTINCT ")
+                         + key + QStringLiteral(") > 1) ORDER BY CONTA");
+    Refusal noDetail{{}, QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS "
+                                        "LANÇAMENTOS NÃO PODE SER DADO"),
+                     QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
+                                    "CONTA)")};
+    noDetail.query.sql = QStringLiteral("SELECT DISTINCT DESCON.CONTA ") + bankEntries
+                         + QStringLiteral("INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ")
+                         + entryConditions(run(), noDetail.query.params) + bankType
+                         + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = "
+                                          "DESCON.CONTA) ORDER BY 1");
+    for (Refusal* r : {&twoTypes, &noDetail}) {
+        r->query.bindPeriod(run());
+        Query accounts(host(), r->query.sql);
+        accounts.setParams(r->query.params);
         for (accounts.open(); !accounts.eof(); accounts.next()) {
             const QString conta = accounts.value("CONTA").asString().trimmed();
-            output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta,
-                              QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS "
-                                             "SEUS LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO")
-                                  .arg(conta),
-                              QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA "
-                                             "CONTA BANCÁRIA"));
+            output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta, r->erro.arg(conta), r->solucao);
         }
     }
     // The court's revenue codes, read once: a revenue detail is looked up

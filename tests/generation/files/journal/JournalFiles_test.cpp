@@ -314,23 +314,29 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 // one record as well, with the first detail's type, and a row naming the
 // account, since no record holds the entry under both (the file is refused).
 // Joined to every detail, the entry was written once per type: 8.500,00
-// sent as 17.000,00.
+// sent as 17.000,00. An account without detail writes the entry once too
+// (type 1) and is logged: the entry was left out of a file sent as complete.
 TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
 {
     struct Case {
-        const char* secondDetail;
+        const char* secondDetail; // nullptr: the account has no detail
         bool refused;
-    } const cases[] = {{"111111100", false}, {"111115001", true}};
+        bool registered = true;   // the account has its DESCON row
+    } const cases[] = {{"111111100", false}, {"111115001", true}, {nullptr, true}, {nullptr, true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.secondDetail);
+        SCOPED_TRACE(c.secondDetail ? c.secondDetail : c.registered ? "no detail" : "no account");
         JournalRun run(2021);
         run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
                                 "VALUES ('111111900', '(5) BANCOS CONTA MOVIMENTO', 'F') MATCHING (BALCO)"));
-        run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA) "
-                                "VALUES ('7001', '1234-5', '001', '1111101', 1)"));
-        run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('7001', '1', '111111900')"));
-        run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('7001', '2', '%1')")
-                     .arg(QLatin1String(c.secondDetail)));
+        if (c.registered)
+            run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA) "
+                                    "VALUES ('7001', '1234-5', '001', '1111101', 1)"));
+        if (c.secondDetail) {
+            run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) "
+                                    "VALUES ('7001', '1', '111111900')"));
+            run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('7001', '2', '%1')")
+                         .arg(QLatin1String(c.secondDetail)));
+        }
         run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'BAN001', 'B1', 'N'"),
                      QStringLiteral("BALCO, CONTA, CREDI, DEBIT"),
                      {{50, QStringLiteral("'111111900', '7001', 0, 8500.00")},
@@ -353,7 +359,18 @@ TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
         EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
         ASSERT_EQ(run.errors().size(), 1u);
         EXPECT_EQ(run.errors()[0].tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
+        if (!c.registered) {
+            // No key: logged as any entry without its detail.
+            EXPECT_EQ(run.errors()[0].id, QStringLiteral("SEQ. SAGRES: %1").arg(run.numbers().value(50)));
+            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"));
+            continue;
+        }
         EXPECT_EQ(run.errors()[0].id, QStringLiteral("CONTA: 7001"));
+        if (!c.secondDetail) {
+            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("A CONTA BANCÁRIA 7001 NÃO TEM DETALHAMENTO: O TIPO DE "
+                                                           "CONTA DOS SEUS LANÇAMENTOS NÃO PODE SER DADO"));
+            continue;
+        }
         EXPECT_EQ(run.errors()[0].erro, QStringLiteral("A CONTA BANCÁRIA 7001 TEM DETALHAMENTOS DE TIPOS DE CONTA "
                                                        "DIFERENTES: OS SEUS LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ "
                                                        "TIPO"));
