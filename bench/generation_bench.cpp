@@ -559,9 +559,9 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     // The 2020 and 2021 layouts read the liquidations of carried-over
     // commitments on ordinary appropriations 8000 to 8999: appropriation 8998
     // (the first entity's) becomes one, with a few commitments carried over
-    // on it, liquidated on 10 January, 15 March and through the year. None
-    // of these liquidations is reversed: the budget liquidation reversals of
-    // those layouts would send such a reversal too.
+    // on it, liquidated on 10 January, 15 March and through the year, and
+    // each liquidation partly reversed (on 21 January, 15 March and the day
+    // after the others), which the carried-over files send, not the budget's.
     if (year <= 2021) {
         c.executeRaw(QStringLiteral("DELETE FROM DESDIS WHERE FICHA = 8998"));
         c.executeRaw(QStringLiteral(
@@ -586,6 +586,11 @@ void buildCarryOver(Connection& c, const Size& s, int year)
              QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB) VALUES "
                             "(42000000 + :I, 42000000 + :I, 1, 'NF-R' || :I, 'A1', %1, 1000, '01')")
                  .arg(liquidated));
+        fill(c, 5, year,
+             QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU) VALUES (42000000 + :I, 2, 1, "
+                            "DECODE(:I, 1, DATEADD(20 DAY TO :D0), 2, DATE '%1-03-15', "
+                            "DATEADD(MOD(:I * 61, 365) + 1 DAY TO :D0)), -100, 'Estorno de liquidação de restos')")
+                 .arg(year));
     }
     fill(c, n, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, HISTO, CATEC_ANT, "

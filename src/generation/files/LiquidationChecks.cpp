@@ -115,4 +115,45 @@ void check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome
                  solucao);
 }
 
+namespace {
+
+// The invoice as the user typed it (the column holds 20 characters at
+// most; a longer one is named by its digits, as the file holds them).
+QString invoiceNumber(const Query& row, const Invoice& nota)
+{
+    const QString typed = text(row, "NOTA").trimmed();
+    if (typed.isEmpty())
+        return QStringLiteral("SEM NÚMERO");
+    return typed.size() <= 20 ? typed : nota.numero;
+}
+
+} // namespace
+
+void OneInvoicePerLiquidation::check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome& out)
+{
+    QString key;
+    for (const char* column : {"PKEMP", "EMPRESA", "UNIDADE", "NEMPG", "NUMSUB", "DATAE", "TCMCE_TIPOFOLHA"}) {
+        const QString name = QString::fromLatin1(column);
+        if (row.hasColumn(name))
+            key += row.value(name).asString() + u'\x1f';
+    }
+    const QString numero = invoiceNumber(row, nota);
+    const auto first = m_first.constFind(key);
+    if (first == m_first.constEnd()) {
+        m_first.insert(key, numero);
+        return;
+    }
+    // Both invoice numbers are at most 20 characters and the commitment and
+    // liquidation numbers fit their fields: the text is never cut.
+    const QString nempg = text(row, "NEMPG").trimmed();
+    const QString numsub = text(row, "NUMSUB").trimmed();
+    out.fail(rules.seq, QString::fromUtf8(rules.tipo), QStringLiteral("LIQUIDAÇÃO: ") + nempg + u'/' + numsub,
+             QStringLiteral("A LIQUIDAÇÃO %1 DO EMPENHO %2 TEM MAIS DE UMA NOTA FISCAL (%3 E %4), E O REGISTRO DE "
+                            "LIQUIDAÇÃO DO TRIBUNAL LEVA UMA SÓ NOTA")
+                 .arg(numsub, nempg, first.value(), numero),
+             QStringLiteral("REGISTRE UMA LIQUIDAÇÃO PARA CADA NOTA FISCAL NO MÓDULO LAVRIS MENU \"DESPESA\", "
+                            "2-LIQUIDAÇÃO"));
+    out.skip();
+}
+
 } // namespace LiquidationChecks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class Query;
@@ -49,5 +50,19 @@ bool isPayroll(const QString& catec);
 // series of a numbered invoice, the required invoice number and the
 // payroll grouping code; each failure is a row of the log.
 void check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome& out);
+
+// The court's liquidation record holds one invoice, and the rows of a
+// liquidation come one per distinct invoice, each with the whole value: the
+// first is written, a further one is refused (and makes no record) with a
+// row that names the liquidation and two of its invoices. A liquidation is
+// known by its commitment (PKEMP where the row has it, else EMPRESA,
+// UNIDADE, NEMPG), NUMSUB, DATAE and TCMCE_TIPOFOLHA.
+class OneInvoicePerLiquidation {
+public:
+    void check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome& out);
+
+private:
+    QHash<QString, QString> m_first; // liquidation -> its first invoice's number
+};
 
 } // namespace LiquidationChecks

@@ -454,7 +454,11 @@ public:
         out.set(QStringLiteral("DATANOTA"), nota.data);
         if (m_edition.checks)
             LiquidationChecks::check(row, nota, m_edition.rules, out);
+        m_oneInvoice.check(row, nota, m_edition.rules, out);
     }
+
+private:
+    LiquidationChecks::OneInvoicePerLiquidation m_oneInvoice;
 };
 
 // ---------------------------------------------------- liquidation reversals

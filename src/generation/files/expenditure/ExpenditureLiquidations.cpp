@@ -95,6 +95,7 @@ public:
         rules.tipo = m_edition.tipo;
         rules.solucao = m_edition.solucao;
         LiquidationChecks::check(row, invoice, rules, out);
+        m_oneInvoice.check(row, invoice, rules, out);
 
         const QString catec = row.value(QStringLiteral("CATEC")).asString();
         if (LiquidationChecks::isPayroll(catec)) {
@@ -111,6 +112,9 @@ public:
             out.set(QStringLiteral("FOLHA"), DbValue(QStringLiteral("0")));
         }
     }
+
+private:
+    LiquidationChecks::OneInvoicePerLiquidation m_oneInvoice;
 };
 
 // --------------------------------------------------- liquidation reversals
@@ -128,28 +132,45 @@ const RecordLayout kEstornoLiquidacao{
     complemento(),         // complemento
 };
 
-const YearTable<TableFileEdition> kEstornosLiquidacao{"GerarEstornoLiquidacao", [] {
-    auto e = [](const char* label, const char* sql) {
-        TableFileEdition ed;
+struct EstornoLiquidacaoEdition : TableFileEdition {
+    // The condition that leaves out the reversals the carried-over files
+    // send ({RESTOS}), in the years whose carried-over liquidations are on
+    // ordinary appropriations.
+    const char* restos = "";
+};
+
+const YearTable<EstornoLiquidacaoEdition> kEstornosLiquidacao{"GerarEstornoLiquidacao", [] {
+    auto e = [](const char* label, const char* sql, const char* restos = "") {
+        EstornoLiquidacaoEdition ed;
         ed.label = label;
         ed.sql = sql;
         ed.record = &kEstornoLiquidacao;
+        ed.restos = restos;
         return ed;
     };
-    return std::vector<YearTable<TableFileEdition>::Group>{
-        {2026, 2026, e("11. ESTORNOLIQUIDACAO", ExpenditureSql::kLiquidationReversals2026)},
-        {2024, 2025, e("11. ESTORNOLIQUIDACAO", ExpenditureSql::kLiquidationReversals2025)},
-        {2020, 2023, e("15. ESTORNO LIQUIDACAO", ExpenditureSql::kLiquidationReversals2025)},
+    using namespace ExpenditureSql;
+    return std::vector<YearTable<EstornoLiquidacaoEdition>::Group>{
+        {2026, 2026, e("11. ESTORNOLIQUIDACAO", kLiquidationReversals2026)},
+        {2024, 2025, e("11. ESTORNOLIQUIDACAO", kLiquidationReversals2025)},
+        {2022, 2023, e("15. ESTORNO LIQUIDACAO", kLiquidationReversals2025)},
+        {2020, 2021, e("15. ESTORNO LIQUIDACAO", kLiquidationReversals2025, kNotCarriedOverReversals)},
     };
 }()};
 
-class EstornoLiquidacaoFile : public TableCourtFile<TableFileEdition> {
+class EstornoLiquidacaoFile : public TableCourtFile<EstornoLiquidacaoEdition> {
 public:
     static std::vector<int> years() { return kEstornosLiquidacao.years(); }
 
     explicit EstornoLiquidacaoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B")
     {
+    }
+
+protected:
+    void fillSlots(SqlText& t) const override
+    {
+        if (t.sql.contains(QLatin1String("{RESTOS}")))
+            t.fill(QStringLiteral("RESTOS"), QString::fromUtf8(m_edition.restos));
     }
 };
 

@@ -293,7 +293,9 @@ WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
 )SQL";
 
-// 2020 and 2021: the commitment's year is not read.
+// 2020 and 2021: the commitment's year is not read; the liquidations the
+// carried-over liquidations send (see kNotCarriedOverReversals) are left to
+// them.
 const char* const kLiquidations2021 = R"SQL(
 SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE,
        P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
@@ -315,6 +317,7 @@ LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
 WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
+  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = P.CATEC_ANT))
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals
@@ -334,6 +337,7 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 
 // 2020 to 2025: the unit from the unit register and the supplier required.
 // The join to the view that only multiplied each amount is left out.
+// {RESTOS}: kNotCarriedOverReversals in 2020 and 2021.
 const char* const kLiquidationReversals2025 = R"SQL(
 SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG,
        A.NUMSUB, A.NUMSUBA, A.DATAE AS DTLIQ, A.PRODU,
@@ -346,9 +350,17 @@ LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
   AND (A.VADEM < 0)
-  AND (B.EXTRA = 'N') {ENTIDADES}
+  AND (B.EXTRA = 'N') {ENTIDADES}{RESTOS}
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
+
+// 2020 and 2021: the carried-over liquidations' files read the ordinary
+// appropriations 8000 to 8999, the commitments with a nature of their
+// earlier exercise (CATEC_ANT) in the nature register; their liquidations
+// and reversals are sent there, and only there. (An ordinary appropriation
+// so numbered whose commitments have no earlier nature stays here.)
+const char* const kNotCarriedOverReversals =
+    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = D.CATEC_ANT))";
 
 // ----------------------------------------------------------------- payments
 

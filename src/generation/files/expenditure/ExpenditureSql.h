@@ -26,6 +26,7 @@ extern const char* const kLiquidations2021; // 2020 and 2021
 
 extern const char* const kLiquidationReversals2026;
 extern const char* const kLiquidationReversals2025; // 2020 to 2025
+extern const char* const kNotCarriedOverReversals; // its {RESTOS}, 2020 and 2021
 
 // The payments: one query whose pieces differ by group of years.
 const char* payments2026();

@@ -308,6 +308,55 @@ const char* const kEntryColumns =
     "RIGHT('0000000'||CONDIA_TCE.NDOC,7) AS NDOC";
 const char* const kFundJoin = "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
                               "VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO ";
+// The bank account of a bank entry (type 5) and the account's first detail,
+// whose court ledger code gives the account type: joined to every detail,
+// an account of two details wrote its entry once per detail of another type.
+// An entry whose account or detail is missing is written without a key and
+// logged as such (checkRow), never dropped.
+const char* const kBankJoins = "LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
+                               "LEFT JOIN (SELECT CONTA, MIN(CONTAD) AS CONTAD FROM DESCON_DETALHE GROUP BY CONTA) "
+                               "PRIMEIRO_DETALHE ON PRIMEIRO_DETALHE.CONTA = DESCON.CONTA "
+                               "LEFT JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = PRIMEIRO_DETALHE.CONTA AND "
+                               "DESCON_DETALHE.CONTAD = PRIMEIRO_DETALHE.CONTAD ";
+// Every detail of the account, to find the accounts whose details give a
+// bank entry different keys.
+const char* const kBankJoinsAllDetails = "INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
+                                         "INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA ";
+
+// The detail key of a type (`chave`: the rules' key, "G") and the joins it
+// reads: the form the rules also give over lookups joined once (their "J"
+// joins and "GJ" key) when they give it, without a lookup per entry.
+QString detailKey(IPCASP* rules, int tipo, const QVariant& chave, QString& joinsOut)
+{
+    QVariant joins;
+    QVariant joinedKey;
+    if (tipo != 0) {
+        rules->GetContaCorrente(tipo, QStringLiteral("J"), joins);
+        rules->GetContaCorrente(tipo, QStringLiteral("GJ"), joinedKey);
+    }
+    const bool joined = !joins.toString().trimmed().isEmpty() && !joinedKey.toString().trimmed().isEmpty();
+    joinsOut = joined ? joins.toString() : QString();
+    return (joined ? joinedKey : chave).toString();
+}
+
+// The period's entries of the run's entities (outside December without the
+// closing of the year).
+QString entryConditions(const RunVariables& r, SqlParams& params)
+{
+    return QStringLiteral("WHERE (CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= "
+                          ":DATAFINAL) AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL)")
+           + monthCondition(r, QStringLiteral("CONDIA_TCE"))
+           + journalEntityCondition(QStringLiteral("CONDIA_TCE"), r, params);
+}
+
+IPCASP* planRulesOf(GeneratorDataModule& dm)
+{
+    IPCASP* rules = dm.planRules();
+    if (!rules)
+        throw AppError(QStringLiteral("As regras do plano de contas do exercício não estão carregadas: "
+                                      "o arquivo de lançamentos contábeis não pode ser gerado."));
+    return rules;
+}
 
 RecordLayout entriesRecord(bool chosenUnit)
 {
@@ -360,16 +409,10 @@ bool LancamentoContabilFile::begin()
 
 SqlText LancamentoContabilFile::recordSource() const
 {
-    IPCASP* rules = dm().planRules();
-    if (!rules)
-        throw AppError(QStringLiteral("As regras do plano de contas do exercício não estão carregadas: "
-                                      "o arquivo de lançamentos contábeis não pode ser gerado."));
+    IPCASP* rules = planRulesOf(dm());
     const RunVariables& r = run();
     SqlText t;
-    const QString conditions = QStringLiteral("WHERE (CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= "
-                                              ":DATAFINAL) AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL)")
-                               + monthCondition(r, QStringLiteral("CONDIA_TCE"))
-                               + journalEntityCondition(QStringLiteral("CONDIA_TCE"), r, t.params);
+    const QString conditions = entryConditions(r, t.params);
     QStringList selects;
     // One key variant for the types that share one in the rules' callers:
     // a type without an answer keeps the previous type's key.
@@ -383,19 +426,8 @@ SqlText LancamentoContabilFile::recordSource() const
                                           "o arquivo de lançamentos contábeis não pode ser gerado.")
                                .arg(rules->GetUF_PLANO())
                                .arg(tipo));
-        // A key the rules also give over lookups joined once (their "J"
-        // joins and "GJ" key) is taken in that form: the same key, without
-        // a lookup per entry.
-        QVariant joins;
-        QVariant joinedKey;
-        if (tipo != 0) {
-            rules->GetContaCorrente(tipo, QStringLiteral("J"), joins);
-            rules->GetContaCorrente(tipo, QStringLiteral("GJ"), joinedKey);
-        }
-        const bool joined = !joins.toString().trimmed().isEmpty() && !joinedKey.toString().trimmed().isEmpty();
-        if (!joined)
-            joins = QVariant();
-        const QString key = u'(' + (joined ? joinedKey : chave).toString() + QStringLiteral(") AS CONTACORRENTE, ");
+        QString joins;
+        const QString key = u'(' + detailKey(rules, tipo, chave, joins) + QStringLiteral(") AS CONTACORRENTE, ");
         if (tipo == 0) {
             selects << QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, "
                                       "CONDIA_TCE.NDOC_TIPO, ")
@@ -410,10 +442,7 @@ SqlText LancamentoContabilFile::recordSource() const
                                             "<> 0");
             continue;
         }
-        const QString banks = tipo == 5 ? QStringLiteral("INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
-                                                         "INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = "
-                                                         "DESCON.CONTA ")
-                                        : QString();
+        const QString banks = tipo == 5 ? QString::fromLatin1(kBankJoins) : QString();
         selects << QStringLiteral("SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,"
                                   "NDOC, SUM(CREDI - DEBIT) AS VALOR FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, "
                                   "CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ")
@@ -421,7 +450,7 @@ SqlText LancamentoContabilFile::recordSource() const
                        + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
                                         "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
                                         "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
-                       + banks + QLatin1String(kFundJoin) + joins.toString() + conditions
+                       + banks + QLatin1String(kFundJoin) + joins + conditions
                        + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
                        + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
                        + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(CREDI-DEBIT) AS "
@@ -449,6 +478,52 @@ SqlText LancamentoContabilFile::recordSource() const
 
 void LancamentoContabilFile::prepare()
 {
+    // The bank accounts of the period's bank entries whose type no record
+    // can give: the account's details give an entry two keys (two account
+    // types; the entry is written once, with the first detail's), or the
+    // account has no detail at all (the entry is written with type 1). Each
+    // account is logged once. An entry whose account is not registered has
+    // no key, and checkRow logs it.
+    IPCASP* rules = planRulesOf(dm());
+    QVariant chave;
+    rules->GetContaCorrente(5, QStringLiteral("G"), chave);
+    QString joins;
+    const QString key = detailKey(rules, 5, chave, joins);
+    const QString bankEntries = QStringLiteral("FROM CONDIA_TCE INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
+                                               "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
+    const QString bankType = QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')");
+    struct Refusal {
+        SqlText query;
+        QString erro;
+        QString solucao;
+    };
+    Refusal twoTypes{{}, QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
+                                        "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
+                     QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA "
+                                    "BANCÁRIA")};
+    twoTypes.query.sql = QStringLiteral("SELECT DISTINCT CONTA FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA ")
+                         + bankEntries + QLatin1String(kBankJoinsAllDetails) + QLatin1String(kFundJoin) + joins
+                         + entryConditions(run(), twoTypes.query.params) + bankType
+                         + QStringLiteral(" GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA HAVING COUNT(DISTINCT ")
+                         + key + QStringLiteral(") > 1) ORDER BY CONTA");
+    Refusal noDetail{{}, QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS "
+                                        "LANÇAMENTOS NÃO PODE SER DADO"),
+                     QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
+                                    "CONTA)")};
+    noDetail.query.sql = QStringLiteral("SELECT DISTINCT DESCON.CONTA ") + bankEntries
+                         + QStringLiteral("INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ")
+                         + entryConditions(run(), noDetail.query.params) + bankType
+                         + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = "
+                                          "DESCON.CONTA) ORDER BY 1");
+    for (Refusal* r : {&twoTypes, &noDetail}) {
+        r->query.bindPeriod(run());
+        Query accounts(host(), r->query.sql);
+        accounts.setParams(r->query.params);
+        for (accounts.open(); !accounts.eof(); accounts.next()) {
+            const QString conta = accounts.value("CONTA").asString().trimmed();
+            output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta, r->erro.arg(conta), r->solucao);
+        }
+    }
     // The court's revenue codes, read once: a revenue detail is looked up
     // by its code without full stops, the first appropriation of a code
     // wins. (Trailing blanks never count in the database's comparison.)

@@ -233,10 +233,10 @@ std::vector<Golden> golden2023(bool month)
         {"GerarRetencaoRestos", 52, retencoes},
         {"GerarEstornoRetencaoRestos",
          193,
-         {// The unit comes from TABUNIDADE: none, five zeros; the type on
-          // seven digits; the item of the liquidation's payment share; the
-          // commitment's history.
-          QStringLiteral("201001" "2022" "00000" "0000103" "0000001" "0000005" "0000004" "15032023")
+         {// The commitment's unit, as its retention and payment carry it
+          // (it has no TABUNIDADE row); the type on seven digits; the item
+          // of the liquidation's payment share; the commitment's history.
+          QStringLiteral("201001" "2022" "03009" "0000103" "0000001" "0000005" "0000004" "15032023")
               + right(QStringLiteral("TRANSPORTE ESCOLAR  ROTA 2"), 120) + QStringLiteral("0000000000010,00" "000000")}},
         {"GerarRestosInscritos", 3337,
          restosInscritos2023Style(QStringLiteral("2022"), QStringLiteral("2021"), QStringLiteral("RECURSOS DO FUNDEB"))},

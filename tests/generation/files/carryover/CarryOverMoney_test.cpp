@@ -31,6 +31,23 @@ const char* const kSecondShareOf103 =
 const char* const kSecondRetentionOfTheAnnulledOrder =
     "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO)"
     " VALUES (6206, 6003, 1, 6202, 5.00, '%Y-03-02', 6301, 'Retenção contratual do transporte')";
+// The transport's ISS reversed on the 15th and retained again the same day,
+// through the same order, neither with a history.
+const char* const kReversalWithoutHistory = "UPDATE RECEIT SET HISTO = NULL WHERE NLANC = 6205";
+const char* const kRetainedAgainTheSameDay =
+    "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO)"
+    " VALUES (6207, 6003, 1, 6201, 10.00, '%Y-03-15', 6302, NULL)";
+// The second lot's invoice stored twice.
+const char* const kInvoiceStoredTwice =
+    "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB, NFE_CHAVE_ACESSO)"
+    " SELECT 6012, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB, NFE_CHAVE_ACESSO FROM NOTA WHERE PK_NOTA = 6001";
+// An invoice, stored twice, of the second lot's reversal.
+const char* const kReversalInvoiceStoredTwice[] = {
+    "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+    " VALUES (6013, 6001, 4, '4567-D', 'A1', '%Y-03-15', 100.00, '01')",
+    "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+    " VALUES (6014, 6001, 4, '4567-D', 'A1', '%Y-03-15', 100.00, '01')",
+};
 
 TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
 {
@@ -77,6 +94,37 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
         // before 2026 (inner join): written, with the commitment's unit.
         {"a payment of a commitment whose unit has no register row", {2020, 2021, 2022}, "GerarPagamentosRestos",
          {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, 3, {"030090000503", "0000000000450,00"}, {}},
+        // A reversal and a new retention of one liquidation on one day were
+        // one group, whose sum is no reversal.
+        {"a retention reversal and a new retention of its liquidation on the same day", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {kReversalWithoutHistory, kRetainedAgainTheSameDay}, 1, {"0000000000010,00"},
+         {}},
+        {"a retention reversal and a new retention of its liquidation on the same day (2020-2022)",
+         {2020, 2021, 2022}, "GerarEstornoRetencaoRestos",
+         {"UPDATE RECEIT SET HISTO = NULL WHERE NLANC = 5205",
+          "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO)"
+          " VALUES (5206, 5003, 1, 5201, 10.00, '%Y-03-15', 5302, NULL)"},
+         1, {"0000000000010,00"}, {}},
+        // The reversal carries the unit of the rows it reverses, the
+        // commitment's own (the retention and the payment carry it), not
+        // the zeros of a unit without register row.
+        {"a retention reversal of a commitment whose unit has no register row", {2022}, "GerarEstornoRetencaoRestos",
+         {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, 1, {"030090000503"}, {"000000000503"}},
+        {"a retention reversal of a commitment whose unit has no register row (2023)", {2023},
+         "GerarEstornoRetencaoRestos", {}, 1, {"030090000103"}, {"000000000103"}},
+        // An invoice row stored twice doubled the liquidation.
+        {"a liquidation whose invoice is stored twice", {2023, 2024}, "GerarLiquidacaoRestos", {kInvoiceStoredTwice},
+         2, {"0000000001000,00" "0000000001000,00"}, {"0000000002000,00"}},
+        {"a liquidation whose invoice is stored twice (by processing)", {2025, 2026}, "GerarLiquidacaoRestos",
+         {kInvoiceStoredTwice}, 3, {"0000000001000,00" "0000000001000,00"}, {"0000000002000,00"}},
+        {"a liquidation reversal whose invoice is stored twice", {2023, 2024, 2025, 2026},
+         "GerarEstornoLiquidacaoRestos", {kReversalInvoiceStoredTwice[0], kReversalInvoiceStoredTwice[1]}, 1,
+         {"0000000000100,00"}, {"0000000000200,00"}},
+        {"a liquidation whose invoice is stored twice (2020-2022)", {2020, 2021, 2022}, "GerarLiquidacaoRestos",
+         {"INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB, NFE_CHAVE_ACESSO)"
+          " SELECT PK_NOTA + 10, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB, NFE_CHAVE_ACESSO FROM NOTA"
+          " WHERE PK_NOTA IN (5001, 5002)"},
+         -1, {}, {"0000000001400,00", "0000000001600,00"}},
         // Two orders paying one liquidation the same day from one account:
         // one record, the amounts added up.
         {"two payment orders on one liquidation", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
@@ -95,7 +143,10 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
                 run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
             const QStringList lines = run.run(QString::fromLatin1(c.writer));
             EXPECT_TRUE(run.errors().empty());
-            EXPECT_EQ(lines.size(), c.lines);
+            if (c.lines >= 0)
+                EXPECT_EQ(lines.size(), c.lines);
+            else
+                EXPECT_FALSE(lines.isEmpty());
             const QString all = lines.join(QLatin1Char('\n'));
             for (const char* amount : c.amounts)
                 EXPECT_EQ(all.count(QLatin1String(amount)), 1) << amount;
@@ -181,6 +232,11 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
     const char* shapes[] = {
         kSecondShareOf103,
         kSecondRetentionOfTheAnnulledOrder,
+        kReversalWithoutHistory,
+        kRetainedAgainTheSameDay,
+        kInvoiceStoredTwice,
+        kReversalInvoiceStoredTwice[0],
+        kReversalInvoiceStoredTwice[1],
         "UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM IN (6004, 6007)",
         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
         " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
@@ -211,6 +267,105 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
             EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines).toString().toStdString(),
                       expected.toString().toStdString());
         }
+    }
+}
+
+// 2020 and 2021: the liquidations of the commitments carried over on
+// ordinary appropriations 8000 to 8999 go to the carried-over files, and so
+// do their reversals; the budget's liquidation reversals sent them as well
+// (and the budget's liquidations, when the commitment has a nature of the
+// exercise). Together the two files of each pair hold every liquidation
+// (reversal) of an ordinary appropriation, each once.
+TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
+{
+    struct Pair {
+        const char* restos;
+        const char* restosField;
+        const char* budget;
+        const char* budgetField;
+        const char* record; // the carried-over record's commitment and number
+        const char* sign;   // the source rows' amount
+    } const pairs[] = {
+        {"GerarLiquidacaoRestos", "valor liquidado", "GerarLiquidacao", "VADEM", "0000504" "0000001", "A.VADEM"},
+        {"GerarEstornoLiquidacaoRestos", "valor estornado", "GerarEstornoLiquidacao", "VALOR", "0000504" "0000002",
+         "-A.VADEM"},
+    };
+    // The commitment with a nature of the exercise too (the budget's
+    // liquidations read it); then with that nature alone, a commitment of
+    // the exercise on an appropriation so numbered, which the budget's
+    // files send.
+    for (bool carriedOver : {true, false}) {
+        for (int year : {2020, 2021}) {
+            CarryOverRun run(year);
+            run.exec(carriedOver
+                         ? QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT WHERE PKEMP = 5004")
+                         : QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 5004"));
+            for (const Pair& p : pairs) {
+                SCOPED_TRACE(std::string(p.restos) + " " + std::to_string(year)
+                             + (carriedOver ? " carried over" : " of the exercise"));
+                const QString restos = QString::fromLatin1(p.restos);
+                const QString budget = QString::fromLatin1(p.budget);
+                const QStringList carried = run.run(restos);
+                const QStringList ordinary = run.run(budget);
+                EXPECT_TRUE(run.errors().empty());
+                EXPECT_EQ(carried.size(), carriedOver ? 1 : 0);
+                EXPECT_EQ((carried + ordinary).join(QLatin1Char('\n')).count(QLatin1String("0000504")), 1);
+                if (carriedOver) {
+                    ASSERT_FALSE(carried.isEmpty());
+                    EXPECT_TRUE(carried[0].contains(QLatin1String(p.record)));
+                }
+                Query q(run.fx().host(),
+                        QStringLiteral("SELECT SUM(%1) AS TOTAL FROM VIEWLIQ A JOIN DESPES P ON P.PKEMP = A.PKEMP"
+                                       " JOIN DESDIS B ON B.FICHA = P.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM"
+                                       " AND B.EXTRA = 'N' AND (B.BALCO IS NULL OR B.BALCO NOT LIKE '3211%')"
+                                       " AND %1 > 0")
+                            .arg(QLatin1String(p.sign)));
+                q.setParam(QStringLiteral("INICIO"), QDate(year, 3, 1));
+                q.setParam(QStringLiteral("FIM"), QDate(year, 3, 31));
+                q.open();
+                ASSERT_FALSE(q.value("TOTAL").isNull());
+                const Decimal files = fileTotal(run.dm(), restos, QString::fromUtf8(p.restosField), carried)
+                                      + fileTotal(run.dm(), budget, QString::fromLatin1(p.budgetField), ordinary);
+                EXPECT_EQ(files.toString().toStdString(), q.value("TOTAL").asDecimal().toString().toStdString());
+            }
+        }
+    }
+}
+
+// The court's liquidation record holds one invoice: a second invoice of a
+// liquidation is refused with a row that says so in full (the generic
+// duplicate-key text was cut in the middle of an invoice's value), and the
+// liquidation is one record, with its first invoice.
+TEST(CarryOverMoney, ALiquidationOfTwoInvoicesIsRefusedWithAWholeText)
+{
+    for (int year : {2021, 2023, 2024, 2025, 2026}) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const bool older = year <= 2022;
+        run.exec(older ? QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+                                        " VALUES (5003, 5004, 1, '5679', 'A', '%1-03-15', 200.00, '01')")
+                                .arg(year)
+                       : QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB,"
+                                        " NFE_CHAVE_ACESSO) VALUES (6002, 6001, 1, 'NF-004568', 'A1', '%1-03-14',"
+                                        " 400.00, '55', '35250312345678000190550010000045681000045684')")
+                                .arg(year));
+        const QString writer = QStringLiteral("GerarLiquidacaoRestos");
+        run.run(writer);
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+        // The month's liquidations, each once, before the refusal.
+        EXPECT_EQ(run.statusRow(writer)->linhas, QString::number(older ? 1 : year <= 2024 ? 2 : 3));
+        ASSERT_EQ(run.errors().size(), 1u);
+        const ErrorLogRow& e = run.errors()[0];
+        const QString expected =
+            older ? QStringLiteral("A LIQUIDAÇÃO 1 DO EMPENHO 504 TEM MAIS DE UMA NOTA FISCAL (5678 E 5679), E O "
+                                   "REGISTRO DE LIQUIDAÇÃO DO TRIBUNAL LEVA UMA SÓ NOTA")
+                  : QStringLiteral("A LIQUIDAÇÃO 1 DO EMPENHO 101 TEM MAIS DE UMA NOTA FISCAL (NF-004567 E NF-004568), E "
+                                   "O REGISTRO DE LIQUIDAÇÃO DO TRIBUNAL LEVA UMA SÓ NOTA");
+        EXPECT_EQ(e.erro.toStdString(), expected.toStdString());
+        EXPECT_EQ(e.id.toStdString(), (older ? "LIQUIDAÇÃO: 504/1" : "LIQUIDAÇÃO: 101/1"));
+        EXPECT_EQ(e.solucao.toStdString(),
+                  "REGISTRE UMA LIQUIDAÇÃO PARA CADA NOTA FISCAL NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO");
     }
 }
 

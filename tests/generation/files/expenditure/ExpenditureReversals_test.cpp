@@ -128,3 +128,34 @@ TEST(ExpenditureLiquidations, DuplicatedInvoiceRowCountsTheLiquidationOnce)
         EXPECT_EQ(lines[0].mid(134, 16), QStringLiteral("0000000001000,00")); // the liquidation
     }
 }
+
+// Two invoices on one liquidation: the court's record holds one, so the
+// second is refused with a row that says, in full, that each invoice needs
+// its own liquidation (the duplicate-key text was cut in the middle of an
+// invoice's value); the liquidation's value is in the file once.
+TEST(ExpenditureLiquidations, TwoInvoicesOnOneLiquidationAreRefusedWithAWholeText)
+{
+    for (int year : {2026, 2025, 2021}) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        run.exec(QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB,"
+                                " NFE_CHAVE_ACESSO) VALUES (2, 100, 1, 'NF-00124', 'A1', '%1-03-09', 300.00, '01',"
+                                " '25260312345678000190550010000045681000045689')")
+                     .arg(year));
+        run.run(QStringLiteral("GerarLiquidacao"));
+        EXPECT_FALSE(run.fileExists(QStringLiteral("Liquidacao.txt")));
+        const std::vector<StatusRow>& status = run.dm().statusList().rows();
+        ASSERT_FALSE(status.empty());
+        EXPECT_TRUE(status.back().caption.endsWith(QStringLiteral("Liquidacao.txt"), Qt::CaseInsensitive));
+        EXPECT_EQ(status.back().state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_EQ(status.back().linhas, QStringLiteral("1")) << "the liquidation with its first invoice";
+        const std::vector<ErrorLogRow>& log = run.dm().errorLog().rows();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].id.toStdString(), "LIQUIDAÇÃO: 123/1");
+        EXPECT_EQ(log[0].erro.toStdString(),
+                  "A LIQUIDAÇÃO 1 DO EMPENHO 123 TEM MAIS DE UMA NOTA FISCAL (NF-00123 E NF-00124), E O REGISTRO DE "
+                  "LIQUIDAÇÃO DO TRIBUNAL LEVA UMA SÓ NOTA");
+        EXPECT_EQ(log[0].solucao.toStdString(),
+                  "REGISTRE UMA LIQUIDAÇÃO PARA CADA NOTA FISCAL NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO");
+    }
+}

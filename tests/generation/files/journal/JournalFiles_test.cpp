@@ -308,6 +308,75 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
     EXPECT_FALSE(run.fileExists(kLancamento));
 }
 
+// A bank entry (type 5) is written once whatever the details of its account:
+// two details of one account type (two court codes that give the same type)
+// make one record of the entry's amount; two details of different types make
+// one record as well, with the first detail's type, and a row naming the
+// account, since no record holds the entry under both (the file is refused).
+// Joined to every detail, the entry was written once per type: 8.500,00
+// sent as 17.000,00. An account without detail writes the entry once too
+// (type 1) and is logged: the entry was left out of a file sent as complete.
+TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
+{
+    struct Case {
+        const char* secondDetail; // nullptr: the account has no detail
+        bool refused;
+        bool registered = true;   // the account has its DESCON row
+    } const cases[] = {{"111111100", false}, {"111115001", true}, {nullptr, true}, {nullptr, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondDetail ? c.secondDetail : c.registered ? "no detail" : "no account");
+        JournalRun run(2021);
+        run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                                "VALUES ('111111900', '(5) BANCOS CONTA MOVIMENTO', 'F') MATCHING (BALCO)"));
+        if (c.registered)
+            run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA) "
+                                    "VALUES ('7001', '1234-5', '001', '1111101', 1)"));
+        if (c.secondDetail) {
+            run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) "
+                                    "VALUES ('7001', '1', '111111900')"));
+            run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('7001', '2', '%1')")
+                         .arg(QLatin1String(c.secondDetail)));
+        }
+        run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'BAN001', 'B1', 'N'"),
+                     QStringLiteral("BALCO, CONTA, CREDI, DEBIT"),
+                     {{50, QStringLiteral("'111111900', '7001', 0, 8500.00")},
+                      {51, QStringLiteral("'821110000', NULL, 8500.00, 0")}});
+        run.run(kDiario);
+        const QString n = number8(run.numbers().value(50));
+        const QStringList lines = run.run(kLancamento);
+        ASSERT_TRUE(run.statusRow(kLancamento));
+        // The seed's records and the entry's two rows, each once.
+        EXPECT_EQ(run.statusRow(kLancamento)->linhas, QStringLiteral("6"));
+        if (!c.refused) {
+            EXPECT_TRUE(run.errors().empty());
+            const QStringList bank = linesWith(lines, QStringLiteral("111111900"));
+            ASSERT_EQ(bank.size(), 1);
+            EXPECT_EQ(bank[0].left(40), QStringLiteral("201001") + n + QStringLiteral("111111900" "1" "0000000008500,00"));
+            // Bank, branch, the account on 13 digits and its type (1).
+            EXPECT_EQ(bank[0].mid(40, 23), QStringLiteral("001" "012345" "0000000007001" "1"));
+            continue;
+        }
+        EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+        ASSERT_EQ(run.errors().size(), 1u);
+        EXPECT_EQ(run.errors()[0].tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
+        if (!c.registered) {
+            // No key: logged as any entry without its detail.
+            EXPECT_EQ(run.errors()[0].id, QStringLiteral("SEQ. SAGRES: %1").arg(run.numbers().value(50)));
+            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"));
+            continue;
+        }
+        EXPECT_EQ(run.errors()[0].id, QStringLiteral("CONTA: 7001"));
+        if (!c.secondDetail) {
+            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("A CONTA BANCÁRIA 7001 NÃO TEM DETALHAMENTO: O TIPO DE "
+                                                           "CONTA DOS SEUS LANÇAMENTOS NÃO PODE SER DADO"));
+            continue;
+        }
+        EXPECT_EQ(run.errors()[0].erro, QStringLiteral("A CONTA BANCÁRIA 7001 TEM DETALHAMENTOS DE TIPOS DE CONTA "
+                                                       "DIFERENTES: OS SEUS LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ "
+                                                       "TIPO"));
+    }
+}
+
 // A revenue detail (type 4) is the court's revenue code of the appropriation
 // whose code, without full stops, is the key; without one, the key itself.
 TEST(JournalEntries, ARevenueDetailIsTheCourtsRevenueCodeWhenThereIsOne)
