@@ -964,8 +964,6 @@ void keepQuery(const QString& folder, const QString& writer, const SqlText& t)
     f.write(text.toUtf8());
 }
 
-} // namespace
-
 int run(QCoreApplication& app);
 
 } // namespace

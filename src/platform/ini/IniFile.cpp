@@ -66,7 +66,7 @@ void IniFile::reload()
     const QByteArray data = f.readAll();
     // The reader stops at a NUL byte.
     if (const qsizetype nul = data.indexOf('\0'); nul >= 0)
-        d->damagedLine = static_cast<int>(QByteArrayView(data).left(nul).count('\n')) + 1;
+        d->damagedLine = static_cast<int>(QByteArrayView(data).first(nul).count('\n')) + 1;
     d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,10 +71,11 @@ QString hostile(const QString& value, int length)
     return s.size() <= length ? s : value;
 }
 
-// Every text column of the host database whose values hold a letter
-// (names, histories, e-mails, plates, models; not the numeric codes and the
-// one-letter switches the queries compare with constants) gets a hostile
-// text. Returns how many values were changed.
+// Every text column of the host database gets a hostile text in its values
+// that hold a letter (names, histories, e-mails, plates, models), but for
+// the kinds the queries compare with constants: numeric codes, one-letter
+// switches and one-word kinds in capitals ("LOCADO"). Returns how many
+// values were changed.
 int scribble(Connection& c)
 {
     Query columns(c, QStringLiteral(
@@ -94,9 +96,10 @@ int scribble(Connection& c)
     std::vector<Column> list;
     for (columns.open(); !columns.eof(); columns.next())
         list.push_back({columns.value(0).asString(), columns.value(1).asString(), columns.value(2).asInt() == 261,
-                         columns.value(3).asInt()});
+                         static_cast<int>(columns.value(3).asInt())});
     columns.close();
     static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression kind(QStringLiteral("^[A-Z_]+$"));
     int changed = 0;
     for (const Column& col : list) {
         if (col.length < 7)
@@ -113,7 +116,7 @@ int scribble(Connection& c)
             QString v = stored;
             while (v.endsWith(u' '))
                 v.chop(1);
-            if (!v.contains(letter))
+            if (!v.contains(letter) || kind.match(v).hasMatch())
                 continue;
             const QString h = hostile(v, col.length);
             if (h == v)
@@ -132,6 +135,7 @@ int scribble(Connection& c)
 struct Generated {
     std::map<QString, QByteArray> files;            // by name, without unit and period
     std::map<QString, TStatusArquivo> states;
+    std::map<QString, QString> lines;               // as the status list shows them
     QString errorLogPath;
 };
 
@@ -163,8 +167,10 @@ Generated generate(ExerciseFixture& fx, int year, const QString& folder, const g
             continue;
         g.files[name.mid(prefix.size())] = gentest::fileBytes(QDir(folder).filePath(name));
     }
-    for (const StatusRow& r : dm->statusList().rows())
+    for (const StatusRow& r : dm->statusList().rows()) {
         g.states[r.caption.mid(prefix.size()).toLower()] = r.state;
+        g.lines[r.caption.mid(prefix.size()).toLower()] = r.linhas;
+    }
     dm->setView(nullptr);
     return g;
 }
@@ -174,7 +180,7 @@ Generated generate(ExerciseFixture& fx, int year, const QString& folder, const g
 QStringList faultsOf(const QByteArray& bytes, int& width)
 {
     QStringList faults;
-    if (!bytes.endsWith("\r\n"))
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
         faults << QStringLiteral("the file does not end with CR LF");
     int line = 0;
     qsizetype at = 0;
@@ -261,14 +267,17 @@ TEST_P(HostileText, EveryRecordStaysOneLineOfItsWidth)
             const QStringList faults = faultsOf(bytes, width);
             EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 5).join(u'\n').toStdString();
         }
-        // No file the clean exercise writes is lost to the texts.
+        // No file the clean exercise writes is lost to the texts, and every
+        // file, those refused for their data too (which leave no file to
+        // read), has as many lines as before: no record split, none lost.
         for (const auto& [file, state] : before.states) {
             SCOPED_TRACE(file.toStdString());
-            if (state != TStatusArquivo::stGeradoComSucesso)
-                continue;
             const auto now = g.states.find(file);
             ASSERT_NE(now, g.states.end());
-            EXPECT_EQ(now->second, TStatusArquivo::stGeradoComSucesso);
+            if (state == TStatusArquivo::stGeradoComSucesso) {
+                EXPECT_EQ(now->second, TStatusArquivo::stGeradoComSucesso);
+            }
+            EXPECT_EQ(g.lines.at(file), before.lines.at(file));
         }
         // The error log reads back.
         ClientDataSet log(QStringLiteral("LOG"));

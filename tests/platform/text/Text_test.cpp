@@ -118,11 +118,13 @@ TEST(Cited, ShortValuesWholeLongOnesByTheirEnds)
     for (int i = 0; i < 60; ++i)
         emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString cut = cited(emoji, 41);
-    for (qsizetype i = 0; i < cut.size(); ++i)
-        if (cut.at(i).isHighSurrogate())
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        if (cut.at(i).isHighSurrogate()) {
             EXPECT_TRUE(i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate());
-        else if (cut.at(i).isLowSurrogate())
+        } else if (cut.at(i).isLowSurrogate()) {
             EXPECT_TRUE(i > 0 && cut.at(i - 1).isHighSurrogate());
+        }
+    }
 }
 
 } // namespace
