@@ -73,7 +73,7 @@ TEST(SagresSettings, EveryRefusedKeyIsNamedAndValuesAreQuotedShort)
     qunsetenv("ZOBE_SAGRES_URL");
     IniFile ini(file);
     ini.writeString(QStringLiteral("Sagres"), QStringLiteral("TimeoutSeconds"), QStringLiteral("0"));
-    ini.writeString(QStringLiteral("Sagres"), QStringLiteral("MaxAnswerMB"), QString(8 * 1024 * 1024, u'9'));
+    ini.writeString(QStringLiteral("Sagres"), QStringLiteral("MaxAnswerMB"), QString(1 << 20, u'9'));
     ini.writeString(QStringLiteral("Sagres"), QStringLiteral("BaseUrl"), QStringLiteral("ftp://") + QString(1 << 20, u'x'));
     QString message;
     try {

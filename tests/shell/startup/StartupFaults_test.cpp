@@ -81,9 +81,9 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
              QFile f(ex->iniPath());
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              QByteArray bytes = f.readAll();
-             const qsizetype at = bytes.indexOf("ano=");
-             ASSERT_GE(at, 0);
-             bytes.insert(bytes.indexOf('\n', at) + 1, QByteArray(1, '\0'));
+             const qsizetype second = bytes.indexOf('\n') + 1;
+             ASSERT_GT(second, 0);
+             bytes.insert(second, QByteArray(1, '\0'));
              f.seek(0);
              f.write(bytes);
          },
@@ -91,9 +91,7 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
                         "depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o num editor de "
                         "texto.")
                  .arg(ini)
-                 .arg(QString::fromLatin1(original.left(original.indexOf('\n', original.indexOf("ano=")) + 1))
-                          .count(u'\n')
-                      + 1)
+                 .arg(2)
              + kFim},
         // What the file holds is quoted short, however long it is.
         {[&] { setIni("ano", QString(8 * 1024 * 1024, u'9')); },
@@ -200,6 +198,17 @@ TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
         QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
     QFile::remove(db + ".bom");
+}
+
+// A server name of megabytes (a damaged file) is not echoed whole: the
+// message quotes the database's name short, by its ends.
+TEST_F(StartupFaults, AHugeServerNameIsQuotedShort)
+{
+    setIni("Servidor", QString(8 * 1024 * 1024, u'x'));
+    const MessageRequest m = startFails();
+    EXPECT_LT(m.text.size(), 1000) << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("xxx \u2026 "))) << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("ZOBE2026.FDB"))) << m.text.left(300).toStdString();
 }
 
 // An account that may not read the exercise's database: said in
