@@ -976,7 +976,8 @@ int main(int argc, char** argv)
     try {
         return run(app);
     } catch (const AppError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        // The program's messages break lines with CR alone.
+        std::fprintf(stderr, "%s\n", qPrintable(QString(e.message()).replace(u'\r', u'\n')));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
