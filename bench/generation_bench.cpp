@@ -39,6 +39,7 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
+#include "platform/services/Errors.h"
 #include "shell/ConfigPaths.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -971,11 +972,31 @@ void keepQuery(const QString& folder, const QString& writer, const SqlText& t)
     f.write(text.toUtf8());
 }
 
+int run(QCoreApplication& app);
+
 } // namespace
 
+// A file that cannot be written (a full disk, the folder removed) or any
+// other failure ends the run with its message and a status that says so.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    try {
+        return run(app);
+    } catch (const AppError& e) {
+        // The program's messages break lines with CR alone.
+        std::fprintf(stderr, "%s\n", qPrintable(QString(e.message()).replace(u'\r', u'\n')));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    std::fprintf(stderr, "A medição foi interrompida.\n");
+    return 1;
+}
+
+namespace {
+
+int run(QCoreApplication& app)
+{
     int year = 0;
     QString period;
     const Size* size = nullptr;
@@ -1278,3 +1299,5 @@ int main(int argc, char** argv)
         std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));
     return 0;
 }
+
+} // namespace

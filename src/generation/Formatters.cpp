@@ -259,6 +259,20 @@ QString RetiraQuebraLinha(const QString& texto)
     return s;
 }
 
+QString ControlesEmBranco(const QString& texto)
+{
+    auto control = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+    // Texts almost never hold one: then no copy is made.
+    const auto first = std::find_if(texto.cbegin(), texto.cend(), control);
+    if (first == texto.cend())
+        return texto;
+    QString s = texto;
+    for (auto it = s.begin() + (first - texto.cbegin()); it != s.end(); ++it)
+        if (control(*it))
+            *it = QLatin1Char(' ');
+    return s;
+}
+
 QString SomenteNumeros(const QString& texto)
 {
     QString out;
@@ -289,22 +303,22 @@ using namespace funcoes_tce;
 
 QString text(int n, const QString& value)
 {
-    return AlinhaEsquerda(n, LimpaTexto(value));
+    return AlinhaEsquerda(n, ControlesEmBranco(LimpaTexto(value)));
 }
 
 QString textRight(int n, const QString& value)
 {
-    return AlinhaDireita(n, LimpaTexto(value));
+    return AlinhaDireita(n, ControlesEmBranco(LimpaTexto(value)));
 }
 
 QString literal(int n, const QString& value)
 {
-    return AlinhaEsquerda(n, value);
+    return AlinhaEsquerda(n, ControlesEmBranco(value));
 }
 
 QString number(int n, const QString& value)
 {
-    return AlinhaEsquerda(n, FormataNumero(value, n));
+    return AlinhaEsquerda(n, FormataNumero(ControlesEmBranco(value), n));
 }
 
 QString number(int n, qint64 value)
@@ -329,7 +343,7 @@ QString date(const QDate& value)
 
 QString cnpj(const QString& value)
 {
-    return AlinhaEsquerda(14, FormataNumero(RetiraAcentos(LimpaTexto(value)), 14));
+    return AlinhaEsquerda(14, FormataNumero(ControlesEmBranco(RetiraAcentos(LimpaTexto(value))), 14));
 }
 
 } // namespace CourtField

@@ -59,6 +59,10 @@ bool ValidaData(const QDate& data);
 
 // The text without its carriage returns and line feeds.
 QString RetiraQuebraLinha(const QString& texto);
+// Every control character (codes 0 to 31 and 127: line breaks, tabs, NUL,
+// the old end-of-file mark 0x1A...) made a blank, one for one: a record is
+// one line, and its fields keep their widths, whatever text a user pasted.
+QString ControlesEmBranco(const QString& texto);
 // Only the characters "0" to "9", in order.
 QString SomenteNumeros(const QString& texto);
 // The number of the last day of month `mes` of year `ano` (the day before
@@ -69,8 +73,9 @@ int Retorna_ultimo_dia_mes(unsigned mes, unsigned ano);
 } // namespace funcoes_tce
 
 // The standard field compositions of the court's records, built from the
-// routines above. Widths are in characters; each character becomes one byte
-// in the file.
+// routines above, the control characters of the value made blanks before
+// the width is applied, as every record's fields are. Widths are in
+// characters; each character becomes one byte in the file.
 namespace CourtField {
 
 // LimpaTexto, then AlinhaEsquerda n.

@@ -154,14 +154,22 @@ QString RecordLayout::applyChain(const std::vector<Fmt>& chain, int width, const
         }
         return s;
     };
+    // Whatever the value holds, the record is one line: its control
+    // characters become blanks before the width is applied, so that the
+    // field keeps its width (the steps before, the cleaner's trimming
+    // among them, treat the text as they always have).
+    auto fitting = [&]() -> QString& {
+        s = ControlesEmBranco(text());
+        return s;
+    };
     for (Fmt step : chain) {
         switch (step) {
         case Fmt::LimpaTexto: s = LimpaTexto(text()); break;
         case Fmt::RetiraAcentos: s = RetiraAcentos(text()); break;
         case Fmt::RetiraQuebraLinha: s = RetiraQuebraLinha(text()); break;
         case Fmt::SomenteNumeros: s = SomenteNumeros(text()); break;
-        case Fmt::FormataNumero: s = FormataNumero(text(), width); break;
-        case Fmt::FormataNumeroComSinal: s = FormataNumeroComSinal(text(), width); break;
+        case Fmt::FormataNumero: s = FormataNumero(fitting(), width); break;
+        case Fmt::FormataNumeroComSinal: s = FormataNumeroComSinal(fitting(), width); break;
         case Fmt::FormataDecimal2:
             s = FormataDecimal(textual ? Decimal::parse(s).value_or(Decimal()) : value.asDecimal(), 2);
             textual = true;
@@ -170,13 +178,14 @@ QString RecordLayout::applyChain(const std::vector<Fmt>& chain, int width, const
             s = FormataData(value.asDate());
             textual = true;
             break;
-        case Fmt::AlinhaEsquerda: s = AlinhaEsquerda(width, cutting(text())); break;
-        case Fmt::AlinhaDireita: s = AlinhaDireita(width, cutting(text())); break;
-        case Fmt::ZerosEsquerda: s = ZerosEsquerda(width, cutting(text())); break;
-        case Fmt::PreencheZeros: s = PreencheZeros(text(), width); break;
+        case Fmt::AlinhaEsquerda: s = AlinhaEsquerda(width, cutting(fitting())); break;
+        case Fmt::AlinhaDireita: s = AlinhaDireita(width, cutting(fitting())); break;
+        case Fmt::ZerosEsquerda: s = ZerosEsquerda(width, cutting(fitting())); break;
+        case Fmt::PreencheZeros: s = PreencheZeros(fitting(), width); break;
         }
     }
-    return text();
+    // A value given as it stands (no width step) too.
+    return fitting();
 }
 
 QString RecordLayout::formatField(const RecordField& field, const RecordContext& ctx)

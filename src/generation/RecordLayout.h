@@ -100,7 +100,10 @@ enum FieldMark : unsigned {
 // A field must come out exactly its width. Texts (a chain without a numeric
 // step and no NumberField mark) are cut to it, as the court's layouts take
 // their first characters; a number, code, amount or date that does not fit
-// keeps the record out of the file (FileWriter::writeRecord).
+// keeps the record out of the file (FileWriter::writeRecord). Whatever the
+// chain, the value's control characters (line breaks, tabs, NUL, DEL...)
+// become blanks before the width is applied: a record is always one line of
+// its width.
 struct RecordField {
     QString name{};               // the court's name of the field
     int width = 0;

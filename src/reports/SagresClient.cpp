@@ -57,28 +57,62 @@ QString httpError(int status, const QByteArray& body)
     return text;
 }
 
-QString networkError(QNetworkReply::NetworkError error, const QString& qtText, const QUrl& url)
+// The reason of a failed request in Portuguese, from the kind of failure
+// alone: the network library's own texts are English and never shown.
+QString networkError(QNetworkReply::NetworkError error, const QUrl& url)
 {
+    const QString host = shownHost(url);
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("O serviço do Tribunal (%1) recusou a conexão.").arg(shownHost(url));
+        return QStringLiteral("O serviço do Tribunal (%1) recusou a conexão.").arg(host);
     case QNetworkReply::HostNotFoundError:
         return QStringLiteral("O endereço do serviço do Tribunal (%1) não foi encontrado. "
                               "Verifique a conexão com a internet.")
-            .arg(shownHost(url));
+            .arg(host);
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProxyConnectionClosedError:
         return QStringLiteral("A conexão com o serviço do Tribunal foi encerrada antes do fim da resposta; "
                               "a consulta não foi carregada.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("O serviço do Tribunal (%1) não respondeu a tempo. Tente novamente mais tarde.")
+            .arg(host);
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("A consulta ao serviço do Tribunal foi interrompida antes da resposta.");
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("Não foi possível estabelecer uma conexão segura com o serviço do Tribunal (%1): %2")
-            .arg(shownHost(url), qtText);
+        return QStringLiteral("Não foi possível estabelecer uma conexão segura com o serviço do Tribunal (%1): "
+                              "a negociação da criptografia falhou.")
+            .arg(host);
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
     case QNetworkReply::UnknownNetworkError:
-        return QStringLiteral("Sem conexão com a rede (%1).").arg(qtText);
+        return QStringLiteral("Sem conexão com a rede. Verifique a conexão com a internet.");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("O serviço do Tribunal redirecionou a consulta vezes demais.");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("O serviço do Tribunal redirecionou a consulta para um endereço sem conexão segura; "
+                              "a consulta foi interrompida.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return QStringLiteral("O servidor intermediário (proxy) da rede não deixou a consulta chegar ao serviço do "
+                              "Tribunal. Verifique as configurações de proxy da rede.");
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::UnknownContentError:
+        return QStringLiteral("A resposta do serviço do Tribunal (%1) veio corrompida (não pôde ser lida ou "
+                              "descompactada); a consulta não foi carregada. Tente novamente mais tarde.")
+            .arg(host);
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("O endereço do serviço do Tribunal (%1) não usa um protocolo aceito. "
+                              "Confira a chave BaseUrl da seção [Sagres] nas configurações.")
+            .arg(host);
     default:
-        return QStringLiteral("Falha na comunicação com o serviço do Tribunal (%1).").arg(qtText);
+        return QStringLiteral("Falha na comunicação com o serviço do Tribunal (%1, erro %2 da rede).")
+            .arg(host)
+            .arg(static_cast<int>(error));
     }
 }
 
@@ -102,7 +136,8 @@ QString certificateProblem(const QSslError& e)
     case QSslError::CertificateUntrusted:
         return QStringLiteral("emissor do certificado não reconhecido");
     default:
-        return e.errorString();
+        // The library's own text is English: the kind's number instead.
+        return QStringLiteral("certificado não aceito (erro %1)").arg(static_cast<int>(e.error()));
     }
 }
 
@@ -256,7 +291,6 @@ QByteArray SagresClient::fetch(QUrl url, const QUrl& base)
             body += reply->readAll();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError error = reply->error();
-        const QString qtText = reply->errorString();
         const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         m_reply = nullptr;
         QObject::disconnect(reply, nullptr, nullptr, nullptr);
@@ -301,7 +335,7 @@ QByteArray SagresClient::fetch(QUrl url, const QUrl& base)
             continue;
         }
         if (status == 0 || (error != QNetworkReply::NoError && status >= 200 && status < 300))
-            throw AppError(networkError(error, qtText, url));
+            throw AppError(networkError(error, url));
         if (status < 200 || status >= 300)
             throw AppError(httpError(status, body));
         return body;

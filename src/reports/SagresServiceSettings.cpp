@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/ini/IniFile.h"
 #include "platform/services/Errors.h"
+#include "platform/text/Cited.h"
 
 #include <QHostAddress>
 #include <cstdlib>
@@ -40,13 +41,16 @@ SagresServiceSettings SagresServiceSettings::load()
         const qint64 v = text.toLongLong(&ok);
         if (ok && v >= low && v <= high)
             return v;
-        if (s.refused.isEmpty())
-            s.refused = QStringLiteral("O valor \"%1\" da chave %2 da seção [Sagres] nas configurações não é aceito: "
-                                       "informe um número de %3 a %4 %5.")
-                            .arg(text.left(30), key)
-                            .arg(low)
-                            .arg(high)
-                            .arg(unit);
+        // Every key refused is named, so that one correction of the file
+        // is enough.
+        if (!s.refused.isEmpty())
+            s.refused += u'\r';
+        s.refused += QStringLiteral("O valor \"%1\" da chave %2 da seção [Sagres] nas configurações não é aceito: "
+                                    "informe um número de %3 a %4 %5.")
+                         .arg(cited(text, 30), key)
+                         .arg(low)
+                         .arg(high)
+                         .arg(unit);
         return def;
     };
     s.timeoutMs = static_cast<int>(
@@ -75,24 +79,28 @@ QString originOf(const QUrl& url)
 
 QUrl SagresServiceSettings::checkedBase() const
 {
-    if (!refused.isEmpty())
-        throw AppError(refused);
     const QUrl url(baseUrl, QUrl::StrictMode);
-    const QString shown = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : baseUrl;
+    const QString shown = cited(url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : baseUrl);
     const QString scheme = url.scheme().toLower();
+    QString problem;
     if (baseUrl.isEmpty() || !url.isValid() || url.host().isEmpty()
         || (scheme != QStringLiteral("https") && scheme != QStringLiteral("http")))
-        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) não é válido. "
-                                      "Confira a chave BaseUrl da seção [Sagres] nas configurações.")
-                           .arg(shown));
-    if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
-        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) não pode ter usuário, "
-                                      "senha, parâmetros ou fragmento.")
-                           .arg(shown));
-    if (scheme == QStringLiteral("http") && !isLoopbackHost(url.host()))
-        throw AppError(QStringLiteral("O endereço do serviço do Tribunal (%1) precisa usar https://; "
-                                      "http:// só é aceito para um endereço desta máquina (127.0.0.1).")
-                           .arg(shown));
+        problem = QStringLiteral("O endereço do serviço do Tribunal (%1) não é válido. "
+                                 "Confira a chave BaseUrl da seção [Sagres] nas configurações.")
+                      .arg(shown);
+    else if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        problem = QStringLiteral("O endereço do serviço do Tribunal (%1) não pode ter usuário, "
+                                 "senha, parâmetros ou fragmento.")
+                      .arg(shown);
+    else if (scheme == QStringLiteral("http") && !isLoopbackHost(url.host()))
+        problem = QStringLiteral("O endereço do serviço do Tribunal (%1) precisa usar https://; "
+                                 "http:// só é aceito para um endereço desta máquina (127.0.0.1).")
+                      .arg(shown);
+    // The numbers refused and the address, all in one message.
+    if (!refused.isEmpty())
+        throw AppError(problem.isEmpty() ? refused : refused + u'\r' + problem);
+    if (!problem.isEmpty())
+        throw AppError(problem);
     return url;
 }
 

@@ -26,8 +26,9 @@ struct SagresServiceSettings {
     qint64 maxAnswerBytes = 32LL * 1024 * 1024;
     static constexpr qint64 kMaxTimeoutSeconds = 86400;
     static constexpr qint64 kMaxAnswerMB = 4096;
-    // Why a value of the settings file was refused (empty: none was);
-    // checkedBase() raises it, so no listing runs on a setting not taken.
+    // Why values of the settings file were refused, one line each (empty:
+    // none was); checkedBase() raises it, so no listing runs on a setting
+    // not taken.
     QString refused;
     // Certificates trusted besides the system's (tests that run their own
     // https server); certificate checks are never switched off.

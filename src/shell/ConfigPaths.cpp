@@ -3,6 +3,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/Errors.h"
+#include "platform/text/Cited.h"
 #include "shell/ErrorHandlerInstall.h"
 #include "shell/ShellSettings.h"
 
@@ -45,14 +46,14 @@ int inteiro(const QString& text)
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+        throw ConversionError(QStringLiteral("'%1' não é um valor inteiro válido").arg(cited(text, 40)));
     return v;
 }
 
 QString criaPasta(const QString& folder)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        throw AppError(QStringLiteral("Não é possível criar o diretório: ") + folder);
+        throw AppError(QStringLiteral("Não é possível criar o diretório: ") + cited(folder, 260));
     return folder;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/DbError.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/Cited.h"
 #include "shell/ConfigPaths.h"
 
 #include <QDir>
@@ -16,9 +17,11 @@ namespace {
 
 const QString kFim = QStringLiteral("\r\rO Sistema será finalizado.");
 
+// A path as a message shows it: it is made from the keys of the
+// configuration file, which may hold anything.
 QString nativo(const QString& caminho)
 {
-    return QDir::toNativeSeparators(caminho);
+    return cited(QDir::toNativeSeparators(caminho), 260);
 }
 
 bool caminhoDeServidor(const QString& caminho)
@@ -37,6 +40,13 @@ QString configuracao()
     if (!QFileInfo(arquivo).isFile())
         return QStringLiteral("O arquivo de configuração do sistema não foi encontrado:\r") + nativo(arquivo) + kFim;
     const IniFile ini(arquivo);
+    if (ini.damagedLine() > 0)
+        return QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o "
+                              "que vem depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o "
+                              "num editor de texto.")
+                   .arg(nativo(arquivo))
+                   .arg(ini.damagedLine())
+               + kFim;
     const QString ano = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("ano")).trimmed();
     if (ano.isEmpty())
         return QStringLiteral("O arquivo de configuração %1 não informa o exercício (chave \"ano\" da seção [ZOBE]).")
@@ -46,7 +56,7 @@ QString configuracao()
     if (!anoValido.match(ano).hasMatch())
         return QStringLiteral("O exercício \"%1\" do arquivo de configuração %2 (chave \"ano\" da seção [ZOBE]) "
                               "não é um ano válido.")
-                   .arg(ano, nativo(arquivo))
+                   .arg(cited(ano, 40), nativo(arquivo))
                + kFim;
     if (ini.readString(QStringLiteral("ZOBE"), QStringLiteral("Caminho_Base_Dados")).trimmed().isEmpty())
         return QStringLiteral("O arquivo de configuração %1 não informa a pasta das bases de dados (chave "

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseSettings.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/Cited.h"
 
 #include <QHostAddress>
 #include <QUrl>
@@ -29,7 +30,7 @@ QString AnalyticsSettings::endpointRefusal(const QString& endpoint)
     return QStringLiteral("O endereço \"%1\" da chave Endpoint da seção [Analytics] nas configurações não foi "
                           "aceito: ele precisa usar https:// (http:// só para um endereço desta máquina, "
                           "127.0.0.1). As estatísticas de uso não serão enviadas.")
-        .arg(url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : endpoint.left(80));
+        .arg(cited(url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : endpoint));
 }
 
 AnalyticsSettings AnalyticsSettings::load()

@@ -16,6 +16,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ClientDataSetRow.h"
+#include "platform/text/Cited.h"
 #include "platform/text/Win1252.h"
 
 #include <QBuffer>
@@ -43,6 +44,22 @@ constexpr int kMaxScale = 18;
 [[noreturn]] void bad(const QString& detail)
 {
     throw DataSetError(QStringLiteral("Pacote de dados inválido: %1").arg(detail));
+}
+
+// What is wrong with the packet's XML, in Portuguese: the reader's own text
+// is English ("Expected '>' or '/', but got ''") and is never shown.
+QString xmlProblem(QXmlStreamReader::Error error)
+{
+    switch (error) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QStringLiteral("o arquivo termina no meio do pacote (está incompleto)");
+    case QXmlStreamReader::UnexpectedElementError:
+        return QStringLiteral("há um elemento fora de lugar");
+    case QXmlStreamReader::NotWellFormedError:
+    default:
+        return QStringLiteral("o texto não é um XML bem formado (uma marca está incompleta, fora de ordem ou "
+                              "traz um caractere não permitido)");
+    }
 }
 
 // UTF-16 text, with or without its byte-order mark: its first character is
@@ -129,7 +146,7 @@ Encoding encodingOf(QIODevice& in)
     if (encoding == u"windows-1252" || encoding == u"cp1252" || encoding == u"iso-8859-1"
         || encoding == u"latin1" || encoding == u"us-ascii")
         return Encoding::Win1252;
-    bad(QStringLiteral("codificação \"%1\" não suportada").arg(declared));
+    bad(QStringLiteral("codificação \"%1\" não suportada").arg(cited(declared, 40)));
 }
 
 // True when the whole input is valid UTF-8 (as the program's decoder sees
@@ -190,7 +207,7 @@ FieldDef readField(const QXmlStreamAttributes& a)
         bool ok = false;
         const int n = v.toInt(&ok);
         if (!ok || n < 0)
-            bad(QStringLiteral("%1 inválido no campo %2").arg(QString::fromLatin1(attr), d.name));
+            bad(QStringLiteral("%1 inválido no campo %2").arg(QString::fromLatin1(attr), cited(d.name, 40)));
         return n;
     };
     if (type == u"string") {
@@ -235,7 +252,7 @@ FieldDef readField(const QXmlStreamAttributes& a)
         throw DataSetError(
             QStringLiteral("Pacote de dados com tabela aninhada (campo %1) não é suportado.").arg(d.name));
     } else {
-        bad(QStringLiteral("tipo \"%1\" do campo %2 desconhecido").arg(type, d.name));
+        bad(QStringLiteral("tipo \"%1\" do campo %2 desconhecido").arg(cited(type, 40), cited(d.name, 40)));
     }
     d.required = a.value(QStringLiteral("required")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
     d.readOnly = a.value(QStringLiteral("readonly")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
@@ -254,16 +271,16 @@ bool isHex(QStringView s)
 
 [[noreturn]] void outOfRange(const QString& text, const QString& field)
 {
-    bad(QStringLiteral("valor \"%1\" fora do alcance do campo %2").arg(text.left(40), field));
+    bad(QStringLiteral("valor \"%1\" fora do alcance do campo %2").arg(cited(text, 40), cited(field, 40)));
 }
 
 DbValue readValue(const FieldDef& d, QStringView text)
 {
     auto fail = [&]() -> DbValue {
-        bad(QStringLiteral("valor \"%1\" inválido no campo %2").arg(text.left(40), d.name));
+        bad(QStringLiteral("valor \"%1\" inválido no campo %2").arg(cited(text, 40), cited(d.name, 40)));
     };
     auto notANumber = [&]() -> DbValue {
-        bad(QStringLiteral("valor \"%1\" do campo %2 não é um número").arg(text.left(40), d.name));
+        bad(QStringLiteral("valor \"%1\" do campo %2 não é um número").arg(cited(text, 40), cited(d.name, 40)));
     };
     switch (d.type) {
     case FieldType::String:
@@ -548,7 +565,7 @@ size_t PacketReader::fieldIndex(QStringView name)
         if (m_fields[j].name == name)
             i = j;
     if (i == m_fields.size())
-        bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(m_rows + 1).arg(name));
+        bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(m_rows + 1).arg(cited(name, 40)));
     m_nextField = i + 1;
     return i;
 }
@@ -584,11 +601,11 @@ void PacketReader::read()
             // (field properties) are skipped.
             while (nextStartElement()) {
                 if (m_xml.name() != u"FIELD")
-                    bad(QStringLiteral("elemento %1 inesperado em FIELDS").arg(m_xml.name()));
+                    bad(QStringLiteral("elemento %1 inesperado em FIELDS").arg(cited(m_xml.name(), 40)));
                 FieldDef d = readField(m_xml.attributes());
                 for (const FieldDef& f : m_fields)
                     if (f.name.compare(d.name, Qt::CaseInsensitive) == 0)
-                        bad(QStringLiteral("campo %1 repetido").arg(d.name));
+                        bad(QStringLiteral("campo %1 repetido").arg(cited(d.name, 40)));
                 m_fields.push_back(d);
                 skipElement();
             }
@@ -611,7 +628,7 @@ void PacketReader::read()
                     state = a.value().toInt(&ok);
                     if (!ok || !knownRowState(state))
                         bad(QStringLiteral("RowState %1 desconhecido na linha %2")
-                                .arg(a.value().left(20))
+                                .arg(cited(a.value(), 20))
                                 .arg(m_rows + 1));
                     continue;
                 }
@@ -628,12 +645,12 @@ void PacketReader::read()
             // changes the rows.
             skipElement();
         } else {
-            bad(QStringLiteral("elemento %1 desconhecido").arg(name));
+            bad(QStringLiteral("elemento %1 desconhecido").arg(cited(name, 40)));
         }
     }
     if (m_xml.hasError())
         bad(QStringLiteral("%1 (linha %2, coluna %3)")
-                .arg(m_xml.errorString())
+                .arg(xmlProblem(m_xml.error()))
                 .arg(m_xml.lineNumber())
                 .arg(m_xml.columnNumber()));
     if (!sawRoot || !closed)

@@ -12,6 +12,7 @@
 
 struct IniFile::Impl {
     CSimpleIniA ini{false, false, false};
+    int damagedLine = 0;
 };
 
 namespace {
@@ -58,11 +59,20 @@ bool IniFile::exists() const
 void IniFile::reload()
 {
     d->ini.Reset();
+    d->damagedLine = 0;
     QFile f(m_path);
     if (!f.open(QIODevice::ReadOnly))
         return;
     const QByteArray data = f.readAll();
+    // The reader stops at a NUL byte.
+    if (const qsizetype nul = data.indexOf('\0'); nul >= 0)
+        d->damagedLine = static_cast<int>(QByteArrayView(data).first(nul).count('\n')) + 1;
     d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+}
+
+int IniFile::damagedLine() const
+{
+    return d->damagedLine;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const

@@ -20,6 +20,10 @@ public:
 
     // Reads the file again from disk (a missing file reads as empty).
     void reload();
+    // The line of the file's first NUL byte, 0 when it has none. Such a file
+    // is damaged (a crash while it was written, a disk fault): nothing after
+    // that byte can be read, so its keys there read as missing.
+    int damagedLine() const;
 
     QString readString(const QString& section, const QString& key, const QString& def = QString()) const;
     int readInt(const QString& section, const QString& key, int def) const;

@@ -10,8 +10,11 @@ namespace Win1252 {
 
 // Encodes text. A character outside the code page becomes its closest letter
 // where one exists (the letter without its diacritic: "ł" stays unknown, "ő"
-// becomes "o"), otherwise "?". Never produces byte 0x1A. `spare` bytes of
-// room are left after the text for what the caller appends (a line's end).
+// becomes "o"), otherwise "?"; never byte 0x1A, the substitute some
+// converters use. Control characters of the text (0x1A among them) are
+// encoded as they stand: a caller whose output must hold none (a fixed-width
+// record) blanks them first. `spare` bytes of room are left after the text
+// for what the caller appends (a line's end).
 QByteArray encode(const QString& text, qsizetype spare = 0);
 // The same bytes, appended to `out`.
 void appendEncoded(QByteArray& out, const QString& text);

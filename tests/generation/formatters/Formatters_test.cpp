@@ -166,3 +166,46 @@ TEST(RecordLayout, NullsReadAsEmptyValues)
     EXPECT_EQ(layout.format(RecordContext{row}),
               u("0000") + u("   ") + u("0000000000000,00") + u("30121899"));
 }
+
+// Whatever a value holds (a line break pasted from a document, a tab, a
+// control character of an old import), its field is one line of its width:
+// every control character becomes a blank before the width is applied, in
+// every chain; the rest of the chain works as it always has (the cleaner
+// trims, capitals, folds accents; a number loses its blanks).
+TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
+{
+    const QString every = QString::fromUtf16(u"\r\n\n\r\t\u0000\u0001\u001A\u007F\u000B\u000C", 11);
+    struct Case {
+        const char* what;
+        std::vector<Fmt> chain;
+        int width;
+        QString value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"plain CR LF", Chain::plain, 10, u("AB\r\nCD"), u("AB  CD    ")},
+        {"plain lone LF", Chain::plain, 6, u("AB\nCD"), u("AB CD ")},
+        {"plain lone CR", Chain::plain, 6, u("AB\rCD"), u("AB CD ")},
+        {"plain every control", Chain::plain, 14, u("A") + every + u("B"), u("A") + QString(11, u' ') + u("B ")},
+        {"plain cut after the blanks", Chain::plain, 4, u("A\r\nBCDEF"), u("A  B")},
+        {"plain right", Chain::plainRight, 6, u("A\tB"), u("   A B")},
+        {"text trims and capitals", Chain::text, 8, u("\u0001 são\u007F\u001Ajo "), u("SAO  JO ")},
+        {"text NUL inside", Chain::text, 5, QString::fromUtf16(u"a\u0000b", 3), u("A B  ")},
+        {"text DEL at the end", Chain::text, 4, u("ab\u007F"), u("AB  ")},
+        {"text right", Chain::textRight, 5, u("a\u000Bb"), u("  A B")},
+        {"number loses the blanks", Chain::number, 6, u("12\u001A34"), u("001234")},
+        {"number with a line break", Chain::number, 6, u("12\r\n3"), u("000123")},
+        {"raw value as wide", Chain::raw, 4, u("A\u0001\u0002B"), u("A  B")},
+        {"2,000 characters", Chain::text, 5, u("ab\r\n") + QString(2000, u'x'), u("AB  X")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
+        EXPECT_EQ(field, c.expected);
+        EXPECT_EQ(field.size(), c.width);
+    }
+    // The formatter on its own: one blank for one control character, and
+    // a text without any is the same text.
+    EXPECT_EQ(ControlesEmBranco(u("a") + every + u("b")), u("a") + QString(11, u' ') + u("b"));
+    EXPECT_EQ(ControlesEmBranco(u("São João")), u("São João"));
+}

@@ -181,9 +181,11 @@ TEST(DataPacket, MalformedPacketsRaiseAndLeaveTheTableEmpty)
     };
     const Case cases[] = {
         {"empty file", "", "vazio"},
-        {"not xml", "isto não é xml", "Pacote de dados inválido"},
-        {"truncated", head + "<ROW CODIGO=\"1\" NOME=\"a\"/><ROW CODIGO=\"2\"", "Pacote de dados inválido"},
-        {"no end tag", head + "<ROW CODIGO=\"1\"/></ROWDATA>", "Pacote de dados inválido"},
+        {"not xml", "isto não é xml", "Pacote de dados inválido: o texto não é um XML bem formado"},
+        {"truncated", head + "<ROW CODIGO=\"1\" NOME=\"a\"/><ROW CODIGO=\"2\"", "Pacote de dados inválido: o "},
+        {"tag cut short", head + "<ROW CODIGO=\"1\"", "Pacote de dados inválido: o "},
+        {"no end tag", head + "<ROW CODIGO=\"1\"/></ROWDATA>", "Pacote de dados inválido: o "},
+        {"tags out of order", head + "<ROW CODIGO=\"1\"/></DATAPACKET></ROWDATA>", "não é um XML bem formado (uma"},
         {"other root", "<?xml version=\"1.0\"?><TABELA/>", "DATAPACKET"},
         {"unknown type", "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"blah\"/></FIELDS>"
                          "</METADATA><ROWDATA/></DATAPACKET>", "blah"},
@@ -199,9 +201,13 @@ TEST(DataPacket, MalformedPacketsRaiseAndLeaveTheTableEmpty)
                                     "</ROWDATA></DATAPACKET>", "UTF-8"},
         {"unknown encoding", "<?xml version=\"1.0\" encoding=\"EBCDIC-XYZ\"?><DATAPACKET/>", "EBCDIC"},
     };
+    // The XML reader's own reasons are English: never shown.
+    const char* const english[] = {"Expected", "got", "Premature", "Unexpected", "Opening and ending", "document"};
     for (const Case& c : cases) {
         const QString msg = loadError(c.xml);
         EXPECT_TRUE(msg.contains(QString::fromUtf8(c.fragment))) << c.what << ": " << msg.toStdString();
+        for (const char* word : english)
+            EXPECT_FALSE(msg.contains(QLatin1String(word))) << c.what << ": " << msg.toStdString();
     }
 }
 

@@ -31,6 +31,30 @@ TEST(IniFile, ReadsWithDefaultsAndIgnoresCase)
     EXPECT_TRUE(ini.hasKey("OUTRA", "X"));
 }
 
+// A NUL byte (a crash while the file was written, a disk fault) ends what
+// can be read: the file says it is damaged and where, instead of its later
+// keys silently reading as missing.
+TEST(IniFile, ANulByteMarksTheFileDamagedAtItsLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(QByteArray("[ZOBE]\r\nano=2026\r\nServ") + QByteArray(1, '\0') + "idor=x\r\nCaminho_Base_Dados=C:\\\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.damagedLine(), 3);
+    EXPECT_EQ(ini.readString("ZOBE", "ano"), QStringLiteral("2026"));
+    write("[ZOBE]\r\nano=2026\r\n");
+    ini.reload();
+    EXPECT_EQ(ini.damagedLine(), 0);
+    QFile::remove(path);
+    ini.reload();
+    EXPECT_EQ(ini.damagedLine(), 0);
+}
+
 TEST(IniFile, WritingOneKeyKeepsTheRest)
 {
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "platform/text/BrazilianFormat.h"
+#include "platform/text/Cited.h"
 #include "platform/text/Decimal.h"
 #include "platform/text/Win1252.h"
 
@@ -96,6 +97,34 @@ TEST(BrazilianFormat, PinnedWhateverTheLocale)
     EXPECT_EQ(BrazilianFormat::parseNumber("1.234,56"), Decimal(123456, 2));
     EXPECT_EQ(BrazilianFormat::parseNumber("1.234"), Decimal(1234, 0));
     QLocale::setDefault(QLocale::c());
+}
+
+// What a message quotes of an outside value: whole when short, its ends
+// when long (never megabytes), never a line break of its own.
+TEST(Cited, ShortValuesWholeLongOnesByTheirEnds)
+{
+    EXPECT_EQ(cited(u"servidor"), QStringLiteral("servidor"));
+    EXPECT_EQ(cited(u"a\r\nb\tc"), QStringLiteral("a  b c"));
+    const QString path = QStringLiteral("S") + QString(8 * 1024 * 1024, u'x') + QStringLiteral(":/dados/ZOBE2026.FDB");
+    const QString shown = cited(path);
+    EXPECT_EQ(shown.size(), kCitedLimit);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Sxxx")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(":/dados/ZOBE2026.FDB")));
+    EXPECT_TRUE(shown.contains(QStringLiteral(" \u2026 ")));
+    EXPECT_EQ(cited(QString(50, u'y'), 40).size(), 40);
+    EXPECT_EQ(cited(QString(40, u'y'), 40), QString(40, u'y'));
+    // A character beyond the 16-bit range is never cut in half.
+    QString emoji;
+    for (int i = 0; i < 60; ++i)
+        emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString cut = cited(emoji, 41);
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        if (cut.at(i).isHighSurrogate()) {
+            EXPECT_TRUE(i + 1 < cut.size() && cut.at(i + 1).isLowSurrogate());
+        } else if (cut.at(i).isLowSurrogate()) {
+            EXPECT_TRUE(i > 0 && cut.at(i - 1).isHighSurrogate());
+        }
+    }
 }
 
 } // namespace

@@ -392,6 +392,10 @@ TEST_F(SagresService, EveryFailureIsAnErrorWithItsReasonAndEmptiesTheListing)
         {"50 MB announced", [](Reply& r) { r.truncated("[", 50LL * 1024 * 1024); },
          {QStringLiteral("passou de 32 MB")}},
         {"50 MB streamed", [](Reply& r) { r.stream(50LL * 1024 * 1024); }, {QStringLiteral("passou de 32 MB")}},
+        // The network library's reason is English ("Decompression failed"):
+        // the message says it in Portuguese.
+        {"bad gzip", [](Reply& r) { r.send(200, "isto não é gzip", "application/json", {{"Content-Encoding", "gzip"}}); },
+         {QStringLiteral("veio corrompida"), QStringLiteral("descompactada")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,6 +414,7 @@ TEST_F(SagresService, EveryFailureIsAnErrorWithItsReasonAndEmptiesTheListing)
             EXPECT_TRUE(m.text.contains(s)) << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(kToken));
         EXPECT_FALSE(m.text.contains(QStringLiteral("<html")));
+        EXPECT_FALSE(m.text.contains(QStringLiteral("failed"), Qt::CaseInsensitive)) << m.text.toStdString();
         EXPECT_TRUE(dm->CDS.isActive());
         EXPECT_EQ(dm->CDS.recordCount(), 0);
     }

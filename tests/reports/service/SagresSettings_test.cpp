@@ -10,14 +10,34 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SagresSettings, NumbersOutOfRangeAreRefusedNamingTheKey)
-{
+namespace {
+
+// A settings file of the test's own, and no address from the environment,
+// while it lives.
+struct OwnSettingsFile {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zobetcepb.ini"));
     const QByteArray previous = qgetenv("ZOBE_SETTINGS");
     const QByteArray previousUrl = qgetenv("ZOBE_SAGRES_URL");
-    qputenv("ZOBE_SETTINGS", file.toLocal8Bit());
-    qunsetenv("ZOBE_SAGRES_URL");
+    OwnSettingsFile()
+    {
+        qputenv("ZOBE_SETTINGS", file.toLocal8Bit());
+        qunsetenv("ZOBE_SAGRES_URL");
+    }
+    ~OwnSettingsFile()
+    {
+        qputenv("ZOBE_SETTINGS", previous);
+        if (!previousUrl.isEmpty())
+            qputenv("ZOBE_SAGRES_URL", previousUrl);
+    }
+};
+
+} // namespace
+
+TEST(SagresSettings, NumbersOutOfRangeAreRefusedNamingTheKey)
+{
+    const OwnSettingsFile settings;
+    const QString& file = settings.file;
     struct Case {
         const char* key;
         const char* value;
@@ -55,7 +75,26 @@ TEST(SagresSettings, NumbersOutOfRangeAreRefusedNamingTheKey)
             }
         }
     }
-    qputenv("ZOBE_SETTINGS", previous);
-    if (!previousUrl.isEmpty())
-        qputenv("ZOBE_SAGRES_URL", previousUrl);
+}
+
+// Several values refused at once are all named in one message, the address
+// with them, so that one correction of the file is enough; a value of
+// megabytes is quoted short.
+TEST(SagresSettings, EveryRefusedKeyIsNamedAndValuesAreQuotedShort)
+{
+    const OwnSettingsFile settings;
+    IniFile ini(settings.file);
+    ini.writeString(QStringLiteral("Sagres"), QStringLiteral("TimeoutSeconds"), QStringLiteral("0"));
+    ini.writeString(QStringLiteral("Sagres"), QStringLiteral("MaxAnswerMB"), QString(1 << 20, u'9'));
+    ini.writeString(QStringLiteral("Sagres"), QStringLiteral("BaseUrl"), QStringLiteral("ftp://") + QString(1 << 20, u'x'));
+    QString message;
+    try {
+        SagresServiceSettings::load().checkedBase();
+    } catch (const AppError& e) {
+        message = e.message();
+    }
+    for (const char* key : {"TimeoutSeconds", "MaxAnswerMB", "BaseUrl"})
+        EXPECT_TRUE(message.contains(QLatin1String(key))) << key << ": " << message.left(400).toStdString();
+    EXPECT_LT(message.size(), 1000) << message.left(400).toStdString();
+    EXPECT_EQ(message.count(u'\r'), 2) << message.left(400).toStdString();
 }

@@ -42,6 +42,11 @@ protected:
 TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
 {
     const QString ini = QDir::toNativeSeparators(ex->iniPath());
+    const QByteArray original = [&] {
+        QFile f(ex->iniPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     struct Case {
         std::function<void()> fault;
         QString message;
@@ -70,12 +75,31 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
                         "\"Caminho_Base_Dados\" da seção [ZOBE]).")
                  .arg(ini)
              + kFim},
+        // A NUL byte ends what can be read of the file: it is damaged, and
+        // its keys after the byte are not missing.
+        {[&] {
+             QFile f(ex->iniPath());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             QByteArray bytes = f.readAll();
+             const qsizetype second = bytes.indexOf('\n') + 1;
+             ASSERT_GT(second, 0);
+             bytes.insert(second, QByteArray(1, '\0'));
+             f.seek(0);
+             f.write(bytes);
+         },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o que vem "
+                        "depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o num editor de "
+                        "texto.")
+                 .arg(ini)
+                 .arg(2)
+             + kFim},
+        // What the file holds is quoted short, however long it is.
+        {[&] { setIni("ano", QString(8 * 1024 * 1024, u'9')); },
+         QStringLiteral("O exercício \"%1\" do arquivo de configuração %2 (chave \"ano\" da seção [ZOBE]) não é um "
+                        "ano válido.")
+                 .arg(QString(25, u'9') + QStringLiteral(" \u2026 ") + QString(12, u'9'), ini)
+             + kFim},
     };
-    const QByteArray original = [&] {
-        QFile f(ex->iniPath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         {
@@ -174,6 +198,17 @@ TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
         QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
     QFile::remove(db + ".bom");
+}
+
+// A server name of megabytes (a damaged file) is not echoed whole: the
+// message quotes the database's name short, by its ends.
+TEST_F(StartupFaults, AHugeServerNameIsQuotedShort)
+{
+    setIni("Servidor", QString(8 * 1024 * 1024, u'x'));
+    const MessageRequest m = startFails();
+    EXPECT_LT(m.text.size(), 1000) << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("xxx \u2026 "))) << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("ZOBE2026.FDB"))) << m.text.left(300).toStdString();
 }
 
 // An account that may not read the exercise's database: said in
