@@ -6,7 +6,15 @@
 #    src/app/gui/Screens.cpp;
 #  - nothing outside a gui/ folder, src/controls and src/app includes a
 #    window header (the core library is built without Qt Widgets, so such an
-#    include fails its build too; this names the file at once).
+#    include fails its build too; this names the file at once);
+#  - no include runs up the layers, which read, from the bottom:
+#      platform -> controls -> shell -> generation, pcasp, telemetry
+#               -> relationships, reports -> app
+#    A lower layer reaches a higher one only through a seam of its own that
+#    the higher one fills: the error sink (platform/services/ErrorSink.h),
+#    the form base's page-view hook (TForm::setPageViewHook, installed by
+#    src/app/gui/ProgramSeams.cpp), the rules object's builders
+#    (construtoresDoPlano, defined in src/app/PcaspBuilders.cpp).
 # Prints each breach and fails when there is one.
 set -u
 cd "$(dirname "$0")/../src" || exit 2
@@ -22,6 +30,34 @@ fi
 if grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=gui --exclude-dir=controls --exclude-dir=app \
     '#include ("[a-z/]*gui/|"controls/|<QtWidgets|<QWidget>|<QApplication>|<QDialog>)' .; then
   echo "core code includes a window header"
+  status=1
+fi
+layer() {
+  case "$1" in
+    platform) echo 0 ;;
+    controls) echo 1 ;;
+    shell) echo 2 ;;
+    generation | pcasp | telemetry) echo 3 ;;
+    relationships | reports) echo 4 ;;
+    app) echo 5 ;;
+    *) echo -1 ;;
+  esac
+}
+upward=0
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  from=${file#./}
+  from=${from%%/*}
+  to=$(printf '%s\n' "$hit" | sed -E 's/.*#include "([a-z]+)\/.*/\1/')
+  lf=$(layer "$from")
+  lt=$(layer "$to")
+  if [ "$lf" -ge 0 ] && [ "$lt" -gt "$lf" ]; then
+    echo "$hit"
+    upward=1
+  fi
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' .)
+if [ $upward -ne 0 ]; then
+  echo "an include runs up the layers (platform, controls, shell, generation/pcasp/telemetry, relationships/reports, app): give the lower layer a seam that the higher one fills"
   status=1
 fi
 exit $status
