@@ -8,6 +8,7 @@
 //
 // scripts/demo_tour.sh builds it and runs it offscreen.
 
+#include "app/gui/ProgramSeams.h"
 #include "controls/LookAndFeel.h"
 #include "controls/TEvDateEdit.h"
 #include "platform/db/FbApi.h"
@@ -29,6 +30,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -85,6 +88,7 @@ int main(int argc, char** argv)
     }
     AppPaths::setProgramFolder(home);
     auto previous = setMessageService(std::make_shared<QtMessageService>());
+    installProgramSeams();
     ProgramStart::idiomaPortugues(*qApp);
     installLookAndFeel(*qApp);
     registerGeneratorScreens();
@@ -159,6 +163,18 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             d.grab().save(dir + QStringLiteral("/tour_pasta.png"));
         }
+        // "Sair" of the generator: the work area is left empty, without the
+        // generator's frame.
+        QPointer<QWidget> generator = gen;
+        qobject_cast<QPushButton*>(gen->control(QStringLiteral("BtnSair")))->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window.grab().save(dir + QStringLiteral("/tour_sair.png"));
+        std::printf("Sair do gerador: %s, %lld moldura(s) na área de trabalho\n",
+                    generator ? "gerador ainda aberto" : "gerador fechado",
+                    static_cast<long long>(window.mdiArea()->subWindowList().size()));
         camera.prefix = QStringLiteral("tour_anexos");
         window.spAnexo->click();
         QApplication::processEvents();

@@ -222,7 +222,7 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         if (p.index == 4) {
             ASSERT_EQ(o.verifications.size(), 1u);
             EXPECT_EQ(o.verifications[0].value(0),
-                      QStringLiteral("V001: Total Empenhado R$ 14230,00 diverge do total da Conta Contábil 52292xx R$ 1300,00"));
+                      QStringLiteral("V001: Total Empenhado R$ 14.230,00 diverge do total da Conta Contábil 52292xx R$ 1.300,00"));
         }
     }
     // Every file of the layout that has a writer, each with lines somewhere.
