@@ -32,30 +32,21 @@ if grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=gui --exclude-dir=c
   echo "core code includes a window header"
   status=1
 fi
-layer() {
-  case "$1" in
-    platform) echo 0 ;;
-    controls) echo 1 ;;
-    shell) echo 2 ;;
-    generation | pcasp | telemetry) echo 3 ;;
-    relationships | reports) echo 4 ;;
-    app) echo 5 ;;
-    *) echo -1 ;;
-  esac
-}
 upward=0
-while IFS= read -r hit; do
-  file=${hit%%:*}
-  from=${file#./}
-  from=${from%%/*}
-  to=$(printf '%s\n' "$hit" | sed -E 's/.*#include "([a-z]+)\/.*/\1/')
-  lf=$(layer "$from")
-  lt=$(layer "$to")
-  if [ "$lf" -ge 0 ] && [ "$lt" -gt "$lf" ]; then
-    echo "$hit"
-    upward=1
-  fi
-done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' .)
+if grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' . | awk '
+  BEGIN {
+    rank["platform"] = 0; rank["controls"] = 1; rank["shell"] = 2
+    rank["generation"] = 3; rank["pcasp"] = 3; rank["telemetry"] = 3
+    rank["relationships"] = 4; rank["reports"] = 4; rank["app"] = 5
+  }
+  {
+    file = $0; sub(/^\.\//, "", file); split(file, parts, "/"); from = parts[1]
+    target = $0; sub(/^[^"]*"/, "", target); split(target, tparts, "/"); to = tparts[1]
+    if ((from in rank) && (to in rank) && rank[to] > rank[from]) { print; found = 1 }
+  }
+  END { exit found ? 0 : 1 }'; then
+  upward=1
+fi
 if [ $upward -ne 0 ]; then
   echo "an include runs up the layers (platform, controls, shell, generation/pcasp/telemetry, relationships/reports, app): give the lower layer a seam that the higher one fills"
   status=1
