@@ -90,8 +90,8 @@ inline void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
 // window that never showed is a failure of the test that waited for it.
 class ShownWatch {
 public:
-    ShownWatch(std::unique_ptr<QTimer> timer, std::shared_ptr<bool> ran, QByteArray what)
-        : m_timer(std::move(timer)), m_ran(std::move(ran)), m_what(std::move(what))
+    ShownWatch(std::unique_ptr<QTimer> timer, std::shared_ptr<bool> ran, QByteArray what, bool required)
+        : m_timer(std::move(timer)), m_ran(std::move(ran)), m_what(std::move(what)), m_required(required)
     {
     }
     ShownWatch(ShownWatch&&) noexcept = default;
@@ -101,7 +101,7 @@ public:
         if (!m_timer)
             return;
         m_timer->stop();
-        if (!*m_ran)
+        if (m_required && !*m_ran)
             ADD_FAILURE() << "the window " << m_what.constData() << " was never shown";
     }
 
@@ -109,14 +109,11 @@ private:
     std::unique_ptr<QTimer> m_timer;
     std::shared_ptr<bool> m_ran;
     QByteArray m_what;
+    bool m_required;
 };
 
-// Runs `drive` on the next modal window of class W as soon as it is shown
-// and active; the caller then opens the window (its modal loop runs the
-// driver, which must close it). The watch lasts as long as the object
-// returned: keep it until the window has been opened.
 template <class W>
-[[nodiscard]] ShownWatch whenShown(std::function<void(W*)> drive)
+[[nodiscard]] ShownWatch watchFor(std::function<void(W*)> drive, bool required)
 {
     auto timer = std::make_unique<QTimer>();
     auto ran = std::make_shared<bool>(false);
@@ -131,7 +128,25 @@ template <class W>
         drive(w);
     });
     t->start(10);
-    return ShownWatch(std::move(timer), std::move(ran), QByteArray(W::staticMetaObject.className()));
+    return ShownWatch(std::move(timer), std::move(ran), QByteArray(W::staticMetaObject.className()), required);
+}
+
+// Runs `drive` on the next modal window of class W as soon as it is shown
+// and active; the caller then opens the window (its modal loop runs the
+// driver, which must close it). The watch lasts as long as the object
+// returned: keep it until the window has been opened.
+template <class W>
+[[nodiscard]] ShownWatch whenShown(std::function<void(W*)> drive)
+{
+    return watchFor<W>(std::move(drive), true);
+}
+
+// The same for a window that must not open: `drive` records it if it does;
+// its not showing is no failure.
+template <class W>
+[[nodiscard]] ShownWatch ifShown(std::function<void(W*)> drive)
+{
+    return watchFor<W>(std::move(drive), false);
 }
 
 } // namespace reltest

@@ -177,7 +177,7 @@ TEST_F(FromMainWindow, ScreenWhoseTableIsMissingOpensNothing)
 {
     tdm->Conexao.executeRaw(QStringLiteral("DROP TABLE AUTORCAM"));
     bool shown = false;
-    const auto watch180 = whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+    const auto watch180 = ifShown<ScreenWindow>([&shown](ScreenWindow* w) {
         shown = true;
         w->reject();
     });
