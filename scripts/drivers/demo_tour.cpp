@@ -52,6 +52,9 @@ public:
             m_last = w;
             QApplication::processEvents();
             w->grab().save(QStringLiteral("%1/%2_modal_%3.png").arg(m_dir, prefix).arg(++m_count));
+            // The window under it, as the user sees it while the modal window waits.
+            if (scene)
+                scene->grab().save(QStringLiteral("%1/%2_modal_%3_fundo.png").arg(m_dir, prefix).arg(m_count));
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->accept();
             else
@@ -60,6 +63,7 @@ public:
         m_timer.start(150);
     }
     QString prefix = QStringLiteral("tour");
+    QPointer<QWidget> scene;
 
 private:
     QString m_dir;
@@ -104,6 +108,7 @@ int main(int argc, char** argv)
         window.setExitCleanup({});
         window.resize(1366, 768);
         window.show();
+        camera.scene = &window;
         QApplication::processEvents();
         window.grab().save(dir + QStringLiteral("/tour_main.png"));
 
