@@ -158,7 +158,8 @@ const char* const kTickedOnTheDay[] = {"GerarSaldoInicial", "GerarRestosInscrito
 
 // The demo's deliberate errors for the city hall (entity 1), by period:
 // the day's commitments file (two commitments to suppliers without CPF or
-// CNPJ) and March's vehicles file (a vehicle without the court's model).
+// CNPJ) and March's vehicles file (a vehicle of the register without its
+// RENAVAM).
 // Every other file of these runs ends "Gerado com Sucesso".
 QStringList deliberateErrors(const Period& p)
 {

@@ -4,8 +4,6 @@
 #include "generation/Formatters.h"
 #include "platform/db/Query.h"
 
-#include <memory>
-
 namespace budget {
 
 namespace {
@@ -64,16 +62,10 @@ RecordLayout makeRecord(const Settings& s)
     return RecordLayout(std::move(t));
 }
 
-// Each year's settings with the record they make: an unknown year is
-// refused by the table, never given another year's record.
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        YearTable<Settings>::eachYear("GerarReceitaPrevista", 2020, 2026, [](int year) {
-            Settings s = settingsFor(year);
-            s.record = std::make_shared<const RecordLayout>(makeRecord(s));
-            return s;
-        });
+        editionsWithRecord<Settings>("GerarReceitaPrevista", 2020, 2026, settingsFor, makeRecord);
     return table;
 }
 
