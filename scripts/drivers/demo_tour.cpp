@@ -8,6 +8,7 @@
 //
 // scripts/demo_tour.sh builds it and runs it offscreen.
 
+#include "app/gui/ProgramSeams.h"
 #include "controls/LookAndFeel.h"
 #include "controls/TEvDateEdit.h"
 #include "platform/db/FbApi.h"
@@ -29,6 +30,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,6 +52,9 @@ public:
             m_last = w;
             QApplication::processEvents();
             w->grab().save(QStringLiteral("%1/%2_modal_%3.png").arg(m_dir, prefix).arg(++m_count));
+            // The window under it, as the user sees it while the modal window waits.
+            if (scene)
+                scene->grab().save(QStringLiteral("%1/%2_modal_%3_fundo.png").arg(m_dir, prefix).arg(m_count));
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->accept();
             else
@@ -57,6 +63,7 @@ public:
         m_timer.start(150);
     }
     QString prefix = QStringLiteral("tour");
+    QPointer<QWidget> scene;
 
 private:
     QString m_dir;
@@ -85,6 +92,7 @@ int main(int argc, char** argv)
     }
     AppPaths::setProgramFolder(home);
     auto previous = setMessageService(std::make_shared<QtMessageService>());
+    installProgramSeams();
     ProgramStart::idiomaPortugues(*qApp);
     installLookAndFeel(*qApp);
     registerGeneratorScreens();
@@ -100,6 +108,7 @@ int main(int argc, char** argv)
         window.setExitCleanup({});
         window.resize(1366, 768);
         window.show();
+        camera.scene = &window;
         QApplication::processEvents();
         window.grab().save(dir + QStringLiteral("/tour_main.png"));
 
@@ -159,6 +168,18 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             d.grab().save(dir + QStringLiteral("/tour_pasta.png"));
         }
+        // "Sair" of the generator: the work area is left empty, without the
+        // generator's frame.
+        QPointer<QWidget> generator = gen;
+        qobject_cast<QPushButton*>(gen->control(QStringLiteral("BtnSair")))->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window.grab().save(dir + QStringLiteral("/tour_sair.png"));
+        std::printf("Sair do gerador: %s, %lld moldura(s) na área de trabalho\n",
+                    generator ? "gerador ainda aberto" : "gerador fechado",
+                    static_cast<long long>(window.mdiArea()->subWindowList().size()));
         camera.prefix = QStringLiteral("tour_anexos");
         window.spAnexo->click();
         QApplication::processEvents();

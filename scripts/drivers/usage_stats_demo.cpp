@@ -9,6 +9,7 @@
 // --wait lets the hit finish before the client is released; without it the
 // client is released at once, as when the program closes.
 
+#include "app/gui/ProgramSeams.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
 #include "platform/ini/IniFile.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     FbApi::prepareEnvironment();
     ZobeApplication app(argc, argv);
     setMessageService(std::make_shared<QtMessageService>());
+    installProgramSeams();
     if (argc < 2) {
         std::fprintf(stderr, "uso: usage_stats_demo <imagem.png> [--wait]\n");
         return 2;

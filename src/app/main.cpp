@@ -1,3 +1,4 @@
+#include "app/gui/ProgramSeams.h"
 #include "controls/LookAndFeel.h"
 #include "platform/dataset/DesignMode.h"
 #include "platform/db/FbApi.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
     setMessageService(std::make_shared<QtMessageService>());
     setReportPresenter(std::make_shared<QtReportPresenter>());
+    // The windows of the form base report their page views to the
+    // usage-statistics client.
+    installProgramSeams();
     // "design" [ignorapk] on the command line: the database layer's rules
     // for surrogate keys and the report of empty required fields.
     DesignMode::setArguments(QCoreApplication::arguments());

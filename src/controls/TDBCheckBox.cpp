@@ -1,7 +1,7 @@
 #include "controls/TDBCheckBox.h"
 
 #include "controls/DataSource.h"
-#include "shell/AppException.h"
+#include "platform/services/ErrorSink.h"
 
 TDBCheckBox::TDBCheckBox(QWidget* parent) : TDBCheckBox(QString(), parent) {}
 
@@ -51,6 +51,6 @@ void TDBCheckBox::nextCheckState()
         setCheckState(tick ? Qt::Checked : Qt::Unchecked);
     } catch (...) {
         dataChange();
-        handleApplicationException(std::current_exception());
+        reportUnhandled(std::current_exception());
     }
 }

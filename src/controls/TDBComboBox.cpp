@@ -1,7 +1,7 @@
 #include "controls/TDBComboBox.h"
 
 #include "controls/DataSource.h"
-#include "shell/AppException.h"
+#include "platform/services/ErrorSink.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -43,7 +43,7 @@ void TDBComboBox::chosen(int index)
         m_link->write(index < 0 ? DbValue() : DbValue(itemText(index)));
     } catch (...) {
         dataChange();
-        handleApplicationException(std::current_exception());
+        reportUnhandled(std::current_exception());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "controls/TDBEdit.h"
 
 #include "controls/DataSource.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
-#include "shell/AppException.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -132,6 +132,6 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
     } catch (...) {
         selectAll();
         setFocus(Qt::OtherFocusReason);
-        handleApplicationException(std::current_exception());
+        reportUnhandled(std::current_exception());
     }
 }

@@ -5,10 +5,10 @@
 #include "controls/TDBEdit.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ClientDataSetModel.h"
+#include "platform/dataset/ColumnSort.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
-#include "shell/AppException.h"
-#include "shell/Funcoes.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -199,7 +199,7 @@ public:
         try {
             ds->setRowValue(index.row(), ds->findField(name), *v);
         } catch (...) {
-            handleApplicationException(std::current_exception());
+            reportUnhandled(std::current_exception());
         }
     }
 
@@ -279,7 +279,7 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_delegate(new TDBGridDe
         try {
             OrdenaColuna(*ds, field);
         } catch (...) {
-            handleApplicationException(std::current_exception());
+            reportUnhandled(std::current_exception());
         }
     });
 }
@@ -509,7 +509,7 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     try {
         ds->moveTo(current.row());
     } catch (...) {
-        handleApplicationException(std::current_exception());
+        reportUnhandled(std::current_exception());
         showDataSetRow();
     }
 }

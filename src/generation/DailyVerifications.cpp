@@ -21,6 +21,7 @@ Decimal arredonda(const Decimal& d)
     return d.rescaled(2);
 }
 
+// An amount as the user reads it: "14.230,00".
 QString valor(const Decimal& d)
 {
     return BrazilianFormat::number(d, 2, true);
@@ -84,12 +85,6 @@ const char* kV003Saldo =
     " select cast(sum(a.debit) - sum(a.credi) as numeric(14,2)) as saldo  from condia_tce a "
     "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
 
-// An amount as the checks write it: two decimals, no thousands separator.
-QString simples(const Decimal& d)
-{
-    return BrazilianFormat::number(d, 2, false);
-}
-
 } // namespace
 
 Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
@@ -112,13 +107,13 @@ bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Em
     const Decimal empenhado = totalDoMes(kV001Empenhado, Mes, Empresa);
     const Decimal diario52292 = totalDoMes(kV001Diario, Mes, Empresa);
     if (empenhado != diario52292)
-        achado(QStringLiteral("V001: Total Empenhado R$ ") + simples(empenhado)
-               + QStringLiteral(" diverge do total da Conta Contábil 52292xx R$ ") + simples(diario52292));
+        achado(QStringLiteral("V001: Total Empenhado R$ ") + valor(empenhado)
+               + QStringLiteral(" diverge do total da Conta Contábil 52292xx R$ ") + valor(diario52292));
     const Decimal receita = totalDoMes(kV002Receita, Mes, Empresa);
     const Decimal diario6212 = totalDoMes(kV002Diario, Mes, Empresa);
     if (receita != diario6212)
-        achado(QStringLiteral("V002: Total da Receita Realizada R$ ") + simples(receita)
-               + QStringLiteral(" diverge do total da Conta Contábil 6212xx e 6213xx R$ ") + simples(diario6212));
+        achado(QStringLiteral("V002: Total da Receita Realizada R$ ") + valor(receita)
+               + QStringLiteral(" diverge do total da Conta Contábil 6212xx e 6213xx R$ ") + valor(diario6212));
     if (!totalDoMes(kV003Saldo, Mes, Empresa).isZero())
         achado(QStringLiteral("V003: Total da Débito menos o Total de Crédito do Diário Razão deve ser zero"));
     return achou;

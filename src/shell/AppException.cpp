@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/MessageService.h"
 
 #include <memory>
@@ -15,12 +16,6 @@ HostConnectionProvider& hostConnectionProvider()
     return provider;
 }
 
-ApplicationExceptionHandler& applicationHandler()
-{
-    static ApplicationExceptionHandler handler;
-    return handler;
-}
-
 std::unique_ptr<TfrmAppException>& handlerInstance()
 {
     static std::unique_ptr<TfrmAppException> instance;
@@ -31,21 +26,6 @@ void showNotices(const ErrorReport& report)
 {
     for (const ErrorNotice& n : report.notices)
         messages().show({n.title, n.text, n.icon, BtnOk, BtnOk});
-}
-
-QString failureText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Abort&) {
-        return QString();
-    } catch (const AppError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }
 
 } // namespace
@@ -113,7 +93,7 @@ void InstalaTratadorExcecao()
 
 bool tratadorExcecaoInstalado()
 {
-    return handlerInstance() != nullptr && static_cast<bool>(applicationHandler());
+    return handlerInstance() != nullptr && errorSinkInstalled();
 }
 
 void TrataErroInterbase(const DbError& error)
@@ -124,21 +104,10 @@ void TrataErroInterbase(const DbError& error)
 
 void setApplicationExceptionHandler(ApplicationExceptionHandler handler)
 {
-    applicationHandler() = std::move(handler);
+    setErrorSink(std::move(handler));
 }
 
 void handleApplicationException(std::exception_ptr failure)
 {
-    // Nothing may leave the event dispatch: a failure of the handler itself
-    // is dropped.
-    try {
-        if (applicationHandler()) {
-            applicationHandler()(failure);
-            return;
-        }
-        const QString text = failureText(failure);
-        if (!text.isEmpty())
-            messages().error(text);
-    } catch (...) {
-    }
+    reportUnhandled(failure);
 }

@@ -47,8 +47,10 @@ QString describeConnectionTarget(const ConnectionParams& params);
 
 // The application's hook for failures that escape the event loop's handlers
 // (the application class catches them in its event dispatch and calls
-// handleApplicationException). Until a handler is installed, such a failure
-// shows its own text as an error.
+// handleApplicationException). The handler is the platform's error sink
+// (platform/services/ErrorSink.h), where the controls, which never include
+// the shell, send their failures too. Until a handler is installed, such a
+// failure shows its own text as an error.
 using ApplicationExceptionHandler = std::function<void(std::exception_ptr)>;
 void setApplicationExceptionHandler(ApplicationExceptionHandler handler);
 void handleApplicationException(std::exception_ptr failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dataset/ColumnSort.h"
 #include "platform/db/Connection.h"
 #include "platform/services/MessageService.h"
 
@@ -74,11 +75,8 @@ QString MontaFiltroLikeTexto(const QString& field, const QString& search);
 // period is not acceptable. An unreadable date throws ConversionError.
 bool VerificaPeriodo(int days, const QString& start, const QString& end, const QString& kind);
 
-// Grid title click: sorts the table by the field through the index
-// definitions "idx<field>Asc" and "idx<field>Dec" (every other index
-// definition goes), alternating the two on repeated clicks of the same field,
-// then moves to the first row. Nothing happens while the table is closed.
-void OrdenaColuna(ClientDataSet& dataSet, const QString& field);
+// OrdenaColuna (grid title click) lives with the tables it sorts:
+// platform/dataset/ColumnSort.h, included above.
 
 // Opens the help file "ZOBE9.chm" of the program's folder at a topic
 // ("::/IDH_Topic190.htm"), or says that it is missing.

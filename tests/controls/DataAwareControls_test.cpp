@@ -8,6 +8,7 @@
 #include "controls/TDBGrid.h"
 #include "controls/TEvDBDateEdit.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/Funcoes.h"
@@ -207,6 +208,29 @@ TEST(DataAwareControls, TypingEditsTheRowAndLeavingWritesIt)
     EXPECT_EQ(w.nome->text(), QStringLiteral("CARLA"));
     w.ativo->click();
     EXPECT_EQ(w.stored("ATIVO"), QStringLiteral("N"));
+}
+
+// A control's failure goes to the platform's error sink, which the program
+// fills with its global handler; the control shows the stored value again.
+TEST(DataAwareControls, FailuresGoToTheErrorSink)
+{
+    RegisterWindow w;
+    QStringList received;
+    setErrorSink([&received](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            received << QString::fromUtf8(e.what());
+        }
+    });
+    // A check box on a number field cannot write its "S"/"N".
+    w.ativo->setProperty("DataField", QStringLiteral("CODIGO"));
+    w.ativo->setDataSource(&w.source);
+    w.ativo->click();
+    setErrorSink(nullptr);
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(w.stored("CODIGO"), QStringLiteral("1"));
+    EXPECT_TRUE(w.msgs->shown().empty());
 }
 
 TEST(DataAwareControls, MaskedEditStoresLiteralsAndRefusesAnIncompleteText)

@@ -122,7 +122,7 @@ TEST(Fleet, OwnerChosenWithF3AndSaved)
     ASSERT_TRUE(ds.locate(QStringLiteral("PK_VEICULO"), {DbValue(1)}));
     w.DBGrid1->setFocus();
     bool searched = false;
-    whenShown<TfrmPsqFornecedor>([&searched](TfrmPsqFornecedor* s) {
+    const auto watch125 = whenShown<TfrmPsqFornecedor>([&searched](TfrmPsqFornecedor* s) {
         EXPECT_EQ(s->DBGrid2->model()->rowCount(), 3);
         s->Editnome->setFocus();
         typeHere(QStringLiteral("locadora"));
@@ -141,7 +141,7 @@ TEST(Fleet, OwnerChosenWithF3AndSaved)
     // "Cancela&r" changes nothing.
     ASSERT_TRUE(activate(&w));
     w.DBGrid1->setFocus();
-    whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor*) { key(Qt::Key_Escape); });
+    const auto watch144 = whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor*) { key(Qt::Key_Escape); });
     key(Qt::Key_F3);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("CODIF_TERCEIRO")).asInt(), 71);
 
@@ -163,7 +163,7 @@ TEST(Fleet, MachineSaveIsWholeOrNothing)
     ClientDataSet& ds = w.dm()->cdsMaquina;
     ASSERT_TRUE(ds.locate(QStringLiteral("PK_VEICULO"), {DbValue(6)}));
     w.DBGrid1->setFocus();
-    whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+    const auto watch166 = whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
         s->DBGrid2->setFocus();
         key(Qt::Key_End);
         key(Qt::Key_Return); // Enter on the grid confirms

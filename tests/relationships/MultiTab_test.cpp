@@ -401,7 +401,7 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     vaiPara(ds, 971002);
     w.wwDBGrid1->setFocus();
     bool listado = false;
-    whenShown<TFLista>([&listado](TFLista* l) {
+    const auto watch404 = whenShown<TFLista>([&listado](TFLista* l) {
         listado = l->DBGrid1->model()->rowCount() == 4;
         EXPECT_EQ(l->lblStatus->text(), QStringLiteral("2188030100 - CONSIGNAÇÕES"));
         l->DBGrid1->setFocus();

@@ -225,7 +225,7 @@ TEST(RevenuePickList, WindowStaysOpenOnASyntheticAccount)
     row.appendRecord({DbValue()});
 
     TFListaOrc lista(folderOf(dir));
-    whenShown<TFListaOrc>([&msgs](TFListaOrc* w) {
+    const auto watch228 = whenShown<TFListaOrc>([&msgs](TFListaOrc* w) {
         EXPECT_EQ(w->pNome->text(), QStringLiteral("Receita Orçamentária"));
         w->edCodigo->setFocus();
         typeHere(QStringLiteral("9"));
@@ -283,7 +283,7 @@ TEST(PickListProtocol, ChosenCodeGoesIntoTheScreensRow)
     {
         TFLista lista(folderOf(dir));
         lista.LISTA = QStringLiteral("09");
-        whenShown<TFLista>([](TFLista* w) {
+        const auto watch286 = whenShown<TFLista>([](TFLista* w) {
             EXPECT_EQ(w->lblStatus->text(), QStringLiteral("10000014 - Consignações"));
             EXPECT_EQ(w->DBGrid1->model()->rowCount(), 4);
             w->edPesquisa->setFocus();
@@ -303,7 +303,7 @@ TEST(PickListProtocol, ChosenCodeGoesIntoTheScreensRow)
     {
         TFLista lista(folderOf(dir));
         lista.LISTA = QStringLiteral("09");
-        whenShown<TFLista>([](TFLista* w) {
+        const auto watch306 = whenShown<TFLista>([](TFLista* w) {
             key(Qt::Key_Down);
             key(Qt::Key_Escape);
             EXPECT_FALSE(w->isVisible());

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace reltest {
 
@@ -83,24 +85,68 @@ inline void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
-// Runs `drive` on the next modal window of class W as soon as it is shown
-// and active; the caller then opens the window (its modal loop runs the
-// driver, which must close it).
+// Watches for a modal window while it lives (see whenShown): when it goes,
+// the watch ends with it, so that it never fires into a later test; a
+// window that never showed is a failure of the test that waited for it.
+class ShownWatch {
+public:
+    ShownWatch(std::unique_ptr<QTimer> timer, std::shared_ptr<bool> ran, QByteArray what, bool required)
+        : m_timer(std::move(timer)), m_ran(std::move(ran)), m_what(std::move(what)), m_required(required)
+    {
+    }
+    ShownWatch(ShownWatch&&) noexcept = default;
+    ShownWatch& operator=(ShownWatch&&) = delete;
+    ~ShownWatch()
+    {
+        if (!m_timer)
+            return;
+        m_timer->stop();
+        if (m_required && !*m_ran)
+            ADD_FAILURE() << "the window " << m_what.constData() << " was never shown";
+    }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+    std::shared_ptr<bool> m_ran;
+    QByteArray m_what;
+    bool m_required;
+};
+
 template <class W>
-void whenShown(std::function<void(W*)> drive)
+[[nodiscard]] ShownWatch watchFor(std::function<void(W*)> drive, bool required)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+    auto timer = std::make_unique<QTimer>();
+    auto ran = std::make_shared<bool>(false);
+    QTimer* t = timer.get();
+    QObject::connect(t, &QTimer::timeout, t, [t, ran, drive] {
         auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible())
             return;
-        timer->stop();
-        const auto run = drive;
+        t->stop();
+        *ran = true;
         activate(w);
-        run(w);
-        timer->deleteLater();
+        drive(w);
     });
-    timer->start(10);
+    t->start(10);
+    return ShownWatch(std::move(timer), std::move(ran), QByteArray(W::staticMetaObject.className()), required);
+}
+
+// Runs `drive` on the next modal window of class W as soon as it is shown
+// and active; the caller then opens the window (its modal loop runs the
+// driver, which must close it). The watch lasts as long as the object
+// returned: keep it until the window has been opened.
+template <class W>
+[[nodiscard]] ShownWatch whenShown(std::function<void(W*)> drive)
+{
+    return watchFor<W>(std::move(drive), true);
+}
+
+// The same for a window that must not open: `drive` records it if it does;
+// its not showing is no failure.
+template <class W>
+[[nodiscard]] ShownWatch ifShown(std::function<void(W*)> drive)
+{
+    return watchFor<W>(std::move(drive), false);
 }
 
 } // namespace reltest

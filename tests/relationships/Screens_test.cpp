@@ -204,7 +204,7 @@ TEST(EntitySearch, DialogChoosesWithEnterAndGivesUpWithEsc)
     TFrmPesqUnidadeOrc d(host());
     d.abrir();
     EXPECT_TRUE(d.opcao(1)->isChecked());
-    whenShown<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* w) {
+    const auto watch207 = whenShown<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* w) {
         EXPECT_EQ(QApplication::focusWidget(), w->MaskEdit1);
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 4);
         w->opcao(2)->click();
@@ -221,7 +221,7 @@ TEST(EntitySearch, DialogChoosesWithEnterAndGivesUpWithEsc)
     EXPECT_FALSE(d.pesquisa().cdsEmpresa.isActive()); // closing closes the list
 
     d.abrir();
-    whenShown<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* w) {
+    const auto watch224 = whenShown<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* w) {
         w->BitBtn8->click(); // the last row
         EXPECT_EQ(w->EmpresaSelecionada, QStringLiteral("4"));
         w->opcao(0)->click();

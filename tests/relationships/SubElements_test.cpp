@@ -290,7 +290,7 @@ TEST(SubElements, CategoryWithoutElementTakesItsCode)
     EXPECT_EQ(outra.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("MATERIAL DE EXPEDIENTE"));
     w.DBGrid1->setFocus();
     bool visto = false;
-    whenShown<TFListaCATEC>([&visto](TFListaCATEC* l) {
+    const auto watch293 = whenShown<TFListaCATEC>([&visto](TFListaCATEC* l) {
         EXPECT_EQ(l->DBGrid1->model()->rowCount(), 3);
         EXPECT_EQ(l->lblStatus->text(), QStringLiteral("339030 - ELEMENTO (30)  MATERIAL DE CONSUMO"));
         visto = true;
@@ -387,7 +387,7 @@ TEST(SubElements, PickListAndTypedCode)
     ASSERT_TRUE(vaiPara(ds, "3.3.90.30.16"));
     w.DBGrid1->setFocus();
     bool visto = false;
-    whenShown<TFListaCATEC>([&visto](TFListaCATEC* l) {
+    const auto watch390 = whenShown<TFListaCATEC>([&visto](TFListaCATEC* l) {
         EXPECT_EQ(l->DBGrid1->model()->rowCount(), 3);
         EXPECT_EQ(l->subEscolhido(), QStringLiteral("016"));
         EXPECT_EQ(l->lblStatus->text(), QStringLiteral("3.3.90.30.16 - ELEMENTO (30)  MATERIAL DE EXPEDIENTE"));

@@ -305,7 +305,7 @@ TEST(GeneralFixUpLookup, OkFillsTheEditAndCancelLeavesIt)
     w.Edit2->setText(QStringLiteral("antes"));
     w.Edit1->setFocus();
     bool shown = false;
-    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+    const auto watch308 = whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
         shown = true;
         EXPECT_EQ(c->windowTitle(), QStringLiteral("Localizar Ação"));
         EXPECT_GT(c->dm()->cds.recordCount(), 1);
@@ -325,7 +325,7 @@ TEST(GeneralFixUpLookup, OkFillsTheEditAndCancelLeavesIt)
     w.Edit3->setText(QStringLiteral("02001"));
     w.Edit1->setFocus();
     shown = false;
-    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+    const auto watch328 = whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
         shown = true;
         EXPECT_EQ(c->windowTitle(), QStringLiteral("Localizar Unidade Orçamentária"));
         c->EdCodigo->setText(QStringLiteral("09702"));
@@ -340,7 +340,7 @@ TEST(GeneralFixUpLookup, OkFillsTheEditAndCancelLeavesIt)
 
     // Programme: a double click on a row chooses it.
     shown = false;
-    whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
+    const auto watch343 = whenShown<TfrmCosulta>([&shown](TfrmCosulta* c) {
         shown = true;
         c->EdCodigo->setText(QStringLiteral("0974"));
         c->BitProcurar->click();

@@ -102,10 +102,11 @@ void check(const Query& row, const Invoice& nota, const Rules& rules, RowOutcome
                      + QStringLiteral("] "),
                  solucao);
     if (invoiceRequired(catec, rules.table, rules.nonNumericRequires) && nota.numero.trimmed().isEmpty()) {
-        const QString part = rules.messagePart == NaturePart::Element ? catec.mid(7, 2) : catec.mid(4, 2);
+        // The commitment, its appropriation and the element of its nature
+        // ("c.g.mm.ee.ss"), which the invoice table is read by.
         out.fail(rules.seq, tipo, nempg,
                  QStringLiteral("INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [") + nempg + u'/'
-                     + ficha + u'/' + part + QStringLiteral("] "),
+                     + ficha + u'/' + catec.mid(7, 2) + QStringLiteral("] "),
                  solucao);
     }
     if (rules.payroll && isPayroll(catec) && text(row, "TCMCE_TIPOFOLHA").trimmed().isEmpty())

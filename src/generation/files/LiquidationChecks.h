@@ -14,16 +14,12 @@ namespace LiquidationChecks {
 // the 2020 and 2021 layouts (compared as texts) or the later one (compared
 // as numbers).
 enum class InvoiceTable { Older, Newer };
-// What the missing-invoice message names after the appropriation: the
-// element of the nature or its modality.
-enum class NaturePart { Element, Modality };
 
 struct Rules {
     InvoiceTable table = InvoiceTable::Newer;
     // With the later table, a sub-element that is not a number needs the
     // invoice (true) or matches no entry of the table (false).
     bool nonNumericRequires = true;
-    NaturePart messagePart = NaturePart::Element;
     // The payroll natures need their grouping code.
     bool payroll = true;
     int seq = 16;

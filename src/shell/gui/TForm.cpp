@@ -1,11 +1,24 @@
 #include "shell/gui/TForm.h"
 
-#include "telemetry/GoogleAnalytics.h"
-
 #include <QMetaProperty>
 #include <QShowEvent>
 
+namespace {
+
+TForm::PageViewHook& pageViewHook()
+{
+    static TForm::PageViewHook hook;
+    return hook;
+}
+
+} // namespace
+
 TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void TForm::setPageViewHook(PageViewHook hook)
+{
+    pageViewHook() = std::move(hook);
+}
 
 const QStringList& TForm::ListaFormsIgnorados()
 {
@@ -49,9 +62,9 @@ void TForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return; // shown again by the window system (restored), not by the program
     const QString name = formClassName();
-    if (!ListaFormsIgnorados().contains(name)) {
+    if (pageViewHook() && !ListaFormsIgnorados().contains(name)) {
         try {
-            GetInstanciaGoogleAnalytics().PageView(name, name);
+            pageViewHook()(name);
         } catch (...) {
             // Usage statistics never disturb the showing of a window.
         }

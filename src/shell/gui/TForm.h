@@ -3,15 +3,24 @@
 #include <QDialog>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // The shared base of the wait window, the backdrops and a few other
-// windows: each showing reports a page view to the usage-statistics client
-// (unless the class is on the exclusion list), and a link-code field found
-// by one of its usual names is limited to four characters.
+// windows: each showing reports a page view (unless the class is on the
+// exclusion list) through the hook the program installs, which hands it to
+// the usage-statistics client; and a link-code field found by one of its
+// usual names is limited to four characters.
 class TForm : public QDialog {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // Where a showing is reported, with the window's class name; the
+    // program installs it (src/app), so the form base never names the
+    // usage-statistics client. No hook: nothing is reported. A failure of
+    // the hook never disturbs the showing.
+    using PageViewHook = std::function<void(const QString& className)>;
+    static void setPageViewHook(PageViewHook hook);
 
     // Window classes whose showing is never reported.
     static const QStringList& ListaFormsIgnorados();

@@ -496,6 +496,9 @@ QWidget* TFrmPrincipalPB9::openChild(const QString& className)
     QMdiSubWindow* sub = m_mdi->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen that closes itself (its own "Sair") takes its frame with it:
+    // an empty frame would stay in the work area until its own × closed it.
+    connect(screen, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->showMaximized();
     setUpdatesEnabled(true);
     return screen;

@@ -1,12 +1,10 @@
 #include "shell/pcasp/PCASPConstrutores.h"
 
-#include "pcasp/ConstrutoresPlano.h"
-
 namespace {
 
 std::shared_ptr<IPCASPConstrutores>& atual()
 {
-    static std::shared_ptr<IPCASPConstrutores> c = std::make_shared<ConstrutoresPlano>();
+    static std::shared_ptr<IPCASPConstrutores> c = construtoresDoPlano();
     return c;
 }
 
@@ -19,5 +17,5 @@ IPCASPConstrutores& construtoresPCASP()
 
 void setConstrutoresPCASP(std::shared_ptr<IPCASPConstrutores> construtores)
 {
-    atual() = construtores ? std::move(construtores) : std::make_shared<ConstrutoresPlano>();
+    atual() = construtores ? std::move(construtores) : construtoresDoPlano();
 }

@@ -34,6 +34,12 @@ public:
     virtual bool PreencheListaCO2022(TPCASP& pcasp, QObject* Componente, const QString& Fonte, int Seletor) = 0;
 };
 
+// The builders of src/pcasp (ConstrutoresPlano). The rules object sits in
+// the shell, below the builders, and never includes them: this is defined
+// in src/app/PcaspBuilders.cpp, where the modules are put together (as
+// registerAllWriters is for the writer families).
+std::shared_ptr<IPCASPConstrutores> construtoresDoPlano();
+
 // The builders in force: those of src/pcasp unless a test set others.
 IPCASPConstrutores& construtoresPCASP();
 // Puts other builders in force; an empty pointer restores the standard ones.

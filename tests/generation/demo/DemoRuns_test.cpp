@@ -158,7 +158,8 @@ const char* const kTickedOnTheDay[] = {"GerarSaldoInicial", "GerarRestosInscrito
 
 // The demo's deliberate errors for the city hall (entity 1), by period:
 // the day's commitments file (two commitments to suppliers without CPF or
-// CNPJ) and March's vehicles file (a vehicle without the court's model).
+// CNPJ) and March's vehicles file (a vehicle of the register without its
+// RENAVAM).
 // Every other file of these runs ends "Gerado com Sucesso".
 QStringList deliberateErrors(const Period& p)
 {
@@ -173,8 +174,8 @@ QStringList deliberateErrors(const Period& p)
 // PLOA", "01 - Orçamento", "03 - Março" and the day 15/03 (with the boxes
 // of kTickedOnTheDay ticked too) write every file of the layout with lines;
 // each file ends "Gerado com Sucesso" but the deliberate errors, whose rows
-// the error grid shows. The month's commitments differ from the ledger in
-// "Verificações".
+// the error grid shows. The month's commitments and revenue differ from the
+// ledger, which does not balance, in "Verificações".
 TEST_F(DemoRuns, TheFourPeriodsOf2026)
 {
     openDemo(2026);
@@ -222,7 +223,11 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         if (p.index == 4) {
             ASSERT_EQ(o.verifications.size(), 1u);
             EXPECT_EQ(o.verifications[0].value(0),
-                      QStringLiteral("V001: Total Empenhado R$ 14230,00 diverge do total da Conta Contábil 52292xx R$ 1300,00"));
+                      QStringLiteral("V001: Total Empenhado R$ 14.230,00 diverge do total da Conta Contábil 52292xx R$ 1.300,00"));
+            EXPECT_EQ(o.verifications[0].value(3),
+                      QStringLiteral("V002: Total da Receita Realizada R$ 82.150,00 diverge do total da Conta Contábil "
+                                     "6212xx e 6213xx R$ 8.500,00"));
+            EXPECT_TRUE(o.verifications[0].value(6).startsWith(QStringLiteral("V003: ")));
         }
     }
     // Every file of the layout that has a writer, each with lines somewhere.

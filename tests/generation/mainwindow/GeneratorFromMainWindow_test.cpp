@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -47,8 +49,17 @@ TEST(GeneratorFromMainWindow, OpensTheGeneratorOfTheExercise)
             auto* title = generator->control(QStringLiteral("pTitulo"))->findChild<QLabel*>();
             EXPECT_EQ(title->text(), QStringLiteral("S A G R E S  -  %1").arg(year));
             EXPECT_EQ(generator->driver().context().dataFolder, fixture.dataFolder());
-            window.mdiArea()->closeAllSubWindows();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Its "Sair" closes the generator and its frame: no empty
+            // "S A G R E S" frame is left in the work area.
+            QPointer<QWidget> open = generator;
+            qobject_cast<QPushButton*>(generator->control(QStringLiteral("BtnSair")))->click();
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            EXPECT_FALSE(open);
+            EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+            EXPECT_TRUE(window.isVisible());
         }
         ScreenRegistry::remove(QStringLiteral("TDmGeracaoFactory"));
         ScreenRegistry::remove(QStringLiteral("TfrmCaminhoNotas"));

@@ -49,8 +49,8 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
     gerar(*w);
     ASSERT_EQ(dialogs.verifications.size(), 1u);
     EXPECT_EQ(dialogs.verifications[0],
-              (QStringList{QStringLiteral("V001: Total Empenhado R$ 1249,50 diverge do total da Conta Contábil 52292xx "
-                                          "R$ 1200,00"),
+              (QStringList{QStringLiteral("V001: Total Empenhado R$ 1.249,50 diverge do total da Conta Contábil 52292xx "
+                                          "R$ 1.200,00"),
                            QString(), QString(),
                            QStringLiteral("V003: Total da Débito menos o Total de Crédito do Diário Razão deve ser "
                                           "zero"),

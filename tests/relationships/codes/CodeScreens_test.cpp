@@ -285,7 +285,7 @@ TEST(ApplicationLinks, PickSaveAndBack)
     EXPECT_EQ(w.lblTitulo2->text(), QString());
     w.DBGrid1->setFocus();
     QString status;
-    whenShown<TFLista>([&status](TFLista* l) {
+    const auto watch288 = whenShown<TFLista>([&status](TFLista* l) {
         status = l->lblStatus->text();
         l->DBGrid1->setFocus();
         key(Qt::Key_End, Qt::ControlModifier);
@@ -300,7 +300,7 @@ TEST(ApplicationLinks, PickSaveAndBack)
     ASSERT_TRUE(activate(&w));
     ASSERT_TRUE(locate(ds, "CODIGO", QStringLiteral("002 0002")));
     w.DBGrid1->setFocus();
-    whenShown<TFLista>([](TFLista*) { key(Qt::Key_Escape); });
+    const auto watch303 = whenShown<TFLista>([](TFLista*) { key(Qt::Key_Escape); });
     key(Qt::Key_F2);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("VINCODIGO_TCE")).asString(), QStringLiteral("9999"));
 
@@ -348,7 +348,7 @@ TEST(Programmes, GoalChosenWithF2)
     ASSERT_TRUE(locate(ds, "PROGRAMA", QStringLiteral("0002")));
     EXPECT_TRUE(w.dm()->codigoAtualInvalido());
     w.DBGrid1->setFocus();
-    whenShown<TFLista>([](TFLista* l) {
+    const auto watch351 = whenShown<TFLista>([](TFLista* l) {
         l->DBGrid1->setFocus();
         key(Qt::Key_Down);
         key(Qt::Key_Down);
@@ -363,7 +363,7 @@ TEST(Programmes, GoalChosenWithF2)
 
     ASSERT_TRUE(activate(&w));
     w.DBGrid1->setFocus();
-    whenShown<TFLista>([](TFLista*) { key(Qt::Key_Escape); });
+    const auto watch366 = whenShown<TFLista>([](TFLista*) { key(Qt::Key_Escape); });
     key(Qt::Key_F2);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("OBJ_MILENIO")).asInt(), 42);
 

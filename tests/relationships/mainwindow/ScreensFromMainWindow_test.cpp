@@ -43,7 +43,7 @@ class FromMainWindow : public MainWindowScreensTest {};
 TEST_F(FromMainWindow, EntityScreen)
 {
     bool shown = false;
-    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+    const auto watch46 = whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
         shown = true;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento das Entidades Contábeis (ZOBE - SAGRES)"));
         EXPECT_NE(TFrmFundo::FrmFundo(1), nullptr); // over the backdrop
@@ -72,7 +72,7 @@ TEST_F(FromMainWindow, EntityScreen)
 // refused, completed, saved.
 TEST_F(FromMainWindow, BudgetLawAmendmentScreen)
 {
-    whenShown<ScreenWindow>([this](ScreenWindow* w) {
+    const auto watch75 = whenShown<ScreenWindow>([this](ScreenWindow* w) {
         EXPECT_EQ(w->pNome->text(), QStringLiteral("  Relacionamento das Leis com os Códigos SAGRES"));
         auto* grid = w->findChild<TDBGrid*>();
         EXPECT_EQ(grid->model()->rowCount(), 2); // the laws of type 'LOA' only
@@ -97,7 +97,7 @@ TEST_F(FromMainWindow, BudgetLawAmendmentScreen)
 // "Farmácias" of the registers' menu: the pharmacist's registration changed.
 TEST_F(FromMainWindow, PharmacyRegister)
 {
-    whenShown<ScreenWindow>([](ScreenWindow* w) {
+    const auto watch100 = whenShown<ScreenWindow>([](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Farmácias"));
         auto* grid = w->findChild<TDBGrid*>();
         EXPECT_EQ(grid->model()->rowCount(), 1); // the fleet's cost centre is no pharmacy
@@ -121,14 +121,14 @@ TEST_F(FromMainWindow, PharmacyRegister)
 TEST_F(FromMainWindow, VehicleScreen)
 {
     bool listed = false;
-    whenShown<ScreenWindow>([&listed](ScreenWindow* w) {
+    const auto watch124 = whenShown<ScreenWindow>([&listed](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Veículos"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         // The registers' four (the car written off on 15/03 among them) and the
         // three of the reports' fleet.
         EXPECT_EQ(grid->model()->rowCount(), 7);
         grid->setFocus();
-        whenShown<TFLista>([&listed](TFLista* l) {
+        const auto watch131 = whenShown<TFLista>([&listed](TFLista* l) {
             listed = l->DBGrid1->model()->rowCount() > 1;
             l->DBGrid1->setFocus();
             key(Qt::Key_Return);
@@ -136,7 +136,7 @@ TEST_F(FromMainWindow, VehicleScreen)
         key(Qt::Key_F2);
         activate(w);
         grid->setFocus();
-        whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
+        const auto watch139 = whenShown<TfrmPsqFornecedor>([](TfrmPsqFornecedor* s) {
             s->Editnome->setFocus();
             typeHere(QStringLiteral("oficina"));
             key(Qt::Key_Return);
@@ -157,7 +157,7 @@ TEST_F(FromMainWindow, VehicleScreen)
 // "11 - Relacionamento Máquinas": the owned tractor's year typed and saved.
 TEST_F(FromMainWindow, MachineScreen)
 {
-    whenShown<ScreenWindow>([](ScreenWindow* w) {
+    const auto watch160 = whenShown<ScreenWindow>([](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Máquinas"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         EXPECT_EQ(grid->model()->rowCount(), 2);
@@ -177,7 +177,7 @@ TEST_F(FromMainWindow, ScreenWhoseTableIsMissingOpensNothing)
 {
     tdm->Conexao.executeRaw(QStringLiteral("DROP TABLE AUTORCAM"));
     bool shown = false;
-    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+    const auto watch180 = ifShown<ScreenWindow>([&shown](ScreenWindow* w) {
         shown = true;
         w->reject();
     });
@@ -216,7 +216,7 @@ TEST_F(FromMainWindow, EntitySearchLeavesTheSharedTableAlone)
 TEST_F(FromMainWindow, SubElementScreen)
 {
     bool shown = false;
-    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+    const auto watch219 = whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
         shown = true;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento das Categorias Econômicas - SAGRES"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
@@ -236,7 +236,7 @@ TEST_F(FromMainWindow, SubElementScreen)
 TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
 {
     QStringList titles;
-    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+    const auto watch239 = whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
         titles << w->windowTitle();
         auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PAGE"));
         int visible = 0;
@@ -255,7 +255,7 @@ TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RECDIS WHERE EXTRA = 'S' AND EXP_TCE = 'N'")).toInt(), 1);
 
     msgs->clear();
-    whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
+    const auto watch258 = whenShown<ScreenWindow>([&titles](ScreenWindow* w) {
         titles << w->windowTitle();
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("wwDBGrid2"));
         EXPECT_GT(grid->model()->rowCount(), 1);
@@ -271,7 +271,7 @@ TEST_F(FromMainWindow, ExtraRevenueAndExpenseTabs)
 TEST_F(FromMainWindow, RecordUnlock)
 {
     bool shown = false;
-    whenShown<ScreenWindow>([this, &shown](ScreenWindow* w) {
+    const auto watch274 = whenShown<ScreenWindow>([this, &shown](ScreenWindow* w) {
         shown = true;
         EXPECT_EQ(w->pNome->text(), QStringLiteral("  Retirar Trava dos Registros"));
         msgs->queueAnswer(BtnYes);
@@ -291,7 +291,7 @@ TEST_F(FromMainWindow, RecordUnlock)
 TEST_F(FromMainWindow, GeneralFixUp)
 {
     bool shown = false;
-    whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
+    const auto watch294 = whenShown<ScreenWindow>([&shown](ScreenWindow* w) {
         shown = true;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Acerta Informações Gerais para Importação"));
         auto* edit = w->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -321,9 +321,9 @@ TEST_F(FromMainWindow, GeneralFixUpWithTheLookup)
 {
     bool shown = false;
     bool lookup = false;
-    whenShown<TfrmAcerto>([&](TfrmAcerto* w) {
+    const auto watch324 = whenShown<TfrmAcerto>([&](TfrmAcerto* w) {
         shown = true;
-        whenShown<TfrmCosulta>([&lookup](TfrmCosulta* c) {
+        const auto watch326 = whenShown<TfrmCosulta>([&lookup](TfrmCosulta* c) {
             lookup = true;
             EXPECT_EQ(c->pNome->text(), QStringLiteral("   Localizar Ação"));
             EXPECT_EQ(c->dm()->cds.recordCount(), 5); // every action of the demo

@@ -4,6 +4,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/MessageService.h"
 #include "shell/AppException.h"
 #include "shell/ErrorCatalogue.h"
@@ -150,6 +151,18 @@ TEST(ErrorHandler, InstalledHandlerShowsTheCatalogueMessageOnceEvenWhenInstalled
     handleApplicationException(std::make_exception_ptr(Abort()));
     handleApplicationException(std::make_exception_ptr(DbError(QString(), {}, 0, QString())));
     EXPECT_EQ(shown->shown().size(), 1u);
+}
+
+// The controls and the platform never name the handler: they report to the
+// platform's error sink, which the installation fills with the handler.
+TEST(ErrorHandler, InstallationFillsThePlatformsErrorSink)
+{
+    ScopedScriptedMessages shown;
+    InstalaTratadorExcecao();
+    EXPECT_TRUE(errorSinkInstalled());
+    reportUnhandled(std::make_exception_ptr(AppError(QStringLiteral("Key violation"))));
+    ASSERT_EQ(shown->shown().size(), 1u);
+    EXPECT_EQ(shown->last()->text, QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"));
 }
 
 TEST(ErrorHandler, EngineCodeTableAloneShowsNothingForAnUnlistedCode)

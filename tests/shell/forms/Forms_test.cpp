@@ -1,3 +1,5 @@
+#include "app/gui/ProgramSeams.h"
+#include "platform/services/Errors.h"
 #include "shell/BaseDados.h"
 #include "shell/gui/ModalResult.h"
 #include "shell/gui/TFrmFundo.h"
@@ -122,7 +124,9 @@ TEST(ExibeModal, BackdropIsTranslucentDarkAndCoversTheWorkArea)
 
 TEST(FormBase, ReportsPageViewsExceptExcludedClasses)
 {
-    // The real client, sending to a server of the test, with a user logged in.
+    // The real client, sending to a server of the test, with a user logged
+    // in, reached through the hook the program installs.
+    installProgramSeams();
     LocalHttpServer server;
     TGoogleAnalytics::Options options;
     options.url = server.url();
@@ -156,6 +160,36 @@ TEST(FormBase, ReportsPageViewsExceptExcludedClasses)
     EXPECT_TRUE(form.isVisible());
     UsuarioLogado.clear();
     SetInstanciaGoogleAnalytics(previous);
+    TForm::setPageViewHook(nullptr);
+}
+
+// The form base names no usage client: it reports through its hook, with
+// the window's class name, and without one it reports nothing.
+TEST(FormBase, ReportsThroughItsHookOnly)
+{
+    QStringList reported;
+    TForm::setPageViewHook([&reported](const QString& name) { reported << name; });
+    {
+        TFrmTeste form;
+        form.show();
+        TfrmAguardeVista wait;
+        wait.show();
+    }
+    EXPECT_EQ(reported, QStringList{QStringLiteral("TFrmTeste")});
+
+    // A hook that fails never disturbs the showing.
+    TForm::setPageViewHook([](const QString&) { throw AppError(QStringLiteral("sem rede")); });
+    {
+        TFrmTeste form;
+        EXPECT_NO_THROW(form.show());
+        EXPECT_TRUE(form.isVisible());
+    }
+
+    TForm::setPageViewHook(nullptr);
+    reported.clear();
+    TFrmTeste form;
+    form.show();
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST(FormBase, LimitsTheLinkCodeField)

@@ -355,6 +355,31 @@ TEST_F(MainWindowTest, GeneratorChildAndSair)
     EXPECT_EQ(cleanups, 1); // the exit clean-up runs when the window goes
 }
 
+// A child screen that closes itself (the generator's and the annexes' own
+// "Sair") takes its frame out of the work area; the program stays.
+TEST_F(MainWindowTest, AChildThatClosesItselfTakesItsFrame)
+{
+    ScreenRecorder screens;
+    open(2026);
+    show();
+    for (QToolButton* entry : {window->spSAGRES, window->spAnexo}) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        entry->click();
+        QPointer<QWidget> child = window->activeChild();
+        ASSERT_TRUE(child);
+        ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+        child->close();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            flushDeletes();
+        }
+        EXPECT_FALSE(child);
+        EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+        EXPECT_EQ(window->activeChild(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 // An entry whose screen this build does not have says so and leaves the
 // open generator as it was; one that has a screen replaces it.
 TEST_F(MainWindowTest, AnEntryThatOpensNothingKeepsTheOpenChild)

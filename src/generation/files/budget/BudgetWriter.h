@@ -3,8 +3,10 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/RecordLayout.h"
 #include "generation/RunVariables.h"
+#include "generation/YearTable.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // What the budget-planning files share beyond the writer frame
@@ -31,5 +33,19 @@ FieldSource cleanedAndCut(const QString& column, int n);
 // court unit, exercise, budget unit, function, sub-function, programme and
 // action.
 std::vector<RecordField> functionalKey();
+
+// The editions of a writer whose record follows from its settings, one per
+// year from..to: `settingsFor(year)` with its `record` member made once by
+// `makeRecord(settings)`. A year no row covers is refused, never given
+// another year's record.
+template <class Settings, class SettingsFor, class MakeRecord>
+YearTable<Settings> editionsWithRecord(QString name, int from, int to, SettingsFor settingsFor, MakeRecord makeRecord)
+{
+    return YearTable<Settings>::eachYear(std::move(name), from, to, [&](int year) {
+        Settings s = settingsFor(year);
+        s.record = std::make_shared<const RecordLayout>(makeRecord(s));
+        return s;
+    });
+}
 
 } // namespace budget

@@ -3,8 +3,6 @@
 #include "generation/GeneratorDataModule.h"
 #include "platform/db/Query.h"
 
-#include <algorithm>
-
 namespace budget {
 
 namespace {
@@ -24,6 +22,7 @@ struct DotacaoFile::Settings {
     When firstComplement = When::IndexAtLeast1;
     When lastComplement = When::IndexIs1;
     bool signedValue = false;
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
 
 namespace {
@@ -54,17 +53,6 @@ Settings settingsFor(int year)
     return s;
 }
 
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDotacao", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
-}
-
 RecordLayout makeRecord(const Settings& s)
 {
     std::vector<RecordField> t = functionalKey();
@@ -90,6 +78,18 @@ RecordLayout makeRecord(const Settings& s)
     return RecordLayout(std::move(t));
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table =
+        editionsWithRecord<Settings>("GerarDotacao", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
+const Settings& settings(int year)
+{
+    return editions().at(year);
+}
+
 } // namespace
 
 DotacaoFile::DotacaoFile(GeneratorDataModule& dm)
@@ -104,10 +104,7 @@ std::vector<int> DotacaoFile::years()
 
 const RecordLayout& DotacaoFile::record() const
 {
-    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
-                                         makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
-                                         makeRecord(settingsFor(2024))};
-    return tables[std::clamp(year(), 2020, 2024) - 2020];
+    return *m_s.record;
 }
 
 SqlText DotacaoFile::recordSource() const

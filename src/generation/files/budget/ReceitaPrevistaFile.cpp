@@ -4,8 +4,6 @@
 #include "generation/Formatters.h"
 #include "platform/db/Query.h"
 
-#include <algorithm>
-
 namespace budget {
 
 namespace {
@@ -20,6 +18,7 @@ struct ReceitaPrevistaFile::Settings {
     bool byEntity = true;
     Funds funds = Funds::StnCode;
     bool signedValue = false; // the total keeps its sign ("95100000" negated)
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
 
 namespace {
@@ -40,17 +39,6 @@ Settings settingsFor(int year)
     if (year <= 2021)
         s.funds = Funds::Combined;
     return s;
-}
-
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarReceitaPrevista", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
 }
 
 RecordLayout makeRecord(const Settings& s)
@@ -74,6 +62,18 @@ RecordLayout makeRecord(const Settings& s)
     return RecordLayout(std::move(t));
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table =
+        editionsWithRecord<Settings>("GerarReceitaPrevista", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
+const Settings& settings(int year)
+{
+    return editions().at(year);
+}
+
 } // namespace
 
 ReceitaPrevistaFile::ReceitaPrevistaFile(GeneratorDataModule& dm)
@@ -87,11 +87,7 @@ std::vector<int> ReceitaPrevistaFile::years()
 
 const RecordLayout& ReceitaPrevistaFile::record() const
 {
-    static const RecordLayout tables[] = {makeRecord(settingsFor(2020)), makeRecord(settingsFor(2021)),
-                                         makeRecord(settingsFor(2022)), makeRecord(settingsFor(2023)),
-                                         makeRecord(settingsFor(2024)), makeRecord(settingsFor(2025)),
-                                         makeRecord(settingsFor(2026))};
-    return tables[std::clamp(year(), 2020, 2026) - 2020];
+    return *m_s.record;
 }
 
 SqlText ReceitaPrevistaFile::recordSource() const

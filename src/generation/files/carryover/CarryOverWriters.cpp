@@ -395,8 +395,8 @@ struct LiquidacaoEdition : CarryOverEdition {
     LiquidationChecks::Rules rules{};
 };
 
-const LiquidationChecks::Rules kLiquidacao2021Rules{LiquidationChecks::InvoiceTable::Older, false,
-                                                   LiquidationChecks::NaturePart::Element, true, 16, "LIQUIDACAO",
+const LiquidationChecks::Rules kLiquidacao2021Rules{LiquidationChecks::InvoiceTable::Older, false, true, 16,
+                                                   "LIQUIDACAO",
                                                    "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
 
 class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
@@ -420,11 +420,11 @@ public:
         static const RecordLayout r2022 = withSignedMoney(r2023);
         static const RecordLayout r2024 = join({head, body, {unidadeGestora()}});
         using namespace LiquidationChecks;
-        static const Rules k2022{InvoiceTable::Newer, false, NaturePart::Element, true, 16, "LIQUIDACAO",
+        static const Rules k2022{InvoiceTable::Newer, false, true, 16, "LIQUIDACAO",
                                  "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
-        static const Rules k2024{InvoiceTable::Newer, true, NaturePart::Modality, true, 16, "LIQUIDACAO",
+        static const Rules k2024{InvoiceTable::Newer, true, true, 16, "LIQUIDACAO",
                                  "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
-        static const Rules k2026{InvoiceTable::Newer, true, NaturePart::Modality, false, 31, "LIQUIDACAORESTOS",
+        static const Rules k2026{InvoiceTable::Newer, true, false, 31, "LIQUIDACAORESTOS",
                                  "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
         static const YearTable<LiquidacaoEdition> t{
             "GerarLiquidacaoRestos",
@@ -486,10 +486,7 @@ public:
                                         textoLimpo("motivo", 120, "MOTIVO"),
                                         valor("valor estornado", "VADEM"),
                                         complemento()};
-        using namespace LiquidationChecks;
         // Every year that checks takes the older invoice table.
-        static const Rules k2024{InvoiceTable::Older, false, NaturePart::Modality, true, 16, "LIQUIDACAO",
-                                 "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
         static const YearTable<LiquidacaoEdition> t{
             "GerarEstornoLiquidacaoRestos",
             {
@@ -498,7 +495,7 @@ public:
                 {2025, 2025,
                  {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2025, &r2022}, false}},
                 {2024, 2024,
-                 {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2024, &r2022}, true, k2024}},
+                 {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2024, &r2022}, true, kLiquidacao2021Rules}},
                 {2022, 2023,
                  {{{"41. ESTORNO LIQUIDACAO RESTOS "}, CarryOverSql::kEstornoLiquidacao2024, &r2022},
                   true,

@@ -31,11 +31,12 @@ TEST(CarryOverChecks, RejectedRowsOf2026)
     CarryOverRun run(2026, CarryOverRun::Rejects::Kept);
 
     // Fuel (element 30, sub-element 1) liquidated without invoice number.
-    // The bracket ends with characters 5 and 6 of the nature 3.3.90.30: 90.
+    // The bracket ends with the element of the nature 3.3.90.30: 30, as
+    // every liquidation file names it.
     run.run(QStringLiteral("GerarLiquidacaoRestos"));
     expectRows(run.errors(),
                {{31, "LIQUIDACAORESTOS", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/90] ", kLiquidacao2025}});
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2025}});
     expectRejected(run, "GerarLiquidacaoRestos", 4);
 
     // The travel allowances' register code is empty: the code looked up is
@@ -63,7 +64,7 @@ TEST(CarryOverChecks, RejectedRowsOf2023)
     run.run(QStringLiteral("GerarLiquidacaoRestos"));
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/90] ", kLiquidacao2023}});
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2023}});
     expectRejected(run, "GerarLiquidacaoRestos", 3);
 
     // The suite's own sub-element 02 (no register code), neither it nor
@@ -83,9 +84,9 @@ TEST(CarryOverChecks, RejectedRowsOf2024)
     run.runBoxes({QStringLiteral("GerarLiquidacaoRestos"), QStringLiteral("GerarEstornoLiquidacaoRestos")});
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/90] ", kLiquidacao2023},
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2023},
                 {16, "LIQUIDACAO", "192",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [192/8601/90] ", kLiquidacao2023}});
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [192/8601/39] ", kLiquidacao2023}});
     expectRejected(run, "GerarLiquidacaoRestos", 3);
     expectRejected(run, "GerarEstornoLiquidacaoRestos", 2);
 
@@ -144,7 +145,7 @@ TEST(CarryOverChecks, ANonNumericSubElementFailsTheInvoiceCheck)
                   GeneratorDataModule::RunOutcome::Finished);
         expectRows(run.errors(),
                    {{year >= 2025 ? 31 : 16, year >= 2025 ? "LIQUIDACAORESTOS" : "LIQUIDACAO", "101",
-                     "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/90] ",
+                     "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ",
                      year >= 2025 ? kLiquidacao2025 : kLiquidacao2023}});
         expectRejected(run, "GerarLiquidacaoRestos", year >= 2025 ? 3 : 2);
         ASSERT_NE(run.statusRow(QStringLiteral("GerarRetencaoRestos")), nullptr);
@@ -181,7 +182,7 @@ TEST(CarryOverChecks, LiquidationChecks)
         {"nota sem dígitos: nenhuma nota, nenhuma série exigida", 2026,
          "UPDATE NOTA SET NOTA = 'S/N', SERIE = NULL WHERE PK_NOTA = 6001",
          {{31, "LIQUIDACAORESTOS", "101",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/90] ", kLiquidacao2025}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ", kLiquidacao2025}}},
         {"folha sem agrupamento em 2023", 2023,
          "UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01' WHERE CATEC = '3.3.90.39.41'",
          {{16, "LIQUIDACAO", "102",
@@ -195,7 +196,7 @@ TEST(CarryOverChecks, LiquidationChecks)
         {"elemento 39, subelemento 42 exige nota", 2023,
          "UPDATE TABCATEC SET COD_TCE = '3.3.90.39.42' WHERE CATEC = '3.3.90.39.41'",
          {{16, "LIQUIDACAO", "102",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [102/8601/90] ", kLiquidacao2023}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [102/8601/39] ", kLiquidacao2023}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +220,7 @@ TEST(CarryOverChecks, TheLiquidationKeywordIsSharedIn2024)
     run.runBoxes({QStringLiteral("GerarLiquidacaoRestos"), QStringLiteral("GerarEstornoLiquidacaoRestos")});
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "101",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/90] ", kLiquidacao2023}});
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/39] ", kLiquidacao2023}});
     expectRejected(run, "GerarLiquidacaoRestos", 2);
     expectRejected(run, "GerarEstornoLiquidacaoRestos", 1);
 }

@@ -37,7 +37,7 @@ class CodeScreensFromMainWindow : public MainWindowScreensTest {};
 TEST_F(CodeScreensFromMainWindow, BudgetUnitScreen)
 {
     int rows = 0;
-    whenShown<TFSagresUnidade>([&rows](TFSagresUnidade* w) {
+    const auto watch40 = whenShown<TFSagresUnidade>([&rows](TFSagresUnidade* w) {
         EXPECT_NE(TFrmFundo::FrmFundo(1), nullptr); // over the backdrop
         rows = w->DBGrid1->model()->rowCount();
         w->DBGrid1->setFocus();
@@ -59,12 +59,12 @@ TEST_F(CodeScreensFromMainWindow, BudgetUnitScreen)
 TEST_F(CodeScreensFromMainWindow, ProgrammeScreen)
 {
     QString painel;
-    whenShown<ScreenWindow>([&painel](ScreenWindow* w) {
+    const auto watch62 = whenShown<ScreenWindow>([&painel](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Informe o Objetivo do Milênio"));
         auto* grid = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         grid->setFocus();
         key(Qt::Key_End, Qt::ControlModifier); // the demo's programme 0099, goal 42
-        whenShown<TFLista>([](TFLista* l) {
+        const auto watch67 = whenShown<TFLista>([](TFLista* l) {
             l->DBGrid1->setFocus();
             key(Qt::Key_Return);
         });
@@ -86,7 +86,7 @@ TEST_F(CodeScreensFromMainWindow, ApplicationLinkScreenIsHiddenButWorks)
 {
     EXPECT_FALSE(window->VinculosAplicacao1->isVisible());
     int rows = 0;
-    whenShown<ScreenWindow>([&rows](ScreenWindow* w) {
+    const auto watch89 = whenShown<ScreenWindow>([&rows](ScreenWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES"));
         rows = w->findChild<TDBGrid*>(QStringLiteral("DBGrid1"))->model()->rowCount();
         key(Qt::Key_Escape);
