@@ -14,14 +14,15 @@ struct Register {
     const char* column;  // the record source's column
     const char* what;    // what the movement points at
     const char* where;   // where the user registers it
+    bool feminine;       // the agreement of "cadastrado" and "informado"
 };
 
 const Register kRegisters[] = {
-    {"SEM_FORNECEDOR", "O CREDOR", "NO CADASTRO DE FORNECEDORES"},
-    {"SEM_NATUREZA", "A NATUREZA DA DESPESA", "NA TABELA DE NATUREZAS DA DESPESA"},
-    {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO"},
-    {"SEM_CONTA", "A CONTA BANCÁRIA", "NO CADASTRO DE CONTAS BANCÁRIAS"},
-    {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA"},
+    {"SEM_FORNECEDOR", "O CREDOR", "NO CADASTRO DE FORNECEDORES", false},
+    {"SEM_NATUREZA", "A NATUREZA DA DESPESA", "NA TABELA DE NATUREZAS DA DESPESA", true},
+    {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO", false},
+    {"SEM_CONTA", "A CONTA BANCÁRIA", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
+    {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA", false},
 };
 
 } // namespace
@@ -39,19 +40,20 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
             continue;
         const QString what = QString::fromUtf8(r.what);
         const QString code = v.asString().trimmed();
+        const QChar agreement = r.feminine ? u'A' : u'O';
         if (code.isEmpty()) {
-            falta << what + QStringLiteral(" (NÃO INFORMADO)");
-            solucao << QStringLiteral("INFORME ") + what;
+            falta << what + QStringLiteral(" NÃO FOI INFORMAD") + agreement;
+            solucao << QStringLiteral("INFORME ") + what + QStringLiteral(" NO LANÇAMENTO");
         } else {
-            falta << what + u' ' + code;
+            falta << what + u' ' + code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
             solucao << QStringLiteral("CADASTRE ") + what + u' ' + code + u' ' + QString::fromUtf8(r.where)
-                           + QStringLiteral(" OU CORRIJA-O NO LANÇAMENTO");
+                           + QStringLiteral(" OU CORRIJA O LANÇAMENTO");
         }
     }
     if (falta.isEmpty())
         return false;
     out.fail(id,
-             QStringLiteral("%1 (%2) APONTA PARA O QUE NÃO ESTÁ CADASTRADO: %3; O REGISTRO NÃO FOI GRAVADO")
+             QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
                  .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
              solucao.join(QStringLiteral("; ")) + u'.');
     out.skip();

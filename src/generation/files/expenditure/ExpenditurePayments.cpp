@@ -223,7 +223,8 @@ private:
         }
         const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-        out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 CONTA %3").arg(pagamento, data, conta),
+        out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
+                     .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
                  QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
                      .arg(pagamento, text(row, "NEMPG").trimmed(), data, ValorEmReais(valor), falta),
                  solucao);

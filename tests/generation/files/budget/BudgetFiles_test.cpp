@@ -528,12 +528,12 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
             for (const ErrorLogRow& e : r.errors)
                 erros << e.erro;
             const QString all = erros.join(u'\n');
-            EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901 (R$ 250.000,00) APONTA PARA O QUE "
-                                                    "NÃO ESTÁ CADASTRADO: O CÓDIGO DE RECEITA 1999990100")))
+            EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901 (R$ 250.000,00): O CÓDIGO DE RECEITA "
+                                                    "1999990100 NÃO ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO")))
                 << all.toStdString();
             // The deduction: in every period from 2026, in January before.
-            EXPECT_TRUE(all.contains(QStringLiteral("(R$ 40.000,00) APONTA PARA O QUE NÃO ESTÁ CADASTRADO: O CÓDIGO "
-                                                    "DE RECEITA 9599990100")))
+            EXPECT_TRUE(all.contains(QStringLiteral("(R$ 40.000,00): O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ "
+                                                    "CADASTRADO")))
                 << all.toStdString();
             EXPECT_EQ(r.errors.size(), 2u);
         }
