@@ -326,7 +326,10 @@ WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
 )SQL";
 
-// 2020 and 2021: the commitment's year is not read.
+// 2020 and 2021: the commitment's year is not read. The liquidations of a
+// commitment carried over on a budget appropriation 8000 to 8999 (it keeps
+// its earlier nature, CATEC_ANT) are the carried-over liquidations file's:
+// each liquidation is sent once.
 const char* const kLiquidations2021 = R"SQL(
 SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE,
        P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
@@ -349,7 +352,8 @@ LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
 LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
 WHERE (B.EXTRA = 'N')
-  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
+  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
+  AND NOT (P.FICHA BETWEEN 8000 AND 8999 AND P.CATEC_ANT IS NOT NULL) {ENTIDADES}
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals

@@ -262,4 +262,32 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
     }
 }
 
+// 2020 and 2021: the liquidation of a commitment carried over on a budget
+// appropriation 8000 to 8999 (with its earlier nature) is the carried-over
+// liquidations file's; a nature of its own no longer puts it in the
+// exercise's file too (sent twice before).
+TEST(ExpenditureConservation, ACarriedOverLiquidationOfAnAppropriation8000IsSentOnce)
+{
+    for (int year : {2020, 2021}) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        const QString y = QString::number(year);
+        run.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,"
+                                " FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, EXTRA) VALUES (8600, 1, '02001',"
+                                " '04', '122', '0002', '2001', '1.500', '1', '500', '1', '500', 'N')"));
+        run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEC_ANT, CODLO_ANT, DATAE,"
+                                " VADEM, PRODU, TPEM, VINGRUPO, VINCODIGO) VALUES (300, '300', 8600, 7, '339030',"
+                                " '339030', '02001', '%1-06-01', 800.00, 'Restos', 'OR', '1', '500')")
+                     .arg(year - 1));
+        run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (300, 1, '%1-03-18',"
+                                " 777.00, 'Liquidação do resto')")
+                     .arg(y));
+        const QString amount = QStringLiteral("0000000000777,00");
+        const int ordinary = run.run(QStringLiteral("GerarLiquidacao")).join(u'\n').count(amount);
+        const int carried = run.run(QStringLiteral("GerarLiquidacaoRestos")).join(u'\n').count(amount);
+        EXPECT_EQ(ordinary, 0);
+        EXPECT_EQ(ordinary + carried, 1);
+    }
+}
+
 } // namespace
