@@ -149,6 +149,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     WriterFile description = writer.frame();
     description.writer = writerId;
     FileWriter file(dm, description);
+    file.setRepeatedKeyHook([&writer](RepeatedKey& repeated) { writer.explainRepeatedKey(repeated); });
     writer.m_output = &file;
     struct Detach {
         CourtFileWriter& w;

@@ -151,6 +151,10 @@ public:
     virtual void checkRow(const Query& row, RowOutcome& out);
     // After the last row, before the file is finished.
     virtual void end() {}
+    // A record refused because an earlier one has its key and differs from
+    // it (FileWriter.h, RepeatedKey): the writer may put the error row in
+    // its own words, naming the entries to change; the frame's otherwise.
+    virtual void explainRepeatedKey(RepeatedKey&) {}
 
 protected:
     CourtFileWriter(GeneratorDataModule& dm, const FileEdition& edition);

@@ -260,24 +260,30 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     KeptRecord& first = m_kept[static_cast<size_t>(*seen)];
     const QString earlier = Win1252::decode(readBack(first.pos, first.bytes));
     const QString later = Win1252::fold(r.text);
-    QStringList differ;
+    RepeatedKey repeated;
     for (const FieldSpan& f : r.compared) {
         const QString a = earlier.mid(f.offset, f.width);
         const QString b = later.mid(f.offset, f.width);
-        if (a != b)
-            differ << QStringLiteral("%1 (\"%2\" E \"%3\")")
-                          .arg(layout.fields()[static_cast<size_t>(f.field)].name.toUpper(), a.trimmed(),
-                               b.trimmed());
+        if (a != b) {
+            repeated.differences << QStringLiteral("%1 (\"%2\" E \"%3\")")
+                                        .arg(layout.fields()[static_cast<size_t>(f.field)].name.toUpper(),
+                                             a.trimmed(), b.trimmed());
+        }
     }
-    if (!differ.isEmpty()) {
-        QStringList names;
+    if (!repeated.differences.isEmpty()) {
         for (const QString& n : r.keyNames(layout))
-            names << n.toUpper();
-        logError(m_desc.seq, m_desc.tipo, QStringLiteral("CHAVE: ") + r.keyValues().join(QLatin1Char(' ')),
-                 QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
-                     .arg(names.join(QStringLiteral(", ")), differ.join(QStringLiteral(", "))),
-                 QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA TABELA. "
-                                "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS."));
+            repeated.keyNames << n.toUpper();
+        repeated.keyValues = r.keyValues();
+        repeated.row = &row;
+        repeated.id = QStringLiteral("CHAVE: ") + repeated.keyValues.join(QLatin1Char(' '));
+        repeated.erro = QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
+                            .arg(repeated.keyNames.join(QStringLiteral(", ")),
+                                 repeated.differences.join(QStringLiteral(", ")));
+        repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
+                                          "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
+        if (m_repeatedKeyHook)
+            m_repeatedKeyHook(repeated);
+        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
         return false;
     }
     for (size_t i = 0; i < first.sums.size() && i < r.sums.size(); ++i)

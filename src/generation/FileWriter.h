@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,22 @@ struct WriterFile {
     // The file name the status list shows, when it differs from the file's
     // own (wPrefixo is put in front of it).
     QString caption{};
+};
+
+// A record refused because an earlier record of the file has its key and
+// differs from it in more than amounts and details kept once (another
+// account, another date): the error row the frame logs for it, which the
+// writer's hook may put in its own words (what to change in the host's
+// entries), and what the writer needs to know to do so.
+struct RepeatedKey {
+    QStringList keyNames;     // the key's fields, in capitals
+    QStringList keyValues;    // their values, as the record holds them
+    QStringList differences;  // the fields that differ: CONTA ("0000000000077" E "0000000000078")
+    const RowAccess* row = nullptr; // the refused record's row
+    // The error row: the frame's texts unless the hook changes them.
+    QString id;
+    QString erro;
+    QString solucao;
 };
 
 // The frame every court file writer runs in. The writer creates one
@@ -112,6 +130,10 @@ public:
     void logError(const QString& id, const QString& erro, const QString& solucao);
     void logError(int seq, const QString& tipo, const QString& id, const QString& erro,
                   const QString& solucao);
+    // Lets the writer say what to change when a record is refused for a
+    // repeated key (RepeatedKey); without it the frame's texts stand.
+    void setRepeatedKeyHook(std::function<void(RepeatedKey&)> hook) { m_repeatedKeyHook = std::move(hook); }
+
     // Marks the file as having errors without logging (rare).
     void markError() { m_status = TStatusArquivo::stDadosIncorretos; }
 
@@ -191,6 +213,7 @@ private:
     QHash<QString, qsizetype> m_keys;
     std::vector<KeptRecord> m_kept;
     bool m_anyMerged = false;
+    std::function<void(RepeatedKey&)> m_repeatedKeyHook;
 };
 
 #include "platform/db/Query.h"

@@ -227,6 +227,18 @@ QString FormataDecimal(double valor, int decimais)
     return FormataDecimal(Decimal::fromDouble(valor, decimais), decimais);
 }
 
+QString ValorEmReais(const Decimal& valor)
+{
+    const QString plain = valor.toString(2, QLatin1Char(','));
+    const bool negative = plain.startsWith(u'-');
+    const QString digits = plain.mid(negative ? 1 : 0);
+    const qsizetype comma = digits.indexOf(u',');
+    QString whole = digits.left(comma);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, u'.');
+    return QStringLiteral("R$ ") + (negative ? QStringLiteral("-") : QString()) + whole + digits.mid(comma);
+}
+
 Decimal Arredonda(const Decimal& valor, int decimais)
 {
     return valor.rescaled(decimais);

@@ -51,6 +51,10 @@ QString FormataDecimal(double valor, int decimais);
 Decimal Arredonda(const Decimal& valor, int decimais);
 double Arredonda(double valor, int decimais);
 
+// An amount as the user reads it in a message: "R$ 1.234,50" (full stops
+// between thousands, two places, "-" in front of a negative amount).
+QString ValorEmReais(const Decimal& valor);
+
 // "ddmmyyyy". An empty date is the platform's zero date, 30 December 1899.
 QString FormataData(const QDate& data);
 // False for an empty date and for the zero date itself; true for any other

@@ -285,14 +285,15 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
             written += r.state == TStatusArquivo::stGeradoComSucesso ? 1 : 0;
         }
         EXPECT_GT(written, 0);
-        // The month's preset of the older layouts takes the commitments too,
+        // The month's preset of the older layouts takes the commitments too
+        // (with the cesspit cleaning of the 16th, whose creditor has no CNPJ),
         // and the extra-budget revenue, whose line of the 20th has a code the
         // court's table lacks, and the commitments carried over, whose
         // liquidation, liquidation reversal and cancellation rejected after
         // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, p.index == 4 ? 6 : commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 7 : commitments ? 2 : 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/Formatters.h"
+#include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 namespace budget {
@@ -97,6 +98,11 @@ SqlText ReceitaPrevistaFile::recordSource() const
 
 namespace {
 
+// A forecast line or deduction whose revenue code is not in the revenue
+// register (RECTAB) is no longer lost by an inner join: its group carries
+// the code, for an error row (MissingRegisters).
+const QLatin1String kMissingCode("MAX(IIF(T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA ");
+
 // The entity condition of one part of the query: the chamber alone sends
 // every entity of types 1 and 2; otherwise the entities of the court unit
 // on the forecast table of that part.
@@ -145,21 +151,21 @@ SqlText ReceitaPrevistaFile::newestSource() const
     const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR) AS TOTOR  FROM ") + x
-          + QStringLiteral(" D  INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-                           " WHERE (T.TIPO = 'A')  AND (T.VALIDO = 'S') "
+          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM ") + x
+          + QStringLiteral(" D  LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                           " WHERE ((T.TIPO = 'A')  AND (T.VALIDO = 'S') OR (T.CODRE IS NULL)) "
                            " AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params)
           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.TOTOR) <> 0 "
                            " UNION "
                            " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM RECORC_DEDUCOES D  INNER JOIN ") + x
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM RECORC_DEDUCOES D  INNER JOIN ") + x
           + QStringLiteral(" R ON R.FICHA  = D.FICHA "
-                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                           " WHERE (T.TIPO = 'A')  AND (T.VALIDO = 'S') "
+                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                           " WHERE ((T.TIPO = 'A')  AND (T.VALIDO = 'S') OR (T.CODRE IS NULL)) "
                            " AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
           + entityFilter(run, QStringLiteral("R"), t.params)
           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.VALOR) <> 0 ");
@@ -177,18 +183,18 @@ SqlText ReceitaPrevistaFile::olderSource() const
     if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR  FROM RECORC D "
-                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM RECORC D "
+                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("D"))
-          + QStringLiteral(" WHERE (T.TIPO = 'A')  AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
+          + QStringLiteral(" WHERE ((T.TIPO = 'A') OR (T.CODRE IS NULL))  AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params) + groupBy
           + QStringLiteral(" UNION "
                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM  RECORC_DEDUCOES D "
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                            " INNER JOIN RECORC R ON R.FICHA  = D.FICHA "
-                           " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("R"))
           + QStringLiteral(" WHERE    (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
@@ -197,13 +203,14 @@ SqlText ReceitaPrevistaFile::olderSource() const
     }
     s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
       + fundsColumns(funds, QStringLiteral("R"))
-      + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR "
+      + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR, "
+                       " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA "
                        " FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
                        " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
                        " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                       " INNER JOIN RECTAB F ON F.CODRE = R.CODRE ")
+                       " LEFT JOIN RECTAB F ON F.CODRE = R.CODRE ")
       + fundsJoins(funds, QStringLiteral("R"))
-      + QStringLiteral(" WHERE (F.TIPO = 'A') ") + entityFilter(run, QStringLiteral("R"), t.params)
+      + QStringLiteral(" WHERE ((F.TIPO = 'A') OR (F.CODRE IS NULL)) ") + entityFilter(run, QStringLiteral("R"), t.params)
       + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
                        "   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
       + groupBy;
@@ -212,14 +219,14 @@ SqlText ReceitaPrevistaFile::olderSource() const
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR  FROM  RECORC_DEDUCOES D "
+           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                             " INNER JOIN RECDIS R ON R.FICHA  = D.FICHA "
-                            " INNER JOIN RECTAB T ON T.CODRE  = D.CODRE "
+                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
            + fundsJoins(funds, QStringLiteral("R"))
            + QStringLiteral(" WHERE (R.EXTRA = 'N') "
                             "   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
-                            "   AND (T.VALIDO = 'S') ")
+                            "   AND ((T.VALIDO = 'S') OR (T.CODRE IS NULL)) ")
            + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
     }
     return t;
@@ -229,6 +236,19 @@ void ReceitaPrevistaFile::checkRow(const Query& row, RowOutcome& out)
 {
     // A group without any amount counts as zero.
     const Decimal total = row.value(QStringLiteral("TOTOR")).asDecimal();
+    const bool deducao = funcoes_tce::SomenteNumeros(row.value(QStringLiteral("TIPO")).asString()).startsWith(u'3');
+    const QString receita = row.value(QStringLiteral("CODRE")).asString().trimmed();
+    if (MissingRegisters::refuse(row, out,
+                                 QStringLiteral("RECEITA PREVISTA: %1 %2 %3")
+                                     .arg(row.value(m_s.byEntity ? QStringLiteral("EMPRESA") : QStringLiteral("CODAUDESP"))
+                                              .asString()
+                                              .trimmed(),
+                                          receita, deducao ? QStringLiteral("DEDUÇÃO") : QStringLiteral("PREVISÃO")),
+                                 (deducao ? QStringLiteral("A DEDUÇÃO DA RECEITA PREVISTA ")
+                                          : QStringLiteral("A RECEITA PREVISTA "))
+                                     + receita,
+                                 total))
+        return;
     if (funcoes_tce::SomenteNumeros(row.value(QStringLiteral("TIPO")).asString()).startsWith(u'3'))
         out.set("TIPO_REGISTRO", QStringLiteral("3"));
     else

@@ -6,6 +6,7 @@
 #include "generation/files/carryover/CarryOverSql.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/LiquidationChecks.h"
+#include "generation/files/PaymentShares.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
@@ -90,9 +91,14 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit PagamentosRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C"),
+          m_shares(dm.host(), dm.vars(), "S", "CONTA", !editions().at(dm.year()).cnpj)
     {
     }
+
+    // One payment entry paid from two accounts or on two days: the error
+    // row lists its shares and says to record one entry per account and day.
+    void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
 
     void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kCheque)); }
 
@@ -121,6 +127,7 @@ protected:
 
 private:
     std::unique_ptr<RowLookup> m_cheque;
+    PaymentShares m_shares;
 };
 
 // ------------------------------------------------------- payment reversals

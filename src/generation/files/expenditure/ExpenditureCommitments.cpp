@@ -5,6 +5,7 @@
 #include "generation/YearTable.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/ContractingNature.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/carryover/CarryOverFields.h"
 #include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
@@ -187,6 +188,13 @@ public:
         const QString nempg = text(row, "NEMPG");
         const QString elemento = text(row, "ELEMENTO");
         const QString desdobroTce = text(row, "DESDOBRO_TCE");
+
+        // 0. The supplier, nature and application link the commitment
+        // points at, looked up in their registers.
+        if (MissingRegisters::refuse(row, out, QStringLiteral("EMPENHO: ") + nempg.trimmed(),
+                                     QStringLiteral("O EMPENHO ") + nempg.trimmed(),
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
 
         // 1. The creditor's document.
         const QString insmf = text(row, "INSMF");
@@ -444,6 +452,11 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString nempg = text(row, "NEMPG").trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE EMPENHO: ") + nempg,
+                                     QStringLiteral("O ESTORNO DE EMPENHO ") + nempg,
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
         put(out, "HISTORICO", CancellationRules::reason(text(row, "PRODU")));
         put(out, "MARCALIQUIDACAO", CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
     }

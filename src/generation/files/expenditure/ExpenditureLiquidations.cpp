@@ -2,6 +2,7 @@
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
 #include "generation/files/LiquidationChecks.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/carryover/CarryOverFields.h"
 #include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
@@ -81,6 +82,14 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // The nature and supplier of its commitment, looked up in their
+        // registers: the invoice and payroll rules read the nature.
+        const QString liquidacao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+                                   + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
+                                     QStringLiteral("A LIQUIDAÇÃO ") + liquidacao,
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
         const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTA"), DbValue(invoice.numero));
         out.set(QStringLiteral("SERIE"), DbValue(invoice.serie));
@@ -164,6 +173,15 @@ public:
     explicit EstornoLiquidacaoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B")
     {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString estorno = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+                                + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO: ") + estorno,
+                                 QStringLiteral("O ESTORNO DE LIQUIDAÇÃO ") + estorno,
+                                 row.value(QStringLiteral("VALOR")).asDecimal());
     }
 
 protected:

@@ -2,6 +2,8 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/MissingRegisters.h"
+#include "generation/files/PaymentShares.h"
 #include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
@@ -16,6 +18,7 @@ using funcoes_tce::FormataNumero;
 using funcoes_tce::LimpaTexto;
 using funcoes_tce::RetiraAcentos;
 using funcoes_tce::SomenteNumeros;
+using funcoes_tce::ValorEmReais;
 
 namespace expenditure {
 
@@ -135,7 +138,10 @@ class PagamentosFile : public TableCourtFile<PagamentosEdition> {
 public:
     static std::vector<int> years() { return kPagamentos.years(); }
 
-    explicit PagamentosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kPagamentos.at(dm.year()), "C") {}
+    explicit PagamentosFile(GeneratorDataModule& dm)
+        : TableCourtFile(dm, kPagamentos.at(dm.year()), "C"), m_shares(dm.host(), dm.vars(), "N", "CONTA_DEBITADA")
+    {
+    }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
@@ -144,6 +150,12 @@ public:
             out.skip();
             return;
         }
+        if (refusedForItsAccount(row, valor, out))
+            return;
+        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
+                                     QStringLiteral("O PAGAMENTO ") + pagamento, valor))
+            return;
         put(out, "VALOR", valor.toString());
 
         const QString id = QStringLiteral("EMPENHO: ") + text(row, "NEMPG");
@@ -171,6 +183,7 @@ public:
 
         // Numbers formatted whole: one longer than its field is refused by
         // the frame, never cut.
+        put(out, "CONTA_DEBITADA", text(row, "CONTA").trimmed());
         put(out, "CONTA", text(row, "BALCO_TCE").left(9) == QLatin1String("111110100")
                               ? QStringLiteral("0000000000000")
                               : FormataNumero(text(row, "CONTA").trimmed(), 13));
@@ -178,7 +191,47 @@ public:
         put(out, "CHEQUE", cheque.isEmpty() ? QStringLiteral("000000") : FormataNumero(cheque, 6));
     }
 
+    // One payment entry paid from two accounts or on two days: the error
+    // row lists its shares and says to record one entry per account and day.
+    void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
+
 private:
+    // A record whose split rows name no bank account (a retention aside),
+    // or an account or sub-account missing from its register, cannot say
+    // where the money left from: it is refused with an error row that names
+    // the payment, its amount and what is missing, never dropped in silence.
+    bool refusedForItsAccount(const Query& row, const Decimal& valor, RowOutcome& out)
+    {
+        const QString conta = text(row, "CONTA").trimmed();
+        const DbValue& subconta = row.value(QStringLiteral("SUBCONTA_SEM_CADASTRO"));
+        QString falta;
+        QString solucao;
+        if (row.value(QStringLiteral("NENHUMA_CONTA")).asInt() != 0) {
+            falta = QStringLiteral("NÃO INFORMA A CONTA BANCÁRIA");
+            solucao = QStringLiteral("INFORME NA ORDEM DE PAGAMENTO A CONTA BANCÁRIA DE ONDE SAIU O PAGAMENTO.");
+        } else if (row.value(QStringLiteral("CONTA_SEM_CADASTRO")).asInt() != 0) {
+            falta = QStringLiteral("SAIU DA CONTA BANCÁRIA %1, QUE NÃO ESTÁ CADASTRADA").arg(conta);
+            solucao = QStringLiteral("CADASTRE A CONTA BANCÁRIA %1 OU CORRIJA A CONTA NA ORDEM DE PAGAMENTO.").arg(conta);
+        } else if (!subconta.isNull()) {
+            const QString sub = subconta.asString().trimmed();
+            falta = QStringLiteral("SAIU DA SUBCONTA %1 DA CONTA BANCÁRIA %2, QUE NÃO ESTÁ CADASTRADA").arg(sub, conta);
+            solucao = QStringLiteral("CADASTRE A SUBCONTA %1 DA CONTA BANCÁRIA %2 (CONTA CONTÁBIL E FONTE DE "
+                                     "RECURSOS) OU CORRIJA A SUBCONTA NA ORDEM DE PAGAMENTO.")
+                          .arg(sub, conta);
+        } else {
+            return false;
+        }
+        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
+                     .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
+                 QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(pagamento, text(row, "NEMPG").trimmed(), data, ValorEmReais(valor), falta),
+                 solucao);
+        out.skip();
+        return true;
+    }
+
     // The payment's total is given out over its records: each record its
     // own split rows, never more than what remains, and the last record of
     // the payment its own and what no record stands for. The record source
@@ -220,6 +273,7 @@ private:
     const QString m_colTotal = QStringLiteral("VALOR_PAGAMENTO");
     const QString m_colPart = QStringLiteral("VALOR_PARTE");
     const QString m_colPartes = QStringLiteral("PARTES");
+    PaymentShares m_shares;
     DbValue m_paymentKey[4];
     bool m_hasPayment = false;
     std::int64_t m_recordsGiven = 0;
@@ -270,31 +324,68 @@ const RecordLayout kEstornoPagamento2022{
     numero("ORDPGSEQ", 7, KeyField),  // número do estorno
 };
 
-const YearTable<TableFileEdition> kEstornosPagamento{"GerarEstornoPagamento", [] {
+struct EstornoPagamentoEdition : TableFileEdition {
+    // The record names the payment reversed by the order its order annuls
+    // (NUMSUBA): a reversal whose order annuls none of the commitment's
+    // payments cannot name it.
+    bool namesAnnulledPayment = false;
+};
+
+const YearTable<EstornoPagamentoEdition> kEstornosPagamento{"GerarEstornoPagamento", [] {
     using namespace ExpenditureSql;
-    auto e = [](const char* label, const char* sql, const RecordLayout* record) {
-        TableFileEdition ed;
+    auto e = [](const char* label, const char* sql, const RecordLayout* record, bool annulled) {
+        EstornoPagamentoEdition ed;
         ed.label = label;
         ed.sql = sql;
         ed.record = record;
+        ed.namesAnnulledPayment = annulled;
         return ed;
     };
-    return std::vector<YearTable<TableFileEdition>::Group>{
-        {2026, 2026, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026)},
-        {2024, 2025, e("13. ESTORNOPAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025)},
-        {2023, 2023, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025)},
-        {2022, 2022, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2022, &kEstornoPagamento2022)},
-        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2021, &kEstornoPagamento2022)},
+    return std::vector<YearTable<EstornoPagamentoEdition>::Group>{
+        {2026, 2026, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026, true)},
+        {2024, 2025, e("13. ESTORNOPAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025, false)},
+        {2023, 2023, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025, false)},
+        {2022, 2022, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2022, &kEstornoPagamento2022, false)},
+        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2021, &kEstornoPagamento2022, false)},
     };
 }()};
 
-class EstornoPagamentoFile : public TableCourtFile<TableFileEdition> {
+class EstornoPagamentoFile : public TableCourtFile<EstornoPagamentoEdition> {
 public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
 
     explicit EstornoPagamentoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C")
     {
+    }
+
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
+                                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data), valor))
+            return;
+        if (m_edition.namesAnnulledPayment && row.value(QStringLiteral("NUMSUBA")).isNull()) {
+            // The court's record names the payment reversed: a reversal
+            // whose order names no annulled order, or one that did not pay
+            // the commitment, is refused with an error row, not dropped.
+            const QString ordem = text(row, "ORDPG").trimmed();
+            const QString anulada = text(row, "ORDPG_ANULA").trimmed();
+            const QString falta =
+                anulada.isEmpty()
+                    ? QStringLiteral("A ORDEM DE PAGAMENTO %1 NÃO INDICA A ORDEM QUE ANULA").arg(ordem)
+                    : QStringLiteral("A ORDEM ANULADA %1 NÃO PAGOU ESTE EMPENHO").arg(anulada);
+            out.fail(QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
+                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2 (%3) NÃO INDICA O PAGAMENTO ESTORNADO: %4; O "
+                                    "REGISTRO NÃO FOI GRAVADO")
+                         .arg(estorno, data, ValorEmReais(valor), falta),
+                     QStringLiteral("INFORME NA ORDEM DE PAGAMENTO %1 DO ESTORNO A ORDEM DE PAGAMENTO DO EMPENHO %2 "
+                                    "QUE ELA ANULA.")
+                         .arg(ordem, text(row, "NEMPG").trimmed()));
+            out.skip();
+        }
     }
 };
 

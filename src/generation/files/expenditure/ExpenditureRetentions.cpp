@@ -1,6 +1,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
@@ -71,7 +72,17 @@ public:
 
     explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C") {}
 
-    void checkRow(const Query& row, RowOutcome& out) override { oneWhenEmpty(row, QStringLiteral("NUMSUB"), out); }
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString retencao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed() + QStringLiteral(" TIPO ")
+                                 + row.value(QStringLiteral("TIPO_RET")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO: ") + retencao,
+                                     QStringLiteral("A RETENÇÃO DA LIQUIDAÇÃO ") + retencao,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
+        oneWhenEmpty(row, QStringLiteral("NUMSUB"), out);
+    }
 };
 
 // ----------------------------------------------------- retention reversals
@@ -148,6 +159,15 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString estorno = row.value(QStringLiteral("NEMPG")).asString().trimmed() + QStringLiteral(" LANÇAMENTO ")
+                                + row.value(row.hasColumn(QStringLiteral("NUMRETENCAO")) ? QStringLiteral("NUMRETENCAO")
+                                                                                        : QStringLiteral("NUMSUB"))
+                                      .asString()
+                                      .trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO: ") + estorno,
+                                     QStringLiteral("O ESTORNO DE RETENÇÃO DO EMPENHO ") + estorno,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         if (m_edition.liquidationOneWhenEmpty)
             oneWhenEmpty(row, QStringLiteral("NUMSUBA"), out);
     }

@@ -502,6 +502,44 @@ TEST(BudgetConservation, ForecastRevenueAddsUpToItsSourceRows)
     }
 }
 
+// A forecast line and a deduction whose revenue code is not in the revenue
+// register were lost by an inner join (250.000,00 and 40.000,00 gone, the
+// file "Gerado com Sucesso"): each is now an error row naming its code and
+// amount, and the file is refused.
+TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    for (const char* table : {"RECDIS", "RECORC"})
+        fx.exec(QStringLiteral("INSERT INTO %1 (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO,"
+                               " VINCODIGO, TOTOR, EXTRA) VALUES (5, 1, '1999990100', '1.500.0000', '1', '500', '1',"
+                               " '001', 250000.00, 'N')")
+                    .arg(QLatin1String(table)));
+    fx.exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, VALOR)"
+                           " VALUES (3, 1, '9599990100', '9510000000', 40000.00)"));
+    for (int year : {2021, 2024, 2026}) {
+        for (const Period* period : {&golden::kBudget, &golden::kPloa}) {
+            SCOPED_TRACE(std::to_string(year) + (period == &golden::kPloa ? " ploa" : " budget"));
+            const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", *period);
+            EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+            EXPECT_FALSE(r.exists);
+            QStringList erros;
+            for (const ErrorLogRow& e : r.errors)
+                erros << e.erro;
+            const QString all = erros.join(u'\n');
+            EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901 (R$ 250.000,00): O CÓDIGO DE RECEITA "
+                                                    "1999990100 NÃO ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO")))
+                << all.toStdString();
+            // The deduction: in every period from 2026, in January before.
+            EXPECT_TRUE(all.contains(QStringLiteral("(R$ 40.000,00): O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ "
+                                                    "CADASTRADO")))
+                << all.toStdString();
+            EXPECT_EQ(r.errors.size(), 2u);
+        }
+    }
+}
+
 // The budget changes of March add up to their source rows (each change of
 // the seed its own group: the amounts without sign); a change whose decree
 // is not in the register, dropped by an inner join before, is an error row

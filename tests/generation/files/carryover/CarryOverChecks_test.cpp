@@ -295,3 +295,53 @@ TEST(CarryOverChecks, TheRegisterSubElementAndCreditorDocument)
         }
     }
 }
+
+// A carried-over payment entry paid on two days is one key to the court and
+// cannot be one record: the file is refused, and the error row tells what to
+// change: the entry's shares, each with its date, account and amount, and
+// one payment entry per account and day (before, the generic text on
+// repeated keys). 2020 and 2021 key the entry by the order's sequence.
+TEST(CarryOverChecks, APaymentEntryOnTwoDaysListsItsShares)
+{
+    struct Case {
+        int year;
+        const char* share; // %Y: the year
+        const char* shares;
+    } const cases[] = {
+        {2026,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+         " CHEQN, VALOR) VALUES (6013, 6013, 6001, 1, 6001, '101', 1, 1, '%Y-03-16', '6101', '1', '4444', 80.00)",
+         "PARCELAS DO PAGAMENTO 101/1 NO PERÍODO: 15/03/2026, CONTA 6101/1, R$ 1.000,00; 16/03/2026, CONTA 6101/1, "
+         "R$ 80,00."},
+        {2024,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+         " CHEQN, VALOR) VALUES (6013, 6013, 6001, 1, 6001, '101', 1, 1, '%Y-03-16', '6101', '1', '4444', 80.00)",
+         "PARCELAS DO PAGAMENTO 101/1 NO PERÍODO: 15/03/2024, CONTA 6101/1, R$ 1.000,00; 16/03/2024, CONTA 6101/1, "
+         "R$ 80,00."},
+        {2022,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+         " CHEQN, VALOR) VALUES (5013, 5013, 5001, 1, 5001, '501', 1, 1, '%Y-03-16', '5101', '1', '4444', 80.00)",
+         "PARCELAS DO PAGAMENTO 501/1 NO PERÍODO: 15/03/2022, CONTA 5101/1, R$ 800,00; 15/03/2022, CONTA 5103/1, "
+         "R$ 60,00; 15/03/2022, RETENÇÃO, R$ 24,00; 16/03/2022, CONTA 5101/1, R$ 80,00."},
+        {2021,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA, CONTAD,"
+         " CHEQN, VALOR) VALUES (5013, 5013, 5001, 1, 5001, '501', 1, 1, '%Y-03-16', '5101', '1', '4444', 80.00)",
+         "PARCELAS DO PAGAMENTO 501/1 NO PERÍODO: 15/03/2021, CONTA 5101/1, R$ 800,00; 15/03/2021, RETENÇÃO, "
+         "R$ 24,00; 16/03/2021, CONTA 5101/1, R$ 80,00."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        CarryOverRun run(c.year);
+        run.exec(QString::fromUtf8(c.share).replace(QLatin1String("%Y"), QString::number(c.year)));
+        EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentosRestos")).isEmpty()) << "the file is refused";
+        ASSERT_EQ(run.errors().size(), 1u);
+        const ErrorLogRow& e = run.errors()[0];
+        EXPECT_TRUE(e.id.startsWith(QStringLiteral("PAGAMENTO: "))) << e.id.toStdString();
+        EXPECT_TRUE(e.erro.contains(QStringLiteral("TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE ")))
+            << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.endsWith(QStringLiteral(") NÃO FOI GRAVADA"))) << e.erro.toStdString();
+        EXPECT_TRUE(e.solucao.contains(QString::fromUtf8(c.shares))) << e.solucao.toStdString();
+        EXPECT_TRUE(e.solucao.endsWith(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA CONTA E "
+                                                      "CADA DIA.")));
+    }
+}

@@ -1,8 +1,13 @@
 // Every amount once: the amounts of each money file of the exercise's
 // expenditure add up, for the period, to the total a query written here
 // computes from the source rows, whatever the shapes of the payments (two
-// cheques of one payment, a payment without cheque). Commitments and
+// cheques of one payment, a payment without cheque, a retention share
+// without bank account, a payment wholly retained). Commitments and
 // liquidations too: a record per commitment or liquidation, with its amount.
+// A movement whose register row is missing (its supplier, nature, bank
+// account or sub-account, application link, revenue code) or whose reversal
+// names no payment is an error row naming its amount, and the file is
+// refused: file total + amounts the error rows name = source total.
 
 #include "ExpenditureRun.h"
 
@@ -10,6 +15,8 @@
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +38,17 @@ Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString&
     Decimal total;
     for (const QString& l : lines)
         total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+    return total;
+}
+
+// The amounts the run's error rows name ("R$ 1.234,50" in their text).
+Decimal namedTotal(ExpenditureRun& run)
+{
+    static const QRegularExpression amount(QStringLiteral("R\\$ (-?[0-9.]+,[0-9]{2})"));
+    Decimal total;
+    for (const ErrorLogRow& e : run.dm().errorLog().rows())
+        for (auto m = amount.globalMatch(e.erro); m.hasNext();)
+            total += Decimal::parse(m.next().captured(1)).value_or(Decimal());
     return total;
 }
 
@@ -88,6 +106,14 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
         // A payment without cheque.
         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
         " VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 501)",
+        // A retention share of the first payment without bank account: part
+        // of its total (left out of it before).
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+        " VALUES (6, 100, '123', 1, '%Y-03-15', NULL, NULL, 'DESCONTO', 50.00, 50.00, 500)",
+        // A payment wholly retained: its only share is a retention (no
+        // record before, while its retention went to Retencao.txt).
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+        " VALUES (7, 100, '123', 4, '%Y-03-22', NULL, NULL, 'DESCONTO', 70.00, 70.00, 500)",
     };
     for (int year : {2020, 2022, 2023, 2024, 2025, 2026}) {
         ExpenditureRun run(year);
@@ -102,6 +128,165 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
             EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
             EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines).toString().toStdString(), expected.toString().toStdString());
         }
+    }
+}
+
+// The chamber (entity 2, court unit 201002) has one commitment of each
+// kind of movement in March; each case takes a register row one of them
+// points at away (or empties the column), and the chamber's files must then
+// be refused with error rows that name, together, every amount of the
+// chamber's source rows: nothing dropped in silence. Before, each of these
+// movements vanished from its file, which ended "Gerado com Sucesso".
+TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+{
+    const char* chamber[] = {
+        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
+        " FONGRUPO, VINGRUPO, VINCODIGO, EXTRA, COMPFR_STN, FONCODIGO)"
+        " VALUES (12, 2, '02001', '01', '031', '0001', '2002', '1.500', '1', '500', '1', '500', 'N', '1001', '1001')",
+        "INSERT INTO RECTAB (CODRE) VALUES ('1113.05.01')",
+        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE) VALUES (22, 2, '1113.05.01', '218810104')",
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO,"
+        " TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO)"
+        " VALUES (200, '200', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-05', 900.00, 'Material',"
+        " '1', '1', '500')",
+        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO,"
+        " DESDOBRO, TPEM, DATAE, VADEM, PRODU, VINGRUPO, VINCODIGO)"
+        " VALUES (201, 200, '201', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-06', -100.00,"
+        " 'Anulação', '1', '500')",
+        "INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (200, 1, '%Y-03-10', 500.00, 'Liquidação')",
+        "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU)"
+        " VALUES (200, 2, 1, '%Y-03-11', -60.00, 'Estorno')",
+        "INSERT INTO ORDPAG (ORDPG, VALOR, COMP, EMPRESA, PRODU) VALUES (600, 400.00, 'N', 2, 'Pagamento')",
+        "INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, VALOR, COMP, EMPRESA, PRODU)"
+        " VALUES (601, 600, -80.00, 'N', 2, 'Devolução')",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
+        " ORDPGSEQ) VALUES (20, 200, '200', 1, '%Y-03-15', '77', '1', '9000', 400.00, 0, 600, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
+        " ORDPGSEQ) VALUES (21, 200, '200', 3, '%Y-03-18', '77', '1', '9001', -80.00, 0, 601, 1)",
+        "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (20, 200, 1, 22, 30.00, '%Y-03-15')",
+        "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (21, 200, 2, 22, -5.00, '%Y-03-16')",
+        "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+        " VALUES (20, 200, 1, '2001', 'A', '%Y-03-09', 500.00, '01')",
+        "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM)"
+        " VALUES (2, 2, '111.222.333-96', '%Y-01-01', '%Y-12-31')",
+    };
+    struct File {
+        const char* writer;
+        const char* field;
+        const char* total; // the chamber's source rows, for :INICIO to :FIM
+    } const files[] = {
+        {"GerarEmpenhos", "VADEM", "SELECT SUM(VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM > 0"
+                          " AND DATAE BETWEEN :INICIO AND :FIM"},
+        {"GerarEstorno", "VADEM", "SELECT SUM(-VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM < 0"
+                         " AND DATAE BETWEEN :INICIO AND :FIM"},
+        {"GerarLiquidacao", "VADEM", "SELECT SUM(VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM > 0"
+                            " AND DATAE BETWEEN :INICIO AND :FIM"},
+        {"GerarEstornoLiquidacao", "VALOR", "SELECT SUM(-VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM < 0"
+                                   " AND DATAE BETWEEN :INICIO AND :FIM"},
+        {"GerarPagamentos", "VALOR", "SELECT SUM(VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200 AND VALOR > 0"
+                            " AND DTLAN BETWEEN :INICIO AND :FIM"},
+        {"GerarEstornoPagamento", "VALOR", "SELECT SUM(-VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200"
+                                  " AND VALOR < 0 AND DTLAN BETWEEN :INICIO AND :FIM"},
+        {"GerarRetencao", "VAREC", "SELECT SUM(VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC > 0"
+                          " AND DTLAN BETWEEN :INICIO AND :FIM"},
+        {"GerarEstornoRetencao", "VAREC", "SELECT SUM(-VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC < 0"
+                                 " AND DTLAN BETWEEN :INICIO AND :FIM"},
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> years;
+        const char* change; // %Y: the year; none: the chamber as seeded
+        std::vector<const char*> refused; // the chamber's files refused, every amount named
+    };
+    const std::vector<Case> cases = {
+        // Every register row there: every file of the chamber whole.
+        {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
+        // 5. Commitments, liquidations (and the reversals and retentions
+        // that require the supplier) lost their rows by inner joins.
+        {"the supplier is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "UPDATE DESPES SET CODIF = 99 WHERE FICHA = 12", {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao"}},
+        {"the nature of expense is not registered", {2020, 2022, 2024, 2025, 2026},
+         "UPDATE DESPES SET CATEC = '339099' WHERE PKEMP = 200", {"GerarEmpenhos", "GerarLiquidacao"}},
+        {"the commitment has no nature of expense", {2022, 2026}, "UPDATE DESPES SET CATEC = NULL WHERE PKEMP = 200",
+         {"GerarEmpenhos", "GerarLiquidacao"}},
+        {"the application link is not registered", {2020, 2021, 2022, 2025},
+         "UPDATE DESPES SET VINCODIGO = '999' WHERE PKEMP = 200", {"GerarEmpenhos"}},
+        // 1. A share on a bank sub-account without its register row.
+        {"the payment's sub-account is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTAD = '2' WHERE ITEM = 20", {"GerarPagamentos"}},
+        {"the payment's bank account is not registered", {2021, 2023, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 20", {"GerarPagamentos"}},
+        {"the payment names no bank account", {2020, 2022, 2024, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = NULL, CONTAD = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
+        // 4. 2026: a reversal whose order names no annulled order.
+        {"the payment reversal's order annuls no order", {2026},
+         "UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 601", {"GerarEstornoPagamento"}},
+        {"the payment reversal's bank account is not registered", {2021, 2022, 2025},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 21", {"GerarEstornoPagamento"}},
+        {"the retention's revenue code is not registered", {2020, 2021},
+         "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
+    };
+    for (const Case& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            ExpenditureRun run(year);
+            run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});
+            const auto y = [year](const char* sql) {
+                return QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year));
+            };
+            for (const char* sql : chamber)
+                run.exec(y(sql));
+            if (c.change)
+                run.exec(y(c.change));
+            run.setCourtUnit(QStringLiteral("201002"), {2});
+            for (const File& f : files) {
+                const QString writer = QString::fromLatin1(f.writer);
+                const bool refused = std::find_if(c.refused.begin(), c.refused.end(), [&](const char* w) {
+                                         return writer == QLatin1String(w);
+                                     }) != c.refused.end();
+                SCOPED_TRACE(f.writer);
+                run.dm().resetErrorLog();
+                const QStringList lines = run.run(writer);
+                const Decimal expected = sourceTotal(run, f.total);
+                const Decimal written = fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines);
+                EXPECT_EQ((written + namedTotal(run)).toString().toStdString(), expected.toString().toStdString());
+                EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";
+                if (refused) {
+                    EXPECT_FALSE(run.dm().errorLog().isEmpty());
+                    EXPECT_TRUE(lines.isEmpty()) << "the file is refused";
+                } else if (!c.change) {
+                    EXPECT_TRUE(run.dm().errorLog().isEmpty()) << run.dm().errorLog().rows()[0].erro.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// 2020 and 2021: the liquidation of a commitment carried over on a budget
+// appropriation 8000 to 8999 (with its earlier nature) is the carried-over
+// liquidations file's; a nature of its own no longer puts it in the
+// exercise's file too (sent twice before).
+TEST(ExpenditureConservation, ACarriedOverLiquidationOfAnAppropriation8000IsSentOnce)
+{
+    for (int year : {2020, 2021}) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        const QString y = QString::number(year);
+        run.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,"
+                                " FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, EXTRA) VALUES (8600, 1, '02001',"
+                                " '04', '122', '0002', '2001', '1.500', '1', '500', '1', '500', 'N')"));
+        run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEC_ANT, CODLO_ANT, DATAE,"
+                                " VADEM, PRODU, TPEM, VINGRUPO, VINCODIGO) VALUES (300, '300', 8600, 7, '339030',"
+                                " '339030', '02001', '%1-06-01', 800.00, 'Restos', 'OR', '1', '500')")
+                     .arg(year - 1));
+        run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (300, 1, '%1-03-18',"
+                                " 777.00, 'Liquidação do resto')")
+                     .arg(y));
+        const QString amount = QStringLiteral("0000000000777,00");
+        const int ordinary = run.run(QStringLiteral("GerarLiquidacao")).join(u'\n').count(amount);
+        const int carried = run.run(QStringLiteral("GerarLiquidacaoRestos")).join(u'\n').count(amount);
+        EXPECT_EQ(ordinary, 0);
+        EXPECT_EQ(ordinary + carried, 1);
     }
 }
 

@@ -33,7 +33,9 @@ TEST(ExpenditurePayments, TextCommitmentNumberAndMissingUnitRowKeepThePayment)
 
 // One payment number on two days and two accounts is one key to the court
 // and cannot be one record: the file is refused, the error row naming the
-// payment and what differs.
+// share left out and its amount, and telling the user what to change: the
+// entry's shares, each with its date, account and amount, and one payment
+// entry per account and day (before, the generic text on repeated keys).
 TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
 {
     ExpenditureRun run(2026);
@@ -41,17 +43,19 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
     run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN)"
                             " VALUES ('78', '1', '111111900', '1.500')"));
     run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
-                            " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '2026-03-16', '78', '1', '4569', 250.00,"
+                            " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '2026-03-16', '78', '1', '4569', 1250.00,"
                             " 0, 500)"));
     EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
     EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
     ASSERT_EQ(run.dm().errorLog().count(), 1);
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
-    EXPECT_EQ(e.id.toStdString(), "CHAVE: 201001 2026 02001 0000123 0000001");
-    EXPECT_EQ(e.erro.left(110).toStdString(),
-              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE EM: ");
-    EXPECT_TRUE(e.erro.contains(QStringLiteral("DTLAN (\"15032026\" E \"16032026\")")));
-    EXPECT_TRUE(e.erro.contains(QStringLiteral("CONTA (\"0000000000077\" E \"0000000000078\")")));
+    EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 16/03/2026 CONTA 78");
+    EXPECT_EQ(e.erro.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
+                                    "PARCELA DE 16/03/2026 NA CONTA 78 (R$ 1.250,00) NÃO FOI GRAVADA");
+    EXPECT_EQ(e.solucao.toStdString(),
+              "O TRIBUNAL RECEBE UMA SÓ CONTA E UMA SÓ DATA POR PAGAMENTO. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: "
+              "15/03/2026, CONTA 77/1, R$ 1.000,00; 16/03/2026, CONTA 78/1, R$ 1.250,00. REGISTRE UM PAGAMENTO "
+              "(COM NÚMERO PRÓPRIO) PARA CADA CONTA E CADA DIA.");
 }
 
 TEST(ExpenditurePayments, NegativeSplitRowsAloneWriteNothing)
@@ -142,7 +146,8 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
         int year;
         std::vector<const char*> changes;
         std::vector<Record> records;
-        const char* error = nullptr; // the error row's text: the file is refused
+        const char* error = nullptr;  // the error row's text: the file is refused
+        const char* shares = nullptr; // the shares its solution lists
     };
     const char* secondCheque = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
                                " VALOR, DESCO, ORDPG) VALUES (3, 100, '123', 1, '%Y-03-15', '77', '1', '4570', 300.00,"
@@ -187,11 +192,37 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
          {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '2.600')",
           otherSubAccount},
          {},
-         "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE "
-         "EM: FONINDUSO (\"1\" E \"2\"), FONGRUPO (\"500\" E \"600\")"},
+         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2026 NA "
+         "CONTA 77 (R$ 200,00) NÃO FOI GRAVADA",
+         "15/03/2026, CONTA 77/1, R$ 1.000,00; 15/03/2026, CONTA 77/2, R$ 200,00"},
         {"two accounts", 2024, {otherAccount[0], otherAccount[1], otherAccount[2]}, {},
-         "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, EXERCICIO, UNIDADE, NEMPG, NUMSUB) E DIFERE "
-         "EM: CONTA (\"0000000000077\" E \"0000000000078\"), AGENCIA (\"012345\" E \"000999\"), BANCO (\"001\" E \"104\")"},
+         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2024 NA "
+         "CONTA 78 (R$ 300,00) NÃO FOI GRAVADA",
+         "15/03/2024, CONTA 77/1, R$ 1.000,00; 15/03/2024, CONTA 78/1, R$ 300,00"},
+        // A retention share without account adds to its payment's total
+        // (left out of it before: 1.000,00 written for 1.050,00); a payment
+        // wholly retained is a record of its own, without account, with the
+        // appropriation's source (none before).
+        {"a retention share without bank account", 2026,
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+          " VALUES (4, 100, '123', 1, '%Y-03-15', NULL, NULL, 'DESCONTO', 50.00, 50.00, 500)"},
+         {{"15032026", "0000000001050,00", "004567", "1500"}}},
+        {"a retention share without bank account (2022)", 2022,
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+          " VALUES (4, 100, '123', 1, '%Y-03-15', NULL, NULL, 'DESCONTO', 50.00, 50.00, 500)"},
+         {{"15032022", "0000000001050,00", "004567", "1500"}}},
+        {"a payment wholly retained", 2026,
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+          " VALUES (4, 100, '123', 4, '%Y-03-22', NULL, NULL, 'DESCONTO', 70.00, 70.00, 500)"},
+         {{"15032026", "0000000001000,00", "004567", "1500"}, {"22032026", "0000000000070,00", "000000", "1500"}}},
+        {"a payment wholly retained (2023)", 2023,
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+          " VALUES (4, 100, '123', 4, '%Y-03-22', '77', '1', 'DESCONTO', 70.00, 70.00, 500)"},
+         {{"15032023", "0000000001000,00", "004567", "1500"}, {"22032023", "0000000000070,00", "000000", "1500"}}},
+        {"a payment wholly retained (2021)", 2021,
+         {"INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+          " VALUES (4, 100, '123', 4, '%Y-03-22', NULL, NULL, 'DESCONTO', 70.00, 70.00, 500)"},
+         {{"15032021", "0000000001000,00", "004567", nullptr}, {"22032021", "0000000000070,00", "000000", nullptr}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,8 +234,10 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
             EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
             ASSERT_EQ(run.dm().errorLog().count(), 1);
             const ErrorLogRow& e = run.dm().errorLog().rows()[0];
-            EXPECT_EQ(e.id.toStdString(), "CHAVE: 201001 " + std::to_string(c.year) + " 02001 0000123 0000001");
             EXPECT_EQ(e.erro.toStdString(), c.error);
+            EXPECT_TRUE(e.solucao.contains(QString::fromUtf8(c.shares))) << e.solucao.toStdString();
+            EXPECT_TRUE(e.solucao.contains(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA CONTA E "
+                                                          "CADA DIA")));
             continue;
         }
         EXPECT_TRUE(run.dm().errorLog().isEmpty());
@@ -240,7 +273,7 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_EQ(status.linhas, QStringLiteral("1"));
     const auto& log = run.dm().errorLog().rows();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("DIFERE EM: FONINDUSO")));
+    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS EM CONTAS OU DIAS DIFERENTES")));
     EXPECT_EQ(log[0].seq, 12);
     EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
     EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));

@@ -27,6 +27,13 @@ public:
     // The period: the month of March by default; a single day in daily mode.
     void setPeriod(const QDate& first, const QDate& last, bool daily = false);
     void setConsolidated(bool on) { m_dm->vars().wConsolidado = m_setup.consolidated = on; }
+    // Runs for another court unit (as typed) and its entities.
+    void setCourtUnit(const QString& code, const std::vector<int>& entities)
+    {
+        m_setup.unit = code;
+        m_setup.entities = entities;
+        gentest::prepareRun(*m_dm, m_setup);
+    }
 
     // Writes the court's element and sub-element tables of the layout year
     // (elements 30, 39 and 92; the sub-elements given as "EE.SSS").

@@ -1,0 +1,63 @@
+#include "generation/files/MissingRegisters.h"
+
+#include "generation/CourtFileWriter.h"
+#include "generation/Formatters.h"
+#include "platform/db/Query.h"
+
+#include <QStringList>
+
+namespace MissingRegisters {
+
+namespace {
+
+struct Register {
+    const char* column;  // the record source's column
+    const char* what;    // what the movement points at
+    const char* where;   // where the user registers it
+    bool feminine;       // the agreement of "cadastrado" and "informado"
+};
+
+const Register kRegisters[] = {
+    {"SEM_FORNECEDOR", "O CREDOR", "NO CADASTRO DE FORNECEDORES", false},
+    {"SEM_NATUREZA", "A NATUREZA DA DESPESA", "NA TABELA DE NATUREZAS DA DESPESA", true},
+    {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO", false},
+    {"SEM_CONTA", "A CONTA BANCÁRIA", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
+    {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA", false},
+};
+
+} // namespace
+
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor)
+{
+    QStringList falta;
+    QStringList solucao;
+    for (const Register& r : kRegisters) {
+        const QString column = QString::fromLatin1(r.column);
+        if (!row.hasColumn(column))
+            continue;
+        const DbValue& v = row.value(column);
+        if (v.isNull())
+            continue;
+        const QString what = QString::fromUtf8(r.what);
+        const QString code = v.asString().trimmed();
+        const QChar agreement = r.feminine ? u'A' : u'O';
+        if (code.isEmpty()) {
+            falta << what + QStringLiteral(" NÃO FOI INFORMAD") + agreement;
+            solucao << QStringLiteral("INFORME ") + what + QStringLiteral(" NO LANÇAMENTO");
+        } else {
+            falta << what + u' ' + code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
+            solucao << QStringLiteral("CADASTRE ") + what + u' ' + code + u' ' + QString::fromUtf8(r.where)
+                           + QStringLiteral(" OU CORRIJA O LANÇAMENTO");
+        }
+    }
+    if (falta.isEmpty())
+        return false;
+    out.fail(id,
+             QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
+                 .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
+             solucao.join(QStringLiteral("; ")) + u'.');
+    out.skip();
+    return true;
+}
+
+} // namespace MissingRegisters
