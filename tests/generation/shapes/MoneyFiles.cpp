@@ -37,11 +37,17 @@ const std::vector<MoneyFile> kFiles = {
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
      "VADEM"},
     // The liquidations of the exercise's own commitments (those of a budget
-    // commitment of an earlier exercise are carried over: 2020 to 2022 send
-    // them with the carried-over liquidations).
-    {"GerarLiquidacao", 2020, 2026,
+    // commitment of an earlier exercise are carried over: 2020 and 2021 send
+    // them with the carried-over liquidations; from 2022 the carried-over
+    // files read only the extra-budget appropriations of 3211, and a budget
+    // appropriation's liquidations are the exercise's).
+    {"GerarLiquidacao", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND" SAME_EXERCISE,
+     "VADEM"},
+    {"GerarLiquidacao", 2022, 2026,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0",
      "VADEM"},
     {"GerarEstornoLiquidacao", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"

@@ -41,33 +41,7 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // ---- Faults being mended on other branches: the rows they lose or
-    // double, whatever the shape.
-    {"NULL CONTA of a payment share", "GerarEstornoPagamento", {2024, 2025},
-     "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2024 [803]: written R$ 100,00 for R$ 400,00"},
-    {"NULL CONTA of a payment share", "GerarPagamentos", {2020, 2022, 2023, 2024},
-     "a share without account has no DESCON_DETALHE row: dropped by the payments' query; 2020 [801]: written R$ 4.700,00 for R$ 5.700,00"},
-    {"missing DESCON_DETALHE", "GerarPagamentos", {2022, 2026},
-     "a payment share on a sub-account without its DESCON_DETALHE row is dropped; 2022 [801|1]: \"Nenhuma Informação\" for R$ 5.700,00"},
-    {"missing DESFOR", "GerarEmpenhos", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [9501]: written R$ 6.830,00 for R$ 14.830,00"},
-    {"missing DESFOR", "GerarEstorno", {2020, 2021, 2025},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 600,00"},
-    {"missing DESFOR", "GerarEstornoLiquidacao", {2025},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2025 [801]: \"Nenhuma Informação\" for R$ 250,00"},
-    {"missing DESFOR", "GerarEstornoPagamento", {2020, 2021, 2025},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 400,00"},
-    {"missing DESFOR", "GerarEstornoRetencao", {2020, 2021, 2025},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 27,50"},
-    {"missing DESFOR", "GerarLiquidacao", {2020, 2021, 2022, 2023, 2025, 2026},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [9501]: written R$ 5.700,00 for R$ 13.700,00"},
-    {"missing DESFOR", "GerarRetencao", {2020, 2021},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2020 [801]: \"Nenhuma Informação\" for R$ 230,00"},
-    {"missing TABCATEC", "GerarEmpenhos", {2021, 2022, 2023, 2024, 2025, 2026},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2021 [3.3.90.39.05]: written R$ 14.480,00 for R$ 14.830,00"},
-    {"missing TABCATEC", "GerarLiquidacao", {2021, 2022, 2023, 2024, 2025, 2026},
-     "the commitments, liquidations, payment reversals and retentions inner-join TABCATEC and DESFOR; 2021 [3.1.90.11.01]: written R$ 5.700,00 for R$ 13.700,00"},
-    // ---- Faults these shapes found that no branch mends yet: each drops or
+    // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
     {"demo", "GerarEstornoReceitaExtra", {2020, 2021, 2022, 2023, 2024},
      "a reversal linked to its entry only by NLANC_ANULA (not through the commitment's sub-items) is left out; "
@@ -80,12 +54,8 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2021 [9204]: written R$ 385,40 for R$ 503,60"},
     {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
      "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESCON", "GerarEstornoPagamento", {2020, 2024, 2025},
-     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 400,00"},
     {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
-    {"missing DESCON", "GerarPagamentos", {2020, 2024, 2025, 2026},
-     "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 5.700,00"},
     {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [5101]: written R$ 2.080,50 for R$ 2.880,50"},
     {"missing DESCON", "GerarReceitaExtra", {2020},
@@ -152,8 +122,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 503,60"},
     {"missing RECTAB", "GerarReceitaExtra", {2020, 2021, 2023, 2024, 2025},
      "found by the shapes; 2020 [2188030100]: written R$ 65,00 for R$ 503,60"},
-    {"missing RECTAB", "GerarRetencao", {2020},
-     "found by the shapes; 2020 [2188010100]: written R$ 165,00 for R$ 230,00"},
     {"missing TABCATEC", "GerarEstornoLiquidacaoRestos", {2023, 2024, 2025, 2026},
      "found by the shapes; 2023 [3.3.90.30.01]: written R$ 50,00 for R$ 150,00"},
     {"missing TABCATEC", "GerarLiquidacaoRestos", {2023, 2024, 2025, 2026},
