@@ -61,7 +61,7 @@ int readPacket(const QString& path)
 // The two shapes of rows a packet is measured with.
 enum class Shape { Long, Short };
 
-// Writes a packet of about `megabytes` of short rows, about 100 bytes each:
+// Writes a packet of about `megabytes` of short rows, about 110 bytes each:
 // a movement's integer, name, amount, date and history; one row in ten has
 // no history (NULL).
 void writeShortRows(const QString& path, int megabytes)
@@ -73,12 +73,15 @@ void writeShortRows(const QString& path, int megabytes)
     t.addField(FieldDef::date("DATA"));
     t.addField(FieldDef::text("HIST", 60));
     t.createDataSet();
-    const int rows = megabytes * 1048576 / 100;
+    const int rows = megabytes * 1048576 / 110;
     const QDate first(2026, 1, 1);
     for (int i = 0; i < rows; ++i)
         t.appendRecord({i, QStringLiteral("Fornecedor nº %1").arg(i), Decimal(i * 37LL % 10000000, 2),
                         first.addDays(i % 365),
                         i % 10 == 9 ? DbValue() : DbValue(QStringLiteral("Pagamento da nota %1").arg(i % 100000))});
+    // Plain rows, as a table saved after its changes were applied (no
+    // change log).
+    t.mergeChangeLog();
     t.saveToFile(path);
 }
 
@@ -115,7 +118,7 @@ int packetOfSize(const char* self, int megabytes)
 {
     for (const Shape shape : {Shape::Long, Shape::Short}) {
         std::printf("%s\n", shape == Shape::Long ? "linhas longas (5 campos, cerca de 250 bytes a linha):"
-                                                  : "linhas curtas (5 campos, cerca de 100 bytes a linha):");
+                                                  : "linhas curtas (5 campos, cerca de 110 bytes a linha):");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
         writePacket(path, megabytes, shape);
