@@ -3,11 +3,13 @@
 // sorted and searched, and a packet written and read back.
 //
 //   bench_dataset [ROWS]
-//   bench_dataset --pacote MB    a packet file of about MB megabytes read by
-//                                a process of its own: the time and the
+//   bench_dataset --pacote MB    packet files of about MB megabytes, one of
+//                                long rows and one of short rows, each read
+//                                by a process of its own: the time and the
 //                                peak memory, also as a multiple of the file
-//   bench_dataset --gravar-pacote MB FILE   only writes that packet, and
-//   bench_dataset --ler-pacote FILE         only reads one (repeated runs)
+//   bench_dataset --gravar-pacote MB FILE [curtas]  only writes that packet
+//                                (long rows, or short rows with "curtas"),
+//   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -56,11 +58,40 @@ int readPacket(const QString& path)
     return 0;
 }
 
-// Writes a packet of about `megabytes` of the error log's shape and a code
-// table's.
-void writePacket(const QString& path, int megabytes)
+// The two shapes of rows a packet is measured with.
+enum class Shape { Long, Short };
+
+// Writes a packet of about `megabytes` of short rows, about 110 bytes each:
+// a movement's integer, name, amount, date and history; one row in ten has
+// no history (NULL).
+void writeShortRows(const QString& path, int megabytes)
 {
-    {
+    ClientDataSet t("pacote");
+    t.addField(FieldDef::integer("ID"));
+    t.addField(FieldDef::text("NOME", 40));
+    t.addField(FieldDef("VALOR", FieldType::Currency));
+    t.addField(FieldDef::date("DATA"));
+    t.addField(FieldDef::text("HIST", 60));
+    t.createDataSet();
+    const int rows = megabytes * 1048576 / 110;
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < rows; ++i)
+        t.appendRecord({i, QStringLiteral("Fornecedor nº %1").arg(i), Decimal(i * 37LL % 10000000, 2),
+                        first.addDays(i % 365),
+                        i % 10 == 9 ? DbValue() : DbValue(QStringLiteral("Pagamento da nota %1").arg(i % 100000))});
+    // Plain rows, as a table saved after its changes were applied (no
+    // change log).
+    t.mergeChangeLog();
+    t.saveToFile(path);
+}
+
+// Writes a packet of about `megabytes` of the error log's shape and a code
+// table's (long rows), or of short rows.
+void writePacket(const QString& path, int megabytes, Shape shape = Shape::Long)
+{
+    if (shape == Shape::Short) {
+        writeShortRows(path, megabytes);
+    } else {
         ClientDataSet t("pacote");
         t.addField(FieldDef::integer("CODIGO"));
         t.addField(FieldDef::text("NOME", 80));
@@ -81,18 +112,24 @@ void writePacket(const QString& path, int megabytes)
     std::printf("pacote gravado: %.1f MB\n", QFileInfo(path).size() / 1048576.0);
 }
 
-// Writes that packet, then reads it in a process of its own, so that the
-// peak memory is the reading's alone.
+// Writes each packet, then reads it in a process of its own, so that the
+// peak memory is the reading's alone: long rows first, then short rows.
 int packetOfSize(const char* self, int megabytes)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
-    writePacket(path, megabytes);
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--ler-pacote"), path});
-    child.waitForFinished(-1);
-    return child.exitCode();
+    for (const Shape shape : {Shape::Long, Shape::Short}) {
+        std::printf("%s\n", shape == Shape::Long ? "linhas longas (5 campos, cerca de 250 bytes a linha):"
+                                                  : "linhas curtas (5 campos, cerca de 110 bytes a linha):");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
+        writePacket(path, megabytes, shape);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--ler-pacote"), path});
+        child.waitForFinished(-1);
+        if (child.exitCode() != 0)
+            return child.exitCode();
+    }
+    return 0;
 }
 
 } // namespace
@@ -104,7 +141,8 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "--ler-pacote")
         return readPacket(QString::fromLocal8Bit(argv[2]));
     if (argc > 3 && QByteArray(argv[1]) == "--gravar-pacote") {
-        writePacket(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt());
+        writePacket(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt(),
+                    argc > 4 && QByteArray(argv[4]) == "curtas" ? Shape::Short : Shape::Long);
         return 0;
     }
     if (argc > 2 && QByteArray(argv[1]) == "--pacote")

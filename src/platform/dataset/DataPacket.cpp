@@ -274,6 +274,25 @@ bool isHex(QStringView s)
     bad(QStringLiteral("valor \"%1\" fora do alcance do campo %2").arg(cited(text, 40), cited(field, 40)));
 }
 
+// A date as packets write it (yyyyMMdd). Eight digits, the form every
+// packet uses, are read directly: the general parser cost more than the
+// rest of a short row. Any other text goes to the general parser, which
+// decides on it as it always did; eight digits that name no day (a 30
+// February, a year 0) are an invalid date either way.
+QDate packetDate(QStringView t)
+{
+    if (t.size() == 8) {
+        int n = 0;
+        for (const QChar c : t) {
+            if (c < u'0' || c > u'9')
+                return QDate::fromString(t.toString(), QStringLiteral("yyyyMMdd"));
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return QDate(n / 10000, n / 100 % 100, n % 100);
+    }
+    return QDate::fromString(t.toString(), QStringLiteral("yyyyMMdd"));
+}
+
 DbValue readValue(const FieldDef& d, QStringView text)
 {
     auto fail = [&]() -> DbValue {
@@ -326,7 +345,7 @@ DbValue readValue(const FieldDef& d, QStringView text)
         }
     }
     case FieldType::Date: {
-        const QDate v = QDate::fromString(text.trimmed().toString(), QStringLiteral("yyyyMMdd"));
+        const QDate v = packetDate(text.trimmed());
         return v.isValid() ? DbValue(v) : fail();
     }
     case FieldType::Time: {

@@ -568,3 +568,29 @@ TEST(DataPacket, DecimalFromDoubleRefusesWhatItCannotHold)
     EXPECT_EQ(Decimal::fromDouble(-2.5, 2), Decimal(-250, 2));
     EXPECT_EQ(Decimal::fromDouble(9e14, 4), Decimal(9000000000000000000LL, 4));
 }
+
+TEST(DataPacket, DatesReadAsTheGeneralParserReadsThem)
+{
+    // Eight digits are read by a short path; what it gives must be what the
+    // general parser gives, for days that exist and for those that do not.
+    const char* texts[] = {"20260315", " 20260315 ", "20240229", "20230229", "20261301", "20260100", "20260132",
+                           "00000101", "00010101", "99991231", "19000228", "20000229", "2026031",  "202603150",
+                           "2026-3-15", "+2026031", "2026031a", ""};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QByteArray xml = QByteArray("<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"DATA\" fieldtype=\"date\"/>"
+                                          "</FIELDS></METADATA><ROWDATA><ROW DATA=\"")
+                               + text + "\"/></ROWDATA></DATAPACKET>";
+        const QDate expected =
+            QDate::fromString(QString::fromLatin1(text).trimmed(), QStringLiteral("yyyyMMdd"));
+        if (expected.isValid()) {
+            ClientDataSet ds("cdsDatas");
+            ds.loadFromXml(xml);
+            ASSERT_EQ(ds.recordCount(), 1);
+            EXPECT_EQ(ds.fieldByName("DATA").asDate(), expected);
+        } else {
+            const QString msg = loadError(xml);
+            EXPECT_TRUE(msg.contains(QStringLiteral("DATA"))) << msg.toStdString();
+        }
+    }
+}

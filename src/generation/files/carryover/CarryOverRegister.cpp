@@ -198,6 +198,7 @@ public:
             return CarryOverFile::recordSource();
         SqlText t(QString::fromUtf8(m_edition.januarySql));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        t.fill(QStringLiteral("NOMES"), QString::fromUtf8(CarryOverSql::kInscritosNomes));
         bindPeriod(t);
         return t;
     }

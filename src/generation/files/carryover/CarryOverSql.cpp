@@ -736,8 +736,12 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, coalesce(A.
 
 // The register, 2022, period starting in January: the commitments of the
 // previous exercise on carried-over appropriations, their sources mapped to
-// the court's codes.
-const char* const kInscritos2022Janeiro = R"SQL( select distinct B.EMPRESA, coalesce(A.CODLO_ANT, B.CODLO) as UNIDADE,
+// the court's codes. Made distinct on the narrow columns alone, as the
+// register of the other periods (the description and the names the codes
+// determine are joined after, {NOMES}); the commitment's key stands where
+// its description stood, so the rows keep their order.
+const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO, X.DESDOBRO_TCE, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.CODTIP, X.CODIF, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV, J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC, X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN, X.COMPFR
+ From (select distinct B.EMPRESA, coalesce(A.CODLO_ANT, B.CODLO) as CODLO_ANT, coalesce(A.CODLO_ANT, B.CODLO) as UNIDADE,
  substring(coalesce(A.CODLO_ANT, B.CODLO) from 2 for 5) as CODLO,
  substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
  substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,
@@ -760,10 +764,7 @@ const char* const kInscritos2022Janeiro = R"SQL( select distinct B.EMPRESA, coal
    when '754' then '1920' when '800' then '1410' when '801' then '1420' when '802' then '1430'
    when '803' then '1450' when '860' then '1971' when '861' then '1972' when '869' then '1979'
    when '898' then '1980' when '899' then '1990' else '1001' end as FONTE_RECURSO,
- A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
- G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV, J.NOME AS NOME_CATEGORIA_E,
- K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO,
- T.NOME AS NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONCODIGODESC AS NOME_FONTE_REC,
+ A.PKEMP, T.NOME AS NOME_SUBELEMENTO, N.FONCODIGODESC AS NOME_FONTE_REC,
  coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC,
  Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
  coalesce(a.Frg,'500') fonte_stn, coalesce(a.frc,'0000') AS compfr
@@ -773,17 +774,10 @@ const char* const kInscritos2022Janeiro = R"SQL( select distinct B.EMPRESA, coal
  inner join DESFOR C on C.CODIF = Z.CODIF
  inner join TABEMPRESA D on D.EMPRESA = B.EMPRESA
  LEFT join TABCATEC T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
- LEFT JOIN TABUNIDADE E ON E.CODLO = coalesce(A.CODLO_ANT, B.CODLO)
- LEFT JOIN TABFUNCAO F ON F.FUNCAO = substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2)
- LEFT JOIN TABSUBFUNCAO G ON G.SUBFUNCAO = substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3)
- LEFT JOIN TABPROGRAMA H ON H.PROGRAMA = substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4)
- LEFT JOIN TABPROJATIV I ON I.PROJATIV = substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4)
- LEFT join TABCATEGORIA J on J.CATEGORIA = substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1)
- LEFT JOIN TABGRUPO K ON K.GRUPO = substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1)
- LEFT JOIN TABMODALIDADE L ON L.MODALIDADE = substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2)
- LEFT JOIN TABELEMENTO M ON M.ELEMENTO = substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2)
  LEFT JOIN FONCODIGO N ON N.FONCODIGO = A.FRC
  where ((B.EXTRA = 'S') AND (B.BALCO like '3211%')) {ENTIDADES}
+) X
+{NOMES}
 )SQL";
 
 // The cheque of a payment order (the first one that is not a discount).
