@@ -9,6 +9,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
@@ -91,12 +92,13 @@ const char* const kSql2026 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
-    "       RP.VALOR\n"
+    "       RP.VALOR,\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
-    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
@@ -133,12 +135,13 @@ const char* const kSql2023 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR\n"
+    "       RP.VALOR,\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
-    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
@@ -169,13 +172,14 @@ const char* const kSql2022 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR\n"
+    "       RP.VALOR,\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
-    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
@@ -216,7 +220,8 @@ const char* const kSql2020 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}"
     "       A.CONTACHEQUE, A.CHEQUESORDEM, A.CHEQUESPAGOS, A.ORDPG AS ORDEM,\n"
-    "       A.VAPAG AS VALOR\n"
+    "       A.VAPAG AS VALOR,\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
     "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG,\n"
     "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}\n"
     "                 ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
@@ -232,7 +237,7 @@ const char* const kSql2020 =
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
     " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
-    " INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
@@ -478,6 +483,13 @@ public:
             out.skip();
             return;
         }
+        // A payment whose creditor is not registered is named in the log
+        // with its amount, never left out of the total.
+        const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("DESPESA EXTRA: ") + numero,
+                                     QStringLiteral("A DESPESA EXTRA ") + numero,
+                                     row.value(QStringLiteral("VALOR")).asDecimal()))
+            return;
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString().trimmed();
         const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();

@@ -1,6 +1,6 @@
 // "EstornoReceitaExtra.txt": the reversals of extra-budget revenue entries
-// in the period, each with the entry it reverses (found through the
-// commitment's sub-items; from 2025 also named by the reversal itself).
+// in the period, each with the entry it reverses (named by the reversal
+// itself or found through the commitment's sub-items).
 
 #include "generation/files/revenue/RevenueWriters.h"
 
@@ -10,52 +10,28 @@
 namespace revenue {
 namespace {
 
-const char* const kSql2026 = R"SQL(
-SELECT DISTINCT B.EMPRESA, COALESCE(A.NLANC_ANULA,Z.NLANC) AS NUMRECEITA, A.nlanc AS NUMESTORNO, A.DTLAN AS DTLANCTO,
+// The entry a reversal undoes: the one it names, else the one found through
+// the commitment's sub-items (the first, so that an entry copied on the same
+// sub-item does not write the reversal twice). {FIRST}: the columns of the
+// court unit, which lead the order of the records.
+const char* const kSql = R"SQL(
+SELECT DISTINCT {FIRST}, COALESCE(A.NLANC_ANULA,
+         (SELECT MIN(z.NLANC) FROM DESSUB W
+           INNER JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
+           WHERE w.pkemp = a.pkemp AND W.NUMSUB = A.NUMSUB)) AS NUMRECEITA,
+       A.nlanc AS NUMESTORNO, A.DTLAN AS DTLANCTO,
        (A.VAREC * -1) AS VAREC, A.histo AS HISTORICO
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
-  LEFT JOIN DESSUB W ON w.pkemp = a.pkemp AND W.NUMSUB = A.NUMSUB
-  LEFT JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
  WHERE (B.EXTRA = 'S')
    AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')
    AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
    AND A.VAREC < 0 
    {ENTIDADES})SQL";
 
-const char* const kSql2025 = R"SQL(
-SELECT DISTINCT X.EMPRESA, TABEMPRESA.CODAUDESP, COALESCE(A.NLANC_ANULA,Z.NLANC) AS NUMRECEITA, A.nlanc AS NUMESTORNO, A.DTLAN AS DTLANCTO,
-       (A.VAREC * -1) AS VAREC, A.histo AS HISTORICO
-  FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
- INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
- INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
- INNER JOIN DESFOR D ON D.CODIF = X.CODIF
-  LEFT JOIN DESSUB W ON w.pkemp = a.pkemp AND W.NUMSUB = A.NUMSUB
-  LEFT JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
- WHERE (B.EXTRA = 'S')
-   AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')
-   AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
-   AND A.VAREC <0 
-   {ENTIDADES})SQL";
-
-// 2020 to 2024: only reversals linked to their entry through the sub-items.
-const char* const kSql2020 = R"SQL(
-SELECT DISTINCT X.EMPRESA, TABEMPRESA.CODAUDESP, z.Nlanc AS NUMRECEITA, A.nlanc AS NUMESTORNO, A.DTLAN AS DTLANCTO,
-       (A.VAREC * -1) AS VAREC, A.histo AS HISTORICO
-  FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
- INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
- INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
- INNER JOIN DESFOR D ON D.CODIF = X.CODIF
- INNER JOIN DESSUB W ON w.pkemp = a.pkemp AND W.NUMSUB = A.NUMSUB
- INNER JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
- WHERE (B.EXTRA = 'S')
-   AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')
-   AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
-   AND A.VAREC <0 
-   {ENTIDADES})SQL";
+const char* const kPerEntity = "B.EMPRESA";
+const char* const kPerUnit = "B.EMPRESA, TABEMPRESA.CODAUDESP";
 
 RecordLayout makeRecord(bool perEntity, bool signedValue)
 {
@@ -88,8 +64,7 @@ const RecordLayout& record2020()
 
 struct Edition {
     FileEdition file;
-    const char* sql;
-    const char* entityAlias;
+    const char* first;
     const RecordLayout& (*record)();
 };
 
@@ -97,12 +72,12 @@ struct Edition {
 const char* const kCaption = "EstornoReceitaExtra.TXT";
 
 const YearTable<Edition> kEditions{"EstornoReceitaExtra.txt", {
-    {2026, 2026, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2026, "B", record2026}},
-    {2025, 2025, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2025, "X", record2023}},
-    {2024, 2024, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kSql2020, "X", record2023}},
-    {2023, 2023, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2023}},
-    {2022, 2022, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2020}},
-    {2020, 2021, {{"07. ESTORNO RECEITA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "X", record2020}},
+    {2026, 2026, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerEntity, record2026}},
+    {2025, 2025, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerUnit, record2023}},
+    {2024, 2024, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerUnit, record2023}},
+    {2023, 2023, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2023}},
+    {2022, 2022, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2020}},
+    {2020, 2021, {{"07. ESTORNO RECEITA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2020}},
 }};
 
 class EstornoReceitaExtraFile : public CourtFileWriter {
@@ -117,8 +92,9 @@ public:
 
     SqlText recordSource() const override
     {
-        SqlText s(m_e.sql);
-        s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
+        SqlText s(kSql);
+        s.fill(QStringLiteral("FIRST"), QString::fromLatin1(m_e.first));
+        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         s.bindPeriod(run());
         return s;
     }

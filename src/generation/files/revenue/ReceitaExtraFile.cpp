@@ -8,6 +8,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
@@ -54,12 +55,13 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
        coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
        A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
        COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
-       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET
+       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
+       IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
  INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
- INNER JOIN RECTAB F ON F.CODRE = B.CODRE
+  LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
   LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
   LEFT JOIN DESDIS Z ON Z.FICHA = Y.FICHA
   LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
@@ -87,15 +89,20 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
        case E.BALCO_TCE when '111115000' then 2 when '111115001' then 3 when '111115002' then 4
                         when '111115003' then 5 when '111115004' then 6 when '111115099' then 7 else 1 end AS TIPOCONTA,
        coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
-       A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE
+       A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE,
+       IIF(D.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
+       IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, NULL) AS SEM_CONTA,
+       IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
+       IIF(E.CONTA IS NOT NULL AND H.VINCODIGO IS NULL, COALESCE(CAST(E.VINCODIGO AS VARCHAR(20)), ''), NULL)
+           AS SEM_VINCULO
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
  INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
- INNER JOIN DESFOR D ON D.CODIF = A.CODIF
- INNER JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN RECTAB F ON F.CODRE = B.CODRE
- INNER JOIN VINCODIGO H ON (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)
+  LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
+  LEFT JOIN DESCON E ON E.CONTA = A.CONTA
+  LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
+  LEFT JOIN VINCODIGO H ON (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)
  WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237','3211')
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
    AND A.VAREC > 0 
@@ -296,6 +303,13 @@ public:
             out.skip();
             return;
         }
+        // An entry whose supplier, bank account or revenue code is not
+        // registered is named in the log, never left out of the total.
+        const QString receita = row.value(QStringLiteral("NUMRECEITA")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RECEITA EXTRA: ") + receita,
+                                     QStringLiteral("A RECEITA EXTRA ") + receita,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString();
         const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();

@@ -157,9 +157,11 @@ std::vector<Golden> golden2021()
               + right(QStringLiteral("CONSIGNACAO"), 500) + QStringLiteral("21881030" "000000")}},
         {"GerarEstornoReceitaExtra",
          305,
-         {// 2004 has no sub-item link: not in the 2020-2024 files.
+         {// As in 2026: 2004, linked by the entry it names alone, is sent too.
           QStringLiteral("201001" "0002001" "0002003" "15032021" "0000000000050,00")
-              + right(QStringLiteral("ESTORNO RETENCAO"), 255) + QStringLiteral("000000")}},
+              + right(QStringLiteral("ESTORNO RETENCAO"), 255) + QStringLiteral("000000"),
+          QStringLiteral("201001" "0002002" "0002004" "25032021" "0000000000010,00")
+              + right(QStringLiteral("DEVOLUCAO DE CONSIGNACAO"), 255) + QStringLiteral("000000")}},
         {"GerarDespesaExtra",
          601,
          {// Numbered by commitment key and sub-item; the reversal of the
