@@ -2,6 +2,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/RunVariables.h"
 #include "platform/db/Query.h"
 
@@ -74,6 +75,37 @@ void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::se
                      .arg(conta),
                  QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"));
     out.skip();
+}
+
+// The balances no record can hold: of an account whose register row is
+// gone (SEM_CONTA: the bank, branch and type are the register's), or whose
+// register has no detail (SEM_DETALHE: the type is the detail's). The query
+// gives CONTA, VALOR and the two columns; each balance that is not zero is
+// logged by its account and amount, so that the file is refused instead of
+// sent short of it.
+void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const SqlText& t, const QString& saldo)
+{
+    Query q(host, t.sql);
+    q.setParams(t.params);
+    RowOutcome outcome;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
+        const Decimal valor = q.value(QStringLiteral("VALOR")).asDecimal();
+        const QString id = QStringLiteral("CONTA: ") + conta;
+        const QString movimento = saldo + QStringLiteral(" DA CONTA BANCÁRIA ") + conta;
+        outcome.clear();
+        if (!q.value(QStringLiteral("SEM_DETALHE")).isNull())
+            outcome.fail(id,
+                         QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DO SALDO NÃO "
+                                        "PODE SER DADO; O REGISTRO NÃO FOI GRAVADO")
+                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                         QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
+                                        "CONTA)."));
+        else
+            MissingRegisters::refuse(q, outcome, id, movimento, valor);
+        for (const RowError& e : outcome.errors())
+            output.logError(e.id, e.erro, e.solucao);
+    }
 }
 
 const std::vector<Fmt>& moneyChain(bool withSign)
@@ -532,6 +564,19 @@ void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
         out.skip();
 }
 
+void SaldoInicialFile::end()
+{
+    // The opening balances of details whose account is not registered:
+    // the inner join to the account left them out of a file sent as
+    // complete.
+    SqlText t(QStringLiteral(
+        "SELECT CAST(W.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(W.SALDOINICIAL) AS NUMERIC(18,2)) AS VALOR,"
+        " CAST(W.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
+        " FROM DESCON_DETALHE W WHERE NOT EXISTS (SELECT 1 FROM DESCON A WHERE A.CONTA = W.CONTA)"
+        " GROUP BY W.CONTA HAVING SUM(W.SALDOINICIAL) <> 0 ORDER BY 1"));
+    refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("O SALDO INICIAL"));
+}
+
 // =============================================== SaldoMensal, SaldoMensalCo
 
 namespace {
@@ -745,6 +790,27 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
 
 void MonthlyBalanceFile::end()
 {
+    // The statement balances no record holds: of an account that is not
+    // registered (whatever its entity), or of an open bank account of the
+    // run's entities that has no detail.
+    {
+        SqlText t(QStringLiteral(
+            "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(A.SALDO) AS NUMERIC(18,2)) AS VALOR,"
+            " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
+            " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO = 0)"
+            " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
+            " GROUP BY A.CONTA HAVING SUM(A.SALDO) <> 0"
+            " UNION ALL"
+            " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM(A.SALDO) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
+            " CAST(B.CONTA AS VARCHAR(20))"
+            " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+            " WHERE (A.GRUPO = 0) AND (B.DATA_ENCERRA IS NULL) AND (B.BALCO NOT LIKE '3111%'){ENTIDADES}"
+            " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
+            " GROUP BY B.CONTA HAVING SUM(A.SALDO) <> 0 ORDER BY 1"));
+        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+        refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("O SALDO"));
+    }
     // The cash accounts follow the bank accounts, never alone.
     if (!m_hadRows)
         return;

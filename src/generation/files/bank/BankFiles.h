@@ -57,6 +57,7 @@ public:
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
     void checkRow(const Query& row, RowOutcome& out) override;
+    void end() override;
     struct Settings;
 
 private:
