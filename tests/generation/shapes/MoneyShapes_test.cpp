@@ -46,18 +46,10 @@ const std::vector<StillFailing> kStillFailing = {
     {"demo", "GerarEstornoReceitaExtra", {2020, 2021, 2022, 2023, 2024},
      "a reversal linked to its entry only by NLANC_ANULA (not through the commitment's sub-items) is left out; "
      "15,00 written, 35,40 reversed"},
-    {"NULL CONTA of a payment share", "GerarEstornoPagamentoRestos", {2023, 2024, 2026},
-     "found by the shapes; 2023 [5010]: written R$ 225,50 for R$ 325,50"},
-    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [6006]: written R$ 2.835,00 for R$ 2.880,50"},
     {"NULL CONTA of an entry", "GerarReceitaExtra", {2021},
      "found by the shapes; 2021 [9204]: written R$ 385,40 for R$ 503,60"},
     {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
      "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
-    {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [5101]: written R$ 2.080,50 for R$ 2.880,50"},
     {"missing DESCON", "GerarReceitaExtra", {2020},
      "found by the shapes; 2020 [801]: written R$ 183,20 for R$ 503,60"},
     {"missing DESCON", "GerarSaldoInicial", {2020, 2023, 2024, 2025, 2026},
@@ -70,8 +62,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2020 [801]: \"Nenhuma Informação\" for R$ 85.000,00"},
     {"missing DESCON", "GerarTransfRecebida", {2020, 2023},
      "found by the shapes; 2020 [801]: written R$ 1.200,00 for R$ 1.500,00"},
-    {"missing DESCON_DETALHE", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [6101|1]: written R$ 1.730,50 for R$ 2.880,50"},
     {"missing DESCON_DETALHE", "GerarSaldoMensal", {2021, 2022, 2026},
      "found by the shapes; 2021 [9101|1]: written R$ 122.030,25 for R$ 240.530,25"},
     {"missing DESCON_DETALHE", "GerarSaldoMensalCoConciliado", {2022},
@@ -114,8 +104,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; the extra-budget expenses inner-join DESFOR; 2024 [9001]: written R$ 80,00 for R$ 230,00"},
     {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2020, 2025},
      "found by the shapes; 2020 [5001]: \"Nenhuma Informação\" for R$ 50,00"},
-    {"missing DESFOR", "GerarEstornoPagamentoRestos", {2025},
-     "found by the shapes; 2025 [5001]: written R$ 150,00 for R$ 325,50"},
     {"missing DESFOR", "GerarLiquidacaoRestos", {2025},
      "found by the shapes; 2025 [6001]: \"Nenhuma Informação\" for R$ 1.800,00"},
     {"missing DESFOR", "GerarReceitaExtra", {2020, 2021},
@@ -131,8 +119,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; a retention reversal of a carried-over commitment and a new retention through another "
      "order on its day; 2020 [6202]: written R$ 20,00 for R$ 32,50"},
-    {"share split across accounts", "GerarPagamentosRestos", {2025},
-     "found by the shapes; 2025 [9902]: written R$ 2.920,50 for R$ 2.880,50"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
