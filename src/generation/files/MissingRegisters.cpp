@@ -60,4 +60,39 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     return true;
 }
 
+bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
+{
+    if (!row.hasColumn(QStringLiteral("NENHUMA_CONTA")))
+        return false;
+    const auto text = [&row](const char* column) { return row.value(QString::fromLatin1(column)).asString().trimmed(); };
+    const QString conta = text("CONTA");
+    const DbValue& subconta = row.value(QStringLiteral("SUBCONTA_SEM_CADASTRO"));
+    QString falta;
+    QString solucao;
+    if (row.value(QStringLiteral("NENHUMA_CONTA")).asInt() != 0) {
+        falta = QStringLiteral("NÃO INFORMA A CONTA BANCÁRIA");
+        solucao = QStringLiteral("INFORME NA ORDEM DE PAGAMENTO A CONTA BANCÁRIA DE ONDE SAIU O PAGAMENTO.");
+    } else if (row.value(QStringLiteral("CONTA_SEM_CADASTRO")).asInt() != 0) {
+        falta = QStringLiteral("SAIU DA CONTA BANCÁRIA %1, QUE NÃO ESTÁ CADASTRADA").arg(conta);
+        solucao = QStringLiteral("CADASTRE A CONTA BANCÁRIA %1 OU CORRIJA A CONTA NA ORDEM DE PAGAMENTO.").arg(conta);
+    } else if (!subconta.isNull()) {
+        const QString sub = subconta.asString().trimmed();
+        falta = QStringLiteral("SAIU DA SUBCONTA %1 DA CONTA BANCÁRIA %2, QUE NÃO ESTÁ CADASTRADA").arg(sub, conta);
+        solucao = QStringLiteral("CADASTRE A SUBCONTA %1 DA CONTA BANCÁRIA %2 (CONTA CONTÁBIL E FONTE DE "
+                                 "RECURSOS) OU CORRIJA A SUBCONTA NA ORDEM DE PAGAMENTO.")
+                      .arg(sub, conta);
+    } else {
+        return false;
+    }
+    const QString pagamento = text("NEMPG") + u'/' + text("NUMSUB");
+    const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+    out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
+                 .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
+             QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
+                 .arg(pagamento, text("NEMPG"), data, funcoes_tce::ValorEmReais(valor), falta),
+             solucao);
+    out.skip();
+    return true;
+}
+
 } // namespace MissingRegisters

@@ -25,4 +25,13 @@ namespace MissingRegisters {
 // `valor`: its amount, shown without sign.
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor);
 
+// A payment record whose split rows name no bank account (a retention
+// aside), or an account or sub-account missing from its register, cannot
+// say where the money left from. When the row says so (NENHUMA_CONTA,
+// CONTA_SEM_CADASTRO: 1; SUBCONTA_SEM_CADASTRO: the sub-account, not
+// NULL): one error row naming the payment (NEMPG, NUMSUB, DTLAN, CONTA), its
+// amount and what is missing, and the row makes no record; true. A record
+// source without these columns refuses nothing.
+bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);
+
 } // namespace MissingRegisters

@@ -43,18 +43,8 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"NULL CONTA of a payment share", "GerarEstornoPagamentoRestos", {2023, 2024, 2026},
-     "found by the shapes; 2023 [5010]: written R$ 225,50 for R$ 325,50"},
-    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [6006]: written R$ 2.835,00 for R$ 2.880,50"},
     {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
      "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
-    {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [5101]: written R$ 2.080,50 for R$ 2.880,50"},
-    {"missing DESCON_DETALHE", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [6101|1]: written R$ 1.730,50 for R$ 2.880,50"},
     {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
      "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
@@ -91,8 +81,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
     {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2020, 2025},
      "found by the shapes; 2020 [5001]: \"Nenhuma Informação\" for R$ 50,00"},
-    {"missing DESFOR", "GerarEstornoPagamentoRestos", {2025},
-     "found by the shapes; 2025 [5001]: written R$ 150,00 for R$ 325,50"},
     {"missing DESFOR", "GerarLiquidacaoRestos", {2025},
      "found by the shapes; 2025 [6001]: \"Nenhuma Informação\" for R$ 1.800,00"},
     {"missing TABCATEC", "GerarEstornoLiquidacaoRestos", {2023, 2024, 2025, 2026},
@@ -102,8 +90,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; a retention reversal of a carried-over commitment and a new retention through another "
      "order on its day; 2020 [6202]: written R$ 20,00 for R$ 32,50"},
-    {"share split across accounts", "GerarPagamentosRestos", {2025},
-     "found by the shapes; 2025 [9902]: written R$ 2.920,50 for R$ 2.880,50"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)

@@ -6,6 +6,7 @@
 #include "generation/files/carryover/CarryOverSql.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/LiquidationChecks.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/PaymentShares.h"
 #include "platform/db/Query.h"
 
@@ -104,6 +105,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A record whose shares name no bank account, or one missing from
+        // its register, is refused with an error row, never dropped.
+        if (MissingRegisters::refuseAccount(row, out, row.value(QStringLiteral("VALOR")).asDecimal()))
+            return;
         // The order's first cheque that is not a discount; a number longer
         // than the field keeps its first six digits.
         QString cheque;
@@ -172,6 +177,18 @@ public:
     explicit EstornoPagamentoRestosFile(GeneratorDataModule& dm)
         : CarryOverFile(dm, editions().at(dm.year()), "C")
     {
+    }
+
+    // A reversal whose creditor or bank account is missing from its
+    // register (or that names no account) is an error row naming it and its
+    // amount, never dropped.
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
+                                 QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data),
+                                 row.value(QStringLiteral("VALOR")).asDecimal());
     }
 };
 

@@ -150,7 +150,7 @@ public:
             out.skip();
             return;
         }
-        if (refusedForItsAccount(row, valor, out))
+        if (MissingRegisters::refuseAccount(row, out, valor))
             return;
         const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
@@ -196,42 +196,6 @@ public:
     void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
 
 private:
-    // A record whose split rows name no bank account (a retention aside),
-    // or an account or sub-account missing from its register, cannot say
-    // where the money left from: it is refused with an error row that names
-    // the payment, its amount and what is missing, never dropped in silence.
-    bool refusedForItsAccount(const Query& row, const Decimal& valor, RowOutcome& out)
-    {
-        const QString conta = text(row, "CONTA").trimmed();
-        const DbValue& subconta = row.value(QStringLiteral("SUBCONTA_SEM_CADASTRO"));
-        QString falta;
-        QString solucao;
-        if (row.value(QStringLiteral("NENHUMA_CONTA")).asInt() != 0) {
-            falta = QStringLiteral("NÃO INFORMA A CONTA BANCÁRIA");
-            solucao = QStringLiteral("INFORME NA ORDEM DE PAGAMENTO A CONTA BANCÁRIA DE ONDE SAIU O PAGAMENTO.");
-        } else if (row.value(QStringLiteral("CONTA_SEM_CADASTRO")).asInt() != 0) {
-            falta = QStringLiteral("SAIU DA CONTA BANCÁRIA %1, QUE NÃO ESTÁ CADASTRADA").arg(conta);
-            solucao = QStringLiteral("CADASTRE A CONTA BANCÁRIA %1 OU CORRIJA A CONTA NA ORDEM DE PAGAMENTO.").arg(conta);
-        } else if (!subconta.isNull()) {
-            const QString sub = subconta.asString().trimmed();
-            falta = QStringLiteral("SAIU DA SUBCONTA %1 DA CONTA BANCÁRIA %2, QUE NÃO ESTÁ CADASTRADA").arg(sub, conta);
-            solucao = QStringLiteral("CADASTRE A SUBCONTA %1 DA CONTA BANCÁRIA %2 (CONTA CONTÁBIL E FONTE DE "
-                                     "RECURSOS) OU CORRIJA A SUBCONTA NA ORDEM DE PAGAMENTO.")
-                          .arg(sub, conta);
-        } else {
-            return false;
-        }
-        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
-        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-        out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
-                     .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
-                 QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(pagamento, text(row, "NEMPG").trimmed(), data, ValorEmReais(valor), falta),
-                 solucao);
-        out.skip();
-        return true;
-    }
-
     // The payment's total is given out over its records: each record its
     // own split rows, never more than what remains, and the last record of
     // the payment its own and what no record stands for. The record source
