@@ -52,8 +52,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [6006]: written R$ 2.835,00 for R$ 2.880,50"},
     {"NULL CONTA of an entry", "GerarReceitaExtra", {2021},
      "found by the shapes; 2021 [9204]: written R$ 385,40 for R$ 503,60"},
-    {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
-     "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
     {"missing DESCON", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025, 2026},
      "found by the shapes; 2022 [5101]: written R$ 225,50 for R$ 325,50"},
     {"missing DESCON", "GerarPagamentosRestos", {2022, 2023, 2024, 2025, 2026},
