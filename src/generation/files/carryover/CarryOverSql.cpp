@@ -212,7 +212,9 @@ const char* const kRetencao2026 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB,
 // of the liquidation's shares (one that is not a discount before one that
 // is): joined to the shares, every reversal was counted once per share.
 // The unit is the commitment's own, as in its retentions and payments (a
-// unit without register row is no unit 00000).
+// unit without register row is no unit 00000). The credit order and its
+// payment order are looked up, not required: a reversal entered without
+// them (taken back the day it was retained) was dropped with its money.
 const char* const kEstornoRetencao2023 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET, SUM(VAREC) AS VAREC
  FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE, B.HISTO AS HISTORICO, (SELECT FIRST 1 P.ORDPGSEQ
  FROM RATEIO_PAGAMENTO P
@@ -221,8 +223,8 @@ const char* const kEstornoRetencao2023 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, 
  ORDER BY IIF(P.CHEQN IS DISTINCT FROM 'DESCONTO', 0, 1), P.ORDPGSEQ) AS ORDPGSEQ, A.DTLAN, COALESCE(D.TIPO_RET_PB,'5') TIPO_RET, A.VAREC
  FROM RECEIT A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN ORDCRE O ON O.ORDCRE = A.ORDCRE
- INNER JOIN ORDPAG W ON W.ORDPG = O.ORDPG
+ LEFT JOIN ORDCRE O ON O.ORDCRE = A.ORDCRE
+ LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA
  WHERE (A.DTLAN >= :DATAINICIAL
@@ -251,8 +253,8 @@ const char* const kEstornoRetencao2025 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, 
  AND P.CHEQN IS DISTINCT FROM 'DESCONTO') AS ORDPGSEQ, A.DTLAN, CASE 	WHEN D.CODRE LIKE '1114%' THEN '1' 	WHEN D.CODRE LIKE '1113%' THEN '2' ELSE COALESCE(D.TIPO_RET_PB,'5') END TIPO_RET, A.VAREC
  FROM RECEIT A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN ORDCRE O ON O.ORDCRE = A.ORDCRE
- INNER JOIN ORDPAG W ON W.ORDPG = O.ORDPG
+ LEFT JOIN ORDCRE O ON O.ORDCRE = A.ORDCRE
+ LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA
  WHERE (A.DTLAN >= :DATAINICIAL
