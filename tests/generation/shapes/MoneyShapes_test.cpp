@@ -118,9 +118,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2020 [2188030100]: written R$ 65,00 for R$ 503,60"},
     {"same-day retention and reversal", "GerarEstornoReceitaExtra", {2025, 2026},
      "found by the shapes; 2025 [9201]: written R$ 130,40 for R$ 100,40"},
-    {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2020, 2021},
-     "found by the shapes; a retention reversal of a carried-over commitment and a new retention through another "
-     "order on its day; 2020 [6202]: written R$ 20,00 for R$ 32,50"},
     {"share split across accounts", "GerarPagamentosRestos", {2025},
      "found by the shapes; 2025 [9902]: written R$ 2.920,50 for R$ 2.880,50"},
 };
