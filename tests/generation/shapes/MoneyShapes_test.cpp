@@ -43,8 +43,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"NULL ORDPG_ANULA", "GerarEstornoRetencaoRestos", {2024, 2025},
-     "found by the shapes; 2024 [5004]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
      "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
@@ -79,17 +77,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 230,00"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
-    {"missing DESFOR", "GerarEstornoLiquidacaoRestos", {2020, 2025},
-     "found by the shapes; 2020 [5001]: \"Nenhuma Informação\" for R$ 50,00"},
-    {"missing DESFOR", "GerarLiquidacaoRestos", {2025},
-     "found by the shapes; 2025 [6001]: \"Nenhuma Informação\" for R$ 1.800,00"},
-    {"missing TABCATEC", "GerarEstornoLiquidacaoRestos", {2023, 2024, 2025, 2026},
-     "found by the shapes; 2023 [3.3.90.30.01]: written R$ 50,00 for R$ 150,00"},
-    {"missing TABCATEC", "GerarLiquidacaoRestos", {2023, 2024, 2025, 2026},
-     "found by the shapes; 2023 [3.3.90.30.01]: written R$ 1.300,00 for R$ 2.300,00"},
-    {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
-     "found by the shapes; a retention reversal of a carried-over commitment and a new retention through another "
-     "order on its day; 2020 [6202]: written R$ 20,00 for R$ 32,50"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)

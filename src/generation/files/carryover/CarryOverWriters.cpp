@@ -472,6 +472,12 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString liquidacao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+                                   + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO DE RESTOS: ") + liquidacao,
+                                     QStringLiteral("A LIQUIDAÇÃO DE RESTOS A PAGAR ") + liquidacao,
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
         const LiquidationChecks::Invoice nota = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTAFISCAL"), nota.numero);
         out.set(QStringLiteral("SERIENOTA"), nota.serie);
@@ -540,6 +546,12 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString estorno = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+                                + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO DE RESTOS: ") + estorno,
+                                     QStringLiteral("O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ") + estorno,
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
         if (m_edition.checks)
             LiquidationChecks::check(row, LiquidationChecks::invoice(row), m_edition.rules, out);
     }
