@@ -84,8 +84,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
     {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
-    {"missing DESDIS", "GerarEstornoPagamento", {2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2022 [8001]: \"Nenhuma Informação\" for R$ 400,00"},
     {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 150,00 for R$ 325,50"},
     {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},

@@ -355,7 +355,7 @@ public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
 
     explicit EstornoPagamentoFile(GeneratorDataModule& dm)
-        : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C")
+        : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C", "FICHA")
     {
     }
 
