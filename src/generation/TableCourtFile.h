@@ -29,7 +29,13 @@ public:
     {
         SqlText t(m_edition.sql);
         fillSlots(t);
-        t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        if (m_registerKey.isEmpty() || run().wConsolidado)
+            t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        else
+            t.fill(QStringLiteral("ENTIDADES"),
+                   QStringLiteral(" AND (%1.%2 IS NULL OR %3) ")
+                       .arg(m_alias, m_registerKey,
+                            entityInList(m_alias + QStringLiteral(".EMPRESA"), run().empresas, t.params)));
         if (t.sql.contains(QLatin1String(":DATAINICIAL")))
             t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
         if (t.sql.contains(QLatin1String(":DATAFINAL")))
@@ -39,8 +45,13 @@ public:
 
 protected:
     // `alias`: the table of the texts that holds the entity (EMPRESA).
-    TableCourtFile(GeneratorDataModule& dm, const Edition& edition, const char* alias)
-        : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias))
+    // `registerKey`: when the texts join that table with a left join, its key
+    // column; a movement whose register row is missing (the key NULL) has no
+    // entity of its own and stays in every entity's run, where its error row
+    // names it, instead of leaving its money out of every file in silence.
+    TableCourtFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
+        : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
+          m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))
     {
     }
 
@@ -50,4 +61,5 @@ protected:
 
 private:
     QString m_alias;
+    QString m_registerKey;
 };

@@ -23,6 +23,7 @@ const Register kRegisters[] = {
     {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO", false},
     {"SEM_CONTA", "A CONTA BANCÁRIA", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
     {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA", false},
+    {"SEM_DOTACAO", "A DOTAÇÃO (FICHA)", "NO CADASTRO DE DOTAÇÕES DA DESPESA", true},
 };
 
 } // namespace

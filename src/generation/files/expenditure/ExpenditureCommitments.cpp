@@ -169,7 +169,7 @@ class EmpenhosFile : public TableCourtFile<EmpenhosEdition> {
 public:
     static std::vector<int> years() { return kEmpenhos.years(); }
 
-    explicit EmpenhosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEmpenhos.at(dm.year()), "B") {}
+    explicit EmpenhosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEmpenhos.at(dm.year()), "B", "FICHA") {}
 
     void prepare() override
     {
@@ -448,7 +448,7 @@ class EstornoFile : public TableCourtFile<TableFileEdition> {
 public:
     static std::vector<int> years() { return kEstornos.years(); }
 
-    explicit EstornoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornos.at(dm.year()), "B") {}
+    explicit EstornoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornos.at(dm.year()), "B", "FICHA") {}
 
     void checkRow(const Query& row, RowOutcome& out) override
     {

@@ -78,7 +78,7 @@ class LiquidacaoFile : public TableCourtFile<LiquidacaoEdition> {
 public:
     static std::vector<int> years() { return kLiquidacoes.years(); }
 
-    explicit LiquidacaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kLiquidacoes.at(dm.year()), "B") {}
+    explicit LiquidacaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kLiquidacoes.at(dm.year()), "B", "FICHA") {}
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
@@ -171,7 +171,7 @@ public:
     static std::vector<int> years() { return kEstornosLiquidacao.years(); }
 
     explicit EstornoLiquidacaoFile(GeneratorDataModule& dm)
-        : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B")
+        : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B", "FICHA")
     {
     }
 

@@ -139,7 +139,7 @@ public:
     static std::vector<int> years() { return kPagamentos.years(); }
 
     explicit PagamentosFile(GeneratorDataModule& dm)
-        : TableCourtFile(dm, kPagamentos.at(dm.year()), "C"), m_shares(dm.host(), dm.vars(), "N", "CONTA_DEBITADA")
+        : TableCourtFile(dm, kPagamentos.at(dm.year()), "C", "FICHA"), m_shares(dm.host(), dm.vars(), "N", "CONTA_DEBITADA")
     {
     }
 
@@ -319,7 +319,7 @@ public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
 
     explicit EstornoPagamentoFile(GeneratorDataModule& dm)
-        : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C")
+        : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C", "FICHA")
     {
     }
 

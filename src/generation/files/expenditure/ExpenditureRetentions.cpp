@@ -70,7 +70,7 @@ class RetencaoFile : public TableCourtFile<TableFileEdition> {
 public:
     static std::vector<int> years() { return kRetencoes.years(); }
 
-    explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C") {}
+    explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C", "FICHA") {}
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
@@ -153,7 +153,7 @@ class EstornoRetencaoFile : public TableCourtFile<EstornoRetencaoEdition> {
 public:
     static std::vector<int> years() { return kEstornosRetencao.years(); }
 
-    explicit EstornoRetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornosRetencao.at(dm.year()), "C")
+    explicit EstornoRetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornosRetencao.at(dm.year()), "C", "FICHA")
     {
     }
 
