@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -245,21 +246,29 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         writeRecord(r.text);
         return true;
     }
-    const auto seen = m_keys.constFind(r.key);
-    if (seen == m_keys.constEnd()) {
+    const KeyDigest digest = digestOf(r.key);
+    const QString later = m_keys.contains(digest) ? Win1252::fold(r.text) : QString();
+    QString earlier;
+    KeptRecord* found = later.isNull() ? nullptr : earlierOf(r, digest, later, earlier);
+    if (!found) {
         const qint64 pos = m_bytes;
         writeRecord(r.text);
-        m_keys.insert(r.key, static_cast<qsizetype>(m_kept.size()));
-        m_kept.push_back({pos, m_bytes - pos - 2, std::move(r.sums), false});
+        KeptRecord k;
+        k.pos = pos;
+        k.bytes = static_cast<quint32>(m_bytes - pos - 2);
+        k.sumsAt = static_cast<quint32>(m_sumValues.size());
+        k.shape = sumShapeOf(r.sums);
+        for (const FieldSum& sum : r.sums)
+            m_sumValues.push_back(sum.value);
+        m_keys.insert(digest, static_cast<quint32>(m_kept.size()));
+        m_kept.push_back(k);
         return true;
     }
 
     // One record to the court: the two must agree on everything but the
     // amounts and the details kept once. Both are compared as the file
     // holds them.
-    KeptRecord& first = m_kept[static_cast<size_t>(*seen)];
-    const QString earlier = Win1252::decode(readBack(first.pos, first.bytes));
-    const QString later = Win1252::fold(r.text);
+    KeptRecord& first = *found;
     RepeatedKey repeated;
     for (const FieldSpan& f : r.compared) {
         const QString a = earlier.mid(f.offset, f.width);
@@ -286,13 +295,63 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
         return false;
     }
-    for (size_t i = 0; i < first.sums.size() && i < r.sums.size(); ++i)
-        first.sums[i].value += r.sums[i].value;
-    if (!first.sums.empty()) {
+    const size_t firstSums = m_sumShapes[first.shape].size();
+    for (size_t i = 0; i < firstSums && i < r.sums.size(); ++i)
+        m_sumValues[first.sumsAt + i] += r.sums[i].value;
+    if (firstSums > 0) {
         first.merged = true;
         m_anyMerged = true;
     }
     return true;
+}
+
+FileWriter::KeyDigest FileWriter::digestOf(const QString& key)
+{
+    // Two seeds of the same hash give two independent halves.
+    return {static_cast<quint64>(qHash(QStringView(key), size_t(0x9e3779b97f4a7c15ull))),
+            static_cast<quint64>(qHash(QStringView(key), size_t(0xc2b2ae3d27d4eb4full)))};
+}
+
+FileWriter::KeptRecord* FileWriter::earlierOf(const FormattedRecord& r, const KeyDigest& digest, const QString& later,
+                                              QString& earlier)
+{
+    // Hashes that match are taken for the same key only when the earlier
+    // record holds the same key fields.
+    for (auto it = m_keys.constFind(digest); it != m_keys.cend() && it.key() == digest; ++it) {
+        KeptRecord& k = m_kept[it.value()];
+        earlier = Win1252::decode(readBack(k.pos, k.bytes));
+        bool same = true;
+        for (const FieldSpan& f : r.keyFields)
+            same = same && QStringView(earlier).mid(f.offset, f.width) == QStringView(later).mid(f.offset, f.width);
+        if (same)
+            return &k;
+    }
+    return nullptr;
+}
+
+quint16 FileWriter::sumShapeOf(const std::vector<FieldSum>& sums)
+{
+    // Records of a file nearly always share one shape; a field left out by
+    // its condition moves the amounts after it, which makes another.
+    const auto sameShape = [&](const std::vector<FieldSum>& shape) {
+        if (shape.size() != sums.size())
+            return false;
+        for (size_t i = 0; i < sums.size(); ++i) {
+            const FieldSum& a = shape[i];
+            const FieldSum& b = sums[i];
+            if (a.number != b.number || a.offset != b.offset || a.width != b.width || a.refusesCut != b.refusesCut
+                || a.chain != b.chain || a.name != b.name)
+                return false;
+        }
+        return true;
+    };
+    for (size_t i = m_sumShapes.size(); i-- > 0;)
+        if (sameShape(m_sumShapes[i]))
+            return static_cast<quint16>(i);
+    if (m_sumShapes.size() >= 0xffff)
+        throw std::runtime_error("too many shapes of record in one file");
+    m_sumShapes.push_back(sums);
+    return static_cast<quint16>(m_sumShapes.size() - 1);
 }
 
 void FileWriter::logMisfit(const FieldMisfit& m)
@@ -328,10 +387,13 @@ void FileWriter::settleMerged()
             continue;
         bool allZero = true;
         bool fits = true;
-        for (const FieldSum& sum : k.sums) {
-            allZero = allZero && sum.value.isZero();
+        const std::vector<FieldSum>& shape = m_sumShapes[k.shape];
+        for (size_t i = 0; i < shape.size(); ++i) {
+            const FieldSum& sum = shape[i];
+            const Decimal& value = m_sumValues[k.sumsAt + i];
+            allZero = allZero && value.isZero();
             QString text, uncut;
-            if (!RecordLayout::applyFitting(sum.chain, sum.width, sum.refusesCut, DbValue(sum.value), text, uncut)) {
+            if (!RecordLayout::applyFitting(sum.chain, sum.width, sum.refusesCut, DbValue(value), text, uncut)) {
                 logMisfit({sum.number, sum.offset + 1, sum.name, sum.width, uncut});
                 fits = false;
                 continue;
@@ -405,6 +467,8 @@ void FileWriter::finish()
     settleMerged();
     m_keys.clear();
     m_kept.clear();
+    m_sumShapes.clear();
+    m_sumValues.clear();
     // Steps 8 and 9: the run bar, then the file is closed.
     m_dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
     closeFile();
@@ -445,6 +509,8 @@ void FileWriter::abandon()
     m_file->remove();
     m_keys.clear();
     m_kept.clear();
+    m_sumShapes.clear();
+    m_sumValues.clear();
     m_finished = true;
     m_dm.vars().wArquivoAtual.clear();
 }

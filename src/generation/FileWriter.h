@@ -186,14 +186,31 @@ private:
     QByteArray readBack(qint64 pos, qint64 bytes);
     void logMisfit(const FieldMisfit& m);
 
-    // A record with a key, as written: where it stands in the file, its
-    // amounts (added up when records of its key merge into it).
+    // A record with a key, as written: where it stands in the file and
+    // where its amounts are kept (added up when records of its key merge
+    // into it). A large file keeps one of these per record, so it holds
+    // no text: the amounts' fields are described once per shape of record
+    // (m_sumShapes) and their values sit in one array (m_sumValues).
     struct KeptRecord {
         qint64 pos = 0;
-        qint64 bytes = 0;           // without the end of record
-        std::vector<FieldSum> sums;
+        quint32 bytes = 0;          // without the end of record
+        quint32 sumsAt = 0;         // its first amount in m_sumValues
+        quint16 shape = 0;          // its amounts' fields: m_sumShapes
         bool merged = false;
     };
+    // The key of a record as two independent 64-bit hashes of its text: the
+    // frame finds the earlier record of a key by them, and a record whose
+    // hashes match is checked against the earlier record's key fields as
+    // the file holds them before it is taken for the same key.
+    struct KeyDigest {
+        quint64 a = 0;
+        quint64 b = 0;
+        friend bool operator==(const KeyDigest& x, const KeyDigest& y) { return x.a == y.a && x.b == y.b; }
+        friend size_t qHash(const KeyDigest& k, size_t seed = 0) noexcept { return static_cast<size_t>(k.a) ^ seed; }
+    };
+    static KeyDigest digestOf(const QString& key);
+    quint16 sumShapeOf(const std::vector<FieldSum>& sums);
+    KeptRecord* earlierOf(const FormattedRecord& r, const KeyDigest& digest, const QString& later, QString& earlier);
 
     GeneratorDataModule& m_dm;
     WriterFile m_desc;
@@ -210,8 +227,12 @@ private:
     static constexpr qsizetype kWriteChunk = 256 << 10;
     QByteArray m_pending;
     // The records with a key, in the order written, and their keys.
-    QHash<QString, qsizetype> m_keys;
+    QMultiHash<KeyDigest, quint32> m_keys;
     std::vector<KeptRecord> m_kept;
+    // The amounts' fields of each shape of record (values unused), and
+    // every kept record's amounts.
+    std::vector<std::vector<FieldSum>> m_sumShapes;
+    std::vector<Decimal> m_sumValues;
     bool m_anyMerged = false;
     std::function<void(RepeatedKey&)> m_repeatedKeyHook;
 };

@@ -493,6 +493,41 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO, TIPO) E DIFERE EM: NOME (\"A\" E \"C\")");
 }
 
+// The frame keeps little of each record with a key, so the amounts of a
+// record must still land in their own places when thousands of keys are
+// kept and a field that its condition leaves out moves the amounts after
+// it (two shapes of record in one file).
+TEST_F(Frame, MergedAmountsLandInTheirPlacesAmongManyKeysAndTwoShapes)
+{
+    const RecordLayout shifting{
+        {"codigo", 5, Chain::number, Src::col("COD"), {}, KeyField},
+        {"tipo", 1, Chain::raw, Src::col("TIPO"),
+         [](const RecordContext& c) { return c.row.value(QStringLiteral("TIPO")).asString() == QLatin1String("1"); }},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+        {"conta", 3, Chain::number, Src::col("CONTA"), {}, SumField},
+    };
+    constexpr int keys = 5000;
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        for (int round = 0; round < 3; ++round)
+            for (int k = 1; k <= keys; ++k)
+                EXPECT_TRUE(w.writeRecord(shifting, row(QString::number(k), "N", Decimal(k * 100 + round, 2),
+                                                        k % 2 ? QStringLiteral("1") : QStringLiteral("2"),
+                                                        QString::number(round + 1))));
+        w.finish();
+    }
+    EXPECT_EQ(dm->errorLog().count(), 0);
+    const QList<QByteArray> lines = readAll(file("Pagamentos.txt")).split('\n');
+    ASSERT_EQ(lines.size(), keys + 1);
+    for (int k = 1; k <= keys; ++k) {
+        // Three rounds: k + k + k units and 0,00 + 0,01 + 0,02; accounts 1 + 2 + 3.
+        const QString amount = Decimal(3 * k * 100 + 3, 2).toString(2, u',').rightJustified(16, u'0');
+        const QString expected = QString::number(k).rightJustified(5, u'0') + (k % 2 ? QStringLiteral("1") : QString())
+                                 + amount + QStringLiteral("006\r");
+        ASSERT_EQ(lines[k - 1].toStdString(), expected.toStdString()) << k;
+    }
+}
+
 TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)
 {
     const YearTable<int> t{"GerarTeste", {{2025, 2026, 2}, {2020, 2024, 1}}};
