@@ -1030,19 +1030,39 @@ const RecordLayout& MovimentacaoEntreContasFile::record() const
 
 SqlText MovimentacaoEntreContasFile::recordSource() const
 {
+    // The bank, branch and type of both accounts are their registers': a
+    // transfer whose account row is gone keeps its row and names the
+    // account missing (SEM_CONTA_ORIGEM, SEM_CONTA_DESTINO), so that it is
+    // refused instead of left out. The run is chosen by the origin's
+    // entity; an origin that is not registered has none, and every run
+    // names it.
     SqlText t(QStringLiteral(
         "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
         " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
-        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D"
-        " FROM TRANSFERENCIA T INNER JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
-        " INNER JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
+        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D,"
+        " IIF(DO.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL) AS SEM_CONTA_ORIGEM,"
+        " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO"
+        " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
+        " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
         " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)"
         " ORDER BY T.NTRANSF"));
     t.fill(QStringLiteral("TIPOO"), typeCode(QStringLiteral("DO.BALCO_TCE"), TypeCodes::Prefix));
     t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("DD.BALCO_TCE"), TypeCodes::Prefix));
-    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DO"), run());
+    t.fill(QStringLiteral("ENTIDADES"),
+           run().wConsolidado ? QString()
+                              : QStringLiteral(" AND (") + entityInList(QStringLiteral("DO.EMPRESA"), run().empresas, t.params)
+                                    + QStringLiteral(" OR DO.CONTA IS NULL) "));
     t.bindPeriod(run());
     return t;
+}
+
+void MovimentacaoEntreContasFile::checkRow(const Query& row, RowOutcome& out)
+{
+    const QString numero = text(row.value(QStringLiteral("NTRANSF"))).trimmed();
+    const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+    MissingRegisters::refuse(row, out, QStringLiteral("TRANSFERÊNCIA: ") + numero,
+                             QStringLiteral("A TRANSFERÊNCIA %1 DE %2").arg(numero, data),
+                             row.value(QStringLiteral("VALOR")).asDecimal());
 }
 
 } // namespace bank

@@ -130,6 +130,7 @@ public:
     static std::vector<int> years();
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
+    void checkRow(const Query& row, RowOutcome& out) override;
     struct Settings;
 
 private:
