@@ -113,6 +113,7 @@ public:
     const RecordLayout& record() const override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
+    void end() override;
     struct Settings;
 
 private:
