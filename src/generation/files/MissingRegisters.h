@@ -13,8 +13,8 @@ class RowOutcome;
 // requiring it with an inner join, which would drop the movement and its
 // money in silence, and names what is missing in one column per register
 // (the table in MissingRegisters.cpp: SEM_FORNECEDOR, SEM_NATUREZA,
-// SEM_VINCULO, SEM_CONTA, SEM_RECEITA,
-// SEM_DOTACAO): the code the movement names, an
+// SEM_VINCULO, SEM_CONTA, SEM_CONTA_ORIGEM and SEM_CONTA_DESTINO (the two
+// accounts of a transfer), SEM_RECEITA, SEM_DOTACAO): the code the movement names, an
 // empty text when it names none, NULL when the register has the row.
 namespace MissingRegisters {
 

@@ -146,6 +146,23 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
      "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
      " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)"},
+    // The pending items (groups 1 to 4) of the open accounts entered by the
+    // period's end, with their sign up to 2022 and without it from 2023.
+    {"GerarConciliacaoBancaria", 2020, 2022,
+     "SELECT SUM(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0)) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
+     " AND C.DT_INSERIR <= :ATE",
+     "valor"},
+    {"GerarConciliacaoBancaria", 2023, 2026,
+     "SELECT SUM(ABS(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0))) FROM STUB_CONCILIA S JOIN ZZ_DESCON C"
+     " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1"
+     " AND C.DATA_ENCERRA IS NULL AND C.DT_INSERIR <= :ATE",
+     "valor"},
+    // The transfers from the entity's accounts, written without sign.
+    {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,
+     "SELECT SUM(ABS(T.VALOR)) FROM TRANSFERENCIA T JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
+     " WHERE O.EMPRESA = 1 AND" PERIOD("T.DTLAN"),
+     "valor"},
     // -------------------------------------------------------------- budget
     {"GerarAtualizacaoOrcamentaria", 2020, 2026,
      "SELECT SUM(ABS(A.VALOR)) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"

@@ -254,6 +254,20 @@ const std::vector<FixedCase> kFixedCases = {
     {"same-day retention and reversal", "5201", 2026, {"GerarEstornoRetencaoRestos"}},
     {"same-day retention and reversal", "9201", 2026, {"GerarEstornoReceitaExtra"}},
     {"share split across accounts", "9902", 2025, {"GerarPagamentosRestos"}},
+    {"missing DESCON", "801", 2020, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON", "801", 2021, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON", "801", 2022, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON", "801", 2023, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON", "801", 2024, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON", "801", 2025, {"GerarConciliacaoBancaria", "GerarMovimentacaoEntreContasBancarias"}},
+    {"missing DESCON", "801", 2026, {"GerarConciliacaoBancaria", "GerarMovimentacaoEntreContasBancarias"}},
+    {"missing DESCON_DETALHE", "801|1", 2020, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2021, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2022, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2023, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2024, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2025, {"GerarConciliacaoBancaria"}},
+    {"missing DESCON_DETALHE", "801|1", 2026, {"GerarConciliacaoBancaria"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

@@ -83,7 +83,11 @@ void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::se
 // gives CONTA, VALOR and the two columns; each balance that is not zero is
 // logged by its account and amount, so that the file is refused instead of
 // sent short of it.
-void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const SqlText& t, const QString& saldo)
+const char* const kBalanceWithoutDetail =
+    "A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO";
+
+void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const SqlText& t, const QString& saldo,
+                                   const char* withoutDetail = kBalanceWithoutDetail)
 {
     Query q(host, t.sql);
     q.setParams(t.params);
@@ -96,9 +100,9 @@ void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const S
         outcome.clear();
         if (!q.value(QStringLiteral("SEM_DETALHE")).isNull())
             outcome.fail(id,
-                         QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DO SALDO NÃO "
-                                        "PODE SER DADO; O REGISTRO NÃO FOI GRAVADO")
-                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                         QStringLiteral("%1 (%2): %3")
+                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor),
+                                  QString::fromUtf8(withoutDetail)),
                          QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
                                         "CONTA)."));
         else
@@ -966,6 +970,37 @@ void ConciliacaoBancariaFile::prepare()
     m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true);
 }
 
+void ConciliacaoBancariaFile::end()
+{
+    // The pending items no record holds: of an account that is not
+    // registered (whatever its entity: the bank, branch and entity are the
+    // register's), or of an open account of the run's entities, entered by
+    // the period's end, without any detail (the type is the detail's; an
+    // account whose details are all closed is left out on purpose, as a
+    // closed account is). Each account's items are logged by the account
+    // and their amount, so that the file is refused instead of sent short
+    // of them.
+    SqlText t(QStringLiteral(
+        "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM({ITEM}) AS NUMERIC(18,2)) AS VALOR,"
+        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
+        " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4)"
+        " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
+        " GROUP BY A.CONTA HAVING SUM({ITEM}) <> 0"
+        " UNION ALL"
+        " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
+        " CAST(B.CONTA AS VARCHAR(20))"
+        " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+        " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}"
+        " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
+        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0 ORDER BY 1"));
+    t.sql.replace(QStringLiteral("{ITEM}"), QStringLiteral("ABS(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0))"));
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO"),
+                                  "A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DOS ITENS NÃO PODE SER "
+                                  "DADO; OS REGISTROS NÃO FORAM GRAVADOS");
+}
+
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
 {
     refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
@@ -1030,19 +1065,39 @@ const RecordLayout& MovimentacaoEntreContasFile::record() const
 
 SqlText MovimentacaoEntreContasFile::recordSource() const
 {
+    // The bank, branch and type of both accounts are their registers': a
+    // transfer whose account row is gone keeps its row and names the
+    // account missing (SEM_CONTA_ORIGEM, SEM_CONTA_DESTINO), so that it is
+    // refused instead of left out. The run is chosen by the origin's
+    // entity; an origin that is not registered has none, and every run
+    // names it.
     SqlText t(QStringLiteral(
         "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
         " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
-        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D"
-        " FROM TRANSFERENCIA T INNER JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
-        " INNER JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
+        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D,"
+        " IIF(DO.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL) AS SEM_CONTA_ORIGEM,"
+        " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO"
+        " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
+        " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
         " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)"
         " ORDER BY T.NTRANSF"));
     t.fill(QStringLiteral("TIPOO"), typeCode(QStringLiteral("DO.BALCO_TCE"), TypeCodes::Prefix));
     t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("DD.BALCO_TCE"), TypeCodes::Prefix));
-    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DO"), run());
+    t.fill(QStringLiteral("ENTIDADES"),
+           run().wConsolidado ? QString()
+                              : QStringLiteral(" AND (") + entityInList(QStringLiteral("DO.EMPRESA"), run().empresas, t.params)
+                                    + QStringLiteral(" OR DO.CONTA IS NULL) "));
     t.bindPeriod(run());
     return t;
+}
+
+void MovimentacaoEntreContasFile::checkRow(const Query& row, RowOutcome& out)
+{
+    const QString numero = text(row.value(QStringLiteral("NTRANSF"))).trimmed();
+    const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+    MissingRegisters::refuse(row, out, QStringLiteral("TRANSFERÊNCIA: ") + numero,
+                             QStringLiteral("A TRANSFERÊNCIA %1 DE %2").arg(numero, data),
+                             row.value(QStringLiteral("VALOR")).asDecimal());
 }
 
 } // namespace bank

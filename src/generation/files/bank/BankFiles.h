@@ -113,6 +113,7 @@ public:
     const RecordLayout& record() const override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
+    void end() override;
     struct Settings;
 
 private:
@@ -130,6 +131,7 @@ public:
     static std::vector<int> years();
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
+    void checkRow(const Query& row, RowOutcome& out) override;
     struct Settings;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "generation/files/revenue/RevenueWriters.h"
 
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/revenue/RevenueRules.h"
 
@@ -97,6 +98,28 @@ public:
         s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         s.bindPeriod(run());
         return s;
+    }
+
+    // A reversal that names no entry (neither the entry it annuls nor a
+    // sub-item that leads to one) would reach the court with the reversed
+    // entry "0000000", which it cannot tie to any revenue: logged with its
+    // amount, so that the user links it.
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        if (!row.value(QStringLiteral("NUMRECEITA")).isNull())
+            return;
+        const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
+        const DbValue data = row.value(QStringLiteral("DTLANCTO"));
+        const Decimal valor = row.value(QStringLiteral("VAREC")).asDecimal();
+        out.fail(QStringLiteral("ESTORNO: ") + estorno,
+                 QStringLiteral("O ESTORNO DE RECEITA EXTRAORÇAMENTÁRIA %1 DE %2 (%3) NÃO INFORMA A RECEITA "
+                                "EXTRAORÇAMENTÁRIA QUE ESTORNA; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(estorno, data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy")),
+                          funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
+                 QStringLiteral("INFORME NO ESTORNO %1 O LANÇAMENTO DA RECEITA EXTRAORÇAMENTÁRIA QUE ELE ANULA, OU "
+                                "LANCE-O NO SUBEMPENHO DE ESTORNO QUE ANULA O SUBEMPENHO DA RETENÇÃO.")
+                     .arg(estorno));
+        out.skip();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
@@ -15,7 +16,10 @@ namespace {
 
 enum class Side { Received, Granted };
 
-// 2024 to 2026, per own bank account ({DATA}: the day, from 2026).
+// 2024 to 2026, per own bank account ({DATA}: the day, from 2026). The
+// bank and branch are the account register's: SEM_CONTA names the account
+// of a group whose register row is gone (the group is one account, so its
+// rows agree), which no record can carry.
 const char* const kReceived2024 = R"SQL(
 SELECT O.CODAUDESP AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
@@ -23,6 +27,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
        D.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
        DT.CONTA AS CONTADETALHE,
+       MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL)) AS SEM_CONTA,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -42,6 +47,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
        O.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
        DT.CONTA AS CONTADETALHE,
+       MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL)) AS SEM_CONTA,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -173,18 +179,30 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const bool positive = row.value(QStringLiteral("VALOR")).asDecimal() > Decimal();
-        out.set(QStringLiteral("SINAL"), DbValue(positive ? "1" : "2"));
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        out.set(QStringLiteral("SINAL"), DbValue(valor > Decimal() ? "1" : "2"));
+        if (!row.hasColumn(QStringLiteral("CONTADETALHE")))
+            return;
+        const bool received = m_side == Side::Received;
+        const QString conta =
+            row.value(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")).asString().trimmed();
+        const QString outra = row.value(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")).asString();
+        // A transfer on an account no longer registered has no bank or
+        // branch to write: logged with its amount, never sent blank. Each
+        // record refused is one row of the log (by type and day).
+        const QString tipo = row.value(QStringLiteral("TIPO")).asString();
+        const QString dia = row.hasColumn(QStringLiteral("DTLAN"))
+                                ? QStringLiteral(" EM ") + row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                : QString();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("CONTA: %1 UNIDADE: %2 TIPO: %3%4").arg(conta, outra, tipo, dia),
+                                     (received ? QStringLiteral("AS TRANSFERÊNCIAS RECEBIDAS (TIPO %3) DA UNIDADE %1 NA CONTA BANCÁRIA %2%4")
+                                               : QStringLiteral("AS TRANSFERÊNCIAS CONCEDIDAS (TIPO %3) À UNIDADE %1 DA CONTA BANCÁRIA %2%4"))
+                                         .arg(outra, conta, tipo, dia),
+                                     valor))
+            return;
         // A transfer on an account without the detail of its sub-account
         // cannot say the account's type: logged, never lost in silence.
-        if (row.hasColumn(QStringLiteral("CONTADETALHE")) && row.value(QStringLiteral("CONTADETALHE")).isNull()) {
-            const QString conta =
-                row.value(m_side == Side::Received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM"))
-                    .asString()
-                    .trimmed();
-            const QString outra = row.value(m_side == Side::Received ? QStringLiteral("ENT_TRANSF")
-                                                                     : QStringLiteral("ENT_BENEF"))
-                                      .asString();
+        if (row.value(QStringLiteral("CONTADETALHE")).isNull()) {
             out.fail(QStringLiteral("CONTA: %1 UNIDADE: %2").arg(conta, outra),
                      QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 NÃO TEM O DETALHAMENTO DA SUBCONTA")
                          .arg(conta, outra),

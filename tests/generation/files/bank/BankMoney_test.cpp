@@ -83,3 +83,58 @@ TEST(BankMoney, EachFileAddsUpToItsSourceRows)
         EXPECT_EQ(fileCents(lines, c.position), run.sourceCents(QString::fromLatin1(c.source)));
     }
 }
+
+TEST(BankMoney, TransferOnAnAccountNotRegisteredIsLoggedWithItsAmount)
+{
+    // The record names the bank, branch and type of both accounts, which
+    // only the register gives: a transfer whose account row is gone is an
+    // error row naming it, the account and its amount, and the file is
+    // refused, never sent short of it. An origin that is not registered
+    // has no entity to choose the run by, so every run logs it.
+    struct Logged {
+        const char* id;
+        std::vector<const char*> says;
+    };
+    struct LoggedCase {
+        const char* name;
+        int year;
+        bool consolidated;
+        const char* shape;
+        std::vector<Logged> logged;
+    };
+    const std::vector<LoggedCase> cases{
+        {"conta 88 sem cadastro, 2026", 2026, false, "DELETE FROM DESCON WHERE CONTA = '88'",
+         {{"TRANSFERÊNCIA: 42", {"R$ 2.000,00", "A CONTA BANCÁRIA DE DESTINO 88 NÃO ESTÁ CADASTRADA"}},
+          {"TRANSFERÊNCIA: 43", {"R$ 250,00", "A CONTA BANCÁRIA DE ORIGEM 88 NÃO ESTÁ CADASTRADA"}}}},
+        {"conta 55 sem cadastro, 2025", 2025, false, "DELETE FROM DESCON WHERE CONTA = '55'",
+         {{"TRANSFERÊNCIA: 43", {"R$ 250,00", "CADASTRE A CONTA BANCÁRIA DE DESTINO 55"}},
+          {"TRANSFERÊNCIA: 12345678", {"R$ 10,00", "CADASTRE A CONTA BANCÁRIA DE ORIGEM 55"}}}},
+        {"origem sem cadastro, exportação consolidada", 2026, true, "DELETE FROM DESCON WHERE CONTA = '99'",
+         {{"TRANSFERÊNCIA: 45", {"R$ 500,00", "A CONTA BANCÁRIA DE ORIGEM 99 NÃO ESTÁ CADASTRADA"}}}},
+    };
+    const QString writer = QStringLiteral("GerarMovimentacaoEntreContasBancarias");
+    for (const LoggedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankRun run(c.year);
+        run.setConsolidated(c.consolidated);
+        run.exec(QString::fromLatin1(c.shape));
+        run.run(writer);
+        for (const Logged& l : c.logged) {
+            bool says = false;
+            for (const ErrorLogRow& e : run.errors()) {
+                if (e.id != QString::fromUtf8(l.id))
+                    continue;
+                bool all = true;
+                for (const char* text : l.says)
+                    all = all && (e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text));
+                says = says || all;
+            }
+            EXPECT_TRUE(says) << "no error row " << l.id << " that names the account and the amount";
+        }
+        EXPECT_EQ(run.errors().size(), c.logged.size());
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(run.fileExists(writer));
+    }
+}

@@ -111,3 +111,41 @@ TEST(BankReconciliation, TheDayIsTheReconciliationOfThatDay)
     EXPECT_TRUE(run.run(kConciliacao).isEmpty());
     EXPECT_EQ(run.statusRow(kConciliacao)->state, TStatusArquivo::stNenhumaInformacao);
 }
+
+TEST(BankReconciliation, ItemsNoRecordCanHoldAreLoggedWithTheirAmount)
+{
+    // The bank, branch and entity of an account are its register's, its
+    // type its detail's: the pending items of an account no longer
+    // registered, or of an open account without any detail, are one error
+    // row naming the account and the items' amount, and the file is
+    // refused instead of sent short of them (77: 300,00 + 250,00 + 12,50 +
+    // 45,00; 88: -20,00).
+    const struct Case {
+        const char* name;
+        int year;
+        const char* change;
+        const char* id;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"conta sem cadastro", 2026, "DELETE FROM DESCON WHERE CONTA = '77'", "CONTA: 77",
+         {"R$ 607,50", "A CONTA BANCÁRIA 77 NÃO ESTÁ CADASTRADA"}},
+        {"conta sem detalhamento", 2022, "DELETE FROM DESCON_DETALHE WHERE CONTA = '88'", "CONTA: 88",
+         {"R$ 20,00", "NÃO TEM DETALHAMENTO", "INFORME O DETALHAMENTO DA CONTA BANCÁRIA"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankRun run(c.year);
+        run.exec(QString::fromUtf8(c.change));
+        run.run(kConciliacao);
+        ASSERT_EQ(run.errors().size(), 1u);
+        const ErrorLogRow& e = run.errors()[0];
+        EXPECT_EQ(e.id, QString::fromUtf8(c.id));
+        for (const char* text : c.says)
+            EXPECT_TRUE((e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text)))
+                << text << " in " << e.erro.toStdString() << " / " << e.solucao.toStdString();
+        const StatusRow* row = run.statusRow(kConciliacao);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(run.fileExists(kConciliacao));
+    }
+}

@@ -197,6 +197,9 @@ struct LoggedCase {
     const char* writer;
     QStringList shape;
     const char* id;
+    // What the error row must say besides its id (the amount, what is
+    // missing), if anything.
+    std::vector<const char*> says = {};
 };
 
 std::vector<LoggedCase> loggedCases()
@@ -215,6 +218,9 @@ std::vector<LoggedCase> loggedCases()
     const QStringList chequeWithoutDetail{QStringLiteral("UPDATE CHEQORD SET CONTAD = '2' WHERE PK_CHEQORD = 2")};
     const QStringList shareWithoutAccount{kTwoCheques[0]};
     const QStringList chequeOfAnotherDetail{kTwoTypeCodes[0], QStringLiteral("UPDATE CHEQORD SET CONTAD = '3' WHERE PK_CHEQORD = 1")};
+    const QStringList accountNotRegistered77{QStringLiteral("DELETE FROM DESCON WHERE CONTA = '77'")};
+    const QStringList accountNotRegistered88{QStringLiteral("DELETE FROM DESCON WHERE CONTA = '88'")};
+    const QStringList reversalWithoutEntry{QStringLiteral("UPDATE RECEIT SET NLANC_ANULA = NULL WHERE NLANC = 2004")};
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
         {"receita em subconta sem detalhamento", 2026, "GerarReceitaOrcamentaria", entryWithoutDetail,
@@ -231,6 +237,23 @@ std::vector<LoggedCase> loggedCases()
          "PAGAMENTO: 32 CONTA: 77"},
         {"conta de dois tipos, cheque fora dos detalhamentos", 2024, "GerarDespesaExtra", chequeOfAnotherDetail,
          "PAGAMENTO: 31 CONTA: 77"},
+        // From 2024 the record names the bank, branch and type of the
+        // account, which only its register gives: a transfer on an account
+        // no longer registered is refused with its amount, never written
+        // with a blank bank (2.500,00 and -500,00 received on 77 from unit
+        // 201003 are one record of 2.000,00 in 2024, one per day in 2026).
+        {"transferência recebida em conta sem cadastro", 2026, "GerarTransfRecebida", accountNotRegistered77,
+         "CONTA: 77 UNIDADE:", {"R$ 2.500,00", "A CONTA BANCÁRIA 77 NÃO ESTÁ CADASTRADA"}},
+        {"transferência recebida em conta sem cadastro, 2024", 2024, "GerarTransfRecebida", accountNotRegistered77,
+         "CONTA: 77 UNIDADE:", {"R$ 2.000,00", "CADASTRE A CONTA BANCÁRIA 77"}},
+        {"transferência concedida de conta sem cadastro, 2025", 2025, "GerarTransfConcedida", accountNotRegistered88,
+         "CONTA: 88 UNIDADE:", {"R$ 1.200,00", "A CONTA BANCÁRIA 88 NÃO ESTÁ CADASTRADA"}},
+        // A reversal that names no entry it reverses (no NLANC_ANULA, no
+        // sub-item link) was written with the reversed entry "0000000".
+        {"estorno de receita extra sem a receita estornada", 2026, "GerarEstornoReceitaExtra", reversalWithoutEntry,
+         "ESTORNO: 2004", {"R$ 10,00", "NÃO INFORMA A RECEITA EXTRAORÇAMENTÁRIA QUE ESTORNA"}},
+        {"estorno de receita extra sem a receita estornada, 2022", 2022, "GerarEstornoReceitaExtra",
+         reversalWithoutEntry, "ESTORNO: 2004", {"R$ 10,00", "INFORME NO ESTORNO"}},
     };
 }
 
@@ -243,9 +266,20 @@ TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
         const QString writer = QString::fromLatin1(c.writer);
         run.run(writer);
         bool named = false;
-        for (const ErrorLogRow& e : run.errors())
-            named = named || e.id.startsWith(QString::fromUtf8(c.id));
+        bool says = false;
+        std::string logged;
+        for (const ErrorLogRow& e : run.errors()) {
+            if (!e.id.startsWith(QString::fromUtf8(c.id)))
+                continue;
+            named = true;
+            logged += "\n  " + e.erro.toStdString() + " / " + e.solucao.toStdString();
+            bool all = true;
+            for (const char* text : c.says)
+                all = all && (e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text));
+            says = says || all;
+        }
         EXPECT_TRUE(named) << "no error row " << c.id;
+        EXPECT_TRUE(!named || says) << "no error row " << c.id << " says what is missing and its amount:" << logged;
         EXPECT_FALSE(run.fileExists(writer));
         const StatusRow* row = run.statusRow(writer);
         ASSERT_NE(row, nullptr);
