@@ -61,6 +61,16 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
+    // Found by the draws of the shapes added for the budget files (the
+    // same faults in years or shapes the entries above do not cover).
+    {"missing DESDIS", "GerarDespesaExtra", {2023, 2025, 2026},
+     "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2026},
+     "found by the shapes; 2026 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
+    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2023},
+     "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
+    {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020},
+     "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -216,9 +226,11 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "8501", 2022, {"GerarRestosInscritos"}},
     {"missing DESDIS", "9500", 2022, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "1", 2023, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "3", 2023, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2023, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2023, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9501", 2023, {"GerarDespesaExtra"}},
     {"missing DESDIS", "2", 2024, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "6611", 2024, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2024, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
@@ -228,8 +240,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8001", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8501", 2025, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "9500", 2025, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "9501", 2025, {"GerarDespesaExtra"}},
     {"missing DESDIS", "8001", 2026, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8001", 2026, {"GerarRestosInscritos"}},
+    {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESFOR", "801", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
     {"missing DESFOR", "801", 2020, {"GerarRestosInscritos"}},
@@ -265,6 +279,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing TABCATEC", "3.3.90.30.01", 2024, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
     {"missing TABCATEC", "3.3.90.30.01", 2025, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
     {"missing TABCATEC", "3.3.90.30.01", 2026, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
+    {"one share of a split reversed", "9902", 2020, {"GerarEstornoDespesaExtra"}},
     {"same-day retention and reversal", "6202", 2020, {"GerarEstornoRetencaoRestos"}},
     {"same-day retention and reversal", "5201", 2021, {"GerarEstornoRetencaoRestos"}},
     {"same-day retention and reversal", "5204", 2022, {"GerarEstornoRetencaoRestos"}},
