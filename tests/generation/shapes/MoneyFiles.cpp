@@ -25,6 +25,15 @@ namespace {
 #define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA = 1 AND NOT (" CARRIED ") "
 #define PERIOD(column) " " column " BETWEEN :DE AND :ATE "
 #define SAME_EXERCISE " EXTRACT(YEAR FROM D.DATAE) = EXTRACT(YEAR FROM A.DATAE) "
+// The revenue forecast of entity 1 (R its line, C its revenue code) and
+// the deductions from it.
+#define FORECAST "COALESCE((SELECT SUM(R.TOTOR) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
+    " WHERE R.EMPRESA = 1 AND SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510' AND COALESCE(C.TIPO, 'A') = 'A'), 0)"
+#define DEDUCTIONS "COALESCE((SELECT SUM(D.VALOR) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA" \
+    " WHERE R.EMPRESA = 1 AND R.EXTRA = 'N' AND SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510'), 0)"
+// A commitment (A) liquidated in the exercise, not of kind 'EX'.
+#define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
+    " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 
 const std::vector<MoneyFile> kFiles = {
     // ---------------------------------------------------------- expenditure
@@ -167,6 +176,56 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarAtualizacaoOrcamentaria", 2020, 2026,
      "SELECT SUM(ABS(A.VALOR)) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND X.EMPRESA = 1"},
+    // The appropriations' initial amounts, sent in the budget period (a
+    // later month sends only the appropriations opened in it, at zero).
+    // The file's rows are the register of appropriations itself: one taken
+    // away is no longer an appropriation of the host, so the total reads
+    // DESDIS as it stands, not the classification kept before the shape;
+    // the shapes that apply are the registers an appropriation points at
+    // (its unit, TABUNIDADE) and a NULL column.
+    {"GerarDotacao", 2020, 2026,
+     "SELECT SUM(D.DOTAC) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.EMPRESA = 1",
+     nullptr, nullptr, Period::Budget},
+    // The revenue forecast of the exercise, sent in January: every forecast
+    // line of an analytic revenue code and, as records of their own, the
+    // deductions from the budget's revenue (written as amounts from 2023,
+    // with their minus sign up to 2022). The forecast lines are the
+    // movements here; the revenue code's kind is read from the copy kept
+    // before the shape (a code missing from RECTAB is a line to refuse, not
+    // one to leave out).
+    {"GerarReceitaPrevista", 2020, 2022,
+     "SELECT " FORECAST " - " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January},
+    {"GerarReceitaPrevista", 2023, 2026,
+     "SELECT " FORECAST " + " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January},
+    // ---------------------------------------- carried-over register
+    // The commitments of earlier exercises still to pay, as the host's
+    // procedure computes them from the commitments and their movements
+    // (the procedure reads no register): the amount inscribed, per
+    // appropriation of the budget, at the end of December from 2022...
+    {"GerarRestosInscritos", 2022, 2026,
+     "SELECT SUM(Z.APAGAR) FROM CALCULA_APAGAR(:ATE) Z JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA"
+     " WHERE X.EXTRA = 'N' AND X.EMPRESA = 1",
+     "valor inscrito", nullptr, Period::December},
+    // ... and in January up to 2022: the amount committed of the commitments
+    // liquidated in the exercise (2020 and 2021, a commitment not of kind
+    // 'EX'; 2020 on budget or carried-over appropriations, 2021 on
+    // extra-budget or carried-over ones), or of the previous exercise on
+    // the carried-over appropriations (2022).
+    {"GerarRestosInscritos", 2020, 2020,
+     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     " AND" LIQUIDATED_IN_THE_EXERCISE,
+     "valor inscrito", nullptr, Period::January},
+    {"GerarRestosInscritos", 2021, 2021,
+     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     " AND" LIQUIDATED_IN_THE_EXERCISE,
+     "valor inscrito", nullptr, Period::January},
+    {"GerarRestosInscritos", 2022, 2022,
+     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
+     "AND A.ANO_RESTO = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
+     "valor inscrito", nullptr, Period::January},
 };
 
 #undef BUDGET
@@ -175,6 +234,9 @@ const std::vector<MoneyFile> kFiles = {
 #undef EXTRA_EXPENSE
 #undef PERIOD
 #undef SAME_EXERCISE
+#undef FORECAST
+#undef DEDUCTIONS
+#undef LIQUIDATED_IN_THE_EXERCISE
 
 // Where a field of the record table stands in a record where every field
 // is written (-1: no such field).
@@ -192,6 +254,69 @@ Span spanOf(const RecordLayout& layout, const std::function<bool(const RecordFie
         offset += f.width;
     }
     return {};
+}
+
+// The first and last days of a file's period in `year`, and its place in
+// the period list.
+struct Days {
+    QDate first;
+    QDate last;
+    int index;
+};
+
+Days daysOf(Period period, int year)
+{
+    switch (period) {
+    case Period::Budget: return {QDate(year, 1, 1), QDate(year, 1, 31), 1};
+    case Period::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
+    case Period::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
+    case Period::March: break;
+    }
+    return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
+}
+
+// The run in a file's period while the file is written and checked; back
+// in March afterwards, where the other files are checked.
+class InPeriod {
+public:
+    InPeriod(ShapeRun& run, Period period) : m_run(run), m_period(period)
+    {
+        if (period == Period::March)
+            return;
+        const Days d = daysOf(period, run.year());
+        run.setPeriod(d.first, d.last);
+        run.dm().vars().setPeriodo(d.first, d.last, d.index);
+        // The log keeps one row per type and identifier: a writer checked in
+        // two periods would find the row naming its movement already there.
+        run.dm().resetErrorLog();
+    }
+    ~InPeriod()
+    {
+        if (m_period != Period::March)
+            m_run.setMonth(3);
+    }
+    InPeriod(const InPeriod&) = delete;
+    InPeriod& operator=(const InPeriod&) = delete;
+
+private:
+    ShapeRun& m_run;
+    Period m_period;
+};
+
+// The source total of a file (its first column, NULL as nothing), in
+// cents, :DE and :ATE bound to the first and last days of its period.
+qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
+{
+    const Days d = daysOf(file.period, run.year());
+    Query q(run.host(), QString::fromLatin1(file.source));
+    if (q.paramNames().contains(QStringLiteral("DE")))
+        q.setParam(QStringLiteral("DE"), DbValue(d.first));
+    if (q.paramNames().contains(QStringLiteral("ATE")))
+        q.setParam(QStringLiteral("ATE"), DbValue(d.last));
+    q.open();
+    if (q.eof() || q.value(0).isNull())
+        return 0;
+    return q.value(0).asDecimal().rescaled(2).units();
 }
 
 qint64 cents(const QString& text)
@@ -232,6 +357,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
 {
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
+    const InPeriod period(run, file.period);
     const std::size_t errorsBefore = run.errors().size();
     QStringList lines;
     try {
@@ -247,7 +373,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         return c;
     }
     c.status = statusCaption(status->state);
-    c.sourceCents = run.sourceCents(QString::fromLatin1(file.source));
+    c.sourceCents = sourceCents(run, file);
     if (status->state == TStatusArquivo::stDadosIncorretos) {
         // Refused: conserves when the writer logged an error row saying why
         // (every row logged while it ran is its own).

@@ -24,6 +24,18 @@
 
 namespace shapes {
 
+// The period a file is checked in: March, as a month's movements are; or
+// the period its layout sends it in, where its money is not a month's (the
+// budget's initial amounts, the forecast, the register of the commitments
+// carried over). :DE and :ATE of the source are the period's first and last
+// days.
+enum class Period {
+    March,
+    Budget,   // "01 - Orçamento": January's days at the budget's place in the list
+    January,  // the month of January
+    December, // the month of December
+};
+
 struct MoneyFile {
     const char* writer;
     int from;
@@ -36,6 +48,7 @@ struct MoneyFile {
     const char* amount = nullptr;
     // A field that gives the amount's sign ("2": negative), if any.
     const char* sign = nullptr;
+    Period period = Period::March;
 };
 
 const std::vector<MoneyFile>& moneyFiles();

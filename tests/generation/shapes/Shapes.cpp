@@ -92,6 +92,15 @@ std::vector<Shape> makeShapes()
     s.push_back({"missing DESDIS",
                  "SELECT DISTINCT CAST(FICHA AS VARCHAR(20)) FROM DESPES WHERE FICHA IS NOT NULL ORDER BY 1",
                  run("DELETE FROM DESDIS WHERE CAST(FICHA AS VARCHAR(20)) = :T")});
+    // The revenue code of a deduction from the forecast, and the action
+    // an appropriation funds (the register of commitments carried over
+    // names it).
+    s.push_back({"missing RECTAB of a deduction",
+                 "SELECT DISTINCT CODRE FROM RECORC_DEDUCOES WHERE CODRE IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM RECTAB WHERE CODRE = :T")});
+    s.push_back({"missing TABPROJATIV",
+                 "SELECT DISTINCT PROJATIV FROM DESDIS WHERE PROJATIV IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM TABPROJATIV WHERE PROJATIV = :T")});
     // ---- a row stored twice
     s.push_back({"invoice stored twice", "SELECT CAST(PK_NOTA AS VARCHAR(20)) FROM NOTA ORDER BY PK_NOTA",
                  [](Connection& c, const QString& t) { copyRow(c, QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), t, {}); }});

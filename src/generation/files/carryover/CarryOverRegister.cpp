@@ -2,6 +2,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/carryover/CarryOverFields.h"
 #include "generation/files/carryover/CarryOverFile.h"
 #include "generation/files/carryover/CarryOverSql.h"
@@ -194,11 +195,18 @@ public:
 
     SqlText recordSource() const override
     {
-        if (!january())
-            return CarryOverFile::recordSource();
-        SqlText t(QString::fromUtf8(m_edition.januarySql));
-        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-        t.fill(QStringLiteral("NOMES"), QString::fromUtf8(CarryOverSql::kInscritosNomes));
+        SqlText t(QString::fromUtf8(january() ? m_edition.januarySql : m_edition.sql));
+        fillSlots(t);
+        // A commitment still to pay whose appropriation is not registered
+        // has no entity of its own: it stays in every entity's run, where
+        // its error row names it and its amount, instead of leaving the
+        // register smaller in silence.
+        if (run().wConsolidado)
+            t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        else
+            t.fill(QStringLiteral("ENTIDADES"),
+                   QStringLiteral(" AND (B.FICHA IS NULL OR %1) ")
+                       .arg(entityInList(QStringLiteral("B.EMPRESA"), run().empresas, t.params)));
         bindPeriod(t);
         return t;
     }
@@ -223,6 +231,14 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A commitment whose creditor or appropriation is not registered
+        // cannot be told to the court; its amount still to pay is named in
+        // an error row, never left out of the register.
+        const QString nempg = text(row, "NEMPG").trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RESTOS INSCRITOS: ") + nempg,
+                                     QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR ") + nempg,
+                                     row.value(QStringLiteral("INSCRITO")).asDecimal()))
+            return;
         switch (m_edition.rules) {
         case InscritosEdition::Rules::None:
             break;
