@@ -730,7 +730,6 @@ const RecordLayout& MonthlyBalanceFile::record() const
     return m_s.signedMoney ? in2022 : since2023;
 }
 
-
 SqlText MonthlyBalanceFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;

@@ -15,6 +15,12 @@ const QString kMensal = QStringLiteral("GerarSaldoMensal");
 const QString kMensalCo = QStringLiteral("GerarSaldoMensalCoConciliado");
 const QString kInicial = QStringLiteral("GerarSaldoInicial");
 
+// A file of a layout year.
+struct YearAndWriter {
+    int year;
+    QString writer;
+};
+
 QStringList cashRecords(const QStringList& lines, int accountAt)
 {
     QStringList out;
@@ -97,12 +103,8 @@ TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
     // with its sum, after the accounts of two types and in the accounts'
     // order, whichever its kind; the cash and the other accounts change
     // nothing of it, and the file is refused.
-    struct Case {
-        int year;
-        QString writer;
-    };
-    const std::vector<Case> cases{{2026, kMensal}, {2021, kMensal}, {2022, kMensal}, {2024, kMensalCo}, {2022, kMensalCo}};
-    for (const Case& c : cases) {
+    const std::vector<YearAndWriter> cases{{2026, kMensal}, {2021, kMensal}, {2022, kMensal}, {2024, kMensalCo}, {2022, kMensalCo}};
+    for (const YearAndWriter& c : cases) {
         SCOPED_TRACE(c.year);
         SCOPED_TRACE(c.writer.toStdString());
         BankRun run(c.year);
@@ -188,14 +190,10 @@ TEST(BankBalances, AnAccountWhoseDetailsHaveTwoTypeCodes)
     // splits: they were written once per type code, the whole balance in
     // each, so the court counted the account twice. Now the account is an
     // error row of its own (once per file) and the file is refused.
-    struct Case {
-        int year;
-        QString writer;
-    };
-    const std::vector<Case> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}, {2022, kMensalCo},
+    const std::vector<YearAndWriter> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}, {2022, kMensalCo},
                                   {2026, QStringLiteral("GerarConciliacaoBancaria")},
                                   {2021, QStringLiteral("GerarConciliacaoBancaria")}};
-    for (const Case& c : cases) {
+    for (const YearAndWriter& c : cases) {
         SCOPED_TRACE(c.year);
         SCOPED_TRACE(c.writer.toStdString());
         BankRun run(c.year);
