@@ -32,11 +32,13 @@ QString typeCode(const QString& column, TypeCodes codes)
 }
 
 // The monthly balances of 2022 to 2025: the detail's code where it differs
-// from the account's, the account's otherwise.
-QString typeCodeOfDetailOrAccount(TypeCodes codes)
+// from the account's, the account's otherwise (detail W and account B unless
+// named).
+QString typeCodeOfDetailOrAccount(TypeCodes codes, const QString& detail = QStringLiteral("W"))
 {
-    return QStringLiteral("CASE WHEN w.balco_tce<>b.balco_tce THEN %1 ELSE %2 END")
-        .arg(typeCode(QStringLiteral("W.BALCO_TCE"), codes), typeCode(QStringLiteral("B.BALCO_TCE"), codes));
+    return QStringLiteral("CASE WHEN %3.balco_tce<>b.balco_tce THEN %1 ELSE %2 END")
+        .arg(typeCode(detail + QStringLiteral(".BALCO_TCE"), codes), typeCode(QStringLiteral("B.BALCO_TCE"), codes),
+             detail.toLower());
 }
 
 // The accounts whose details (W, of account B) carry more than one type
@@ -79,13 +81,30 @@ void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::se
 
 // The balances no record can hold: of an account whose register row is
 // gone (SEM_CONTA: the bank, branch and type are the register's), or whose
-// register has no detail (SEM_DETALHE: the type is the detail's). The query
-// gives CONTA, VALOR and the two columns; each balance that is not zero is
-// logged by its account and amount, so that the file is refused instead of
-// sent short of it.
+// register has no detail (SEM_DETALHE: the type is the detail's). The row
+// gives the two columns; a balance that is not zero is refused by its
+// account and amount, so that the file is refused instead of sent short of
+// it.
 const char* const kBalanceWithoutDetail =
     "A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO";
 
+void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QString& conta, const Decimal& valor,
+                                  const QString& saldo, const char* withoutDetail = kBalanceWithoutDetail)
+{
+    const QString id = QStringLiteral("CONTA: ") + conta;
+    const QString movimento = saldo + QStringLiteral(" DA CONTA BANCÁRIA ") + conta;
+    if (!row.value(QStringLiteral("SEM_DETALHE")).isNull())
+        out.fail(id,
+                 QStringLiteral("%1 (%2): %3")
+                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor), QString::fromUtf8(withoutDetail)),
+                 QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
+                                "CONTA)."));
+    else
+        MissingRegisters::refuse(row, out, id, movimento, valor);
+}
+
+// The same for each row of a statement of its own that gives CONTA, VALOR
+// and the two columns, every row a balance that is not zero.
 void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const SqlText& t, const QString& saldo,
                                    const char* withoutDetail = kBalanceWithoutDetail)
 {
@@ -93,20 +112,9 @@ void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const S
     q.setParams(t.params);
     RowOutcome outcome;
     for (q.open(); !q.eof(); q.next()) {
-        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
-        const Decimal valor = q.value(QStringLiteral("VALOR")).asDecimal();
-        const QString id = QStringLiteral("CONTA: ") + conta;
-        const QString movimento = saldo + QStringLiteral(" DA CONTA BANCÁRIA ") + conta;
         outcome.clear();
-        if (!q.value(QStringLiteral("SEM_DETALHE")).isNull())
-            outcome.fail(id,
-                         QStringLiteral("%1 (%2): %3")
-                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor),
-                                  QString::fromUtf8(withoutDetail)),
-                         QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
-                                        "CONTA)."));
-        else
-            MissingRegisters::refuse(q, outcome, id, movimento, valor);
+        refuseBalanceWithoutRegister(q, outcome, q.value(QStringLiteral("CONTA")).asString().trimmed(),
+                                     q.value(QStringLiteral("VALOR")).asDecimal(), saldo, withoutDetail);
         for (const RowError& e : outcome.errors())
             output.logError(e.id, e.erro, e.solucao);
     }
@@ -680,9 +688,16 @@ const RecordLayout& cashRecordOf(const BalanceSettings& s)
     return s.signedMoney ? in2022 : since2023;
 }
 
-// The complementary code as a number (a blank one is no code, written as
-// zeros, rather than a failed conversion of the whole query).
-constexpr const char* kFonCodigo = "CAST(NULLIF(TRIM(B.FONCODIGO), '') AS INTEGER)";
+// What a statement balance line of the monthly balances' record source is:
+// a bank account's balance (a record), a balance no record can hold (of an
+// account not registered, or of an open bank account of the run's entities
+// without a detail), or a cash account's balance (summed into the cash
+// records at the end). One statement reads the reconciliation once for the
+// three kinds: the host's procedure computes every account's reconciliation
+// of the day, and a statement per kind would run it once per kind.
+constexpr int kBankBalance = 0;
+constexpr int kBalanceWithoutRegister = 1;
+constexpr int kCashBalance = 2;
 
 } // namespace
 
@@ -720,65 +735,116 @@ const RecordLayout& MonthlyBalanceFile::record() const
 
 SqlText MonthlyBalanceFile::recordSource() const
 {
-    SqlText t;
-    QString& s = t.sql;
-    const QString tipo = m_s.type == BalanceType::Detail ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
-                                                          : typeCodeOfDetailOrAccount(m_s.codes);
-    const QString filter =
-        QStringLiteral(" WHERE (B.DATA_ENCERRA IS NULL) AND (A.GRUPO = 0) AND (B.BALCO NOT LIKE '3111%'){ENTIDADES}");
-    if (!m_s.byCode && !m_s.cnpj) {
-        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,"
-                           " CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
-                           " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                           " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
-                           " WHERE (B.DATA_ENCERRA IS NULL) AND (W.DATA_ENCERRA IS NULL) AND (A.GRUPO = 0)"
-                           " AND (B.BALCO NOT LIKE '3111%'){ENTIDADES} ORDER BY B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO");
-    } else if (!m_s.byCode) {
-        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,"
-                           " E.CGC CGCEMP, C.CGC CGCFDO, CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
-                           " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                           " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
-                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                           " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
-            + filter + QStringLiteral(" ORDER BY EMPRESA, CONTA, AGENCIA, BANCO");
-    } else if (!m_s.oncePerTypeCode) {
-        s = QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} TIPOCONTA, B.FONGRUPO, ")
-            + QLatin1String(kFonCodigo)
-            + QStringLiteral(" FONCODIGO, E.CGC CGCEMP, C.CGC CGCFDO, CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS VALOR"
-                             " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                             " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
-                             " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
-            + filter + QStringLiteral(" ORDER BY EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO");
-    } else {
-        // The account's balance lines summed once per type code, however
-        // many details of that code it has.
-        s = QStringLiteral("SELECT B.EMPRESA, RIGHT('0000000000000'||B.CONTA,13) CONTA, B.AGENCIA, B.BANCO,"
-                           " T.TIPOCONTA, B.FONGRUPO, ")
-            + QLatin1String(kFonCodigo)
-            + QStringLiteral(" FONCODIGO, E.CGC CGCEMP, C.CGC CGCFDO,"
-                             " CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
-                             " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                             " INNER JOIN (SELECT DISTINCT W.CONTA, CASE WHEN W.BALCO_TCE <> D.BALCO_TCE THEN {TIPOW}"
-                             " ELSE {TIPOD} END AS TIPOCONTA FROM DESCON_DETALHE W INNER JOIN DESCON D"
-                             " ON D.CONTA = W.CONTA) T ON T.CONTA = B.CONTA"
-                             " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
-            + filter
-            + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 ORDER BY EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO");
-        t.fill(QStringLiteral("TIPOW"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
-        t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("D.BALCO_TCE"), m_s.codes));
+    const bool cnpj = m_s.cnpj;
+    const bool byCode = m_s.byCode;
+    const bool perType = m_s.oncePerTypeCode;
+    // Up to 2021 only the open details of an account count.
+    const bool openDetails = !byCode && !cnpj;
+    const QString tipo = m_s.type == BalanceType::Detail && !perType
+                             ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
+                             : typeCodeOfDetailOrAccount(m_s.codes);
+    // The balance lines one by one, each with what it belongs to. A bank
+    // account's line is repeated for each of its details (for each type
+    // code of them where the balance is summed once per type), as the
+    // records are made distinct (or summed) afterwards; every other line
+    // comes once, as its amount is summed.
+    const QString bankAccount = QStringLiteral(" AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'");
+    QString lines =
+        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO LIKE '3111%' THEN %2"
+                       " WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%' THEN CASE WHEN W.CONTA IS NOT NULL"
+                       " THEN %3 WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %1"
+                       " END END AS ESPECIE, A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO,"
+                       " {TIPO} AS TIPOCONTA")
+            .arg(kBalanceWithoutRegister)
+            // The records and cash lines of an entity missing from the
+            // entities' table are left out, as their inner join did.
+            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kCashBalance) : QString::number(kCashBalance))
+            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kBankBalance) : QString::number(kBankBalance));
+    if (byCode)
+        lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
+    if (cnpj)
+        lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
+    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA"
+                            " LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA")
+             + bankAccount;
+    if (openDetails)
+        lines += QStringLiteral(" AND W.DATA_ENCERRA IS NULL");
+    // Once per type code: the first detail (by its code) of each type.
+    if (perType)
+        lines += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
+                                " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})");
+    if (cnpj)
+        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
+    // An account that is not registered has no entity: its balance is
+    // refused in every entity's run.
+    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR (1 = 1{ENTIDADES}))");
+
+    auto of = [](int especie, const QString& value) {
+        return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(especie), value);
+    };
+    QStringList columns{
+        QStringLiteral("K.ESPECIE"),
+        of(kBalanceWithoutRegister, QStringLiteral("CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20))"))
+            + QStringLiteral(" AS CONTA_SALDO"),
+        QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA")
+            .arg(kBalanceWithoutRegister),
+        QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE")
+            .arg(kBalanceWithoutRegister),
+        of(kBankBalance, QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
+        of(kBankBalance, perType ? QStringLiteral("RIGHT('0000000000000'||K.CONTA,13)") : QStringLiteral("K.CONTA"))
+            + QStringLiteral(" AS CONTA"),
+        of(kBankBalance, QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
+        of(kBankBalance, QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
+        of(kBankBalance, QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
+    };
+    QString order = QStringLiteral("ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO");
+    if (byCode) {
+        // The complementary code as a number (a blank one is no code,
+        // written as zeros, rather than a failed conversion of the whole
+        // query); the cash lines' codes as they are, formatted when summed.
+        columns << of(kBankBalance, QStringLiteral("K.FONGRUPO")) + QStringLiteral(" AS FONGRUPO")
+                << of(kBankBalance, QStringLiteral("CAST(NULLIF(TRIM(K.FONCODIGO), '') AS INTEGER)"))
+                       + QStringLiteral(" AS FONCODIGO")
+                << of(kCashBalance, QStringLiteral("K.FONGRUPO")) + QStringLiteral(" AS CAIXA_FONGRUPO")
+                << of(kCashBalance, QStringLiteral("K.FONCODIGO")) + QStringLiteral(" AS CAIXA_FONCODIGO");
+        order += QStringLiteral(", FONGRUPO, FONCODIGO");
     }
-    if (s.contains(QLatin1String("{TIPO}")))
-        t.fill(QStringLiteral("TIPO"), tipo);
+    if (cnpj)
+        columns << of(kBankBalance, QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
+                << of(kBankBalance, QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
+    // A record's amount: each distinct balance line of the account, or the
+    // lines summed per type code.
+    if (!perType)
+        columns << of(kBankBalance, QStringLiteral("CAST(COALESCE(K.SALDO,0) AS NUMERIC(14,2))"))
+                       + QStringLiteral(" AS VALOR");
+    const qsizetype grouped = columns.size();
+    if (perType)
+        columns << QStringLiteral("CAST(COALESCE(SUM(K.SALDO),0) AS NUMERIC(14,2)) AS VALOR");
+    // The other lines' amount: their sum per account, or per cash key.
+    columns << QStringLiteral("CAST(SUM(K.SALDO) AS NUMERIC(18,2)) AS SOMA");
+    QStringList groupBy;
+    for (qsizetype i = 1; i <= grouped; ++i)
+        groupBy << QString::number(i);
+
+    SqlText t(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + lines
+              + QStringLiteral(") K WHERE K.ESPECIE IS NOT NULL GROUP BY ") + groupBy.join(QLatin1Char(','))
+              + QStringLiteral(" ORDER BY ") + order);
+    t.fill(QStringLiteral("TIPO"), tipo);
+    if (perType)
+        t.fill(QStringLiteral("TIPOV"), typeCodeOfDetailOrAccount(m_s.codes, QStringLiteral("V")));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
     return t;
 }
 
+bool MonthlyBalanceFile::begin()
+{
+    m_gerouDados = run().wGerouDados;
+    return true;
+}
+
 void MonthlyBalanceFile::prepare()
 {
-    m_hadRows = true;
     // The type each record is written with: the detail's, or the detail's
     // where it differs from the account's (by code 2023-2024 as well).
     const bool detailOrAccount = m_s.type != BalanceType::Detail || m_s.oncePerTypeCode;
@@ -789,74 +855,47 @@ void MonthlyBalanceFile::prepare()
 
 void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
 {
-    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+    const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
+    if (especie == kBankBalance) {
+        m_hadRows = true;
+        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+        return;
+    }
+    out.skip();
+    const DbValue& soma = row.value(QStringLiteral("SOMA"));
+    const Decimal valor = soma.isNull() ? Decimal() : soma.asDecimal();
+    if (especie == kCashBalance) {
+        // One cash record per key (the source and complementary code by
+        // code, the one cash record otherwise), the entities' lines summed.
+        std::pair<QString, QString> key;
+        if (m_s.byCode)
+            key = {FormataNumero(text(row.value(QStringLiteral("CAIXA_FONGRUPO"))), 3),
+                   FormataNumero(text(row.value(QStringLiteral("CAIXA_FONCODIGO"))), 4)};
+        m_cash[key] = m_cash[key] + valor;
+        return;
+    }
+    if (!valor.isZero())
+        refuseBalanceWithoutRegister(row, out, row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed(), valor,
+                                     QStringLiteral("O SALDO"));
 }
 
 void MonthlyBalanceFile::end()
 {
-    // The statement balances no record holds: of an account that is not
-    // registered (whatever its entity), or of an open bank account of the
-    // run's entities that has no detail.
-    {
-        SqlText t(QStringLiteral(
-            "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(A.SALDO) AS NUMERIC(18,2)) AS VALOR,"
-            " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
-            " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO = 0)"
-            " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
-            " GROUP BY A.CONTA HAVING SUM(A.SALDO) <> 0"
-            " UNION ALL"
-            " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM(A.SALDO) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
-            " CAST(B.CONTA AS VARCHAR(20))"
-            " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-            " WHERE (A.GRUPO = 0) AND (B.DATA_ENCERRA IS NULL) AND (B.BALCO NOT LIKE '3111%'){ENTIDADES}"
-            " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
-            " GROUP BY B.CONTA HAVING SUM(A.SALDO) <> 0 ORDER BY 1"));
-        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-        t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
-        refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("O SALDO"));
-    }
-    // The cash accounts follow the bank accounts, never alone.
-    if (!m_hadRows)
+    // The cash accounts follow the bank accounts, never alone (and a run of
+    // cash lines alone has generated nothing).
+    if (!m_hadRows) {
+        dm().vars().wGerouDados = m_gerouDados;
         return;
-    SqlText t;
-    if (!m_s.cnpj) {
-        t.sql = QStringLiteral("SELECT CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
-                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES}");
-    } else if (!m_s.byCode) {
-        t.sql = QStringLiteral("SELECT B.EMPRESA, E.CGC, CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
-                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                               " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES} GROUP BY B.EMPRESA, E.CGC");
-    } else {
-        t.sql = QStringLiteral("SELECT B.EMPRESA, B.FONGRUPO, B.FONCODIGO, E.CGC,"
-                               " CAST(COALESCE(SUM(A.SALDO),0) AS NUMERIC(14,2)) AS VALOR"
-                               " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                               " INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                               " WHERE (A.GRUPO = 0) AND (B.BALCO LIKE '3111%'){ENTIDADES}"
-                               " GROUP BY B.EMPRESA, B.FONGRUPO, B.FONCODIGO, E.CGC");
     }
-    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
-    Query q(host(), t.sql);
-    q.setParams(t.params);
-
-    // One cash record per key (the source and complementary code by code,
-    // the one cash record otherwise), the entities' rows summed, with the
-    // CNPJ of the unit's first entity.
-    std::map<std::pair<QString, QString>, Decimal> sums;
-    for (q.open(); !q.eof(); q.next()) {
-        std::pair<QString, QString> key;
-        if (m_s.byCode)
-            key = {FormataNumero(text(q.value(QStringLiteral("FONGRUPO"))), 3),
-                   FormataNumero(text(q.value(QStringLiteral("FONCODIGO"))), 4)};
-        sums[key] = sums[key] + q.value(QStringLiteral("VALOR")).asDecimal();
-    }
-    q.close();
-    if (sums.empty())
+    // Up to 2021 the file always ends with the cash record, of zero when
+    // there is no cash line.
+    if (!m_s.cnpj && m_cash.empty())
+        m_cash[{}] = Decimal();
+    if (m_cash.empty())
         return;
+    // With the CNPJ of the unit's first entity, whichever entities have cash.
     const QString cnpj = m_s.cnpj ? firstEntityCnpj(host(), run()) : QString();
-    for (const auto& [key, valor] : sums) {
+    for (const auto& [key, valor] : m_cash) {
         MapRow row;
         row.set(QStringLiteral("FONGRUPO"), DbValue(key.first));
         row.set(QStringLiteral("FONCODIGO"), DbValue(key.second));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "generation/CourtFileWriter.h"
+#include "platform/text/Decimal.h"
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 // The bank-account and balance files: the register of the accounts, their
@@ -72,6 +74,7 @@ class MonthlyBalanceFile : public CourtFileWriter {
 public:
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
+    bool begin() override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
     void end() override;
@@ -82,7 +85,12 @@ protected:
 
 private:
     const Settings& m_s;
+    // A bank account's balance line came (the cash follows only then), and
+    // whether the run had generated anything before this file.
     bool m_hadRows = false;
+    bool m_gerouDados = false;
+    // The cash lines summed per key of the cash record.
+    std::map<std::pair<QString, QString>, Decimal> m_cash;
     // Accounts whose details carry two type codes (their balance cannot be
     // given to one type), as the query writes them, with the account as
     // stored; and those already logged.

@@ -15,6 +15,12 @@ const QString kMensal = QStringLiteral("GerarSaldoMensal");
 const QString kMensalCo = QStringLiteral("GerarSaldoMensalCoConciliado");
 const QString kInicial = QStringLiteral("GerarSaldoInicial");
 
+// A file of a layout year.
+struct YearAndWriter {
+    int year;
+    QString writer;
+};
+
 QStringList cashRecords(const QStringList& lines, int accountAt)
 {
     QStringList out;
@@ -68,17 +74,69 @@ TEST(BankBalances, CashIsNeverWrittenAlone)
 {
     // Without a statement balance line of a bank account there is no file
     // content, whatever the cash accounts hold.
+    // Nor has such a run generated anything ("Nenhum Arquivo para Ser
+    // Exportado!" when no other file has lines).
     for (int year : {2026, 2024, 2021}) {
         SCOPED_TRACE(year);
         BankRun run(year);
         run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA IN ('77', '88', '55')"));
+        run.dm().vars().wGerouDados = false;
         EXPECT_TRUE(run.run(kMensal).isEmpty());
         EXPECT_TRUE(run.fileExists(kMensal));
         EXPECT_EQ(run.statusRow(kMensal)->state, TStatusArquivo::stNenhumaInformacao);
+        EXPECT_FALSE(run.dm().vars().wGerouDados);
         if (year >= 2022 && year <= 2024) {
             EXPECT_TRUE(run.run(kMensalCo).isEmpty());
             EXPECT_EQ(run.statusRow(kMensalCo)->state, TStatusArquivo::stNenhumaInformacao);
+            EXPECT_FALSE(run.dm().vars().wGerouDados);
         }
+    }
+}
+
+TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
+{
+    // In one file: 77 of two types; the statement balances of the accounts
+    // 5001 and 9001, which are not registered (9001 in two lines, and a
+    // ledger line of group 5 that is no balance), of 7001, not registered
+    // either but of zero in all, and of 6001, an open bank account of the
+    // city hall without a detail. Each non-zero balance is one error row
+    // with its sum, after the accounts of two types and in the accounts'
+    // order, whichever its kind; the cash and the other accounts change
+    // nothing of it, and the file is refused.
+    const std::vector<YearAndWriter> cases{{2026, kMensal}, {2021, kMensal}, {2022, kMensal}, {2024, kMensalCo}, {2022, kMensalCo}};
+    for (const YearAndWriter& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        BankRun run(c.year);
+        run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
+                                " VALUES ('77', '2', 10, '111111900', '1.500')"));
+        run.exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, RECUR, BANCO, AGENCIA, BALCO, BALCO_TCE, DT_INSERIR,"
+                                " DTLAN, FONGRUPO, FONCODIGO) VALUES ('6001', 1, 'Conta sem detalhe', '001', '1234-5',"
+                                " '1111101', '111111900', '%1-01-02', '%1-01-01', '500', '1001')")
+                     .arg(c.year));
+        for (const char* line : {"'9001', 0, 100.00", "'5001', 0, -45.10", "'9001', 0, 23.45", "'9001', 5, 999.00",
+                                 "'6001', 0, 50.00", "'7001', 0, 10.00", "'7001', 0, -10.00"})
+            run.exec(QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, SALDO) VALUES ('%1-03-31', %2)")
+                         .arg(c.year)
+                         .arg(QLatin1String(line)));
+        EXPECT_TRUE(run.run(c.writer).isEmpty());
+        EXPECT_FALSE(run.fileExists(c.writer));
+        EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stDadosIncorretos);
+        QStringList rows;
+        for (const ErrorLogRow& e : run.errors())
+            rows << e.id + QStringLiteral(" | ") + e.erro;
+        EXPECT_EQ(rows.size(), 4) << rows.join(u'\n').toStdString();
+        ASSERT_GE(rows.size(), 4);
+        EXPECT_TRUE(rows[0].startsWith(QStringLiteral("CONTA: 77 | A CONTA BANCÁRIA 77 TEM DETALHAMENTOS")));
+        EXPECT_EQ(rows[1].toStdString(),
+                  "CONTA: 5001 | O SALDO DA CONTA BANCÁRIA 5001 (R$ 45,10): A CONTA BANCÁRIA 5001 NÃO ESTÁ CADASTRADA; "
+                  "O REGISTRO NÃO FOI GRAVADO");
+        EXPECT_EQ(rows[2].toStdString(),
+                  "CONTA: 6001 | O SALDO DA CONTA BANCÁRIA 6001 (R$ 50,00): A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O "
+                  "TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO");
+        EXPECT_EQ(rows[3].toStdString(),
+                  "CONTA: 9001 | O SALDO DA CONTA BANCÁRIA 9001 (R$ 123,45): A CONTA BANCÁRIA 9001 NÃO ESTÁ CADASTRADA; "
+                  "O REGISTRO NÃO FOI GRAVADO");
     }
 }
 
@@ -132,14 +190,10 @@ TEST(BankBalances, AnAccountWhoseDetailsHaveTwoTypeCodes)
     // splits: they were written once per type code, the whole balance in
     // each, so the court counted the account twice. Now the account is an
     // error row of its own (once per file) and the file is refused.
-    struct Case {
-        int year;
-        QString writer;
-    };
-    const std::vector<Case> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}, {2022, kMensalCo},
+    const std::vector<YearAndWriter> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}, {2022, kMensalCo},
                                   {2026, QStringLiteral("GerarConciliacaoBancaria")},
                                   {2021, QStringLiteral("GerarConciliacaoBancaria")}};
-    for (const Case& c : cases) {
+    for (const YearAndWriter& c : cases) {
         SCOPED_TRACE(c.year);
         SCOPED_TRACE(c.writer.toStdString());
         BankRun run(c.year);
