@@ -474,7 +474,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit LiquidacaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "B")
+        : CarryOverFile(dm, editions().at(dm.year()), "B", "FICHA")
     {
     }
 
