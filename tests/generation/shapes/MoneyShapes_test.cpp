@@ -47,8 +47,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
      "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
-    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024, 2025},
-     "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
     {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 150,00 for R$ 325,50"},
     {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},

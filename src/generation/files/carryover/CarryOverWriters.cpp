@@ -548,7 +548,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoLiquidacaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "B")
+        : CarryOverFile(dm, editions().at(dm.year()), "B", "FICHA")
     {
     }
 
