@@ -362,7 +362,7 @@ LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
 WHERE (B.EXTRA = 'N')
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
-  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = P.CATEC_ANT))
+  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND COALESCE(P.CATEC_ANT, '') <> '')
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals
@@ -404,12 +404,13 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
 // 2020 and 2021: the carried-over liquidations' files read the ordinary
-// appropriations 8000 to 8999, the commitments with a nature of their
-// earlier exercise (CATEC_ANT) in the nature register; their liquidations
-// and reversals are sent there, and only there. (An ordinary appropriation
-// so numbered whose commitments have no earlier nature stays here.)
+// appropriations 8000 to 8999, the commitments that name a nature of their
+// earlier exercise (CATEC_ANT); their liquidations and reversals are sent
+// there, and only there, whether the nature is registered or not (there a
+// missing one is refused). (An ordinary appropriation so numbered whose
+// commitments name no earlier nature stays here.)
 const char* const kNotCarriedOverReversals =
-    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = D.CATEC_ANT))";
+    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND COALESCE(D.CATEC_ANT, '') <> '')";
 
 // ----------------------------------------------------------------- payments
 
