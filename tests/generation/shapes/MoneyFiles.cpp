@@ -98,9 +98,16 @@ const std::vector<MoneyFile> kFiles = {
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" CARRIED_ALLOCATION "AND A.VADEM < 0",
      "valor cancelado"},
+    // 2020 and 2021 send the liquidations of budget commitments of earlier
+    // exercises (appropriations 8000 to 8999) here, as their reversals.
+    {"GerarLiquidacaoRestos", 2020, 2021,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND D.FICHA BETWEEN 8000 AND 8999"
+     " AND NOT" SAME_EXERCISE,
+     "valor liquidado"},
     // The carried-over appropriations are 8000 to 8999 up to 2024, those
     // not processed from 2025.
-    {"GerarLiquidacaoRestos", 2023, 2024,
+    {"GerarLiquidacaoRestos", 2022, 2024,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM > 0 AND D.FICHA BETWEEN 8000 AND 8999",
      "valor liquidado"},

@@ -218,12 +218,20 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit CancelamentoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "B")
+        : CarryOverFile(dm, editions().at(dm.year()), "B", "FICHA")
     {
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A cancellation whose appropriation is missing from its register
+        // is an error row naming it and its amount, never dropped.
+        const QString cancelamento = text(row, "NEMPG").trimmed();
+        const QString data = row.value(QStringLiteral("DATAEST")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (MissingRegisters::refuse(row, out, QStringLiteral("CANCELAMENTO DE RESTOS: %1 DE %2").arg(cancelamento, data),
+                                     QStringLiteral("O CANCELAMENTO DE RESTOS A PAGAR %1 DE %2").arg(cancelamento, data),
+                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+            return;
         out.set(QStringLiteral("MOTIVO"), CancellationRules::reason(text(row, "PRODU")));
         out.set(QStringLiteral("LIQUIDADO"), CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
         // A cancellation whose commitment is missing has no exercise: zeros
@@ -466,7 +474,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit LiquidacaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "B")
+        : CarryOverFile(dm, editions().at(dm.year()), "B", "FICHA")
     {
     }
 
@@ -540,7 +548,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoLiquidacaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "B")
+        : CarryOverFile(dm, editions().at(dm.year()), "B", "FICHA")
     {
     }
 

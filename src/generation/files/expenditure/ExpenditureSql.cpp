@@ -338,7 +338,7 @@ WHERE (B.EXTRA = 'N' OR B.FICHA IS NULL)
 
 // 2020 and 2021: the commitment's year is not read; the liquidations the
 // carried-over liquidations send (see kNotCarriedOverReversals) are left to
-// them.
+// them. The appropriation is looked up, as from 2022.
 const char* const kLiquidations2021 = R"SQL(
 SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE,
        P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
@@ -348,7 +348,8 @@ SELECT DISTINCT B.EMPRESA, T.CODLO AS UNIDADE,
        N.NFE_CHAVE_ACESSO AS CHAVENFE,
        A.VADEM, A.PKEMP,
        IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(P.CATEC, ''), NULL) AS SEM_NATUREZA
+       IIF(Y.CATEC IS NULL, COALESCE(P.CATEC, ''), NULL) AS SEM_NATUREZA,
+       IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
 FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM
       FROM VIEWLIQ L
       WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE <= :DATAFINAL)
@@ -356,13 +357,13 @@ FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADE
       GROUP BY L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA) A
 INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
 LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC
-INNER JOIN DESDIS B ON B.FICHA = P.FICHA
+LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
 LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
 LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
 LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
-WHERE (B.EXTRA = 'N')
+WHERE (B.EXTRA = 'N' OR B.FICHA IS NULL)
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
-  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = P.CATEC_ANT))
+  AND NOT ((P.FICHA BETWEEN 8000 AND 8999) AND COALESCE(P.CATEC_ANT, '') <> '')
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals
@@ -404,12 +405,13 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
 // 2020 and 2021: the carried-over liquidations' files read the ordinary
-// appropriations 8000 to 8999, the commitments with a nature of their
-// earlier exercise (CATEC_ANT) in the nature register; their liquidations
-// and reversals are sent there, and only there. (An ordinary appropriation
-// so numbered whose commitments have no earlier nature stays here.)
+// appropriations 8000 to 8999, the commitments that name a nature of their
+// earlier exercise (CATEC_ANT); their liquidations and reversals are sent
+// there, and only there, whether the nature is registered or not (there a
+// missing one is refused). (An ordinary appropriation so numbered whose
+// commitments name no earlier nature stays here.)
 const char* const kNotCarriedOverReversals =
-    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND EXISTS(SELECT 1 FROM TABCATEC Y0 WHERE Y0.CATEC = D.CATEC_ANT))";
+    "\n  AND NOT ((D.FICHA BETWEEN 8000 AND 8999) AND COALESCE(D.CATEC_ANT, '') <> '')";
 
 // ----------------------------------------------------------------- payments
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Case {
@@ -267,6 +269,70 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
             EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines).toString().toStdString(),
                       expected.toString().toStdString());
         }
+    }
+}
+
+// Without the rows of the appropriations a carried-over file reads, its
+// movements cannot be told carried over or not: each one the file held is
+// an error row naming it, its appropriation and its amount, and the file is
+// refused. The amounts the rows name add up to what the file held before,
+// each movement once; none is left out with a success.
+TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
+{
+    // The appropriations of the commitments of earlier exercises that the
+    // file reads, by layout year: 2020 and 2021 the liquidations' ordinary
+    // ones 8000 to 8999; then the carried-over ones, 8000 to 8999 up to
+    // 2024 and those not processed from 2025.
+    const auto liquidated = [](int year) {
+        return year <= 2021 ? "EXTRA = 'N' AND FICHA BETWEEN 8000 AND 8999"
+               : year <= 2024 ? "EXTRA = 'S' AND BALCO LIKE '3211%' AND FICHA BETWEEN 8000 AND 8999"
+                              : "EXTRA = 'S' AND BALCO LIKE '3211%' AND RPROC = 'N'";
+    };
+    struct File {
+        const char* writer;
+        const char* field;
+        const char* movement; // how the error rows name the movement
+        bool liquidations;    // else: the carried-over appropriations
+    } const files[] = {
+        {"GerarCancelamentoRestos", "valor cancelado", "O CANCELAMENTO DE RESTOS A PAGAR ", false},
+        {"GerarLiquidacaoRestos", "valor liquidado", "A LIQUIDAÇÃO DE RESTOS A PAGAR ", true},
+        {"GerarEstornoLiquidacaoRestos", "valor estornado", "O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ", true},
+    };
+    const QRegularExpression named(QStringLiteral("^(.*) \\(R\\$ ([0-9.]+,[0-9]{2})\\): A DOTAÇÃO \\(FICHA\\) "
+                                                  "([0-9]+) NÃO ESTÁ CADASTRADA; O REGISTRO NÃO FOI GRAVADO$"));
+    for (const File& f : files) {
+        int refused = 0;
+        for (int year = 2020; year <= 2026; ++year) {
+            SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
+            const QString writer = QString::fromLatin1(f.writer);
+            CarryOverRun run(year);
+            const QStringList lines = run.run(writer);
+            ASSERT_TRUE(run.errors().empty());
+            if (lines.isEmpty())
+                continue;
+            Decimal held = fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines);
+            if (held.isNegative())
+                held = -held;
+            run.exec(QStringLiteral("DELETE FROM DESDIS WHERE %1 AND FICHA IN (SELECT FICHA FROM DESPES WHERE DATAE < '%2-01-01')")
+                         .arg(QLatin1String(f.liquidations ? liquidated(year) : "BALCO LIKE '3211%'"))
+                         .arg(year));
+            EXPECT_TRUE(run.run(writer).isEmpty());
+            ASSERT_NE(run.statusRow(writer), nullptr);
+            EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+            EXPECT_EQ(run.errors().size(), static_cast<size_t>(lines.size()));
+            Decimal named_;
+            for (const ErrorLogRow& e : run.errors()) {
+                const QRegularExpressionMatch m = named.match(e.erro);
+                ASSERT_TRUE(m.hasMatch()) << e.erro.toStdString();
+                EXPECT_TRUE(m.captured(1).startsWith(QString::fromUtf8(f.movement))) << e.erro.toStdString();
+                EXPECT_TRUE(e.solucao.startsWith(QStringLiteral("CADASTRE A DOTAÇÃO (FICHA) ") + m.captured(3)))
+                    << e.solucao.toStdString();
+                named_ += Decimal::parse(m.captured(2).remove(u'.').replace(u',', u'.')).value_or(Decimal());
+            }
+            EXPECT_EQ(named_.toString().toStdString(), held.toString().toStdString());
+            ++refused;
+        }
+        EXPECT_GT(refused, 0) << f.writer << " has movements in the fixtures";
     }
 }
 
