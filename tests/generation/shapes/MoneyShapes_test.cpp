@@ -57,8 +57,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarLiquidacaoRestos", {2023, 2024},
      "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
-    {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024, 2025},
-     "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
 };
@@ -222,6 +220,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8001", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8501", 2025, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "9500", 2025, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8501", 2026, {"GerarPagamentosRestos"}},
     {"missing DESDIS", "8001", 2026, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESFOR", "801", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
