@@ -183,13 +183,13 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoPagamentoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
-    // A reversal whose creditor or bank account is missing from its
-    // register (or that names no account) is an error row naming it and its
-    // amount, never dropped.
+    // A reversal whose creditor, bank account or commitment's appropriation
+    // is missing from its register (or that names no account) is an error
+    // row naming it and its amount, never dropped.
     void checkRow(const Query& row, RowOutcome& out) override
     {
         const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
