@@ -57,13 +57,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
-    // The carried-over payments of 2020 and 2021 require the account
-    // detail's source link (the record's source of funds): the demo's
-    // payments from the accounts 6101 to 6103, whose details have none, are
-    // left out of the file with their money, and the shapes' missing
-    // registers (DESDIS, DESCON, DESCON_DETALHE) drop theirs the same way.
-    {"demo", "GerarPagamentosRestos", {2020, 2021},
-     "the prepared demo; 2021: written R$ 1.310,00 for R$ 2.880,50"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -169,6 +162,8 @@ struct FixedCase {
 
 const std::vector<FixedCase> kFixedCases = {
     {"NULL CONTA of a payment share", "801", 2020, {"GerarPagamentos"}},
+    {"NULL CONTA of a payment share", "5001", 2020, {"GerarPagamentosRestos"}},
+    {"NULL CONTA of a payment share", "5001", 2021, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "6006", 2022, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "811", 2022, {"GerarPagamentos"}},
     {"NULL CONTA of a payment share", "5001", 2023, {"GerarPagamentosRestos"}},
@@ -190,8 +185,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"invoice stored twice", "6001", 2025, {"GerarLiquidacaoRestos"}},
     {"invoice stored twice", "6001", 2026, {"GerarLiquidacaoRestos"}},
     {"missing DESCON", "801", 2020, {"GerarEstornoPagamento", "GerarPagamentos", "GerarReceitaExtra", "GerarSaldoInicial", "GerarSaldoMensal", "GerarTransfConcedida", "GerarTransfRecebida"}},
-    {"missing DESCON", "5101", 2020, {"GerarEstornoPagamentoRestos"}},
-    {"missing DESCON", "5101", 2021, {"GerarEstornoPagamentoRestos"}},
+    {"missing DESCON", "5101", 2020, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESCON", "5101", 2021, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "5101", 2022, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "6101", 2023, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "9101", 2023, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarTransfRecebida"}},
@@ -202,6 +197,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON", "5102", 2026, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESCON", "801", 2026, {"GerarPagamentos", "GerarSaldoInicial", "GerarSaldoMensal"}},
     {"missing DESCON_DETALHE", "9101|1", 2021, {"GerarSaldoMensal"}},
+    {"missing DESCON_DETALHE", "5101|1", 2020, {"GerarPagamentosRestos"}},
+    {"missing DESCON_DETALHE", "5101|1", 2021, {"GerarPagamentosRestos"}},
     {"missing DESCON_DETALHE", "6101|1", 2022, {"GerarPagamentosRestos"}},
     {"missing DESCON_DETALHE", "801|1", 2022, {"GerarPagamentos"}},
     {"missing DESCON_DETALHE", "9101|1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
@@ -211,10 +208,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE", "5102|1", 2026, {"GerarPagamentosRestos"}},
     {"missing DESCON_DETALHE", "801|1", 2026, {"GerarPagamentos", "GerarSaldoMensal"}},
     {"missing DESDIS", "8501", 2020, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
-    {"missing DESDIS", "8501", 2020, {"GerarEstornoPagamentoRestos"}},
+    {"missing DESDIS", "8501", 2020, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESDIS", "1", 2021, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8502", 2021, {"GerarEstornoLiquidacaoRestos"}},
-    {"missing DESDIS", "8501", 2021, {"GerarEstornoPagamentoRestos"}},
+    {"missing DESDIS", "8501", 2021, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
     {"missing DESDIS", "1", 2022, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8001", 2022, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
