@@ -40,9 +40,7 @@ public:
 protected:
     // `alias`: the table of the texts that holds the entity (EMPRESA).
     // `registerKey`: when the texts join that table with a left join, its key
-    // column; a movement whose register row is missing (the key NULL) has no
-    // entity of its own and stays in every entity's run, where its error row
-    // names it, instead of leaving its money out of every file in silence.
+    // column (SqlText::fillEntities).
     TableCourtFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
         : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
           m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))

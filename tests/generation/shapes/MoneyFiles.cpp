@@ -79,13 +79,15 @@ const std::vector<MoneyFile> kFiles = {
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VAREC < 0"},
     // ---------------------------------------------------- carried over
-    // A discount share of a payment from a cash account is no payment.
-    {"GerarPagamentosRestos", 2022, 2026,
+    // A discount share of a payment from a cash account is no payment. 2020
+    // and 2021 tell the carried-over payments and their reversals as the
+    // later years do (the appropriations of 3211 outside the budget).
+    {"GerarPagamentosRestos", 2020, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_DESCON C ON C.CONTA = A.CONTA"
      " WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR > 0"
      " AND NOT (COALESCE(C.BALCO, '') LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
-    {"GerarEstornoPagamentoRestos", 2022, 2026,
+    {"GerarEstornoPagamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR < 0"},
     {"GerarRetencaoRestos", 2022, 2026,

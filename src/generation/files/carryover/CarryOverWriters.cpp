@@ -92,7 +92,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit PagamentosRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C"),
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA"),
           m_shares(dm.host(), dm.vars(), "S", "CONTA", !editions().at(dm.year()).cnpj)
     {
     }
@@ -106,8 +106,16 @@ public:
     void checkRow(const Query& row, RowOutcome& out) override
     {
         // A record whose shares name no bank account, or one missing from
-        // its register, is refused with an error row, never dropped.
-        if (MissingRegisters::refuseAccount(row, out, row.value(QStringLiteral("VALOR")).asDecimal()))
+        // its register, or whose commitment's appropriation is not
+        // registered, is refused with an error row, never dropped.
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        if (MissingRegisters::refuseAccount(row, out, valor))
+            return;
+        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
+                                     QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2").arg(pagamento, data),
+                                     valor))
             return;
         // The order's first cheque that is not a discount; a number longer
         // than the field keeps its first six digits.
@@ -175,13 +183,13 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoPagamentoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
-    // A reversal whose creditor or bank account is missing from its
-    // register (or that names no account) is an error row naming it and its
-    // amount, never dropped.
+    // A reversal whose creditor, bank account or commitment's appropriation
+    // is missing from its register (or that names no account) is an error
+    // row naming it and its amount, never dropped.
     void checkRow(const Query& row, RowOutcome& out) override
     {
         const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
