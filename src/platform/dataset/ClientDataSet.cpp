@@ -1001,7 +1001,7 @@ void ClientDataSet::deleteRecord()
             owned->values() = owned->original;
         owned->status = UpdateStatus::Deleted;
         owned->sequence = m_nextSequence++;
-        owned->storedAt = storedAt;
+        owned->storedAt = static_cast<std::uint32_t>(storedAt);
         m_deleted.push_back(std::move(owned));
     }
     if (m_view.empty())
@@ -1408,9 +1408,10 @@ UpdateStatus ClientDataSet::updateStatus() const
 std::vector<ChangeEntry> ClientDataSet::changes() const
 {
     std::vector<ChangeEntry> out;
+    std::vector<DbValue> scratch; // a packed row stays packed
     for (const auto& r : m_rows)
         if (r->status != UpdateStatus::Unmodified)
-            out.push_back({r->status, r->values(), r->original, r->sequence, r.get()});
+            out.push_back({r->status, r->valuesInto(scratch), r->original, r->sequence, r.get()});
     for (const auto& r : m_deleted)
         out.push_back({r->status, r->values(), r->original, r->sequence, r.get()});
     std::stable_sort(out.begin(), out.end(),
@@ -1441,7 +1442,7 @@ void ClientDataSet::cancelUpdates()
         r->values() = r->original;
         r->original.clear();
         r->status = UpdateStatus::Unmodified;
-        const size_t at = std::min(r->storedAt, m_rows.size());
+        const size_t at = std::min<size_t>(r->storedAt, m_rows.size());
         m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(r));
     }
     m_deleted.clear();
@@ -1481,7 +1482,7 @@ bool ClientDataSet::revertChange(const void* rowId)
         r->values() = r->original;
         r->original.clear();
         r->status = UpdateStatus::Unmodified;
-        const size_t at = std::min(r->storedAt, m_rows.size());
+        const size_t at = std::min<size_t>(r->storedAt, m_rows.size());
         m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(r));
         rebuildView(nullptr);
         emit reset();

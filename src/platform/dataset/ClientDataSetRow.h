@@ -43,9 +43,9 @@ struct ClientDataSet::Row {
     bool isPacked() const { return !m_packed.isEmpty(); }
 
     std::vector<DbValue> original; // as read, while the row is modified or deleted
-    UpdateStatus status = UpdateStatus::Unmodified;
     std::uint64_t sequence = 0;    // when the row entered the change log
-    size_t storedAt = 0;           // storage position a deleted row had
+    UpdateStatus status = UpdateStatus::Unmodified;
+    std::uint32_t storedAt = 0;    // storage position a deleted row had
 
 private:
     void unpack() const
@@ -59,6 +59,10 @@ private:
     mutable std::vector<DbValue> m_values;
     mutable PackedValues m_packed;
 };
+
+// Every byte of the record counts once per row: kept within the allocator's
+// 80-byte block, as before rows could be packed.
+static_assert(sizeof(void*) != 8 || sizeof(ClientDataSet::Row) <= 72);
 
 #include <QHash>
 

@@ -874,18 +874,18 @@ void ClientDataSet::loadPacket(QIODevice& in)
                 r->original = r->values();
                 r->status = UpdateStatus::Deleted;
                 r->sequence = m_sequence++;
-                r->storedAt = rows.size();
+                r->storedAt = static_cast<std::uint32_t>(rows.size());
                 deleted.push_back(std::move(r));
             } else if (state & kRowInserted) {
                 r->status = UpdateStatus::Inserted;
                 r->sequence = m_sequence++;
+                r->pack();
                 rows.push_back(std::move(r));
             } else if (state & kRowOriginal) {
                 m_original = std::move(r);
             } else if (state & kRowModified) {
                 bad(QStringLiteral("linha modificada sem a linha original"));
             } else {
-                // Plain rows are most of a packet: held packed.
                 r->pack();
                 rows.push_back(std::move(r));
             }

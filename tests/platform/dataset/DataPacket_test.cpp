@@ -755,4 +755,21 @@ TEST(DataPacket, LoadedTableReadsSearchesAndChangesAsTheBuiltOne)
     ClientDataSet copy("cdsCopia");
     copy.copyFrom(fieldwise);
     EXPECT_EQ(copy.toXml(false), fieldwise.toXml(false));
+
+    // A packet with its change log: inserted rows are held packed too.
+    ClientDataSet logged("cdsLog");
+    logged.loadFromXml(built.toXml());
+    EXPECT_EQ(logged.toXml(), built.toXml());
+    const std::vector<ChangeEntry> c = logged.changes();
+    ASSERT_EQ(c.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(c[i].status, a[i].status);
+        EXPECT_EQ(c[i].values, a[i].values);
+        EXPECT_EQ(c[i].original, a[i].original);
+    }
+    logged.last();
+    EXPECT_EQ(logged.updateStatus(), UpdateStatus::Inserted);
+    EXPECT_EQ(logged.fieldByName("NOME").asString(), QStringLiteral("novo"));
+    logged.revertRecord();
+    EXPECT_EQ(logged.changeCount(), 2);
 }
