@@ -736,10 +736,36 @@ void ClientDataSet::rebuildView(const Row* keepOn)
         if (rowVisible(*r))
             m_view.push_back(r.get());
     const auto key = sortKey();
-    if (!key.empty())
+    const bool packed = std::any_of(m_view.begin(), m_view.end(), [](const Row* r) { return r->isPacked(); });
+    if (!key.empty() && !packed) {
         std::stable_sort(m_view.begin(), m_view.end(), [&](const Row* a, const Row* b) {
             return compareKeys(a->values(), b->values(), key) < 0;
         });
+    } else if (!key.empty()) {
+        // Loaded rows are sorted on their key's values, read once a row, so
+        // that sorting leaves them packed; the order is the same.
+        std::vector<KeyPart> byPosition = key;
+        for (size_t j = 0; j < byPosition.size(); ++j)
+            byPosition[j].field = static_cast<int>(j);
+        struct Keyed {
+            std::vector<DbValue> key;
+            Row* row;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(m_view.size());
+        for (Row* r : m_view) {
+            Keyed k{{}, r};
+            k.key.reserve(key.size());
+            for (const KeyPart& p : key)
+                k.key.push_back(r->value(static_cast<size_t>(p.field)));
+            keyed.push_back(std::move(k));
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+            return compareKeys(a.key, b.key, byPosition) < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_view[i] = keyed[i].row;
+    }
     auto it = std::find(m_view.begin(), m_view.end(), current);
     if (it != m_view.end())
         m_cur = static_cast<int>(it - m_view.begin());

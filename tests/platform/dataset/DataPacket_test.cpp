@@ -719,9 +719,11 @@ TEST(DataPacket, LoadedTableReadsSearchesAndChangesAsTheBuiltOne)
             seen.push_back(QString::number(ds.locate(QStringLiteral("CODIGO;SIGLA"), {4, QStringLiteral("SP")})));
             seen.push_back(QString::number(ds.currentRow()));
         }
-        ds.setIndexFieldNames(QStringLiteral("GRANDE"));
-        for (ds.first(); !ds.eof(); ds.next())
-            at();
+        for (const char* index : {"GRANDE", "SIGLA;DATA", "REAL;NOME"}) {
+            ds.setIndexFieldNames(QString::fromLatin1(index));
+            for (ds.first(); !ds.eof(); ds.next())
+                at();
+        }
         ds.setIndexFieldNames(QString());
         return seen;
     };
