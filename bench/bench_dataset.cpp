@@ -6,7 +6,8 @@
 //   bench_dataset --pacote MB    packet files of about MB megabytes, one of
 //                                long rows and one of short rows, each read
 //                                by a process of its own: the time and the
-//                                peak memory, also as a multiple of the file
+//                                peak memory, also as a multiple of the file,
+//                                then the same after reading every field once
 //   bench_dataset --gravar-pacote MB FILE [curtas]  only writes that packet
 //                                (long rows, or short rows with "curtas"),
 //   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
@@ -55,6 +56,18 @@ int readPacket(const QString& path)
     std::printf("pacote de %.1f MB, %d linhas lidas em %.1f s\n", fileMb, table.recordCount(), seconds);
     std::printf("memória máxima do processo: %.1f MB (%.1f MB antes de ler), %.2f vezes o arquivo\n", peakMb,
                 before / 1024.0, fileMb > 0 ? peakMb / fileMb : 0.0);
+    // Then every field of every row read once, as a program reads a loaded
+    // table: the rows must not grow back to their values held one by one.
+    t.restart();
+    qint64 chars = 0;
+    for (table.first(); !table.eof(); table.next())
+        for (int i = 0; i < table.fieldCount(); ++i)
+            chars += table.field(i).asString().size();
+    const double readPeakMb = peakMemoryKb() / 1024.0;
+    std::printf("cada campo lido uma vez em %.1f s (%lld caracteres); memória máxima: %.1f MB, %.2f vezes o "
+                "arquivo\n",
+                t.elapsed() / 1000.0, static_cast<long long>(chars), readPeakMb,
+                fileMb > 0 ? readPeakMb / fileMb : 0.0);
     return 0;
 }
 

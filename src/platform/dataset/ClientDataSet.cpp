@@ -90,23 +90,33 @@ DbValue Field::oldValue() const
     if (r && r->status == UpdateStatus::Modified)
         return r->original[static_cast<size_t>(m_index)];
     if (r)
-        return r->values[static_cast<size_t>(m_index)];
+        return r->value(static_cast<size_t>(m_index));
     return DbValue();
 }
 
-QString Field::asString() const { return value().asString(); }
-std::int64_t Field::asInteger() const { return value().asInt(); }
-Decimal Field::asDecimal() const { return value().asDecimal(); }
-double Field::asFloat() const { return value().asDouble(); }
-QDate Field::asDate() const { return value().asDate(); }
-QTime Field::asTime() const { return value().asTime(); }
-QDateTime Field::asDateTime() const { return value().asDateTime(); }
-bool Field::asBoolean() const { return value().asBool(); }
-QByteArray Field::asBytes() const { return value().asBytes(); }
+DbValue Field::currentValue() const
+{
+    if (m_index < 0 || m_index >= m_ds->fieldCount() || m_ds->isEditing())
+        return value();
+    // A loaded row stays packed while it is only read field by field.
+    const ClientDataSet::Row* r = m_ds->currentRecord();
+    return r ? r->value(static_cast<size_t>(m_index)) : DbValue();
+}
+
+bool Field::isNull() const { return currentValue().isNull(); }
+QString Field::asString() const { return currentValue().asString(); }
+std::int64_t Field::asInteger() const { return currentValue().asInt(); }
+Decimal Field::asDecimal() const { return currentValue().asDecimal(); }
+double Field::asFloat() const { return currentValue().asDouble(); }
+QDate Field::asDate() const { return currentValue().asDate(); }
+QTime Field::asTime() const { return currentValue().asTime(); }
+QDateTime Field::asDateTime() const { return currentValue().asDateTime(); }
+bool Field::asBoolean() const { return currentValue().asBool(); }
+QByteArray Field::asBytes() const { return currentValue().asBytes(); }
 
 QString Field::displayText() const
 {
-    return formatForDisplay(def(), value());
+    return formatForDisplay(def(), currentValue());
 }
 
 QString formatForDisplay(const FieldDef& d, const DbValue& v)
@@ -260,7 +270,7 @@ const DbValue& ClientDataSet::value(int index) const
     if (isEditing())
         return m_buffer[static_cast<size_t>(index)];
     const Row* r = currentRecord();
-    return r ? r->values[static_cast<size_t>(index)] : nullValue();
+    return r ? r->values()[static_cast<size_t>(index)] : nullValue();
 }
 
 const DbValue& ClientDataSet::value(const QString& name) const
@@ -524,9 +534,9 @@ void ClientDataSet::loadFromQuery(Query& query)
     std::vector<std::unique_ptr<Row>> rows;
     for (; !query.eof(); query.next()) {
         auto r = std::make_unique<Row>();
-        r->values.reserve(defs.size());
+        r->values().reserve(defs.size());
         for (size_t i = 0; i < defs.size(); ++i) {
-            r->values.push_back(coerceValues || map[i] < 0 ? DbValue() : query.value(map[i]));
+            r->values().push_back(coerceValues || map[i] < 0 ? DbValue() : query.value(map[i]));
         }
         rows.push_back(std::move(r));
         if (coerceValues) {
@@ -543,11 +553,11 @@ void ClientDataSet::loadFromQuery(Query& query)
         for (auto& r : rows) {
             // Texts are kept whole: a field's size bounds what is typed.
             for (size_t i = 0; i < defs.size(); ++i)
-                r->values[i] = isTextType(defs[i].type) && !r->original[i].isNull()
+                r->values()[i] = isTextType(defs[i].type) && !r->original[i].isNull()
                     ? DbValue(r->original[i].asString())
                     : coerce(static_cast<int>(i), r->original[i]);
             r->original.clear();
-            calculateFields(r->values);
+            calculateFields(r->values());
         }
     }
     setRows(std::move(rows), {});
@@ -562,7 +572,10 @@ void ClientDataSet::copyFrom(const ClientDataSet& other)
     std::vector<std::unique_ptr<Row>> rows;
     for (const auto& r : other.m_rows) {
         auto c = std::make_unique<Row>();
-        c->values = r->values;
+        std::vector<DbValue> scratch;
+        c->values() = r->valuesInto(scratch);
+        if (r->isPacked())
+            c->pack();
         rows.push_back(std::move(c));
     }
     setRows(std::move(rows), {});
@@ -672,7 +685,7 @@ bool ClientDataSet::rowVisible(const Row& r) const
 {
     if (!isFiltered())
         return true;
-    return m_filter(RecordView(this, &r.values));
+    return m_filter(RecordView(this, &r.values()));
 }
 
 const IndexDef* ClientDataSet::activeIndex() const
@@ -723,10 +736,36 @@ void ClientDataSet::rebuildView(const Row* keepOn)
         if (rowVisible(*r))
             m_view.push_back(r.get());
     const auto key = sortKey();
-    if (!key.empty())
+    const bool packed = std::any_of(m_view.begin(), m_view.end(), [](const Row* r) { return r->isPacked(); });
+    if (!key.empty() && !packed) {
         std::stable_sort(m_view.begin(), m_view.end(), [&](const Row* a, const Row* b) {
-            return compareKeys(a->values, b->values, key) < 0;
+            return compareKeys(a->values(), b->values(), key) < 0;
         });
+    } else if (!key.empty()) {
+        // Loaded rows are sorted on their key's values, read once a row, so
+        // that sorting leaves them packed; the order is the same.
+        std::vector<KeyPart> byPosition = key;
+        for (size_t j = 0; j < byPosition.size(); ++j)
+            byPosition[j].field = static_cast<int>(j);
+        struct Keyed {
+            std::vector<DbValue> key;
+            Row* row;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(m_view.size());
+        for (Row* r : m_view) {
+            Keyed k{{}, r};
+            k.key.reserve(key.size());
+            for (const KeyPart& p : key)
+                k.key.push_back(r->value(static_cast<size_t>(p.field)));
+            keyed.push_back(std::move(k));
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+            return compareKeys(a.key, b.key, byPosition) < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_view[i] = keyed[i].row;
+    }
     auto it = std::find(m_view.begin(), m_view.end(), current);
     if (it != m_view.end())
         m_cur = static_cast<int>(it - m_view.begin());
@@ -757,7 +796,7 @@ int ClientDataSet::viewPositionFor(const std::vector<DbValue>& values, int unsor
     if (key.empty())
         return std::clamp(unsortedPos, 0, static_cast<int>(m_view.size()));
     auto at = std::upper_bound(m_view.begin(), m_view.end(), values, [&](const std::vector<DbValue>& v, const Row* b) {
-        return compareKeys(v, b->values, key) < 0;
+        return compareKeys(v, b->values(), key) < 0;
     });
     return static_cast<int>(at - m_view.begin());
 }
@@ -767,17 +806,17 @@ bool ClientDataSet::fitsAt(int pos, const std::vector<DbValue>& values) const
     const auto key = sortKey();
     if (key.empty())
         return true;
-    if (pos > 0 && compareKeys(m_view[static_cast<size_t>(pos - 1)]->values, values, key) > 0)
+    if (pos > 0 && compareKeys(m_view[static_cast<size_t>(pos - 1)]->values(), values, key) > 0)
         return false;
     if (pos + 1 < static_cast<int>(m_view.size())
-        && compareKeys(values, m_view[static_cast<size_t>(pos + 1)]->values, key) > 0)
+        && compareKeys(values, m_view[static_cast<size_t>(pos + 1)]->values(), key) > 0)
         return false;
     return true;
 }
 
 int ClientDataSet::placeInView(Row* r, int unsortedPos)
 {
-    const int at = viewPositionFor(r->values, unsortedPos);
+    const int at = viewPositionFor(r->values(), unsortedPos);
     if (at >= 0)
         m_view.insert(m_view.begin() + at, r);
     return at;
@@ -823,7 +862,7 @@ void ClientDataSet::edit()
         insert();
         return;
     }
-    m_buffer = currentRecord()->values;
+    m_buffer = currentRecord()->values();
     m_state = DataSetState::Edit;
     emit stateChanged();
 }
@@ -851,7 +890,7 @@ void ClientDataSet::checkUnique(const std::vector<DbValue>& values, const Row* s
         if (key.empty())
             continue;
         for (const auto& r : m_rows)
-            if (r.get() != self && compareKeys(r->values, values, key) == 0)
+            if (r.get() != self && compareKeys(r->values(), values, key) == 0)
                 throw DataSetError::keyViolation();
     }
 }
@@ -875,12 +914,12 @@ void ClientDataSet::post()
             if (!stays)
                 emit aboutToReset();
             if (m_logChanges && r->status == UpdateStatus::Unmodified) {
-                r->original = r->values;
+                r->original = r->values();
                 r->status = UpdateStatus::Modified;
                 r->sequence = m_nextSequence++;
             }
             locateRemove(r);
-            r->values = std::move(m_buffer);
+            r->values() = std::move(m_buffer);
             m_buffer.clear();
             locateAdd(r);
             m_state = DataSetState::Browse;
@@ -899,7 +938,7 @@ void ClientDataSet::post()
             }
         } else {
             auto r = std::make_unique<Row>();
-            r->values = std::move(m_buffer);
+            r->values() = std::move(m_buffer);
             m_buffer.clear();
             if (m_logChanges) {
                 r->status = UpdateStatus::Inserted;
@@ -917,7 +956,7 @@ void ClientDataSet::post()
                         break;
                     }
             }
-            const int at = viewPositionFor(raw->values, m_insertAt);
+            const int at = viewPositionFor(raw->values(), m_insertAt);
             if (at >= 0)
                 emit aboutToInsertRow(at);
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(storeAt), std::move(r));
@@ -983,12 +1022,12 @@ void ClientDataSet::deleteRecord()
     removeFromView(r);
     if (m_logChanges && owned->status != UpdateStatus::Inserted) {
         if (owned->status == UpdateStatus::Unmodified)
-            owned->original = owned->values;
+            owned->original = owned->values();
         else
-            owned->values = owned->original;
+            owned->values() = owned->original;
         owned->status = UpdateStatus::Deleted;
         owned->sequence = m_nextSequence++;
-        owned->storedAt = storedAt;
+        owned->storedAt = static_cast<std::uint32_t>(storedAt);
         m_deleted.push_back(std::move(owned));
     }
     if (m_view.empty())
@@ -1055,9 +1094,9 @@ void ClientDataSet::addIndex(const IndexDef& def)
         for (const auto& r : m_rows)
             sorted.push_back(r.get());
         std::sort(sorted.begin(), sorted.end(),
-                  [&](const Row* a, const Row* b) { return compareKeys(a->values, b->values, key) < 0; });
+                  [&](const Row* a, const Row* b) { return compareKeys(a->values(), b->values(), key) < 0; });
         for (size_t i = 1; i < sorted.size(); ++i)
-            if (compareKeys(sorted[i - 1]->values, sorted[i]->values, key) == 0)
+            if (compareKeys(sorted[i - 1]->values(), sorted[i]->values(), key) == 0)
                 throw DataSetError::keyViolation();
     }
     m_indexes.push_back(d);
@@ -1152,9 +1191,9 @@ bool ClientDataSet::findKey(const std::vector<DbValue>& values)
     for (size_t i = 0; i < key.size(); ++i)
         probe[static_cast<size_t>(key[i].field)] = coerce(key[i].field, values[i]);
     auto it = std::lower_bound(m_view.begin(), m_view.end(), probe, [&](const Row* r, const std::vector<DbValue>& p) {
-        return compareKeys(r->values, p, key) < 0;
+        return compareKeys(r->values(), p, key) < 0;
     });
-    if (it == m_view.end() || compareKeys((*it)->values, probe, key) != 0)
+    if (it == m_view.end() || compareKeys((*it)->values(), probe, key) != 0)
         return false;
     moveTo(static_cast<int>(it - m_view.begin()));
     return true;
@@ -1173,7 +1212,7 @@ void ClientDataSet::findNearest(const std::vector<DbValue>& values)
     for (size_t i = 0; i < key.size(); ++i)
         probe[static_cast<size_t>(key[i].field)] = coerce(key[i].field, values[i]);
     auto it = std::lower_bound(m_view.begin(), m_view.end(), probe, [&](const Row* r, const std::vector<DbValue>& p) {
-        return compareKeys(r->values, p, key) < 0;
+        return compareKeys(r->values(), p, key) < 0;
     });
     if (it == m_view.end())
         last();
@@ -1249,15 +1288,18 @@ void ClientDataSet::invalidateLocate()
 
 void ClientDataSet::locateAdd(Row* r)
 {
-    if (m_locate)
-        m_locate->rows[locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase)].push_back(r);
+    if (!m_locate)
+        return;
+    std::vector<DbValue> scratch;
+    m_locate->rows[locateKey(r->valuesInto(scratch), m_locate->fields, m_fields, m_locate->noCase)].push_back(r);
 }
 
 void ClientDataSet::locateRemove(Row* r)
 {
     if (!m_locate)
         return;
-    auto it = m_locate->rows.find(locateKey(r->values, m_locate->fields, m_fields, m_locate->noCase));
+    std::vector<DbValue> scratch;
+    auto it = m_locate->rows.find(locateKey(r->valuesInto(scratch), m_locate->fields, m_fields, m_locate->noCase));
     if (it == m_locate->rows.end()) {
         invalidateLocate();
         return;
@@ -1306,7 +1348,7 @@ bool ClientDataSet::locate(const QString& fields, const std::vector<DbValue>& va
     for (size_t r = 0; r < m_view.size(); ++r) {
         bool ok = true;
         for (size_t i = 0; i < idx.size() && ok; ++i)
-            ok = matches(m_view[r]->values[static_cast<size_t>(idx[i])], want[i],
+            ok = matches(m_view[r]->value(static_cast<size_t>(idx[i])), want[i],
                          m_fields[static_cast<size_t>(idx[i])].type, options);
         if (ok) {
             moveTo(static_cast<int>(r));
@@ -1329,9 +1371,9 @@ DbValue ClientDataSet::lookup(const QString& fields, const std::vector<DbValue>&
     for (const Row* r : m_view) {
         bool ok = true;
         for (size_t i = 0; i < idx.size() && ok; ++i)
-            ok = matches(r->values[static_cast<size_t>(idx[i])], want[i], m_fields[static_cast<size_t>(idx[i])].type, 0);
+            ok = matches(r->value(static_cast<size_t>(idx[i])), want[i], m_fields[static_cast<size_t>(idx[i])].type, 0);
         if (ok)
-            return r->values[static_cast<size_t>(res)];
+            return r->value(static_cast<size_t>(res));
     }
     return DbValue();
 }
@@ -1392,11 +1434,12 @@ UpdateStatus ClientDataSet::updateStatus() const
 std::vector<ChangeEntry> ClientDataSet::changes() const
 {
     std::vector<ChangeEntry> out;
+    std::vector<DbValue> scratch; // a packed row stays packed
     for (const auto& r : m_rows)
         if (r->status != UpdateStatus::Unmodified)
-            out.push_back({r->status, r->values, r->original, r->sequence, r.get()});
+            out.push_back({r->status, r->valuesInto(scratch), r->original, r->sequence, r.get()});
     for (const auto& r : m_deleted)
-        out.push_back({r->status, r->values, r->original, r->sequence, r.get()});
+        out.push_back({r->status, r->values(), r->original, r->sequence, r.get()});
     std::stable_sort(out.begin(), out.end(),
                      [](const ChangeEntry& a, const ChangeEntry& b) { return a.sequence < b.sequence; });
     return out;
@@ -1414,7 +1457,7 @@ void ClientDataSet::cancelUpdates()
                  m_rows.end());
     for (auto& r : m_rows)
         if (r->status == UpdateStatus::Modified) {
-            r->values = r->original;
+            r->values() = r->original;
             r->original.clear();
             r->status = UpdateStatus::Unmodified;
         }
@@ -1422,10 +1465,10 @@ void ClientDataSet::cancelUpdates()
     std::stable_sort(m_deleted.begin(), m_deleted.end(),
                      [](const auto& a, const auto& b) { return a->sequence > b->sequence; });
     for (auto& r : m_deleted) {
-        r->values = r->original;
+        r->values() = r->original;
         r->original.clear();
         r->status = UpdateStatus::Unmodified;
-        const size_t at = std::min(r->storedAt, m_rows.size());
+        const size_t at = std::min<size_t>(r->storedAt, m_rows.size());
         m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(r));
     }
     m_deleted.clear();
@@ -1448,7 +1491,7 @@ bool ClientDataSet::revertChange(const void* rowId)
         if (r->status == UpdateStatus::Inserted) {
             m_rows.erase(it);
         } else if (r->status == UpdateStatus::Modified) {
-            r->values = r->original;
+            r->values() = r->original;
             r->original.clear();
             r->status = UpdateStatus::Unmodified;
         }
@@ -1462,10 +1505,10 @@ bool ClientDataSet::revertChange(const void* rowId)
         emit aboutToReset();
         std::unique_ptr<Row> r = std::move(*it);
         m_deleted.erase(it);
-        r->values = r->original;
+        r->values() = r->original;
         r->original.clear();
         r->status = UpdateStatus::Unmodified;
-        const size_t at = std::min(r->storedAt, m_rows.size());
+        const size_t at = std::min<size_t>(r->storedAt, m_rows.size());
         m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(r));
         rebuildView(nullptr);
         emit reset();
@@ -1560,12 +1603,12 @@ void ClientDataSet::generateTemporaryKey(int keyIndex)
     const size_t k = static_cast<size_t>(keyIndex);
     auto used = [&](std::int64_t candidate) {
         for (const auto& r : m_rows) {
-            const DbValue& v = r->values[k];
+            const DbValue v = r->value(k);
             if (!v.isNull() && v.asInt() == candidate)
                 return true;
         }
         for (const auto& r : m_deleted) {
-            const DbValue& v = r->values[k];
+            const DbValue v = r->value(k);
             if (!v.isNull() && v.asInt() == candidate)
                 return true;
         }
@@ -1618,7 +1661,7 @@ void ClientDataSet::reportEmptyRequired() const
 
 const std::vector<DbValue>& ClientDataSet::rowValues(int row) const
 {
-    return m_view.at(static_cast<size_t>(row))->values;
+    return m_view.at(static_cast<size_t>(row))->values();
 }
 
 UpdateStatus ClientDataSet::rowStatus(int row) const

@@ -59,7 +59,7 @@ public:
     FieldType type() const { return def().type; }
     ClientDataSet& dataSet() const { return *m_ds; }
 
-    bool isNull() const { return value().isNull(); }
+    bool isNull() const;
     const DbValue& value() const;
     // The value before the row was changed (the current value when the row
     // is not in the change log as modified).
@@ -90,6 +90,9 @@ public:
     void clear() const { setValue(DbValue()); }
 
 private:
+    // The value as a copy: reading a field does not unpack a packed row.
+    DbValue currentValue() const;
+
     ClientDataSet* m_ds;
     int m_index;
 };

@@ -861,30 +861,32 @@ void ClientDataSet::loadPacket(QIODevice& in)
                 // The original of a modified row: this row holds its new values.
                 if (!(state & kRowModified))
                     bad(QStringLiteral("linha original sem a linha modificada"));
-                m_original->original = std::move(m_original->values);
-                m_original->values = convert(values);
+                m_original->original = std::move(m_original->values());
+                m_original->values() = convert(values);
                 m_original->status = UpdateStatus::Modified;
                 m_original->sequence = m_sequence++;
                 rows.push_back(std::move(m_original));
                 return;
             }
             auto r = std::make_unique<Row>();
-            r->values = convert(values);
+            r->values() = convert(values);
             if (state & kRowDeleted) {
-                r->original = r->values;
+                r->original = r->values();
                 r->status = UpdateStatus::Deleted;
                 r->sequence = m_sequence++;
-                r->storedAt = rows.size();
+                r->storedAt = static_cast<std::uint32_t>(rows.size());
                 deleted.push_back(std::move(r));
             } else if (state & kRowInserted) {
                 r->status = UpdateStatus::Inserted;
                 r->sequence = m_sequence++;
+                r->pack();
                 rows.push_back(std::move(r));
             } else if (state & kRowOriginal) {
                 m_original = std::move(r);
             } else if (state & kRowModified) {
                 bad(QStringLiteral("linha modificada sem a linha original"));
             } else {
+                r->pack();
                 rows.push_back(std::move(r));
             }
         }
@@ -931,10 +933,11 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
         auto r = std::make_unique<Row>();
         for (size_t i = 0; i < m_fields.size(); ++i) {
             const DbValue v = map[i] < 0 ? DbValue() : pr.values[static_cast<size_t>(map[i])];
-            r->values.push_back(isTextType(m_fields[i].type) ? v : coerceLoaded(static_cast<int>(i), v));
+            r->values().push_back(isTextType(m_fields[i].type) ? v : coerceLoaded(static_cast<int>(i), v));
         }
-        calculateFields(r->values);
-        checkUnique(r->values, nullptr);
+        calculateFields(r->values());
+        checkUnique(r->values(), nullptr);
+        r->pack();
         rows.push_back(std::move(r));
     }
     emit aboutToReset();
@@ -987,7 +990,8 @@ QByteArray ClientDataSet::toXml(bool withChangeLog) const
     // Rows in storage order; with the change log, each modified row as its
     // original and its new values.
     struct Out {
-        const std::vector<DbValue>* values;
+        const Row* row;
+        bool original; // the row's original values, else its present ones
         int state;
     };
     std::vector<Out> rows;
@@ -1001,19 +1005,19 @@ QByteArray ClientDataSet::toXml(bool withChangeLog) const
     for (size_t at = 0; at < m_rows.size(); ++at) {
         // A deleted row is written where it stood.
         while (nextDeleted < deleted.size() && deleted[nextDeleted]->storedAt <= at)
-            rows.push_back({&deleted[nextDeleted++]->original, kRowDeleted});
+            rows.push_back({deleted[nextDeleted++], true, kRowDeleted});
         const auto& r = m_rows[at];
         if (!withChangeLog || r->status == UpdateStatus::Unmodified)
-            rows.push_back({&r->values, 0});
+            rows.push_back({r.get(), false, 0});
         else if (r->status == UpdateStatus::Inserted)
-            rows.push_back({&r->values, kRowInserted});
+            rows.push_back({r.get(), false, kRowInserted});
         else {
-            rows.push_back({&r->original, kRowOriginal});
-            rows.push_back({&r->values, kRowModified});
+            rows.push_back({r.get(), true, kRowOriginal});
+            rows.push_back({r.get(), false, kRowModified});
         }
     }
     while (nextDeleted < deleted.size())
-        rows.push_back({&deleted[nextDeleted++]->original, kRowDeleted});
+        rows.push_back({deleted[nextDeleted++], true, kRowDeleted});
 
     w.writeStartElement(QStringLiteral("PARAMS"));
     QStringList log;
@@ -1029,12 +1033,14 @@ QByteArray ClientDataSet::toXml(bool withChangeLog) const
     w.writeEndElement(); // METADATA
 
     w.writeStartElement(QStringLiteral("ROWDATA"));
+    std::vector<DbValue> scratch; // a packed row's values, written without unpacking it
     for (const Out& o : rows) {
         w.writeStartElement(QStringLiteral("ROW"));
         if (o.state != 0)
             w.writeAttribute(QStringLiteral("RowState"), QString::number(o.state));
+        const std::vector<DbValue>& values = o.original ? o.row->original : o.row->valuesInto(scratch);
         for (size_t i = 0; i < m_fields.size(); ++i) {
-            const DbValue& v = (*o.values)[i];
+            const DbValue& v = values[i];
             if (!v.isNull())
                 w.writeAttribute(m_fields[i].name, writeValue(m_fields[i], v));
         }

@@ -1,9 +1,12 @@
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/PackedValues.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
+#include <string>
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
@@ -593,4 +596,182 @@ TEST(DataPacket, DatesReadAsTheGeneralParserReadsThem)
             EXPECT_TRUE(msg.contains(QStringLiteral("DATA"))) << msg.toStdString();
         }
     }
+}
+
+// Loaded rows are held packed; every value must come back exactly as it
+// went in: its type, a null text apart from an empty one, every UTF-16 unit
+// (a lone surrogate too), the extremes of each number, a double's bits.
+TEST(DataPacket, PackedValuesGiveBackExactlyWhatWasPacked)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::int64_t lo = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+    const std::vector<DbValue> values = {
+        DbValue(), QString(), QStringLiteral(""), QStringLiteral("ação º ª ÿ"),
+        QStringLiteral("€ “x” 😀 ✓"), QString(QChar(0xD800)) + QStringLiteral("a"), QString(300, QLatin1Char('x')),
+        DbValue(static_cast<long long>(lo)), DbValue(static_cast<long long>(hi)), 0, -1, 63, 64, -65,
+        Decimal(lo, 4), Decimal(hi, 18), Decimal(-5, 0), Decimal(0, 2), -0.0, nan, 1e-310,
+        std::numeric_limits<double>::infinity(), QDate(1, 1, 1), QDate(-5000, 6, 1), QDate(9999, 12, 31),
+        QDate(2026, 3, 15), QTime(0, 0), QTime(23, 59, 59, 999), QDateTime(QDate(2026, 12, 31), QTime(8, 5, 3, 7)),
+        QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QByteArray(), QByteArray(""), kBinary, true, false};
+    const PackedValues packed = PackedValues::pack(values);
+    ASSERT_FALSE(packed.isEmpty());
+    ASSERT_EQ(packed.count(), values.size());
+    const std::vector<DbValue> back = packed.unpack();
+    ASSERT_EQ(back.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const DbValue& v : {back[i], packed.at(i)}) {
+            ASSERT_EQ(v.type(), values[i].type());
+            switch (v.type()) {
+            case DbValue::Type::Double: {
+                const double a = v.asDouble(), b = values[i].asDouble();
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+                break;
+            }
+            case DbValue::Type::Text:
+                EXPECT_EQ(v.asString().isNull(), values[i].asString().isNull());
+                EXPECT_EQ(v.asString().size(), values[i].asString().size());
+                EXPECT_EQ(v, values[i]);
+                break;
+            case DbValue::Type::Bytes:
+                EXPECT_EQ(v.asBytes().isNull(), values[i].asBytes().isNull());
+                EXPECT_EQ(v, values[i]);
+                break;
+            case DbValue::Type::Decimal:
+                EXPECT_EQ(v.asDecimal().units(), values[i].asDecimal().units());
+                EXPECT_EQ(v.asDecimal().scale(), values[i].asDecimal().scale());
+                break;
+            case DbValue::Type::Timestamp:
+                EXPECT_EQ(v.asDateTime().date(), values[i].asDateTime().date());
+                EXPECT_EQ(v.asDateTime().time(), values[i].asDateTime().time());
+                EXPECT_EQ(v.asDateTime().timeSpec(), values[i].asDateTime().timeSpec());
+                break;
+            default: EXPECT_EQ(v, values[i]);
+            }
+        }
+    }
+    EXPECT_TRUE(packed.at(values.size()).isNull()); // past the end
+    // Values with no exact packed form leave the row as it is.
+    EXPECT_TRUE(PackedValues::pack({1, QDateTime(QDate(2026, 1, 1), QTime(1, 0), Qt::UTC)}).isEmpty());
+    EXPECT_TRUE(PackedValues::pack({1, DbValue(QDate())}).isEmpty());
+    EXPECT_TRUE(PackedValues::pack({1, DbValue(QTime())}).isEmpty());
+    // A short row takes a fraction of its values held one by one.
+    EXPECT_LE(PackedValues::pack({1234567, QStringLiteral("Fornecedor nº 1234567"), Decimal(123456789, 2),
+                                  QDate(2026, 3, 15), QStringLiteral("Pagamento da nota 12345")})
+                  .byteSize(),
+              70u);
+}
+
+// A loaded table answers every reading, search and change as the same table
+// built row by row does, whether its rows are still packed or were unpacked
+// by a reading that holds them, and writes the same packet either way.
+TEST(DataPacket, LoadedTableReadsSearchesAndChangesAsTheBuiltOne)
+{
+    ClientDataSet built("cdsTipos");
+    defineAllTypes(built);
+    fillAllTypes(built);
+    built.appendRecord({4, QStringLiteral("€ 😀 ÿ"), QStringLiteral("SP"), QStringLiteral("ÿ"),
+                        7, std::numeric_limits<qint64>::min() + 1, -0.5, Decimal(1, 4), Decimal(-1, 2),
+                        Decimal(0, 4), QDate(1, 1, 1), QTime(0, 0, 0, 1), QDateTime(QDate(1970, 1, 1), QTime(0, 0)),
+                        false, QStringLiteral("ç"), QByteArray(""), QByteArray("\0", 1)});
+    built.mergeChangeLog();
+    const QByteArray xml = built.toXml();
+
+    ClientDataSet fieldwise("cdsCampos"), whole("cdsLinhas");
+    fieldwise.loadFromXml(xml);
+    whole.loadFromXml(xml);
+    ASSERT_EQ(fieldwise.recordCount(), built.recordCount());
+    // Field by field (rows stay packed) against whole rows (unpacked).
+    for (int r = 0; r < built.recordCount(); ++r) {
+        fieldwise.moveTo(r);
+        built.moveTo(r);
+        for (int i = 0; i < built.fieldCount(); ++i) {
+            SCOPED_TRACE(built.fieldDefs()[static_cast<size_t>(i)].name.toStdString() + " row " + std::to_string(r));
+            const Field f = fieldwise.field(i);
+            const DbValue& w = whole.rowValues(r)[static_cast<size_t>(i)];
+            EXPECT_EQ(f.isNull(), w.isNull());
+            EXPECT_EQ(f.asString(), w.asString());
+            EXPECT_EQ(f.asString().isNull(), w.asString().isNull());
+            EXPECT_EQ(f.displayText(), built.field(i).displayText());
+            if (w.type() == DbValue::Type::Bytes) {
+                EXPECT_EQ(f.asBytes(), w.asBytes());
+            }
+            EXPECT_EQ(f.oldValue(), built.field(i).oldValue());
+        }
+    }
+    EXPECT_EQ(fieldwise.toXml(), xml); // written from packed rows
+    EXPECT_EQ(whole.toXml(), xml);     // and from unpacked ones
+
+    // Searches on packed rows (exact, partial, case-insensitive, lookup,
+    // repeated locate through its map, an index) find what they find in
+    // the built table.
+    auto search = [](ClientDataSet& ds) {
+        std::vector<QString> seen;
+        auto at = [&]() { seen.push_back(ds.fieldByName("CODIGO").asString()); };
+        seen.push_back(QString::number(ds.locate(QStringLiteral("SIGLA"), {QStringLiteral("sp")}, LocateCaseInsensitive)));
+        at();
+        seen.push_back(QString::number(ds.locate(QStringLiteral("NOME"), {QStringLiteral("São")}, LocatePartialKey)));
+        at();
+        seen.push_back(ds.lookup(QStringLiteral("CODIGO"), {4}, QStringLiteral("DATA")).asString());
+        seen.push_back(ds.lookup(QStringLiteral("CODIGO"), {5}, QStringLiteral("DATA")).asString());
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            seen.push_back(QString::number(ds.locate(QStringLiteral("CODIGO;SIGLA"), {4, QStringLiteral("SP")})));
+            seen.push_back(QString::number(ds.currentRow()));
+        }
+        for (const char* index : {"GRANDE", "SIGLA;DATA", "REAL;NOME"}) {
+            ds.setIndexFieldNames(QString::fromLatin1(index));
+            for (ds.first(); !ds.eof(); ds.next())
+                at();
+        }
+        ds.setIndexFieldNames(QString());
+        return seen;
+    };
+    const std::vector<QString> expected = search(built);
+    EXPECT_EQ(expected[0], QStringLiteral("1"));
+    EXPECT_EQ(expected[1], QStringLiteral("4"));
+    EXPECT_EQ(expected[3], QStringLiteral("1"));
+    EXPECT_EQ(expected[4], QStringLiteral("01/01/0001"));
+    EXPECT_EQ(expected[7], QStringLiteral("3"));
+    EXPECT_EQ(search(fieldwise), expected);
+
+    // Changes: an edit (its original kept for the log), a deletion, an
+    // insertion; the packets written with their logs are the same.
+    for (ClientDataSet* ds : {&built, &fieldwise}) {
+        ds->first();
+        ds->edit();
+        ds->fieldByName("NOME").setValue(QStringLiteral("outro"));
+        ds->post();
+        ds->next();
+        ds->deleteRecord();
+        ds->appendRecord({9, QStringLiteral("novo")});
+    }
+    EXPECT_EQ(fieldwise.toXml(), built.toXml());
+    const std::vector<ChangeEntry> a = built.changes(), b = fieldwise.changes();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].status, b[i].status);
+        EXPECT_EQ(a[i].values, b[i].values);
+        EXPECT_EQ(a[i].original, b[i].original);
+    }
+    ClientDataSet copy("cdsCopia");
+    copy.copyFrom(fieldwise);
+    EXPECT_EQ(copy.toXml(false), fieldwise.toXml(false));
+
+    // A packet with its change log: inserted rows are held packed too.
+    ClientDataSet logged("cdsLog");
+    logged.loadFromXml(built.toXml());
+    EXPECT_EQ(logged.toXml(), built.toXml());
+    const std::vector<ChangeEntry> c = logged.changes();
+    ASSERT_EQ(c.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(c[i].status, a[i].status);
+        EXPECT_EQ(c[i].values, a[i].values);
+        EXPECT_EQ(c[i].original, a[i].original);
+    }
+    logged.last();
+    EXPECT_EQ(logged.updateStatus(), UpdateStatus::Inserted);
+    EXPECT_EQ(logged.fieldByName("NOME").asString(), QStringLiteral("novo"));
+    logged.revertRecord();
+    EXPECT_EQ(logged.changeCount(), 2);
 }
