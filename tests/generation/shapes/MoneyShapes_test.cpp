@@ -61,6 +61,17 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
+    // Met by the random cases once the bank-account detail shapes joined the
+    // table (the draw of every case moved): the same faults in years and
+    // files the table did not list yet.
+    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2023},
+     "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
+    {"missing DESDIS", "GerarDespesaExtra", {2023, 2025, 2026},
+     "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00; 2026 [9500]: R$ 80,00 for R$ 230,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2026},
+     "found by the shapes; 2026 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
+    {"one share of a split reversed", "GerarEstornoDespesaExtra", {2021},
+     "found by the shapes; 2021 [9902]: written R$ 15,00 for R$ 55,00"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -268,6 +279,15 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE", "801|1", 2024, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2025, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2026, {"GerarConciliacaoBancaria"}},
+    {"bank-account detail stored twice", "801|1", 2020, {"GerarLancamentoContabil"}},
+    {"bank-account detail stored twice", "801|1", 2021, {"GerarLancamentoContabil"}},
+    {"bank-account detail of another type", "801|1", 2020, {"GerarLancamentoContabil"}},
+    {"bank-account detail of another type", "801|1", 2021, {"GerarLancamentoContabil"}},
+    {"missing DESDIS", "1", 2023, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "9501", 2023, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9501", 2025, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"one share of a split reversed", "9902", 2021, {"GerarEstornoDespesaExtra"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is
