@@ -66,10 +66,24 @@ const std::vector<StillFailing> kStillFailing = {
     // files the table did not list yet.
     {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2023},
      "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
-    {"missing DESDIS", "GerarDespesaExtra", {2023, 2025, 2026},
+    {"missing DESDIS", "GerarDespesaExtra", {2023, 2024, 2025, 2026},
      "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00; 2026 [9500]: R$ 80,00 for R$ 230,00"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2026},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2024, 2026},
      "found by the shapes; 2026 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
+    {"missing DESDIS", "GerarCancelamentoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 1.534,56 for R$ 3.019,12"},
+    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 150,00"},
+    {"missing DESDIS", "GerarEstornoPagamentoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 175,50 for R$ 325,50"},
+    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 10,00 for R$ 20,00"},
+    {"missing DESDIS", "GerarLiquidacaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 500,00 for R$ 1.800,00"},
+    {"missing DESDIS", "GerarPagamentosRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 1.310,00 for R$ 2.880,50"},
+    {"missing DESDIS", "GerarRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 122,50"},
     {"one share of a split reversed", "GerarEstornoDespesaExtra", {2021},
      "found by the shapes; 2021 [9902]: written R$ 15,00 for R$ 55,00"},
 };
@@ -288,6 +302,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "9501", 2025, {"GerarDespesaExtra"}},
     {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"one share of a split reversed", "9902", 2021, {"GerarEstornoDespesaExtra"}},
+    {"missing CONPLA_TCE", "821110000", 2020, {"GerarLancamentoContabil"}},
+    {"missing CONPLA_TCE", "111111900", 2021, {"GerarLancamentoContabil"}},
+    {"missing DESDIS", "9500", 2024, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8601", 2026, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

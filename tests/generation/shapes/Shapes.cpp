@@ -193,6 +193,10 @@ std::vector<Shape> makeShapes()
                                 {{QStringLiteral("BALCO_TCE"),
                                   QStringLiteral("IIF(BALCO_TCE IN ('111115000', '111115001'), '111111900', '111115001')")}});
                  }});
+    // ---- a ledger account of the journal missing from the court's plan
+    s.push_back({"missing CONPLA_TCE",
+                 "SELECT DISTINCT BALCO FROM CONDIA_TCE WHERE BALCO IS NOT NULL AND IE IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM CONPLA_TCE WHERE BALCO = :T")});
     return s;
 }
 
