@@ -172,7 +172,10 @@ const std::vector<MoneyFile> kFiles = {
     // The accounting entries, each side alone (double entry nets them to
     // nothing): the ledger rows of the period of entity 1 that the journal
     // writes (with a journal indicator, without the closing of the year
-    // outside December), numbered first by the journal.
+    // outside December), numbered first by the journal. The file nets an
+    // account's rows within an entry: the rows are added one by one here,
+    // which holds while an entry moves an account on one side only (as
+    // every entry of the demo does; no shape adds entry rows).
     {"GerarLancamentoContabil", 2020, 2021,
      "SELECT SUM(COALESCE(A.DEBIT, 0)) FROM CONDIA_TCE A WHERE" PERIOD("A.DATAE") JOURNAL_ROWS,
      "valor", nullptr, "GerarDiarioFinanceiro", "natureza", "1"},
