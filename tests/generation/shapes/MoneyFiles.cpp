@@ -34,6 +34,7 @@ namespace {
 // A commitment (A) liquidated in the exercise, not of kind 'EX'.
 #define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
+#define JOURNAL_ROWS "AND A.UG = 1 AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
 
 const std::vector<MoneyFile> kFiles = {
     // ---------------------------------------------------------- expenditure
@@ -235,6 +236,20 @@ const std::vector<MoneyFile> kFiles = {
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
      "AND A.ANO_RESTO = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
      "valor inscrito", nullptr, Period::January},
+    // ------------------------------------------------------------- journal
+    // The accounting entries, each side alone (double entry nets them to
+    // nothing): the ledger rows of the period of entity 1 that the journal
+    // writes (with a journal indicator, without the closing of the year
+    // outside December), numbered first by the journal. The file nets an
+    // account's rows within an entry: the rows are added one by one here,
+    // which holds while an entry moves an account on one side only (as
+    // every entry of the demo does; no shape adds entry rows).
+    {"GerarLancamentoContabil", 2020, 2021,
+     "SELECT SUM(COALESCE(A.DEBIT, 0)) FROM CONDIA_TCE A WHERE" PERIOD("A.DATAE") JOURNAL_ROWS,
+     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "1"},
+    {"GerarLancamentoContabil", 2020, 2021,
+     "SELECT SUM(COALESCE(A.CREDI, 0)) FROM CONDIA_TCE A WHERE" PERIOD("A.DATAE") JOURNAL_ROWS,
+     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "2"},
 };
 
 #undef BUDGET
@@ -246,6 +261,7 @@ const std::vector<MoneyFile> kFiles = {
 #undef FORECAST
 #undef DEDUCTIONS
 #undef LIQUIDATED_IN_THE_EXERCISE
+#undef JOURNAL_ROWS
 
 // Where a field of the record table stands in a record where every field
 // is written (-1: no such field).
@@ -367,8 +383,20 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
     const InPeriod period(run, file.period);
-    const std::size_t errorsBefore = run.errors().size();
     QStringList lines;
+    // The log keeps one row of a kind: a writer run again on the same run
+    // (a file checked one side at a time) logs nothing new unless the log
+    // starts empty.
+    run.dm().resetErrorLog();
+    if (file.first) {
+        try {
+            run.run(QString::fromLatin1(file.first));
+        } catch (const std::exception& e) {
+            c.error = QStringLiteral("%1, run first, stopped: %2").arg(QString::fromLatin1(file.first), QString::fromUtf8(e.what()));
+            return c;
+        }
+    }
+    const std::size_t errorsBefore = run.errors().size();
     try {
         lines = run.run(c.writer);
     } catch (const std::exception& e) {
@@ -405,6 +433,13 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     }
     const Span sign = file.sign ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.sign); })
                                 : Span{};
+    const Span only = file.onlyField
+                          ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.onlyField); })
+                          : Span{};
+    if (file.onlyField && only.offset < 0) {
+        c.error = QStringLiteral("the record has no field %1").arg(QString::fromLatin1(file.onlyField));
+        return c;
+    }
     std::vector<Span> keys;
     {
         int offset = 0;
@@ -416,6 +451,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     }
     QHash<QString, int> seen;
     for (const QString& l : lines) {
+        if (only.offset >= 0 && l.mid(only.offset, only.width).trimmed() != QLatin1String(file.onlyValue))
+            continue;
         qint64 v = cents(l.mid(amount.offset, amount.width));
         if (sign.offset >= 0 && l.mid(sign.offset, sign.width).trimmed() == QLatin1String("2"))
             v = -v;
@@ -431,6 +468,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     if (c.fileCents != c.sourceCents)
         c.error = QStringLiteral("\"%1\" with %2 in its records, the movements of the period come to %3")
                       .arg(c.status, money(c.fileCents), money(c.sourceCents));
+    if (!c.error.isEmpty() && file.onlyField)
+        c.error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(file.onlyField), QString::fromLatin1(file.onlyValue), c.error);
     else if (!c.repeatedKeys.isEmpty())
         c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
     return c;

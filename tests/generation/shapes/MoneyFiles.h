@@ -9,8 +9,8 @@
 // - a file that ends "Gerado com Sucesso" (or "Nenhuma Informação") holds
 //   every amount of its movements of the period once: its amounts add up to
 //   the source total, to the cent;
-// - a file refused ("Dados incorretos") conserves when the run logged at
-//   least one error row of its own (its sequence and type): the error rows
+// - a file refused ("Dados incorretos") conserves when its run logged at
+//   least one error row (the log is emptied before each file): the error rows
 //   carry no amount the test could read, so a refusal that names a row
 //   counts as the amounts accounted for, and the user must put it right
 //   before the file can be sent;
@@ -49,6 +49,14 @@ struct MoneyFile {
     // A field that gives the amount's sign ("2": negative), if any.
     const char* sign = nullptr;
     Period period = Period::March;
+    // A writer run before this one, whose work this one reads (the journal
+    // numbers the entries the accounting entries take), if any.
+    const char* first = nullptr;
+    // Only the records whose field of this name holds `onlyValue` (a file
+    // whose amounts net to nothing, as double entry does, is checked one
+    // side at a time: a net total would hide a pair written twice).
+    const char* onlyField = nullptr;
+    const char* onlyValue = nullptr;
 };
 
 const std::vector<MoneyFile>& moneyFiles();

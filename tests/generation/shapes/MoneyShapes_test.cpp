@@ -51,15 +51,20 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
-    // Found by the draws of the shapes added for the budget files (the
-    // same faults in years or shapes the entries above do not cover).
-    {"missing DESDIS", "GerarDespesaExtra", {2023, 2025, 2026},
-     "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2026},
+    // Found by the draws of the shapes added for the budget, bank-detail and
+    // journal files (the draw of every case moved): the same faults in years
+    // or shapes the entries above do not cover.
+    {"missing DESDIS", "GerarDespesaExtra", {2023, 2024, 2025, 2026},
+     "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00; 2026 [9500]: R$ 80,00 for R$ 230,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2024, 2026},
      "found by the shapes; 2026 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
     {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2023},
      "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
-    {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020},
+    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 10,00 for R$ 20,00"},
+    {"missing DESDIS", "GerarRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 122,50"},
+    {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020, 2021},
      "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00"},
 };
 
@@ -309,6 +314,19 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE", "801|1", 2024, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2025, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2026, {"GerarConciliacaoBancaria"}},
+    {"bank-account detail stored twice", "801|1", 2020, {"GerarLancamentoContabil"}},
+    {"bank-account detail stored twice", "801|1", 2021, {"GerarLancamentoContabil"}},
+    {"bank-account detail of another type", "801|1", 2020, {"GerarLancamentoContabil"}},
+    {"bank-account detail of another type", "801|1", 2021, {"GerarLancamentoContabil"}},
+    {"missing DESDIS", "1", 2023, {"GerarAtualizacaoOrcamentaria"}},
+    {"missing DESDIS", "9501", 2023, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9501", 2025, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"one share of a split reversed", "9902", 2021, {"GerarEstornoDespesaExtra"}},
+    {"missing CONPLA_TCE", "821110000", 2020, {"GerarLancamentoContabil"}},
+    {"missing CONPLA_TCE", "111111900", 2021, {"GerarLancamentoContabil"}},
+    {"missing DESDIS", "9500", 2024, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8601", 2026, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

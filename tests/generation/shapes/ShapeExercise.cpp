@@ -1,5 +1,8 @@
 #include "ShapeExercise.h"
 
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -31,6 +34,9 @@ const char* const kDeliberateErrorsPutRight[] = {
     "DELETE FROM RECEIT WHERE NLANC IN (9005, 9205)",
     // The suppliers without CPF or CNPJ of two commitments of the 15th.
     "UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE COALESCE(TRIM(INSMF), '') = ''",
+    // The journal's entry row of a ledger account of type 1 without a
+    // financial-surplus indicator (its detail key comes out empty).
+    "UPDATE CONDIA_TCE SET ISF = 'F' WHERE SEQUENCIA = 3 AND ISF IS NULL",
 };
 
 // What each file of a movement belongs to, as the exercise holds it before
@@ -66,11 +72,13 @@ void copyTree(const QString& from, const QString& to)
             continue; // names the prepared demo's folder: the copy writes its own
         const QString target = to + u'/' + relative;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        // Only the exercise's database changes: the court's code tables and
-        // the accounting-plan database (which no money file reads) are
-        // linked, not copied.
+        // The databases are copied: the exercise's, which the shapes change,
+        // and the accounting-plan database the journal's entries read (a
+        // database is opened by one program at a time, and the shard
+        // programs run side by side). The court's code tables are only
+        // read: they are linked.
         const QString name = QFileInfo(file).fileName();
-        if (!(name.startsWith(QLatin1String("ZOBE")) && name.endsWith(QLatin1String(".FDB")))) {
+        if (!name.endsWith(QLatin1String(".FDB"))) {
             if (!QFile::link(file, target))
                 throw std::runtime_error(("cannot link " + file + " to " + target).toStdString());
             continue;
@@ -139,6 +147,12 @@ DemoCopy::DemoCopy(int year)
     copyTree(preparedDemo(year), m_folder.path());
 }
 
-ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot()) {}
+ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot())
+{
+    // The court's plan rules, as the generator window sets them (the
+    // journal's accounting entries read their detail keys from them).
+    dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year),
+                                               std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
+}
 
 } // namespace shapes

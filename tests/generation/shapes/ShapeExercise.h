@@ -36,8 +36,8 @@ private:
 };
 
 // A run of the writers on a copy of the prepared demo of `year` (court unit
-// 201001, entity 1, the month of March). The accounting-plan rules are not
-// set: the journal files of 2020 and 2021 are not among the money files.
+// 201001, entity 1, the month of March), with the court's accounting-plan
+// rules set as the generator window sets them.
 class ShapeRun : private DemoCopy, public FileWriterRun {
 public:
     explicit ShapeRun(int year);

@@ -50,6 +50,21 @@ void splitShare(Connection& c, const QString& item, std::vector<std::pair<QStrin
               one("T", item));
 }
 
+// A copy of a bank account's detail ("CONTA|CONTAD") under the account's
+// next detail number, with what `changes` says.
+void copyDetail(Connection& c, const QString& detail, std::vector<std::pair<QString, QString>> changes)
+{
+    changes.push_back({QStringLiteral("CONTAD"),
+                       QStringLiteral("(SELECT CAST(COALESCE(MAX(CAST(X.CONTAD AS INTEGER)), 0) + 1 AS VARCHAR(10))"
+                                      " FROM DESCON_DETALHE X WHERE X.CONTA = DESCON_DETALHE.CONTA)")});
+    changes.push_back({QStringLiteral("PK_DESCON_DETALHE"),
+                       QStringLiteral("IIF(PK_DESCON_DETALHE IS NULL, NULL, (SELECT MAX(X.PK_DESCON_DETALHE) + 1"
+                                      " FROM DESCON_DETALHE X))")});
+    // The row is chosen by its two key columns together, a "key" no column
+    // is named after, so that copyRow renumbers no column of its own.
+    copyRow(c, QStringLiteral("DESCON_DETALHE"), QStringLiteral("CONTA || '|' || CONTAD"), detail, changes);
+}
+
 // The day after the share's, or the day before near the month's end: the
 // two halves stay in the period.
 const char* const kOtherDay = "IIF(EXTRACT(DAY FROM DTLAN) >= 28, DTLAN - 1, DTLAN + 1)";
@@ -172,6 +187,25 @@ std::vector<Shape> makeShapes()
                      copyRow(c, QStringLiteral("RECEIT"), QStringLiteral("NLANC"), t,
                              {{QStringLiteral("HISTO"), QStringLiteral("NULL")}, {QStringLiteral("VAREC"), QStringLiteral("-VAREC")}});
                  }});
+    // ---- a bank account's detail stored twice: the same detail again under
+    // the account's next detail number (a query that joins the account's
+    // details on the account alone repeats its movements); and a second
+    // detail of another account type (a ledger code of applications where
+    // the first is a current account's, and the other way round)
+    const char* const details = "SELECT D.CONTA || '|' || D.CONTAD FROM DESCON_DETALHE D WHERE D.CONTA IN (SELECT CONTA"
+                                " FROM CONDIA_TCE UNION SELECT CONTA FROM RATEIO_PAGAMENTO UNION SELECT CONTA FROM RECEIT)"
+                                " ORDER BY 1";
+    s.push_back({"bank-account detail stored twice", details,
+                 [](Connection& c, const QString& t) { copyDetail(c, t, {}); }});
+    s.push_back({"bank-account detail of another type", details, [](Connection& c, const QString& t) {
+                     copyDetail(c, t,
+                                {{QStringLiteral("BALCO_TCE"),
+                                  QStringLiteral("IIF(BALCO_TCE IN ('111115000', '111115001'), '111111900', '111115001')")}});
+                 }});
+    // ---- a ledger account of the journal missing from the court's plan
+    s.push_back({"missing CONPLA_TCE",
+                 "SELECT DISTINCT BALCO FROM CONDIA_TCE WHERE BALCO IS NOT NULL AND IE IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM CONPLA_TCE WHERE BALCO = :T")});
     return s;
 }
 

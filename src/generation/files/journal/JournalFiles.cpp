@@ -524,6 +524,31 @@ void LancamentoContabilFile::prepare()
             output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta, r->erro.arg(conta), r->solucao);
         }
     }
+    // The period's entry rows whose ledger account is not in the court's
+    // plan (CONPLA_TCE): every select of the union takes its type from the
+    // plan's row, so such a row falls in none and its amount would leave the
+    // file in silence. One error row per entry and account, with its amounts.
+    SqlText unplanned;
+    unplanned.sql = QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, SUM(COALESCE(CONDIA_TCE.DEBIT, 0)) "
+                                   "AS DEBITO, SUM(COALESCE(CONDIA_TCE.CREDI, 0)) AS CREDITO FROM CONDIA_TCE "
+                                   "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG ")
+                    + entryConditions(run(), unplanned.params)
+                    + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO) "
+                                     "GROUP BY 1, 2 ORDER BY 1, 2");
+    unplanned.bindPeriod(run());
+    Query rows(host(), unplanned.sql);
+    rows.setParams(unplanned.params);
+    for (rows.open(); !rows.eof(); rows.next()) {
+        const QString balco = rows.value("BALCO").asString().trimmed();
+        output().logError(1, kTipoLancamento,
+                          QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(rows.value("SEQ_SAGRES").asString(), balco),
+                          QStringLiteral("A CONTA CONTÁBIL %1 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO TRIBUNAL "
+                                         "(CONPLA_TCE): %2 A DÉBITO E %3 A CRÉDITO NÃO FORAM GRAVADOS")
+                              .arg(balco, funcoes_tce::ValorEmReais(rows.value("DEBITO").asDecimal()),
+                                   funcoes_tce::ValorEmReais(rows.value("CREDITO").asDecimal())),
+                          QStringLiteral("CADASTRE A CONTA CONTÁBIL %1 NO PLANO DE CONTAS DO TRIBUNAL OU CORRIJA A "
+                                         "CONTA DO LANÇAMENTO").arg(balco));
+    }
     // The court's revenue codes, read once: a revenue detail is looked up
     // by its code without full stops, the first appropriation of a code
     // wins. (Trailing blanks never count in the database's comparison.)

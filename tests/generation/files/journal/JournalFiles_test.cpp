@@ -316,6 +316,32 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 // Joined to every detail, the entry was written once per type: 8.500,00
 // sent as 17.000,00. An account without detail writes the entry once too
 // (type 1) and is logged: the entry was left out of a file sent as complete.
+TEST(JournalEntries, AnAccountMissingFromThePlanIsLoggedWithItsAmountsAndRefusesTheFile)
+{
+    // The entry's two rows on ledger accounts the court's plan lacks: no
+    // select of the file takes them, so their amounts must be named.
+    JournalRun run(2021);
+    run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N'"), QStringLiteral("BALCO, CREDI, DEBIT"),
+                 {{30, QStringLiteral("'999999901', 0, 14230.00")}, {31, QStringLiteral("'999999902', 14230.00, 0")}});
+    run.run(kDiario);
+    const int entry = run.numbers().value(30);
+    ASSERT_GT(entry, 0);
+    run.run(kLancamento);
+    ASSERT_EQ(run.errors().size(), 2u);
+    const ErrorLogRow& debit = run.errors()[0];
+    EXPECT_EQ(debit.tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
+    EXPECT_EQ(debit.id, QStringLiteral("SEQ. SAGRES: %1 CONTA: 999999901").arg(entry));
+    EXPECT_EQ(debit.erro, QStringLiteral("A CONTA CONTÁBIL 999999901 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO "
+                                         "TRIBUNAL (CONPLA_TCE): R$ 14.230,00 A DÉBITO E R$ 0,00 A CRÉDITO NÃO FORAM "
+                                         "GRAVADOS"));
+    EXPECT_EQ(debit.solucao, QStringLiteral("CADASTRE A CONTA CONTÁBIL 999999901 NO PLANO DE CONTAS DO TRIBUNAL OU "
+                                            "CORRIJA A CONTA DO LANÇAMENTO"));
+    EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("999999902")));
+    EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("R$ 0,00 A DÉBITO E R$ 14.230,00 A CRÉDITO")));
+    ASSERT_TRUE(run.statusRow(kLancamento));
+    EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+}
+
 TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
 {
     struct Case {
