@@ -43,8 +43,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
-     "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2020 [8501]: written R$ 1.484,56 for R$ 3.019,12"},
     {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
