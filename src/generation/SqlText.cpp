@@ -47,6 +47,15 @@ SqlText& SqlText::fillEntities(const QString& slot, const QString& alias, const 
     return fill(slot, entityCondition(alias, run, params));
 }
 
+SqlText& SqlText::fillEntitiesKeepingMissing(const QString& slot, const QString& alias, const QString& registerKey,
+                                             const RunVariables& run)
+{
+    if (run.wConsolidado)
+        return fill(slot, QString());
+    return fill(slot, QStringLiteral(" AND (%1 IS NULL OR %2) ")
+                          .arg(registerKey, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
+}
+
 void SqlText::checkFilled() const
 {
     static const QRegularExpression slot(QStringLiteral("\\{[A-Z_0-9]+\\}"));

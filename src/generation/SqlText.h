@@ -43,6 +43,13 @@ struct SqlText {
     // The run's entities on <alias>.EMPRESA in place of "{slot}" (see
     // entityCondition).
     SqlText& fillEntities(const QString& slot, const QString& alias, const RunVariables& run);
+    // The same, for a query that looks up the register holding the entity
+    // with a left join: a row whose register row is missing (the register's
+    // key column `registerKey`, "DESDIS.FICHA", NULL) has no entity of its
+    // own and stays in every entity's run, where the writer's error row
+    // names it, instead of leaving its money out of every run in silence.
+    SqlText& fillEntitiesKeepingMissing(const QString& slot, const QString& alias, const QString& registerKey,
+                                        const RunVariables& run);
     // A writer's fault (std::logic_error) when a slot is left unfilled.
     void checkFilled() const;
 };

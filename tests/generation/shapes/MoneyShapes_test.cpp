@@ -45,8 +45,6 @@ const std::vector<StillFailing> kStillFailing = {
     // doubles money in a file that ends "Gerado com Sucesso".
     {"missing DESDIS", "GerarCancelamentoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2020 [8501]: written R$ 1.484,56 for R$ 3.019,12"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
-     "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
     {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
     {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},

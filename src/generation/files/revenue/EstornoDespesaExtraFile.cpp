@@ -5,6 +5,7 @@
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -13,18 +14,19 @@ namespace {
 
 const char* const kSql2026 = R"SQL(
 SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       DESSUB.PRODU AS MOTIVOESTORNO
+       DESSUB.PRODU AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
    AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'
    {ENTIDADES})SQL";
 
@@ -32,20 +34,21 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
 // reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
 const char* const kSql2023 = R"SQL(
 SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       {MOTIVO} AS MOTIVOESTORNO
+       {MOTIVO} AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
- INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND A.FICHA > 7999
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL{DESCONTO}
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
 
 // 2022: the numbers of retentions paid over, from 9000000 on.
@@ -54,15 +57,16 @@ SELECT G.EMPRESA,
        COALESCE (Coalesce(srA.codretpago, drA.receit_ant)+9000000,CAST(RPA.pkemp||RPA.numsub AS INTEGER)+RPA.ID) AS NUMDESPESA,
        COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
        A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       DESSUB.PRODU AS MOTIVOESTORNO
+       DESSUB.PRODU AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
- INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
   LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO
   LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao
   LEFT JOIN DESSUB_RETENCAO SRA ON SRA.pkemp = RPA.pkemp and SRA.numsub = RPA.numsub AND SRA.CODRETPAGO = RPA.CODRETPAGO
@@ -70,8 +74,8 @@ SELECT G.EMPRESA,
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND A.FICHA > 7999
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
 
 // 2020 and 2021: the reversal shares (negative payment shares) of the
@@ -168,16 +172,31 @@ public:
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
         }
-        s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
+        if (m_e.sql == kSql2020)
+            s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
+        else
+            s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias),
+                                         QStringLiteral("DESDIS.FICHA"), run());
         s.bindPeriod(run());
         return s;
     }
 
-    // A reversal share whose annulled sub-item is missing or has no payment
-    // share names no payment of the file: logged, never lost in silence.
+    // A reversal share whose allocation is not registered cannot be told
+    // extra-budget or not, and one whose annulled sub-item is missing or has
+    // no payment share names no payment of the file: each logged with its
+    // amount, never lost in silence.
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (m_e.sql == kSql2020 || !row.value(QStringLiteral("ITEMANULADO")).isNull())
+        if (m_e.sql == kSql2020)
+            return;
+        const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno),
+                                     QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
+                                         .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(),
+                                              row.value(QStringLiteral("NUMSUB")).asString()),
+                                     row.value(QStringLiteral("VALLCTO")).asDecimal()))
+            return;
+        if (!row.value(QStringLiteral("ITEMANULADO")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),
                  QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
