@@ -84,17 +84,19 @@ SELECT G.EMPRESA,
 // or of its other payment shares.
 const char* const kSql2020 = R"SQL(
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, RP.DTLAN AS DTLCTO,
-       RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO
+       RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
+       IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
                                     WHERE X.PKEMPA = B.PKEMP AND X.TPEM = 'EX' ORDER BY X.PKEMP)
- INNER JOIN DESDIS C ON C.FICHA = A.FICHA
- INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
- INNER JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
+  LEFT JOIN DESDIS C ON C.FICHA = A.FICHA
+  LEFT JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+  LEFT JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
             E.EMPRESA = C.EMPRESA
  WHERE RP.VALOR < 0
    AND (RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <=  :DATAFINAL) 
+   AND (E.EXTRA IS NOT NULL OR C.FICHA IS NULL)
    {ENTIDADES})SQL";
 
 // The payment share a reversal share annuls: among the shares of the
@@ -133,6 +135,7 @@ struct Edition {
     FileEdition file;
     const char* sql;
     const char* entityAlias;
+    const char* allocationKey;  // the allocation's key, NULL when it is not registered
     const RecordLayout& (*record)();
     const char* motivo = "";    // 2023 to 2025
     const char* desconto = "";
@@ -142,15 +145,15 @@ const char* const kCaption = "EstornoDespesaExtra.TXT";
 const char* const kSemDesconto = "\n   AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'";
 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
-    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
+    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", "DESDIS.FICHA", recordUnsigned}},
     {2025, 2025,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
     {2024, 2024,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
       kSemDesconto}},
-    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", ""}},
-    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", recordSigned}},
-    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
+    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", ""}},
+    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", "DESDIS.FICHA", recordSigned}},
+    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", "C.FICHA", recordSigned}},
 }};
 
 class EstornoDespesaExtraFile : public CourtFileWriter {
@@ -172,11 +175,8 @@ public:
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
         }
-        if (m_e.sql == kSql2020)
-            s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
-        else
-            s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias),
-                                         QStringLiteral("DESDIS.FICHA"), run());
+        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias),
+                                     QString::fromLatin1(m_e.allocationKey), run());
         s.bindPeriod(run());
         return s;
     }
@@ -187,16 +187,17 @@ public:
     // amount, never lost in silence.
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (m_e.sql == kSql2020)
-            return;
-        const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString();
-        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno),
-                                     QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
-                                         .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(),
-                                              row.value(QStringLiteral("NUMSUB")).asString()),
+        const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
+        const QString movimento =
+            m_e.sql == kSql2020
+                ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2")
+                      .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+                : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
+                      .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno), movimento,
                                      row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
-        if (!row.value(QStringLiteral("ITEMANULADO")).isNull())
+        if (m_e.sql == kSql2020 || !row.value(QStringLiteral("ITEMANULADO")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),
                  QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
