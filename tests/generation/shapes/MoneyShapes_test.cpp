@@ -59,7 +59,9 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
     {"one share of a split reversed", "GerarDespesaExtra", {2020, 2021},
      "found by the shapes; 2020 [9901]: written R$ 215,00 for R$ 140,00 (the reversal's order has no link to"
-     " the sub-item in SUBORD, which the query requires)"},
+     " the sub-item in SUBORD, which the query requires; the synthetic exercise's reversals have none either"
+     " and are sent only in EstornoDespesaExtra.txt, so whether these layouts' DespesaExtra.txt also carries"
+     " them, signed, is to be decided before the join goes)"},
     {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020, 2021},
      "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00 (these layouts take the reversals of"
      " the commitments an 'EX' commitment points at; a reversal by payment order alone is in no file)"},
@@ -222,6 +224,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "9500", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "9501", 2022, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "1", 2023, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8001", 2023, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2023, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "9500", 2023, {"GerarDespesaExtra"}},
@@ -237,7 +240,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "9500", 2025, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "9501", 2025, {"GerarDespesaExtra"}},
     {"missing DESDIS", "8001", 2026, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
-    {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "9501", 2026, {"GerarDespesaExtra"}},
     {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESFOR", "801", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarReceitaExtra", "GerarRetencao"}},
