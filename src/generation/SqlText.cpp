@@ -52,8 +52,10 @@ SqlText& SqlText::fillEntitiesKeepingMissing(const QString& slot, const QString&
 {
     if (registerKey.isEmpty() || run.wConsolidado)
         return fillEntities(slot, alias, run);
-    return fill(slot, QStringLiteral(" AND (%1.%2 IS NULL OR %3) ")
-                          .arg(alias, registerKey, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
+    // A key of another table of the query comes qualified ("DESDIS.FICHA").
+    const QString key = registerKey.contains(QLatin1Char('.')) ? registerKey : alias + QLatin1Char('.') + registerKey;
+    return fill(slot, QStringLiteral(" AND (%1 IS NULL OR %2) ")
+                          .arg(key, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
 }
 
 void SqlText::checkFilled() const

@@ -139,6 +139,11 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarEstornoReceitaExtra", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA = 1 AND A.VAREC < 0"},
+    // 2020 and 2021 write every payment movement of the period, its
+    // reversals with their sign.
+    {"GerarDespesaExtra", 2020, 2021,
+     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE},
     {"GerarDespesaExtra", 2022, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE "AND A.VALOR > 0"},

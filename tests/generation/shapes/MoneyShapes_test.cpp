@@ -43,10 +43,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2021, 2022, 2024, 2025},
-     "found by the shapes; 2021 [1]: written R$ 590.000,00 for R$ 642.500,00"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2022, 2025},
-     "found by the shapes; 2022 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
     {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
      "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
@@ -54,18 +50,18 @@ const std::vector<StillFailing> kStillFailing = {
     // Found by the draws of the shapes added for the budget, bank-detail and
     // journal files (the draw of every case moved): the same faults in years
     // or shapes the entries above do not cover.
-    {"missing DESDIS", "GerarDespesaExtra", {2023, 2024, 2025, 2026},
-     "found by the shapes; 2023 [9501]: written R$ 150,00 for R$ 230,00; 2026 [9500]: R$ 80,00 for R$ 230,00"},
-    {"missing DESDIS", "GerarEstornoDespesaExtra", {2024, 2026},
-     "found by the shapes; 2026 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
-    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2023},
-     "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"missing DESDIS", "GerarEstornoRetencaoRestos", {2026},
      "found by the shapes; 2026 [8601]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarRetencaoRestos", {2026},
      "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 122,50"},
+    {"one share of a split reversed", "GerarDespesaExtra", {2020, 2021},
+     "found by the shapes; 2020 [9901]: written R$ 215,00 for R$ 140,00 (the reversal's order has no link to"
+     " the sub-item in SUBORD, which the query requires; the synthetic exercise's reversals have none either"
+     " and are sent only in EstornoDespesaExtra.txt, so whether these layouts' DespesaExtra.txt also carries"
+     " them, signed, is to be decided before the join goes)"},
     {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020, 2021},
-     "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00"},
+     "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00 (these layouts take the reversals of"
+     " the commitments an 'EX' commitment points at; a reversal by payment order alone is in no file)"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -223,9 +219,15 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8501", 2021, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2020, {"GerarLiquidacao"}},
     {"missing DESDIS", "8001", 2021, {"GerarLiquidacao"}},
+    {"missing DESDIS", "8001", 2020, {"GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarRetencao"}},
+    {"missing DESDIS", "9500", 2020, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "9501", 2020, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "8001", 2021, {"GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarRetencao"}},
     {"missing DESDIS", "8502", 2021, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESDIS", "8501", 2021, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
     {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "9501", 2021, {"GerarDespesaExtra"}},
     {"missing DESDIS", "1", 2022, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8001", 2022, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
@@ -235,11 +237,16 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "3", 2023, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2023, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2023, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "9501", 2022, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9500", 2023, {"GerarDespesaExtra"}},
     {"missing DESDIS", "9501", 2023, {"GerarDespesaExtra"}},
     {"missing DESDIS", "2", 2024, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "6611", 2024, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2024, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8601", 2024, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"missing DESDIS", "9500", 2024, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "9501", 2024, {"GerarDespesaExtra"}},
     {"missing DESDIS", "2", 2025, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "2", 2025, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
@@ -250,6 +257,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8001", 2026, {"GerarRestosInscritos"}},
     {"missing DESDIS", "9500", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8501", 2026, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESDIS", "9500", 2025, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "9501", 2026, {"GerarDespesaExtra"}},
     {"missing DESFOR", "5001", 2020, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESFOR", "5001", 2020, {"GerarEstornoPagamentoRestos"}},
     {"missing DESFOR", "5001", 2021, {"GerarEstornoPagamentoRestos"}},
@@ -290,6 +299,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing TABCATEC", "3.3.90.30.01", 2025, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
     {"missing TABCATEC", "3.3.90.30.01", 2026, {"GerarEmpenhos", "GerarEstornoLiquidacaoRestos", "GerarLiquidacao", "GerarLiquidacaoRestos"}},
     {"one share of a split reversed", "9902", 2020, {"GerarEstornoDespesaExtra"}},
+    {"one share of a split reversed", "9901", 2020, {"GerarDespesaExtra"}},
+    {"one share of a split reversed", "9902", 2020, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"one share of a split reversed", "9901", 2021, {"GerarDespesaExtra"}},
+    {"one share of a split reversed", "9902", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"same-day retention and reversal", "6202", 2020, {"GerarEstornoRetencaoRestos"}},
     {"same-day retention and reversal", "5201", 2021, {"GerarEstornoRetencaoRestos"}},
     {"same-day retention and reversal", "5204", 2022, {"GerarEstornoRetencaoRestos"}},

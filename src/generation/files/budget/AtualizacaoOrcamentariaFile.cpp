@@ -1,6 +1,7 @@
 #include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -142,9 +143,15 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
         s += QStringLiteral("CASE WHEN B.VALOR > 0 THEN 'SUP' ELSE 'ANU' END AS TIPO, ");
         grouped += 1;
     }
+    // A change whose appropriation line is not registered has no
+    // classification: it makes a group of its own (its line named in
+    // SEM_DOTACAO, grouped last so that the other groups keep their order)
+    // and an error row, never a change left out of the file.
+    s += QStringLiteral("IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, ");
+    grouped += 1;
     s += QStringLiteral("SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC "
-                        " FROM DESDIS C "
-                        " INNER JOIN DESALD B ON B.FICHA = C.FICHA "
+                        " FROM DESALD B "
+                        " LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "
                         " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
                         " LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ");
     if (m_s.unitFromRegister)
@@ -156,11 +163,14 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
     s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN <= :DATAFINAL) ");
     t.bindPeriod(run);
+    // A change without its line has no entity of its own: it stays in
+    // every entity's run, where its error row names it.
     if (!run.wConsolidado) {
         if (run.wEntidadeOutroTipo)
-            s += QStringLiteral(" AND E.TIPO IN (1,2) ");
+            s += QStringLiteral(" AND (C.FICHA IS NULL OR E.TIPO IN (1,2)) ");
         else
-            s += entityListCondition(QStringLiteral("C"), run.empresas, t.params);
+            s += QStringLiteral(" AND (C.FICHA IS NULL OR ")
+                 + entityInList(QStringLiteral("C.EMPRESA"), run.empresas, t.params) + QStringLiteral(") ");
     }
     QStringList positions;
     for (int i = 1; i <= grouped; ++i)
@@ -208,6 +218,20 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
 
 void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
+    // A change whose appropriation line is not registered: an error row
+    // naming the change (its line, decree and kind) and its amount.
+    if (!row.value(QStringLiteral("SEM_DOTACAO")).isNull()) {
+        const DbValue decreeNumber = row.value(QStringLiteral("DECRETO"));
+        const QString decreto = decreeNumber.isNull() ? QStringLiteral("SEM DECRETO") : decreeNumber.asString().trimmed();
+        const DbValue kind = row.value(QStringLiteral("IE"));
+        const QString tipo = kind.isNull() ? QStringLiteral("VAZIO") : kind.asString().trimmed();
+        const QString ficha = row.value(QStringLiteral("SEM_DOTACAO")).asString().trimmed();
+        MissingRegisters::refuse(row, out, QStringLiteral("ALTERAÇÃO: FICHA %1 DECRETO %2 TIPO %3").arg(ficha, decreto, tipo),
+                                 QStringLiteral("A ALTERAÇÃO ORÇAMENTÁRIA DA FICHA %1, DECRETO %2, TIPO DE ATUALIZAÇÃO %3,")
+                                     .arg(ficha, decreto, tipo),
+                                 row.value(QStringLiteral("VALOR")).asDecimal());
+        return;
+    }
     const DbValue ie = row.value(QStringLiteral("IE"));
     const QString code = kindCode(year(), row.value(QStringLiteral("DOTAC")).asDecimal(),
                                   row.value(QStringLiteral("CREDITO")).asString(),

@@ -21,6 +21,12 @@ namespace {
 // The pieces the queries of several layout years share, filled into their
 // {SLOT}s by recordSource().
 
+// The allocation a payment is on is looked up with a left join: one that is
+// not registered cannot be told extra-budget or not, and the payment is
+// kept (in every entity's run) to be refused by name ({SEM_DOTACAO}).
+const char* const kMissingAllocation =
+    "       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO\n";
+
 // The plan account of a payment ({CONTA_CONTABIL}): a deposit returned
 // (3211) takes it from the commitment's credit account, any other from the
 // allocation.
@@ -93,14 +99,15 @@ const char* const kSql2026 =
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
     "       RP.VALOR,\n"
-    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "{SEM_DOTACAO}"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
-    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
-    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
@@ -110,9 +117,8 @@ const char* const kSql2026 =
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
-    "   AND DESDIS.EXTRA = 'S'\n"
-    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
-    "   AND DESDIS.BALCO NOT LIKE '3237%'\n"
+    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND DESDIS.BALCO NOT LIKE '3237%'\n"
+    "         AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // The source of funds of the allocation from the suite's tables
@@ -136,14 +142,15 @@ const char* const kSql2023 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR,\n"
-    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "{SEM_DOTACAO}"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
-    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
-    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
@@ -155,8 +162,7 @@ const char* const kSql2023 =
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
     "   AND A.FICHA > 7999\n"
-    "   AND DESDIS.EXTRA = 'S'\n"
-    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // 2022: numbered by the retention paid over (from 9000000), the account
@@ -173,15 +179,16 @@ const char* const kSql2022 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR,\n"
-    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "{SEM_DOTACAO}"
     "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
-    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
-    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
     " INNER JOIN SUBORD J ON J.ORDPG = A.ORDPG AND J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
@@ -193,8 +200,7 @@ const char* const kSql2022 =
     " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
     "   AND A.VAPAG > 0\n"
     "   AND A.FICHA > 7999\n"
-    "   AND DESDIS.EXTRA = 'S'\n"
-    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
@@ -221,7 +227,8 @@ const char* const kSql2020 =
     "{CONTA_CONTABIL}"
     "       A.CONTACHEQUE, A.CHEQUESORDEM, A.CHEQUESPAGOS, A.ORDPG AS ORDEM,\n"
     "       A.VAPAG AS VALOR,\n"
-    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR\n"
+    "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "{SEM_DOTACAO}"
     "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG,\n"
     "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}\n"
     "                 ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
@@ -235,16 +242,15 @@ const char* const kSql2020 =
     "           AND S.VAPAG <> 0\n"
     "           AND S.FICHA > 7999) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
-    " INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-    " INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
-    " INNER JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
     " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.ORDPG\n"
     "  LEFT JOIN DESCON L ON L.CONTA = A.CONTACHEQUE\n"
-    " WHERE DESDIS.EXTRA = 'S'\n"
-    "   AND DESDIS.EXP_TCE IS NOT NULL\n"
+    " WHERE ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // Extra-budget allocations of the run's entities not related to the
@@ -457,7 +463,9 @@ public:
             // The sub-items' situation at the end of the exercise.
             s.bind(QStringLiteral("FIMEXERCICIO"), DbValue(QDate(run().wExercicio.toInt(), 12, 31)));
         }
-        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), run());
+        s.fill(QStringLiteral("SEM_DOTACAO"), QString::fromLatin1(kMissingAllocation));
+        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), QStringLiteral("DESDIS.FICHA"),
+                                     run());
         s.bindPeriod(run());
         return s;
     }
@@ -472,7 +480,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+        // A payment whose allocation is not registered has no export mark:
+        // it is refused below, never skipped as unexported.
+        const bool noAllocation = !row.value(QStringLiteral("SEM_DOTACAO")).isNull();
+        if (m_e.skipsUnexported && !noAllocation && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
             out.skip();
             return;
         }
@@ -483,8 +494,8 @@ public:
             out.skip();
             return;
         }
-        // A payment whose creditor is not registered is named in the log
-        // with its amount, never left out of the total.
+        // A payment whose creditor or allocation is not registered is named
+        // in the log with its amount, never left out of the total.
         const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("DESPESA EXTRA: ") + numero,
                                      QStringLiteral("A DESPESA EXTRA ") + numero,

@@ -5,6 +5,7 @@
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 
@@ -13,18 +14,19 @@ namespace {
 
 const char* const kSql2026 = R"SQL(
 SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       DESSUB.PRODU AS MOTIVOESTORNO
+       DESSUB.PRODU AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
    AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'
    {ENTIDADES})SQL";
 
@@ -32,20 +34,21 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
 // reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
 const char* const kSql2023 = R"SQL(
 SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       {MOTIVO} AS MOTIVOESTORNO
+       {MOTIVO} AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
- INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND A.FICHA > 7999
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL{DESCONTO}
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
 
 // 2022: the numbers of retentions paid over, from 9000000 on.
@@ -54,15 +57,16 @@ SELECT G.EMPRESA,
        COALESCE (Coalesce(srA.codretpago, drA.receit_ant)+9000000,CAST(RPA.pkemp||RPA.numsub AS INTEGER)+RPA.ID) AS NUMDESPESA,
        COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
        A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
-       DESSUB.PRODU AS MOTIVOESTORNO
+       DESSUB.PRODU AS MOTIVOESTORNO,
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM CALCULA_SITUACAO(:DATAFINAL) A
  INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
- INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
- INNER JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
+  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
   LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO
   LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao
   LEFT JOIN DESSUB_RETENCAO SRA ON SRA.pkemp = RPA.pkemp and SRA.numsub = RPA.numsub AND SRA.CODRETPAGO = RPA.CODRETPAGO
@@ -70,8 +74,8 @@ SELECT G.EMPRESA,
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND A.FICHA > 7999
-   AND DESDIS.EXTRA = 'S'
-   AND DESDIS.EXP_TCE IS NOT NULL
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
+   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
 
 // 2020 and 2021: the reversal shares (negative payment shares) of the
@@ -80,17 +84,19 @@ SELECT G.EMPRESA,
 // or of its other payment shares.
 const char* const kSql2020 = R"SQL(
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, RP.DTLAN AS DTLCTO,
-       RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO
+       RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
+       IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
                                     WHERE X.PKEMPA = B.PKEMP AND X.TPEM = 'EX' ORDER BY X.PKEMP)
- INNER JOIN DESDIS C ON C.FICHA = A.FICHA
- INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
- INNER JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
+  LEFT JOIN DESDIS C ON C.FICHA = A.FICHA
+  LEFT JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+  LEFT JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA and
             E.EMPRESA = C.EMPRESA
  WHERE RP.VALOR < 0
    AND (RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <=  :DATAFINAL) 
+   AND (E.EXTRA IS NOT NULL OR C.FICHA IS NULL)
    {ENTIDADES})SQL";
 
 // The payment share a reversal share annuls: among the shares of the
@@ -129,6 +135,7 @@ struct Edition {
     FileEdition file;
     const char* sql;
     const char* entityAlias;
+    const char* allocationKey;  // the allocation's key, NULL when it is not registered
     const RecordLayout& (*record)();
     const char* motivo = "";    // 2023 to 2025
     const char* desconto = "";
@@ -138,15 +145,15 @@ const char* const kCaption = "EstornoDespesaExtra.TXT";
 const char* const kSemDesconto = "\n   AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'";
 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
-    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
+    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", "DESDIS.FICHA", recordUnsigned}},
     {2025, 2025,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
     {2024, 2024,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
       kSemDesconto}},
-    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", recordUnsigned, "DESSUB.PRODU", ""}},
-    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", recordSigned}},
-    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
+    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", ""}},
+    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", "DESDIS.FICHA", recordSigned}},
+    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", "C.FICHA", recordSigned}},
 }};
 
 class EstornoDespesaExtraFile : public CourtFileWriter {
@@ -168,15 +175,28 @@ public:
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
         }
-        s.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
+        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias),
+                                     QString::fromLatin1(m_e.allocationKey), run());
         s.bindPeriod(run());
         return s;
     }
 
-    // A reversal share whose annulled sub-item is missing or has no payment
-    // share names no payment of the file: logged, never lost in silence.
+    // A reversal share whose allocation is not registered cannot be told
+    // extra-budget or not, and one whose annulled sub-item is missing or has
+    // no payment share names no payment of the file: each logged with its
+    // amount, never lost in silence.
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
+        const QString movimento =
+            m_e.sql == kSql2020
+                ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2")
+                      .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+                : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
+                      .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno), movimento,
+                                     row.value(QStringLiteral("VALLCTO")).asDecimal()))
+            return;
         if (m_e.sql == kSql2020 || !row.value(QStringLiteral("ITEMANULADO")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),

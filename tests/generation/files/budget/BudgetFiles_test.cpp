@@ -542,8 +542,8 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
 
 // The budget changes of March add up to their source rows (each change of
 // the seed its own group: the amounts without sign); a change whose decree
-// is not in the register, dropped by an inner join before, is an error row
-// naming its appropriation, and the file is refused.
+// or whose appropriation line is not in its register, dropped by an inner
+// join before, is an error row naming it, and the file is refused.
 TEST(BudgetConservation, BudgetChangesAddUpAndAChangeWithoutDecreeIsAnError)
 {
     ExerciseFixture fx(2026);
@@ -560,14 +560,32 @@ TEST(BudgetConservation, BudgetChangesAddUpAndAChangeWithoutDecreeIsAnError)
         EXPECT_EQ(fileTotal(fx.host(), year, "GerarAtualizacaoOrcamentaria", r.lines).toString().toStdString(),
                   q.value("TOTAL").asDecimal().toString().toStdString());
     }
-    fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN)"
-                           " VALUES (99, 1, 99, 1, 10.00, '2026-03-12')"));
-    for (int year : years) {
-        SCOPED_TRACE(year);
-        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
-        ASSERT_EQ(r.errors.size(), 1u);
-        EXPECT_TRUE(r.errors[0].id.startsWith(QStringLiteral("DOTAÇÃO: "))) << r.errors[0].id.toStdString() << " " << r.errors[0].erro.toStdString();
-        EXPECT_TRUE(r.errors[0].erro.contains(QStringLiteral("NÃO TEM DECRETO CADASTRADO")));
-        EXPECT_NE(r.state, TStatusArquivo::stGeradoComSucesso);
+    // A change the file cannot send: the error row's id and what its text
+    // names (a change whose appropriation line is not registered has no
+    // classification and no entity: it is refused in the entity's run).
+    struct Unsendable {
+        const char* change;
+        const char* id;
+        std::vector<const char*> erro;
+    };
+    const Unsendable cases[] = {
+        {"VALUES (99, 1, 99, 1, 10.00, '2026-03-12')", "DOTAÇÃO: ", {"NÃO TEM DECRETO CADASTRADO"}},
+        {"VALUES (99, 999, 1, 1, 2500.50, '2026-03-12')", "ALTERAÇÃO: FICHA 999 DECRETO 15 TIPO 1",
+         {"A DOTAÇÃO (FICHA) 999 NÃO ESTÁ CADASTRADA", "R$ 2.500,50"}},
+    };
+    for (const Unsendable& c : cases) {
+        SCOPED_TRACE(c.change);
+        fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) ") + QString::fromUtf8(c.change));
+        for (int year : years) {
+            SCOPED_TRACE(year);
+            const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+            ASSERT_EQ(r.errors.size(), 1u);
+            EXPECT_TRUE(r.errors[0].id.startsWith(QString::fromUtf8(c.id)))
+                << r.errors[0].id.toStdString() << " " << r.errors[0].erro.toStdString();
+            for (const char* text : c.erro)
+                EXPECT_TRUE(r.errors[0].erro.contains(QString::fromUtf8(text))) << r.errors[0].erro.toStdString();
+            EXPECT_NE(r.state, TStatusArquivo::stGeradoComSucesso);
+        }
+        fx.exec(QStringLiteral("DELETE FROM DESALD WHERE PK_DESALD = 99"));
     }
 }

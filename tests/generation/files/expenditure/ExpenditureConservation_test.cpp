@@ -223,6 +223,11 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
          "UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 601", {"GerarEstornoPagamento"}},
         {"the payment reversal's bank account is not registered", {2021, 2022, 2025},
          "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 21", {"GerarEstornoPagamento"}},
+        // Without its appropriation a movement cannot be placed in the
+        // exercise's files nor in an entity: every file refuses it by name.
+        {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
         {"the retention's revenue code is not registered", {2020, 2021},
          "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
     };
