@@ -47,6 +47,15 @@ SqlText& SqlText::fillEntities(const QString& slot, const QString& alias, const 
     return fill(slot, entityCondition(alias, run, params));
 }
 
+SqlText& SqlText::fillEntitiesKeepingMissing(const QString& slot, const QString& alias, const QString& registerKey,
+                                             const RunVariables& run)
+{
+    if (registerKey.isEmpty() || run.wConsolidado)
+        return fillEntities(slot, alias, run);
+    return fill(slot, QStringLiteral(" AND (%1.%2 IS NULL OR %3) ")
+                          .arg(alias, registerKey, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
+}
+
 void SqlText::checkFilled() const
 {
     static const QRegularExpression slot(QStringLiteral("\\{[A-Z_0-9]+\\}"));

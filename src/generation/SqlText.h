@@ -43,6 +43,13 @@ struct SqlText {
     // The run's entities on <alias>.EMPRESA in place of "{slot}" (see
     // entityCondition).
     SqlText& fillEntities(const QString& slot, const QString& alias, const RunVariables& run);
+    // The same, for a text that looks the entity's table up with a left join
+    // on `registerKey`: a movement whose register row is missing (the key
+    // NULL) has no entity of its own and stays in every entity's run, where
+    // its error row names it, instead of leaving its money out of every file
+    // in silence. An empty key: fillEntities.
+    SqlText& fillEntitiesKeepingMissing(const QString& slot, const QString& alias, const QString& registerKey,
+                                        const RunVariables& run);
     // A writer's fault (std::logic_error) when a slot is left unfilled.
     void checkFilled() const;
 };

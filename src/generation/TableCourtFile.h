@@ -29,13 +29,7 @@ public:
     {
         SqlText t(m_edition.sql);
         fillSlots(t);
-        if (m_registerKey.isEmpty() || run().wConsolidado)
-            t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
-        else
-            t.fill(QStringLiteral("ENTIDADES"),
-                   QStringLiteral(" AND (%1.%2 IS NULL OR %3) ")
-                       .arg(m_alias, m_registerKey,
-                            entityInList(m_alias + QStringLiteral(".EMPRESA"), run().empresas, t.params)));
+        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
         if (t.sql.contains(QLatin1String(":DATAINICIAL")))
             t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
         if (t.sql.contains(QLatin1String(":DATAFINAL")))

@@ -59,8 +59,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
     {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 1.570,50 for R$ 2.880,50"},
-    {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
-     "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)

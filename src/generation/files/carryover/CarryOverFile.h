@@ -29,14 +29,18 @@ public:
     {
         SqlText t(QString::fromUtf8(m_edition.sql));
         fillSlots(t);
-        t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
         bindPeriod(t);
         return t;
     }
 
 protected:
-    CarryOverFile(GeneratorDataModule& dm, const Edition& edition, const char* alias)
-        : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias))
+    // `alias`: the table of the texts that holds the entity (EMPRESA);
+    // `registerKey`: its key column when the texts look it up with a left
+    // join (SqlText::fillEntitiesKeepingMissing).
+    CarryOverFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
+        : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
+          m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))
     {
     }
 
@@ -56,6 +60,7 @@ protected:
 
 private:
     QString m_alias;
+    QString m_registerKey;
 };
 
 // The carried-over files' writers by layout year (every file of the family

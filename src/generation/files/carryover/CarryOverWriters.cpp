@@ -275,7 +275,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit RetencaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
@@ -299,6 +299,14 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A retention whose register rows are missing is an error row
+        // naming it and its amount, never dropped.
+        const QString retencao = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed()
+                                 + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
+                                     QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         if (!m_lookup)
             return;
         // The first share of the commitment with the retained amount,
