@@ -53,8 +53,6 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2021 [8502]: \"Nenhuma Informação\" for R$ 50,00"},
     {"missing DESDIS", "GerarEstornoPagamentoRestos", {2022, 2023, 2024, 2025},
      "found by the shapes; 2022 [8501]: written R$ 150,00 for R$ 325,50"},
-    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
-     "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
     {"missing DESDIS", "GerarLiquidacaoRestos", {2023, 2024},
      "found by the shapes; 2023 [8601]: written R$ 1.000,00 for R$ 2.300,00"},
     {"missing DESDIS", "GerarPagamentosRestos", {2022, 2023, 2024, 2025},

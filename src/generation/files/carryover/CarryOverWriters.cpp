@@ -386,7 +386,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoRetencaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
@@ -398,6 +398,17 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A reversal whose register rows are missing is an error row naming
+        // it and its amount, never dropped.
+        QString estorno = text(row, "NEMPG").trimmed();
+        if (row.hasColumn(QStringLiteral("NUMSUB")))
+            estorno += u'/' + text(row, "NUMSUB").trimmed();
+        estorno += QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO DE RESTOS: %1 DE %2").arg(estorno, data),
+                                     QStringLiteral("O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR %1 DE %2").arg(estorno, data),
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         if (!m_code)
             return;
         // The revenue code of the commitment's first revenue entry.
