@@ -625,23 +625,28 @@ const char* const kCancelamento2021 = R"SQL( SELECT B.EMPRESA, T.CODLO AS UNIDAD
 )SQL";
 
 // Retentions, 2020 and 2021: the type by the revenue line's court ledger
-// code, then by its revenue code; a revenue line without code gives no
-// record.
+// code, then by its revenue code. The appropriation and the revenue code
+// are looked up, not required: a retention whose revenue code is missing
+// from its register (or whose revenue line names none), or a commitment of
+// an earlier exercise whose appropriation row is missing, is refused, named
+// in SEM_RECEITA / SEM_DOTACAO, never dropped with its money.
 const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, T.CODLO AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE,
  CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
       WHEN upper(d.balco_tce) like '218810104' THEN 2
       WHEN upper(d.balco_tce) like '218810102' THEN 3
       WHEN upper(E.CODRE) like '1118.02.3%' THEN 1
       WHEN upper(E.CODRE) like '1113.03.%' THEN 2
-      ELSE 5 END AS TIPO_RET
+      ELSE 5 END AS TIPO_RET,
+ IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+ IIF(E.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA
  FROM RECEIT A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA
  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT
- INNER JOIN RECTAB E ON E.CODRE = D.CODRE
+ LEFT JOIN RECTAB E ON E.CODRE = D.CODRE
  WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL){ENTIDADES}
- AND (C.BALCO LIKE '3211%') AND A.VAREC > 0
+ AND (C.BALCO LIKE '3211%' OR (C.FICHA IS NULL AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))) AND A.VAREC > 0
 )SQL";
 
 // The sequences of the retained shares of the retentions, 2020 and 2021:
