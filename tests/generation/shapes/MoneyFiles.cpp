@@ -91,7 +91,10 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarEstornoPagamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR < 0"},
-    {"GerarRetencaoRestos", 2022, 2026,
+    // 2020 and 2021 tell a carried-over retention by its appropriation's
+    // ledger code (3211), as the later years do: a budget commitment of an
+    // earlier exercise sends its retentions with the exercise's.
+    {"GerarRetencaoRestos", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VAREC > 0"},
     {"GerarEstornoRetencaoRestos", 2020, 2026,

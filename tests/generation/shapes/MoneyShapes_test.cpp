@@ -43,17 +43,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2020, 2021, 2022, 2023, 2024, 2025},
-     "found by the shapes; 2020 [8501]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESDIS", "GerarRetencaoRestos", {2022, 2023, 2024, 2025},
-     "found by the shapes; 2022 [8501]: written R$ 72,50 for R$ 122,50"},
-    // Found by the draws of the shapes added for the budget, bank-detail and
-    // journal files (the draw of every case moved): the same faults in years
-    // or shapes the entries above do not cover.
-    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2026},
-     "found by the shapes; 2026 [8601]: written R$ 10,00 for R$ 20,00"},
-    {"missing DESDIS", "GerarRetencaoRestos", {2026},
-     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 122,50"},
     {"one share of a split reversed", "GerarDespesaExtra", {2020, 2021},
      "found by the shapes; 2020 [9901]: written R$ 215,00 for R$ 140,00 (the reversal's order has no link to"
      " the sub-item in SUBORD, which the query requires; the synthetic exercise's reversals have none either"
@@ -213,8 +202,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE", "5102|1", 2026, {"GerarPagamentosRestos"}},
     {"missing DESCON_DETALHE", "801|1", 2026, {"GerarPagamentos", "GerarSaldoMensal"}},
     {"missing DESDIS", "8001", 2020, {"GerarRestosInscritos"}},
-    {"missing DESDIS", "8501", 2020, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
     {"missing DESDIS", "8501", 2020, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
+    {"missing DESDIS", "8501", 2020, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "1", 2021, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8501", 2021, {"GerarRestosInscritos"}},
     {"missing DESDIS", "8001", 2020, {"GerarLiquidacao"}},
@@ -225,9 +214,9 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESDIS", "8001", 2021, {"GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarRetencao"}},
     {"missing DESDIS", "8502", 2021, {"GerarEstornoLiquidacaoRestos"}},
     {"missing DESDIS", "8501", 2021, {"GerarEstornoPagamentoRestos", "GerarPagamentosRestos"}},
-    {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos"}},
     {"missing DESDIS", "9500", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "9501", 2021, {"GerarDespesaExtra"}},
+    {"missing DESDIS", "8601", 2021, {"GerarCancelamentoRestos", "GerarEstornoRetencaoRestos", "GerarRetencaoRestos"}},
     {"missing DESDIS", "1", 2022, {"GerarAtualizacaoOrcamentaria"}},
     {"missing DESDIS", "8001", 2022, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"}},
     {"missing DESDIS", "8501", 2022, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
@@ -278,7 +267,9 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESFOR", "801", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarEstornoLiquidacao", "GerarEstornoPagamento", "GerarEstornoRetencao", "GerarLiquidacao"}},
     {"missing DESFOR", "9501", 2026, {"GerarEmpenhos", "GerarLiquidacao"}},
     {"missing DESFOR", "9803", 2026, {"GerarRestosInscritos"}},
+    {"missing RECTAB", "1113.05.01.00", 2020, {"GerarRetencaoRestos"}},
     {"missing RECTAB", "2188010100", 2020, {"GerarReceitaExtra", "GerarRetencao"}},
+    {"missing RECTAB", "1114.51.00.00", 2021, {"GerarRetencaoRestos"}},
     {"missing RECTAB", "2188030100", 2021, {"GerarReceitaExtra"}},
     {"missing RECTAB", "2188010100", 2023, {"GerarReceitaExtra"}},
     {"missing RECTAB", "2188030100", 2024, {"GerarReceitaExtra"}},

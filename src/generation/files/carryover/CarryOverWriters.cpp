@@ -291,7 +291,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit RetencaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
@@ -315,6 +315,14 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A retention whose register rows are missing is an error row
+        // naming it and its amount, never dropped.
+        const QString retencao = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed()
+                                 + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
+                                     QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         if (!m_lookup)
             return;
         // The first share of the commitment with the retained amount,
@@ -394,7 +402,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
 
     explicit EstornoRetencaoRestosFile(GeneratorDataModule& dm)
-        : CarryOverFile(dm, editions().at(dm.year()), "C")
+        : CarryOverFile(dm, editions().at(dm.year()), "C", "FICHA")
     {
     }
 
@@ -406,6 +414,17 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A reversal whose register rows are missing is an error row naming
+        // it and its amount, never dropped.
+        QString estorno = text(row, "NEMPG").trimmed();
+        if (row.hasColumn(QStringLiteral("NUMSUB")))
+            estorno += u'/' + text(row, "NUMSUB").trimmed();
+        estorno += QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO DE RESTOS: %1 DE %2").arg(estorno, data),
+                                     QStringLiteral("O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR %1 DE %2").arg(estorno, data),
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            return;
         if (!m_code)
             return;
         // The revenue code of the commitment's first revenue entry.

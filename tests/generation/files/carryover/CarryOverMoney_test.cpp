@@ -436,3 +436,67 @@ TEST(CarryOverMoney, ALiquidationOfTwoInvoicesIsRefusedWithAWholeText)
 }
 
 } // namespace
+
+namespace {
+
+// A retention (or its reversal) of a commitment carried over whose
+// appropriation row is gone: the transport's ISS of the 2nd (10,00) and its
+// reversal of the 15th, commitment 503 up to 2022 and 103 from 2023.
+struct MissingAppropriation {
+    int year;
+    const char* ficha;
+    const char* writer;
+    const char* id;
+    const char* erro;
+};
+
+} // namespace
+
+// A movement whose appropriation row is missing cannot be told carried over
+// or not: the file is refused with an error row naming the movement, the
+// appropriation and the amount, never written without it.
+TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
+{
+    const std::vector<MissingAppropriation> cases = {
+        {2020, "8501", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 503/1 TIPO 2",
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 2 (R$ 10,00)"},
+        {2020, "8501", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 503 TIPO 2 DE 15/03/2020",
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503 TIPO 2 DE 15/03/2020 (R$ 10,00)"},
+        {2022, "8501", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 503/1 TIPO 5",
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 5 (R$ 10,00)"},
+        {2022, "8501", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 503/1 TIPO 5 DE 15/03/2022",
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503/1 TIPO 5 DE 15/03/2022 (R$ 10,00)"},
+        {2024, "8601", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 103/1 TIPO 2",
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2 (R$ 10,00)"},
+        {2024, "8601", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 103/1 TIPO 2 DE 15/03/2024",
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2024 (R$ 10,00)"},
+        {2026, "8601", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 103/1 TIPO 2",
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2 (R$ 10,00)"},
+        {2026, "8601", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 103/1 TIPO 2 DE 15/03/2026",
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2026 (R$ 10,00)"},
+    };
+    for (const MissingAppropriation& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.writer);
+        CarryOverRun run(c.year);
+        run.exec(QStringLiteral("DELETE FROM DESDIS WHERE FICHA = %1").arg(QLatin1String(c.ficha)));
+        const QString writer = QString::fromLatin1(c.writer);
+        const QStringList lines = run.run(writer);
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+        // Every movement of the appropriation is named, none written.
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+        const QString falta = QStringLiteral(": A DOTAÇÃO (FICHA) %1 NÃO ESTÁ CADASTRADA; O REGISTRO NÃO FOI GRAVADO")
+                                  .arg(QLatin1String(c.ficha));
+        const ErrorLogRow* found = nullptr;
+        for (const ErrorLogRow& e : run.errors()) {
+            EXPECT_TRUE(e.erro.endsWith(falta)) << e.erro.toStdString();
+            if (e.id == QString::fromUtf8(c.id))
+                found = &e;
+        }
+        ASSERT_NE(found, nullptr) << "no error row " << c.id;
+        EXPECT_EQ(found->erro.toStdString(), std::string(c.erro) + falta.toStdString());
+        EXPECT_EQ(found->solucao.toStdString(),
+                  "CADASTRE A DOTAÇÃO (FICHA) " + std::string(c.ficha)
+                      + " NO CADASTRO DE DOTAÇÕES DA DESPESA OU CORRIJA O LANÇAMENTO.");
+    }
+}
