@@ -71,6 +71,31 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2023 [1]: written R$ 590.000,00 for R$ 642.500,00"},
     {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020},
      "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00"},
+    // Found by the draws once the shape of an account without its ledger
+    // account (NULL BALCO) joined the table: the same faults in years the
+    // entries above do not cover, and the opening balances, which read the
+    // ledger account to tell bank from cash and leave the account out.
+    {"missing DESDIS", "GerarCancelamentoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 1.534,56 for R$ 3.019,12"},
+    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 150,00"},
+    {"missing DESDIS", "GerarEstornoPagamentoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 175,50 for R$ 325,50"},
+    {"missing DESDIS", "GerarEstornoRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 10,00 for R$ 20,00"},
+    {"missing DESDIS", "GerarLiquidacaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 500,00 for R$ 1.800,00"},
+    {"missing DESDIS", "GerarPagamentosRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 1.310,00 for R$ 2.880,50"},
+    {"missing DESDIS", "GerarRetencaoRestos", {2026},
+     "found by the shapes; 2026 [8601]: written R$ 50,00 for R$ 122,50"},
+    {"missing DESDIS", "GerarDespesaExtra", {2024},
+     "found by the shapes; 2024 [9500]: written R$ 80,00 for R$ 230,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2024},
+     "found by the shapes; 2024 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
+    {"NULL BALCO", "GerarSaldoInicial", {2026},
+     "found by the shapes; 2026 [801]: written R$ 121.250,00 for R$ 166.480,18 (an account without its ledger"
+     " account is left out of the opening balances)"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -304,6 +329,13 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE", "801|1", 2024, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2025, {"GerarConciliacaoBancaria"}},
     {"missing DESCON_DETALHE", "801|1", 2026, {"GerarConciliacaoBancaria"}},
+    {"NULL BALCO", "9391", 2020, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9101", 2021, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9391", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9101", 2023, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9391", 2024, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9101", 2025, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9391", 2026, {"GerarSaldoMensal"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

@@ -172,6 +172,11 @@ std::vector<Shape> makeShapes()
                      copyRow(c, QStringLiteral("RECEIT"), QStringLiteral("NLANC"), t,
                              {{QStringLiteral("HISTO"), QStringLiteral("NULL")}, {QStringLiteral("VAREC"), QStringLiteral("-VAREC")}});
                  }});
+    // ---- an account with balances that names no ledger account
+    s.push_back({"NULL BALCO",
+                 "SELECT DISTINCT C.CONTA FROM DESCON C JOIN STUB_CONCILIA S ON S.CONTA = C.CONTA"
+                 " WHERE C.BALCO IS NOT NULL AND S.GRUPO = 0 AND S.SALDO <> 0 ORDER BY 1",
+                 run("UPDATE DESCON SET BALCO = NULL WHERE CONTA = :T")});
     return s;
 }
 

@@ -698,6 +698,10 @@ const RecordLayout& cashRecordOf(const BalanceSettings& s)
 constexpr int kBankBalance = 0;
 constexpr int kBalanceWithoutRegister = 1;
 constexpr int kCashBalance = 2;
+// The balance of an account without its ledger account (BALCO): whether it
+// is cash or a bank account cannot be told, so it is neither a record nor
+// a cash line, and is refused by its account and amount.
+constexpr int kBalanceWithoutLedgerAccount = 3;
 
 } // namespace
 
@@ -750,7 +754,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     // comes once, as its amount is summed.
     const QString bankAccount = QStringLiteral(" AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'");
     QString lines =
-        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO LIKE '3111%' THEN %2"
+        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO IS NULL THEN %4 WHEN B.BALCO LIKE '3111%' THEN %2"
                        " WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%' THEN CASE WHEN W.CONTA IS NOT NULL"
                        " THEN %3 WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %1"
                        " END END AS ESPECIE, A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO,"
@@ -759,7 +763,8 @@ SqlText MonthlyBalanceFile::recordSource() const
             // The records and cash lines of an entity missing from the
             // entities' table are left out, as their inner join did.
             .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kCashBalance) : QString::number(kCashBalance))
-            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kBankBalance) : QString::number(kBankBalance));
+            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kBankBalance) : QString::number(kBankBalance))
+            .arg(kBalanceWithoutLedgerAccount);
     if (byCode)
         lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
     if (cnpj)
@@ -784,8 +789,9 @@ SqlText MonthlyBalanceFile::recordSource() const
     };
     QStringList columns{
         QStringLiteral("K.ESPECIE"),
-        of(kBalanceWithoutRegister, QStringLiteral("CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20))"))
-            + QStringLiteral(" AS CONTA_SALDO"),
+        QStringLiteral("IIF(K.ESPECIE IN (%1, %2), CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO")
+            .arg(kBalanceWithoutRegister)
+            .arg(kBalanceWithoutLedgerAccount),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA")
             .arg(kBalanceWithoutRegister),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE")
@@ -874,9 +880,17 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
         m_cash[key] = m_cash[key] + valor;
         return;
     }
-    if (!valor.isZero())
-        refuseBalanceWithoutRegister(row, out, row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed(), valor,
-                                     QStringLiteral("O SALDO"));
+    if (valor.isZero())
+        return;
+    const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
+    if (especie == kBalanceWithoutLedgerAccount)
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
+                                "SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta));
+    else
+        refuseBalanceWithoutRegister(row, out, conta, valor, QStringLiteral("O SALDO"));
 }
 
 void MonthlyBalanceFile::end()
