@@ -93,9 +93,17 @@ const std::vector<StillFailing> kStillFailing = {
      "found by the shapes; 2024 [9500]: written R$ 80,00 for R$ 230,00"},
     {"missing DESDIS", "GerarEstornoDespesaExtra", {2024},
      "found by the shapes; 2024 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
-    {"NULL BALCO", "GerarSaldoInicial", {2026},
-     "found by the shapes; 2026 [801]: written R$ 121.250,00 for R$ 166.480,18 (an account without its ledger"
-     " account is left out of the opening balances)"},
+    {"NULL BALCO", "GerarSaldoInicial", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2026 [801]: written R$ 121.250,00 for R$ 166.480,18, 2023 [9101]: written"
+     " R$ 46.480,18 for R$ 166.480,18 (an account without its ledger account is left out of the opening balances)"},
+    // Found by the draws once the shape of an entity missing from the
+    // entities' register (missing TABEMPRESA) joined the table.
+    {"missing DESDIS", "GerarAtualizacaoOrcamentaria", {2026},
+     "found by the shapes; 2026 [1]: written R$ 590.000,00 for R$ 642.500,00"},
+    {"missing DESDIS", "GerarLiquidacaoRestos", {2025},
+     "found by the shapes; 2025 [8601]: written R$ 500,00 for R$ 1.800,00"},
+    {"missing DESDIS", "GerarEstornoDespesaExtra", {2023},
+     "found by the shapes; 2023 [9500]: \"Nenhuma Informação\" for R$ 15,00"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -336,6 +344,12 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL BALCO", "9391", 2024, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
     {"NULL BALCO", "9101", 2025, {"GerarSaldoMensal"}},
     {"NULL BALCO", "9391", 2026, {"GerarSaldoMensal"}},
+    {"missing TABEMPRESA", "2", 2020, {"GerarTransfRecebida"}},
+    {"missing TABEMPRESA", "2", 2023, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "2", 2024, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "2", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"missing TABEMPRESA", "1", 2025, {"GerarSaldoMensal"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is
