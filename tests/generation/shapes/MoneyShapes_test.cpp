@@ -350,6 +350,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing TABEMPRESA", "2", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}},
     {"missing TABEMPRESA", "1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
     {"missing TABEMPRESA", "1", 2025, {"GerarSaldoMensal"}},
+    {"missing TABEMPRESA", "1", 2023, {"GerarConciliacaoBancaria"}},
+    {"missing TABEMPRESA", "1", 2026, {"GerarConciliacaoBancaria"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

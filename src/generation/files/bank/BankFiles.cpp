@@ -1055,20 +1055,33 @@ void ConciliacaoBancariaFile::end()
     // account whose details are all closed is left out on purpose, as a
     // closed account is). Each account's items are logged by the account
     // and their amount, so that the file is refused instead of sent short
-    // of them.
+    // of them. From 2022 (the records carry the entity's CNPJ) the items of
+    // an open account whose entity is missing from the entities' register
+    // belong to no run's entity: they are logged in every run.
     SqlText t(QStringLiteral(
         "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM({ITEM}) AS NUMERIC(18,2)) AS VALOR,"
-        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
+        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE,"
+        " CAST(NULL AS VARCHAR(20)) AS SEM_ENTIDADE"
         " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4)"
         " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
         " GROUP BY A.CONTA HAVING SUM({ITEM}) <> 0"
         " UNION ALL"
         " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
-        " CAST(B.CONTA AS VARCHAR(20))"
+        " CAST(B.CONTA AS VARCHAR(20)), CAST(NULL AS VARCHAR(20))"
         " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
         " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}"
         " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
-        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0 ORDER BY 1"));
+        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0"));
+    if (m_s.cnpj)
+        t.sql += QStringLiteral(
+            " UNION ALL"
+            " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
+            " CAST(NULL AS VARCHAR(20)), CAST(COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20))"
+            " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+            " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL)"
+            " AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = B.EMPRESA)"
+            " GROUP BY B.CONTA, B.EMPRESA HAVING SUM({ITEM}) <> 0");
+    t.sql += QStringLiteral(" ORDER BY 1");
     t.sql.replace(QStringLiteral("{ITEM}"), QStringLiteral("ABS(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0))"));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
