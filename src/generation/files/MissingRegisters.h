@@ -14,7 +14,10 @@ class RowOutcome;
 // money in silence, and names what is missing in one column per register
 // (the table in MissingRegisters.cpp: SEM_FORNECEDOR, SEM_NATUREZA,
 // SEM_VINCULO, SEM_CONTA, SEM_CONTA_ORIGEM and SEM_CONTA_DESTINO (the two
-// accounts of a transfer), SEM_RECEITA, SEM_DOTACAO): the code the movement names, an
+// accounts of a transfer), SEM_RECEITA, SEM_DOTACAO, SEM_ENTIDADE (the
+// entity of an account), SEM_ENTIDADE_ORIGEM and
+// SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities):
+// the code the movement names, an
 // empty text when it names none, NULL when the register has the row.
 namespace MissingRegisters {
 

@@ -51,6 +51,12 @@ const std::vector<StillFailing> kStillFailing = {
     {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020, 2021},
      "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00 (these layouts take the reversals of"
      " the commitments an 'EX' commitment points at; a reversal by payment order alone is in no file)"},
+    // Found once the shape of an account without its ledger account (NULL
+    // BALCO) joined the table: the opening balances read the ledger account
+    // to tell bank from cash and leave the account out.
+    {"NULL BALCO", "GerarSaldoInicial", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+     "found by the shapes; 2026 [801]: written R$ 121.250,00 for R$ 166.480,18, 2023 [9101]: written"
+     " R$ 46.480,18 for R$ 166.480,18 (an account without its ledger account is left out of the opening balances)"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -331,6 +337,21 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing CONPLA_TCE", "111111900", 2021, {"GerarLancamentoContabil"}},
     {"missing DESDIS", "9500", 2024, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8601", 2026, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"NULL BALCO", "9391", 2020, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9101", 2021, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9391", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9101", 2023, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9391", 2024, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"NULL BALCO", "9101", 2025, {"GerarSaldoMensal"}},
+    {"NULL BALCO", "9391", 2026, {"GerarSaldoMensal"}},
+    {"missing TABEMPRESA", "2", 2020, {"GerarTransfRecebida"}},
+    {"missing TABEMPRESA", "2", 2023, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "2", 2024, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "2", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"missing TABEMPRESA", "1", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},
+    {"missing TABEMPRESA", "1", 2025, {"GerarSaldoMensal"}},
+    {"missing TABEMPRESA", "1", 2023, {"GerarConciliacaoBancaria"}},
+    {"missing TABEMPRESA", "1", 2026, {"GerarConciliacaoBancaria"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

@@ -206,6 +206,16 @@ std::vector<Shape> makeShapes()
     s.push_back({"missing CONPLA_TCE",
                  "SELECT DISTINCT BALCO FROM CONDIA_TCE WHERE BALCO IS NOT NULL AND IE IS NOT NULL ORDER BY 1",
                  run("DELETE FROM CONPLA_TCE WHERE BALCO = :T")});
+    // ---- an account with balances that names no ledger account
+    s.push_back({"NULL BALCO",
+                 "SELECT DISTINCT C.CONTA FROM DESCON C JOIN STUB_CONCILIA S ON S.CONTA = C.CONTA"
+                 " WHERE C.BALCO IS NOT NULL AND S.GRUPO = 0 AND S.SALDO <> 0 ORDER BY 1",
+                 run("UPDATE DESCON SET BALCO = NULL WHERE CONTA = :T")});
+    // ---- an entity gone from the entities' register (the run's own entity,
+    // 1, only in fixed cases: a random draw of it would refuse nearly every
+    // file at once)
+    s.push_back({"missing TABEMPRESA", "SELECT CAST(EMPRESA AS VARCHAR(20)) FROM TABEMPRESA WHERE EMPRESA <> 1 ORDER BY 1",
+                 run("DELETE FROM TABEMPRESA WHERE CAST(EMPRESA AS VARCHAR(20)) = :T")});
     return s;
 }
 

@@ -698,6 +698,14 @@ const RecordLayout& cashRecordOf(const BalanceSettings& s)
 constexpr int kBankBalance = 0;
 constexpr int kBalanceWithoutRegister = 1;
 constexpr int kCashBalance = 2;
+// The balance of an account without its ledger account (BALCO): whether it
+// is cash or a bank account cannot be told, so it is neither a record nor
+// a cash line, and is refused by its account and amount.
+constexpr int kBalanceWithoutLedgerAccount = 3;
+// The balance of an account whose entity is missing from the entities'
+// register (from 2022, when the records carry the entity's CNPJ): no run's
+// entity owns it, so it is refused in every run.
+constexpr int kBalanceWithoutEntity = 4;
 
 } // namespace
 
@@ -749,43 +757,56 @@ SqlText MonthlyBalanceFile::recordSource() const
     // records are made distinct (or summed) afterwards; every other line
     // comes once, as its amount is summed.
     const QString bankAccount = QStringLiteral(" AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'");
+    // From 2022 the entity's register is read before the details, so that
+    // the balance of an account whose entity is missing comes once, not once
+    // per detail.
+    const QString withoutEntity =
+        cnpj ? QStringLiteral(" WHEN E.EMPRESA IS NULL THEN %1").arg(kBalanceWithoutEntity) : QString();
     QString lines =
-        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO LIKE '3111%' THEN %2"
-                       " WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%' THEN CASE WHEN W.CONTA IS NOT NULL"
+        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO IS NULL THEN %4 WHEN B.BALCO LIKE '3111%' THEN"
+                       " %2"
+                       " WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%' THEN CASE%5 WHEN W.CONTA IS NOT NULL"
                        " THEN %3 WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %1"
                        " END END AS ESPECIE, A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO,"
                        " {TIPO} AS TIPOCONTA")
             .arg(kBalanceWithoutRegister)
-            // The records and cash lines of an entity missing from the
-            // entities' table are left out, as their inner join did.
-            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kCashBalance) : QString::number(kCashBalance))
-            .arg(cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, NULL, %1)").arg(kBankBalance) : QString::number(kBankBalance));
+            .arg(cnpj ? QStringLiteral("CASE%1 ELSE %2 END").arg(withoutEntity).arg(kCashBalance)
+                      : QString::number(kCashBalance))
+            .arg(kBankBalance)
+            .arg(kBalanceWithoutLedgerAccount)
+            .arg(withoutEntity);
     if (byCode)
         lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
     if (cnpj)
         lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
-    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA"
-                            " LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA")
-             + bankAccount;
+    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
+    if (cnpj)
+        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
+    lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA") + bankAccount;
+    if (cnpj)
+        lines += QStringLiteral(" AND E.EMPRESA IS NOT NULL");
     if (openDetails)
         lines += QStringLiteral(" AND W.DATA_ENCERRA IS NULL");
     // Once per type code: the first detail (by its code) of each type.
     if (perType)
         lines += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
                                 " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})");
-    if (cnpj)
-        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
-    // An account that is not registered has no entity: its balance is
-    // refused in every entity's run.
-    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR (1 = 1{ENTIDADES}))");
+    // An account that is not registered, or whose entity is not, belongs to
+    // no run's entity: its balance is refused in every entity's run.
+    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL")
+             + (cnpj ? QStringLiteral(" OR E.EMPRESA IS NULL") : QString())
+             + QStringLiteral(" OR (1 = 1{ENTIDADES}))");
 
     auto of = [](int especie, const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(especie), value);
     };
     QStringList columns{
         QStringLiteral("K.ESPECIE"),
-        of(kBalanceWithoutRegister, QStringLiteral("CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20))"))
-            + QStringLiteral(" AS CONTA_SALDO"),
+        QStringLiteral("IIF(K.ESPECIE IN (%1, %2, %3), CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO")
+            .arg(kBalanceWithoutRegister)
+            .arg(kBalanceWithoutLedgerAccount)
+            .arg(kBalanceWithoutEntity),
+        of(kBalanceWithoutEntity, QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA_SALDO"),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA")
             .arg(kBalanceWithoutRegister),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE")
@@ -874,9 +895,25 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
         m_cash[key] = m_cash[key] + valor;
         return;
     }
-    if (!valor.isZero())
-        refuseBalanceWithoutRegister(row, out, row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed(), valor,
-                                     QStringLiteral("O SALDO"));
+    if (valor.isZero())
+        return;
+    const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
+    if (especie == kBalanceWithoutEntity) {
+        const QString empresa = text(row.value(QStringLiteral("EMPRESA_SALDO"))).trimmed();
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A ENTIDADE %3 DA CONTA BANCÁRIA NÃO ESTÁ NO "
+                                "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor),
+                          empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
+                 QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta));
+    } else if (especie == kBalanceWithoutLedgerAccount)
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
+                                "SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta));
+    else
+        refuseBalanceWithoutRegister(row, out, conta, valor, QStringLiteral("O SALDO"));
 }
 
 void MonthlyBalanceFile::end()
@@ -1018,20 +1055,33 @@ void ConciliacaoBancariaFile::end()
     // account whose details are all closed is left out on purpose, as a
     // closed account is). Each account's items are logged by the account
     // and their amount, so that the file is refused instead of sent short
-    // of them.
+    // of them. From 2022 (the records carry the entity's CNPJ) the items of
+    // an open account whose entity is missing from the entities' register
+    // belong to no run's entity: they are logged in every run.
     SqlText t(QStringLiteral(
         "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM({ITEM}) AS NUMERIC(18,2)) AS VALOR,"
-        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
+        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE,"
+        " CAST(NULL AS VARCHAR(20)) AS SEM_ENTIDADE"
         " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4)"
         " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
         " GROUP BY A.CONTA HAVING SUM({ITEM}) <> 0"
         " UNION ALL"
         " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
-        " CAST(B.CONTA AS VARCHAR(20))"
+        " CAST(B.CONTA AS VARCHAR(20)), CAST(NULL AS VARCHAR(20))"
         " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
         " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}"
         " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
-        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0 ORDER BY 1"));
+        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0"));
+    if (m_s.cnpj)
+        t.sql += QStringLiteral(
+            " UNION ALL"
+            " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
+            " CAST(NULL AS VARCHAR(20)), CAST(COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20))"
+            " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
+            " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL)"
+            " AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = B.EMPRESA)"
+            " GROUP BY B.CONTA, B.EMPRESA HAVING SUM({ITEM}) <> 0");
+    t.sql += QStringLiteral(" ORDER BY 1");
     t.sql.replace(QStringLiteral("{ITEM}"), QStringLiteral("ABS(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0))"));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);

@@ -28,15 +28,17 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        D.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
        DT.CONTA AS CONTADETALHE,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL)) AS SEM_CONTA,
+       MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
+       MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
- INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
- INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
   LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (D.CODAUDESP = :UNIDADE) 
-   AND (coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0)) 
+ WHERE (D.CODAUDESP = :UNIDADE OR D.EMPRESA IS NULL)
+   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0))
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
 
@@ -48,17 +50,24 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        O.CGC AS CGCEMP, F.CGC AS CGCFDO,{DATA}
        DT.CONTA AS CONTADETALHE,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL)) AS SEM_CONTA,
+       MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
+       MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
- INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
- INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
   LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (O.CODAUDESP = :UNIDADE) 
-   AND (D.CODAUDESP <> O.CODAUDESP) 
+ WHERE (O.CODAUDESP = :UNIDADE OR O.EMPRESA IS NULL)
+   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR D.CODAUDESP <> O.CODAUDESP)
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
+
+// An entity of a transfer missing from the entities' register
+// (SEM_ENTIDADE_ORIGEM, SEM_ENTIDADE_DESTINO) keeps the transfer, refused by
+// its amount: when its own side is the missing one the unit it belongs to
+// cannot be told, so it is refused in every unit's run.
 
 // 2020 to 2023, per other unit and type. The record names no bank account,
 // so a transfer is written whether or not its account is registered (a join
@@ -66,24 +75,28 @@ SELECT D.CODAUDESP AS ENT_BENEF,
 const char* const kReceived2020 = R"SQL(
 SELECT O.CODAUDESP AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
+       MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
- INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
- INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (D.CODAUDESP = :UNIDADE) 
-   AND (coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0)) 
+ LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ WHERE (D.CODAUDESP = :UNIDADE OR D.EMPRESA IS NULL)
+   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0))
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
 
 const char* const kGranted2020 = R"SQL(
 SELECT D.CODAUDESP AS ENT_BENEF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
+       MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
+       MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
- INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
- INNER JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (O.CODAUDESP = :UNIDADE) 
-   AND (D.CODAUDESP <> O.CODAUDESP) 
+ LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
+ LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
+ WHERE (O.CODAUDESP = :UNIDADE OR O.EMPRESA IS NULL)
+   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR D.CODAUDESP <> O.CODAUDESP)
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
 
@@ -181,12 +194,24 @@ public:
     {
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         out.set(QStringLiteral("SINAL"), DbValue(valor > Decimal() ? "1" : "2"));
-        if (!row.hasColumn(QStringLiteral("CONTADETALHE")))
-            return;
         const bool received = m_side == Side::Received;
+        if (!row.hasColumn(QStringLiteral("CONTADETALHE"))) {
+            const QString outra = row.value(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")).asString();
+            const QString tipo = row.value(QStringLiteral("TIPO")).asString();
+            const QString unidade = outra.isEmpty() ? QString()
+                                                    : (received ? QStringLiteral(" DA UNIDADE ") : QStringLiteral(" À UNIDADE ")) + outra;
+            MissingRegisters::refuse(row, out, QStringLiteral("UNIDADE: %1 TIPO: %2").arg(outra, tipo),
+                                     (received ? QStringLiteral("AS TRANSFERÊNCIAS RECEBIDAS (TIPO %1)%2")
+                                               : QStringLiteral("AS TRANSFERÊNCIAS CONCEDIDAS (TIPO %1)%2"))
+                                         .arg(tipo, unidade),
+                                     valor);
+            return;
+        }
         const QString conta =
             row.value(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")).asString().trimmed();
-        const QString outra = row.value(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")).asString();
+        QString outra = row.value(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")).asString();
+        if (outra.isEmpty())
+            outra = QStringLiteral("(NÃO CADASTRADA)");
         // A transfer on an account no longer registered has no bank or
         // branch to write: logged with its amount, never sent blank. Each
         // record refused is one row of the log (by type and day).
