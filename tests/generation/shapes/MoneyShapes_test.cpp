@@ -43,14 +43,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Faults these shapes found that are not mended yet: each drops or
     // doubles money in a file that ends "Gerado com Sucesso".
-    {"one share of a split reversed", "GerarDespesaExtra", {2020, 2021},
-     "found by the shapes; 2020 [9901]: written R$ 215,00 for R$ 140,00 (the reversal's order has no link to"
-     " the sub-item in SUBORD, which the query requires; the synthetic exercise's reversals have none either"
-     " and are sent only in EstornoDespesaExtra.txt, so whether these layouts' DespesaExtra.txt also carries"
-     " them, signed, is to be decided before the join goes)"},
-    {"one share of a split reversed", "GerarEstornoDespesaExtra", {2020, 2021},
-     "found by the shapes; 2020 [9902]: written R$ 15,00 for R$ 55,00 (these layouts take the reversals of"
-     " the commitments an 'EX' commitment points at; a reversal by payment order alone is in no file)"},
     // Found once the shape of an account without its ledger account (NULL
     // BALCO) joined the table: the opening balances read the ledger account
     // to tell bank from cash and leave the account out.

@@ -215,7 +215,12 @@ const char* const kSql2022 =
 // and the account is then looked up by its key: a join whose condition is a
 // sub-select let the engine read the movements of the whole exercise again
 // for every bank account. The account's register row is a left join, so
-// that a cheque on an account missing from it is told, not lost.
+// that a cheque on an account missing from it is told, not lost. A reversal
+// made by an order of its own that names the order it annuls (ORDPG_ANULA)
+// takes that order's link to the sub-item when its own order has none, and
+// that order's cheques when it has none of its own (the money goes back to
+// the account it left): else the reversal was lost while its payment was
+// written in full.
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -229,18 +234,27 @@ const char* const kSql2020 =
     "       A.VAPAG AS VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
-    "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG,\n"
-    "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}\n"
+    "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG, S.VINCULO,\n"
+    "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES{SEM_DESCONTO}\n"
     "                 ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
     "                                                WHERE R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB\n"
     "                                                  AND R.ORDPG = S.ORDPG ORDER BY R.ITEM)\n"
     "                               THEN 0 WHEN K.CONTA IS NULL THEN 2 ELSE 1 END, K.CONTA) AS CONTACHEQUE,\n"
-    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDPG) AS CHEQUESORDEM,\n"
-    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDPG{SEM_DESCONTO}) AS CHEQUESPAGOS\n"
-    "          FROM CALCULA_SITUACAO(:FIMEXERCICIO) S\n"
-    "         WHERE S.DATAE >= :DATAINICIAL AND S.DATAE <= :DATAFINAL\n"
-    "           AND S.VAPAG <> 0\n"
-    "           AND S.FICHA > 7999) A\n"
+    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES) AS CHEQUESORDEM,\n"
+    "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES{SEM_DESCONTO}) AS CHEQUESPAGOS\n"
+    "          FROM (SELECT M.PKEMP, M.NUMSUB, M.FICHA, M.CODIF, M.DATAE, M.VAPAG, M.ORDPG,\n"
+    "                       IIF(M.ANULADA IS NOT NULL AND NOT EXISTS(SELECT 1 FROM CHEQORD K WHERE K.ORDPG = M.ORDPG),\n"
+    "                           M.ANULADA, M.ORDPG) AS ORDEMCHEQUES,\n"
+    "                       IIF(M.ANULADA IS NOT NULL AND NOT EXISTS(SELECT 1 FROM SUBORD J WHERE J.ORDPG = M.ORDPG\n"
+    "                                                                 AND J.PKEMP = M.PKEMP AND J.NUMSUB = M.NUMSUB),\n"
+    "                           M.ANULADA, M.ORDPG) AS VINCULO\n"
+    "                  FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG,\n"
+    "                               IIF(P.VAPAG < 0, (SELECT MAX(O.ORDPG_ANULA) FROM ORDPAG O WHERE O.ORDPG = P.ORDPG),\n"
+    "                                   NULL) AS ANULADA\n"
+    "                          FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
+    "                         WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL\n"
+    "                           AND P.VAPAG <> 0\n"
+    "                           AND P.FICHA > 7999) M) S) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -248,7 +262,7 @@ const char* const kSql2020 =
     "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
-    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.ORDPG\n"
+    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.VINCULO\n"
     "  LEFT JOIN DESCON L ON L.CONTA = A.CONTACHEQUE\n"
     " WHERE ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";

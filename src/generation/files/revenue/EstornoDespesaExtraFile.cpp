@@ -8,6 +8,7 @@
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+#include "platform/text/BrazilianFormat.h"
 
 namespace revenue {
 namespace {
@@ -81,11 +82,15 @@ SELECT G.EMPRESA,
 // 2020 and 2021: the reversal shares (negative payment shares) of the
 // commitments an 'EX' commitment points at, each once with its own amount
 // and date, whatever the number of 'EX' rows that point at the commitment
-// or of its other payment shares.
+// or of its other payment shares. A reversal share of an extra-budget
+// commitment that no 'EX' commitment points at (reversed by its payment
+// order alone) has no place in these layouts: it is read too (SEM_EX), to
+// be refused by name and amount, never lost.
 const char* const kSql2020 = R"SQL(
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, RP.DTLAN AS DTLCTO,
        RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
-       IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
+       IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       RP.ORDPG AS ORDEM, 0 AS SEM_EX
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
@@ -97,6 +102,20 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
  WHERE RP.VALOR < 0
    AND (RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <=  :DATAFINAL) 
    AND (E.EXTRA IS NOT NULL OR C.FICHA IS NULL)
+   {ENTIDADES}
+UNION ALL
+SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, RP.ORDPG, 1
+  FROM RATEIO_PAGAMENTO RP
+ INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
+ INNER JOIN DESDIS C ON C.FICHA = B.FICHA
+  LEFT JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+ WHERE RP.VALOR < 0
+   AND RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <= :DATAFINAL
+   AND NOT EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMPA = B.PKEMP AND X.TPEM = 'EX')
+   AND C.EXTRA = 'S'
+   AND EXISTS(SELECT 1 FROM EXTRA E WHERE E.EXTRA = C.FICHA_EXTRA AND E.EMPRESA = C.EMPRESA)
+   AND NOT (COALESCE(C.BALCO, '') LIKE '3211%'
+            AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
    {ENTIDADES})SQL";
 
 // The payment share a reversal share annuls: among the shares of the
@@ -197,7 +216,12 @@ public:
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno), movimento,
                                      row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
-        if (m_e.sql == kSql2020 || !row.value(QStringLiteral("ITEMANULADO")).isNull())
+        if (m_e.sql == kSql2020) {
+            if (row.value(QStringLiteral("SEM_EX")).asInt() == 1)
+                refuseWithoutReversalCommitment(row, out);
+            return;
+        }
+        if (!row.value(QStringLiteral("ITEMANULADO")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),
                  QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
@@ -208,6 +232,24 @@ public:
     }
 
 private:
+    // These layouts send a reversal as the 'EX' commitment that points at
+    // the commitment it reverses; a reversal recorded by its payment order
+    // alone has none, and the user is told to record it.
+    static void refuseWithoutReversalCommitment(const Query& row, RowOutcome& out)
+    {
+        const QString empenho = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
+        const QString ordem = row.value(QStringLiteral("ORDEM")).asString().trimmed();
+        const QString valor = BrazilianFormat::number(row.value(QStringLiteral("VALLCTO")).asDecimal(), 2);
+        out.fail(QStringLiteral("ESTORNO: %1 ORDEM: %2").arg(empenho, ordem),
+                 QStringLiteral("O ESTORNO DE R$ %1 DO PAGAMENTO DO EMPENHO %2 PELA ORDEM DE PAGAMENTO %3 EM %4 NÃO TEM "
+                                "EMPENHO DE ESTORNO (TIPO EX) QUE APONTE PARA O EMPENHO %2; O ESTORNO NÃO FOI ENVIADO")
+                     .arg(valor, empenho, ordem,
+                          row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                 QStringLiteral("REGISTRE O ESTORNO DE R$ %1 COMO EMPENHO DE ESTORNO (TIPO EX) QUE APONTA PARA O EMPENHO %2")
+                     .arg(valor, empenho));
+        out.skip();
+    }
+
     const Edition& m_e;
 };
 

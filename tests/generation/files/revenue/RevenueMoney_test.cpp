@@ -38,6 +38,14 @@ const QStringList kTwoCheques{
     QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (5, 901, '77', '1', '560')"),
     QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CONTA = '88', CONTAD = '1' WHERE ITEM = 9002")};
 
+// 20,00 of payment 401/1 reversed the same day by an order of its own that names
+// the order it annuls (901), with neither a cheque nor a link to the
+// sub-item, and no 'EX' commitment pointing at commitment 401.
+const QStringList kReversalByOrder{
+    QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, ORDPG_ANULA) VALUES (905, 12, 901)"),
+    QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ)"
+                   " VALUES (9013, 38, 401, 1, ZZ_DIA(3, 20), -20.00, NULL, 905, 12)")};
+
 // The reversal share of 40,00 has no cheque number.
 const QStringList kReversalWithoutCheque{QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 9003")};
 
@@ -116,6 +124,13 @@ std::vector<ConservationCase> conservationCases()
         {"despesa extra 2024", 2024, "GerarDespesaExtra", joined({all, kTwoTypeCodes}), payment, true, kExtraPayments, 3},
         {"despesa extra 2021", 2021, "GerarDespesaExtra", kSplitShares, payment, false, kExtraMovements, 3},
         {"despesa extra 2021, dois cheques", 2021, "GerarDespesaExtra", kTwoCheques, payment, false, kExtraMovements, 3},
+        // The reversal goes into its payment's record (the layout numbers a
+        // movement by its sub-item), on the account the annulled order paid
+        // from: 4011 written with 60,00.
+        {"despesa extra 2021, estorno por ordem própria", 2021, "GerarDespesaExtra", kReversalByOrder, payment, false,
+         kExtraMovements, 3},
+        {"despesa extra 2020, estorno por ordem própria", 2020, "GerarDespesaExtra", kReversalByOrder, payment, false,
+         kExtraMovements, 3},
         {"estorno de despesa extra 2026", 2026, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2024", 2024, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2022", 2022, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
@@ -223,6 +238,11 @@ std::vector<LoggedCase> loggedCases()
     const QStringList reversalWithoutEntry{QStringLiteral("UPDATE RECEIT SET NLANC_ANULA = NULL WHERE NLANC = 2004")};
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
+        // 2020-2021 send a reversal through the 'EX' commitment that points
+        // at the reversed one: one made by its payment order alone was in
+        // no file.
+        {"estorno por ordem própria sem empenho de estorno", 2021, "GerarEstornoDespesaExtra", kReversalByOrder,
+         "ESTORNO: 401 ORDEM: 905", {"R$ 20,00", "EMPENHO DE ESTORNO (TIPO EX) QUE APONTA PARA O EMPENHO 401"}},
         {"receita em subconta sem detalhamento", 2026, "GerarReceitaOrcamentaria", entryWithoutDetail,
          "LANÇAMENTO: 1020 CONTA: 88"},
         {"receita em subconta sem detalhamento, 2024", 2024, "GerarReceitaOrcamentaria", entryWithoutDetail,
