@@ -41,14 +41,8 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // Faults these shapes found that are not mended yet: each drops or
-    // doubles money in a file that ends "Gerado com Sucesso".
-    // Found once the shape of an account without its ledger account (NULL
-    // BALCO) joined the table: the opening balances read the ledger account
-    // to tell bank from cash and leave the account out.
-    {"NULL BALCO", "GerarSaldoInicial", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-     "found by the shapes; 2026 [801]: written R$ 121.250,00 for R$ 166.480,18, 2023 [9101]: written"
-     " R$ 46.480,18 for R$ 166.480,18 (an account without its ledger account is left out of the opening balances)"},
+    // Faults these shapes found that are not mended yet (none today): each
+    // would drop or double money in a file that ends "Gerado com Sucesso".
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
@@ -329,6 +323,15 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing CONPLA_TCE", "111111900", 2021, {"GerarLancamentoContabil"}},
     {"missing DESDIS", "9500", 2024, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8601", 2026, {"GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRetencaoRestos"}},
+    {"NULL BALCO", "801", 2020, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2021, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2022, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2023, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2024, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2025, {"GerarSaldoInicial"}},
+    {"NULL BALCO", "801", 2026, {"GerarSaldoInicial"}},
+    {"missing TABEMPRESA", "1", 2022, {"GerarSaldoInicial"}},
+    {"missing TABEMPRESA", "1", 2026, {"GerarSaldoInicial"}},
     {"NULL BALCO", "9391", 2020, {"GerarSaldoMensal"}},
     {"NULL BALCO", "9101", 2021, {"GerarSaldoMensal"}},
     {"NULL BALCO", "9391", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}},

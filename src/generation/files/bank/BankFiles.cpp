@@ -587,6 +587,49 @@ void SaldoInicialFile::end()
         " FROM DESCON_DETALHE W WHERE NOT EXISTS (SELECT 1 FROM DESCON A WHERE A.CONTA = W.CONTA)"
         " GROUP BY W.CONTA HAVING SUM(W.SALDOINICIAL) <> 0 ORDER BY 1"));
     refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("O SALDO INICIAL"));
+
+    // The opening balances of open accounts of the run's entities that no
+    // record holds: of an account without its ledger account (BALCO), which
+    // cannot be told cash or bank, and, from 2022 (the record takes the
+    // entity's CNPJ), of an account whose entity is missing from the
+    // entities' register (SEM_ENTIDADE). Each is logged by its account and
+    // amount, so that the file is refused instead of sent short of it.
+    const QString entity = m_s.cnpj ? QStringLiteral("E.EMPRESA") : QString();
+    SqlText s(QStringLiteral(
+        "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(W.SALDOINICIAL) AS NUMERIC(18,2)) AS VALOR,"
+        " IIF(A.BALCO IS NULL, 1, 0) AS SEM_BALCO, {SEMENTIDADE} AS SEM_ENTIDADE"
+        " FROM DESCON A INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA{JOIN}"
+        " WHERE A.DTLAN <= :DATAFINAL AND A.DATA_ENCERRA IS NULL{ENTIDADES} AND (A.BALCO IS NULL OR {SEMENTIDADE} IS NOT NULL)"
+        " GROUP BY A.CONTA, A.BALCO, A.EMPRESA{GRUPO} HAVING SUM(W.SALDOINICIAL) <> 0 ORDER BY 1"));
+    s.sql.replace(QStringLiteral("{SEMENTIDADE}"),
+                  m_s.cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, COALESCE(CAST(A.EMPRESA AS VARCHAR(20)), ''), NULL)")
+                           : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
+    s.fill(QStringLiteral("JOIN"), m_s.cnpj ? QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA") : QString());
+    s.fill(QStringLiteral("GRUPO"), m_s.cnpj ? QStringLiteral(", E.EMPRESA") : QString());
+    // A balance of an entity missing from the register has no run of its
+    // own: every entity's run names it.
+    s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("A"), entity, run());
+    s.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    Query q(host(), s.sql);
+    q.setParams(s.params);
+    RowOutcome outcome;
+    for (q.open(); !q.eof(); q.next()) {
+        outcome.clear();
+        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
+        const Decimal valor = q.value(QStringLiteral("VALOR")).asDecimal();
+        const QString id = QStringLiteral("CONTA: ") + conta;
+        const QString movimento = QStringLiteral("O SALDO INICIAL DA CONTA BANCÁRIA ") + conta;
+        if (q.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
+            outcome.fail(id,
+                         QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
+                                        "BANCO; O REGISTRO NÃO FOI GRAVADO")
+                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                         QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta));
+        else
+            MissingRegisters::refuse(q, outcome, id, movimento, valor);
+        for (const RowError& e : outcome.errors())
+            output().logError(e.id, e.erro, e.solucao);
+    }
 }
 
 // =============================================== SaldoMensal, SaldoMensalCo
