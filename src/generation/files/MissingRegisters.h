@@ -14,7 +14,8 @@ class RowOutcome;
 // money in silence, and names what is missing in one column per register
 // (the table in MissingRegisters.cpp: SEM_FORNECEDOR, SEM_NATUREZA,
 // SEM_VINCULO, SEM_CONTA, SEM_CONTA_ORIGEM and SEM_CONTA_DESTINO (the two
-// accounts of a transfer), SEM_RECEITA, SEM_DOTACAO, SEM_ENTIDADE (the
+// accounts of a transfer), SEM_RECEITA, SEM_FICHA_RECEITA (the revenue
+// line), SEM_DOTACAO, SEM_ENTIDADE (the
 // entity of an account), SEM_ENTIDADE_ORIGEM and
 // SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities):
 // the code the movement names, an

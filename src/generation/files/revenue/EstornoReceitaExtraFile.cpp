@@ -6,6 +6,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 
 namespace revenue {
@@ -14,19 +15,29 @@ namespace {
 // The entry a reversal undoes: the one it names, else the one found through
 // the commitment's sub-items (the first, so that an entry copied on the same
 // sub-item does not write the reversal twice). {FIRST}: the columns of the
-// court unit, which lead the order of the records.
+// court unit, which lead the order of the records. A reversal whose revenue
+// line (FICHA) is missing from its register, and which is no retention's
+// (no commitment: a retention's reversal belongs to the retention files),
+// cannot be told extra-budget or of which entity; it is kept
+// (SEM_FICHA_RECEITA) and refused in every entity's run, as one whose
+// entity is missing from the entities' register (SEM_ENTIDADE), never left
+// out of a file sent as complete.
 const char* const kSql = R"SQL(
-SELECT DISTINCT {FIRST}, COALESCE(A.NLANC_ANULA,
+SELECT DISTINCT {FIRST},
+       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
+       IIF(B.FICHA IS NOT NULL AND TABEMPRESA.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)
+         AS SEM_ENTIDADE,
+       COALESCE(A.NLANC_ANULA,
          (SELECT MIN(z.NLANC) FROM DESSUB W
            INNER JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
            WHERE w.pkemp = a.pkemp AND W.NUMSUB = A.NUMSUB)) AS NUMRECEITA,
        A.nlanc AS NUMESTORNO, A.DTLAN AS DTLANCTO,
        (A.VAREC * -1) AS VAREC, A.histo AS HISTORICO
   FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
- INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
- WHERE (B.EXTRA = 'S')
-   AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')
+ LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
+ LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
+ WHERE ((B.FICHA IS NULL AND A.PKEMP IS NULL)
+        OR ((B.EXTRA = 'S') AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')))
    AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
    AND A.VAREC < 0 
    {ENTIDADES})SQL";
@@ -95,7 +106,8 @@ public:
     {
         SqlText s(kSql);
         s.fill(QStringLiteral("FIRST"), QString::fromLatin1(m_e.first));
-        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("B"), QStringLiteral("TABEMPRESA.EMPRESA"),
+                                     run());
         s.bindPeriod(run());
         return s;
     }
@@ -106,11 +118,17 @@ public:
     // amount, so that the user links it.
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (!row.value(QStringLiteral("NUMRECEITA")).isNull())
-            return;
         const QString estorno = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
         const DbValue data = row.value(QStringLiteral("DTLANCTO"));
         const Decimal valor = row.value(QStringLiteral("VAREC")).asDecimal();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: ") + estorno,
+                                     QStringLiteral("O ESTORNO DE RECEITA %1 DE %2")
+                                         .arg(estorno, data.isNull() ? QString()
+                                                                     : data.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                                     valor))
+            return;
+        if (!row.value(QStringLiteral("NUMRECEITA")).isNull())
+            return;
         out.fail(QStringLiteral("ESTORNO: ") + estorno,
                  QStringLiteral("O ESTORNO DE RECEITA EXTRAORÇAMENTÁRIA %1 DE %2 (%3) NÃO INFORMA A RECEITA "
                                 "EXTRAORÇAMENTÁRIA QUE ESTORNA; O REGISTRO NÃO FOI GRAVADO")

@@ -236,6 +236,7 @@ std::vector<LoggedCase> loggedCases()
     const QStringList accountNotRegistered77{QStringLiteral("DELETE FROM DESCON WHERE CONTA = '77'")};
     const QStringList accountNotRegistered88{QStringLiteral("DELETE FROM DESCON WHERE CONTA = '88'")};
     const QStringList reversalWithoutEntry{QStringLiteral("UPDATE RECEIT SET NLANC_ANULA = NULL WHERE NLANC = 2004")};
+    const QStringList reversalOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 8102")};
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
         // 2020-2021 send a reversal through the 'EX' commitment that points
@@ -274,6 +275,13 @@ std::vector<LoggedCase> loggedCases()
          "ESTORNO: 2004", {"R$ 10,00", "NÃO INFORMA A RECEITA EXTRAORÇAMENTÁRIA QUE ESTORNA"}},
         {"estorno de receita extra sem a receita estornada, 2022", 2022, "GerarEstornoReceitaExtra",
          reversalWithoutEntry, "ESTORNO: 2004", {"R$ 10,00", "INFORME NO ESTORNO"}},
+        // A reversal (no retention's) whose revenue line is gone from its
+        // register cannot be told extra-budget or of which entity: it was
+        // left out of a file sent as complete.
+        {"estorno de receita em ficha sem cadastro", 2026, "GerarEstornoReceitaExtra", reversalOfALineNotRegistered,
+         "ESTORNO: 2004", {"R$ 10,00", "A FICHA DA RECEITA 8102 NÃO ESTÁ CADASTRADA"}},
+        {"estorno de receita em ficha sem cadastro, 2022", 2022, "GerarEstornoReceitaExtra",
+         reversalOfALineNotRegistered, "ESTORNO: 2004", {"R$ 10,00", "CADASTRE A FICHA DA RECEITA 8102"}},
     };
 }
 
