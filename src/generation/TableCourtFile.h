@@ -40,7 +40,7 @@ public:
 protected:
     // `alias`: the table of the texts that holds the entity (EMPRESA).
     // `registerKey`: when the texts join that table with a left join, its key
-    // column (SqlText::fillEntities).
+    // column (SqlText::fillEntitiesKeepingMissing).
     TableCourtFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
         : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
           m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))
