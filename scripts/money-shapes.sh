@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Tries many shapes of host data on the money files: the random shapes of
-# tests/generation/shapes (MoneyShapes) with a seed and a count of one's
-# choosing, in as many processes as asked, each a shard of the cases.
+# Tries shapes of host data on the money files: the table of shape cases of
+# tests/generation/shapes (MoneyShapes), every (shape, target, year) once or
+# a seed's draws, in as many processes as asked, each a shard of the cases.
 #
-#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case N]
+#   scripts/money-shapes.sh --all [--jobs N] [--case I]
+#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I]
 #
-# Defaults: a seed from the clock (printed), 2000 mutations, as many jobs as
-# half the processors. A failure names the case and the line that replays it
-# alone (--seed N --case I). Each process's output is kept in
-# $OUT (build/money-shapes by default); the failures are printed at the end.
+# --all runs every case of the table (the shapes listed by hand and those
+# drawn from the writers' own queries, on every target of every year); CI
+# runs a fixed sample of it. Without --all: --count cases drawn with a seed
+# (default: a seed from the clock, printed, and 2000 draws). Jobs default to
+# half the processors. A failure names the case and the line that replays
+# it alone (--case I, with --all or the same --seed). Each process's output
+# is kept in $OUT (build/money-shapes by default); the failures are printed
+# at the end, then each shard's count of cases (holding, vacuous, failing).
 # Build first (scripts/build.sh or cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,13 +23,15 @@ SEED="$(date +%s)"
 COUNT=2000
 JOBS=$(( ($(nproc) + 1) / 2 ))
 CASE=""
+ALL=""
 while [ $# -gt 0 ]; do
   case "$1" in
+    --all) ALL=1; shift ;;
     --seed) SEED="$2"; shift 2 ;;
     --count) COUNT="$2"; shift 2 ;;
     --jobs) JOBS="$2"; shift 2 ;;
     --case) CASE="$2"; shift 2 ;;
-    *) echo "uso: $0 [--seed N] [--count N] [--jobs N] [--case N]" >&2; exit 2 ;;
+    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--case I]" >&2; exit 2 ;;
   esac
 done
 if [ ! -x "$PROGRAM" ]; then
@@ -34,14 +41,20 @@ fi
 OUT="${OUT:-$BUILD_DIR/money-shapes}"
 mkdir -p "$OUT"
 rm -f "$OUT"/shard-*.txt
-echo "seed $SEED, $COUNT mutations, $JOBS jobs; output in $OUT"
-export QT_QPA_PLATFORM=offscreen ZOBE_SHAPES_SEED="$SEED" ZOBE_SHAPES_COUNT="$COUNT" ZOBE_SHAPES_SHARDS="$JOBS"
+export QT_QPA_PLATFORM=offscreen ZOBE_SHAPES_SHARDS="$JOBS"
+if [ -n "$ALL" ]; then
+  echo "every case, $JOBS jobs; output in $OUT"
+  export ZOBE_SHAPES_ALL=1
+else
+  echo "seed $SEED, $COUNT cases, $JOBS jobs; output in $OUT"
+  export ZOBE_SHAPES_SEED="$SEED" ZOBE_SHAPES_COUNT="$COUNT"
+fi
 if [ -n "$CASE" ]; then
   export ZOBE_SHAPES_CASE="$CASE"
 fi
 pids=()
 for ((shard = 0; shard < JOBS; shard++)); do
-  ZOBE_SHAPES_SHARD=$shard "$PROGRAM" --gtest_filter='MoneyShapes/RandomShapes.Hold/0' \
+  ZOBE_SHAPES_SHARD=$shard "$PROGRAM" --gtest_filter='MoneyShapes/ShapeCases.Hold/0' \
     > "$OUT/shard-$shard.txt" 2>&1 &
   pids+=($!)
 done
@@ -50,8 +63,8 @@ for pid in "${pids[@]}"; do
   wait "$pid" || status=1
 done
 grep -h -A2 'Failure$' "$OUT"/shard-*.txt | grep -v -e 'Failure$' -e '^--$' -e '^Failed$' || true
-grep -h '^seed ' "$OUT"/shard-*.txt || true
+grep -h -e '^seed ' -e '^every case' "$OUT"/shard-*.txt || true
 if [ $status -ne 0 ]; then
-  echo "some shapes broke the rule (seed $SEED): see above and $OUT"
+  echo "some shapes broke the rule: see above and $OUT"
 fi
 exit $status

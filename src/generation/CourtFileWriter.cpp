@@ -50,6 +50,11 @@ void RowOutcome::fail(int seq, const QString& tipo, const QString& id, const QSt
     m_errors.push_back({seq, tipo, id, erro, solucao});
 }
 
+void RowOutcome::fail(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor)
+{
+    m_errors.push_back({0, QString(), id, erro, solucao, valor});
+}
+
 void RowOutcome::clear()
 {
     m_values.clear();
@@ -179,7 +184,11 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         outcome.clear();
         writer.checkRow(row, outcome);
         for (const RowError& e : outcome.errors()) {
-            if (e.seq == 0 && e.tipo.isEmpty())
+            if (e.valor && e.seq == 0 && e.tipo.isEmpty())
+                file.logError(e.id, e.erro, e.solucao, *e.valor);
+            else if (e.valor)
+                file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao, *e.valor);
+            else if (e.seq == 0 && e.tipo.isEmpty())
                 file.logError(e.id, e.erro, e.solucao);
             else
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);

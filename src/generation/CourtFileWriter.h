@@ -6,9 +6,11 @@
 #include "generation/WriterRegistry.h"
 #include "generation/YearTable.h"
 #include "platform/db/DbValue.h"
+#include "platform/text/Decimal.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -44,6 +46,11 @@ struct RowError {
     QString id;
     QString erro;
     QString solucao;
+    // The amount of the movement the row keeps out of the file (a record
+    // refused and not written), as the movement holds it: what the file
+    // lacks because of this row. Empty when the row keeps nothing out (the
+    // record is written all the same) or names no one amount.
+    std::optional<Decimal> valor{};
 };
 
 // What a writer's rules work out for one row: values the record table reads
@@ -61,6 +68,11 @@ public:
     void fail(const QString& id, const QString& erro, const QString& solucao);
     // A failed check logged with a sequence and type of its own.
     void fail(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao);
+    // A failed check that keeps the movement's amount `valor` out of the
+    // file (the row makes no record: skip() it), logged with the file's own
+    // sequence and type and the amount kept apart for whoever adds the
+    // file up against its movements.
+    void fail(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor);
     // The row makes no record (its checks are still logged).
     void skip() { m_skipped = true; }
 

@@ -84,6 +84,22 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     return true;
 }
 
+bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QString& erro,
+                   const QString& solucao, const Decimal& valor)
+{
+    if (add(seq, tipo, id, erro, solucao)) {
+        m_rows.back().valor = valor;
+        return true;
+    }
+    const QString key = keyOf(tipo, id);
+    for (ErrorLogRow& r : m_rows)
+        if (keyOf(r.tipo, r.id) == key) {
+            r.valor = r.valor ? *r.valor + valor : valor;
+            break;
+        }
+    return false;
+}
+
 void ErrorLog::syncTable() const
 {
     if (!m_table.isActive())

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/text/Decimal.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // One record the court would reject.
@@ -15,6 +17,10 @@ struct ErrorLogRow {
     QString id;            // key of the offending record, at most 60
     QString erro;          // the error, at most 256
     QString solucao;       // what to do, unbounded
+    // The amount of the movements the row keeps out of its file (records
+    // refused and not written), when the writer names one; kept in memory
+    // only, never in LOG_ERROS.XML nor on the grid.
+    std::optional<Decimal> valor{};
     // The first 250 characters of the solution, as the grid shows it.
     QString corrigir() const { return solucao.left(250); }
 };
@@ -44,6 +50,11 @@ public:
     // Adds a row unless one with the same type and key exists; true when added.
     bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
              const QString& solucao);
+    // The same with the amount the row keeps out of its file. A row whose
+    // type and key are there already adds its amount to that row's (the
+    // log names each key once, the movements it keeps out may be several).
+    bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
+             const QString& solucao, const Decimal& valor);
     bool contains(const QString& tipo, const QString& id) const;
 
     const std::vector<ErrorLogRow>& rows() const { return m_rows; }

@@ -198,6 +198,18 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
     m_status = TStatusArquivo::stDadosIncorretos;
 }
 
+void FileWriter::logError(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor)
+{
+    logError(m_desc.seq, m_desc.tipo, id, erro, solucao, valor);
+}
+
+void FileWriter::logError(int seq, const QString& tipo, const QString& id, const QString& erro,
+                          const QString& solucao, const Decimal& valor)
+{
+    m_dm.RegistrarErro(seq, tipo, id, erro, solucao, valor);
+    m_status = TStatusArquivo::stDadosIncorretos;
+}
+
 void FileWriter::writeRecord(const QString& record)
 {
     const qsizetype before = m_pending.size();
@@ -478,6 +490,8 @@ void FileWriter::finish()
     if (m_status == TStatusArquivo::stDadosIncorretos) {
         // Shown with what it held, then gone, like any older file of that name.
         m_dm.finishStatusRow(temp, m_path, TStatusArquivo::stDadosIncorretos);
+        if (!m_dm.refusedFilesFolder().isEmpty())
+            QFile::copy(temp, m_dm.refusedFilesFolder() + QFileInfo(m_path).fileName());
         m_file->remove();
         if (QFile::exists(m_path))
             QFile::remove(m_path);

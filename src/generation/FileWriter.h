@@ -3,6 +3,7 @@
 #include "generation/RecordLayout.h"
 #include "generation/StatusList.h"
 #include "platform/services/Errors.h"
+#include "platform/text/Decimal.h"
 
 #include <QHash>
 #include <QString>
@@ -130,6 +131,11 @@ public:
     void logError(const QString& id, const QString& erro, const QString& solucao);
     void logError(int seq, const QString& tipo, const QString& id, const QString& erro,
                   const QString& solucao);
+    // The same for a record refused and not written: `valor`, the amount of
+    // its movement, is kept with the error row (ErrorLogRow::valor).
+    void logError(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor);
+    void logError(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao,
+                  const Decimal& valor);
     // Lets the writer say what to change when a record is refused for a
     // repeated key (RepeatedKey); without it the frame's texts stand.
     void setRepeatedKeyHook(std::function<void(RepeatedKey&)> hook) { m_repeatedKeyHook = std::move(hook); }

@@ -335,6 +335,13 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
         m_vars.wGerouErros = true;
 }
 
+void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
+                                        const QString& solucao, const Decimal& valor)
+{
+    if (m_errorLog.add(seq, tipo, id, erro, solucao, valor))
+        m_vars.wGerouErros = true;
+}
+
 // ---------------------------------------------------------------- run level
 
 void GeneratorDataModule::resetErrorLog()

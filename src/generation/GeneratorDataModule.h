@@ -122,6 +122,15 @@ public:
     // Adds a row to the error log unless its (tipo, id) is already there.
     void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
                        const QString& solucao);
+    // The same for a record refused and not written, with its movement's
+    // amount (ErrorLogRow::valor; never written to LOG_ERROS.XML).
+    void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
+                       const QString& solucao, const Decimal& valor);
+    // A folder (ending in '/') where a file refused for its errors is copied
+    // before it is deleted, for a check that adds up what it held; empty (as
+    // a run for the user has it): refused files are only deleted.
+    void setRefusedFilesFolder(const QString& folder) { m_refusedFilesFolder = folder; }
+    const QString& refusedFilesFolder() const { return m_refusedFilesFolder; }
 
     // --- Run level -----------------------------------------------------
 
@@ -176,6 +185,7 @@ private:
     QElapsedTimer m_pumpTimer;
     QString m_dataFolder;
     QString m_codeTablesFolder;
+    QString m_refusedFilesFolder;
     std::shared_ptr<IPCASP> m_planRules;
 };
 

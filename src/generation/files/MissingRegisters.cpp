@@ -62,7 +62,7 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     out.fail(id,
              QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
                  .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
-             solucao.join(QStringLiteral("; ")) + u'.');
+             solucao.join(QStringLiteral("; ")) + u'.', valor);
     out.skip();
     return true;
 }
@@ -97,7 +97,7 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
                  .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
              QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
                  .arg(pagamento, text("NEMPG"), data, funcoes_tce::ValorEmReais(valor), falta),
-             solucao);
+             solucao, valor);
     out.skip();
     return true;
 }

@@ -27,7 +27,8 @@ namespace MissingRegisters {
 // register row missing, and the row makes no record; true. Otherwise
 // false. `id`: the error row's Id, which names the movement ("EMPENHO:
 // 123"); `movimento`: the movement as the text names it ("O EMPENHO 123");
-// `valor`: its amount, shown without sign.
+// `valor`: its amount, shown without sign and kept with the error row as
+// the movement holds it (RowError::valor: the amount the file lacks).
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor);
 
 // A payment record whose split rows name no bank account (a retention
@@ -35,7 +36,8 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 // say where the money left from. When the row says so (NENHUMA_CONTA,
 // CONTA_SEM_CADASTRO: 1; SUBCONTA_SEM_CADASTRO: the sub-account, not
 // NULL): one error row naming the payment (NEMPG, NUMSUB, DTLAN, CONTA), its
-// amount and what is missing, and the row makes no record; true. A record
+// amount (kept with the row, as in refuse) and what is missing, and the row
+// makes no record; true. A record
 // source without these columns refuses nothing.
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);
 

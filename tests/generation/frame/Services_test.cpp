@@ -41,6 +41,37 @@ TEST(ErrorLogTable, OneRowPerTypeAndKeyRegardlessOfCase)
     EXPECT_EQ(log.rows()[1].seq, 8);
 }
 
+// A row that keeps a movement out of its file carries the movement's amount:
+// kept apart for whoever adds the file up, added up when the key repeats
+// (one row names several movements), and never written to the saved log,
+// which stays as it is without amounts.
+TEST(ErrorLogTable, TheAmountARowKeepsOutIsKeptApartAndNeverSaved)
+{
+    QTemporaryDir dir;
+    ErrorLog plain;
+    ErrorLog named;
+    plain.setFilePath(dir.filePath("plain.xml"));
+    named.setFilePath(dir.filePath("named.xml"));
+    EXPECT_TRUE(plain.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe"));
+    EXPECT_TRUE(named.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe", Decimal(15000, 2)));
+    EXPECT_FALSE(plain.add(12, "PAGAMENTOS", "pagamento: 1/1", "SEM CONTA", "Informe"));
+    EXPECT_FALSE(named.add(12, "PAGAMENTOS", "pagamento: 1/1", "SEM CONTA", "Informe", Decimal(-2550, 2)));
+    EXPECT_TRUE(plain.add(8, "EMPENHOS", "EMPENHO: 2", "SEM CPF", "Corrija"));
+    EXPECT_TRUE(named.add(8, "EMPENHOS", "EMPENHO: 2", "SEM CPF", "Corrija"));
+    ASSERT_EQ(named.count(), 2);
+    ASSERT_TRUE(named.rows()[0].valor.has_value());
+    EXPECT_EQ(named.rows()[0].valor->rescaled(2).units(), 12450);
+    EXPECT_FALSE(named.rows()[1].valor.has_value());
+    EXPECT_FALSE(plain.rows()[0].valor.has_value());
+    plain.save();
+    named.save();
+    QFile a(plain.filePath());
+    QFile b(named.filePath());
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
 TEST(ErrorLogTable, LongValuesAreCutToTheirFields)
 {
     ErrorLog log;

@@ -4,7 +4,13 @@
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace shapes {
@@ -146,44 +152,53 @@ const std::vector<MoneyFile> kFiles = {
     // reversals with their sign.
     {"GerarDespesaExtra", 2020, 2021,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE,
+     nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarDespesaExtra", 2022, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE "AND A.VALOR > 0"},
     {"GerarEstornoDespesaExtra", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" EXTRA_EXPENSE "AND A.VALOR < 0"},
+    // A transfer belongs to the court unit's files by its two entities'
+    // court units, as the classification kept them: the other entity
+    // missing from it, or without a unit, is another unit's (the writer's
+    // own test of the unit is not copied here).
     {"GerarTransfRecebida", 2020, 2026,
-     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T LEFT JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
      " JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
      " WHERE D.CODAUDESP = 201001 AND COALESCE(O.CODAUDESP, 0) <> 201001 AND" PERIOD("T.DTLAN"),
-     nullptr, "sinal"},
+     nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     {"GerarTransfConcedida", 2020, 2026,
      "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
-     " JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
-     " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP <> 201001 AND" PERIOD("T.DTLAN"),
-     nullptr, "sinal"},
+     " LEFT JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
+     " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP IS DISTINCT FROM 201001 AND" PERIOD("T.DTLAN"),
+     nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     // ---------------------------------------------------------------- bank
     {"GerarSaldoInicial", 2020, 2026,
      "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
-     " WHERE C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL AND C.DTLAN <= :ATE"},
+     " WHERE C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
+     " AND (C.DTLAN IS NULL OR C.DTLAN <= :ATE)",
+     nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensal", 2020, 2026,
      "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)"},
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
      "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)"},
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     // The pending items (groups 1 to 4) of the open accounts entered by the
     // period's end, with their sign up to 2022 and without it from 2023.
     {"GerarConciliacaoBancaria", 2020, 2022,
      "SELECT SUM(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0)) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
      " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
-     " AND C.DT_INSERIR <= :ATE",
-     "valor"},
+     " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
+     "valor", nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarConciliacaoBancaria", 2023, 2026,
      "SELECT SUM(ABS(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0))) FROM STUB_CONCILIA S JOIN ZZ_DESCON C"
      " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1"
-     " AND C.DATA_ENCERRA IS NULL AND C.DT_INSERIR <= :ATE",
+     " AND C.DATA_ENCERRA IS NULL AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor"},
     // The transfers from the entity's accounts, written without sign.
     {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,
@@ -336,12 +351,139 @@ private:
     Period m_period;
 };
 
+// The stored columns of a host table, each with the type a copy of it
+// declares and whether it holds an amount (a numeric with cents).
+struct Column {
+    QString name;
+    QString type;
+    bool amount = false;
+};
+
+std::vector<Column> columnsOf(Connection& c, const QString& table)
+{
+    Query q(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0),"
+                              " COALESCE(F.RDB$FIELD_PRECISION, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
+                              " COALESCE(F.RDB$FIELD_SUB_TYPE, 0) FROM RDB$RELATION_FIELDS R"
+                              " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                              " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"
+                              " ORDER BY R.RDB$FIELD_POSITION"));
+    q.setParam(QStringLiteral("T"), DbValue(table));
+    std::vector<Column> cols;
+    for (q.open(); !q.eof(); q.next()) {
+        Column col;
+        col.name = q.value(0).asString();
+        const int type = q.value(1).asInt();
+        const int scale = q.value(2).asInt();
+        const int length = q.value(4).asInt();
+        const int precision = q.value(3).asInt();
+        const auto numeric = [&](int digits) {
+            return QStringLiteral("NUMERIC(%1, %2)").arg(precision > 0 ? precision : digits).arg(-scale);
+        };
+        switch (type) {
+        case 7: col.type = scale < 0 ? numeric(4) : QStringLiteral("SMALLINT"); break;
+        case 8: col.type = scale < 0 ? numeric(9) : QStringLiteral("INTEGER"); break;
+        case 16: col.type = scale < 0 ? numeric(18) : QStringLiteral("BIGINT"); break;
+        case 10: col.type = QStringLiteral("FLOAT"); break;
+        case 27: col.type = QStringLiteral("DOUBLE PRECISION"); break;
+        case 12: col.type = QStringLiteral("DATE"); break;
+        case 13: col.type = QStringLiteral("TIME"); break;
+        case 35: col.type = QStringLiteral("TIMESTAMP"); break;
+        case 23: col.type = QStringLiteral("BOOLEAN"); break;
+        case 14: col.type = QStringLiteral("CHAR(%1)").arg(length); break;
+        case 37: col.type = QStringLiteral("VARCHAR(%1)").arg(length); break;
+        case 261: col.type = QStringLiteral("BLOB SUB_TYPE %1").arg(q.value(5).asInt()); break;
+        default: continue; // a type no source reads
+        }
+        col.amount = scale < 0 && (type == 7 || type == 8 || type == 16);
+        cols.push_back(col);
+    }
+    return cols;
+}
+
+const std::vector<Column>& cachedColumnsOf(Connection& c, const QString& table)
+{
+    static std::mutex lock;
+    static std::map<QString, std::vector<Column>> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = known.find(table);
+    if (it == known.end())
+        it = known.emplace(table, columnsOf(c, table)).first;
+    return it->second;
+}
+
+QString copyOf(const QString& table)
+{
+    return QStringLiteral("ZZ_M_") + table;
+}
+
+// A source query read through the copies the prepared exercise kept: its
+// movement table (after FROM) as the rows that exist now, each with its
+// amounts as they stand and its other columns as they stood before the
+// shape (a row added by the shape as it is); a parent table (after JOIN)
+// as the copy alone.
+QString throughCopies(Connection& c, const QString& sql, const QStringList& tables)
+{
+    QString out = sql;
+    for (const QString& table : tables) {
+        const QRegularExpression ref(QStringLiteral("\\b(FROM|JOIN)\\s+%1\\s+(?!ON\\b|WHERE\\b|JOIN\\b|LEFT\\b)(\\w+)")
+                                         .arg(table));
+        QString rewritten;
+        qsizetype at = 0;
+        auto matches = ref.globalMatch(out);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch m = matches.next();
+            rewritten += out.mid(at, m.capturedStart() - at);
+            const QString alias = m.captured(2);
+            if (m.captured(1) == QLatin1String("JOIN")) {
+                rewritten += QStringLiteral("JOIN %1 %2").arg(copyOf(table), alias);
+            } else {
+                QStringList cols;
+                for (const Column& col : cachedColumnsOf(c, table))
+                    cols << (col.amount ? QStringLiteral("L.%1").arg(col.name)
+                                        : QStringLiteral("IIF(Z.ZZ_K IS NULL, L.%1, Z.%1) AS %1").arg(col.name));
+                rewritten += QStringLiteral("FROM (SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY) %4")
+                                 .arg(cols.join(QStringLiteral(", ")), table, copyOf(table), alias);
+            }
+            at = m.capturedEnd();
+        }
+        out = rewritten + out.mid(at);
+    }
+    return out;
+}
+
+// A key field that points at nothing: blank, or zeros only (a number, a
+// unit or a year made from a NULL or a missing register row).
+bool isEmptyKey(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QChar ch : t)
+        if (ch != u'0')
+            return false;
+    return true;
+}
+
+// The key fields that name a movement or its place, which a NULL or a
+// missing register row must never fill with zeros or blanks: the court
+// unit, the budget unit, the commitment (and its year), the liquidation,
+// the payment, the retention and the number reversed; the number of an
+// extra-budget entry or a revenue entry. The key fields of a bank account
+// are not among them: a cash account is written with bank, agency and
+// number zero-filled, as the layouts ask.
+bool namesAMovement(const QString& field)
+{
+    static const QRegularExpression names(
+        QStringLiteral("^(unidade|nempg|numsub|numsuba|ordpgseq|numretencao)$|unidade gestora|unidade orçamentária|"
+                       "empenho|liquida|pagamento|estorn|número|numero|sequência|sequencial"),
+        QRegularExpression::CaseInsensitiveOption);
+    return names.match(field).hasMatch();
+}
+
 // The source total of a file (its first column, NULL as nothing), in
 // cents, :DE and :ATE bound to the first and last days of its period.
 qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
 {
     const Days d = daysOf(file.period, run.year());
-    Query q(run.host(), QString::fromLatin1(file.source));
+    Query q(run.host(), throughCopies(run.host(), QString::fromLatin1(file.source), sourceTables(run.host())));
     if (q.paramNames().contains(QStringLiteral("DE")))
         q.setParam(QStringLiteral("DE"), DbValue(d.first));
     if (q.paramNames().contains(QStringLiteral("ATE")))
@@ -376,6 +518,85 @@ std::vector<const MoneyFile*> moneyFilesOf(int year)
     return files;
 }
 
+QStringList sourceTables(Connection& c)
+{
+    static std::mutex lock;
+    static QStringList known;
+    static bool done = false;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (done)
+        return known;
+    QSet<QString> words;
+    static const QRegularExpression word(QStringLiteral("[A-Z_][A-Z0-9_$]*"));
+    for (const MoneyFile& f : kFiles) {
+        auto it = word.globalMatch(QString::fromLatin1(f.source));
+        while (it.hasNext())
+            words.insert(it.next().captured());
+    }
+    Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"
+                              " AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString t = q.value(0).asString();
+        if (words.contains(t) && !t.startsWith(QLatin1String("ZZ_")))
+            known << t;
+    }
+    done = true;
+    return known;
+}
+
+void snapshotSourceTables(Connection& c)
+{
+    for (const QString& table : sourceTables(c)) {
+        QStringList defs{QStringLiteral("ZZ_K CHAR(8) CHARACTER SET OCTETS")};
+        QStringList names;
+        for (const Column& col : cachedColumnsOf(c, table)) {
+            defs << col.name + u' ' + col.type;
+            names << col.name;
+        }
+        c.executeRaw(QStringLiteral("CREATE TABLE %1 (%2)").arg(copyOf(table), defs.join(QStringLiteral(", "))));
+        c.executeRaw(QStringLiteral("INSERT INTO %1 (ZZ_K, %2) SELECT RDB$DB_KEY, %2 FROM %3")
+                         .arg(copyOf(table), names.join(QStringLiteral(", ")), table));
+    }
+}
+
+QByteArray sourceVersion()
+{
+    QByteArray v("copies by row key, v1\n");
+    for (const MoneyFile& f : kFiles)
+        v += QByteArray(f.source) + '\n';
+    return v;
+}
+
+QString recordSourceText(ShapeRun& run, const MoneyFile& file)
+{
+    const InPeriod period(run, file.period);
+    try {
+        return WriterRegistry::instance().make(run.dm(), QString::fromLatin1(file.writer))->recordSource().sql;
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QByteArray readDigest(ShapeRun& run, const MoneyFile& file)
+{
+    const InPeriod period(run, file.period);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    try {
+        const auto w = WriterRegistry::instance().make(run.dm(), QString::fromLatin1(file.writer));
+        const SqlText source = w->recordSource();
+        Query q(run.host(), source.sql);
+        q.setParams(source.params);
+        for (q.open(); !q.eof(); q.next()) {
+            for (int i = 0; i < q.columnCount(); ++i)
+                h.addData((q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).asString()).toUtf8() + '|');
+            h.addData("\n");
+        }
+    } catch (const std::exception& e) {
+        h.addData(QByteArray("stopped: ") + e.what());
+    }
+    return h.result();
+}
+
 QString money(qint64 cents)
 {
     const Decimal d(cents, 2);
@@ -390,6 +611,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
 {
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
+    if (file.onlyField)
+        c.only = QStringLiteral("%1 %2").arg(QString::fromLatin1(file.onlyField), QString::fromLatin1(file.onlyValue));
     const InPeriod period(run, file.period);
     QStringList lines;
     // The log keeps one row of a kind: a writer run again on the same run
@@ -405,13 +628,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         }
     }
     const std::size_t errorsBefore = run.errors().size();
+    QDir(run.refusedFolder()).removeRecursively();
+    QDir().mkpath(run.refusedFolder());
     try {
         lines = run.run(c.writer);
     } catch (const std::exception& e) {
         c.error = QStringLiteral("the writer stopped: ") + QString::fromUtf8(e.what());
         return c;
     }
-    c.records = static_cast<int>(lines.size());
     const StatusRow* status = run.statusRow(c.writer);
     if (!status) {
         c.error = QStringLiteral("no status row");
@@ -419,17 +643,32 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     }
     c.status = statusCaption(status->state);
     c.sourceCents = sourceCents(run, file);
-    if (status->state == TStatusArquivo::stDadosIncorretos) {
-        // Refused: conserves when the writer logged an error row saying why
-        // (every row logged while it ran is its own).
-        if (run.errors().size() == errorsBefore)
-            c.error = QStringLiteral("refused without an error row");
-        return c;
+    // What the error rows of this writer keep out of the file.
+    for (std::size_t i = errorsBefore; i < run.errors().size(); ++i) {
+        const ErrorLogRow& e = run.errors()[i];
+        ++c.errorRows;
+        if (c.errorSample.size() < 2)
+            c.errorSample << QStringLiteral("%1: %2").arg(e.id, e.erro.left(140));
+        if (!e.valor) {
+            ++c.unnamedRows;
+            continue;
+        }
+        const qint64 v = e.valor->rescaled(2).units();
+        c.namedCents += file.signedAmounts ? v : (v < 0 ? -v : v);
     }
-    if (status->state != TStatusArquivo::stGeradoComSucesso && status->state != TStatusArquivo::stNenhumaInformacao) {
+    const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
+    if (refused) {
+        if (c.errorRows == 0) {
+            c.error = QStringLiteral("refused without an error row");
+            return c;
+        }
+        // Refused: added up as the run wrote it before deleting it.
+        lines = gentest::crlfRecordsOf(gentest::fileBytes(run.refusedFolder() + run.fileName(c.writer)));
+    } else if (status->state != TStatusArquivo::stGeradoComSucesso && status->state != TStatusArquivo::stNenhumaInformacao) {
         c.error = QStringLiteral("ends \"%1\"").arg(c.status);
         return c;
     }
+    c.records = static_cast<int>(lines.size());
     const auto w = WriterRegistry::instance().make(run.dm(), c.writer);
     const RecordLayout& layout = w->record();
     const Span amount = spanOf(layout, [&](const RecordField& f) {
@@ -448,16 +687,21 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         c.error = QStringLiteral("the record has no field %1").arg(QString::fromLatin1(file.onlyField));
         return c;
     }
-    std::vector<Span> keys;
+    struct Key {
+        QString name;
+        Span span;
+    };
+    std::vector<Key> keys;
     {
         int offset = 0;
         for (const RecordField& f : layout.fields()) {
             if (f.marks & KeyField)
-                keys.push_back({offset, f.width});
+                keys.push_back({f.name, {offset, f.width}});
             offset += f.width;
         }
     }
     QHash<QString, int> seen;
+    QStringList emptyKeys;
     for (const QString& l : lines) {
         if (only.offset >= 0 && l.mid(only.offset, only.width).trimmed() != QLatin1String(file.onlyValue))
             continue;
@@ -465,21 +709,35 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         if (sign.offset >= 0 && l.mid(sign.offset, sign.width).trimmed() == QLatin1String("2"))
             v = -v;
         c.fileCents += v;
-        if (!keys.empty()) {
-            QString key;
-            for (const Span& k : keys)
-                key += l.mid(k.offset, k.width) + u'|';
-            if (++seen[key] == 2)
-                c.repeatedKeys << key;
+        if (refused || keys.empty())
+            continue;
+        QString key;
+        for (const Key& k : keys) {
+            const QString text = l.mid(k.span.offset, k.span.width);
+            key += text + u'|';
+            if (isEmptyKey(text) && namesAMovement(k.name) && emptyKeys.size() < 3)
+                emptyKeys << QStringLiteral("%1 \"%2\"").arg(k.name, text);
         }
+        if (++seen[key] == 2)
+            c.repeatedKeys << key;
     }
-    if (c.fileCents != c.sourceCents)
-        c.error = QStringLiteral("\"%1\" with %2 in its records, the movements of the period come to %3")
-                      .arg(c.status, money(c.fileCents), money(c.sourceCents));
-    if (!c.error.isEmpty() && file.onlyField)
-        c.error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(file.onlyField), QString::fromLatin1(file.onlyValue), c.error);
+    const QString named = c.namedCents != 0 || c.errorRows > 0
+                              ? QStringLiteral(" and its %1 error rows name %2 (%3 without an amount)")
+                                    .arg(c.errorRows)
+                                    .arg(money(c.namedCents))
+                                    .arg(c.unnamedRows)
+                              : QString();
+    if (c.fileCents + c.namedCents != c.sourceCents)
+        c.error = QStringLiteral("\"%1\" with %2 in its records%3, the movements of the period come to %4%5")
+                      .arg(c.status, money(c.fileCents), named, money(c.sourceCents),
+                           c.errorSample.isEmpty() ? QString()
+                                                   : QStringLiteral(" [%1]").arg(c.errorSample.join(QStringLiteral("; "))));
+    else if (!emptyKeys.isEmpty())
+        c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(emptyKeys.join(QStringLiteral("; ")));
     else if (!c.repeatedKeys.isEmpty())
         c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
+    if (!c.error.isEmpty() && file.onlyField)
+        c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
     return c;
 }
 

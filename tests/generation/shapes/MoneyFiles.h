@@ -6,16 +6,37 @@
 // prepared exercise kept, never from a register a shape may have emptied).
 //
 // The rule a file is held to, whatever shape the exercise has:
-// - a file that ends "Gerado com Sucesso" (or "Nenhuma Informação") holds
-//   every amount of its movements of the period once: its amounts add up to
-//   the source total, to the cent;
-// - a file refused ("Dados incorretos") conserves when its run logged at
-//   least one error row (the log is emptied before each file): the error rows
-//   carry no amount the test could read, so a refusal that names a row
-//   counts as the amounts accounted for, and the user must put it right
-//   before the file can be sent;
-// - no two records of a written file share a court key (the key fields the
-//   writer's record table marks, as the court's table keys them).
+// - every amount of its movements of the period is in the file once, or an
+//   error row of the run names it with its amount: the file's amounts plus
+//   the amounts its error rows keep out (ErrorLogRow::valor) add up to the
+//   source total, to the cent. A file that ends "Gerado com Sucesso" (or
+//   "Nenhuma Informação") has no error row, so its amounts alone reach the
+//   total; a file refused ("Dados incorretos") is added up as the run wrote
+//   it before deleting it (GeneratorDataModule::setRefusedFilesFolder), and
+//   must have logged at least one error row.
+// - An error row that names no amount (a supplier without CPF, a field the
+//   court refuses: the check fails but the record is written all the same)
+//   keeps nothing out of the file: it accounts for no money, so a record
+//   left out behind such a row breaks the rule. This is stricter than the
+//   earlier rule (any error row excused a refused file) and never weaker.
+// - The amount an error row names counts as the file counts its records:
+//   without sign (a file of reversals adds them up as positive amounts),
+//   unless the file adds signed amounts (`signedAmounts`).
+// - No two records of a written file share a court key (the key fields the
+//   writer's record table marks, as the court's table keys them), and no key
+//   field is written zero-filled or blank (a number, a unit or a year built
+//   from a NULL or a missing register row points at nothing).
+//
+// Where a source total comes from: the movement tables and the
+// classification the prepared exercise kept, never a writer's own
+// exclusions. A source query names its movement table first (FROM) and its
+// parents after (JOIN); before it runs, every table it names is read
+// through the copy the prepared exercise kept of it (ZZ_M_<table>, by row):
+// a movement is counted when its row still exists, with its amount as it
+// stands and every other column (date, links, classification) as it stood
+// before the shape; a parent is read from the copy alone. So a shape that
+// sets a date, a link or a class NULL, or takes a parent row away, does not
+// take the movement out of the total the file must reach.
 
 #include "ShapeExercise.h"
 
@@ -57,6 +78,9 @@ struct MoneyFile {
     // side at a time: a net total would hide a pair written twice).
     const char* onlyField = nullptr;
     const char* onlyValue = nullptr;
+    // The file adds signed amounts (reversals as negative records, or a
+    // sign field): an error row's amount counts with its sign.
+    bool signedAmounts = false;
 };
 
 const std::vector<MoneyFile>& moneyFiles();
@@ -66,9 +90,14 @@ std::vector<const MoneyFile*> moneyFilesOf(int year);
 // What one file came to after a run.
 struct FileCheck {
     QString writer;
+    QString only;         // "natureza 1": the side of a file checked one side at a time
     QString status;       // "Gerado com Sucesso", ...
     qint64 fileCents = 0;
     qint64 sourceCents = 0;
+    qint64 namedCents = 0;   // the amounts the error rows keep out
+    int errorRows = 0;
+    int unnamedRows = 0;     // error rows without an amount
+    QStringList errorSample; // the first error rows, for the failure text
     int records = 0;
     QStringList repeatedKeys;
     QString error;        // why the rule does not hold; empty when it does
@@ -77,6 +106,22 @@ struct FileCheck {
 
 // Runs the file's writer on the run and checks it (see above).
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file);
+
+// What the writer's record source returns in the file's period, as one
+// digest: a mutation that leaves it (and the file's errors) as it was
+// changed no row the file reads.
+QByteArray readDigest(ShapeRun& run, const MoneyFile& file);
+// The writer's record source text in the file's period (empty when the
+// writer cannot give it).
+QString recordSourceText(ShapeRun& run, const MoneyFile& file);
+
+// The host tables the source totals name (their movement and parent
+// tables), and the copies of them the prepared exercise keeps.
+QStringList sourceTables(Connection& c);
+void snapshotSourceTables(Connection& c);
+// The text that decides the copies (part of the prepared exercise's
+// version).
+QByteArray sourceVersion();
 
 // "R$ 1.234,56" for the failure texts.
 QString money(qint64 cents);

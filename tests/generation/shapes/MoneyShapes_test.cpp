@@ -8,18 +8,39 @@
 // - PreparedDemoHoldsTheRule: the demo as prepared, every year.
 // - FixedCases: every shape that ever broke the rule, on the target, year
 //   and file where it did.
-// - RandomShapes: a fixed seed's shapes and targets, in shards that ctest
-//   runs side by side. ZOBE_SHAPES_SEED and ZOBE_SHAPES_COUNT choose others
-//   (scripts/money-shapes.sh runs thousands); a failure prints the seed and
-//   the case that replays it (ZOBE_SHAPES_CASE).
+// - ShapeCases: the table of every (shape, target, year): the shapes listed
+//   by hand (Shapes.cpp) and those drawn from the writers' own queries
+//   (deriveShapes), each on every target it has in the year's demo. CI runs
+//   a fixed sample of it (every n-th case, about kCount of them, in kShards
+//   shards side by side); ZOBE_SHAPES_ALL=1 runs every case,
+//   ZOBE_SHAPES_SEED and ZOBE_SHAPES_COUNT draw cases at random
+//   (scripts/money-shapes.sh runs either, in as many processes as asked); a
+//   failure prints the line that replays it (ZOBE_SHAPES_CASE).
+//
+// A case proves something only where its mutation changed a row the checked
+// file reads in its period: the writer's record source returns other rows
+// than on the prepared demo, or the run logged error rows. A file that holds
+// the rule with neither is counted as vacuous, not as a pass. A shape the
+// database refuses (a row other rows point at through a foreign key, a
+// unique key stored twice) cannot be in a real host: such a case is counted
+// as impossible.
 
 #include "MoneyFiles.h"
 #include "Shapes.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <random>
 
 using namespace shapes;
@@ -74,7 +95,26 @@ struct Outcome {
     std::vector<FileCheck> broken;          // failures not listed
     std::vector<FileCheck> listed;          // failures the table lists
     std::vector<QString> listedButHolding;  // listed pairs that hold now
+    int holding = 0;                        // files that hold, the mutation read
+    int vacuous = 0;                        // files that hold, the mutation unread
+    bool impossible = false;                // the database refused the shape
 };
+
+// What each file's record source returns on the prepared demo of a year.
+QByteArray baselineDigest(ShapeRun& run, const MoneyFile& f)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, const MoneyFile*>, QByteArray> known;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = known.find({run.year(), &f}); it != known.end())
+            return it->second;
+    }
+    const QByteArray d = readDigest(run, f);
+    const std::lock_guard<std::mutex> guard(lock);
+    known[{run.year(), &f}] = d;
+    return d;
+}
 
 // Runs the money files after the mutation; false when the shape has no
 // target in the year's demo.
@@ -82,7 +122,11 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 {
     ShapeRun run(m.year);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
+    const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
+    std::map<const MoneyFile*, QByteArray> before;
     if (!m.shape.isEmpty()) {
+        for (const MoneyFile* f : files)
+            before[f] = baselineDigest(run, *f);
         const Shape* shape = findShape(m.shape);
         if (!shape)
             throw std::runtime_error("no shape " + m.shape.toStdString());
@@ -92,12 +136,18 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
                 return false;
             m.target = targets[static_cast<int>(m.pick % static_cast<unsigned>(targets.size()))];
         }
-        shape->apply(run.host(), m.target);
+        try {
+            shape->apply(run.host(), m.target);
+        } catch (const std::exception&) {
+            o.impossible = true;
+            return true;
+        }
     }
-    for (const MoneyFile* f : moneyFilesOf(m.year)) {
+    for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
             continue;
+        const bool read = m.shape.isEmpty() || readDigest(run, *f) != before[f];
         const FileCheck c = checkFile(run, *f);
         // A file that fails on the demo itself fails whatever the shape.
         const StillFailing* listed = stillFailing(shapeName, writer, m.year);
@@ -107,6 +157,10 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             (listed ? o.listed : o.broken).push_back(c);
         else if (listed && (m.shape.isEmpty() || !onlyWriters.isEmpty()))
             o.listedButHolding.push_back(writer);
+        else if (read || c.errorRows > 0)
+            ++o.holding;
+        else
+            ++o.vacuous;
     }
     return true;
 }
@@ -387,12 +441,12 @@ TEST_P(FixedCases, Hold)
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
-// ------------------------------------------------------------- random shapes
+// ------------------------------------------------------------- shape cases
 
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-constexpr int kCount = 160;   // mutations a CI run tries
+constexpr int kCount = 160;   // cases of the table a CI run tries
 constexpr int kShards = 4;    // ctest runs them side by side
 
 unsigned envNumber(const char* name, unsigned fallback)
@@ -402,25 +456,75 @@ unsigned envNumber(const char* name, unsigned fallback)
     return ok ? v : fallback;
 }
 
-// The mutation of case `index` of a seed: a generator of its own per case,
-// so any case replays alone.
-Mutation drawMutation(unsigned seed, int index)
+// Every (shape, target, year): per year, the shapes listed by hand and those
+// drawn from that year's writers, each on every target it has in the
+// year's prepared demo, in a fixed order. Listing them opens every year's
+// demo: the table is kept beside the prepared demos, one per version of
+// them and of this program, for the shard programs that run side by side.
+std::vector<Mutation> buildCaseTable()
 {
-    std::mt19937 rng(seed ^ (0x9e3779b9u * static_cast<unsigned>(index + 1)));
-    Mutation m;
-    m.year = 2020 + static_cast<int>(rng() % 7);
-    const std::vector<Shape>& shapes = allShapes();
-    m.shape = QString::fromLatin1(shapes[rng() % shapes.size()].name);
-    m.pick = static_cast<unsigned>(rng());
-    return m;
+    std::vector<Mutation> cases;
+    for (int year = 2020; year <= 2026; ++year) {
+        ShapeRun run(year);
+        const QStringList derived = deriveShapes(run);
+        QStringList names;
+        for (const Shape& s : allShapes()) {
+            const QString name = QString::fromLatin1(s.name);
+            // A derived shape of another year's writers is not this year's.
+            if (!isDerivedName(name) || derived.contains(name))
+                names << name;
+        }
+        for (const QString& name : names)
+            for (const QString& t : targetsOf(run.host(), *findShape(name)))
+                cases.push_back({name, t, year});
+    }
+    return cases;
+}
+
+const std::vector<Mutation>& caseTable()
+{
+    static std::mutex lock;
+    static std::vector<Mutation> cases;
+    static bool built = false;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (built)
+        return cases;
+    QCryptographicHash version(QCryptographicHash::Sha1);
+    for (int year = 2020; year <= 2026; ++year)
+        version.addData(preparedDemo(year).toUtf8());
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    version.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + QByteArray::number(program.size()));
+    version.addData(qgetenv("ZOBE_SHAPES_TARGETS"));
+    const QString path = QFileInfo(preparedDemo(2020)).absolutePath() + QStringLiteral("/cases-")
+                         + QString::fromLatin1(version.result().toHex().left(16)) + QStringLiteral(".txt");
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() == 3)
+                cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt()});
+        }
+    } else {
+        cases = buildCaseTable();
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly)) {
+            for (const Mutation& m : cases)
+                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\n');
+            out.commit();
+        }
+    }
+    built = true;
+    return cases;
 }
 
 } // namespace
 
-class RandomShapes : public ::testing::TestWithParam<int> {};
+class ShapeCases : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomShapes, Hold)
+TEST_P(ShapeCases, Hold)
 {
+    const bool all = qEnvironmentVariableIntValue("ZOBE_SHAPES_ALL") != 0;
+    const bool random = qEnvironmentVariableIsSet("ZOBE_SHAPES_SEED");
     const unsigned seed = envNumber("ZOBE_SHAPES_SEED", kSeed);
     const int count = static_cast<int>(envNumber("ZOBE_SHAPES_COUNT", kCount));
     const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
@@ -428,20 +532,56 @@ TEST_P(RandomShapes, Hold)
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
     if (shard >= shards)
         GTEST_SKIP() << "shard " << shard << " of " << shards;
-    int tried = 0;
-    for (int i = shard; i < count; i += shards) {
+    const std::vector<Mutation>& table = caseTable();
+    const int size = static_cast<int>(table.size());
+    if (qEnvironmentVariableIsSet("ZOBE_SHAPES_LIST")) {
+        for (int i = 0; i < size; ++i)
+            std::printf("case %d: %s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str());
+        GTEST_SKIP() << size << " cases listed";
+    }
+    // The cases this run tries, as indexes into the table: all of them, a
+    // seed's draws, or the fixed sample (every n-th).
+    std::vector<int> chosen;
+    if (all) {
+        for (int i = 0; i < size; ++i)
+            chosen.push_back(i);
+    } else if (random) {
+        for (int i = 0; i < count; ++i) {
+            std::mt19937 rng(seed ^ (0x9e3779b9u * static_cast<unsigned>(i + 1)));
+            chosen.push_back(static_cast<int>(rng() % static_cast<unsigned>(size)));
+        }
+    } else {
+        const int stride = std::max(1, size / std::max(1, count));
+        for (int i = 0; i < size; i += stride)
+            chosen.push_back(i);
+    }
+    int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
+    for (std::size_t k = static_cast<std::size_t>(shard); k < chosen.size(); k += static_cast<std::size_t>(shards)) {
+        const int i = chosen[k];
         if (only >= 0 && i != only)
             continue;
-        Mutation m = drawMutation(seed, i);
+        Mutation m = table[static_cast<std::size_t>(i)];
         Outcome o;
         if (!runMutation(m, o))
             continue;
         ++tried;
-        const std::string replay = " (replay: ZOBE_SHAPES_SEED=" + std::to_string(seed) + " ZOBE_SHAPES_CASE="
-                                   + std::to_string(i) + ")";
+        if (o.impossible) {
+            ++impossible;
+            continue;
+        }
+        holding += o.holding;
+        vacuous += o.vacuous;
+        failing += static_cast<int>(o.broken.size());
+        listed += static_cast<int>(o.listed.size());
+        const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i)
+                                   + (all ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
+                                   + ")";
         report(m, o, replay);
     }
-    std::printf("seed %u, shard %d of %d: %d mutations\n", seed, shard, shards, tried);
+    std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
+                "mutation changed nothing they read), %d fail, %d fail as kStillFailing lists\n",
+                all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
+                tried, size, impossible, holding, vacuous, failing, listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, RandomShapes, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShapeCases, ::testing::Range(0, kShards));

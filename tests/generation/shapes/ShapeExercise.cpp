@@ -1,5 +1,7 @@
 #include "ShapeExercise.h"
 
+#include "MoneyFiles.h"
+
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -62,6 +64,7 @@ void prepare(ExerciseFixture& demo)
         demo.exec(QString::fromLatin1(sql));
     for (const char* sql : kClassification)
         demo.host().executeRaw(QString::fromLatin1(sql));
+    snapshotSourceTables(demo.host());
 }
 
 void copyTree(const QString& from, const QString& to)
@@ -125,6 +128,7 @@ QString preparedDemo(int year)
         hash.addData(QByteArray(sql));
     for (const char* sql : kClassification)
         hash.addData(QByteArray(sql));
+    hash.addData(sourceVersion());
     const QString base = QDir::tempPath() + QStringLiteral("/zobetcepb-shapes-%1/").arg(getuid());
     QDir().mkpath(base);
     const QString target = base + QStringLiteral("demo-%1-%2").arg(year).arg(QString::fromLatin1(hash.result().toHex().left(16)));
@@ -155,6 +159,7 @@ ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot
     // journal's accounting entries read their detail keys from them).
     dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year),
                                                std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
+    dm().setRefusedFilesFolder(refusedFolder());
 }
 
 } // namespace shapes

@@ -21,7 +21,9 @@ namespace shapes {
 //   it stands before any shape (ZZ_DESDIS, ZZ_RECDIS, ZZ_RECTAB, ZZ_DESCON):
 //   the source totals read the file a movement belongs to from there, so a
 //   shape that removes a register row does not take the movement out of
-//   the total the file must reach.
+//   the total the file must reach;
+// - a copy of every table the source totals name, row by row
+//   (MoneyFiles.h), for the same reason.
 QString preparedDemo(int year);
 
 // A copy of the prepared demo of a year in a temporary folder of its own,
@@ -42,6 +44,8 @@ class ShapeRun : private DemoCopy, public FileWriterRun {
 public:
     explicit ShapeRun(int year);
     Connection& host() { return fx().host(); }
+    // Where a refused file is kept for the check (ending in '/').
+    QString refusedFolder() const { return copyRoot() + QStringLiteral("/refused/"); }
 };
 
 } // namespace shapes

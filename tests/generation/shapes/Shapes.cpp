@@ -1,7 +1,15 @@
 #include "Shapes.h"
 
+#include "MoneyFiles.h"
+#include "ShapeExercise.h"
 #include "platform/db/Query.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace shapes {
@@ -219,12 +227,246 @@ std::vector<Shape> makeShapes()
     return s;
 }
 
+
+std::vector<Shape>& shapeStore()
+{
+    static std::vector<Shape> shapes = makeShapes();
+    return shapes;
+}
+
+// ------------------------------------------------------- derived shapes
+//
+// A row of a table is named by its place in the order of the rows' keys in
+// the database ("#12"): the same in every copy of the prepared exercise,
+// whatever the table's own key. Table and column names come from the
+// database's own catalogue, never from outside input.
+
+QString rowAt(const QString& table)
+{
+    return QStringLiteral("RDB$DB_KEY = (SELECT K FROM (SELECT ROW_NUMBER() OVER (ORDER BY RDB$DB_KEY) AS N,"
+                          " RDB$DB_KEY AS K FROM %1) WHERE N = :N)")
+        .arg(table);
+}
+
+SqlParams place(const QString& target)
+{
+    return {{QStringLiteral("N"), DbValue(target.mid(1).section(u' ', 0, 0).toInt())}};
+}
+
+// How many rows of a table a derived shape is tried on in a year
+// (ZOBE_SHAPES_TARGETS; 0: every row): a few of a table of movements (one
+// with a date column), more of a register (its rows are few, and each
+// classifies many movements).
+int targetsPerShape(bool dated)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ZOBE_SHAPES_TARGETS", &ok);
+    if (ok)
+        return n;
+    return dated ? 3 : 12;
+}
+
+// The rows of a table a derived shape is tried on, by place; with a column,
+// those where it holds a value. The rows dated in March (any date column of
+// the row), where the money files are checked, come first, then the rest in
+// the order of their keys; the first targetsPerShape() of them.
+std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString())
+{
+    return [table, column](Connection& c) {
+        Query dates(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F"
+                                      " ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T"
+                                      " AND F.RDB$FIELD_TYPE IN (12, 35) AND F.RDB$COMPUTED_BLR IS NULL"
+                                      " ORDER BY R.RDB$FIELD_POSITION"));
+        dates.setParam(QStringLiteral("T"), DbValue(table));
+        QStringList inMarch;
+        for (dates.open(); !dates.eof(); dates.next())
+            inMarch << QStringLiteral("EXTRACT(MONTH FROM %1) = 3").arg(dates.value(0).asString());
+        const QString march = inMarch.isEmpty() ? QStringLiteral("1") : QStringLiteral("IIF(%1, 0, 1)").arg(inMarch.join(QStringLiteral(" OR ")));
+        const int limit = targetsPerShape(!inMarch.isEmpty());
+        Query q(c, QStringLiteral("SELECT %1'#' || N FROM (SELECT ROW_NUMBER() OVER (ORDER BY RDB$DB_KEY) AS N, %2 AS M%3"
+                                  " FROM %4)%5 ORDER BY M, N")
+                       .arg(limit > 0 ? QStringLiteral("FIRST %1 ").arg(limit) : QString(), march,
+                            column.isEmpty() ? QString() : QStringLiteral(", ") + column, table,
+                            column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)));
+        QStringList targets;
+        for (q.open(); !q.eof(); q.next())
+            targets << q.value(0).asString().trimmed();
+        return targets;
+    };
+}
+
+const char* keep(const QString& text)
+{
+    static std::deque<QByteArray> pool;
+    pool.push_back(text.toLatin1());
+    return pool.back().constData();
+}
+
+// The primary key's columns of a table.
+QStringList primaryKeyOf(Connection& c, const QString& table)
+{
+    Query q(c, QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S"
+                              " ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME WHERE K.RDB$RELATION_NAME = :T"
+                              " AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION"));
+    q.setParam(QStringLiteral("T"), DbValue(table));
+    QStringList cols;
+    for (q.open(); !q.eof(); q.next())
+        cols << q.value(0).asString();
+    return cols;
+}
+
+// The stored columns of a table that may hold NULL, and those that hold
+// whole numbers.
+struct TableColumns {
+    QStringList all;
+    QSet<QString> nullable;
+    QSet<QString> integral;
+};
+
+TableColumns columnsOf(Connection& c, const QString& table)
+{
+    Query q(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), COALESCE(R.RDB$NULL_FLAG, 0) + COALESCE(F.RDB$NULL_FLAG, 0),"
+                              " F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0) FROM RDB$RELATION_FIELDS R"
+                              " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                              " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"));
+    q.setParam(QStringLiteral("T"), DbValue(table));
+    TableColumns t;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString name = q.value(0).asString();
+        t.all << name;
+        if (q.value(1).asInt() == 0)
+            t.nullable.insert(name);
+        const int type = q.value(2).asInt();
+        if ((type == 7 || type == 8 || type == 16) && q.value(3).asInt() == 0)
+            t.integral.insert(name);
+    }
+    return t;
+}
+
+// A derived shape made from its name alone ("NULL T.C", "missing T row",
+// "T row stored twice"), so that a case names its shape in a line of text
+// and replays in a program that has not derived it.
+std::optional<Shape> makeDerived(const QString& name)
+{
+    static const QRegularExpression nulled(QStringLiteral("^NULL ([A-Z0-9_$]+)\\.([A-Z0-9_$]+)$"));
+    static const QRegularExpression missing(QStringLiteral("^missing ([A-Z0-9_$]+) row$"));
+    static const QRegularExpression twice(QStringLiteral("^([A-Z0-9_$]+) row stored twice$"));
+    if (const auto m = nulled.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString column = m.captured(2);
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3").arg(table, column, rowAt(table));
+        return Shape{keep(name), "", [update](Connection& db, const QString& t) { db.execute(update, place(t)); },
+                     rowsOf(table, column)};
+    }
+    if (const auto m = missing.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString del = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, rowAt(table));
+        return Shape{keep(name), "", [del](Connection& db, const QString& t) { db.execute(del, place(t)); }, rowsOf(table)};
+    }
+    if (const auto m = twice.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        return Shape{keep(name), "", [table](Connection& db, const QString& t) {
+                         // The row again, its key (a single whole number) the
+                         // next free one.
+                         const TableColumns cols = columnsOf(db, table);
+                         const QStringList key = primaryKeyOf(db, table);
+                         QStringList values;
+                         for (const QString& col : cols.all)
+                             values << (key.contains(col)
+                                            ? QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(col, table)
+                                            : col);
+                         db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                                        .arg(table, cols.all.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                                             rowAt(table)),
+                                    place(t));
+                     },
+                     rowsOf(table)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::vector<Shape>& allShapes()
 {
-    static const std::vector<Shape> shapes = makeShapes();
-    return shapes;
+    return shapeStore();
+}
+
+bool isDerivedName(const QString& name)
+{
+    static const QRegularExpression derived(
+        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice)$"));
+    return derived.match(name).hasMatch();
+}
+
+QStringList deriveShapes(ShapeRun& run)
+{
+    Connection& c = run.host();
+    // The host's tables, and what its procedures and views read.
+    QSet<QString> tables;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"
+                                  " AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME NOT STARTING WITH 'ZZ_'"));
+        for (q.open(); !q.eof(); q.next())
+            tables.insert(q.value(0).asString());
+    }
+    std::map<QString, std::set<std::pair<QString, QString>>> reads; // procedure or view -> (table, column)
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME), TRIM(RDB$FIELD_NAME)"
+                                  " FROM RDB$DEPENDENCIES WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE = 0"
+                                  " AND RDB$FIELD_NAME IS NOT NULL"));
+        for (q.open(); !q.eof(); q.next())
+            reads[q.value(0).asString()].insert({q.value(1).asString(), q.value(2).asString()});
+    }
+    std::map<QString, TableColumns> known;
+    const auto columns = [&](const QString& table) -> const TableColumns& {
+        auto it = known.find(table);
+        if (it == known.end())
+            it = known.emplace(table, columnsOf(c, table)).first;
+        return it->second;
+    };
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    std::set<std::pair<QString, QString>> pairs; // (table, column) read
+    std::set<QString> named;                       // tables read
+    for (const MoneyFile* f : moneyFilesOf(run.year())) {
+        const QString sql = recordSourceText(run, *f).toUpper();
+        QSet<QString> words;
+        auto it = word.globalMatch(sql);
+        while (it.hasNext())
+            words.insert(it.next().captured());
+        std::set<QString> here; // the tables this query names itself
+        for (const QString& w : words) {
+            if (tables.contains(w))
+                here.insert(w);
+            if (const auto r = reads.find(w); r != reads.end())
+                for (const auto& [table, column] : r->second)
+                    if (tables.contains(table)) {
+                        named.insert(table);
+                        pairs.insert({table, column});
+                    }
+        }
+        named.insert(here.begin(), here.end());
+        for (const QString& table : here)
+            for (const QString& col : columns(table).all)
+                if (words.contains(col))
+                    pairs.insert({table, col});
+    }
+    QStringList names;
+    for (const QString& table : named) {
+        names << QStringLiteral("missing %1 row").arg(table);
+        // Stored twice: a key of several columns or of text has no next
+        // value to take, so no such shape.
+        const QStringList key = primaryKeyOf(c, table);
+        if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
+            names << QStringLiteral("%1 row stored twice").arg(table);
+        const QStringList keyCols = key;
+        for (const auto& [t, column] : pairs)
+            if (t == table && columns(table).nullable.contains(column) && !keyCols.contains(column))
+                names << QStringLiteral("NULL %1.%2").arg(table, column);
+    }
+    for (const QString& n : names)
+        findShape(n);
+    return names;
 }
 
 const Shape* findShape(const QString& name)
@@ -232,11 +474,17 @@ const Shape* findShape(const QString& name)
     for (const Shape& s : allShapes())
         if (name == QLatin1String(s.name))
             return &s;
+    if (std::optional<Shape> d = makeDerived(name)) {
+        shapeStore().push_back(std::move(*d));
+        return &shapeStore().back();
+    }
     return nullptr;
 }
 
 QStringList targetsOf(Connection& c, const Shape& shape)
 {
+    if (shape.list)
+        return shape.list(c);
     QStringList targets;
     Query q(c, QString::fromLatin1(shape.targets));
     for (q.open(); !q.eof(); q.next())

@@ -23,11 +23,26 @@ struct Shape {
     const char* targets;
     // Applies the shape to one target.
     std::function<void(Connection&, const QString& target)> apply;
+    // The targets, where a query of the text above cannot say them (the
+    // shapes drawn from the queries, whose targets depend on the table).
+    std::function<QStringList(Connection&)> list = nullptr;
 };
 
 // Every shape, in a fixed order (a seed picks among them by index).
 const std::vector<Shape>& allShapes();
 const Shape* findShape(const QString& name);
+
+// The shapes drawn from the money writers' own record sources in the
+// exercise of a year (DerivedShapes in Shapes.cpp): for every host table a
+// writer's query names (directly, or through a procedure or view it reads,
+// as the database's dependencies tell), the table's row taken away and
+// stored twice, and for every column of it the query names, that column
+// set NULL (a column the schema declares NOT NULL can hold no NULL: left
+// out). The shapes are added to allShapes() (named "NULL T.C", "missing T
+// row", "T row stored twice"); the names of those of the year are returned.
+class ShapeRun;
+QStringList deriveShapes(ShapeRun& run);
+bool isDerivedName(const QString& name);
 
 // The targets of a shape in an exercise.
 QStringList targetsOf(Connection& c, const Shape& shape);

@@ -98,7 +98,8 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
                  QStringLiteral("%1 (%2): %3")
                      .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor), QString::fromUtf8(withoutDetail)),
                  QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
-                                "CONTA)."));
+                                "CONTA)."),
+                 valor);
     else
         MissingRegisters::refuse(row, out, id, movimento, valor);
 }
@@ -116,7 +117,10 @@ void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const S
         refuseBalanceWithoutRegister(q, outcome, q.value(QStringLiteral("CONTA")).asString().trimmed(),
                                      q.value(QStringLiteral("VALOR")).asDecimal(), saldo, withoutDetail);
         for (const RowError& e : outcome.errors())
-            output.logError(e.id, e.erro, e.solucao);
+            if (e.valor)
+                output.logError(e.id, e.erro, e.solucao, *e.valor);
+            else
+                output.logError(e.id, e.erro, e.solucao);
     }
 }
 
@@ -624,11 +628,14 @@ void SaldoInicialFile::end()
                          QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
                                         "BANCO; O REGISTRO NÃO FOI GRAVADO")
                              .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
-                         QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta));
+                         QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
         else
             MissingRegisters::refuse(q, outcome, id, movimento, valor);
         for (const RowError& e : outcome.errors())
-            output().logError(e.id, e.erro, e.solucao);
+            if (e.valor)
+                output().logError(e.id, e.erro, e.solucao, *e.valor);
+            else
+                output().logError(e.id, e.erro, e.solucao);
     }
 }
 
