@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -663,7 +664,12 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             return c;
         }
         // Refused: added up as the run wrote it before deleting it.
-        lines = gentest::crlfRecordsOf(gentest::fileBytes(run.refusedFolder() + run.fileName(c.writer)));
+        const QString kept = run.refusedFolder() + QFileInfo(run.path(c.writer)).fileName();
+        if (!QFile::exists(kept)) {
+            c.error = QStringLiteral("refused, and the file it wrote was not kept for the check");
+            return c;
+        }
+        lines = gentest::crlfRecordsOf(gentest::fileBytes(kept));
     } else if (status->state != TStatusArquivo::stGeradoComSucesso && status->state != TStatusArquivo::stNenhumaInformacao) {
         c.error = QStringLiteral("ends \"%1\"").arg(c.status);
         return c;
