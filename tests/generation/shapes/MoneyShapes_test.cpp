@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <random>
 
 using namespace shapes;
@@ -543,8 +544,13 @@ TEST_P(ShapeCases, Hold)
     // seed's draws, or the fixed sample (every n-th).
     std::vector<int> chosen;
     if (all) {
-        for (int i = 0; i < size; ++i)
-            chosen.push_back(i);
+        // In a spread order (a step coprime with the table's size), so that
+        // a run stopped early has tried every year and kind of shape alike.
+        int step = 7919;
+        while (std::gcd(step, std::max(size, 1)) != 1)
+            step += 2;
+        for (int k = 0; k < size; ++k)
+            chosen.push_back(static_cast<int>((static_cast<long long>(k) * step) % size));
     } else if (random) {
         for (int i = 0; i < count; ++i) {
             std::mt19937 rng(seed ^ (0x9e3779b9u * static_cast<unsigned>(i + 1)));
