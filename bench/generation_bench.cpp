@@ -602,6 +602,12 @@ void buildCarryOver(Connection& c, const Size& s, int year)
              .arg(s.units)
              .arg(day)
              .arg(year - 1));
+    // In 2020 and 2021 appropriation 8998 is an ordinary one, whose payments
+    // the exercise's payments file sends with the commitment's application
+    // link: the commitments carried over on it get the link the others have.
+    if (year <= 2021)
+        c.executeRaw(QStringLiteral("UPDATE DESPES SET VINGRUPO = '1', VINCODIGO = '001' WHERE FICHA = 8998 "
+                                    "AND VINGRUPO IS NULL AND VINCODIGO IS NULL"));
     fill(c, n / 10, year,
          QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CODLO_ANT, DATAE, VADEM, PRODU, TPEM) "
                         "VALUES (41000000 + :I, 40000000 + :I * 10, 2000000 + :I, 8000 + MOD(:I * 10, 1000), "

@@ -104,26 +104,6 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
         MissingRegisters::refuse(row, out, id, movimento, valor);
 }
 
-// The same for each row of a statement of its own that gives CONTA, VALOR
-// and the two columns, every row a balance that is not zero.
-void refuseBalancesWithoutRegister(Connection& host, FileWriter& output, const SqlText& t, const QString& saldo,
-                                   const char* withoutDetail = kBalanceWithoutDetail)
-{
-    Query q(host, t.sql);
-    q.setParams(t.params);
-    RowOutcome outcome;
-    for (q.open(); !q.eof(); q.next()) {
-        outcome.clear();
-        refuseBalanceWithoutRegister(q, outcome, q.value(QStringLiteral("CONTA")).asString().trimmed(),
-                                     q.value(QStringLiteral("VALOR")).asDecimal(), saldo, withoutDetail);
-        for (const RowError& e : outcome.errors())
-            if (e.valor)
-                output.logError(e.id, e.erro, e.solucao, *e.valor);
-            else
-                output.logError(e.id, e.erro, e.solucao);
-    }
-}
-
 const std::vector<Fmt>& moneyChain(bool withSign)
 {
     return withSign ? Chain::signedMoney : Chain::money;
@@ -545,28 +525,83 @@ const RecordLayout& SaldoInicialFile::record() const
     return m_s.signedMoney ? in2022 : since2023;
 }
 
+// What a group of details is to the opening balances: a bank account's
+// record, a cash record (the cash accounts summed per entity, branch and
+// bank), or a balance no record holds, refused by its account and amount so
+// that the file is refused instead of sent short of it: of details whose
+// account is not registered (whatever the entity), of an open account
+// without its ledger account (BALCO), which cannot be told cash or bank,
+// and, from 2022 (the record takes the entity's CNPJ), of an open account
+// whose entity is missing from the entities' register (no run's entity owns
+// it: every run names it). One statement reads the register once for all of
+// them. An account without its opening date (DTLAN) holds its opening
+// balance as any other open account: the balance is the exercise's first
+// day's.
+namespace {
+constexpr int kOpeningBank = 0;
+constexpr int kOpeningCash = 1;
+constexpr int kOpeningWithoutRegister = 2;
+constexpr int kOpeningRefused = 3;
+} // namespace
+
 SqlText SaldoInicialFile::recordSource() const
 {
-    const QString cnpjColumns = m_s.cnpj ? QStringLiteral(", E.CGC CGCEMP, C.CGC CGCFDO") : QString();
-    const QString cnpjJoins = m_s.cnpj ? QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA"
-                                                        " LEFT JOIN CADFUNDO C ON C.FUNDO = A.FUNDO")
-                                       : QString();
-    const QString cnpjGroup = m_s.cnpj ? QStringLiteral(", E.CGC, C.CGC") : QString();
-    // The bank accounts one by one, the cash accounts summed per entity,
-    // branch and bank.
-    auto half = [&](const QString& conta, bool cash, const QString& group) {
-        return QStringLiteral("SELECT A.EMPRESA, ") + conta
-               + QStringLiteral(", A.AGENCIA, A.BANCO, {TIPO} AS TIPOCONTA") + cnpjColumns
-               + QStringLiteral(", SUM(W.SALDOINICIAL) AS SALDOINICIAL"
-                                " FROM DESCON A INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA")
-               + cnpjJoins + QStringLiteral(" WHERE A.DTLAN <= :DATAFINAL AND A.BALCO ")
-               + (cash ? QStringLiteral("LIKE") : QStringLiteral("NOT LIKE"))
-               + QStringLiteral(" '3111%' AND A.DATA_ENCERRA IS NULL{ENTIDADES} GROUP BY ") + group + cnpjGroup;
+    const bool cnpj = m_s.cnpj;
+    QString details =
+        QStringLiteral("SELECT CASE WHEN A.CONTA IS NULL THEN %1 WHEN A.BALCO IS NULL%4 THEN %2"
+                       " WHEN A.BALCO LIKE '3111%' THEN %3 ELSE %5 END AS ESPECIE,"
+                       " W.CONTA AS CONTA_W, W.SALDOINICIAL, A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, A.BALCO,"
+                       " {TIPO} AS TIPOCONTA")
+            .arg(kOpeningWithoutRegister)
+            .arg(kOpeningRefused)
+            .arg(kOpeningCash)
+            .arg(cnpj ? QStringLiteral(" OR E.EMPRESA IS NULL") : QString())
+            .arg(kOpeningBank);
+    if (cnpj)
+        details += QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO");
+    details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
+    if (cnpj)
+        details += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = A.FUNDO");
+    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN <= :DATAFINAL)"
+                              " AND A.DATA_ENCERRA IS NULL AND (")
+               + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})))");
+
+    auto record = [](const QString& value) {
+        return QStringLiteral("IIF(K.ESPECIE IN (%1, %2), %3, NULL)")
+            .arg(QString::number(kOpeningBank), QString::number(kOpeningCash), value);
     };
-    SqlText t(half(QStringLiteral("A.CONTA"), false, QStringLiteral("A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, TIPOCONTA"))
-              + QStringLiteral(" UNION ALL ")
-              + half(QStringLiteral("CAST('000000000000' AS VARCHAR(12)) AS CONTA"), true,
-                     QStringLiteral("A.EMPRESA, A.AGENCIA, A.BANCO, TIPOCONTA")));
+    QStringList columns{
+        QStringLiteral("K.ESPECIE"),
+        QStringLiteral("IIF(K.ESPECIE IN (%1, %2), CAST(COALESCE(K.CONTA, K.CONTA_W) AS VARCHAR(20)), NULL) AS CONTA_SALDO")
+            .arg(kOpeningWithoutRegister)
+            .arg(kOpeningRefused),
+        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kOpeningWithoutRegister),
+        QStringLiteral("IIF(K.ESPECIE = %1 AND K.BALCO IS NULL, 1, 0) AS SEM_BALCO").arg(kOpeningRefused),
+        cnpj ? QStringLiteral("IIF(K.ESPECIE = %1 AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''),"
+                              " NULL) AS SEM_ENTIDADE")
+                   .arg(kOpeningRefused)
+             : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS SEM_ENTIDADE"),
+        record(QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
+        QStringLiteral("IIF(K.ESPECIE = %1, K.CONTA, IIF(K.ESPECIE = %2, CAST('000000000000' AS VARCHAR(12)), NULL))"
+                       " AS CONTA")
+            .arg(kOpeningBank)
+            .arg(kOpeningCash),
+        record(QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
+        record(QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
+        record(QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
+    };
+    QString order = QStringLiteral("ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA");
+    if (cnpj) {
+        columns << record(QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
+                << record(QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
+        order += QStringLiteral(", CGCEMP, CGCFDO");
+    }
+    QStringList groupBy;
+    for (qsizetype i = 1; i <= columns.size(); ++i)
+        groupBy << QString::number(i);
+    columns << QStringLiteral("SUM(K.SALDOINICIAL) AS SALDOINICIAL");
+    SqlText t(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + details
+              + QStringLiteral(") K GROUP BY ") + groupBy.join(QLatin1Char(',')) + QStringLiteral(" ORDER BY ") + order);
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("A"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
@@ -575,68 +610,28 @@ SqlText SaldoInicialFile::recordSource() const
 
 void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
 {
+    const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
+    const DbValue& saldo = row.value(QStringLiteral("SALDOINICIAL"));
     // A group whose details have no opening balance makes no record.
-    if (row.value(QStringLiteral("SALDOINICIAL")).isNull())
+    if (saldo.isNull())
         out.skip();
-}
-
-void SaldoInicialFile::end()
-{
-    // The opening balances of details whose account is not registered:
-    // the inner join to the account left them out of a file sent as
-    // complete.
-    SqlText t(QStringLiteral(
-        "SELECT CAST(W.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(W.SALDOINICIAL) AS NUMERIC(18,2)) AS VALOR,"
-        " CAST(W.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE"
-        " FROM DESCON_DETALHE W WHERE NOT EXISTS (SELECT 1 FROM DESCON A WHERE A.CONTA = W.CONTA)"
-        " GROUP BY W.CONTA HAVING SUM(W.SALDOINICIAL) <> 0 ORDER BY 1"));
-    refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("O SALDO INICIAL"));
-
-    // The opening balances of open accounts of the run's entities that no
-    // record holds: of an account without its ledger account (BALCO), which
-    // cannot be told cash or bank, and, from 2022 (the record takes the
-    // entity's CNPJ), of an account whose entity is missing from the
-    // entities' register (SEM_ENTIDADE). Each is logged by its account and
-    // amount, so that the file is refused instead of sent short of it.
-    const QString entity = m_s.cnpj ? QStringLiteral("E.EMPRESA") : QString();
-    SqlText s(QStringLiteral(
-        "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM(W.SALDOINICIAL) AS NUMERIC(18,2)) AS VALOR,"
-        " IIF(A.BALCO IS NULL, 1, 0) AS SEM_BALCO, {SEMENTIDADE} AS SEM_ENTIDADE"
-        " FROM DESCON A INNER JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA{JOIN}"
-        " WHERE A.DTLAN <= :DATAFINAL AND A.DATA_ENCERRA IS NULL{ENTIDADES} AND (A.BALCO IS NULL OR {SEMENTIDADE} IS NOT NULL)"
-        " GROUP BY A.CONTA, A.BALCO, A.EMPRESA{GRUPO} HAVING SUM(W.SALDOINICIAL) <> 0 ORDER BY 1"));
-    s.sql.replace(QStringLiteral("{SEMENTIDADE}"),
-                  m_s.cnpj ? QStringLiteral("IIF(E.EMPRESA IS NULL, COALESCE(CAST(A.EMPRESA AS VARCHAR(20)), ''), NULL)")
-                           : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
-    s.fill(QStringLiteral("JOIN"), m_s.cnpj ? QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA") : QString());
-    s.fill(QStringLiteral("GRUPO"), m_s.cnpj ? QStringLiteral(", E.EMPRESA") : QString());
-    // A balance of an entity missing from the register has no run of its
-    // own: every entity's run names it.
-    s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("A"), entity, run());
-    s.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
-    Query q(host(), s.sql);
-    q.setParams(s.params);
-    RowOutcome outcome;
-    for (q.open(); !q.eof(); q.next()) {
-        outcome.clear();
-        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
-        const Decimal valor = q.value(QStringLiteral("VALOR")).asDecimal();
-        const QString id = QStringLiteral("CONTA: ") + conta;
-        const QString movimento = QStringLiteral("O SALDO INICIAL DA CONTA BANCÁRIA ") + conta;
-        if (q.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
-            outcome.fail(id,
-                         QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
-                                        "BANCO; O REGISTRO NÃO FOI GRAVADO")
-                             .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
-                         QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
-        else
-            MissingRegisters::refuse(q, outcome, id, movimento, valor);
-        for (const RowError& e : outcome.errors())
-            if (e.valor)
-                output().logError(e.id, e.erro, e.solucao, *e.valor);
-            else
-                output().logError(e.id, e.erro, e.solucao);
-    }
+    if (especie == kOpeningBank || especie == kOpeningCash || out.skipped())
+        return;
+    out.skip();
+    const Decimal valor = saldo.asDecimal();
+    if (valor.isZero())
+        return;
+    const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
+    const QString id = QStringLiteral("CONTA: ") + conta;
+    const QString movimento = QStringLiteral("O SALDO INICIAL DA CONTA BANCÁRIA ") + conta;
+    if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
+        out.fail(id,
+                 QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
+                                "BANCO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
+    else
+        MissingRegisters::refuse(row, out, id, movimento, valor);
 }
 
 // =============================================== SaldoMensal, SaldoMensalCo
@@ -1053,38 +1048,100 @@ const RecordLayout& ConciliacaoBancariaFile::record() const
     return m_s.signedMoney ? in2022 : since2023;
 }
 
+// What a line of the reconciliation is to the file: an item or statement
+// balance line of a record, or the pending items (groups 1 to 4) no record
+// can hold, summed per account and refused by it: of an account that is not
+// registered (whatever its entity: the bank, branch and entity are the
+// register's), of an open account of the run's entities, entered by the
+// period's end, without any detail (the type is the detail's; an account
+// whose details are all closed is left out on purpose, as a closed account
+// is), and from 2022 (the records carry the entity's CNPJ) of an open
+// account whose entity is missing from the entities' register (no run's
+// entity owns them: every run names them). One statement reads the host's
+// reconciliation once for all of them: the procedure computes every
+// account's reconciliation of the day, and a statement per kind ran it once
+// per kind.
+namespace {
+constexpr int kReconciliationLine = 0;
+constexpr int kItemsWithoutRegister = 1;
+constexpr int kItemsWithoutDetail = 2;
+constexpr int kItemsWithoutEntity = 3;
+} // namespace
+
 SqlText ConciliacaoBancariaFile::recordSource() const
 {
-    const QString cnpjColumns = m_s.cnpj ? QStringLiteral(", E.CGC CGCEMP, C.CGC CGCFDO") : QString();
-    const QString cnpjJoins = m_s.cnpj ? QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA"
-                                                        " LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO")
-                                       : QString();
-    // The pending items (groups 1 to 4) and the statement balance line
-    // (group 0), whose value is written as zero. The account's type comes
-    // from its first open detail (an account of two types is refused), so
-    // that no join repeats an item and two equal items of one account (two
-    // fees of one day) are both written: no DISTINCT, UNION ALL.
-    auto half = [&](const QString& condition, const QString& valor, const QString& saldo) {
-        return QStringLiteral("SELECT B.EMPRESA, A.CONTA, CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'"
-                              " WHEN 2 THEN '5' WHEN 3 THEN '3' WHEN 4 THEN '4' END AS GRUPO, A.NOME,"
-                              " COALESCE(A.DTLAN, CAST(:DATAFINAL AS DATE)) AS DTLAN, A.CHEQN, ")
-               + valor + QStringLiteral(", ") + saldo
-               + QStringLiteral(", B.BALCO, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA") + cnpjColumns
-               + QStringLiteral(" FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-                                " INNER JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA"
-                                " AND W.CONTAD = (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X"
-                                " WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)")
-               + cnpjJoins + QStringLiteral(" WHERE ") + condition
-               + QStringLiteral(" AND (B.DATA_ENCERRA IS NULL) AND (W.DATA_ENCERRA IS NULL)"
-                                " AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}");
+    const bool cnpj = m_s.cnpj;
+    // The account's type comes from its first open detail (an account of
+    // two types is refused), so that no join repeats an item and two equal
+    // items of one account (two fees of one day) are both written.
+    QString lines =
+        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, %1, NULL)%4"
+                       " WHEN W.CONTA IS NOT NULL THEN %2"
+                       " WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %3"
+                       " END AS ESPECIE, A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,"
+                       " A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO,"
+                       " {TIPO} AS TIPOCONTA")
+            .arg(kItemsWithoutRegister)
+            .arg(kReconciliationLine)
+            .arg(kItemsWithoutDetail)
+            .arg(cnpj ? QStringLiteral(" WHEN E.EMPRESA IS NULL THEN IIF(A.GRUPO > 0, %1, NULL)").arg(kItemsWithoutEntity)
+                      : QString());
+    if (cnpj)
+        lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
+    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
+    if (cnpj)
+        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
+    lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND W.DATA_ENCERRA IS NULL"
+                            " AND W.CONTAD = (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X"
+                            " WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)"
+                            " WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
+                            " AND B.DT_INSERIR <= :DATAFINAL AND (")
+             + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES}))))");
+
+    auto of = [](const QString& value) {
+        return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(kReconciliationLine), value);
     };
-    SqlText t(half(QStringLiteral("((A.GRUPO > 0) AND (A.GRUPO <= 4))"),
-                   QStringLiteral("(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0)) AS VALOR"),
-                   QStringLiteral("CAST(COALESCE(A.SALDO,0) AS NUMERIC(14,2)) AS SALDO"))
-              + QStringLiteral(" UNION ALL ")
-              + half(QStringLiteral("(A.GRUPO = 0)"), QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VALOR"),
-                     QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS SALDO"))
-              + QStringLiteral(" ORDER BY 1, 2, 5, 3 DESC"));
+    // The pending items (groups 1 to 4) with their amount and balance, the
+    // statement balance line (group 0) written as zero.
+    QStringList columns{
+        QStringLiteral("K.ESPECIE"),
+        of(QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
+        of(QStringLiteral("K.CONTA")) + QStringLiteral(" AS CONTA"),
+        of(QStringLiteral("CASE K.GRUPO_A WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '5' WHEN 3 THEN '3' WHEN 4 THEN '4' END"))
+            + QStringLiteral(" AS GRUPO"),
+        of(QStringLiteral("K.NOME")) + QStringLiteral(" AS NOME"),
+        of(QStringLiteral("COALESCE(K.DTLAN_A, CAST(:DATAFINAL AS DATE))")) + QStringLiteral(" AS DTLAN"),
+        of(QStringLiteral("K.CHEQN")) + QStringLiteral(" AS CHEQN"),
+        of(QStringLiteral("CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0)) AS NUMERIC(14,2))"))
+            + QStringLiteral(" AS VALOR"),
+        of(QStringLiteral("CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.SALDO_A,0)) AS NUMERIC(14,2))")) + QStringLiteral(" AS SALDO"),
+        of(QStringLiteral("K.BALCO")) + QStringLiteral(" AS BALCO"),
+        of(QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
+        of(QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
+        of(QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
+        QStringLiteral("IIF(K.ESPECIE <> %1, CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_ITENS")
+            .arg(kReconciliationLine),
+        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kItemsWithoutRegister),
+        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE").arg(kItemsWithoutDetail),
+        QStringLiteral("IIF(K.ESPECIE = %1, CAST(COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20)), NULL)"
+                       " AS SEM_ENTIDADE")
+            .arg(kItemsWithoutEntity),
+        // The items no record holds, summed per account: the first line of
+        // each such account carries the sum.
+        QStringLiteral("CAST(SUM(IIF(K.ESPECIE = %1, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))))"
+                       " OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS")
+            .arg(kReconciliationLine),
+        QStringLiteral("ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA"),
+    };
+    if (cnpj)
+        columns << of(QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
+                << of(QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
+    SqlText t(QStringLiteral("SELECT * FROM (SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+              + lines
+              + QStringLiteral(") K WHERE K.ESPECIE IS NOT NULL) L WHERE L.ESPECIE = %1 OR (L.LINHA_CONTA = 1 AND"
+                               " L.VALOR_ITENS <> 0)"
+                               " ORDER BY IIF(L.ESPECIE = %1, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC")
+                    .arg(kReconciliationLine));
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
@@ -1096,52 +1153,20 @@ void ConciliacaoBancariaFile::prepare()
     m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true);
 }
 
-void ConciliacaoBancariaFile::end()
-{
-    // The pending items no record holds: of an account that is not
-    // registered (whatever its entity: the bank, branch and entity are the
-    // register's), or of an open account of the run's entities, entered by
-    // the period's end, without any detail (the type is the detail's; an
-    // account whose details are all closed is left out on purpose, as a
-    // closed account is). Each account's items are logged by the account
-    // and their amount, so that the file is refused instead of sent short
-    // of them. From 2022 (the records carry the entity's CNPJ) the items of
-    // an open account whose entity is missing from the entities' register
-    // belong to no run's entity: they are logged in every run.
-    SqlText t(QStringLiteral(
-        "SELECT CAST(A.CONTA AS VARCHAR(20)) AS CONTA, CAST(SUM({ITEM}) AS NUMERIC(18,2)) AS VALOR,"
-        " CAST(A.CONTA AS VARCHAR(20)) AS SEM_CONTA, CAST(NULL AS VARCHAR(20)) AS SEM_DETALHE,"
-        " CAST(NULL AS VARCHAR(20)) AS SEM_ENTIDADE"
-        " FROM CONCILIA(:DATAFINAL) A WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4)"
-        " AND NOT EXISTS (SELECT 1 FROM DESCON B WHERE B.CONTA = A.CONTA)"
-        " GROUP BY A.CONTA HAVING SUM({ITEM}) <> 0"
-        " UNION ALL"
-        " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
-        " CAST(B.CONTA AS VARCHAR(20)), CAST(NULL AS VARCHAR(20))"
-        " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-        " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL){ENTIDADES}"
-        " AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE W WHERE W.CONTA = B.CONTA)"
-        " GROUP BY B.CONTA HAVING SUM({ITEM}) <> 0"));
-    if (m_s.cnpj)
-        t.sql += QStringLiteral(
-            " UNION ALL"
-            " SELECT CAST(B.CONTA AS VARCHAR(20)), CAST(SUM({ITEM}) AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(20)),"
-            " CAST(NULL AS VARCHAR(20)), CAST(COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20))"
-            " FROM CONCILIA(:DATAFINAL) A INNER JOIN DESCON B ON B.CONTA = A.CONTA"
-            " WHERE (A.GRUPO > 0) AND (A.GRUPO <= 4) AND (B.DATA_ENCERRA IS NULL) AND (B.DT_INSERIR <= :DATAFINAL)"
-            " AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = B.EMPRESA)"
-            " GROUP BY B.CONTA, B.EMPRESA HAVING SUM({ITEM}) <> 0");
-    t.sql += QStringLiteral(" ORDER BY 1");
-    t.sql.replace(QStringLiteral("{ITEM}"), QStringLiteral("ABS(COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0))"));
-    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
-    refuseBalancesWithoutRegister(host(), output(), t, QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO"),
-                                  "A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DOS ITENS NÃO PODE SER "
-                                  "DADO; OS REGISTROS NÃO FORAM GRAVADOS");
-}
-
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
 {
+    if (row.value(QStringLiteral("ESPECIE")).asInt() != kReconciliationLine) {
+        // Each account's items no record holds are logged by the account
+        // and their amount, so that the file is refused instead of sent
+        // short of them.
+        out.skip();
+        refuseBalanceWithoutRegister(row, out, row.value(QStringLiteral("CONTA_ITENS")).asString().trimmed(),
+                                     row.value(QStringLiteral("VALOR_ITENS")).asDecimal(),
+                                     QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO"),
+                                     "A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O TIPO DE CONTA DOS ITENS NÃO PODE SER "
+                                     "DADO; OS REGISTROS NÃO FORAM GRAVADOS");
+        return;
+    }
     refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
     if (out.skipped())
         return;

@@ -59,7 +59,6 @@ public:
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
     void checkRow(const Query& row, RowOutcome& out) override;
-    void end() override;
     struct Settings;
 
 private:
@@ -121,7 +120,6 @@ public:
     const RecordLayout& record() const override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
-    void end() override;
     struct Settings;
 
 private:

@@ -498,37 +498,44 @@ private:
 
 // The payment shares of the period, of the budget or carried over (extra
 // with account 3211...), each with the liquidation its payment entry
-// settles; ordered by the commitment number as text.
-const char* const kPayments2025Sql = R"SQL(
-SELECT DISTINCT COALESCE(B.CODLO_ANT, T.CODLO) AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
-       V.NUMSUB AS NUMSUBLQ, A.NUMSUB AS NUMSUBPG
-  FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
- INNER JOIN VIEWLIQ V ON V.PK_VIEWLIQ = S.FK_VIEWLIQ
-  LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO
- WHERE (A.VALOR > 0)
-   AND (C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
- ORDER BY A.NEMPG)SQL";
+// settles; ordered by the commitment number as text. {UNIDADE}: where the
+// budget unit comes from. The liquidation is looked up by the key the
+// payment entry names (FK_VIEWLIQ) among its own commitment's rows first,
+// which the commitment's key finds at once: the view's key has no index,
+// and a join on it alone read the whole view for every run, however few
+// the period's payments. Only a payment naming a liquidation of another
+// commitment is looked up by the key alone. A payment whose liquidation is
+// not found has no record, as with the join.
+const char* const kPaymentsSql = R"SQL(
+SELECT DISTINCT P.UNIDADE, P.EMPRESA, P.DATAE, P.NEMPG, P.NUMSUBLQ, P.NUMSUBPG
+  FROM (SELECT {UNIDADE} AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
+               COALESCE((SELECT FIRST 1 V.NUMSUB FROM VIEWLIQ V
+                          WHERE V.PKEMP = S.PKEMP AND V.PK_VIEWLIQ = S.FK_VIEWLIQ),
+                        IIF(S.FK_VIEWLIQ IS NULL, NULL,
+                            (SELECT FIRST 1 V.NUMSUB FROM VIEWLIQ V WHERE V.PK_VIEWLIQ = S.FK_VIEWLIQ))) AS NUMSUBLQ,
+               A.NUMSUB AS NUMSUBPG
+          FROM RATEIO_PAGAMENTO A
+         INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+         INNER JOIN DESDIS C ON C.FICHA = B.FICHA
+         INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB{UNIDADE_JUNCAO}
+         WHERE (A.VALOR > 0)
+           AND (C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
+           AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)) P
+ WHERE P.NUMSUBLQ IS NOT NULL
+ ORDER BY P.NEMPG)SQL";
 
-const char* const kPayments2026Sql = R"SQL(
-SELECT DISTINCT COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
-       V.NUMSUB AS NUMSUBLQ, A.NUMSUB AS NUMSUBPG
-  FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN DESDIS C ON C.FICHA = B.FICHA
- INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
- INNER JOIN VIEWLIQ V ON V.PK_VIEWLIQ = S.FK_VIEWLIQ
- WHERE (A.VALOR > 0)
-   AND (C.EXTRA = 'N' OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
- ORDER BY A.NEMPG)SQL";
+// 2025 takes the budget unit from the units' register, 2026 from the
+// appropriation.
+struct PaymentsEdition {
+    FileEdition file;
+    const char* unit;
+    const char* unitJoin;
+};
 
-const YearTable<RelationEdition> kPaymentEditions{QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), {
-    {2026, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, kPayments2026Sql}},
-    {2025, 2025, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, kPayments2025Sql}},
+const YearTable<PaymentsEdition> kPaymentEditions{QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), {
+    {2026, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE(B.CODLO_ANT, C.CODLO)", ""}},
+    {2025, 2025, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE(B.CODLO_ANT, T.CODLO)",
+                  "\n          LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO"}},
 }};
 
 class PaymentsFile : public CourtFileWriter {
@@ -554,14 +561,16 @@ public:
 
     SqlText recordSource() const override
     {
-        SqlText t(m_e.sql);
+        SqlText t(kPaymentsSql);
+        t.fill(QStringLiteral("UNIDADE"), QString::fromLatin1(m_e.unit));
+        t.fill(QStringLiteral("UNIDADE_JUNCAO"), QString::fromLatin1(m_e.unitJoin));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run());
         t.bindPeriod(run());
         return t;
     }
 
 private:
-    const RelationEdition& m_e;
+    const PaymentsEdition& m_e;
 };
 
 } // namespace

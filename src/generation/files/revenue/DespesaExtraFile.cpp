@@ -87,6 +87,9 @@ const char* const kDetailColumns =
     "       (SELECT COUNT(DISTINCT CASE WHEN X.BALCO_TCE LIKE '111115%' OR X.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END)\n"
     "          FROM DESCON_DETALHE X WHERE X.CONTA = K.CONTA) AS TIPOSCONTA,\n";
 
+// 2026 leaves the allocations of ledger account 3237 out ({MOVIMENTOS}); one
+// without its ledger account (BALCO NULL) is not one of them, and its
+// payments are kept.
 const char* const kSql2026 =
     "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
     "       substring(COALESCE(d.fonte_stn,desdis.fonte_stn) from 1 for 1) AS FONINDUSO,\n"
@@ -101,7 +104,7 @@ const char* const kSql2026 =
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
-    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -115,11 +118,25 @@ const char* const kSql2026 =
     "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN DESCON_DETALHE LL ON LL.CONTA = K.CONTA AND LL.CONTAD = K.CONTAD\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
-    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
-    "   AND A.VAPAG > 0\n"
-    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND DESDIS.BALCO NOT LIKE '3237%'\n"
-    "         AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
-    "   {ENTIDADES}";
+    "";
+
+// The payments of the period on the extra-budget allocations the file
+// sends ({MOVIMENTOS}; {CONDICAO}: the layout year's own conditions), and
+// those whose allocation is not registered, to be refused by name. They are
+// picked before their shares, orders, retentions and cheques are joined:
+// with the allocation's conditions among the main query's, where a missing
+// allocation's row has to be let through, the engine joined every payment
+// of the period to all of these first and filtered them only at the end.
+const char* const kPeriodsPayments =
+    "  FROM (SELECT A.* FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
+    "          LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
+    "          LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
+    "         WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
+    "           AND A.VAPAG > 0{CONDICAO}\n"
+    "           AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL{CONDICAO_DOTACAO} AND H.EXTRA IS NOT NULL)\n"
+    "                OR DESDIS.FICHA IS NULL)\n"
+    "           {ENTIDADES}) A\n";
 
 // The source of funds of the allocation from the suite's tables
 // ({FONTE}, {FONTE_JUNCOES}).
@@ -144,7 +161,7 @@ const char* const kSql2023 =
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
-    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -159,17 +176,17 @@ const char* const kSql2023 =
     "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN DESCON_DETALHE LL ON {DETALHE}\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
-    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
-    "   AND A.VAPAG > 0\n"
-    "   AND A.FICHA > 7999\n"
-    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
-    "   {ENTIDADES}";
+    "";
 
 // 2022: numbered by the retention paid over (from 9000000), the account
-// type by the bank account's own plan account.
+// type by the bank account's own plan account. Two shares paying over the
+// same retention share that number: the share's own ID (PARCELA, not
+// written) keeps DISTINCT from making two equal shares one row, and the
+// frame adds them up under their one key.
 const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
+    "       RP.ID AS PARCELA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
     "{FONTE}"
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
@@ -181,7 +198,7 @@ const char* const kSql2022 =
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
-    "  FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
     " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
@@ -197,11 +214,7 @@ const char* const kSql2022 =
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
     "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN CADFUNDO W ON W.FUNDO = L.FUNDO\n"
-    " WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
-    "   AND A.VAPAG > 0\n"
-    "   AND A.FICHA > 7999\n"
-    "   AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
-    "   {ENTIDADES}";
+    "";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
 // the period, reversals included, once: joined to its own order, and to the
@@ -465,6 +478,13 @@ public:
             s.fill(QStringLiteral("FONTE_JUNCOES"), QString::fromLatin1(kSourceOfFundsJoins));
         }
         if (m_e.sql != kSql2020) {
+            s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsPayments));
+            // 2026 sends the payments of every allocation but those of
+            // ledger account 3237; the years before, of allocations from 8000.
+            const bool in2026 = m_e.sql == kSql2026;
+            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(in2026 ? "" : " AND A.FICHA > 7999"));
+            s.fill(QStringLiteral("CONDICAO_DOTACAO"),
+                   QString::fromLatin1(in2026 ? " AND COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%'" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
             s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));
             s.fill(QStringLiteral("RETENCAO"), QString::fromLatin1(kShareRetention));

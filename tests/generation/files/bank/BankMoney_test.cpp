@@ -12,10 +12,11 @@ using namespace bankgolden;
 
 namespace {
 
-// Court unit 201001 is entities 1 and 3.
+// Court unit 201001 is entities 1 and 3. An account without its opening
+// date holds its opening balance all the same.
 const char* const kOpening =
     "SELECT SUM(W.SALDOINICIAL) FROM DESCON A JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA"
-    " WHERE A.EMPRESA IN (1, 3) AND A.DATA_ENCERRA IS NULL AND A.DTLAN <= :ATE";
+    " WHERE A.EMPRESA IN (1, 3) AND A.DATA_ENCERRA IS NULL AND COALESCE(A.DTLAN, :ATE) <= :ATE";
 // The statement balances of the open bank accounts and of every cash
 // account (a closed cash account still counts in the cash record).
 const char* const kMonthly =
@@ -40,6 +41,8 @@ const char* const kTwoTypes =
 const char* const kTwoDetailsOfOneType =
     "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, SALDOINICIAL)"
     " VALUES ('88', '3', 10, '111111900', 5.00)";
+// Bank account 77, open, has no opening date.
+const char* const kOpenedWithoutDate = "UPDATE DESCON SET DTLAN = NULL WHERE CONTA = '77'";
 // A second cheque of 100,00 of 55 on the same day, equal to the first.
 const char* const kEqualItems =
     "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
@@ -64,6 +67,8 @@ TEST(BankMoney, EachFileAddsUpToItsSourceRows)
         {"saldo inicial 2026", 2026, "GerarSaldoInicial", nullptr, 29, kOpening},
         {"saldo inicial 2026, dois tipos", 2026, "GerarSaldoInicial", kTwoTypes, 29, kOpening},
         {"saldo inicial 2021, dois detalhes de um tipo", 2021, "GerarSaldoInicial", kTwoDetailsOfOneType, 29, kOpening},
+        {"saldo inicial 2026, conta sem data de abertura", 2026, "GerarSaldoInicial", kOpenedWithoutDate, 29, kOpening},
+        {"saldo inicial 2021, conta sem data de abertura", 2021, "GerarSaldoInicial", kOpenedWithoutDate, 29, kOpening},
         {"saldo mensal 2022", 2022, "GerarSaldoMensal", nullptr, 29, kMonthly},
         {"saldo mensal 2021, dois detalhes de um tipo", 2021, "GerarSaldoMensal", kTwoDetailsOfOneType, 29, kMonthly},
         {"conciliação 2022", 2022, "GerarConciliacaoBancaria", nullptr, 213, kPendingItems},

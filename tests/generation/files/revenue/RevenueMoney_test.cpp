@@ -55,6 +55,16 @@ const QStringList kTwoTypeCodes{
     QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN, COMPFR_STN)"
                    " VALUES ('77', '2', '111111900', '1.500', '1001')")};
 
+// Payment 400/1 of 150,00 paid in two equal shares of 75,00 of one order,
+// both paying over retention 61.
+const QStringList kEqualSharesOfOneRetention{
+    QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = 75.00 WHERE ITEM = 9001"),
+    QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, CODRETPAGO)"
+                   " VALUES (9014, 34, 400, 1, ZZ_DIA(3, 15), 75.00, '555', 900, 7, 61)")};
+
+// The allocation of the INSS payment (8500) has no ledger account.
+const QStringList kAllocationWithoutLedgerAccount{QStringLiteral("UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 8500")};
+
 QStringList joined(std::initializer_list<QStringList> parts)
 {
     QStringList all;
@@ -122,6 +132,17 @@ std::vector<ConservationCase> conservationCases()
         {"transferências concedidas 2021", 2021, "GerarTransfConcedida", all, transfer, false, kGranted, 2},
         {"despesa extra 2026", 2026, "GerarDespesaExtra", all, payment, true, kExtraPayments, 3},
         {"despesa extra 2024", 2024, "GerarDespesaExtra", joined({all, kTwoTypeCodes}), payment, true, kExtraPayments, 3},
+        // 2022 numbers a share by the retention it pays over: the two
+        // shares are one record of 150,00 (one of 75,00 before).
+        {"despesa extra 2022, duas parcelas iguais da mesma retenção", 2022, "GerarDespesaExtra",
+         kEqualSharesOfOneRetention, payment, false, kExtraPayments, 2},
+        {"despesa extra 2026, duas parcelas iguais da mesma retenção", 2026, "GerarDespesaExtra",
+         kEqualSharesOfOneRetention, payment, true, kExtraPayments, 3},
+        // The payment was lost while its reversal was sent.
+        {"despesa extra 2026, dotação sem conta contábil", 2026, "GerarDespesaExtra", kAllocationWithoutLedgerAccount,
+         payment, true, kExtraPayments, 2},
+        {"estorno de despesa extra 2026, dotação sem conta contábil", 2026, "GerarEstornoDespesaExtra",
+         kAllocationWithoutLedgerAccount, reversal, true, kExtraReversals, 1},
         {"despesa extra 2021", 2021, "GerarDespesaExtra", kSplitShares, payment, false, kExtraMovements, 3},
         {"despesa extra 2021, dois cheques", 2021, "GerarDespesaExtra", kTwoCheques, payment, false, kExtraMovements, 3},
         // The reversal goes into its payment's record (the layout numbers a
