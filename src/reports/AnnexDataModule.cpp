@@ -22,22 +22,43 @@ int AnnexDataModule::mesReferencia() const
 {
     if (Tela.mes >= 1 && Tela.mes <= 12)
         return Tela.mes;
-    return Tela.dtFim.isValid() ? Tela.dtFim.month() : 0;
+    const QDate fim = fimDoPeriodo();
+    return fim.isValid() ? fim.month() : 0;
+}
+
+QDate AnnexDataModule::fimExercicio() const
+{
+    const int ano = m_exercicio.toInt();
+    return ano > 0 ? QDate(ano, 12, 31) : QDate();
+}
+
+QDate AnnexDataModule::fimDoPeriodo() const
+{
+    // A period that runs past the exercise's end is read to its last day:
+    // the database holds nothing later, and the exercise's months are the
+    // ones the annexes count.
+    const QDate fim = fimExercicio();
+    if (Tela.dtFim.isValid() && fim.isValid() && Tela.dtFim > fim)
+        return fim;
+    return Tela.dtFim;
 }
 
 QDate AnnexDataModule::dataReferencia() const
 {
-    const int mes = mesReferencia();
-    if (mes < 1)
-        return QDate();
+    int mes = 0;
     int ano = 0;
-    if (Tela.mes >= 1 && Tela.mes <= 12)
+    if (Tela.mes >= 1 && Tela.mes <= 12) {
+        mes = Tela.mes;
         ano = m_exercicio.toInt();
-    if (ano <= 0 && Tela.dtFim.isValid())
-        ano = Tela.dtFim.year();
+    }
+    const QDate fimPeriodo = fimDoPeriodo();
+    if (mes < 1 && fimPeriodo.isValid())
+        mes = fimPeriodo.month();
+    if (ano <= 0 && fimPeriodo.isValid())
+        ano = fimPeriodo.year();
     if (ano <= 0)
         ano = m_exercicio.toInt();
-    if (ano <= 0)
+    if (mes < 1 || ano <= 0)
         return QDate();
     return QDate(ano, mes, 1).addMonths(1).addDays(-1);
 }
@@ -50,14 +71,32 @@ QDate AnnexDataModule::inicioExercicio() const
 
 QDate AnnexDataModule::dataPosicao() const
 {
-    return Tela.dtFim.isValid() ? Tela.dtFim : dataReferencia();
+    const QDate fimPeriodo = fimDoPeriodo();
+    return fimPeriodo.isValid() ? fimPeriodo : dataReferencia();
+}
+
+QString AnnexDataModule::ehReforco(const QString& alias)
+{
+    return QStringLiteral("(%1.PKEMPA IS NOT NULL AND %1.REFORCO = 'S')").arg(alias);
+}
+
+QString AnnexDataModule::doEmpenho(const QString& alias)
+{
+    // The commitment a row belongs to: a commitment (no PKEMPA) and a
+    // positive row without the reinforcement mark are their own; a
+    // reinforcement is its commitment's; an annulment is the row's it
+    // points to, and through a reinforcement its commitment's.
+    return QStringLiteral(
+               "CASE WHEN %1.PKEMPA IS NULL OR (%1.VADEM > 0 AND COALESCE(%1.REFORCO, 'N') <> 'S') THEN %1.PKEMP"
+               " ELSE (SELECT IIF(O.PKEMPA IS NOT NULL AND O.REFORCO = 'S', O.PKEMPA, O.PKEMP)"
+               " FROM DESPES O WHERE O.PKEMP = %1.PKEMPA) END")
+        .arg(alias);
 }
 
 QString AnnexDataModule::daDespesaDoExercicio(const QString& alias)
 {
-    return QStringLiteral("(%1.PKEMPA IS NULL OR EXISTS (SELECT 1 FROM DESPES O WHERE O.PKEMP = %1.PKEMPA"
-                          " AND O.DATAE >= :INICIO))")
-        .arg(alias);
+    return QStringLiteral("EXISTS (SELECT 1 FROM DESPES E0 WHERE E0.PKEMP = %1 AND E0.DATAE >= :INICIO)")
+        .arg(doEmpenho(alias));
 }
 
 QString AnnexDataModule::referencia() const

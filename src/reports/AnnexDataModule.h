@@ -70,6 +70,10 @@ public:
     // typed). The host's balance and every amount beside it are taken at
     // this one day.
     QDate dataPosicao() const;
+    // The exercise's last day (31 December), and the period's end read to
+    // it: a period typed past the exercise's end counts to that day.
+    QDate fimExercicio() const;
+    QDate fimDoPeriodo() const;
 
     // The heading of the rows that belong to no entity (their appropriation
     // is missing, has no entity, or names one the exercise does not have):
@@ -97,11 +101,22 @@ protected:
     // '%'" on the group would drop it in silence).
     QString condicaoVinculo(const QString& alias, SqlParams& params) const;
 
-    // True (as SQL) when the commitment row `alias` of DESPES is spending
-    // of this exercise: a commitment, or a reinforcement or annulment of a
-    // commitment issued from :INICIO on. The annulment of a carried-over
-    // commitment is not this exercise's spending, nor is a row naming a
-    // commitment the database lacks. Annexes I and V count the same rows.
+    // True (as SQL) when the row `alias` of DESPES is a reinforcement: it
+    // points to a commitment and carries the mark. A positive row that
+    // points to one without the mark is a commitment of its own (the court
+    // files send it as one), with its own annulments, liquidations and
+    // payments.
+    static QString ehReforco(const QString& alias);
+    // The key (as SQL) of the commitment the row `alias` of DESPES belongs
+    // to: its own, its commitment's for a reinforcement, and for an
+    // annulment that of the row it annuls (a reinforcement's commitment
+    // when it annuls a reinforcement).
+    static QString doEmpenho(const QString& alias);
+    // True (as SQL) when the row `alias` of DESPES is spending of this
+    // exercise: its commitment was issued from :INICIO on. The annulment or
+    // reinforcement of a carried-over commitment is not this exercise's
+    // spending, nor is a row naming a commitment the database lacks.
+    // Annexes I and V count the same rows.
     static QString daDespesaDoExercicio(const QString& alias);
 
     // A landscape or portrait A4 layout with the annexes' common header.

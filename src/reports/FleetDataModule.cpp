@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
+#include "platform/report/ReportFormat.h"
 #include "platform/report/ReportPresenter.h"
 #include "reports/EntitySelector.h"
 #include "reports/TDMQuadroI.h"
@@ -43,7 +44,8 @@ QString FleetDataModule::nomeCombustivel(const QString& coluna, bool comFlex)
 {
     return QStringLiteral("CASE TRIM(") + coluna
            + QStringLiteral(") WHEN 'A' THEN 'Etanol' WHEN 'D' THEN 'Óleo Diesel' WHEN 'G' THEN 'Gasolina' ")
-           + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("END");
+           + (comFlex ? QStringLiteral("WHEN 'F' THEN 'Flex' ") : QString()) + QStringLiteral("ELSE TRIM(") + coluna
+           + QStringLiteral(") END");
 }
 
 FieldDef FleetDataModule::campoMesAno()
@@ -91,6 +93,33 @@ void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool c
     report.setVariable(QStringLiteral("CLIENTE"), cliente);
     report.setVariable(QStringLiteral("EXERCICIO"), exercicio);
     report.setVariable(QStringLiteral("TITULO"), titulo());
+    report.setVariable(QStringLiteral("ENTIDADE"), QStringLiteral("ENTIDADE: ") + nomeEntidade(filtro.empresa));
+    report.setVariable(QStringLiteral("REFERENCIA"), referencia(filtro, exercicio.toInt()));
+}
+
+QString FleetDataModule::nomeEntidade(const std::optional<int>& empresa) const
+{
+    if (!empresa)
+        return QStringLiteral("CONSOLIDADO");
+    Query q(m_host, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+    q.setParam(QStringLiteral("EMPRESA"), DbValue(*empresa));
+    q.open();
+    const QString nome = q.eof() ? QString() : q.value(0).asString().trimmed();
+    const QString codigo = QStringLiteral("%1").arg(*empresa, 2, 10, QLatin1Char('0'));
+    return nome.isEmpty() ? codigo + QStringLiteral(" - ENTIDADE NÃO CADASTRADA")
+                          : codigo + QStringLiteral(" - ") + nome.toUpper();
+}
+
+QString FleetDataModule::referencia(const FleetFilter& filtro, int exercicio)
+{
+    if (filtro.temPeriodo())
+        return QStringLiteral("PERÍODO: %1 A %2")
+            .arg(filtro.dataIni.toString(QStringLiteral("dd/MM/yyyy")), filtro.dataFim.toString(QStringLiteral("dd/MM/yyyy")));
+    if (filtro.mes >= 1 && filtro.mes <= 12)
+        return QStringLiteral("REFERÊNCIA: %1 DE %2")
+            .arg(ReportFormat::monthName(filtro.mes).toUpper())
+            .arg(filtro.ano > 0 ? filtro.ano : exercicio);
+    return QString();
 }
 
 std::optional<ReportDocument> FleetDataModule::gerar(const FleetFilter& filtro, const ReportTemplate* layout)
@@ -129,12 +158,16 @@ ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)
     t.page.margins = QMarginsF(10, 8, 10, 8);
     const double w = t.contentRectMm().width();
     ReportBand& h = t.pageHeader;
-    h.height = 20;
+    // Which entity and which month or period the table covers, under the
+    // exercise: a printed table is read apart from the window it came from.
+    h.height = 24;
     h.elements.push_back(text(0, 0, w, 5.5, QStringLiteral("${CLIENTE}"), 10, true, Qt::AlignHCenter));
     h.elements.push_back(memo(0, 7, w, 5, titulo, 9, true, Qt::AlignHCenter));
-    h.elements.push_back(text(0, 13.5, 60, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
+    h.elements.push_back(text(0, 13.5, 30, 4, QStringLiteral("Exercício: ${EXERCICIO}"), 8, true));
+    h.elements.push_back(text(30, 13.5, w - 75, 4, QStringLiteral("${ENTIDADE}"), 8, true));
     h.elements.push_back(text(w - 45, 13.5, 45, 4, QStringLiteral("Página ${PAGE} de ${PAGES}"), 7, false, Qt::AlignRight));
-    h.elements.push_back(hline(0, 18.5, w, 0.4));
+    h.elements.push_back(text(0, 17.5, w, 4, QStringLiteral("${REFERENCIA}"), 8, true));
+    h.elements.push_back(hline(0, 22.5, w, 0.4));
     return t;
 }
 

@@ -62,8 +62,13 @@ protected:
     // "Responsável pelo preenchimento:" and the name, under a thin line.
     static void linhaResponsavel(ReportBand& band, double largura, double y);
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
-    // (and 'F' Flex for a vehicle's fuel).
+    // (and 'F' Flex for a vehicle's fuel); any other code prints as it is,
+    // never as a blank.
     static QString nomeCombustivel(const QString& coluna, bool comFlex);
+    // "ENTIDADE: " names: "CONSOLIDADO", else the entity's code and name.
+    QString nomeEntidade(const std::optional<int>& empresa) const;
+    // "REFERÊNCIA: MARÇO DE 2026" or "PERÍODO: 01/03/2026 A 15/03/2026".
+    static QString referencia(const FleetFilter& filtro, int exercicio);
     // "MM/YYYY" of a row's EXERCICIO and MES, computed on the table.
     static FieldDef campoMesAno();
     // The stock item C of the requisition item IR: a product code is

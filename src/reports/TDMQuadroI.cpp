@@ -16,20 +16,20 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
         " COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
-        "   INNER JOIN REQUI R_1 ON R_1.ID_REQUI = IR_1.ID_REQUI");
+        "   INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
     sql += QStringLiteral(
         "   WHERE IR_1.PLACA = IR.PLACA AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
         "     AND R_1.DTPAG < R.DTPAG"
         "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), V.KMINICIAL) AS KMINICIAL,"
         " IR.KM AS KMFINAL,"
-        " CASE WHEN C.TIPOPRO = 'C' THEN IR.QUAN2 ELSE 0 END AS QTD_ABASTECIDA,"
-        " CASE WHEN C.TIPOPRO = 'N' THEN IR.VATO2 ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
-        " CASE WHEN C.TIPOPRO = 'E' THEN IR.VATO2 ELSE 0 END AS PECAS_APLICADAS,"
-        " CASE WHEN C.TIPOPRO = 'S' THEN IR.VATO2 ELSE 0 END AS SERVICO_REALIZADOS,"
+        " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
+        " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
+        " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
+        " CASE WHEN C.TIPOPRO = 'S' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS SERVICO_REALIZADOS,"
         " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
     sql += QStringLiteral(
@@ -59,7 +59,7 @@ ReportTemplate TDMQuadroI::layoutPadrao() const
         h.elements.push_back(text(x, y, wl, 4, rotulo, 7, true));
         h.elements.push_back(text(x + wl, y, wv, 4, valor, 7));
     };
-    par(2, 2, 14, 66, QStringLiteral("Veículo:"), QStringLiteral("${VEICULO}"));
+    par(2, 2, 14, 66, QStringLiteral("Veículo:"), QStringLiteral("${VEICULO}${CONTINUACAO}"));
     par(84, 2, 16, 22, QStringLiteral("Potência:"), QStringLiteral("${POTENCIA}"));
     par(124, 2, 16, 22, QStringLiteral("Cilidrada:"), QStringLiteral("${CILINDRADAS}"));
     par(2, 6, 20, 60, QStringLiteral("Lotado em:"), QStringLiteral("${LOTACAO}"));

@@ -31,7 +31,7 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
         " IR.KM, IR.QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
     sql += QStringLiteral(

@@ -19,7 +19,7 @@ void TDMQuadroIII::consulta(Report& report, const FleetFilter& filtro)
     sql += QStringLiteral(
         " IR.QUAN1, IR.VATO1, R.RESPONSA"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.ID_REQUI = IR.ID_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += QStringLiteral(" WHERE R.ENTR = 'S' AND C.TIPOPRO = 'C'");
     // The fuel bought is dated and grouped by its entry date (DATAE): the

@@ -52,7 +52,7 @@ ReportTemplate TdmAnexoBens::layoutPadrao() const
     tipo.field = QStringLiteral("TIPO");
     tipo.keepTogether = true;
     tipo.header.height = 6;
-    tipo.header.elements.push_back(field(0, 1, 120, 4.5, QStringLiteral("TIPO"), 8, Qt::AlignLeft, QString(), true));
+    tipo.header.elements.push_back(text(0, 1, 120, 4.5, QStringLiteral("${TIPO}${CONTINUACAO}"), 8, true));
     tipo.footer.height = 7;
     tipo.footer.elements.push_back(hline(200, 0.5, w - 200, 0.2));
     tipo.footer.elements.push_back(text(100, 1.5, 130, 4.5, QStringLiteral("TOTAL DO GRUPO: ${TIPO}"), 7.5, true,

@@ -13,33 +13,38 @@ constexpr double kLarguraValor = 23;
 QString TdmAnexoEmpenhos::colunasValores(const QString& a)
 {
     // Amounts of the commitment `a` to the date :DATA_REF: annulled,
-    // liquidated and paid (on itself or on the rows that point to it),
-    // reinforced. A reinforcement's own row (REFORCO 'S' pointing to its
-    // commitment) carries none of them: they are the commitment's.
-    const QString reforco = QStringLiteral("(COALESCE(%1.REFORCO, 'N') = 'S' AND %1.PKEMPA IS NOT NULL)").arg(a);
+    // liquidated and paid (on itself, its reinforcements and the rows that
+    // annul either), reinforced. A reinforcement's own row carries none of
+    // them: they are the commitment's. A positive row that points to `a`
+    // without the reinforcement mark is a commitment of its own: its
+    // movements are its own, never added to `a` as well.
+    const QString reforco = ehReforco(a);
+    const QString reforcos =
+        QStringLiteral("(SELECT F.PKEMP FROM DESPES F WHERE F.PKEMPA = %1.PKEMP AND %2)").arg(a, ehReforco(QStringLiteral("F")));
+    // The rows whose movements are the commitment's.
+    const QString linhas = QStringLiteral("(SELECT Y.PKEMP FROM DESPES Y WHERE Y.PKEMP = %1.PKEMP"
+                                          " OR (Y.PKEMPA = %1.PKEMP AND (Y.VADEM < 0 OR %2))"
+                                          " OR (Y.VADEM < 0 AND Y.PKEMPA IN %3))")
+                               .arg(a, ehReforco(QStringLiteral("Y")), reforcos);
     const QString valor = QStringLiteral(" CASE WHEN ") + reforco + QStringLiteral(" THEN 0 ELSE %1 END AS %2,");
     QString out;
-    out += valor.arg(QStringLiteral("-COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP"
-                                    " AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0)")
-                         .arg(a),
+    out += valor.arg(QStringLiteral("-COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.VADEM < 0 AND Z.DATAE <= :DATA_REF"
+                                    " AND (Z.PKEMPA = %1.PKEMP OR Z.PKEMPA IN %2)), 0)")
+                         .arg(a, reforcos),
                      QStringLiteral("ANULADO"));
-    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
-                                    "   WHERE Y.PKEMP = %1.PKEMP AND L.DATAE <= :DATA_REF), 0)"
-                                    " + COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES Y ON Y.PKEMP = L.PKEMP"
-                                    "   WHERE Y.PKEMPA = %1.PKEMP AND L.DATAE <= :DATA_REF), 0) AS NUMERIC(18,2))")
-                         .arg(a),
+    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L"
+                                    "   WHERE L.DATAE <= :DATA_REF AND L.PKEMP IN %1), 0) AS NUMERIC(18,2))")
+                         .arg(linhas),
                      QStringLiteral("LIQUIDADO"));
-    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
-                                    "   WHERE Y.PKEMP = %1.PKEMP AND P.DTLAN <= :DATA_REF), 0)"
-                                    " + COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES Y ON Y.PKEMP = P.PKEMP"
-                                    "   WHERE Y.PKEMPA = %1.PKEMP AND P.DTLAN <= :DATA_REF), 0) AS NUMERIC(18,2))")
-                         .arg(a),
+    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P"
+                                    "   WHERE P.DTLAN <= :DATA_REF AND P.PKEMP IN %1), 0) AS NUMERIC(18,2))")
+                         .arg(linhas),
                      QStringLiteral("PAGO"));
     out += QStringLiteral(" CASE WHEN ") + reforco
            + QStringLiteral(" THEN 0 ELSE COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F"
-                            "   WHERE F.PKEMPA = %1.PKEMP AND F.REFORCO = 'S' AND F.DATAE <= :DATA_REF), 0)"
+                            "   WHERE F.PKEMPA = %1.PKEMP AND %2 AND F.DATAE <= :DATA_REF), 0)"
                             " END AS VALOR_REFORCADO ")
-                 .arg(a);
+                 .arg(a, ehReforco(QStringLiteral("F")));
     return out;
 }
 
@@ -75,7 +80,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
         "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,");
     sql += colunasGrupos();
-    sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
+    sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
                           " COALESCE(A.VADEM, 0) AS EMPENHADO,");
     sql += colunasValores(QStringLiteral("A"));
     sql += QStringLiteral(" FROM DESPES A");
@@ -119,7 +124,7 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     unidade.field = QStringLiteral("CODLO");
     unidade.reprintHeader = true;
     unidade.header.height = 5.5;
-    unidade.header.elements.push_back(text(0, 1, 200, 4.5, QStringLiteral("${CODLO} - ${NOME_UNIDADE}"), 8, true));
+    unidade.header.elements.push_back(text(0, 1, 200, 4.5, QStringLiteral("${CODLO} - ${NOME_UNIDADE}${CONTINUACAO}"), 8, true));
     unidade.footer.height = 7;
     unidade.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.2));
     linhaTotal(unidade.footer, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 0, kValores, kLarguraValor, 1);
@@ -128,7 +133,7 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     projeto.field = QStringLiteral("PROJATIV");
     projeto.reprintHeader = true;
     projeto.header.height = 5;
-    projeto.header.elements.push_back(text(4, 0.5, 200, 4.5, QStringLiteral("${PROJATIV} - ${NOME_PROJETO}"), 7.5, true));
+    projeto.header.elements.push_back(text(4, 0.5, 200, 4.5, QStringLiteral("${PROJATIV} - ${NOME_PROJETO}${CONTINUACAO}"), 7.5, true));
     projeto.footer.height = 6;
     projeto.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.1));
     linhaTotal(projeto.footer, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 4, kValores, kLarguraValor, 1);

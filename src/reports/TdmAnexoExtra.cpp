@@ -47,7 +47,7 @@ void TdmAnexoExtra::consulta(Report& report)
     consultaRazao(report,
                   QStringLiteral("SELECT     A.EMPRESA, ") + nomeEntidade() + QStringLiteral(" AS NOME, A.EXTRA, A.TITCO AS DESCRICAO,"
                                  " SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDIT, SUM(A.DEBIT) AS DEBIT,"
-                                 " SUM(A.SALDO_INICIAL + A.CREDI - A.DEBIT) AS SALDO"),
+                                 " SUM(COALESCE(A.SALDO_INICIAL, 0) + COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS SALDO"),
                   QStringLiteral("A.EMPRESA"),
                   QStringLiteral(" GROUP BY A.EMPRESA, E.NOME, A.EXTRA, A.TITCO ORDER BY A.EMPRESA, A.TITCO"));
 }
@@ -67,7 +67,7 @@ ReportTemplate TdmAnexoExtra::layoutPadrao() const
     empresa.field = QStringLiteral("EMPRESA");
     empresa.header.height = 6;
     empresa.header.elements.push_back(field(0, 1, 15, 4, QStringLiteral("EMPRESA"), 8, Qt::AlignLeft, QStringLiteral("0000"), true));
-    empresa.header.elements.push_back(field(16, 1, 130, 4, QStringLiteral("NOME"), 8, Qt::AlignLeft, QString(), true));
+    empresa.header.elements.push_back(text(16, 1, 130, 4, QStringLiteral("${NOME}${CONTINUACAO}"), 8, true));
     valoresExtra(empresa.header, QStringLiteral("CREDIT"), 1, true, 7.5);
     t.body.groups = {empresa};
 

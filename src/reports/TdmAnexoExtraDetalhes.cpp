@@ -35,14 +35,14 @@ ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
     empresa.field = QStringLiteral("EMPRESA");
     empresa.header.height = 6;
     empresa.header.elements.push_back(field(0, 1, 13, 4, QStringLiteral("EMPRESA"), 8, Qt::AlignLeft, QStringLiteral("0000"), true));
-    empresa.header.elements.push_back(field(14, 1, 132, 4, QStringLiteral("NEMPRESA"), 8, Qt::AlignLeft, QString(), true));
+    empresa.header.elements.push_back(text(14, 1, 132, 4, QStringLiteral("${NEMPRESA}${CONTINUACAO}"), 8, true));
     valoresExtra(empresa.header, QStringLiteral("CREDI"), 1, true, 7.5, QStringLiteral("SALDO_MOVIMENTO"));
 
     ReportGroup conta;
     conta.field = QStringLiteral("BALCO");
     conta.keepTogether = true;
     conta.header.height = 5;
-    conta.header.elements.push_back(text(4, 0.5, 142, 4, QStringLiteral("${BALCO} - ${TITCO}"), 7.5, true));
+    conta.header.elements.push_back(text(4, 0.5, 142, 4, QStringLiteral("${BALCO} - ${TITCO}${CONTINUACAO}"), 7.5, true));
     valoresExtra(conta.header, QStringLiteral("CREDI"), 0.5, true, 7, QStringLiteral("SALDO_MOVIMENTO"));
     conta.footer.height = 1.5;
     t.body.groups = {empresa, conta};

@@ -109,12 +109,12 @@ ReportTemplate TdmAnexoQDD::layoutPadrao() const
         quatroValores(g.header, 0.5, true, tamanho);
         return g;
     };
-    ReportGroup poder = grupo(QStringLiteral("PODER"), QStringLiteral("${PODER} - ${NPODER}"), 0, 8);
+    ReportGroup poder = grupo(QStringLiteral("PODER"), QStringLiteral("${PODER} - ${NPODER}${CONTINUACAO}"), 0, 8);
     poder.header.height = 6;
     // A blank line before the next power's header.
     poder.footer.height = 4;
-    ReportGroup unidade = grupo(QStringLiteral("CODLO"), QStringLiteral("${CODLO} - ${LOCAL}"), 3, 7.5);
-    ReportGroup programa = grupo(QStringLiteral("CFPRO"), QStringLiteral("${CFPRO} - ${NOME}"), 6, 7);
+    ReportGroup unidade = grupo(QStringLiteral("CODLO"), QStringLiteral("${CODLO} - ${LOCAL}${CONTINUACAO}"), 3, 7.5);
+    ReportGroup programa = grupo(QStringLiteral("CFPRO"), QStringLiteral("${CFPRO} - ${NOME}${CONTINUACAO}"), 6, 7);
     t.body.groups = {poder, unidade, programa};
 
     ReportBand& d = t.body.detail;

@@ -44,7 +44,7 @@ void TdmAnexoRestos::consulta(Report& report)
     consultaRestos(report,
                    QStringLiteral("SELECT   R.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,"
                                   " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
-                                  " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, C.NOME AS FORNECEDOR,"
+                                  " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
                                   " A.PROCLIC AS LICITACAO"),
                    QStringLiteral(" AND (COALESCE(B.EXTRA, 'N') = 'N') "),
                    QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
@@ -54,7 +54,10 @@ void TdmAnexoRestos::grupoSemEntidade(ReportTemplate& t)
 {
     ReportGroup g;
     g.field = QStringLiteral("SEM_ENTIDADE");
+    // Only the rows of no entity have a heading: the entities' rows start
+    // under the column headings, without a blank line.
     g.header.height = 4.5;
+    g.header.omitWhenBlank = true;
     g.header.elements.push_back(text(0, 0.5, 200, 4, QStringLiteral("${ENTIDADE_GRUPO}"), 7.5, true));
     t.body.groups = {g};
 }

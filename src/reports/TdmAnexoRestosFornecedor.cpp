@@ -12,7 +12,7 @@ constexpr double kLarguraValor = 23;
 
 void TdmAnexoRestosFornecedor::consulta(Report& report)
 {
-    consultaRestos(report, QStringLiteral("SELECT   R.PKEMP,   C.NOME AS FORNECEDOR,   A.NEMPG,   A.DATAE"),
+    consultaRestos(report, QStringLiteral("SELECT   R.PKEMP,   COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,   A.NEMPG,   A.DATAE"),
                    QStringLiteral(" AND ((COALESCE(B.EXTRA, 'N') = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) "),
                    QStringLiteral("X.FORNECEDOR"));
 }

@@ -189,11 +189,13 @@ private:
     void place(Placed p);
     void append(Placed& p, const QPointF& at);
     void emitWithSubReports(const ReportBand& band, const Scope& s);
+    static bool blank(const Placed& p);
 
     // -- sections --
     void runSection(const ReportSection& sec, const Scope& scope);
     void runGroups(const ReportSection& sec, size_t level, const Scope& scope);
     double measure(const std::function<void()>& f);
+    double leadHeight(const ReportSection& sec, size_t level, const Scope& grp);
 
     // -- pages --
     void ensurePage();
@@ -219,6 +221,7 @@ private:
     double bodyTop = 0;
     bool pageOpen = false;
     bool measuring = false;
+    bool reprinting = false;   // laying out a heading again on a new page
     double measured = 0;
     int pageNo = 0;
 
@@ -276,6 +279,9 @@ QString Engine::expand(const QString& text, const Scope& s) const
             out += r.variables().value(up);
         } else if (up == QLatin1String("PAGE")) {
             out += mask.isEmpty() ? QString::number(pageNo) : ReportFormat::number(Decimal::fromInt(pageNo), mask);
+        } else if (up == QLatin1String("CONTINUACAO")) {
+            if (reprinting)
+                out += QStringLiteral(" (continuação)");
         } else if (up == QLatin1String("PAGES")) {
             out += kPagesMarker;
         } else if (up == QLatin1String("DATE")) {
@@ -633,7 +639,18 @@ void Engine::emitBand(const ReportBand& band, const Scope& s)
     }
     if (!measuring)
         ensurePage();
-    place(layoutBand(band, s));
+    Placed p = layoutBand(band, s);
+    if (band.omitWhenBlank && blank(p))
+        return;
+    place(std::move(p));
+}
+
+bool Engine::blank(const Placed& p)
+{
+    for (const ReportTextItem& tx : p.items.texts)
+        if (!tx.text.trimmed().isEmpty())
+            return false;
+    return true;
 }
 
 // A band holding sub-reports prints in slices: what lies above a sub-report,
@@ -719,9 +736,11 @@ void Engine::runSection(const ReportSection& sec, const Scope& scope)
     runGroups(sec, 0, scope);
     Scope end = scope;
     end.current = scope.last;
+    // The summary that falls on a new page has the column headings over
+    // it: a grand total is never read alone, without them.
+    emitBand(sec.summary, end);
     if (!measuring)
         continuations.resize(mark);
-    emitBand(sec.summary, end);
 }
 
 void Engine::runGroups(const ReportSection& sec, size_t level, const Scope& scope)
@@ -772,17 +791,28 @@ void Engine::runGroups(const ReportSection& sec, size_t level, const Scope& scop
                 if (y + h > limit + 0.01 && h <= limit - bodyTop && y > bodyTop + 0.01)
                     newPage();
             }
+            // A heading is never left alone at a page's foot: it starts the
+            // next page when its first row does not fit under it.
+            if (pageOpen && !g.header.isEmpty() && y > bodyTop + 0.01) {
+                const double h = leadHeight(sec, level, grp);
+                if (y + h > limit + 0.01 && h <= limit - bodyTop)
+                    newPage();
+            }
         }
         emitBand(g.header, grp);
         const size_t mark = continuations.size();
         if (g.reprintHeader && !measuring && !g.header.isEmpty())
             continuations.push_back({&g.header, grp});
         runGroups(sec, level + 1, grp);
-        if (!measuring)
-            continuations.resize(mark);
+        // A group's total that falls on the next page has its heading
+        // again over it, whether or not the heading repeats over its rows.
+        if (!g.reprintHeader && !measuring && !g.header.isEmpty() && !g.footer.elements.empty())
+            continuations.push_back({&g.header, grp});
         Scope last = grp;
         last.current = end;
         emitBand(g.footer, last);
+        if (!measuring)
+            continuations.resize(mark);
         start = end + 1;
     }
 }
@@ -798,6 +828,22 @@ double Engine::measure(const std::function<void()>& f)
     measuring = wasMeasuring;
     measured = wasMeasured;
     return h;
+}
+
+// The height of a group's heading with what must print under it on the same
+// page: the headings of the groups it opens and its first row.
+double Engine::leadHeight(const ReportSection& sec, size_t level, const Scope& grp)
+{
+    return measure([&] {
+        Scope first = grp;
+        first.current = grp.first;
+        emitBand(sec.groups[level].header, grp);
+        for (size_t k = level + 1; k < sec.groups.size(); ++k)
+            emitBand(sec.groups[k].header, first);
+        Scope row = grp;
+        row.first = row.last = row.current = grp.first;
+        emitBand(sec.detail, row);
+    });
 }
 
 void Engine::ensurePage()
@@ -830,12 +876,17 @@ void Engine::newPage()
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
-    // The column headers and the group headers that repeat.
+    // The column headers and the group headers that repeat, marked as a
+    // continuation where the layout says so (${CONTINUACAO}).
+    reprinting = true;
     for (const Continuation& c : continuations) {
         Placed p = layoutBand(*c.band, c.scope);
+        if (c.band->omitWhenBlank && blank(p))
+            continue;
         append(p, QPointF(content.left(), y));
         y += p.height;
     }
+    reprinting = false;
     bodyTop = y;
 }
 

@@ -184,7 +184,10 @@ QJsonObject bandToJson(const ReportBand& b)
     QJsonArray items;
     for (const ReportElement& e : b.elements)
         items.append(elementToJson(e));
-    return QJsonObject{{QStringLiteral("height"), b.height}, {QStringLiteral("elements"), items}};
+    QJsonObject o{{QStringLiteral("height"), b.height}, {QStringLiteral("elements"), items}};
+    if (b.omitWhenBlank)
+        o.insert(QStringLiteral("omitWhenBlank"), true);
+    return o;
 }
 
 ReportBand bandFromJson(const QJsonValue& v)
@@ -192,6 +195,7 @@ ReportBand bandFromJson(const QJsonValue& v)
     ReportBand b;
     const QJsonObject o = v.toObject();
     b.height = qMax(0.0, o.value(QStringLiteral("height")).toDouble());
+    b.omitWhenBlank = o.value(QStringLiteral("omitWhenBlank")).toBool();
     for (const QJsonValue& e : o.value(QStringLiteral("elements")).toArray())
         b.elements.push_back(elementFromJson(e.toObject()));
     return b;
@@ -265,6 +269,7 @@ ReportBand ReportBand::clone() const
 {
     ReportBand b;
     b.height = height;
+    b.omitWhenBlank = omitWhenBlank;
     for (const ReportElement& e : elements)
         b.elements.push_back(e.clone());
     return b;

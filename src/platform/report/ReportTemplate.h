@@ -83,6 +83,9 @@ struct ReportElement {
 struct ReportBand {
     double height = 0;           // millimetres; 0 with no elements: absent
     std::vector<ReportElement> elements;
+    // Left out where every text it prints comes out blank (a heading whose
+    // only text is a field that is empty for most rows).
+    bool omitWhenBlank = false;
     bool isEmpty() const { return height <= 0 && elements.empty(); }
     ReportBand clone() const;
 };

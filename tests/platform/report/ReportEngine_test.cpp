@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -445,4 +446,106 @@ TEST(ReportDocument, PdfHoldsThePagesText)
     EXPECT_TRUE(out.contains(QStringLiteral("CREDOR Nº 70 AÇÃO")));
     EXPECT_TRUE(out.contains(QStringLiteral("86.419,20")));   // 70 × 1.234,56
     EXPECT_EQ(out.count(QChar(u'\f')), 2);                     // two pages
+}
+
+// What falls at a page's foot: a group heading goes to the next page with
+// its first row; a group's total pushed to the next page has its heading
+// again over it, marked "(continuação)" where the layout asks; a grand
+// total pushed alone to the next page has the column headings over it; a
+// heading that would print blank is left out. (A4 portrait, 10 mm
+// margins: the body runs from 20 mm to 281 mm, 261 mm for the bands.)
+TEST(ReportEngine, WhatFallsAtAPagesFootKeepsItsHeadings)
+{
+    const struct {
+        const char* nome;
+        int primeiros;   // rows of group 01
+        bool cabecalhoColunas;
+        const char* texto;   // a text that must be on the page
+        int pagina;
+    } casos[] = {
+        // 6 + 48 x 5 + 6 = 252 mm: group 02's heading (6) fits below, its
+        // first row (5) does not.
+        {"cabeçalho no pé da página", 48, false, "02", 1},
+        // 6 + 50 x 5 = 256 mm: the group's total (6) does not fit.
+        {"total do grupo na página seguinte", 50, false, "01 (continuação)", 1},
+        // Column headings 5, then 6 + 48 x 5 + 6 = 252 mm of the 256 left:
+        // the grand total (6) goes alone to the next page.
+        {"total geral com os títulos das colunas", 48, true, "Nome do Credor", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ClientDataSet t(QStringLiteral("cds"));
+        std::vector<std::tuple<QString, QString, Decimal>> rows;
+        for (int i = 0; i < c.primeiros; ++i)
+            rows.emplace_back(QStringLiteral("01"), QStringLiteral("A%1").arg(i), Decimal(1, 0));
+        if (c.cabecalhoColunas == false)
+            for (int i = 0; i < 3; ++i)
+                rows.emplace_back(QStringLiteral("02"), QStringLiteral("B%1").arg(i), Decimal(1, 0));
+        fill(t, rows);
+        ReportTemplate layout = groupedLayout();
+        layout.body.groups[0].header.elements[0] = text(0, 0, 60, 5, QStringLiteral("${UNIDADE}${CONTINUACAO}"));
+        if (c.cabecalhoColunas) {
+            layout.body.columnHeader.height = 5;
+            layout.body.columnHeader.elements.push_back(text(5, 0, 50, 5, QStringLiteral("Nome do Credor")));
+        }
+        Report r(layout);
+        r.setData(&t);
+        const ReportDocument doc = r.render();
+        ASSERT_GT(doc.pageCount(), c.pagina);
+        const QStringList pagina = doc.pages[static_cast<size_t>(c.pagina)].readingOrder();
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(c.texto))) << pagina.join(u'\n').toStdString();
+        // Every page that prints a total prints, above it, what it totals.
+        for (const ReportPage& p : doc.pages) {
+            const QStringList l = p.readingOrder();
+            const qsizetype total = l.indexOf(QStringLiteral("TOTAL DA UNIDADE"));
+            if (total >= 0 && !c.cabecalhoColunas) {
+                EXPECT_TRUE(l.mid(0, total).filter(QRegularExpression(QStringLiteral("^0[12]"))).size() > 0)
+                    << l.join(u'\n').toStdString();
+            }
+            EXPECT_FALSE(l.contains(QStringLiteral("TOTAL GERAL")) && c.cabecalhoColunas
+                         && !l.contains(QStringLiteral("Nome do Credor")));
+        }
+        // A heading is never the last thing on a page.
+        for (const ReportPage& p : doc.pages) {
+            const QStringList l = p.readingOrder();
+            const qsizetype ultimo = l.lastIndexOf(QRegularExpression(QStringLiteral("^[AB]\\d+$")));
+            for (const QString& cab : {QStringLiteral("01"), QStringLiteral("02")}) {
+                const qsizetype i = l.lastIndexOf(cab);
+                if (i >= 0) {
+                    EXPECT_LT(i, ultimo) << cab.toStdString() << "\n" << l.join(u'\n').toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A band marked to be left out when blank takes no room where its texts
+// come out empty, and prints where they do not.
+TEST(ReportEngine, ABlankHeadingMarkedSoTakesNoRoom)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    fill(t, {{QString(), QStringLiteral("A0"), Decimal(1, 0)},
+             {QString(), QStringLiteral("A1"), Decimal(1, 0)},
+             {QStringLiteral("02"), QStringLiteral("B0"), Decimal(1, 0)}});
+    ReportTemplate layout = groupedLayout();
+    ReportGroup& g = layout.body.groups[0];
+    g.header.elements = {text(0, 0, 60, 5, QStringLiteral("${UNIDADE}"))};
+    g.footer = ReportBand();
+    g.header.omitWhenBlank = true;
+    Report r(layout);
+    r.setData(&t);
+    ReportDocument doc = r.render();
+    auto topo = [&doc](const QString& s) {
+        for (const ReportTextItem& i : doc.pages[0].texts)
+            if (i.text == s)
+                return i.rect.top();
+        return -1.0;
+    };
+    EXPECT_NEAR(topo(QStringLiteral("A0")), 20.0, 0.01);
+    EXPECT_NEAR(topo(QStringLiteral("02")), 30.0, 0.01);
+    EXPECT_NEAR(topo(QStringLiteral("B0")), 36.0, 0.01);
+    // The stored form keeps the mark.
+    const ReportTemplate lido = ReportTemplate::fromBytes(layout.toBytes());
+    EXPECT_TRUE(lido.body.groups[0].header.omitWhenBlank);
+    EXPECT_FALSE(lido.body.groups[0].footer.omitWhenBlank);
 }

@@ -172,6 +172,17 @@ std::vector<Forma> formas()
              aPagar(800, "120.00", "120.00");
          },
          QDate(), QDate(), true},
+        {"dotação sem marca de extraorçamentária",
+         [] {
+             // EXTRA NULL is a budget appropriation, as the court files
+             // take it.
+             exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA)"
+                                 " VALUES (7, 1, '02001', '02', '02', '001', '2001', '04.122.0001.2001', NULL)"));
+             empenho(1000, 0, 7, 1, "2026-03-09", "330.00");
+             empenho(1001, 1000, 7, 1, "2026-03-10", "-30.00");
+             aPagar(1000, "330.00", "300.00");
+         },
+         QDate(), QDate(), true},
         {"empenho extraorçamentário",
          [] {
              empenho(700, 0, 3, 2, "2026-03-12", "215.00");
@@ -496,4 +507,204 @@ TEST_F(AnnexShapes, AnnexFourAssetsOfNoEntity)
     const QStringList l = linhas(*doc);
     EXPECT_TRUE(l.contains(QStringLiteral("TOTAL DO GRUPO: BENS MÓVEIS - SEM ENTIDADE | 730,00"))) << qPrintable(l.join(u'\n'));
     EXPECT_TRUE(l.contains(QStringLiteral("TOTAL DO GRUPO: BENS MÓVEIS | 1.400,00"))) << qPrintable(l.join(u'\n'));
+}
+
+namespace {
+
+// A figure a case expects: on the line of commitment `empenho` (its
+// number), or on the first line starting with `rotulo`, under `coluna`.
+struct Figura {
+    const char* empenho;
+    const char* rotulo;
+    const char* coluna;
+    const char* valor;
+};
+
+// An extra-budget ledger entry of entity 1 (a NULL amount where null).
+void razao(int extra, const char* data, const char* inicial, const char* credito, const char* debito,
+           const char* saldo)
+{
+    auto valor = [](const char* v) { return v ? DbValue(*Decimal::parse(QString::fromLatin1(v))) : DbValue(); };
+    exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI,"
+                        " DEBIT, SALDO) VALUES (1, :X, '218810', 'CONSIGNAÇÕES', :D, 'LANÇAMENTO', :I, :C, :DB, :S)"),
+         {{QStringLiteral("X"), DbValue(extra)}, {QStringLiteral("D"), DbValue(dia(data))},
+          {QStringLiteral("I"), valor(inicial)}, {QStringLiteral("C"), valor(credito)},
+          {QStringLiteral("DB"), valor(debito)}, {QStringLiteral("S"), valor(saldo)}});
+}
+
+// A payment share drawn on an account (`conta`, registered with its
+// ledger account `balco`).
+void parcela(int item, int pk, int numsub, const char* data, const char* valor, const char* cheque, const char* conta)
+{
+    exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, CONTA)"
+                        " VALUES (:I, :P, :N, :D, :V, :C, :CT)"),
+         {{QStringLiteral("I"), DbValue(item)}, {QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("N"), DbValue(numsub)},
+          {QStringLiteral("D"), DbValue(dia(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
+          {QStringLiteral("C"), DbValue(cheque)}, {QStringLiteral("CT"), DbValue(conta)}});
+}
+
+const QStringList kQuatroV{QStringLiteral("Projeto"), QStringLiteral("Atividade"), QStringLiteral("Op. Especial"),
+                           QStringLiteral("TOTAL")};
+const QStringList kQuatroVI{QStringLiteral("Saldo Balanço"), QStringLiteral("Receitas"), QStringLiteral("Pagamentos"),
+                            QStringLiteral("Saldo Final")};
+
+} // namespace
+
+// Figures written here, by hand, for shapes where a share could be counted
+// twice or dropped: each expected amount is the arithmetic of the rows the
+// case inserts (on the base's two commitments: 1.000,00 of entity 1 with
+// 400,00 paid, 2.000,00 of entity 150).
+TEST_F(AnnexShapes, EachShareIsCountedOnce)
+{
+    AnnexTela marco;
+    marco.mes = 3;
+    marco.dtIni = QDate(2026, 3, 1);
+    marco.dtFim = QDate(2026, 3, 31);
+    AnnexTela virada;   // a period past the exercise's end, no month
+    virada.dtIni = QDate(2026, 12, 1);
+    virada.dtFim = QDate(2027, 1, 15);
+    const struct {
+        const char* nome;
+        std::function<void()> semear;
+        AnnexTela tela;
+        int anexo;
+        std::vector<Figura> figuras;
+    } casos[] = {
+        {"anulação que aponta para o reforço (I)",
+         [] {
+             empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
+             empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
+             empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
+             liquidacao(900, 1, "2026-02-10", "4000.00");
+             pagamento(900, 900, "2026-02-12", "4000.00");
+         },
+         marco, 0,
+         {{"900", nullptr, "Empenhado", "12000.00"},
+          {"900", nullptr, "Anulado", "100.00"},
+          {"900", nullptr, "Pago", "4000.00"},
+          {"900", nullptr, "à Pagar", "9900.00"},
+          {nullptr, "TOTAL GERAL", "Empenhado", "17000.00"},
+          {nullptr, "TOTAL GERAL", "Anulado", "100.00"}}},
+        {"anulação que aponta para o reforço (V)",
+         [] {
+             empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
+             empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
+             empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
+         },
+         marco, 4, {{nullptr, "TOTAL", "TOTAL", "16900.00"}}},
+        {"linha positiva sem marca de reforço (I)",
+         [] {
+             empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
+             empenho(911, 910, 1, 1, "2026-02-03", "250.00");
+             liquidacao(910, 1, "2026-02-10", "4000.00");
+             pagamento(910, 910, "2026-02-12", "4000.00");
+             liquidacao(911, 1, "2026-02-11", "250.00");
+             pagamento(911, 911, "2026-02-13", "250.00");
+         },
+         marco, 0,
+         {{"910", nullptr, "Liquidado", "4000.00"},
+          {"910", nullptr, "Pago", "4000.00"},
+          {"910", nullptr, "à Pagar", "6000.00"},
+          {"911", nullptr, "Empenhado", "250.00"},
+          {"911", nullptr, "Pago", "250.00"},
+          {"911", nullptr, "à Pagar", "0.00"},
+          {nullptr, "TOTAL GERAL", "Pago", "4650.00"},
+          {nullptr, "TOTAL GERAL", "à Pagar", "8600.00"}}},
+        {"linha positiva sem marca de reforço (II)",
+         [] {
+             empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
+             empenho(911, 910, 1, 1, "2026-02-03", "250.00");
+             liquidacao(910, 1, "2026-02-10", "4000.00");
+             pagamento(910, 910, "2026-02-12", "4000.00");
+             liquidacao(911, 1, "2026-02-11", "250.00");
+             pagamento(911, 911, "2026-02-13", "250.00");
+             aPagar(910, "10000.00", "6000.00");
+         },
+         marco, 1, {{"910", nullptr, "Pago", "4000.00"}, {"910", nullptr, "Liquidado", "4000.00"}}},
+        {"período que passa do fim do exercício (I)", [] {}, virada, 0,
+         {{nullptr, "TOTAL GERAL", "Empenhado", "3000.00"}, {nullptr, "TOTAL GERAL", "Pago", "400.00"}}},
+        {"período que passa do fim do exercício (V)", [] {}, virada, 4, {{nullptr, "TOTAL", "TOTAL", "3000.00"}}},
+        {"razão extraorçamentário com valor nulo (VI)",
+         [] {
+             razao(10, "2026-03-02", "1000.00", "600.00", nullptr, "1600.00");
+             razao(10, "2026-03-05", "0.00", "3508.00", "600.00", "4508.00");
+         },
+         marco, 5,
+         {{nullptr, "TOTAL", "Saldo Balanço", "1000.00"},
+          {nullptr, "TOTAL", "Receitas", "4108.00"},
+          {nullptr, "TOTAL", "Pagamentos", "600.00"},
+          {nullptr, "TOTAL", "Saldo Final", "4508.00"}}},
+        {"razão extraorçamentário com valor nulo (VII)",
+         [] {
+             razao(10, "2026-03-02", "1000.00", "600.00", nullptr, "1600.00");
+             razao(10, "2026-03-05", "0.00", "3508.00", "600.00", "4508.00");
+         },
+         marco, 6, {{nullptr, "TOTAL", "Saldo Final", "4508.00"}}},
+        {"restos pagos de conta caixa e de banco com parcela de desconto (II)",
+         [] {
+             // A discount share settles the commitment as any other: "Pago"
+             // counts it whatever the account the order draws on.
+             exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('CX1', '311110100', 1)"));
+             exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('BB1', '111110600', 1)"));
+             empenho(930, 0, 1, 1, "2025-06-10", "1500.00");
+             parcela(931, 930, 1, "2026-03-10", "900.00", "CH9", "CX1");
+             parcela(932, 930, 1, "2026-03-10", "100.00", "DESCONTO", "CX1");
+             aPagar(930, "1500.00", "500.00");
+             empenho(940, 0, 1, 1, "2025-06-11", "1500.00");
+             parcela(941, 940, 1, "2026-03-11", "900.00", "CH8", "BB1");
+             parcela(942, 940, 1, "2026-03-11", "100.00", "DESCONTO", "BB1");
+             aPagar(940, "1500.00", "500.00");
+         },
+         marco, 1,
+         {{"930", nullptr, "Pago", "1000.00"},
+          {"930", nullptr, "à Pagar", "500.00"},
+          {"940", nullptr, "Pago", "1000.00"},
+          {"940", nullptr, "à Pagar", "500.00"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        clearRows();
+        exec(QStringLiteral("DELETE FROM DESCON"));
+        seedBase();
+        c.semear();
+        const auto doc = gerar(c.anexo, c.tela);
+        EXPECT_TRUE(doc);
+        if (!doc)
+            continue;
+        const QStringList titulos = c.anexo == 4 ? kQuatroV : c.anexo >= 5 ? kQuatroVI : kCinco;
+        for (const Figura& f : c.figuras) {
+            const Decimal esperado = *Decimal::parse(QString::fromLatin1(f.valor));
+            if (f.empenho) {
+                const auto l = linhaDoEmpenho(*doc, QString::fromLatin1(f.empenho));
+                ASSERT_TRUE(l) << f.empenho << "\n" << qPrintable(linhas(*doc).join(u'\n'));
+                EXPECT_EQ(Colunas(*doc, titulos).valores(*l).at(QString::fromUtf8(f.coluna)), esperado)
+                    << f.empenho << " " << f.coluna << "\n" << qPrintable(linhas(*doc).join(u'\n'));
+            } else {
+                EXPECT_EQ(totalDe(*doc, QString::fromUtf8(f.rotulo), QString::fromUtf8(f.coluna), titulos), esperado)
+                    << f.rotulo << " " << f.coluna << "\n" << qPrintable(linhas(*doc).join(u'\n'));
+            }
+        }
+    }
+}
+
+// A commitment whose creditor is not registered prints the creditor's
+// place as "CREDOR NÃO CADASTRADO" in annexes I to III, never a blank.
+TEST_F(AnnexShapes, AMissingCreditorIsNamed)
+{
+    for (int anexo : {0, 1, 2}) {
+        SCOPED_TRACE(anexo);
+        clearRows();
+        seedBase();
+        empenho(950, 0, 1, 99, "2026-03-04", "450.00");
+        aPagar(950, "450.00", "450.00");
+        AnnexTela t;
+        t.mes = 3;
+        t.dtIni = QDate(2026, 3, 1);
+        t.dtFim = QDate(2026, 3, 31);
+        const auto doc = gerar(anexo, t);
+        ASSERT_TRUE(doc);
+        const auto l = linhaDoEmpenho(*doc, QStringLiteral("950"));
+        ASSERT_TRUE(l) << qPrintable(linhas(*doc).join(u'\n'));
+        EXPECT_TRUE(l->texto.contains(QStringLiteral("CREDOR NÃO CADASTRADO"))) << qPrintable(l->texto);
+    }
 }

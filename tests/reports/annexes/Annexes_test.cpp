@@ -187,8 +187,9 @@ TEST_F(AnnexTest, ManyCommitmentsBreakIntoNumberedPagesWithTheirHeaders)
         EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount()))) << p;
         EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Nome do Credor"))) << p;
     }
-    // The unit's header comes again on the page that continues it.
-    EXPECT_TRUE(linhas(doc.pages[1]).contains(QStringLiteral("02001 - SECRETARIA A")));
+    // The unit's header comes again on the page that continues it, marked
+    // as a continuation.
+    EXPECT_TRUE(linhas(doc.pages[1]).contains(QStringLiteral("02001 - SECRETARIA A (continuação)")));
     const QStringList ultima = linhas(doc.pages.back());
     EXPECT_TRUE(ultima.contains(QStringLiteral("TOTAL GERAL | 6.199,00 | 100,00 | 600,00 | 1.900,00 | 4.199,00")));
 }

@@ -38,23 +38,28 @@ void veiculo(int pk, const char* placa, const char* modelo, const char* combusti
 int g_item = 0;
 
 // A requisition: issue ('S') or entry ('E'), its payment, entry and
-// issue dates, and who filled it in.
-void requisicao(int id, char tipo, const char* dtpag, const char* dtlan, const char* datae, const char* responsavel)
+// issue dates, and who filled it in. Its number (ID_REQUI) is its key
+// unless told: the number is not a key, two requisitions may share it.
+void requisicao(int id, char tipo, const char* dtpag, const char* dtlan, const char* datae, const char* responsavel,
+                int numero = 0)
 {
     auto d = [](const char* s) { return DbValue(QDate::fromString(QString::fromLatin1(s), Qt::ISODate)); };
     exec(QStringLiteral("INSERT INTO REQUI (PK_REQUI, ID_REQUI, SAID, ENTR, DTPAG, DTLAN, DATAE, RESPONSA)"
-                        " VALUES (:ID, :ID, :S, :E, :P, :L, :D, :R)"),
-         {{QStringLiteral("ID"), DbValue(id)}, {QStringLiteral("S"), DbValue(tipo == 'S' ? "S" : "N")},
+                        " VALUES (:ID, :N, :S, :E, :P, :L, :D, :R)"),
+         {{QStringLiteral("ID"), DbValue(id)}, {QStringLiteral("N"), DbValue(numero ? numero : id)}, {QStringLiteral("S"), DbValue(tipo == 'S' ? "S" : "N")},
           {QStringLiteral("E"), DbValue(tipo == 'E' ? "S" : "N")}, {QStringLiteral("P"), d(dtpag)},
           {QStringLiteral("L"), d(dtlan)}, {QStringLiteral("D"), d(datae)}, {QStringLiteral("R"), DbValue(responsavel)}});
 }
 
-// A requisition item of the stock group `db` (the client's, 1, unless told).
+// A requisition item of the stock group `db` (the client's, 1, unless told),
+// of the requisition whose key is `requi` (and with its number, as the
+// host stores both).
 void item(int requi, const char* placa, int km, const char* produto, const char* quan1, const char* quan2,
           const char* vato1, const char* vato2, int empresa = 1, int db = 1)
 {
-    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, ID_REQUI, DB, PLACA, KM, CADPRO, QUAN1, QUAN2, VATO1, VATO2, EMPRESA)"
-                        " VALUES (:PK, :R, :DB, :P, :K, :C, :Q1, :Q2, :V1, :V2, :E)"),
+    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, ID_REQUI, DB, PLACA, KM, CADPRO, QUAN1, QUAN2, VATO1,"
+                        " VATO2, EMPRESA) SELECT :PK, :R, (SELECT RQ.ID_REQUI FROM REQUI RQ WHERE RQ.PK_REQUI = :R), :DB, :P, :K,"
+                        " :C, :Q1, :Q2, :V1, :V2, :E FROM RDB$DATABASE"),
          {{QStringLiteral("PK"), DbValue(++g_item)}, {QStringLiteral("R"), DbValue(requi)}, {QStringLiteral("DB"), DbValue(db)},
           {QStringLiteral("P"), placa ? DbValue(placa) : DbValue()}, {QStringLiteral("K"), km ? DbValue(km) : DbValue()},
           {QStringLiteral("C"), DbValue(produto)}, {QStringLiteral("Q1"), DbValue(*Decimal::parse(QString::fromLatin1(quan1)))},
@@ -364,10 +369,12 @@ QStringList impressas(const ReportDocument& doc, const QRegularExpression& linha
 QStringList esperadoQuadroI(const QDate& a, const QDate& b)
 {
     Query q(host(), QStringLiteral(
-                        "SELECT R.DTPAG, IR.KM, IR.QUAN2, IR.VATO2,"
+                        "SELECT X.DTPAG, X.KM, X.QUAN2, X.VATO2, X.TIPO FROM (SELECT"
+                        " (SELECT R.DTPAG FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S') AS DTPAG,"
+                        " IR.KM, IR.QUAN2, IR.VATO2, IR.PLACA,"
                         " (SELECT C.TIPOPRO FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO) AS TIPO"
-                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.SAID = 'S'"
-                        " AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND R.DTPAG BETWEEN :A AND :B"));
+                        " FROM ICADREQ IR) X"
+                        " WHERE X.PLACA IS NOT NULL AND X.KM > 0 AND X.DTPAG BETWEEN :A AND :B"));
     q.setParams(datas(a, b));
     QStringList out;
     for (q.open(); !q.eof(); q.next()) {
@@ -397,12 +404,14 @@ QStringList impressoQuadroI(const ReportDocument& doc)
 QStringList esperadoQuadroII(const QDate& a, const QDate& b)
 {
     Query q(host(), QStringLiteral(
-                        "SELECT IR.PLACA, R.DTPAG, IR.KM, IR.QUAN2,"
+                        "SELECT X.PLACA, X.DTPAG, X.KM, X.QUAN2, X.COMBUSTIVEL, X.DO_VEICULO FROM (SELECT IR.PLACA,"
+                        " (SELECT R.DTPAG FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S') AS DTPAG,"
+                        " IR.KM, IR.QUAN2,"
                         " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO"
                         "   AND C.TIPOPRO = 'C') AS COMBUSTIVEL,"
                         " (SELECT FIRST 1 V.COMBUSTIVEL FROM VEICULO V WHERE V.PLACA = IR.PLACA) AS DO_VEICULO"
-                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.SAID = 'S'"
-                        " AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND R.DTPAG BETWEEN :A AND :B"));
+                        " FROM ICADREQ IR) X"
+                        " WHERE X.PLACA IS NOT NULL AND X.KM > 0 AND X.DTPAG BETWEEN :A AND :B"));
     q.setParams(datas(a, b));
     struct Mes {
         std::int64_t kmMin = std::numeric_limits<std::int64_t>::max(), kmMax = 0;
@@ -450,11 +459,13 @@ QStringList impressoQuadroII(const ReportDocument& doc)
 QStringList esperadoQuadroIII(const QDate& a, const QDate& b)
 {
     Query q(host(), QStringLiteral(
-                        "SELECT R.DATAE, IR.QUAN1, IR.VATO1,"
+                        "SELECT X.DATAE, X.QUAN1, X.VATO1, X.COMBUSTIVEL FROM (SELECT"
+                        " (SELECT R.DATAE FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.ENTR = 'S') AS DATAE,"
+                        " IR.QUAN1, IR.VATO1,"
                         " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO"
                         "   AND C.TIPOPRO = 'C') AS COMBUSTIVEL"
-                        " FROM ICADREQ IR, REQUI R WHERE R.ID_REQUI = IR.ID_REQUI AND R.ENTR = 'S'"
-                        " AND R.DATAE BETWEEN :A AND :B"));
+                        " FROM ICADREQ IR) X"
+                        " WHERE X.DATAE BETWEEN :A AND :B"));
     q.setParams(datas(a, b));
     std::map<std::pair<QString, QString>, std::pair<Decimal, Decimal>> somas;
     for (q.open(); !q.eof(); q.next()) {
@@ -546,6 +557,24 @@ void variosMeses()
     }
 }
 
+// Two requisitions of each kind that share a number (ID_REQUI is the
+// number the user sees, not the key): each item is its own requisition's,
+// at its own date.
+void mesmoNumero()
+{
+    frota();
+    produtos(1);
+    requisicao(1, 'S', "2026-03-04", "2026-03-04", "2026-03-04", "ANA", 7);
+    item(1, "GAS1A11", 61000, "GAS", "0", "55", "0", "330");
+    requisicao(2, 'S', "2026-03-18", "2026-03-18", "2026-03-18", "ANA", 7);
+    item(2, "GAS1A11", 61700, "GAS", "0", "65.01", "0", "390");
+    item(2, "DSL2B22", 91000, "DIE", "0", "100", "0", "600");
+    requisicao(3, 'E', "2026-03-02", "2026-03-02", "2026-03-02", "CARLA", 9);
+    item(3, nullptr, 0, "GAS", "500", "0", "3095", "0");
+    requisicao(4, 'E', "2026-03-20", "2026-03-20", "2026-03-20", "CARLA", 9);
+    item(4, nullptr, 0, "DIE", "800", "0", "4952", "0");
+}
+
 } // namespace
 
 // Each table's figures are those the test's own queries compute from the
@@ -566,6 +595,7 @@ TEST_F(FleetTest, PrintedFiguresAreTheItemsOfTheirStockGroupAndDate)
          QDate(2026, 3, 31)},
         {"vários meses", variosMeses, periodo(QDate(2026, 2, 1), QDate(2026, 4, 30)), QDate(2026, 2, 1),
          QDate(2026, 4, 30)},
+        {"duas requisições com o mesmo número", mesmoNumero, marco, QDate(2026, 3, 1), QDate(2026, 3, 31)},
     };
     for (const auto& c : casos) {
         clearRows();
@@ -579,4 +609,66 @@ TEST_F(FleetTest, PrintedFiguresAreTheItemsOfTheirStockGroupAndDate)
         EXPECT_EQ(impressoQuadroII(gerar(1, c.filtro)), ii) << c.forma;
         EXPECT_EQ(impressoQuadroIII(gerar(2, c.filtro)), iii) << c.forma;
     }
+}
+
+// Nothing prints blank where the register lacks a name or an amount: a
+// fuel of an unknown kind prints its code, a quantity or value the item
+// leaves empty prints 0,00, as the other rows do.
+TEST_F(FleetTest, MissingNamesAndAmountsAreNeverBlank)
+{
+    frota();
+    produtos(1);
+    produto(1, "GNV", "C", "N");
+    requisicao(1, 'S', "2026-03-05", "2026-03-05", "2026-03-05", "ANA");
+    item(1, "GAS1A11", 61000, "GNV", "0", "12", "0", "90");
+    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, ID_REQUI, DB, PLACA, KM, CADPRO, EMPRESA)"
+                        " VALUES (900, 1, 1, 1, 'DSL2B22', 91000, 'DIE', 1)"));
+    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, ID_REQUI, DB, PLACA, KM, CADPRO, EMPRESA)"
+                        " VALUES (901, 1, 1, 1, 'DSL2B22', 91000, 'PNEU', 1)"));
+    requisicao(2, 'E', "2026-03-02", "2026-03-02", "2026-03-02", "CARLA");
+    item(2, nullptr, 0, "GNV", "300", "0", "1500", "0");
+    exec(QStringLiteral("INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, ID_REQUI, DB, CADPRO, EMPRESA)"
+                        " VALUES (902, 2, 2, 1, 'DIE', 1)"));
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+    const QStringList i = linhas(gerar(0, marco));
+    EXPECT_TRUE(i.contains(QStringLiteral("05/03/2026 | 90000 | 91000 | 0,00 | 0,00 | 0,00 | 0,00"))) << i.join(u'\n').toStdString();
+    const QStringList ii = linhas(gerar(1, marco));
+    EXPECT_EQ(ii.filter(QStringLiteral("GAS1A11")),
+              QStringList{QStringLiteral("03/2026 | GOL | VW | GAS1A11 | 1400 | N | Ativo | 61000 | 61000 | 12,00")})
+        << ii.join(u'\n').toStdString();
+    EXPECT_EQ(ii.filter(QStringLiteral("DSL2B22")),
+              QStringList{QStringLiteral("03/2026 | ACCELO | VW | DSL2B22 | 1400 | Óleo Diesel | Ativo | 91000 | 91000 | 0,00")})
+        << ii.join(u'\n').toStdString();
+    const QStringList iii = linhas(gerar(2, marco));
+    EXPECT_TRUE(iii.contains(QStringLiteral("03/2026 | N | 300,00 | 1.500,00"))) << iii.join(u'\n').toStdString();
+    EXPECT_TRUE(iii.contains(QStringLiteral("03/2026 | Óleo Diesel | 0,00 | 0,00"))) << iii.join(u'\n').toStdString();
+}
+
+// Every table says, on every page, which entity and which month or period
+// it covers.
+TEST_F(FleetTest, EachTableNamesItsEntityAndItsMonthOrPeriod)
+{
+    seed();
+    FleetFilter marco1 = mes(3, 1);
+    marco1.ano = 2026;
+    const struct {
+        const char* nome;
+        FleetFilter filtro;
+        const char* entidade;
+        const char* referencia;
+    } casos[] = {
+        {"mês e entidade", marco1, "ENTIDADE: 01 - PREFEITURA", "REFERÊNCIA: MARÇO DE 2026"},
+        {"período consolidado", periodo(QDate(2026, 3, 1), QDate(2026, 3, 31)), "ENTIDADE: CONSOLIDADO",
+         "PERÍODO: 01/03/2026 A 31/03/2026"},
+    };
+    for (const auto& c : casos)
+        for (int quadro : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(quadro));
+            const ReportDocument doc = gerar(quadro, c.filtro);
+            for (const ReportPage& p : doc.pages) {
+                EXPECT_TRUE(p.contains(QString::fromUtf8(c.entidade))) << p.readingOrder().join(u'\n').toStdString();
+                EXPECT_TRUE(p.contains(QString::fromUtf8(c.referencia))) << p.readingOrder().join(u'\n').toStdString();
+            }
+        }
 }
