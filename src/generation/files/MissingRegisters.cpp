@@ -15,22 +15,53 @@ struct Register {
     const char* what;    // what the movement points at
     const char* where;   // where the user registers it
     bool feminine;       // the agreement of "cadastrado" and "informado"
+    // The register row this one is read through: when that one is missing,
+    // this one is not named (a commitment gone takes its supplier and
+    // appropriation with it).
+    const char* through = nullptr;
 };
 
 const Register kRegisters[] = {
-    {"SEM_FORNECEDOR", "O CREDOR", "NO CADASTRO DE FORNECEDORES", false},
-    {"SEM_NATUREZA", "A NATUREZA DA DESPESA", "NA TABELA DE NATUREZAS DA DESPESA", true},
-    {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO", false},
+    {"SEM_FORNECEDOR", "O CREDOR", "NO CADASTRO DE FORNECEDORES", false, "SEM_EMPENHO"},
+    {"SEM_NATUREZA", "A NATUREZA DA DESPESA", "NA TABELA DE NATUREZAS DA DESPESA", true, "SEM_EMPENHO"},
+    {"SEM_VINCULO", "O VÍNCULO DE APLICAÇÃO", "NA TABELA DE VÍNCULOS DE APLICAÇÃO", false, "SEM_EMPENHO"},
     {"SEM_CONTA", "A CONTA BANCÁRIA", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
     {"SEM_CONTA_ORIGEM", "A CONTA BANCÁRIA DE ORIGEM", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
     {"SEM_CONTA_DESTINO", "A CONTA BANCÁRIA DE DESTINO", "NO CADASTRO DE CONTAS BANCÁRIAS", true},
-    {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA", false},
+    {"SEM_RECEITA", "O CÓDIGO DE RECEITA", "NA TABELA DE CÓDIGOS DE RECEITA", false, "SEM_FICHA_RECEITA"},
     {"SEM_FICHA_RECEITA", "A FICHA DA RECEITA", "NO CADASTRO DE FICHAS DA RECEITA", true},
-    {"SEM_DOTACAO", "A DOTAÇÃO (FICHA)", "NO CADASTRO DE DOTAÇÕES DA DESPESA", true},
+    {"SEM_DOTACAO", "A DOTAÇÃO (FICHA)", "NO CADASTRO DE DOTAÇÕES DA DESPESA", true, "SEM_EMPENHO"},
     {"SEM_ENTIDADE", "A ENTIDADE", "NO CADASTRO DE ENTIDADES", true},
     {"SEM_ENTIDADE_ORIGEM", "A ENTIDADE DE ORIGEM", "NO CADASTRO DE ENTIDADES", true},
     {"SEM_ENTIDADE_DESTINO", "A ENTIDADE DE DESTINO", "NO CADASTRO DE ENTIDADES", true},
+    {"SEM_UNIDADE", "A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO", "NO CADASTRO DE UNIDADES ORÇAMENTÁRIAS", true, "SEM_DOTACAO"},
+    {"SEM_EMPENHO", "O EMPENHO", "NO CADASTRO DE EMPENHOS", false},
+    {"SEM_EMPENHO_ESTORNADO", "O EMPENHO ESTORNADO", "NO CADASTRO DE EMPENHOS", false},
+    {"SEM_LIQUIDACAO", "A LIQUIDAÇÃO", "NAS LIQUIDAÇÕES DO EMPENHO", true},
+    {"SEM_LIQUIDACAO_ESTORNADA", "A LIQUIDAÇÃO ESTORNADA", "NAS LIQUIDAÇÕES DO EMPENHO", true},
+    {"SEM_ORDEM", "A ORDEM DE PAGAMENTO", "NO CADASTRO DE ORDENS DE PAGAMENTO", true},
 };
+
+const Register* registerOf(const char* column)
+{
+    for (const Register& r : kRegisters)
+        if (qstrcmp(r.column, column) == 0)
+            return &r;
+    return nullptr;
+}
+
+// Whether a register row `r` is read through is missing (or the one that
+// one is read through, and so on).
+bool readThroughMissing(const Query& row, const Register& r)
+{
+    for (const Register* up = r.through ? registerOf(r.through) : nullptr; up;
+         up = up->through ? registerOf(up->through) : nullptr) {
+        const QString column = QString::fromLatin1(up->column);
+        if (row.hasColumn(column) && !row.value(column).isNull())
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -43,7 +74,7 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
         if (!row.hasColumn(column))
             continue;
         const DbValue& v = row.value(column);
-        if (v.isNull())
+        if (v.isNull() || readThroughMissing(row, r))
             continue;
         const QString what = QString::fromUtf8(r.what);
         const QString code = v.asString().trimmed();

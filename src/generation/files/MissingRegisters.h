@@ -17,10 +17,31 @@ class RowOutcome;
 // accounts of a transfer), SEM_RECEITA, SEM_FICHA_RECEITA (the revenue
 // line), SEM_DOTACAO, SEM_ENTIDADE (the
 // entity of an account), SEM_ENTIDADE_ORIGEM and
-// SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities):
-// the code the movement names, an
-// empty text when it names none, NULL when the register has the row.
+// SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities),
+// SEM_UNIDADE (the appropriation's budget unit), SEM_EMPENHO (the commitment
+// a share, retention or liquidation belongs to), SEM_EMPENHO_ESTORNADO (the
+// commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
+// or retention belongs to), SEM_LIQUIDACAO_ESTORNADA (the liquidation a
+// reversal reverses), SEM_ORDEM (the payment order of a reversal): the code
+// the movement names, an empty text when it names none, NULL when the
+// register has the row. A key field of a record is never written from a
+// NULL or a missing row (0000000): the row names it in one of these columns.
 namespace MissingRegisters {
+
+// The one rule of an appropriation's kind: an appropriation is ordinary (of
+// the budget) unless it is marked extra-budget (EXTRA 'S'). EXTRA NULL is an
+// ordinary appropriation, as the annexes read it, and the files of the
+// extra-budget expenses (EXTRA = 'S') never read it: each movement is in one
+// of them. The condition also keeps a movement whose appropriation row is
+// missing (every column NULL), for its error row (SEM_DOTACAO). A text
+// piece for the record sources: `alias` is the appropriation's alias.
+#define ZOBE_ORDINARY_APPROPRIATION(alias) "(" alias ".EXTRA IS DISTINCT FROM 'S')"
+
+// SEM_UNIDADE of an appropriation (its alias) that names no budget unit: the
+// unit is a key field of every expenditure record, never written as 00000.
+// A unit missing from the unit register is written as the appropriation
+// names it.
+#define ZOBE_UNIT_MISSING(alias) "IIF(" alias ".FICHA IS NOT NULL AND " alias ".CODLO IS NULL, '', NULL)"
 
 // When the row names a missing register row: one error row (with the
 // file's sequence and type) that names the movement, its amount and every

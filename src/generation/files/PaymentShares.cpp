@@ -3,6 +3,7 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/RunVariables.h"
+#include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 #include <QStringList>
@@ -47,14 +48,17 @@ QString PaymentShares::sharesOf(const RepeatedKey& repeated) const
                         " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
                         " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                         " WHERE A.NEMPG = :NEMPG AND %1 = :ENTRADA AND C.EMPRESA = :EMPRESA"
-                        " AND C.EXTRA = :EXTRA AND A.VALOR > 0"
+                        " AND %2 AND A.VALOR > 0"
                         " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL"
                         " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
-                        .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB")));
+                        .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB"),
+                             m_extra == QLatin1String("N") ? QStringLiteral(ZOBE_ORDINARY_APPROPRIATION("C"))
+                                                           : QStringLiteral("C.EXTRA = :EXTRA")));
     q.setParam(QStringLiteral("NEMPG"), row.value(QStringLiteral("NEMPG")));
     q.setParam(QStringLiteral("ENTRADA"), row.value(entryColumn()));
     q.setParam(QStringLiteral("EMPRESA"), row.value(QStringLiteral("EMPRESA")));
-    q.setParam(QStringLiteral("EXTRA"), DbValue(m_extra));
+    if (q.paramNames().contains(QStringLiteral("EXTRA")))
+        q.setParam(QStringLiteral("EXTRA"), DbValue(m_extra));
     q.setParam(QStringLiteral("DATAINICIAL"), DbValue(m_run.dataInicial));
     q.setParam(QStringLiteral("DATAFINAL"), DbValue(m_run.dataFinal));
     q.open();

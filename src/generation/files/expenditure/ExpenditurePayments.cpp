@@ -146,16 +146,33 @@ public:
     void checkRow(const Query& row, RowOutcome& out) override
     {
         const Decimal valor = recordValue(row);
-        if (!(Arredonda(valor, 2) > Decimal())) {
+        // A record that stands for no amount of its own and is given none
+        // of its payment's total is no payment. One whose split rows hold
+        // money is never skipped: refused, its error row names that money.
+        const Decimal parte = row.value(m_colPart).asDecimal();
+        const bool semValor = !(Arredonda(valor, 2) > Decimal());
+        if (semValor && !(Arredonda(parte, 2) > Decimal())) {
             out.skip();
             return;
         }
-        if (MissingRegisters::refuseAccount(row, out, valor))
+        const Decimal nomeado = semValor ? parte : valor;
+        if (MissingRegisters::refuseAccount(row, out, nomeado))
             return;
         const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
-                                     QStringLiteral("O PAGAMENTO ") + pagamento, valor))
+                                     QStringLiteral("O PAGAMENTO ") + pagamento, nomeado))
             return;
+        if (semValor) {
+            out.fail(QStringLiteral("PAGAMENTO: ") + pagamento,
+                     QStringLiteral("O PAGAMENTO %1 (%2) NÃO ENTRA NO TOTAL DO SEU PAGAMENTO NO PERÍODO; O REGISTRO "
+                                    "NÃO FOI GRAVADO")
+                         .arg(pagamento, ValorEmReais(nomeado)),
+                     QStringLiteral("CONFIRA AS PARCELAS DO PAGAMENTO %1 (EMPENHO, LIQUIDAÇÃO E DOTAÇÃO DE CADA "
+                                    "PARCELA).")
+                         .arg(pagamento));
+            out.skip();
+            return;
+        }
         put(out, "VALOR", valor.toString());
 
         const QString id = QStringLiteral("EMPENHO: ") + text(row, "NEMPG");
@@ -204,13 +221,13 @@ private:
     Decimal recordValue(const Query& row)
     {
         // The rows come ordered by payment: a new key starts a new payment.
-        const DbValue key[] = {row.value(m_colEmpresa), row.value(m_colCodlo), row.value(m_colNempg),
-                               row.value(m_colNumsub)};
+        const DbValue key[kKeyColumns] = {row.value(m_colEmpresa), row.value(m_colCodlo), row.value(m_colNempg),
+                                          row.value(m_colPkemp), row.value(m_colNumsub)};
         bool same = m_hasPayment;
-        for (int i = 0; same && i < 4; ++i)
+        for (int i = 0; same && i < kKeyColumns; ++i)
             same = sameValue(key[i], m_paymentKey[i]);
         if (!same) {
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < kKeyColumns; ++i)
                 m_paymentKey[i] = key[i];
             m_hasPayment = true;
             m_recordsGiven = 0;
@@ -233,12 +250,15 @@ private:
     const QString m_colEmpresa = QStringLiteral("EMPRESA");
     const QString m_colCodlo = QStringLiteral("CODLO_DOT");
     const QString m_colNempg = QStringLiteral("NEMPG");
+    const QString m_colPkemp = QStringLiteral("PKEMP");
     const QString m_colNumsub = QStringLiteral("NUMSUB");
     const QString m_colTotal = QStringLiteral("VALOR_PAGAMENTO");
     const QString m_colPart = QStringLiteral("VALOR_PARTE");
     const QString m_colPartes = QStringLiteral("PARTES");
     PaymentShares m_shares;
-    DbValue m_paymentKey[4];
+    // A payment: its entity, budget unit, commitment and payment number.
+    static constexpr int kKeyColumns = 5;
+    DbValue m_paymentKey[kKeyColumns];
     bool m_hasPayment = false;
     std::int64_t m_recordsGiven = 0;
     Decimal m_remaining;

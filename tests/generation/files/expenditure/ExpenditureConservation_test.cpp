@@ -195,9 +195,20 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
     struct Case {
         const char* name;
         std::vector<int> years;
-        const char* change; // %Y: the year; none: the chamber as seeded
+        const char* change; // %Y: the year; none: the chamber as seeded; statements apart by ';'
         std::vector<const char*> refused; // the chamber's files refused, every amount named
+        // The files whose source rows the change takes away (no amount to
+        // find there).
+        std::vector<const char*> without = {};
+        // A text every record of these files holds (the real value of a
+        // key field the change leaves without its register row).
+        const char* written = nullptr;
+        std::vector<const char*> writtenIn = {};
     };
+    const std::vector<const char*> everyFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
+                                                "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                                "GerarRetencao", "GerarEstornoRetencao"};
+    const std::vector<int> everyYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
     const std::vector<Case> cases = {
         // Every register row there: every file of the chamber whole.
         {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
@@ -230,6 +241,43 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
           "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
         {"the retention's revenue code is not registered", {2020, 2021},
          "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
+        // An appropriation whose kind is not filled is an ordinary one, as
+        // the annexes read it: its movements were in no file.
+        {"the appropriation's kind is NULL", everyYear, "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 12", {}},
+        // A retention or its reversal whose revenue line is gone.
+        {"the retention's revenue line is not registered", everyYear, "DELETE FROM RECDIS WHERE FICHA = 22",
+         {"GerarRetencao", "GerarEstornoRetencao"}},
+        // A payment reversal whose order is gone (2026 refused it already).
+        {"the payment reversal's order is not registered", everyYear, "DELETE FROM ORDPAG WHERE ORDPG = 601",
+         {"GerarEstornoPagamento"}},
+        // The liquidations, payments and retentions of a commitment whose
+        // row is gone; its reversal no longer names the commitment it annuls.
+        {"the commitment is not registered", everyYear, "DELETE FROM DESPES WHERE PKEMP = 200",
+         {"GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+          "GerarRetencao", "GerarEstornoRetencao"},
+         {"GerarEmpenhos"}},
+        // No key field from a NULL or a missing row: the commitment
+        // reversed, the liquidation reversed, the liquidation of a retention
+        // reversed, the budget unit.
+        {"the commitment reversal names no commitment", everyYear, "UPDATE DESPES SET PKEMPA = NULL WHERE PKEMP = 201",
+         {"GerarEstorno"}},
+        {"the liquidation reversal names no liquidation", everyYear,
+         "UPDATE DESSUB SET NUMSUBA = NULL WHERE PKEMP = 200 AND NUMSUB = 2", {"GerarEstornoLiquidacao"}},
+        {"the retention reversal's liquidation is not registered", everyYear,
+         "UPDATE RECEIT SET NUMSUB = 9 WHERE NLANC = 21", {"GerarEstornoRetencao"}},
+        {"the appropriation names no budget unit", everyYear, "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = 12",
+         everyFile},
+        // A unit missing from the unit register is written as the
+        // appropriation names it (five zeros before).
+        {"the budget unit is not registered", everyYear, "UPDATE DESDIS SET CODLO = '02009' WHERE FICHA = 12", {}, {},
+         "02009", everyFile},
+        // A payment share that names no commitment number is the
+        // commitment's payment; one that names no liquidation cannot be
+        // keyed (its total was 0 and the record skipped in silence).
+        {"the payment share names no commitment number", everyYear,
+         "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = 20", {}, {}, "0000200", {"GerarPagamentos"}},
+        {"the payment share names no liquidation", everyYear,
+         "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
     };
     for (const Case& c : cases) {
         for (int year : c.years) {
@@ -242,20 +290,31 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
             for (const char* sql : chamber)
                 run.exec(y(sql));
             if (c.change)
-                run.exec(y(c.change));
+                for (const QString& statement : y(c.change).split(u';', Qt::SkipEmptyParts))
+                    run.exec(statement);
             run.setCourtUnit(QStringLiteral("201002"), {2});
             for (const File& f : files) {
                 const QString writer = QString::fromLatin1(f.writer);
-                const bool refused = std::find_if(c.refused.begin(), c.refused.end(), [&](const char* w) {
-                                         return writer == QLatin1String(w);
-                                     }) != c.refused.end();
+                const auto listed = [&writer](const std::vector<const char*>& list) {
+                    return std::find_if(list.begin(), list.end(), [&](const char* w) {
+                               return writer == QLatin1String(w);
+                           }) != list.end();
+                };
+                const bool refused = listed(c.refused);
                 SCOPED_TRACE(f.writer);
                 run.dm().resetErrorLog();
                 const QStringList lines = run.run(writer);
                 const Decimal expected = sourceTotal(run, f.total);
                 const Decimal written = fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines);
                 EXPECT_EQ((written + namedTotal(run)).toString().toStdString(), expected.toString().toStdString());
-                EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";
+                if (!listed(c.without)) {
+                    EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";
+                }
+                if (c.written && listed(c.writtenIn)) {
+                    EXPECT_FALSE(lines.isEmpty());
+                    for (const QString& l : lines)
+                        EXPECT_TRUE(l.contains(QLatin1String(c.written))) << l.toStdString();
+                }
                 if (refused) {
                     EXPECT_FALSE(run.dm().errorLog().isEmpty());
                     EXPECT_TRUE(lines.isEmpty()) << "the file is refused";

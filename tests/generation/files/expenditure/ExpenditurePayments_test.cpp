@@ -14,6 +14,9 @@ TEST(ExpenditurePayments, TextCommitmentNumberAndMissingUnitRowKeepThePayment)
     // text one: one bad row must not spoil the others.
     run.exec(QStringLiteral("UPDATE DESPES SET NEMPG = '123/025' WHERE PKEMP = 100"));
     run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET NEMPG = '123/025'"));
+    // The unit register emptied: the budget unit is written as the
+    // appropriation names it (five zeros before, a key the court cannot
+    // match).
     run.exec(QStringLiteral("DELETE FROM TABUNIDADE"));
     run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, VINCODIGO)"
                             " VALUES (102, '130', 10, 7, '339030', '2025-03-02', 80.00, '1', '500')"));
@@ -23,9 +26,9 @@ TEST(ExpenditurePayments, TextCommitmentNumberAndMissingUnitRowKeepThePayment)
     ASSERT_EQ(lines.size(), 2);
     // Ordered by commitment number as text: "123/025" before "130".
     EXPECT_EQ(lines[0].left(53).toStdString(),
-              "201001" "2025" "00000" "0123025" "0000001" "15032025" "0000000001000,00");
+              "201001" "2025" "02001" "0123025" "0000001" "15032025" "0000000001000,00");
     EXPECT_EQ(lines[1].left(53).toStdString(),
-              "201001" "2025" "00000" "0000130" "0000001" "18032025" "0000000000080,00");
+              "201001" "2025" "02001" "0000130" "0000001" "18032025" "0000000000080,00");
     // An empty cheque number is written as zeros.
     EXPECT_EQ(lines[1].mid(75, 6), QStringLiteral("000000"));
     EXPECT_TRUE(run.dm().errorLog().isEmpty());
