@@ -383,6 +383,30 @@ std::optional<Shape> makeDerived(const QString& name)
                      rowsOf(table)};
     }
     return std::nullopt;
+
+// Shapes the fixed cases try, kept out of the random draw so that a seed
+// replays the mutations it always drew: a classification column NULL, a
+// link column of a payment share NULL, and the revenue line of a retention
+// or the order of a payment reversal gone.
+std::vector<Shape> makeFixedOnlyShapes()
+{
+    std::vector<Shape> s;
+    s.push_back({"NULL EXTRA of an appropriation",
+                 "SELECT CAST(FICHA AS VARCHAR(20)) FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA",
+                 run("UPDATE DESDIS SET EXTRA = NULL WHERE CAST(FICHA AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL NEMPG of a payment share",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE NEMPG IS NOT NULL ORDER BY ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
+    s.push_back({"NULL NUMSUB of a payment share",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE NUMSUB IS NOT NULL ORDER BY ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
+    s.push_back({"missing RECDIS of a retention",
+                 "SELECT DISTINCT CAST(FICHA AS VARCHAR(20)) FROM RECEIT WHERE PKEMP IS NOT NULL ORDER BY 1",
+                 run("DELETE FROM RECDIS WHERE CAST(FICHA AS VARCHAR(20)) = :T")});
+    s.push_back({"missing ORDPAG of a payment reversal",
+                 "SELECT DISTINCT CAST(ORDPG AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE VALOR < 0 ORDER BY 1",
+                 run("DELETE FROM ORDPAG WHERE CAST(ORDPG AS VARCHAR(20)) = :T")});
+    return s;
 }
 
 } // namespace
@@ -471,9 +495,11 @@ QStringList deriveShapes(ShapeRun& run)
 
 const Shape* findShape(const QString& name)
 {
-    for (const Shape& s : allShapes())
-        if (name == QLatin1String(s.name))
-            return &s;
+    static const std::vector<Shape> fixedOnly = makeFixedOnlyShapes();
+    for (const std::vector<Shape>* list : {&allShapes(), &fixedOnly})
+        for (const Shape& s : *list)
+            if (name == QLatin1String(s.name))
+                return &s;
     if (std::optional<Shape> d = makeDerived(name)) {
         shapeStore().push_back(std::move(*d));
         return &shapeStore().back();

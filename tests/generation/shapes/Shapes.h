@@ -30,6 +30,7 @@ struct Shape {
 
 // Every shape, in a fixed order (a seed picks among them by index).
 const std::vector<Shape>& allShapes();
+// A shape of allShapes, or one only the fixed cases try, by name.
 const Shape* findShape(const QString& name);
 
 // The shapes drawn from the money writers' own record sources in the

@@ -1,6 +1,7 @@
 #include "generation/files/budget/DotacaoFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 namespace budget {
@@ -17,7 +18,6 @@ enum class Funds {
 struct DotacaoFile::Settings {
     FileEdition file{"4. DOTACAO"};
     Funds funds = Funds::StnCode;
-    bool ownUnit = true;       // the unit code as the appropriation holds it, not the register's
     bool rppsCheck = true;     // sources "2..." only for pension-scheme units
     When firstComplement = When::IndexAtLeast1;
     When lastComplement = When::IndexIs1;
@@ -34,7 +34,6 @@ Settings settingsFor(int year)
     Settings s;
     if (year <= 2025) {
         s.funds = Funds::CodeTables;
-        s.ownUnit = false;
         s.rppsCheck = false;
     }
     if (year <= 2023) {
@@ -116,7 +115,9 @@ SqlText DotacaoFile::recordSource() const
     const QString table = draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS");
 
     s = QStringLiteral(" SELECT D.EMPRESA, ")
-      + (m_s.ownUnit ? QStringLiteral("D.CODLO AS UNIDADE, ") : QStringLiteral("T.CODLO AS UNIDADE, "))
+      // The unit as the appropriation names it: one missing from the unit
+      // register is still the appropriation's (five zeros before).
+      + QStringLiteral("D.CODLO AS UNIDADE, ")
       + QStringLiteral("D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, ");
     switch (m_s.funds) {
     case Funds::StnCode:
@@ -131,10 +132,9 @@ SqlText DotacaoFile::recordSource() const
     }
     s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
-    // An appropriation whose unit or entity has no register row is still
-    // sent (an inner join dropped it without a word).
-    s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = D.CODLO "
-                        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
+    // An appropriation whose entity has no register row is still sent (an
+    // inner join dropped it without a word).
+    s += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
     if (m_s.funds == Funds::CodeTables)
         s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
                             " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
@@ -155,7 +155,7 @@ SqlText DotacaoFile::recordSource() const
     if (draft) {
         s += QStringLiteral(" ");
     } else if (startsInJanuary(run)) {
-        s += QStringLiteral(" AND  D.EXTRA = 'N' AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
+        s += QStringLiteral(" AND " ZOBE_ORDINARY_APPROPRIATION("D") " AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
                             "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
                             "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
@@ -165,7 +165,7 @@ SqlText DotacaoFile::recordSource() const
                             "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES) "
                             " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y "
                             "WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
-                            " AND D.EXTRA = 'N' ");
+                            " AND " ZOBE_ORDINARY_APPROPRIATION("D") " ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     }
     s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11")

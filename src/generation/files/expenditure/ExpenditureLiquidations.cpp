@@ -66,10 +66,10 @@ const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
     };
     return std::vector<YearTable<LiquidacaoEdition>::Group>{
         {2026, 2026, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
-        {2025, 2025, e("10. LIQUIDACAO ", 10, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kAccented)},
-        {2024, 2024, e("10. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kPlain)},
-        {2023, 2023, e("14. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacao, InvoiceTable::Newer, kPlain)},
-        {2022, 2022, e("14. LIQUIDACAO ", 16, kLiquidations2025, &kLiquidacaoSigned, InvoiceTable::Newer, kPlain)},
+        {2025, 2025, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
+        {2024, 2024, e("10. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
+        {2023, 2023, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
+        {2022, 2022, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Newer, kPlain)},
         {2020, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2021, &kLiquidacaoSigned, InvoiceTable::Older, kPlain)},
     };
 }()};

@@ -12,7 +12,11 @@
 // code) are looked up with left joins, never required by inner joins that
 // would drop the movement and its money: what is missing comes in a column
 // SEM_<register> that the writers turn into an error row
-// (files/MissingRegisters.h). Every
+// (files/MissingRegisters.h), and so are a commitment, revenue line, payment
+// order or liquidation gone and a reversal that names nothing reversed. The
+// budget unit is the appropriation's own (CODLO) in every year: a unit
+// missing from the unit register was written as 00000, a key the court
+// cannot match. Every
 // value is bound: the period as :DATAINICIAL and :DATAFINAL. {ENTIDADES}
 // takes the run's entity condition (empty in a consolidated export);
 // {VALIDOS} takes kOnlyValidSuppliers or nothing.
@@ -58,7 +62,7 @@ WHERE (A.VADEM > 0) AND )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL( {ENTIDADES
 ORDER BY A.NEMPG
 )SQL";
 
-// 2025: the unit from the unit register, the source of funds from the
+// 2025: the source of funds from the
 // appropriation's own codes.
 const char* const kCommitments2025 = R"SQL(
 SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
@@ -264,7 +268,7 @@ WHERE A.VADEM < 0 AND )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL( {ENTIDADES}
 {VALIDOS}
 )SQL";
 
-// 2020 to 2025: the unit from the unit register; the value as stored
+// 2020 to 2025: the value as stored
 // (negative), whose sign the number field drops.
 const char* const kCommitmentReversals2025 = R"SQL(
 SELECT B.EMPRESA, B.CODLO AS UNIDADE,
@@ -291,36 +295,8 @@ const char* const kOnlyValidSuppliers = " AND ((NOT C.INSMF IS NULL) AND (C.INSM
 // joined with its invoices: one row per distinct invoice, each with the
 // liquidation's whole value, and an invoice row stored twice counts once.
 // The commitment's key stays in the row so that two liquidations that
-// happen to read alike are never taken for one.
+// happen to read alike are never taken for one. 2022 to 2026.
 const char* const kLiquidations2026 = R"SQL(
-SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP,
-       P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
-       Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
-       COALESCE(N.VALOR, 0) AS VALOR,
-       COALESCE(SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
-       N.NFE_CHAVE_ACESSO AS CHAVENFE,
-       A.VADEM, A.PKEMP,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(P.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(P.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-       )SQL" ZOBE_UNIT_MISSING("B") R"SQL( AS SEM_UNIDADE
-FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM
-      FROM VIEWLIQ L
-      WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE <= :DATAFINAL)
-        AND (L.VADEM > 0)
-      GROUP BY L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA) A
-LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP
-LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC
-LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
-LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
-WHERE )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL(
-  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) {ENTIDADES}
-)SQL";
-
-// 2022 to 2025: the unit from the unit register.
-const char* const kLiquidations2025 = R"SQL(
 SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, EXTRACT(YEAR FROM P.DATAE) AS ANOEMP,
        P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
        Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
@@ -397,7 +373,7 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
-// 2020 to 2025: the unit from the unit register and the supplier looked up
+// 2020 to 2025: the supplier looked up
 // (SEM_FORNECEDOR). The join to the view that only multiplied each amount is
 // left out.
 // {RESTOS}: kNotCarriedOverReversals in 2020 and 2021.
@@ -594,7 +570,7 @@ const char* payments2026()
 
 const char* payments2025()
 {
-    // 2024 and 2025: the unit from the unit register, the source of funds
+    // 2024 and 2025: the source of funds
     // from the appropriation's own codes.
     static const std::string sql = paymentsQuery({kSourceKeys, "C.CODLO", kGroupSources, kLikeAccountType, kCnpj,
                                                   kEntityJoin, kFundJoin, kSourceJoins, kDiscountRecords});

@@ -20,8 +20,7 @@ extern const char* const kCommitmentReversals2025; // 2020 to 2025
 // the supplier has a CPF or CNPJ.
 extern const char* const kOnlyValidSuppliers;
 
-extern const char* const kLiquidations2026;
-extern const char* const kLiquidations2025; // 2022 to 2025
+extern const char* const kLiquidations2026; // 2022 to 2026
 extern const char* const kLiquidations2021; // 2020 and 2021
 
 extern const char* const kLiquidationReversals2026;

@@ -367,6 +367,26 @@ TEST(BudgetFileUpdates, GroupsWithOneCourtKeyMakeOneRecord)
     }
 }
 
+TEST(BudgetFileChecks, AnAppropriationWithoutItsKindOrUnitRowIsSentWithItsOwnUnit)
+{
+    // An appropriation whose kind (EXTRA) is NULL is an ordinary one, as the
+    // expenditure files and the annexes take it: its commitments are sent,
+    // so the appropriation is too (it was in no file). Its unit, missing
+    // from the unit register, is written as the appropriation names it
+    // (five zeros before).
+    ExerciseFixture fx(2026);
+    fx.exec(errorcases::kEntity);
+    fx.exec(errorcases::appropriation("02009", "1.500.0000").replace(QLatin1String("'N', 'OR')"),
+                                                                    QLatin1String("NULL, 'OR')")));
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarDotacao", golden::kBudget);
+        ASSERT_EQ(r.lines.size(), 1);
+        EXPECT_TRUE(r.lines[0].contains(QLatin1String("02009"))) << r.lines[0].toStdString();
+        EXPECT_TRUE(r.lines[0].contains(QLatin1String("1000,00"))) << r.lines[0].toStdString();
+    }
+}
+
 TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
 {
     // The city hall's court unit code typed with seven digits: none of its
