@@ -15,6 +15,8 @@ struct Register {
     const char* what;    // what the movement points at
     const char* where;   // where the user registers it
     bool feminine;       // the agreement of "cadastrado" and "informado"
+    // Where the user names it when it is not named at all.
+    const char* namedIn = "NO LANÇAMENTO";
 };
 
 const Register kRegisters[] = {
@@ -30,6 +32,33 @@ const Register kRegisters[] = {
     {"SEM_ENTIDADE", "A ENTIDADE", "NO CADASTRO DE ENTIDADES", true},
     {"SEM_ENTIDADE_ORIGEM", "A ENTIDADE DE ORIGEM", "NO CADASTRO DE ENTIDADES", true},
     {"SEM_ENTIDADE_DESTINO", "A ENTIDADE DE DESTINO", "NO CADASTRO DE ENTIDADES", true},
+    {"SEM_ITEM_EXTRA", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false,
+     "NA FICHA DA RECEITA"},
+};
+
+// A register row that is there but leaves empty (NULL) a column that
+// decides which file a movement belongs to, or a key the court matches it
+// by: the column names the row (its code), NULL when the row has the
+// value. No default can stand in for these: a revenue line that does not
+// say whether it is budget or extra-budget revenue, or whose ledger account
+// is unknown, could be written in the wrong file or in none; an entity
+// without its court unit would be written under unit 000000, which matches
+// nothing at the court, or left out of its unit's file.
+struct Unset {
+    const char* column;    // the record source's column
+    const char* falta;     // what is missing (%1: the row's code)
+    const char* solucao;   // how the user puts it right (%1: the row's code)
+};
+
+const Unset kUnset[] = {
+    {"FICHA_SEM_TIPO", "A FICHA DA RECEITA %1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA",
+     "INFORME NA FICHA DA RECEITA %1 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"},
+    {"FICHA_SEM_CONTA_CONTABIL", "A FICHA DA RECEITA %1 NÃO INFORMA A CONTA CONTÁBIL",
+     "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA %1"},
+    {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
+     "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
+    {"DESTINO_SEM_UNIDADE_GESTORA", "A ENTIDADE DE DESTINO %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
+     "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
 };
 
 } // namespace
@@ -50,12 +79,23 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
         const QChar agreement = r.feminine ? u'A' : u'O';
         if (code.isEmpty()) {
             falta << what + QStringLiteral(" NÃO FOI INFORMAD") + agreement;
-            solucao << QStringLiteral("INFORME ") + what + QStringLiteral(" NO LANÇAMENTO");
+            solucao << QStringLiteral("INFORME ") + what + u' ' + QString::fromUtf8(r.namedIn);
         } else {
             falta << what + u' ' + code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
             solucao << QStringLiteral("CADASTRE ") + what + u' ' + code + u' ' + QString::fromUtf8(r.where)
                            + QStringLiteral(" OU CORRIJA O LANÇAMENTO");
         }
+    }
+    for (const Unset& u : kUnset) {
+        const QString column = QString::fromLatin1(u.column);
+        if (!row.hasColumn(column))
+            continue;
+        const DbValue& v = row.value(column);
+        if (v.isNull())
+            continue;
+        const QString code = v.asString().trimmed();
+        falta << QString::fromUtf8(u.falta).arg(code);
+        solucao << QString::fromUtf8(u.solucao).arg(code);
     }
     if (falta.isEmpty())
         return false;
@@ -101,5 +141,41 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     out.skip();
     return true;
 }
+
+namespace sql {
+
+QString revenueLineOfKind(const QString& alias, char kind)
+{
+    return QStringLiteral("(%1.EXTRA = '%2' OR %1.EXTRA IS NULL)").arg(alias, QChar::fromLatin1(kind));
+}
+
+QString revenueLineWithoutKind(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.EXTRA IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
+{
+    return QStringLiteral("(%1.BALCO IS NULL OR SUBSTRING(%1.BALCO FROM 1 FOR 4) NOT IN (%2))")
+        .arg(alias, QString::fromLatin1(prefixes));
+}
+
+QString revenueLineWithoutLedgerAccount(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.BALCO IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString extraRegisterMissing(const QString& line, const QString& extra)
+{
+    return QStringLiteral("IIF(%1.EXTRA = 'S' AND %2.EXTRA IS NULL, COALESCE(CAST(%1.FICHA_EXTRA AS VARCHAR(20)), ''), NULL)")
+        .arg(line, extra);
+}
+
+QString entityWithoutCourtUnit(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.EMPRESA IS NOT NULL AND %1.CODAUDESP IS NULL, %1.EMPRESA, NULL)").arg(alias);
+}
+
+} // namespace sql
 
 } // namespace MissingRegisters
