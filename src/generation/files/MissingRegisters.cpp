@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace MissingRegisters {
 
 namespace {
@@ -61,6 +63,16 @@ const Unset kUnset[] = {
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
 };
 
+// The code a column of the record source names, when the row has the
+// column and it is not NULL.
+std::optional<QString> named(const Query& row, const char* name)
+{
+    const QString column = QString::fromLatin1(name);
+    if (!row.hasColumn(column) || row.value(column).isNull())
+        return std::nullopt;
+    return row.value(column).asString().trimmed();
+}
+
 } // namespace
 
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor)
@@ -68,34 +80,25 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     QStringList falta;
     QStringList solucao;
     for (const Register& r : kRegisters) {
-        const QString column = QString::fromLatin1(r.column);
-        if (!row.hasColumn(column))
-            continue;
-        const DbValue& v = row.value(column);
-        if (v.isNull())
+        const std::optional<QString> code = named(row, r.column);
+        if (!code)
             continue;
         const QString what = QString::fromUtf8(r.what);
-        const QString code = v.asString().trimmed();
         const QChar agreement = r.feminine ? u'A' : u'O';
-        if (code.isEmpty()) {
+        if (code->isEmpty()) {
             falta << what + QStringLiteral(" NÃO FOI INFORMAD") + agreement;
             solucao << QStringLiteral("INFORME ") + what + u' ' + QString::fromUtf8(r.namedIn);
         } else {
-            falta << what + u' ' + code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
-            solucao << QStringLiteral("CADASTRE ") + what + u' ' + code + u' ' + QString::fromUtf8(r.where)
+            falta << what + u' ' + *code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
+            solucao << QStringLiteral("CADASTRE ") + what + u' ' + *code + u' ' + QString::fromUtf8(r.where)
                            + QStringLiteral(" OU CORRIJA O LANÇAMENTO");
         }
     }
     for (const Unset& u : kUnset) {
-        const QString column = QString::fromLatin1(u.column);
-        if (!row.hasColumn(column))
-            continue;
-        const DbValue& v = row.value(column);
-        if (v.isNull())
-            continue;
-        const QString code = v.asString().trimmed();
-        falta << QString::fromUtf8(u.falta).arg(code);
-        solucao << QString::fromUtf8(u.solucao).arg(code);
+        if (const std::optional<QString> code = named(row, u.column)) {
+            falta << QString::fromUtf8(u.falta).arg(*code);
+            solucao << QString::fromUtf8(u.solucao).arg(*code);
+        }
     }
     if (falta.isEmpty())
         return false;
