@@ -2,7 +2,7 @@
 // its commitments and revenue against the accounting ledger and the
 // ledger's balance (V001 to V003); for a day, payments from another source
 // than their commitment (V004) and bank accounts whose reconciliation does
-// not balance (V006).
+// not balance (V006); for both, the money movements without a date (V007).
 
 #include "generation/GeneratorDriver.h"
 
@@ -10,6 +10,8 @@
 #include "platform/services/Errors.h"
 #include "platform/text/BrazilianFormat.h"
 #include "shell/Funcoes.h"
+
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -84,6 +86,42 @@ const char* kV002Diario =
 const char* kV003Saldo =
     " select cast(sum(a.debit) - sum(a.credi) as numeric(14,2)) as saldo  from condia_tce a "
     "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
+
+// The money movements the files read by their date, and how each is named
+// when it has none. A movement without a date is in no period, so no file
+// of any run holds it and nothing else would tell; every monthly and daily
+// run of its entity names it here, one rule for all the files. A movement
+// whose entity cannot be told (its appropriation or line is gone) is named
+// in every entity's run. Columns: the number that names it, its amount.
+struct SemData {
+    const char* oque;
+    const char* sql;
+};
+
+const SemData kSemData[] = {
+    {"Empenho",
+     " SELECT A.NEMPG, A.VADEM FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+     " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP "},
+    {"Liquidação",
+     " SELECT COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM FROM DESSUB A "
+     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+     " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
+    {"Pagamento",
+     " SELECT COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VALOR "
+     " FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+     " WHERE A.DTLAN IS NULL AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
+     " ORDER BY A.ITEM "},
+    {"Receita",
+     " SELECT A.NLANC, A.VAREC FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
+     " WHERE A.DTLAN IS NULL AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
+    {"Transferência entre entidades",
+     " SELECT T.PK_TRANSFENTIDADE, T.VALOR FROM TRANSFENTIDADE T "
+     " WHERE T.DTLAN IS NULL AND (T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA "
+     " OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL) ORDER BY 1 "},
+    {"Alteração orçamentária",
+     " SELECT A.PK_DESALD, A.VALOR FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+     " WHERE A.DTLAN IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY 1 "},
+};
 
 } // namespace
 
@@ -226,6 +264,29 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
     return true;
 }
 
+bool GeneratorDriver::verificarSemData(const QString& Empresa)
+{
+    QStringList achados;
+    for (const SemData& d : kSemData) {
+        Query q(*m_ctx.host, QString::fromLatin1(d.sql));
+        q.setParam(QStringLiteral("EMPRESA"), Empresa.toInt());
+        for (q.open(); !q.eof(); q.next())
+            achados << QString::fromUtf8(d.oque) + u' ' + q.value(0).asString().trimmed() + QStringLiteral(": R$ ")
+                           + valor(q.value(1).isNull() ? Decimal(0, 2) : arredonda(q.value(1).asDecimal()));
+    }
+    if (achados.isEmpty())
+        return false;
+    auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"
+    linha(QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
+          + Replica(20, QLatin1Char('*')));
+    for (const QString& a : achados)
+        linha(a);
+    linha(Replica(112, QLatin1Char('*')));
+    for (int i = 0; i < 3; ++i)
+        linha(QString());
+    return true;
+}
+
 bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& DataFinal, bool Diario,
                                             const QString& Empresa)
 {
@@ -235,10 +296,13 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
         // A month: its totals against the ledger, which the court checks
         // too. A day: payment sources and the bank reconciliation, unless
         // the boxes that skip them are ticked.
-        if (!Diario)
-            return verificarTotaisDoMes(Mes, Empresa);
+        if (!Diario) {
+            const bool totais = verificarTotaisDoMes(Mes, Empresa);
+            return verificarSemData(Empresa) || totais;
+        }
+        resultado = verificarSemData(Empresa);
         if (vars().wIgnorarV004)
-            return false;
+            return resultado;
         resultado = verificarV004(Mes, Empresa) || resultado;
         resultado = verificarV006(DataFinal, Empresa) || resultado;
     } catch (const AppError& e) {

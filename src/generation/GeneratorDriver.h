@@ -117,6 +117,7 @@ private:
     Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa);
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
+    bool verificarSemData(const QString& Empresa);
 
     GeneratorDataModule& m_dm;
     GeneratorContext m_ctx;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace MissingRegisters {
 
 namespace {
@@ -19,6 +21,8 @@ struct Register {
     // this one is not named (a commitment gone takes its supplier and
     // appropriation with it).
     const char* through = nullptr;
+    // Where the user names it when it is not named at all.
+    const char* namedIn = "NO LANÇAMENTO";
 };
 
 const Register kRegisters[] = {
@@ -40,6 +44,8 @@ const Register kRegisters[] = {
     {"SEM_LIQUIDACAO", "A LIQUIDAÇÃO", "NAS LIQUIDAÇÕES DO EMPENHO", true},
     {"SEM_LIQUIDACAO_ESTORNADA", "A LIQUIDAÇÃO ESTORNADA", "NAS LIQUIDAÇÕES DO EMPENHO", true},
     {"SEM_ORDEM", "A ORDEM DE PAGAMENTO", "NO CADASTRO DE ORDENS DE PAGAMENTO", true},
+    {"SEM_ITEM_EXTRA", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false, nullptr,
+     "NA FICHA DA RECEITA"},
 };
 
 const Register* registerOf(const char* column)
@@ -63,6 +69,41 @@ bool readThroughMissing(const Query& row, const Register& r)
     return false;
 }
 
+// A register row that is there but leaves empty (NULL) a column that
+// decides which file a movement belongs to, or a key the court matches it
+// by: the column names the row (its code), NULL when the row has the
+// value. No default can stand in for these: a revenue line that does not
+// say whether it is budget or extra-budget revenue, or whose ledger account
+// is unknown, could be written in the wrong file or in none; an entity
+// without its court unit would be written under unit 000000, which matches
+// nothing at the court, or left out of its unit's file.
+struct Unset {
+    const char* column;    // the record source's column
+    const char* falta;     // what is missing (%1: the row's code)
+    const char* solucao;   // how the user puts it right (%1: the row's code)
+};
+
+const Unset kUnset[] = {
+    {"FICHA_SEM_TIPO", "A FICHA DA RECEITA %1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA",
+     "INFORME NA FICHA DA RECEITA %1 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"},
+    {"FICHA_SEM_CONTA_CONTABIL", "A FICHA DA RECEITA %1 NÃO INFORMA A CONTA CONTÁBIL",
+     "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA %1"},
+    {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
+     "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
+    {"DESTINO_SEM_UNIDADE_GESTORA", "A ENTIDADE DE DESTINO %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
+     "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
+};
+
+// The code a column of the record source names, when the row has the
+// column and it is not NULL.
+std::optional<QString> named(const Query& row, const char* name)
+{
+    const QString column = QString::fromLatin1(name);
+    if (!row.hasColumn(column) || row.value(column).isNull())
+        return std::nullopt;
+    return row.value(column).asString().trimmed();
+}
+
 } // namespace
 
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor)
@@ -70,22 +111,24 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     QStringList falta;
     QStringList solucao;
     for (const Register& r : kRegisters) {
-        const QString column = QString::fromLatin1(r.column);
-        if (!row.hasColumn(column))
-            continue;
-        const DbValue& v = row.value(column);
-        if (v.isNull() || readThroughMissing(row, r))
+        const std::optional<QString> code = named(row, r.column);
+        if (!code || readThroughMissing(row, r))
             continue;
         const QString what = QString::fromUtf8(r.what);
-        const QString code = v.asString().trimmed();
         const QChar agreement = r.feminine ? u'A' : u'O';
-        if (code.isEmpty()) {
+        if (code->isEmpty()) {
             falta << what + QStringLiteral(" NÃO FOI INFORMAD") + agreement;
-            solucao << QStringLiteral("INFORME ") + what + QStringLiteral(" NO LANÇAMENTO");
+            solucao << QStringLiteral("INFORME ") + what + u' ' + QString::fromUtf8(r.namedIn);
         } else {
-            falta << what + u' ' + code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
-            solucao << QStringLiteral("CADASTRE ") + what + u' ' + code + u' ' + QString::fromUtf8(r.where)
+            falta << what + u' ' + *code + QStringLiteral(" NÃO ESTÁ CADASTRAD") + agreement;
+            solucao << QStringLiteral("CADASTRE ") + what + u' ' + *code + u' ' + QString::fromUtf8(r.where)
                            + QStringLiteral(" OU CORRIJA O LANÇAMENTO");
+        }
+    }
+    for (const Unset& u : kUnset) {
+        if (const std::optional<QString> code = named(row, u.column)) {
+            falta << QString::fromUtf8(u.falta).arg(*code);
+            solucao << QString::fromUtf8(u.solucao).arg(*code);
         }
     }
     if (falta.isEmpty())
@@ -132,5 +175,41 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     out.skip();
     return true;
 }
+
+namespace sql {
+
+QString revenueLineOfKind(const QString& alias, char kind)
+{
+    return QStringLiteral("(%1.EXTRA = '%2' OR %1.EXTRA IS NULL)").arg(alias, QChar::fromLatin1(kind));
+}
+
+QString revenueLineWithoutKind(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.EXTRA IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
+{
+    return QStringLiteral("(%1.BALCO IS NULL OR SUBSTRING(%1.BALCO FROM 1 FOR 4) NOT IN (%2))")
+        .arg(alias, QString::fromLatin1(prefixes));
+}
+
+QString revenueLineWithoutLedgerAccount(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.BALCO IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString extraRegisterMissing(const QString& line, const QString& extra)
+{
+    return QStringLiteral("IIF(%1.EXTRA = 'S' AND %2.EXTRA IS NULL, COALESCE(CAST(%1.FICHA_EXTRA AS VARCHAR(20)), ''), NULL)")
+        .arg(line, extra);
+}
+
+QString entityWithoutCourtUnit(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.EMPRESA IS NOT NULL AND %1.CODAUDESP IS NULL, %1.EMPRESA, NULL)").arg(alias);
+}
+
+} // namespace sql
 
 } // namespace MissingRegisters

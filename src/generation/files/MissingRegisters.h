@@ -22,10 +22,23 @@ class RowOutcome;
 // a share, retention or liquidation belongs to), SEM_EMPENHO_ESTORNADO (the
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
 // or retention belongs to), SEM_LIQUIDACAO_ESTORNADA (the liquidation a
-// reversal reverses), SEM_ORDEM (the payment order of a reversal): the code
+// reversal reverses), SEM_ORDEM (the payment order of a reversal),
+// SEM_ITEM_EXTRA (the extra-budget register row of a revenue line): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
+//
+// A register row that is there but leaves empty a column no default can
+// stand in for (which file the movement belongs to, a key the court
+// matches it by) is named the same way, one column per rule: the row's
+// code, NULL when the column is filled. FICHA_SEM_TIPO (a revenue line
+// that does not say whether it is budget or extra-budget revenue),
+// FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
+// which tells the deposits the extra-budget files leave out),
+// ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
+// a transfer without its court unit). The record source keeps the movement
+// (the condition that reads such a column lets NULL through) and names the
+// row, so that the movement is refused rather than lost.
 namespace MissingRegisters {
 
 // The one rule of an appropriation's kind: an appropriation is ordinary (of
@@ -43,7 +56,7 @@ namespace MissingRegisters {
 // names it.
 #define ZOBE_UNIT_MISSING(alias) "IIF(" alias ".FICHA IS NOT NULL AND " alias ".CODLO IS NULL, '', NULL)"
 
-// When the row names a missing register row: one error row (with the
+// When the row names a missing register row or an empty column: one error row (with the
 // file's sequence and type) that names the movement, its amount and every
 // register row missing, and the row makes no record; true. Otherwise
 // false. `id`: the error row's Id, which names the movement ("EMPENHO:
@@ -61,5 +74,34 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 // makes no record; true. A record
 // source without these columns refuses nothing.
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);
+
+// The pieces of a record source's statement that carry the rules above,
+// written once for every writer that reads such a column. `alias` is the
+// alias (or name) of the register's table in the statement.
+namespace sql {
+
+// The revenue lines (RECDIS) of one kind, budget ('N') or extra-budget
+// ('S'), and those that say neither (EXTRA NULL), which the files of both
+// kinds keep and refuse.
+QString revenueLineOfKind(const QString& alias, char kind);
+// The line's code when it says neither kind (FICHA_SEM_TIPO), else NULL.
+QString revenueLineWithoutKind(const QString& alias);
+// The revenue lines whose ledger account (BALCO) begins with none of
+// `prefixes` (four digits each: "'3237','3222'"), and those without
+// a ledger account, which are kept and refused.
+QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes);
+// The line's code when it has no ledger account (FICHA_SEM_CONTA_CONTABIL),
+// else NULL.
+QString revenueLineWithoutLedgerAccount(const QString& alias);
+// The extra-budget register row (EXTRA, alias `extra`) an extra-budget
+// revenue line (alias `line`) names when the register lacks it
+// (SEM_ITEM_EXTRA): its code, an empty text when the line names none, else
+// NULL.
+QString extraRegisterMissing(const QString& line, const QString& extra);
+// The entity's code when its row (TABEMPRESA) is there without a court
+// unit (CODAUDESP), else NULL.
+QString entityWithoutCourtUnit(const QString& alias);
+
+} // namespace sql
 
 } // namespace MissingRegisters

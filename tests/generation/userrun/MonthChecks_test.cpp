@@ -1,4 +1,7 @@
+#include "controls/TEvDateEdit.h"
 #include "generation/userrun/UserRunSupport.h"
+
+#include <QCheckBox>
 
 using namespace userrun;
 
@@ -80,6 +83,64 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
                                                                 "total da Conta Contábil 6212xx e 6213xx R$ 300,00"));
     for (const char* t : {"CONDIA_TCE", "RECEIT", "RECDIS"})
         fixture().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+}
+
+// A money movement without a date is in no period, so no file holds it:
+// every monthly and daily run of its entity names it, with its amount, in
+// "Verificações" (one check for every kind of movement the files read by
+// date); those of another entity are not named.
+TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
+{
+    seedEntity();
+    const QStringList rows{
+        QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (9701, 1, 'N')"),
+        QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (9702, 2, 'N')"),
+        QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, VADEM) VALUES (9701, '9701', 9701, 1500.00)"),
+        QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, VADEM) VALUES (9702, '9702', 9702, 999.00)"),
+        QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, VADEM) VALUES (9701, 1, 700.00)"),
+        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, VALOR) VALUES (9701, 9701, 1, 650.00)"),
+        QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA) VALUES (9701, 1, 'N')"),
+        QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC) VALUES (9701, 9701, -120.00)"),
+        QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR)"
+                       " VALUES (9701, 2, 1, 80.00)"),
+        QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, VALOR) VALUES (9701, 9701, 300.00)")};
+    for (const QString& r : rows)
+        fixture().exec(r);
+    const QStringList named{
+        QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data "
+                       "********************"),
+        QStringLiteral("Empenho 9701: R$ 1.500,00"),
+        QStringLiteral("Liquidação 9701/1: R$ 700,00"),
+        QStringLiteral("Pagamento 9701/1: R$ 650,00"),
+        QStringLiteral("Receita 9701: R$ -120,00"),
+        QStringLiteral("Transferência entre entidades 9701: R$ 80,00"),
+        QStringLiteral("Alteração orçamentária 9701: R$ 300,00")};
+
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
+    auto w = open();
+    for (bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "dia" : "mês");
+        dialogs.verifications.clear();
+        fill(*w, 4);
+        if (daily) {
+            qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
+            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
+        }
+        tickOnly(*w, {0});
+        gerar(*w);
+        ASSERT_EQ(dialogs.verifications.size(), 1u);
+        const QStringList& shown = dialogs.verifications[0];
+        const qsizetype at = shown.indexOf(named[0]);
+        ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(shown.mid(at, named.size()), named);
+        EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
+        EXPECT_FALSE(shown.join(u'\n').contains(QLatin1String("9702")));
+    }
+    for (const char* t : {"DESALD WHERE PK_DESALD", "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC",
+                          "RECDIS WHERE FICHA", "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP",
+                          "DESPES WHERE PKEMP", "DESDIS WHERE FICHA"})
+        fixture().exec(QStringLiteral("DELETE FROM %1 IN (9701, 9702)").arg(QString::fromLatin1(t)));
 }
 
 } // namespace

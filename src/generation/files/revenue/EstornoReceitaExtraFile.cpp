@@ -21,12 +21,15 @@ namespace {
 // cannot be told extra-budget or of which entity; it is kept
 // (SEM_FICHA_RECEITA) and refused in every entity's run, as one whose
 // entity is missing from the entities' register (SEM_ENTIDADE), never left
-// out of a file sent as complete.
+// out of a file sent as complete. So is one on a line that does not say
+// whether it is extra-budget, has no ledger account or lacks its
+// extra-budget register row, as the entry it reverses is.
 const char* const kSql = R"SQL(
 SELECT DISTINCT {FIRST},
        IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
        IIF(B.FICHA IS NOT NULL AND TABEMPRESA.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)
          AS SEM_ENTIDADE,
+       {SEM_CLASSIFICACAO},
        COALESCE(A.NLANC_ANULA,
          (SELECT MIN(z.NLANC) FROM DESSUB W
            INNER JOIN RECEIT z ON z.PKEMP = w.PKEMP AND z.NUMSUB = w.NUMSUBA AND z.FICHA = a.FICHA
@@ -36,8 +39,9 @@ SELECT DISTINCT {FIRST},
   FROM RECEIT A
  LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
+ LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
  WHERE ((B.FICHA IS NULL AND A.PKEMP IS NULL)
-        OR ((B.EXTRA = 'S') AND SUBSTRING(B.BALCO FROM 1 FOR 4) NOT IN ('3237')))
+        OR ({EXTRAORCAMENTARIA} AND {FORA_DAS_CONTAS}))
    AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
    AND A.VAREC < 0 
    {ENTIDADES})SQL";
@@ -106,6 +110,10 @@ public:
     {
         SqlText s(kSql);
         s.fill(QStringLiteral("FIRST"), QString::fromLatin1(m_e.first));
+        const QString b = QStringLiteral("B");
+        s.fill(QStringLiteral("EXTRAORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(b, 'S'));
+        s.fill(QStringLiteral("FORA_DAS_CONTAS"), MissingRegisters::sql::revenueLineNotOnAccounts(b, "'3237'"));
+        s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("B"), QStringLiteral("TABEMPRESA.EMPRESA"),
                                      run());
         s.bindPeriod(run());

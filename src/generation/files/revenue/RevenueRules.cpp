@@ -4,6 +4,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 
@@ -79,6 +80,14 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file)
         QFile::remove(file.path());
     dm.ProgressoGeral(QStringLiteral("INCREMENTA"));
     dm.AtualizarTela();
+}
+
+QString extraBudgetLineGaps(const QString& line, const QString& extra)
+{
+    using namespace MissingRegisters::sql;
+    return revenueLineWithoutKind(line) + QStringLiteral(" AS FICHA_SEM_TIPO,\n       ")
+           + revenueLineWithoutLedgerAccount(line) + QStringLiteral(" AS FICHA_SEM_CONTA_CONTABIL,\n       ")
+           + extraRegisterMissing(line, extra) + QStringLiteral(" AS SEM_ITEM_EXTRA");
 }
 
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored)

@@ -53,6 +53,12 @@ bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relati
 // other files' rows, the run's flags and a pending cancel stay.
 void giveUp(GeneratorDataModule& dm, FileWriter& file);
 
+// The columns that name what an extra-budget revenue entry's line (alias
+// `line`, its register row `extra`) lacks to be placed and written: its
+// kind, its ledger account, its register row (FICHA_SEM_TIPO,
+// FICHA_SEM_CONTA_CONTABIL, SEM_ITEM_EXTRA of MissingRegisters).
+QString extraBudgetLineGaps(const QString& line, const QString& extra);
+
 // A mark of the court's plan of accounts ("Retencao", "Extra") for a plan
 // account: "S" as stored (2022), or trimmed and in capitals (other years).
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored);

@@ -30,6 +30,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL)) AS SEM_CONTA,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
+       {SEM_UNIDADE},
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -37,8 +38,8 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
   LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (D.CODAUDESP = :UNIDADE OR D.EMPRESA IS NULL)
-   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0))
+ WHERE (D.CODAUDESP = :UNIDADE OR D.CODAUDESP IS NULL)
+   AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
 
@@ -52,6 +53,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL)) AS SEM_CONTA,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
+       {SEM_UNIDADE},
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -59,15 +61,20 @@ SELECT D.CODAUDESP AS ENT_BENEF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
   LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (O.CODAUDESP = :UNIDADE OR O.EMPRESA IS NULL)
-   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR D.CODAUDESP <> O.CODAUDESP)
+ WHERE (O.CODAUDESP = :UNIDADE OR O.CODAUDESP IS NULL)
+   AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
 
 // An entity of a transfer missing from the entities' register
-// (SEM_ENTIDADE_ORIGEM, SEM_ENTIDADE_DESTINO) keeps the transfer, refused by
-// its amount: when its own side is the missing one the unit it belongs to
-// cannot be told, so it is refused in every unit's run.
+// (SEM_ENTIDADE_ORIGEM, SEM_ENTIDADE_DESTINO), or there without its court
+// unit ({SEM_UNIDADE}: ORIGEM_SEM_UNIDADE_GESTORA,
+// DESTINO_SEM_UNIDADE_GESTORA), keeps the transfer, refused by its amount:
+// when its own side is the one without a unit the unit it belongs to
+// cannot be told, so it is refused in every unit's run (a NULL unit is
+// that of a missing entity too); when the other side is, the record would
+// name unit 000000, which matches nothing at the court. {OUTRA_UNIDADE}:
+// the other side's unit differs from the own, or either is unknown.
 
 // 2020 to 2023, per other unit and type. The record names no bank account,
 // so a transfer is written whether or not its account is registered (a join
@@ -77,12 +84,13 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
+       {SEM_UNIDADE},
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (D.CODAUDESP = :UNIDADE OR D.EMPRESA IS NULL)
-   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR coalesce(O.CODAUDESP,0) <> coalesce(D.CODAUDESP,0))
+ WHERE (D.CODAUDESP = :UNIDADE OR D.CODAUDESP IS NULL)
+   AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
 
@@ -91,12 +99,13 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
+       {SEM_UNIDADE},
        SUM(T.VALOR) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (O.CODAUDESP = :UNIDADE OR O.EMPRESA IS NULL)
-   AND (O.EMPRESA IS NULL OR D.EMPRESA IS NULL OR D.CODAUDESP <> O.CODAUDESP)
+ WHERE (O.CODAUDESP = :UNIDADE OR O.CODAUDESP IS NULL)
+   AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
 
@@ -186,6 +195,11 @@ public:
             throw AppError(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números.")
                                .arg(run().wUnidadeGestora));
         s.bind(QStringLiteral("UNIDADE"), DbValue(unit));
+        s.fill(QStringLiteral("OUTRA_UNIDADE"),
+               QStringLiteral("(O.CODAUDESP IS NULL OR D.CODAUDESP IS NULL OR O.CODAUDESP <> D.CODAUDESP)"));
+        s.fill(QStringLiteral("SEM_UNIDADE"), QStringLiteral("MIN(%1) AS ORIGEM_SEM_UNIDADE_GESTORA, MIN(%2) AS DESTINO_SEM_UNIDADE_GESTORA")
+                                                  .arg(MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("O")),
+                                                       MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("D"))));
         s.bindPeriod(run());
         return s;
     }
@@ -211,7 +225,11 @@ public:
             row.value(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")).asString().trimmed();
         QString outra = row.value(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")).asString();
         if (outra.isEmpty())
-            outra = QStringLiteral("(NÃO CADASTRADA)");
+            outra = row.value(received ? QStringLiteral("ORIGEM_SEM_UNIDADE_GESTORA")
+                                       : QStringLiteral("DESTINO_SEM_UNIDADE_GESTORA"))
+                            .isNull()
+                        ? QStringLiteral("(NÃO CADASTRADA)")
+                        : QStringLiteral("(SEM CÓDIGO)");
         // A transfer on an account no longer registered has no bank or
         // branch to write: logged with its amount, never sent blank. Each
         // record refused is one row of the log (by type and day).

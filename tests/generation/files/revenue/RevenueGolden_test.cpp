@@ -70,17 +70,15 @@ std::vector<Golden> golden2026()
         {"GerarTransfRecebida",
          75,
          {// From the pension fund (201003) to the city hall (TIPO 2: type 1),
-          // one record per day; from the entity without court unit.
+          // one record per day.
           QStringLiteral("201001" "201003" "1" "1" "0000000002500,00" "0000000000077" "001" "012345" "7") + kFundo
               + QStringLiteral("15032026"),
           QStringLiteral("201001" "201003" "1" "2" "0000000000500,00" "0000000000077" "001" "012345" "7") + kFundo
-              + QStringLiteral("20032026"),
-          QStringLiteral("201001" "000000" "1" "1" "0000000000300,00" "0000000000088" "104" "000042" "1") + kPrefeitura
-              + QStringLiteral("15032026")}},
+              + QStringLiteral("20032026")}},
         {"GerarTransfConcedida",
          75,
          {// To the chamber: a positive transfer (type 9) and a negative one
-          // (type 8); the one to the entity without court unit is left out.
+          // (type 8).
           QStringLiteral("201001" "201002" "9" "1" "0000000001200,00" "0000000000088" "104" "000042" "1") + kPrefeitura
               + QStringLiteral("15032026"),
           QStringLiteral("201001" "201002" "8" "2" "0000000000200,00" "0000000000088" "104" "000042" "1") + kPrefeitura
@@ -141,8 +139,7 @@ std::vector<Golden> golden2021()
           QStringLiteral("201001" "95171151" "1" "1214" "3" "0000000001000,00" "032021" "000000")}},
         {"GerarTransfRecebida",
          36,
-         {QStringLiteral("201001" "201003" "1" "1" "0000000002000,00" "000000"),
-          QStringLiteral("201001" "000000" "1" "1" "0000000000300,00" "000000")}},
+         {QStringLiteral("201001" "201003" "1" "1" "0000000002000,00" "000000")}},
         {"GerarTransfConcedida",
          36,
          {QStringLiteral("201001" "201002" "9" "1" "0000000001200,00" "000000"),
@@ -218,7 +215,7 @@ TEST(RevenueGolden, DayOf2026)
     const std::vector<Golden> day = {ofTheDay("GerarReceitaOrcamentaria", 44), ofTheDay("GerarTransfRecebida", 68),
                                      {"GerarEstornoDespesaExtra", 305, {}}};
     ASSERT_EQ(day[0].lines.size(), 4);
-    ASSERT_EQ(day[1].lines.size(), 2);
+    ASSERT_EQ(day[1].lines.size(), 1);
     check(run, day);
     EXPECT_EQ(run.statusRow(QStringLiteral("GerarReceitaOrcamentaria"))->caption,
               QStringLiteral("20100115032026ReceitaOrcamentaria.txt"));

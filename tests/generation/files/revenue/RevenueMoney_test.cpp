@@ -127,7 +127,7 @@ std::vector<ConservationCase> conservationCases()
     const QStringList all = joined({kSplitShares, kTwoCheques});
     return {
         {"receita orçamentária 2026", 2026, "GerarReceitaOrcamentaria", all, budget2026, true, kBudgetRevenue, 6},
-        {"transferências recebidas 2026", 2026, "GerarTransfRecebida", all, transfer, false, kReceived, 3},
+        {"transferências recebidas 2026", 2026, "GerarTransfRecebida", all, transfer, false, kReceived, 2},
         {"transferências concedidas 2026", 2026, "GerarTransfConcedida", all, transfer, false, kGranted, 2},
         {"transferências concedidas 2021", 2021, "GerarTransfConcedida", all, transfer, false, kGranted, 2},
         {"despesa extra 2026", 2026, "GerarDespesaExtra", all, payment, true, kExtraPayments, 3},
@@ -250,7 +250,7 @@ std::vector<LoggedCase> loggedCases()
     const QStringList entryWithoutDetail{QStringLiteral(
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD) VALUES (1020, 1, ZZ_DIA(3, 18), 70.00, 1, '88', '2')")};
     const QStringList transferWithoutDetail{
-        QStringLiteral("UPDATE TRANSFENTIDADE SET CONTADDESTINO = '2' WHERE CONTADESTINO = '88' AND ENTIDADEDESTINO = 1")};
+        QStringLiteral("UPDATE TRANSFENTIDADE SET CONTADDESTINO = '2' WHERE CONTADESTINO = '77' AND ENTIDADEORIGEM = 3")};
     const QStringList chequeWithoutDetail{QStringLiteral("UPDATE CHEQORD SET CONTAD = '2' WHERE PK_CHEQORD = 2")};
     const QStringList shareWithoutAccount{kTwoCheques[0]};
     const QStringList chequeOfAnotherDetail{kTwoTypeCodes[0], QStringLiteral("UPDATE CHEQORD SET CONTAD = '3' WHERE PK_CHEQORD = 1")};
@@ -270,9 +270,9 @@ std::vector<LoggedCase> loggedCases()
         {"receita em subconta sem detalhamento, 2024", 2024, "GerarReceitaOrcamentaria", entryWithoutDetail,
          "LANÇAMENTO: 1020 CONTA: 88"},
         {"transferência em subconta sem detalhamento", 2026, "GerarTransfRecebida", transferWithoutDetail,
-         "CONTA: 88 UNIDADE:"},
+         "CONTA: 77 UNIDADE:"},
         {"transferência em subconta sem detalhamento, 2025", 2025, "GerarTransfRecebida", transferWithoutDetail,
-         "CONTA: 88 UNIDADE:"},
+         "CONTA: 77 UNIDADE:"},
         {"cheque em subconta sem detalhamento", 2026, "GerarDespesaExtra", chequeWithoutDetail,
          "PAGAMENTO: 32 CONTA: 88"},
         {"parcela sem conta numa ordem de duas contas", 2026, "GerarDespesaExtra", shareWithoutAccount,
@@ -306,9 +306,115 @@ std::vector<LoggedCase> loggedCases()
     };
 }
 
+// A revenue line or an entity that leaves empty a column deciding which
+// file a movement belongs to, or the court unit a record is keyed by: the
+// movement is refused by name in every file it could be in. Before, the
+// budget entry was in no file; the extra-budget entry was sent and its
+// reversal lost (or both lost, the line without a ledger account); a
+// transfer to an entity without court unit was lost, one from it sent
+// under unit 000000.
+std::vector<LoggedCase> unsetColumnCases()
+{
+    const QStringList budgetLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 1")};
+    const QStringList deductedLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 2")};
+    const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
+    const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
+    const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
+    // Entity 4 has no court unit.
+    const QString transfer = QStringLiteral(
+        "INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, CONTAORIGEM,"
+        " CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (%1, %2, %3, %4, ZZ_DIA(3, 15), '88', '1', '88', '1')");
+    const QStringList grantedToNoUnit{transfer.arg(5).arg(1).arg(4).arg(QStringLiteral("700.00"))};
+    const QStringList receivedFromNoUnit{transfer.arg(6).arg(4).arg(1).arg(QStringLiteral("300.00"))};
+    // Granted by entity 4 to the chamber: no unit's file can tell it is
+    // not its own, so every unit's run refuses it.
+    const QStringList grantedByNoUnit{transfer.arg(8).arg(4).arg(2).arg(QStringLiteral("40.00"))};
+    const char* const noKind1 = "A FICHA DA RECEITA 1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
+    const char* const noKind8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
+    const char* const noAccount8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA A CONTA CONTÁBIL";
+    const char* const noRegister = "O ITEM EXTRAORÇAMENTÁRIO 2 NÃO ESTÁ CADASTRADO";
+    const char* const toNoUnit = "A ENTIDADE DE DESTINO 4 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES";
+    const char* const fromNoUnit = "A ENTIDADE DE ORIGEM 4 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES";
+    return {
+        {"receita orçamentária em ficha sem tipo", 2026, "GerarReceitaOrcamentaria", budgetLineWithoutKind,
+         "RECEITA: 1001", {"R$ 1.234,50", noKind1}},
+        {"receita orçamentária em ficha sem tipo, 2025", 2025, "GerarReceitaOrcamentaria", budgetLineWithoutKind,
+         "RECEITA: 1002", {"R$ 100,00", noKind1}},
+        {"receita orçamentária em ficha sem tipo, 2024", 2024, "GerarReceitaOrcamentaria", budgetLineWithoutKind,
+         "RECEITA: 1003", {"R$ 34,50", noKind1}},
+        // 2020 to 2023 send the period's sums per revenue code.
+        {"receita orçamentária em ficha sem tipo, 2023", 2023, "GerarReceitaOrcamentaria", budgetLineWithoutKind,
+         "RECEITA: 11125001", {"R$ 1.300,00", noKind1}},
+        {"receita orçamentária em ficha sem tipo, 2021", 2021, "GerarReceitaOrcamentaria", budgetLineWithoutKind,
+         "RECEITA: 11125001", {"R$ 1.300,00", noKind1}},
+        {"dedução de ficha sem tipo", 2026, "GerarReceitaOrcamentaria", deductedLineWithoutKind,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
+        {"dedução de ficha sem tipo, 2020", 2020, "GerarReceitaOrcamentaria", deductedLineWithoutKind,
+         "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
+        {"receita extra em ficha sem tipo", 2026, "GerarReceitaExtra", extraLineWithoutKind, "RECEITA EXTRA: 2002",
+         {"R$ 80,25", noKind8102}},
+        {"receita extra em ficha sem tipo, 2021", 2021, "GerarReceitaExtra", extraLineWithoutKind,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noKind8102}},
+        {"estorno de receita extra em ficha sem tipo", 2026, "GerarEstornoReceitaExtra", extraLineWithoutKind,
+         "ESTORNO: 2004", {"R$ 10,00", noKind8102}},
+        {"estorno de receita extra em ficha sem tipo, 2022", 2022, "GerarEstornoReceitaExtra", extraLineWithoutKind,
+         "ESTORNO: 2004", {"R$ 10,00", "INFORME NA FICHA DA RECEITA 8102 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"}},
+        {"receita extra em ficha sem conta contábil", 2026, "GerarReceitaExtra", extraLineWithoutAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha sem conta contábil, 2022", 2022, "GerarReceitaExtra", extraLineWithoutAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha sem conta contábil, 2020", 2020, "GerarReceitaExtra", extraLineWithoutAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA 8102"}},
+        {"estorno de receita extra em ficha sem conta contábil", 2026, "GerarEstornoReceitaExtra",
+         extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"estorno de receita extra em ficha sem conta contábil, 2021", 2021, "GerarEstornoReceitaExtra",
+         extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"receita extra sem o item extraorçamentário", 2026, "GerarReceitaExtra", extraRegisterGone,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
+        {"receita extra sem o item extraorçamentário, 2023", 2023, "GerarReceitaExtra", extraRegisterGone,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
+        {"receita extra sem o item extraorçamentário, 2020", 2020, "GerarReceitaExtra", extraRegisterGone,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "CADASTRE O ITEM EXTRAORÇAMENTÁRIO 2"}},
+        {"estorno de receita extra sem o item extraorçamentário", 2026, "GerarEstornoReceitaExtra", extraRegisterGone,
+         "ESTORNO: 2004", {"R$ 10,00", noRegister}},
+        {"transferência concedida a entidade sem unidade", 2026, "GerarTransfConcedida", grantedToNoUnit,
+         "CONTA: 88 UNIDADE: (SEM CÓDIGO)", {"R$ 700,00", toNoUnit}},
+        {"transferência concedida a entidade sem unidade, 2024", 2024, "GerarTransfConcedida", grantedToNoUnit,
+         "CONTA: 88 UNIDADE: (SEM CÓDIGO)", {"R$ 700,00", toNoUnit}},
+        {"transferência concedida a entidade sem unidade, 2021", 2021, "GerarTransfConcedida", grantedToNoUnit,
+         "UNIDADE:  TIPO: 9", {"R$ 700,00", toNoUnit}},
+        {"transferência recebida de entidade sem unidade", 2026, "GerarTransfRecebida", receivedFromNoUnit,
+         "CONTA: 88 UNIDADE: (SEM CÓDIGO)", {"R$ 300,00", fromNoUnit}},
+        {"transferência recebida de entidade sem unidade, 2023", 2023, "GerarTransfRecebida", receivedFromNoUnit,
+         "UNIDADE:  TIPO: 1", {"R$ 300,00", fromNoUnit}},
+        {"transferência recebida de entidade sem unidade, 2020", 2020, "GerarTransfRecebida", receivedFromNoUnit,
+         "UNIDADE:  TIPO: 1", {"R$ 300,00", fromNoUnit}},
+        {"transferência de entidade sem unidade a outra unidade", 2026, "GerarTransfConcedida", grantedByNoUnit,
+         "CONTA: 88 UNIDADE: 201002", {"R$ 40,00", fromNoUnit}},
+        // Up to 2023 a record sums every transfer to a unit by type: the
+        // city hall's 1.200,00 to the chamber is refused with it.
+        {"transferência de entidade sem unidade a outra unidade, 2022", 2022, "GerarTransfConcedida", grantedByNoUnit,
+         "UNIDADE: 201002 TIPO: 9", {"R$ 1.240,00", fromNoUnit}},
+    };
+}
+
+void expectLoggedByName(const LoggedCase& c);
+
 TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
 {
-    for (const LoggedCase& c : loggedCases()) {
+    for (const LoggedCase& c : loggedCases())
+        expectLoggedByName(c);
+}
+
+TEST(RevenueMoney, RowsWithAnUnsetDecidingColumnAreLoggedByName)
+{
+    for (const LoggedCase& c : unsetColumnCases())
+        expectLoggedByName(c);
+}
+
+void expectLoggedByName(const LoggedCase& c)
+{
+    {
         SCOPED_TRACE(c.name);
         RevenueRun run(c.year);
         seed(run, c.shape);
