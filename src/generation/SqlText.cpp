@@ -15,6 +15,40 @@ QString slotMark(const QString& slot)
 
 } // namespace
 
+SqlText::SqlText(const char* text) : sql(withRulePieces(QString::fromUtf8(text))) {}
+
+SqlText::SqlText(QString text) : sql(withRulePieces(std::move(text))) {}
+
+QString ordinaryAppropriation(const QString& alias)
+{
+    return QStringLiteral("(%1.EXTRA IS DISTINCT FROM 'S')").arg(alias);
+}
+
+QString appropriationWithoutUnit(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.CODLO IS NULL, '', NULL)").arg(alias);
+}
+
+QString withRulePieces(QString text)
+{
+    if (!text.contains(u':'))
+        return text;
+    static const QRegularExpression rule(QStringLiteral("\\{(DOTACAO_ORDINARIA|SEM_UNIDADE):([A-Z][A-Z0-9_]*)\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = rule.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += m.captured(1) == QLatin1String("DOTACAO_ORDINARIA") ? ordinaryAppropriation(m.captured(2))
+                                                                  : appropriationWithoutUnit(m.captured(2));
+        from = m.capturedEnd();
+    }
+    if (from == 0)
+        return text;
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 SqlText& SqlText::fill(const QString& slot, const QString& piece)
 {
     const QString mark = slotMark(slot);

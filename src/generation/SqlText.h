@@ -30,8 +30,9 @@ struct SqlText {
     SqlParams params;
 
     SqlText() = default;
-    explicit SqlText(const char* text) : sql(QString::fromUtf8(text)) {}
-    explicit SqlText(QString text) : sql(std::move(text)) {}
+    // The text with its rule pieces put in (withRulePieces).
+    explicit SqlText(const char* text);
+    explicit SqlText(QString text);
 
     // Puts `piece` in place of every "{slot}"; a text without that slot is a
     // writer's fault (std::logic_error).
@@ -55,6 +56,23 @@ struct SqlText {
     // A writer's fault (std::logic_error) when a slot is left unfilled.
     void checkFilled() const;
 };
+
+// The rules every record source reads the same way, written once. A text
+// names one as "{RULE:ALIAS}", the alias being the table the rule reads in
+// that text, and SqlText puts the piece in when it takes the text:
+//  - {DOTACAO_ORDINARIA:B}: the appropriation B is ordinary (of the budget)
+//    unless it is marked extra-budget (EXTRA 'S'). EXTRA NULL is ordinary,
+//    as the annexes read it, and the files of the extra-budget expenses
+//    (EXTRA = 'S') never read it, so each movement is in one of them. The
+//    condition also keeps a movement whose appropriation row is missing
+//    (every column NULL), for its error row (SEM_DOTACAO).
+//  - {SEM_UNIDADE:B}: SEM_UNIDADE of an appropriation B that names no budget
+//    unit (the unit is a key field of every expenditure record, never
+//    written as 00000); NULL otherwise. A unit missing from the unit
+//    register is written as the appropriation names it.
+QString ordinaryAppropriation(const QString& alias);
+QString appropriationWithoutUnit(const QString& alias);
+QString withRulePieces(QString text);
 
 // The condition that keeps a query to the run's entities:
 // " AND (<alias>.EMPRESA IN(:EMP0,:EMP1)) ", each entity code a bound value

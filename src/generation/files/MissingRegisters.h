@@ -41,21 +41,6 @@ class RowOutcome;
 // row, so that the movement is refused rather than lost.
 namespace MissingRegisters {
 
-// The one rule of an appropriation's kind: an appropriation is ordinary (of
-// the budget) unless it is marked extra-budget (EXTRA 'S'). EXTRA NULL is an
-// ordinary appropriation, as the annexes read it, and the files of the
-// extra-budget expenses (EXTRA = 'S') never read it: each movement is in one
-// of them. The condition also keeps a movement whose appropriation row is
-// missing (every column NULL), for its error row (SEM_DOTACAO). A text
-// piece for the record sources: `alias` is the appropriation's alias.
-#define ZOBE_ORDINARY_APPROPRIATION(alias) "(" alias ".EXTRA IS DISTINCT FROM 'S')"
-
-// SEM_UNIDADE of an appropriation (its alias) that names no budget unit: the
-// unit is a key field of every expenditure record, never written as 00000.
-// A unit missing from the unit register is written as the appropriation
-// names it.
-#define ZOBE_UNIT_MISSING(alias) "IIF(" alias ".FICHA IS NOT NULL AND " alias ".CODLO IS NULL, '', NULL)"
-
 // When the row names a missing register row or an empty column: one error row (with the
 // file's sequence and type) that names the movement, its amount and every
 // register row missing, and the row makes no record; true. Otherwise

@@ -3,6 +3,7 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/RunVariables.h"
+#include "generation/SqlText.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
@@ -52,7 +53,7 @@ QString PaymentShares::sharesOf(const RepeatedKey& repeated) const
                         " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL"
                         " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
                         .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB"),
-                             m_extra == QLatin1String("N") ? QStringLiteral(ZOBE_ORDINARY_APPROPRIATION("C"))
+                             m_extra == QLatin1String("N") ? ordinaryAppropriation(QStringLiteral("C"))
                                                            : QStringLiteral("C.EXTRA = :EXTRA")));
     q.setParam(QStringLiteral("NEMPG"), row.value(QStringLiteral("NEMPG")));
     q.setParam(QStringLiteral("ENTRADA"), row.value(entryColumn()));

@@ -1,6 +1,7 @@
 #include "generation/files/budget/DotacaoFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
@@ -155,7 +156,8 @@ SqlText DotacaoFile::recordSource() const
     if (draft) {
         s += QStringLiteral(" ");
     } else if (startsInJanuary(run)) {
-        s += QStringLiteral(" AND " ZOBE_ORDINARY_APPROPRIATION("D") " AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
+        s += QStringLiteral(" AND ") + ordinaryAppropriation(QStringLiteral("D"))
+             + QStringLiteral(" AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
                             "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
                             "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
@@ -165,7 +167,8 @@ SqlText DotacaoFile::recordSource() const
                             "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES) "
                             " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y "
                             "WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
-                            " AND " ZOBE_ORDINARY_APPROPRIATION("D") " ");
+                            " AND ")
+             + ordinaryAppropriation(QStringLiteral("D")) + QStringLiteral(" ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     }
     s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11")

@@ -1,6 +1,5 @@
 #include "generation/files/carryover/CarryOverSql.h"
 
-#include "generation/files/MissingRegisters.h"
 
 // The query texts of the carried-over commitment files. A text serves every
 // layout year its name's comment in CarryOverSql.h gives. {ENTIDADES} takes
@@ -516,7 +515,7 @@ const char* const kInscritos2025 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join TABEMPRESA D on D.EMPRESA = B.EMPRESA
  LEFT join TABCATEC T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN FONCODIGO N ON N.FONCODIGO = A.FRC where )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL( {ENTIDADES}
+ LEFT JOIN FONCODIGO N ON N.FONCODIGO = A.FRC where {DOTACAO_ORDINARIA:B} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
@@ -538,7 +537,7 @@ const char* const kInscritos2024 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join TABEMPRESA D on D.EMPRESA = B.EMPRESA
  LEFT join TABCATEC T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN FONCODIGO N ON N.FONCODIGO = B.FONCODIGO where )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL( {ENTIDADES}
+ LEFT JOIN FONCODIGO N ON N.FONCODIGO = B.FONCODIGO where {DOTACAO_ORDINARIA:B} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
@@ -564,7 +563,7 @@ const char* const kInscritos2026 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join TABEMPRESA D on D.EMPRESA = B.EMPRESA
  LEFT join TABCATEC T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN FONTE_STN N ON N.FONTE_STN = B.FONTE_STN where )SQL" ZOBE_ORDINARY_APPROPRIATION("B") R"SQL( {ENTIDADES}
+ LEFT JOIN FONTE_STN N ON N.FONTE_STN = B.FONTE_STN where {DOTACAO_ORDINARIA:B} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
