@@ -17,7 +17,9 @@ class RowOutcome;
 // accounts of a transfer), SEM_RECEITA, SEM_FICHA_RECEITA (the revenue
 // line), SEM_DOTACAO, SEM_ENTIDADE (the
 // entity of an account), SEM_ENTIDADE_ORIGEM and
-// SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities):
+// SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities),
+// SEM_EMPENHO (a share that names no commitment number) and SEM_LIQUIDACAO
+// (a share whose liquidation is not named or has no register row):
 // the code the movement names, an
 // empty text when it names none, NULL when the register has the row.
 namespace MissingRegisters {
