@@ -1,5 +1,9 @@
 #include "generation/files/carryover/CarryOverSql.h"
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 // The query texts of the carried-over commitment files. A text serves every
 // layout year its name's comment in CarryOverSql.h gives. {ENTIDADES} takes
 // the run's entity condition; the period and every other value are bound.
@@ -353,139 +357,116 @@ const char* const kEstornoRetencao2026 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS
 // here (on the appropriations the file reads by the commitment's own number,
 // where it has them) rather than dropped with its money.
 //
-// The pieces the carried-over liquidations and their reversals of 2022 to
-// 2026 share; each year's text is made of them below, so the years differ
-// only where their layouts do: the supplier looked up (not in 2026), the
-// appropriations not processed (RPROC, from 2025) or the commitment's own
-// number in 8000 to 8999 (up to 2024).
-#define RL_HEAD " SELECT DISTINCT B.EMPRESA, P.CODLO_ANT AS UNIDADE, EXTRACT (YEAR\n" \
-    " FROM P.DATAE) AS ANOEMP, "
-#define RL_LIQUIDATION_KEYS "P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, "
-#define RL_REVERSAL_KEYS "A.PRODU AS MOTIVO, P.NEMPG, P.FICHA, A.NUMSUB, A.NUMSUBA, A.DATAE, "
-#define RL_COLUMNS "N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,\n" \
-    " COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB\n" \
-    " FROM 1 FOR 2), '00') AS TIPONOTA, N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,\n"
-#define RL_SUPPLIER_MISSING " IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
-#define RL_REGISTERS_MISSING " IIF(Y.CATEC IS NULL, COALESCE(P.CATEC_ANT, ''), NULL) AS SEM_NATUREZA,\n" \
-    " IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO\n"
-#define RL_LIQUIDATIONS " FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM\n" \
-    " FROM VIEWLIQ L\n" \
-    " WHERE (L.DATAE >= :DATAINICIAL\n" \
-    " AND L.DATAE <= :DATAFINAL)\n" \
-    " AND (L.VADEM > 0)\n" \
-    " GROUP BY L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA) A\n"
-#define RL_REVERSALS " FROM (SELECT L.PKEMP, L.NUMSUB, L.NUMSUBA, L.DATAE, L.PRODU, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) * -1 AS VADEM\n" \
-    " FROM VIEWLIQ L\n" \
-    " WHERE (L.DATAE >= :DATAINICIAL\n" \
-    " AND L.DATAE <= :DATAFINAL)\n" \
-    " AND (L.VADEM < 0)\n" \
-    " GROUP BY L.PKEMP, L.NUMSUB, L.NUMSUBA, L.DATAE, L.PRODU, L.TCMCE_TIPOFOLHA) A\n"
-#define RL_JOINS " INNER JOIN DESPES P ON P.PKEMP = A.PKEMP\n" \
-    " LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC_ANT\n" \
-    " LEFT JOIN DESDIS B ON B.FICHA = P.FICHA\n"
-#define RL_SUPPLIER_JOIN " LEFT JOIN DESFOR C ON C.CODIF = P.CODIF\n"
-#define RL_CARRIED " LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP\n" \
-    " AND N.NUMSUB = A.NUMSUB\n" \
-    " WHERE ((B.EXTRA = 'S' AND B.BALCO LIKE '3211%'"
-#define RL_NOT_PROCESSED " AND B.RPROC = 'N'"
-#define RL_OR_APPROPRIATION_GONE ")\n" \
-    " OR (B.FICHA IS NULL AND COALESCE(EXTRACT(YEAR FROM P.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))"
-#define RL_OWN_RANGE "\n" \
-    " AND (P.FICHA BETWEEN 8000\n" \
-    " AND 8999){ENTIDADES}\n"
-#define RL_ENTITIES " {ENTIDADES}\n"
+// Each year's text is the one shape below with its pieces put in (as the
+// expenditure payments are), so the years differ only where their layouts
+// do: the supplier looked up (not in 2026), the appropriations not processed
+// (RPROC, from 2025) or the commitment's own number in 8000 to 8999 (up to
+// 2024).
+namespace {
 
-const char* const kLiquidacao2024 =
-    RL_HEAD
-    RL_LIQUIDATION_KEYS
-    RL_COLUMNS
-    RL_SUPPLIER_MISSING
-    RL_REGISTERS_MISSING
-    RL_LIQUIDATIONS
-    RL_JOINS
-    RL_SUPPLIER_JOIN
-    RL_CARRIED
-    RL_OR_APPROPRIATION_GONE
-    RL_OWN_RANGE;
+// The shape of the carried-over liquidations and their reversals, 2022 to
+// 2026; the @PIECES@ are where the years and the two files differ.
+const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT B.EMPRESA, P.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
+ FROM P.DATAE) AS ANOEMP, @KEYS@N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
+ COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB
+ FROM 1 FOR 2), '00') AS TIPONOTA, N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
+@SUPPLIERMISSING@ IIF(Y.CATEC IS NULL, COALESCE(P.CATEC_ANT, ''), NULL) AS SEM_NATUREZA,
+ IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
+@AMOUNTS@ INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
+ LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC_ANT
+ LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
+@SUPPLIERJOIN@ LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP
+ AND N.NUMSUB = A.NUMSUB
+ WHERE ((B.EXTRA = 'S' AND B.BALCO LIKE '3211%'@NOTPROCESSED@)
+ OR (B.FICHA IS NULL AND COALESCE(EXTRACT(YEAR FROM P.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))@APPROPRIATIONS@)SQL";
 
-const char* const kLiquidacao2025 =
-    RL_HEAD
-    RL_LIQUIDATION_KEYS
-    RL_COLUMNS
-    RL_SUPPLIER_MISSING
-    RL_REGISTERS_MISSING
-    RL_LIQUIDATIONS
-    RL_JOINS
-    RL_SUPPLIER_JOIN
-    RL_CARRIED
-    RL_NOT_PROCESSED
-    RL_OR_APPROPRIATION_GONE
-    RL_ENTITIES;
+struct LiquidacaoPieces {
+    const char* keys;            // the record's key columns
+    const char* amounts;         // each liquidation (reversal) summed
+    bool supplier;               // the supplier looked up (not in 2026)
+    bool notProcessed;           // the appropriations not processed (from 2025)
+    bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024)
+};
 
-const char* const kLiquidacao2026 =
-    RL_HEAD
-    RL_LIQUIDATION_KEYS
-    RL_COLUMNS
-    RL_REGISTERS_MISSING
-    RL_LIQUIDATIONS
-    RL_JOINS
-    RL_CARRIED
-    RL_NOT_PROCESSED
-    RL_OR_APPROPRIATION_GONE
-    RL_ENTITIES;
+const char* const kLiquidacaoKeys = "P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, ";
+const char* const kEstornoLiquidacaoKeys = "A.PRODU AS MOTIVO, P.NEMPG, P.FICHA, A.NUMSUB, A.NUMSUBA, A.DATAE, ";
+const char* const kLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM
+ FROM VIEWLIQ L
+ WHERE (L.DATAE >= :DATAINICIAL
+ AND L.DATAE <= :DATAFINAL)
+ AND (L.VADEM > 0)
+ GROUP BY L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA) A
+)SQL";
+const char* const kEstornoLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, L.NUMSUBA, L.DATAE, L.PRODU, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) * -1 AS VADEM
+ FROM VIEWLIQ L
+ WHERE (L.DATAE >= :DATAINICIAL
+ AND L.DATAE <= :DATAFINAL)
+ AND (L.VADEM < 0)
+ GROUP BY L.PKEMP, L.NUMSUB, L.NUMSUBA, L.DATAE, L.PRODU, L.TCMCE_TIPOFOLHA) A
+)SQL";
+const char* const kSupplierMissing =
+    " IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
+const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = P.CODIF\n";
+const char* const kOwnRange = "\n AND (P.FICHA BETWEEN 8000\n AND 8999){ENTIDADES}\n";
 
-const char* const kEstornoLiquidacao2024 =
-    RL_HEAD
-    RL_REVERSAL_KEYS
-    RL_COLUMNS
-    RL_SUPPLIER_MISSING
-    RL_REGISTERS_MISSING
-    RL_REVERSALS
-    RL_JOINS
-    RL_SUPPLIER_JOIN
-    RL_CARRIED
-    RL_OR_APPROPRIATION_GONE
-    RL_OWN_RANGE;
+std::string liquidacaoQuery(const LiquidacaoPieces& p)
+{
+    std::string sql = kLiquidacaoShape;
+    const std::pair<const char*, const char*> pieces[] = {
+        {"@KEYS@", p.keys},
+        {"@SUPPLIERMISSING@", p.supplier ? kSupplierMissing : ""},
+        {"@AMOUNTS@", p.amounts},
+        {"@SUPPLIERJOIN@", p.supplier ? kSupplierJoin : ""},
+        {"@NOTPROCESSED@", p.notProcessed ? " AND B.RPROC = 'N'" : ""},
+        {"@APPROPRIATIONS@", p.ownRange ? kOwnRange : " {ENTIDADES}\n"},
+    };
+    for (const auto& [mark, text] : pieces) {
+        const std::size_t at = sql.find(mark);
+        sql.replace(at, std::strlen(mark), text);
+    }
+    return sql;
+}
 
-const char* const kEstornoLiquidacao2025 =
-    RL_HEAD
-    RL_REVERSAL_KEYS
-    RL_COLUMNS
-    RL_SUPPLIER_MISSING
-    RL_REGISTERS_MISSING
-    RL_REVERSALS
-    RL_JOINS
-    RL_SUPPLIER_JOIN
-    RL_CARRIED
-    RL_OR_APPROPRIATION_GONE
-    RL_ENTITIES;
+} // namespace
 
-const char* const kEstornoLiquidacao2026 =
-    RL_HEAD
-    RL_REVERSAL_KEYS
-    RL_COLUMNS
-    RL_REGISTERS_MISSING
-    RL_REVERSALS
-    RL_JOINS
-    RL_CARRIED
-    RL_OR_APPROPRIATION_GONE
-    RL_ENTITIES;
+const char* liquidacao2024()
+{
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, true, false, true});
+    return sql.c_str();
+}
 
-#undef RL_HEAD
-#undef RL_LIQUIDATION_KEYS
-#undef RL_REVERSAL_KEYS
-#undef RL_COLUMNS
-#undef RL_SUPPLIER_MISSING
-#undef RL_REGISTERS_MISSING
-#undef RL_LIQUIDATIONS
-#undef RL_REVERSALS
-#undef RL_JOINS
-#undef RL_SUPPLIER_JOIN
-#undef RL_CARRIED
-#undef RL_NOT_PROCESSED
-#undef RL_OR_APPROPRIATION_GONE
-#undef RL_OWN_RANGE
-#undef RL_ENTITIES
+const char* liquidacao2025()
+{
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, true, true, false});
+    return sql.c_str();
+}
+
+const char* liquidacao2026()
+{
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, false, true, false});
+    return sql.c_str();
+}
+
+const char* estornoLiquidacao2024()
+{
+    static const std::string sql =
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, true, false, true});
+    return sql.c_str();
+}
+
+const char* estornoLiquidacao2025()
+{
+    static const std::string sql =
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, true, false, false});
+    return sql.c_str();
+}
+
+const char* estornoLiquidacao2026()
+{
+    static const std::string sql =
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, false, false, false});
+    return sql.c_str();
+}
 
 // The register, 2022 to 2026 (2022 outside January): one row per
 // commitment still to pay. The rows are made distinct, in the order that
