@@ -361,35 +361,43 @@ const char* const kEstornoRetencao2026 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS
 // expenditure payments are), so the years differ only where their layouts
 // do: the supplier looked up (not in 2026), the appropriations not processed
 // (RPROC, from 2025) or the commitment's own number in 8000 to 8999 (up to
-// 2024).
+// 2024). The liquidations are told carried over or not first, in the
+// derived table X, and the nature, the supplier and the invoice are looked
+// up for those alone: with the appropriation's condition after every join
+// the engine looked the invoice up for every liquidation of the month.
 namespace {
 
 // The shape of the carried-over liquidations and their reversals, 2022 to
 // 2026; the @PIECES@ are where the years and the two files differ.
-const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT B.EMPRESA, P.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM P.DATAE) AS ANOEMP, @KEYS@N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
+const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE, X.ANOEMP, @KEYS@N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, X.TCMCE_TIPOFOLHA,
  COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB
- FROM 1 FOR 2), '00') AS TIPONOTA, N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
-@SUPPLIERMISSING@ IIF(Y.CATEC IS NULL, COALESCE(P.CATEC_ANT, ''), NULL) AS SEM_NATUREZA,
+ FROM 1 FOR 2), '00') AS TIPONOTA, N.NFE_CHAVE_ACESSO AS CHAVENFE, X.VADEM, X.PKEMP,
+@SUPPLIERMISSING@ IIF(Y.CATEC IS NULL, COALESCE(X.CATEC_ANT, ''), NULL) AS SEM_NATUREZA, X.SEM_DOTACAO
+ FROM (SELECT B.EMPRESA, P.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
+ FROM P.DATAE) AS ANOEMP, P.NEMPG, P.FICHA, P.CATEC_ANT, P.CODIF, @MOVEMENT@A.TCMCE_TIPOFOLHA, A.VADEM, A.PKEMP,
  IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
 @AMOUNTS@ INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
- LEFT JOIN TABCATEC Y ON Y.CATEC = P.CATEC_ANT
  LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
-@SUPPLIERJOIN@ LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP
- AND N.NUMSUB = A.NUMSUB
  WHERE ((B.EXTRA = 'S' AND B.BALCO LIKE '3211%'@NOTPROCESSED@)
- OR (B.FICHA IS NULL AND COALESCE(EXTRACT(YEAR FROM P.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))@APPROPRIATIONS@)SQL";
+ OR (B.FICHA IS NULL AND COALESCE(EXTRACT(YEAR FROM P.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))@APPROPRIATIONS@) X
+ LEFT JOIN TABCATEC Y ON Y.CATEC = X.CATEC_ANT
+@SUPPLIERJOIN@ LEFT JOIN NOTA N ON N.PKEMP = X.PKEMP
+ AND N.NUMSUB = X.NUMSUB
+)SQL";
 
 struct LiquidacaoPieces {
     const char* keys;            // the record's key columns
+    const char* movement;        // the same, as the liquidation (reversal) gives them
     const char* amounts;         // each liquidation (reversal) summed
     bool supplier;               // the supplier looked up (not in 2026)
     bool notProcessed;           // the appropriations not processed (from 2025)
     bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024)
 };
 
-const char* const kLiquidacaoKeys = "P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, ";
-const char* const kEstornoLiquidacaoKeys = "A.PRODU AS MOTIVO, P.NEMPG, P.FICHA, A.NUMSUB, A.NUMSUBA, A.DATAE, ";
+const char* const kLiquidacaoKeys = "X.NEMPG, X.FICHA, X.NUMSUB, X.DATAE, ";
+const char* const kLiquidacaoMovement = "A.NUMSUB, A.DATAE, ";
+const char* const kEstornoLiquidacaoKeys = "X.MOTIVO, X.NEMPG, X.FICHA, X.NUMSUB, X.NUMSUBA, X.DATAE, ";
+const char* const kEstornoLiquidacaoMovement = "A.PRODU AS MOTIVO, A.NUMSUB, A.NUMSUBA, A.DATAE, ";
 const char* const kLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, L.DATAE, L.TCMCE_TIPOFOLHA, SUM(L.VADEM) AS VADEM
  FROM VIEWLIQ L
  WHERE (L.DATAE >= :DATAINICIAL
@@ -405,20 +413,21 @@ const char* const kEstornoLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUM
  GROUP BY L.PKEMP, L.NUMSUB, L.NUMSUBA, L.DATAE, L.PRODU, L.TCMCE_TIPOFOLHA) A
 )SQL";
 const char* const kSupplierMissing =
-    " IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
-const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = P.CODIF\n";
-const char* const kOwnRange = "\n AND (P.FICHA BETWEEN 8000\n AND 8999){ENTIDADES}\n";
+    " IIF(C.CODIF IS NULL, COALESCE(CAST(X.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
+const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = X.CODIF\n";
+const char* const kOwnRange = "\n AND (P.FICHA BETWEEN 8000\n AND 8999){ENTIDADES}";
 
 std::string liquidacaoQuery(const LiquidacaoPieces& p)
 {
     std::string sql = kLiquidacaoShape;
     const std::pair<const char*, const char*> pieces[] = {
         {"@KEYS@", p.keys},
+        {"@MOVEMENT@", p.movement},
         {"@SUPPLIERMISSING@", p.supplier ? kSupplierMissing : ""},
         {"@AMOUNTS@", p.amounts},
         {"@SUPPLIERJOIN@", p.supplier ? kSupplierJoin : ""},
         {"@NOTPROCESSED@", p.notProcessed ? " AND B.RPROC = 'N'" : ""},
-        {"@APPROPRIATIONS@", p.ownRange ? kOwnRange : " {ENTIDADES}\n"},
+        {"@APPROPRIATIONS@", p.ownRange ? kOwnRange : " {ENTIDADES}"},
     };
     for (const auto& [mark, text] : pieces) {
         const std::size_t at = sql.find(mark);
@@ -431,40 +440,40 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
 
 const char* liquidacao2024()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, true, false, true});
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, false, true});
     return sql.c_str();
 }
 
 const char* liquidacao2025()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, true, true, false});
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, true, false});
     return sql.c_str();
 }
 
 const char* liquidacao2026()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoAmounts, false, true, false});
+    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, false, true, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, true, false, true});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, true, false, true});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, true, false, false});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, true, false, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoAmounts, false, false, false});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, false, false, false});
     return sql.c_str();
 }
 
