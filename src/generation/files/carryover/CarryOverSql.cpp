@@ -440,40 +440,46 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
 
 const char* liquidacao2024()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, false, true});
+    static const std::string sql =
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, false, true});
     return sql.c_str();
 }
 
 const char* liquidacao2025()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, true, false});
+    static const std::string sql =
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, true, false});
     return sql.c_str();
 }
 
 const char* liquidacao2026()
 {
-    static const std::string sql = liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, false, true, false});
+    static const std::string sql =
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, false, true, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, true, false, true});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+                         true, false, true});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, true, false, false});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+                         true, false, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts, false, false, false});
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+                         false, false, false});
     return sql.c_str();
 }
 

@@ -535,13 +535,15 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
 {
     const std::vector<MissingLink> cases = {
         {"a payment share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
+         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
+         "R$ 75,00",
          "O NÚMERO DO EMPENHO NÃO FOI INFORMADO"},
         {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
          "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
         {"a payment share of a liquidation without register row", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
+         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
+         "R$ 75,00",
          "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
         {"a reversal share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
          "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5010, 6010,
