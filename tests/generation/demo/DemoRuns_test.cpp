@@ -8,6 +8,7 @@
 #include "generation/GeneratorTestSupport.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/db/DatabaseSettings.h"
+#include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -334,5 +335,30 @@ TEST_P(DemoMarchOfEveryYear, WritesEveryFileWithLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutYears, DemoMarchOfEveryYear, ::testing::Range(2020, 2027));
+
+} // namespace
+
+namespace {
+
+// Every commitment of the demo's budget has a type the court takes
+// (ordinary, estimated or global): a commitment without one is refused by
+// the commitments file, and its month would end with an error the demo does
+// not list.
+TEST(DemoData, EveryBudgetCommitmentHasATypeTheCourtTakes)
+{
+    for (int year : {2020, 2026}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        fx.seedDemo();
+        Query q(fx.host(), QStringLiteral("SELECT LIST(A.NEMPG) AS SEM_TIPO FROM DESPES A"
+                                          " JOIN DESDIS B ON B.FICHA = A.FICHA"
+                                          " WHERE A.VADEM > 0 AND B.EXTRA = 'N'"
+                                          " AND A.TPEM IS DISTINCT FROM 'OR' AND A.TPEM IS DISTINCT FROM 'AD'"
+                                          " AND A.TPEM IS DISTINCT FROM 'ES' AND A.TPEM IS DISTINCT FROM 'RD'"
+                                          " AND A.TPEM IS DISTINCT FROM 'GL'"));
+        q.open();
+        EXPECT_TRUE(q.value("SEM_TIPO").isNull()) << q.value("SEM_TIPO").asString().toStdString();
+    }
+}
 
 } // namespace

@@ -33,14 +33,15 @@ extern const char* const kEstornoRetencao2023; // 2022 and 2023
 extern const char* const kEstornoRetencao2021; // 2020 and 2021
 extern const char* const kEstornoRetencaoCodigo;
 
-extern const char* const kLiquidacao2026;
-extern const char* const kLiquidacao2025;
-extern const char* const kLiquidacao2024; // 2022 to 2024
+// 2022 to 2026: made of one shape and the pieces the years differ by.
+const char* liquidacao2026();
+const char* liquidacao2025();
+const char* liquidacao2024(); // 2022 to 2024
 extern const char* const kLiquidacao2021; // 2020 and 2021
 
-extern const char* const kEstornoLiquidacao2026;
-extern const char* const kEstornoLiquidacao2025;
-extern const char* const kEstornoLiquidacao2024; // 2022 to 2024
+const char* estornoLiquidacao2026();
+const char* estornoLiquidacao2025();
+const char* estornoLiquidacao2024(); // 2022 to 2024
 extern const char* const kEstornoLiquidacao2021; // 2020 and 2021
 
 extern const char* const kInscritos2026;

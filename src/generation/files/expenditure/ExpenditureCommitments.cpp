@@ -219,6 +219,15 @@ public:
             tipo = QStringLiteral("2");
         else if (tpem == QLatin1String("GL"))
             tipo = QStringLiteral("3");
+        // The court takes no blank type: a commitment whose type is not
+        // recorded, or has no court code, is named (the record is still
+        // written, and the file refused, as for the other checks).
+        if (tipo.isEmpty())
+            out.fail(nempg,
+                     (accented ? QStringLiteral("TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [")
+                               : QStringLiteral("TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - ["))
+                         + tpem.trimmed() + QStringLiteral("] "),
+                     despesa);
         put(out, "TIPOEMPENHO", tipo);
 
         // 4 and 5. Sub-element, and its search in the court's table.

@@ -250,6 +250,10 @@ ORDER BY A.NEMPG
 // ----------------------------------------------------- commitment reversals
 
 // {VALIDOS}: kOnlyValidSuppliers when the run writes only valid records.
+// The annulments of the exercise's commitments: the cancellation of a
+// commitment of an earlier exercise is the carried-over cancellations'
+// (CarryOverSql::kCancelamento*, whose condition is the exact complement
+// of the last two lines here), never sent twice nor under this year's key.
 const char* const kCommitmentReversals2026 = R"SQL(
 SELECT B.EMPRESA, B.CODLO AS UNIDADE,
        E.NEMPG AS NUMEST,
@@ -264,6 +268,9 @@ LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
 LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
 WHERE A.VADEM < 0 AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+  AND COALESCE(B.BALCO, '') NOT LIKE '3211%'
+  AND COALESCE((SELECT EXTRACT(YEAR FROM D.DATAE) FROM DESPES D WHERE D.PKEMP = A.PKEMPA), IIF(B.FICHA IS NULL, 0, 9999))
+      >= EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))
 {VALIDOS}
 )SQL";
 
@@ -283,6 +290,9 @@ LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
 LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
 WHERE A.VADEM < 0 AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
   AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
+  AND COALESCE(B.BALCO, '') NOT LIKE '3211%'
+  AND COALESCE((SELECT EXTRACT(YEAR FROM D.DATAE) FROM DESPES D WHERE D.PKEMP = A.PKEMPA), IIF(B.FICHA IS NULL, 0, 9999))
+      >= EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))
 {VALIDOS}
 )SQL";
 

@@ -128,9 +128,14 @@ TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
 {
     // The revenue demo's extra-budget commitment 801 has a source and
-    // complement too long for the 2020 layout.
-    checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("FONTE")},
-              {QStringLiteral("801"), QStringLiteral("FONTE")});
+    // complement too long for the 2020 layout. The reports demo's
+    // commitments 9802 and 9805 still to pay are in the register (no longer
+    // left out for a type compared with the reversals'); their appropriations'
+    // sources have no code of the 2019 table, which the register names.
+    checkDemo(2020,
+              {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("9802"),
+               QStringLiteral("9805"), QStringLiteral("FONTE")},
+              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805"), QStringLiteral("FONTE")});
 }
 
 TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)

@@ -157,8 +157,9 @@ std::vector<Golden> golden2020(bool month)
                                      "0000000005102" "000042" "104" "987654") + kZeros
                           + QStringLiteral("1500" "1" "000000");
 
-    // Cancellations: a unit without a TABUNIDADE row is zeros.
-    QStringList cancelamentos = {QStringLiteral("201001" "2018" "00000" "0000502" "0000511" "15032020"
+    // Cancellations: the unit is the cancellation's own, as from 2022, even
+    // without a TABUNIDADE row (never zeros).
+    QStringList cancelamentos = {QStringLiteral("201001" "2018" "03009" "0000502" "0000511" "15032020"
                                                 "0000000000300,00")
                                  + pad(QStringLiteral("SALDO NAO UTILIZADOCANCELADO"), 120)
                                  + QStringLiteral("S" "000000")};

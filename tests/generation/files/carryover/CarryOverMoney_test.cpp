@@ -112,6 +112,12 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
         // the zeros of a unit without register row.
         {"a retention reversal of a commitment whose unit has no register row", {2022}, "GerarEstornoRetencaoRestos",
          {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, 1, {"030090000503"}, {"000000000503"}},
+        {"a retention reversal of a commitment whose unit has no register row (2020-2021)", {2020, 2021},
+         "GerarEstornoRetencaoRestos", {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, 1,
+         {"030090000503"}, {"000000000503"}},
+        {"a retention of a commitment whose unit has no register row (2020-2021)", {2020, 2021},
+         "GerarRetencaoRestos", {"UPDATE DESPES SET CODLO_ANT = '03009' WHERE PKEMP = 5003"}, -1, {"030090000503"},
+         {"000000000503"}},
         {"a retention reversal of a commitment whose unit has no register row (2023)", {2023},
          "GerarEstornoRetencaoRestos", {}, 1, {"030090000103"}, {"000000000103"}},
         // An invoice row stored twice doubled the liquidation.
@@ -498,5 +504,148 @@ TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
         EXPECT_EQ(found->solucao.toStdString(),
                   "CADASTRE A DOTAÇÃO (FICHA) " + std::string(c.ficha)
                       + " NO CADASTRO DE DOTAÇÕES DA DESPESA OU CORRIJA O LANÇAMENTO.");
+    }
+}
+
+namespace {
+
+// A payment share (or a reversal share) that names no commitment number, or
+// no liquidation, or a liquidation without register row: the transport's
+// payment of the 2nd and the material's reversal of the 15th (commitment
+// 503 / 501 up to 2022, 103 / 101 from 2023).
+struct MissingLink {
+    const char* name;
+    std::vector<int> years;
+    const char* writer;
+    const char* change; // %I: the share's item
+    int item2022;       // the share's item up to 2022
+    int item2023;       // from 2023
+    const char* valor2022; // as the error row names it
+    const char* valor2023;
+    const char* falta;
+};
+
+} // namespace
+
+// A share whose commitment number or liquidation is missing points at
+// nothing: it was written as commitment 0000000 (or liquidation 0000000), or
+// dropped with its money by the join to the liquidations. It is an error
+// row naming the payment and its amount, and the file is refused.
+TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmount)
+{
+    const std::vector<MissingLink> cases = {
+        {"a payment share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
+         "R$ 75,00",
+         "O NÚMERO DO EMPENHO NÃO FOI INFORMADO"},
+        {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+         "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
+         "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
+        {"a payment share of a liquidation without register row", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
+         "R$ 75,00",
+         "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
+        {"a reversal share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5010, 6010,
+         "R$ 100,00", "R$ 150,00", "O NÚMERO DO EMPENHO NÃO FOI INFORMADO"},
+        // The reversal's liquidation is a key of the record from 2022.
+        {"a reversal share without liquidation", {2022, 2023, 2024, 2025, 2026}, "GerarEstornoPagamentoRestos",
+         "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5010, 6010, "R$ 100,00", "R$ 150,00",
+         "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
+        {"a reversal share of a liquidation without register row", {2022, 2023, 2024, 2025, 2026},
+         "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5010, 6010,
+         "R$ 100,00", "R$ 150,00", "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
+    };
+    for (const MissingLink& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            CarryOverRun run(year);
+            const int item = year <= 2022 ? c.item2022 : c.item2023;
+            const QString valor = QString::fromUtf8(year <= 2022 ? c.valor2022 : c.valor2023);
+            run.exec(QString::fromUtf8(c.change).replace(QLatin1String("%I"), QString::number(item)));
+            const QString writer = QString::fromLatin1(c.writer);
+            const QStringList lines = run.run(writer);
+            ASSERT_NE(run.statusRow(writer), nullptr);
+            EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+            EXPECT_TRUE(lines.isEmpty());
+            int named = 0;
+            for (const ErrorLogRow& e : run.errors()) {
+                if (e.erro.contains(QStringLiteral("(") + valor + QStringLiteral("): "))
+                    && e.erro.contains(QString::fromUtf8(c.falta)))
+                    ++named;
+            }
+            EXPECT_EQ(named, 1) << [&] {
+                std::string all;
+                for (const ErrorLogRow& e : run.errors())
+                    all += e.erro.toStdString() + "\n";
+                return all;
+            }();
+            // No record with a zero key was written before the refusal.
+            EXPECT_FALSE(lines.join(u'\n').contains(QLatin1String("0000000" "0000000")));
+        }
+    }
+}
+
+// A commitment whose type is not recorded is no reversal of an extra-budget
+// expense: it stays in the register of commitments carried over (2020 and
+// 2021 compared the type with the reversal's, and a NULL type dropped the
+// commitment and its amount still to pay).
+TEST(CarryOverMoney, ACommitmentWithoutTypeStaysInTheRegister)
+{
+    for (int year : {2020, 2021, 2022, 2026}) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const QString writer = QStringLiteral("GerarRestosInscritos");
+        const QStringList typed = run.run(writer);
+        ASSERT_FALSE(typed.isEmpty());
+        run.exec(QStringLiteral("UPDATE DESPES SET TPEM = NULL WHERE TPEM IS DISTINCT FROM 'EX'"));
+        EXPECT_EQ(run.run(writer), typed);
+    }
+}
+
+// A cancellation belongs to the file of its commitment's exercise: that of
+// a commitment of an earlier exercise is a cancellation of a commitment
+// carried over, whatever its appropriation (an ordinary one here), and goes
+// to the carried-over cancellations alone, with the cancelled commitment's
+// year; that of a commitment of the exercise is the exercise's annulment.
+// Each is in one file of the two, once.
+TEST(CarryOverMoney, ACancellationIsInTheFileOfItsCommitmentsExercise)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const bool older = year <= 2022;
+        const QString ficha = older ? QStringLiteral("5611") : QStringLiteral("6611");
+        const QString codif = older ? QStringLiteral("5002") : QStringLiteral("6002");
+        const auto commitment = [&](int pkemp, const QString& pkempa, const QString& date, const char* valor) {
+            run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, PRODU, CATEC,"
+                                    " TPEM) VALUES (%1, %2, '%1', %3, %4, '%5', %6, 'Serviços de limpeza urbana',"
+                                    " '3.3.90.39.05', 'OR')")
+                         .arg(pkemp)
+                         .arg(pkempa, ficha, codif, date, QLatin1String(valor)));
+        };
+        // Of the previous exercise, cancelled on the 10th; of this one,
+        // cancelled on the 11th.
+        commitment(7001, QStringLiteral("NULL"), QStringLiteral("%1-11-05").arg(year - 1), "900.00");
+        commitment(7002, QStringLiteral("7001"), QStringLiteral("%1-03-10").arg(year), "-123.45");
+        commitment(7003, QStringLiteral("NULL"), QStringLiteral("%1-01-05").arg(year), "500.00");
+        commitment(7004, QStringLiteral("7003"), QStringLiteral("%1-03-11").arg(year), "-67.89");
+        const QString carried = run.run(QStringLiteral("GerarCancelamentoRestos")).join(u'\n');
+        const QString ordinary = run.run(QStringLiteral("GerarEstorno")).join(u'\n');
+        EXPECT_EQ(carried.count(QLatin1String("123,45")), 1) << carried.toStdString();
+        EXPECT_FALSE(ordinary.contains(QLatin1String("123,45"))) << ordinary.toStdString();
+        EXPECT_EQ(ordinary.count(QLatin1String("67,89")), 1) << ordinary.toStdString();
+        EXPECT_FALSE(carried.contains(QLatin1String("67,89"))) << carried.toStdString();
+        // The carried-over record names the cancelled commitment's year and
+        // number, and the appropriation's budget unit (the commitment keeps
+        // no unit of an earlier exercise), never zeros.
+        for (const QString& line : carried.split(u'\n')) {
+            if (!line.contains(QLatin1String("123,45")))
+                continue;
+            EXPECT_EQ(line.mid(6, 4), QString::number(year - 1)) << line.toStdString();
+            EXPECT_NE(line.mid(10, 5), QLatin1String("00000")) << line.toStdString();
+            EXPECT_NE(line.mid(10, 5).trimmed(), QString()) << line.toStdString();
+            EXPECT_EQ(line.mid(15, 14), QLatin1String("0007001" "0007002")) << line.toStdString();
+        }
     }
 }

@@ -78,6 +78,16 @@ std::vector<CheckCase> cases()
            "PARA EMPENHAR NO ELEMENTO DE DESPESA \"39\" E NO SUBELEMENTO 44 OU 47 OU NO ELEMENTO DE DESPESA \"51\", "
            "DEVERÁ SER INFORMADO O Nº DA OBRA",
            despesa24}}},
+        // The court takes 1, 2 or 3 as the commitment's type and refuses a
+        // blank: a type not recorded, or one it has no code for, is named.
+        {"commitment without type", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
+         {{8, "EMPENHOS", "123", "TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [] ", despesa26}}},
+        {"commitment of a type without the court's code", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = 'XX'"},
+         kSubs, {{8, "EMPENHOS", "123", "TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [XX] ", despesa26}}},
+        {"2024: commitment without type", 2024, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
+         {{15, "EMPENHOS", "123", "TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - [] ", despesa24}}},
+        {"2020: commitment without type", 2020, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
+         {{15, "EMPENHOS", "123", "TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - [] ", despesa24}}},
         {"invoice without series", 2026, "GerarLiquidacao", {"UPDATE NOTA SET SERIE = '  '"}, kSubs,
          {{10, "LIQUIDACAO", "123", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [123/10] ", liquidacao26}}},
         {"invoice required and missing", 2026, "GerarLiquidacao",

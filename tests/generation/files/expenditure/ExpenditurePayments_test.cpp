@@ -116,8 +116,8 @@ TEST(ExpenditurePeriod, OnlyTheCourtUnitsEntitiesUnlessConsolidated)
     ExpenditureRun run(2026);
     run.removeCodeTables();
     run.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA) VALUES (11, 2, '02001', 'N')"));
-    run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, ELEMENTO, CONTRATO_TCE, DATAE, VADEM)"
-                            " VALUES (110, '900', 11, 7, '339030', '30', '1', '2026-03-07', 10.00)"));
+    run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, ELEMENTO, CONTRATO_TCE, DATAE, VADEM,"
+                            " TPEM) VALUES (110, '900', 11, 7, '339030', '30', '1', '2026-03-07', 10.00, 'OR')"));
     run.exec(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO,"
                             " DTPRESTACAO_FIM) VALUES (2, 2, '99988877766', '2026-01-01', '2026-12-31')"));
     EXPECT_EQ(run.run(QStringLiteral("GerarEmpenhos")).size(), 1);
