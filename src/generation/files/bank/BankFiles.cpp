@@ -537,6 +537,22 @@ const RecordLayout& SaldoInicialFile::record() const
 // balance as any other open account: the balance is the exercise's first
 // day's.
 namespace {
+// The entity's and the fund's registers of an account (alias `account`),
+// looked up, not required: from 2022 a record takes their CNPJ, and an
+// account whose entity is missing is refused by name.
+QString entityAndFundJoins(const QString& account)
+{
+    return QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = %1.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = %1.FUNDO")
+        .arg(account);
+}
+
+// An account of the run's entities ({ENTIDADES}), or from 2022 one whose
+// entity is missing from the register (every run names it).
+QString ofTheRunOrWithoutEntity(bool cnpj)
+{
+    return (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})");
+}
+
 constexpr int kOpeningBank = 0;
 constexpr int kOpeningCash = 1;
 constexpr int kOpeningWithoutRegister = 2;
@@ -560,10 +576,10 @@ SqlText SaldoInicialFile::recordSource() const
         details += QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO");
     details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
     if (cnpj)
-        details += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = A.FUNDO");
+        details += entityAndFundJoins(QStringLiteral("A"));
     details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN <= :DATAFINAL)"
                               " AND A.DATA_ENCERRA IS NULL AND (")
-               + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})))");
+               + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral("))");
 
     auto record = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE IN (%1, %2), %3, NULL)")
@@ -1093,10 +1109,10 @@ SqlText ConciliacaoBancariaFile::recordSource() const
         lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
     lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
     if (cnpj)
-        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
+        lines += entityAndFundJoins(QStringLiteral("B"));
     lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
                             " AND B.DT_INSERIR <= :DATAFINAL AND (")
-             + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES}))))");
+             + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral(")))");
 
     auto of = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(kReconciliationLine), value);
