@@ -538,6 +538,22 @@ const RecordLayout& SaldoInicialFile::record() const
 // balance as any other open account: the balance is the exercise's first
 // day's.
 namespace {
+// The entity's and the fund's registers of an account (alias `account`),
+// looked up, not required: from 2022 a record takes their CNPJ, and an
+// account whose entity is missing is refused by name.
+QString entityAndFundJoins(const QString& account)
+{
+    return QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = %1.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = %1.FUNDO")
+        .arg(account);
+}
+
+// An account of the run's entities ({ENTIDADES}), or from 2022 one whose
+// entity is missing from the register (every run names it).
+QString ofTheRunOrWithoutEntity(bool cnpj)
+{
+    return (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})");
+}
+
 constexpr int kOpeningBank = 0;
 constexpr int kOpeningCash = 1;
 constexpr int kOpeningWithoutRegister = 2;
@@ -561,10 +577,10 @@ SqlText SaldoInicialFile::recordSource() const
         details += QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO");
     details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
     if (cnpj)
-        details += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = A.FUNDO");
+        details += entityAndFundJoins(QStringLiteral("A"));
     details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN <= :DATAFINAL)"
                               " AND A.DATA_ENCERRA IS NULL AND (")
-               + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})))");
+               + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral("))");
 
     auto record = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE IN (%1, %2), %3, NULL)")
@@ -1073,14 +1089,18 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     const bool cnpj = m_s.cnpj;
     // The account's type comes from its first open detail (an account of
     // two types is refused), so that no join repeats an item and two equal
-    // items of one account (two fees of one day) are both written.
+    // items of one account (two fees of one day) are both written; it is
+    // looked up by the account's key, where a join to the detail whose key
+    // is a sub-select's read the details twice for every line.
     QString lines =
         QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, %1, NULL)%4"
-                       " WHEN W.CONTA IS NOT NULL THEN %2"
+                       " WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)"
+                       " THEN %2"
                        " WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %3"
                        " END AS ESPECIE, A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,"
                        " A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO,"
-                       " {TIPO} AS TIPOCONTA")
+                       " (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL"
+                       " ORDER BY X.CONTAD) AS TIPOCONTA")
             .arg(kItemsWithoutRegister)
             .arg(kReconciliationLine)
             .arg(kItemsWithoutDetail)
@@ -1090,13 +1110,10 @@ SqlText ConciliacaoBancariaFile::recordSource() const
         lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
     lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
     if (cnpj)
-        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
-    lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND W.DATA_ENCERRA IS NULL"
-                            " AND W.CONTAD = (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X"
-                            " WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)"
-                            " WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
+        lines += entityAndFundJoins(QStringLiteral("B"));
+    lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
                             " AND B.DT_INSERIR <= :DATAFINAL AND (")
-             + (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES}))))");
+             + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral(")))");
 
     auto of = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(kReconciliationLine), value);
@@ -1142,7 +1159,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
                                " L.VALOR_ITENS <> 0)"
                                " ORDER BY IIF(L.ESPECIE = %1, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC")
                     .arg(kReconciliationLine));
-    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
+    t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("X.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
     return t;

@@ -22,16 +22,23 @@ const YearTable<PharmacyEdition> kPharmacyEditions{QStringLiteral("GerarFarmacia
     {2024, 2024, {{"57. FARMACIA", 46, "FARMÁCIA"}}},
 }};
 
-// The pharmacies with the entity's address and their pharmacist.
+// The pharmacies with the entity's address and their pharmacist: the cost
+// centres of the requisitions of medicines. The medicines' requisition
+// items are found once, and their cost centres made distinct, before the
+// cost centres are read: asked for each cost centre, the engine read the
+// whole stock register again for every one of them (the items name their
+// stock row by columns no index covers).
 const char* const kPharmaciesSql = R"SQL(
 SELECT C.EMPRESA, C.CODCCUSTO, C.DESCR, T.ENDERECO, C.RESPONSA, C.RESPONSA_CPF, C.RESPONSA_DOC
   FROM CENTROCUSTO C
  INNER JOIN TABEMPRESA T ON T.EMPRESA = C.EMPRESA
- WHERE C.PK_CENTROCUSTO IN (SELECT R.FK_CENTROCUSTO
-                              FROM REQUI R
-                             INNER JOIN ICADREQ I ON I.FK_REQUI = R.PK_REQUI
-                             INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO
-                             WHERE E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%') {ENTIDADES})SQL";
+ INNER JOIN (SELECT DISTINCT R.FK_CENTROCUSTO
+               FROM (SELECT DISTINCT I.FK_REQUI
+                       FROM CADEST E
+                      INNER JOIN ICADREQ I ON I.DB = E.DB AND I.CADPRO = E.CADPRO
+                      WHERE E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%') X
+              INNER JOIN REQUI R ON R.PK_REQUI = X.FK_REQUI) F ON F.FK_CENTROCUSTO = C.PK_CENTROCUSTO
+ WHERE (1 = 1){ENTIDADES})SQL";
 
 class PharmaciesFile : public CourtFileWriter {
 public:

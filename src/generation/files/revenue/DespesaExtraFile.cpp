@@ -127,15 +127,18 @@ const char* const kSql2026 =
 // with the allocation's conditions among the main query's, where a missing
 // allocation's row has to be let through, the engine joined every payment
 // of the period to all of these first and filtered them only at the end.
+// The period's movements are taken from the procedure first, and the
+// allocation's entity and extra-budget register asked for only of an
+// extra-budget allocation.
 const char* const kPeriodsPayments =
-    "  FROM (SELECT A.* FROM CALCULA_SITUACAO(:DATAFINAL) A\n"
+    "  FROM (SELECT A.* FROM (SELECT P.* FROM CALCULA_SITUACAO(:DATAFINAL) P\n"
+    "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL\n"
+    "                            AND P.VAPAG > 0{CONDICAO}) A\n"
     "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    "          LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
-    "          LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
-    "         WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL\n"
-    "           AND A.VAPAG > 0{CONDICAO}\n"
-    "           AND ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL{CONDICAO_DOTACAO} AND H.EXTRA IS NOT NULL)\n"
-    "                OR DESDIS.FICHA IS NULL)\n"
+    "         WHERE (DESDIS.FICHA IS NULL\n"
+    "                OR (DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL{CONDICAO_DOTACAO}\n"
+    "                    AND EXISTS(SELECT 1 FROM TABEMPRESA G INNER JOIN EXTRA H ON H.EMPRESA = G.EMPRESA\n"
+    "                                WHERE G.EMPRESA = DESDIS.EMPRESA AND H.EXTRA = DESDIS.FICHA_EXTRA)))\n"
     "           {ENTIDADES}) A\n";
 
 // The source of funds of the allocation from the suite's tables
@@ -482,7 +485,7 @@ public:
             // 2026 sends the payments of every allocation but those of
             // ledger account 3237; the years before, of allocations from 8000.
             const bool in2026 = m_e.sql == kSql2026;
-            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(in2026 ? "" : " AND A.FICHA > 7999"));
+            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(in2026 ? "" : " AND P.FICHA > 7999"));
             s.fill(QStringLiteral("CONDICAO_DOTACAO"),
                    QString::fromLatin1(in2026 ? " AND COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%'" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));

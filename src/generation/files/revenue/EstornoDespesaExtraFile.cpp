@@ -13,12 +13,26 @@
 namespace revenue {
 namespace {
 
+// The reversal movements of the period on extra-budget allocations, and
+// those whose allocation is not registered (refused by name), picked from
+// the host's procedure before their shares, the annulled share and the
+// commitment are joined ({MOVIMENTOS}; {CONDICAO}: allocations from 8000
+// on, 2022 to 2025): with the allocation's conditions among the main
+// query's, where a missing allocation's row has to be let through, the
+// engine joined every payment movement of the period first. The main
+// query's conditions stand as they were.
+const char* const kPeriodsReversals = R"SQL(  FROM (SELECT A.* FROM (SELECT P.* FROM CALCULA_SITUACAO(:DATAFINAL) P
+                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL
+                            AND P.VAPAG < 0{CONDICAO}) A
+          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
+         WHERE DESDIS.FICHA IS NULL OR (DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL)) A
+)SQL";
+
 const char* const kSql2026 = R"SQL(
 SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
-  FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
+{MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
@@ -37,8 +51,7 @@ const char* const kSql2023 = R"SQL(
 SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        {MOTIVO} AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
-  FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
+{MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
@@ -60,8 +73,7 @@ SELECT G.EMPRESA,
        A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
-  FROM CALCULA_SITUACAO(:DATAFINAL) A
- INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
+{MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
@@ -188,8 +200,11 @@ public:
     SqlText recordSource() const override
     {
         SqlText s(m_e.sql);
-        if (m_e.sql != kSql2020)
+        if (m_e.sql != kSql2020) {
+            s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsReversals));
+            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(m_e.sql == kSql2026 ? "" : " AND P.FICHA > 7999"));
             s.fill(QStringLiteral("ANULADA"), QString::fromLatin1(kAnnulledShare));
+        }
         if (*m_e.motivo) {
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));

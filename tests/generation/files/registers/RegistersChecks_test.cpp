@@ -479,3 +479,35 @@ TEST(RegistersChecks, OneLessorRecordHoweverManyItemsItLeases)
         EXPECT_EQ(got, (QStringList{LO508, LO507}));
     }
 }
+
+TEST(RegistersChecks, LiquidationOfAPaymentFoundByItsKeyWhereverItIs)
+{
+    // The liquidation a payment entry settles is looked up among its own
+    // commitment's rows first (the view's key has no index); one of another
+    // commitment is still found by the key alone, and a key no liquidation
+    // holds makes no record, as the join did.
+    struct Case {
+        const char* name;
+        std::vector<const char*> shape;
+        QStringList want;
+    };
+    const QString lp101Of7 = L({"201001", "2026", "02001", "0000101", "0000007", "0000003"});
+    const std::vector<Case> cases{
+        {"liquidação do próprio empenho", {}, {LP101, LP102, LP90}},
+        {"liquidação de outro empenho",
+         {"INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PK_VIEWLIQ) VALUES (1002, 7, '2026-03-10', 10.00, 5077)",
+          "UPDATE DESSUB SET FK_VIEWLIQ = 5077 WHERE PKEMP = 1001 AND NUMSUB = 3"},
+         {lp101Of7, LP102, LP90}},
+        {"liquidação que não existe", {"UPDATE DESSUB SET FK_VIEWLIQ = 9999 WHERE PKEMP = 1001 AND NUMSUB = 3"},
+         {LP102, LP90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegistersExercise ex(RegistersExercise::Seed::Golden);
+        for (const char* s : c.shape)
+            ex.exec(QString::fromLatin1(s));
+        const Result r = ex.run(2026, QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), kMarch);
+        EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+        EXPECT_EQ(r.lines, c.want);
+    }
+}
