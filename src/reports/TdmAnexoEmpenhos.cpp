@@ -10,6 +10,33 @@ const double kValores[5] = {156, 180.5, 205, 229.5, 254};
 constexpr double kLarguraValor = 23;
 } // namespace
 
+namespace {
+
+// The sum of `valor` over the rows of a movement table (`tabela` T, joined
+// to DESPES by its PKEMP, dated by `data` up to :DATA_REF) that are the
+// commitment `a`'s: on itself, on its reinforcements and annulments, and on
+// the annulments of its reinforcements. Three sums, each reached by a key
+// or an index, so that no row is counted twice and none is scanned for
+// every commitment.
+// `reforcoY` and `reforcoF` tell a reinforcement under the aliases Y and F.
+QString somaDoEmpenho(const QString& a, const QString& tabela, const QString& valor, const QString& data,
+                      const QString& reforcoY, const QString& reforcoF)
+{
+    const QString base = QStringLiteral("SELECT SUM(T.%1) FROM %2 T").arg(valor, tabela);
+    const QString ate = QStringLiteral(" AND T.%1 <= :DATA_REF").arg(data);
+    return QStringLiteral("COALESCE((") + base + QStringLiteral(" WHERE T.PKEMP = %1.PKEMP").arg(a) + ate
+           + QStringLiteral("), 0) + COALESCE((") + base
+           + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP WHERE Y.PKEMPA = %1.PKEMP AND (Y.VADEM < 0 OR %2)")
+                 .arg(a, reforcoY)
+           + ate + QStringLiteral("), 0) + COALESCE((") + base
+           + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP INNER JOIN DESPES F ON F.PKEMP = Y.PKEMPA"
+                            " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Y.VADEM < 0")
+                 .arg(a, reforcoF)
+           + ate + QStringLiteral("), 0)");
+}
+
+} // namespace
+
 QString TdmAnexoEmpenhos::colunasValores(const QString& a)
 {
     // Amounts of the commitment `a` to the date :DATA_REF: annulled,
@@ -19,26 +46,23 @@ QString TdmAnexoEmpenhos::colunasValores(const QString& a)
     // without the reinforcement mark is a commitment of its own: its
     // movements are its own, never added to `a` as well.
     const QString reforco = ehReforco(a);
-    const QString reforcos =
-        QStringLiteral("(SELECT F.PKEMP FROM DESPES F WHERE F.PKEMPA = %1.PKEMP AND %2)").arg(a, ehReforco(QStringLiteral("F")));
-    // The rows whose movements are the commitment's.
-    const QString linhas = QStringLiteral("(SELECT Y.PKEMP FROM DESPES Y WHERE Y.PKEMP = %1.PKEMP"
-                                          " OR (Y.PKEMPA = %1.PKEMP AND (Y.VADEM < 0 OR %2))"
-                                          " OR (Y.VADEM < 0 AND Y.PKEMPA IN %3))")
-                               .arg(a, ehReforco(QStringLiteral("Y")), reforcos);
     const QString valor = QStringLiteral(" CASE WHEN ") + reforco + QStringLiteral(" THEN 0 ELSE %1 END AS %2,");
     QString out;
-    out += valor.arg(QStringLiteral("-COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.VADEM < 0 AND Z.DATAE <= :DATA_REF"
-                                    " AND (Z.PKEMPA = %1.PKEMP OR Z.PKEMPA IN %2)), 0)")
-                         .arg(a, reforcos),
+    out += valor.arg(QStringLiteral("-(COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP"
+                                    " AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0)"
+                                    " + COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z INNER JOIN DESPES F ON F.PKEMP = Z.PKEMPA"
+                                    " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0))")
+                         .arg(a, ehReforco(QStringLiteral("F"))),
                      QStringLiteral("ANULADO"));
-    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L"
-                                    "   WHERE L.DATAE <= :DATA_REF AND L.PKEMP IN %1), 0) AS NUMERIC(18,2))")
-                         .arg(linhas),
+    const QString reforcoY = ehReforco(QStringLiteral("Y"));
+    const QString reforcoF = ehReforco(QStringLiteral("F"));
+    out += valor.arg(QStringLiteral("CAST(") + somaDoEmpenho(a, QStringLiteral("VIEWLIQ"), QStringLiteral("VADEM"),
+                                                            QStringLiteral("DATAE"), reforcoY, reforcoF)
+                         + QStringLiteral(" AS NUMERIC(18,2))"),
                      QStringLiteral("LIQUIDADO"));
-    out += valor.arg(QStringLiteral("CAST(COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P"
-                                    "   WHERE P.DTLAN <= :DATA_REF AND P.PKEMP IN %1), 0) AS NUMERIC(18,2))")
-                         .arg(linhas),
+    out += valor.arg(QStringLiteral("CAST(") + somaDoEmpenho(a, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("VALOR"),
+                                                            QStringLiteral("DTLAN"), reforcoY, reforcoF)
+                         + QStringLiteral(" AS NUMERIC(18,2))"),
                      QStringLiteral("PAGO"));
     out += QStringLiteral(" CASE WHEN ") + reforco
            + QStringLiteral(" THEN 0 ELSE COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F"

@@ -543,6 +543,37 @@ void parcela(int item, int pk, int numsub, const char* data, const char* valor, 
           {QStringLiteral("C"), DbValue(cheque)}, {QStringLiteral("CT"), DbValue(conta)}});
 }
 
+// A commitment with a reinforcement and an annulment that points to the
+// reinforcement, partly liquidated and paid.
+void anulacaoDoReforco()
+{
+    empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
+    empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
+    empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
+    liquidacao(900, 1, "2026-02-10", "4000.00");
+    pagamento(900, 900, "2026-02-12", "4000.00");
+}
+
+// A commitment and a positive row pointing to it without the reinforcement
+// mark, each liquidated and paid; the host owes the commitment's balance.
+void linhaSemMarca()
+{
+    empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
+    empenho(911, 910, 1, 1, "2026-02-03", "250.00");
+    liquidacao(910, 1, "2026-02-10", "4000.00");
+    pagamento(910, 910, "2026-02-12", "4000.00");
+    liquidacao(911, 1, "2026-02-11", "250.00");
+    pagamento(911, 911, "2026-02-13", "250.00");
+    aPagar(910, "10000.00", "6000.00");
+}
+
+// An extra-budget account whose first entry has no payment amount (NULL).
+void razaoComValorNulo()
+{
+    razao(10, "2026-03-02", "1000.00", "600.00", nullptr, "1600.00");
+    razao(10, "2026-03-05", "0.00", "3508.00", "600.00", "4508.00");
+}
+
 const QStringList kQuatroV{QStringLiteral("Projeto"), QStringLiteral("Atividade"), QStringLiteral("Op. Especial"),
                            QStringLiteral("TOTAL")};
 const QStringList kQuatroVI{QStringLiteral("Saldo Balanço"), QStringLiteral("Receitas"), QStringLiteral("Pagamentos"),
@@ -571,13 +602,7 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
         std::vector<Figura> figuras;
     } casos[] = {
         {"anulação que aponta para o reforço (I)",
-         [] {
-             empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
-             empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
-             empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
-             liquidacao(900, 1, "2026-02-10", "4000.00");
-             pagamento(900, 900, "2026-02-12", "4000.00");
-         },
+         anulacaoDoReforco,
          marco, 0,
          {{"900", nullptr, "Empenhado", "12000.00"},
           {"900", nullptr, "Anulado", "100.00"},
@@ -586,21 +611,10 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
           {nullptr, "TOTAL GERAL", "Empenhado", "17000.00"},
           {nullptr, "TOTAL GERAL", "Anulado", "100.00"}}},
         {"anulação que aponta para o reforço (V)",
-         [] {
-             empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
-             empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
-             empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
-         },
+         anulacaoDoReforco,
          marco, 4, {{nullptr, "TOTAL", "TOTAL", "16900.00"}}},
         {"linha positiva sem marca de reforço (I)",
-         [] {
-             empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
-             empenho(911, 910, 1, 1, "2026-02-03", "250.00");
-             liquidacao(910, 1, "2026-02-10", "4000.00");
-             pagamento(910, 910, "2026-02-12", "4000.00");
-             liquidacao(911, 1, "2026-02-11", "250.00");
-             pagamento(911, 911, "2026-02-13", "250.00");
-         },
+         linhaSemMarca,
          marco, 0,
          {{"910", nullptr, "Liquidado", "4000.00"},
           {"910", nullptr, "Pago", "4000.00"},
@@ -611,34 +625,20 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
           {nullptr, "TOTAL GERAL", "Pago", "4650.00"},
           {nullptr, "TOTAL GERAL", "à Pagar", "8600.00"}}},
         {"linha positiva sem marca de reforço (II)",
-         [] {
-             empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
-             empenho(911, 910, 1, 1, "2026-02-03", "250.00");
-             liquidacao(910, 1, "2026-02-10", "4000.00");
-             pagamento(910, 910, "2026-02-12", "4000.00");
-             liquidacao(911, 1, "2026-02-11", "250.00");
-             pagamento(911, 911, "2026-02-13", "250.00");
-             aPagar(910, "10000.00", "6000.00");
-         },
+         linhaSemMarca,
          marco, 1, {{"910", nullptr, "Pago", "4000.00"}, {"910", nullptr, "Liquidado", "4000.00"}}},
         {"período que passa do fim do exercício (I)", [] {}, virada, 0,
          {{nullptr, "TOTAL GERAL", "Empenhado", "3000.00"}, {nullptr, "TOTAL GERAL", "Pago", "400.00"}}},
         {"período que passa do fim do exercício (V)", [] {}, virada, 4, {{nullptr, "TOTAL", "TOTAL", "3000.00"}}},
         {"razão extraorçamentário com valor nulo (VI)",
-         [] {
-             razao(10, "2026-03-02", "1000.00", "600.00", nullptr, "1600.00");
-             razao(10, "2026-03-05", "0.00", "3508.00", "600.00", "4508.00");
-         },
+         razaoComValorNulo,
          marco, 5,
          {{nullptr, "TOTAL", "Saldo Balanço", "1000.00"},
           {nullptr, "TOTAL", "Receitas", "4108.00"},
           {nullptr, "TOTAL", "Pagamentos", "600.00"},
           {nullptr, "TOTAL", "Saldo Final", "4508.00"}}},
         {"razão extraorçamentário com valor nulo (VII)",
-         [] {
-             razao(10, "2026-03-02", "1000.00", "600.00", nullptr, "1600.00");
-             razao(10, "2026-03-05", "0.00", "3508.00", "600.00", "4508.00");
-         },
+         razaoComValorNulo,
          marco, 6, {{nullptr, "TOTAL", "Saldo Final", "4508.00"}}},
         {"restos pagos de conta caixa e de banco com parcela de desconto (II)",
          [] {

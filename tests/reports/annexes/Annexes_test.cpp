@@ -622,3 +622,44 @@ TEST_F(AnnexTest, ADecreesAmountIsTheSumOfItsLines)
     EXPECT_EQ(l.filter(QStringLiteral("(sem unidade)")).size(), 1) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l.filter(QStringLiteral(".. -")).isEmpty());
 }
+
+// Several hundred commitments over two units, two actions and three
+// elements, in counts that move every break to another place: no page
+// ends with a heading, every page that continues a group starts under its
+// headings marked "(continuação)", the grand total has the column
+// headings over it, and every total is still the sum of its rows.
+TEST_F(AnnexTest, SeveralHundredRowsKeepHeadingsWithWhatTheyHead)
+{
+    static const QRegularExpression cabecalho(QStringLiteral("^\\d{4,5} - [^|]*$"));
+    const char* const elementos[] = {"339030", "339036", "339039"};
+    for (int quantos : {397, 411, 426, 443}) {
+        SCOPED_TRACE(quantos);
+        clearRows();
+        seedCommitments();
+        for (int i = 0; i < quantos; ++i)
+            exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO)"
+                                " VALUES (:PK, :PK, :F, 2, :C, '2026-03-20', 10, '1')"),
+                 {{QStringLiteral("PK"), DbValue(1000 + i)}, {QStringLiteral("F"), DbValue(i % 5 < 3 ? 1 : 2)},
+                  {QStringLiteral("C"), DbValue(elementos[(i / 7) % 3])}});
+        const ReportDocument doc = gerar(0, marco());
+        ASSERT_GE(doc.pageCount(), 8);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const QStringList l = linhas(doc.pages[static_cast<size_t>(p)]);
+            qsizetype corpo = -1;
+            for (qsizetype k = 0; k < l.size() && corpo < 0; ++k)
+                if (l[k].contains(QStringLiteral("Nome do Credor")))
+                    corpo = k + 1;
+            ASSERT_GT(corpo, 0) << p;
+            ASSERT_LT(corpo, l.size()) << p;
+            EXPECT_FALSE(cabecalho.match(l.last()).hasMatch()) << p << ": " << qPrintable(l.last());
+            // A page that does not open a new unit continues one: its
+            // headings say so.
+            if (p > 0 && !l[corpo].contains(QStringLiteral("(continuação)"))) {
+                EXPECT_TRUE(cabecalho.match(l[corpo]).hasMatch()) << p << ": " << qPrintable(l[corpo]);
+            }
+        }
+        EXPECT_TRUE(linhas(doc.pages.back()).join(u'\n').contains(QStringLiteral("Nome do Credor")));
+        const QStringList erros = conferirTotais(doc, [](const LinhaValores& v) { return classeAnexo(0, v); });
+        EXPECT_TRUE(erros.isEmpty()) << qPrintable(erros.join(u'\n'));
+    }
+}

@@ -147,6 +147,48 @@ TEST(DemoReports, TheDemosMarchFigures)
         EXPECT_TRUE(pick(rel, q).documento.has_value()) << q;
 }
 
+// Every commitment row of the demo's annexes II and III adds up, for March,
+// for a period that ends on the 15th and for each entity: what was committed
+// less what was annulled and paid is what is left to pay, and what was
+// liquidated lies between what was paid and what is left of the commitment.
+TEST(DemoReports, EveryRowOfTheCarriedOverAnnexesAddsUp)
+{
+    struct Caso {
+        QDate ini, fim;
+        std::optional<int> entidade;
+    };
+    const Caso casos[] = {
+        {QDate(), QDate(), std::nullopt},
+        {QDate(2026, 3, 1), QDate(2026, 3, 15), std::nullopt},
+        {QDate(), QDate(), 1},
+        {QDate(), QDate(), 2},
+    };
+    int linhasVistas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(qPrintable(c.fim.toString(Qt::ISODate) + QStringLiteral(" ") + QString::number(c.entidade.value_or(0))));
+        const auto rel = render(3, c.ini, c.fim, c.entidade);
+        for (const auto& [nome, classe] : {std::pair{"anexo2", 1}, std::pair{"anexo3", 2}}) {
+            const auto& doc = pick(rel, nome).documento;
+            if (!doc)
+                continue;
+            const Colunas col(*doc, kCinco);
+            ASSERT_EQ(col.porBorda.size(), 5u) << nome;
+            for (const LinhaValores& l : linhasComValores(*doc)) {
+                if (classeAnexo(classe, l).tipo != TipoLinha::Linha)
+                    continue;
+                ++linhasVistas;
+                const auto v = col.valores(l);
+                const Decimal resta = v.at(QStringLiteral("Empenhado")) - v.at(QStringLiteral("Anulado"));
+                EXPECT_EQ(resta - v.at(QStringLiteral("Pago")), v.at(QStringLiteral("à Pagar")))
+                    << nome << ": " << qPrintable(l.texto);
+                EXPECT_LE(v.at(QStringLiteral("Pago")), v.at(QStringLiteral("Liquidado"))) << nome << ": " << qPrintable(l.texto);
+                EXPECT_LE(v.at(QStringLiteral("Liquidado")), resta) << nome << ": " << qPrintable(l.texto);
+            }
+        }
+    }
+    EXPECT_GE(linhasVistas, 10);
+}
+
 // The demo's annexes against the host and against each other, for March and
 // for a period that ends on the 15th: annexes II and III print the balance
 // the host's CALCULA_APAGAR gives at the period's end, never negative;
@@ -179,11 +221,12 @@ TEST(DemoReports, TheAnnexesAgreeWithTheHostAndWithEachOther)
             }
             EXPECT_GE(vistos, 5) << nome;
         }
-        // The carried-over office material: the host's 1.200,00.
+        // The carried-over office material: 3.000,00 committed less
+        // 1.234,56 annulled on the 2nd and 784,00 paid on the 15th.
         const auto l501 = linhaDoEmpenho(*pick(rel, "anexo3").documento, QStringLiteral("501"));
         ASSERT_TRUE(l501);
         EXPECT_EQ(Colunas(*pick(rel, "anexo3").documento, kCinco).valores(*l501).at(QStringLiteral("à Pagar")),
-                  Decimal::fromInt(1200));
+                  Decimal(98144, 2));
     }
     auto gasto = [&](const std::vector<RenderedReport>& rel) {
         const ReportDocument& i = *pick(rel, "anexo1").documento;

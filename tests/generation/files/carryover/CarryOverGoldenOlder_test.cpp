@@ -235,7 +235,7 @@ QString restosInscritos2020()
            // The appropriation's group and complement, with the group's name.
            + QStringLiteral("1001") + right(QStringLiteral("RECURSOS ORDINARIOS"), 150)
            + right(QStringLiteral("AQUISICAO DE MATERIAL DE EXPEDIENTE NAO INFORMADO"), 1000)
-           + QStringLiteral("0000000002000,00" "0000000000800,00" "0000000001200,00" "000000");
+           + QStringLiteral("0000000003000,00" "0000000000800,00" "0000000002200,00" "000000");
 }
 
 } // namespace

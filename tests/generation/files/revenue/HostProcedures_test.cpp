@@ -12,7 +12,7 @@
 namespace {
 
 class HostProcedures : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() { fixture = new ExerciseFixture(2026); }
     static void TearDownTestSuite()
     {
@@ -21,7 +21,8 @@ protected:
     }
     void SetUp() override
     {
-        for (const char* t : {"RECEIT", "RECDIS", "RATEIO_PAGAMENTO", "DESPES", "STUB_CONCILIA", "STUB_CALCULA_APAGAR"})
+        for (const char* t :
+             {"RECEIT", "RECDIS", "RATEIO_PAGAMENTO", "DESSUB", "DESPES", "STUB_CONCILIA", "STUB_CALCULA_APAGAR"})
             fixture->exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     }
     static void exec(const char* sql) { fixture->exec(QString::fromUtf8(sql)); }
@@ -36,6 +37,23 @@ std::map<qint64, QString> amountsMoved(Query& q)
     std::map<qint64, QString> out;
     for (q.open(); !q.eof(); q.next())
         out[q.value("FICHA").asInt()] = q.value("MES").asDecimal().toString();
+    return out;
+}
+
+// The rows CALCULA_APAGAR answers on the day, one text each, sorted.
+QStringList amountsToPay(const QDate& day)
+{
+    Query q(HostProcedures::fixture->host(), QStringLiteral("SELECT * FROM CALCULA_APAGAR(:D)"));
+    q.setParam(QStringLiteral("D"), DbValue(day));
+    QStringList out;
+    for (q.open(); !q.eof(); q.next())
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                   .arg(q.value("PKEMP").asInt())
+                   .arg(q.value("FICHA").asInt())
+                   .arg(q.value("CODIF").asInt())
+                   .arg(q.value("VADEM").asDecimal().toString(), q.value("APAGAR").asDecimal().toString(),
+                        q.value("PROCESSADO").asDecimal().toString(), q.value("NPROCESSADO").asDecimal().toString());
+    out.sort();
     return out;
 }
 
@@ -123,24 +141,45 @@ TEST_F(HostProcedures, AmountsToPayAreThoseOfTheDay)
          " VALUES (1, '2026-02-01', NULL, 10, 7, 1000.00, 400.00, 400.00, 0)");
     exec("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, DESDE, ATE, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, NPROCESSADO)"
          " VALUES (2, NULL, NULL, 11, 8, 50.00, 50.00, 50.00, 0)");
-    auto rows = [](const char* sql) {
-        Query q(fixture->host(), QString::fromLatin1(sql));
-        QStringList out;
-        for (q.open(); !q.eof(); q.next())
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                       .arg(q.value("PKEMP").asInt())
-                       .arg(q.value("FICHA").asInt())
-                       .arg(q.value("CODIF").asInt())
-                       .arg(q.value("VADEM").asDecimal().toString(), q.value("APAGAR").asDecimal().toString(),
-                            q.value("PROCESSADO").asDecimal().toString(),
-                            q.value("NPROCESSADO").asDecimal().toString());
-        out.sort();
-        return out;
-    };
-    EXPECT_EQ(rows("SELECT * FROM CALCULA_APAGAR('01.01.2026')"),
+    EXPECT_EQ(amountsToPay(QDate(2026, 1, 1)),
               (QStringList{"1 10 7 1000.00 1000.00 0.00 1000.00", "2 11 8 50.00 50.00 50.00 0.00"}));
-    EXPECT_EQ(rows("SELECT * FROM CALCULA_APAGAR('31.03.2026')"),
+    EXPECT_EQ(amountsToPay(QDate(2026, 3, 31)),
               (QStringList{"1 10 7 1000.00 400.00 400.00 0.00", "2 11 8 50.00 50.00 50.00 0.00"}));
+}
+
+// A commitment marked to be answered from its movements: committed with its
+// reinforcements, less what was annulled (on it and on its reinforcement)
+// and paid up to the day; processed is liquidated and not paid. A
+// commitment made after the day, or with nothing left to pay, is not
+// answered; a row with stored amounts answers beside them.
+TEST_F(HostProcedures, AmountsToPayFromTheMovementsOfTheDay)
+{
+    exec("INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM) VALUES (3, 10, 7, '2026-01-10', 1000.00)");
+    exec("INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM, REFORCO)"
+         " VALUES (31, 3, 10, 7, '2026-02-01', 200.00, 'S')");
+    exec("INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM) VALUES (32, 3, 10, 7, '2026-02-15', -100.00)");
+    exec("INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, CODIF, DATAE, VADEM) VALUES (33, 31, 10, 7, '2026-03-05', -50.00)");
+    exec("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 1, '2026-02-10', 600.00)");
+    exec("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 2, '2026-03-02', -100.00)");
+    exec("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (1, 3, 1, '2026-02-20', 350.00)");
+    exec("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (2, 3, 1, '2026-02-21', -50.00)");
+    exec("INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM) VALUES (4, 11, 8, '2026-03-20', 90.00)");
+    exec("INSERT INTO DESPES (PKEMP, FICHA, CODIF, DATAE, VADEM) VALUES (5, 12, 9, '2026-01-05', 80.00)");
+    exec("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (5, 1, '2026-01-15', 80.00)");
+    exec("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (3, 5, 1, '2026-01-20', 80.00)");
+    for (int pk : {3, 4, 5, 6})
+        fixture->exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, MOVIMENTOS) VALUES (%1, 'S')").arg(pk));
+    exec("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, NPROCESSADO)"
+         " VALUES (2, 11, 8, 50.00, 50.00, 50.00, 0)");
+    const std::pair<const char*, QStringList> casos[] = {
+        {"2026-01-10", {"2 11 8 50.00 50.00 50.00 0.00", "3 10 7 1000.00 1000.00 0.00 1000.00", "5 12 9 80.00 80.00 0.00 80.00"}},
+        {"2026-01-31", {"2 11 8 50.00 50.00 50.00 0.00", "3 10 7 1000.00 1000.00 0.00 1000.00"}},
+        {"2026-02-28", {"2 11 8 50.00 50.00 50.00 0.00", "3 10 7 1200.00 800.00 300.00 500.00"}},
+        {"2026-03-31",
+         {"2 11 8 50.00 50.00 50.00 0.00", "3 10 7 1200.00 750.00 200.00 550.00", "4 11 8 90.00 90.00 0.00 90.00"}},
+    };
+    for (const auto& [dia, esperado] : casos)
+        EXPECT_EQ(amountsToPay(QDate::fromString(QString::fromLatin1(dia), Qt::ISODate)), esperado) << dia;
 }
 
 TEST_F(HostProcedures, ReconciliationGivesTheRowsOfTheDayWithTheirItems)
