@@ -383,6 +383,7 @@ std::optional<Shape> makeDerived(const QString& name)
                      rowsOf(table)};
     }
     return std::nullopt;
+}
 
 // Shapes the fixed cases try, kept out of the random draw so that a seed
 // replays the mutations it always drew: a classification column NULL, a
