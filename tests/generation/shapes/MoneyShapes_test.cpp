@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -498,6 +499,10 @@ const std::vector<Mutation>& caseTable()
     version.addData(qgetenv("ZOBE_SHAPES_TARGETS"));
     const QString path = QFileInfo(preparedDemo(2020)).absolutePath() + QStringLiteral("/cases-")
                          + QString::fromLatin1(version.result().toHex().left(16)) + QStringLiteral(".txt");
+    // One program lists them; the others wait for its table.
+    QLockFile building(path + QStringLiteral(".lock"));
+    building.setStaleLockTime(0);
+    building.lock();
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
