@@ -266,35 +266,6 @@ int targetsPerShape(bool dated)
     return dated ? 3 : 12;
 }
 
-// The rows of a table a derived shape is tried on, by place; with a column,
-// those where it holds a value. The rows dated in March (any date column of
-// the row), where the money files are checked, come first, then the rest in
-// the order of their keys; the first targetsPerShape() of them.
-std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString())
-{
-    return [table, column](Connection& c) {
-        Query dates(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F"
-                                      " ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T"
-                                      " AND F.RDB$FIELD_TYPE IN (12, 35) AND F.RDB$COMPUTED_BLR IS NULL"
-                                      " ORDER BY R.RDB$FIELD_POSITION"));
-        dates.setParam(QStringLiteral("T"), DbValue(table));
-        QStringList inMarch;
-        for (dates.open(); !dates.eof(); dates.next())
-            inMarch << QStringLiteral("EXTRACT(MONTH FROM %1) = 3").arg(dates.value(0).asString());
-        const QString march = inMarch.isEmpty() ? QStringLiteral("1") : QStringLiteral("IIF(%1, 0, 1)").arg(inMarch.join(QStringLiteral(" OR ")));
-        const int limit = targetsPerShape(!inMarch.isEmpty());
-        Query q(c, QStringLiteral("SELECT %1'#' || N FROM (SELECT ROW_NUMBER() OVER (ORDER BY RDB$DB_KEY) AS N, %2 AS M%3"
-                                  " FROM %4)%5 ORDER BY M, N")
-                       .arg(limit > 0 ? QStringLiteral("FIRST %1 ").arg(limit) : QString(), march,
-                            column.isEmpty() ? QString() : QStringLiteral(", ") + column, table,
-                            column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)));
-        QStringList targets;
-        for (q.open(); !q.eof(); q.next())
-            targets << q.value(0).asString().trimmed();
-        return targets;
-    };
-}
-
 const char* keep(const QString& text)
 {
     static std::deque<QByteArray> pool;
@@ -321,6 +292,7 @@ struct TableColumns {
     QStringList all;
     QSet<QString> nullable;
     QSet<QString> integral;
+    QStringList dated;
 };
 
 TableColumns columnsOf(Connection& c, const QString& table)
@@ -328,7 +300,8 @@ TableColumns columnsOf(Connection& c, const QString& table)
     Query q(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), COALESCE(R.RDB$NULL_FLAG, 0) + COALESCE(F.RDB$NULL_FLAG, 0),"
                               " F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0) FROM RDB$RELATION_FIELDS R"
                               " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                              " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"));
+                              " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"
+                              " ORDER BY R.RDB$FIELD_POSITION"));
     q.setParam(QStringLiteral("T"), DbValue(table));
     TableColumns t;
     for (q.open(); !q.eof(); q.next()) {
@@ -339,8 +312,34 @@ TableColumns columnsOf(Connection& c, const QString& table)
         const int type = q.value(2).asInt();
         if ((type == 7 || type == 8 || type == 16) && q.value(3).asInt() == 0)
             t.integral.insert(name);
+        if (type == 12 || type == 35)
+            t.dated << name;
     }
     return t;
+}
+
+// The rows of a table a derived shape is tried on, by place; with a column,
+// those where it holds a value. The rows dated in March (any date column of
+// the row), where the money files are checked, come first, then the rest in
+// the order of their keys; the first targetsPerShape() of them.
+std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString())
+{
+    return [table, column](Connection& c) {
+        QStringList inMarch;
+        for (const QString& date : columnsOf(c, table).dated)
+            inMarch << QStringLiteral("EXTRACT(MONTH FROM %1) = 3").arg(date);
+        const QString march = inMarch.isEmpty() ? QStringLiteral("1") : QStringLiteral("IIF(%1, 0, 1)").arg(inMarch.join(QStringLiteral(" OR ")));
+        const int limit = targetsPerShape(!inMarch.isEmpty());
+        Query q(c, QStringLiteral("SELECT %1'#' || N FROM (SELECT ROW_NUMBER() OVER (ORDER BY RDB$DB_KEY) AS N, %2 AS M%3"
+                                  " FROM %4)%5 ORDER BY M, N")
+                       .arg(limit > 0 ? QStringLiteral("FIRST %1 ").arg(limit) : QString(), march,
+                            column.isEmpty() ? QString() : QStringLiteral(", ") + column, table,
+                            column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)));
+        QStringList targets;
+        for (q.open(); !q.eof(); q.next())
+            targets << q.value(0).asString().trimmed();
+        return targets;
+    };
 }
 
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
