@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/os/SafeSave.h"
 #include "platform/services/Errors.h"
 #include "shell/Funcoes.h"
 #include "shell/ShellSettings.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QVariant>
 #include <cstdio>
 #include <optional>
@@ -465,13 +465,7 @@ SqlText LancamentoContabilFile::recordSource() const
         // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QTemporaryFile dump(path + QStringLiteral(".XXXXXX"));
-        if (dump.open()) {
-            dump.write((t.sql + u'\n').toLocal8Bit());
-            dump.close();
-            if (::rename(QFile::encodeName(dump.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
-                dump.setAutoRemove(false);
-        }
+        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit());
     }
     return t;
 }
