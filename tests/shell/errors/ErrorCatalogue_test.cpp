@@ -59,6 +59,22 @@ std::vector<CatalogueCase> cases()
          [] { return engine(QStringLiteral("database file appears corrupt"), {335544404}); },
          {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
                + QStringLiteral(" Anote o módulo que está operando e contate Vadrimo"))}},
+        {"a damaged page found in the middle of a run",
+         [] {
+             return engine(QStringLiteral("database file appears corrupt (/dados/ZOBE2026.FDB)\n-wrong page type"),
+                           {DbCode::Corrupt});
+         },
+         {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
+               + QStringLiteral(" Anote o módulo que está operando e contate Vadrimo"))}},
+        {"an internal consistency check of the engine",
+         [] { return engine(QStringLiteral("internal Firebird consistency check (decompression overran buffer (179))"),
+                            {DbCode::BugCheck}); },
+         {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
+               + QStringLiteral(" Anote o módulo que está operando e contate Vadrimo"))}},
+        {"a database set read-only",
+         [] { return engine(QStringLiteral("attempted update on read-only database"), {335544765}); },
+         {info(QStringLiteral("A Base de Dados está em modo somente leitura: nada pode ser gravado nela.") + CR
+               + QStringLiteral("Peça ao responsável pelo servidor que a coloque em modo de leitura e gravação."))}},
         {"lost connection reconnects without showing the connection",
          [] {
              return engine(QStringLiteral("Unable to complete network request to host \"srv\""),
