@@ -1,6 +1,7 @@
 #include "generation/Formatters.h"
 #include "generation/RecordLayout.h"
 #include "platform/services/Errors.h"
+#include "platform/text/Win1252.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -208,4 +209,42 @@ TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
     // a text without any is the same text.
     EXPECT_EQ(ControlesEmBranco(u("a") + every + u("b")), u("a") + QString(11, u' ') + u("b"));
     EXPECT_EQ(ControlesEmBranco(u("São João")), u("São João"));
+}
+
+// A character the code page lacks is written as its closest letters, which
+// may be several ("ⅷ" is "viii", "ﬁ" is "fi", "№" is "No", "ǅ" is "Dz"):
+// every chain counts the width on those, so that each field, and so each
+// record, keeps its width in bytes; the cleaner sees the letters and makes
+// them capitals like any other.
+TEST(RecordLayout, CharactersWrittenAsSeveralLettersKeepTheWidth)
+{
+    struct Case {
+        const char* what;
+        std::vector<Fmt> chain;
+        int width;
+        QString value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"text roman numeral and ligature", Chain::text, 10, u("ⅷ ﬁm"), u("VIII FIM  ")},
+        {"text cut after the letters", Chain::text, 3, u("ⅷ"), u("VII")},
+        {"text right", Chain::textRight, 6, u("ﬁ"), u("    FI")},
+        {"plain numero sign", Chain::plain, 6, u("№ 5"), u("No 5  ")},
+        {"plain titlecase digraph", Chain::plain, 4, u("ǅa"), u("Dza ")},
+        {"plain at the width", Chain::plain, 4, u("ⅷ"), u("viii")},
+        {"plain right", Chain::plainRight, 5, u("№"), u("   No")},
+        {"raw value of its width", Chain::raw, 2, u("ﬁ"), u("fi")},
+        {"number with a roman numeral", Chain::number, 6, u("1ⅷ"), u("01VIII")},
+        {"every one of them", Chain::plain, 12, u("ⅷﬁ№ǅ"), u("viiifiNoDz  ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
+        EXPECT_EQ(field, c.expected);
+        EXPECT_EQ(Win1252::encode(field).size(), c.width);
+    }
+    // The routines that apply a width, on their own.
+    EXPECT_EQ(AlinhaEsquerda(5, u("ⅷﬁ")), u("viiif"));
+    EXPECT_EQ(AlinhaDireita(4, u("№")), u("  No"));
+    EXPECT_EQ(ZerosEsquerda(4, u("ǅ")), u("00Dz"));
 }
