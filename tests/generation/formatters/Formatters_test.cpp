@@ -18,6 +18,15 @@ struct Case {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+// A value through a chain of a given width, and the field it must give.
+struct ChainCase {
+    const char* what;
+    std::vector<Fmt> chain;
+    int width;
+    QString value;
+    QString expected;
+};
+
 } // namespace
 
 // Every routine with its contract, including the edge cases the court's
@@ -176,14 +185,7 @@ TEST(RecordLayout, NullsReadAsEmptyValues)
 TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
 {
     const QString every = QString::fromUtf16(u"\r\n\n\r\t\u0000\u0001\u001A\u007F\u000B\u000C", 11);
-    struct Case {
-        const char* what;
-        std::vector<Fmt> chain;
-        int width;
-        QString value;
-        QString expected;
-    };
-    const Case cases[] = {
+    const ChainCase cases[] = {
         {"plain CR LF", Chain::plain, 10, u("AB\r\nCD"), u("AB  CD    ")},
         {"plain lone LF", Chain::plain, 6, u("AB\nCD"), u("AB CD ")},
         {"plain lone CR", Chain::plain, 6, u("AB\rCD"), u("AB CD ")},
@@ -199,7 +201,7 @@ TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
         {"raw value as wide", Chain::raw, 4, u("A\u0001\u0002B"), u("A  B")},
         {"2,000 characters", Chain::text, 5, u("ab\r\n") + QString(2000, u'x'), u("AB  X")},
     };
-    for (const Case& c : cases) {
+    for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
         EXPECT_EQ(field, c.expected);
@@ -218,14 +220,7 @@ TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
 // them capitals like any other.
 TEST(RecordLayout, CharactersWrittenAsSeveralLettersKeepTheWidth)
 {
-    struct Case {
-        const char* what;
-        std::vector<Fmt> chain;
-        int width;
-        QString value;
-        QString expected;
-    };
-    const Case cases[] = {
+    const ChainCase cases[] = {
         {"text roman numeral and ligature", Chain::text, 10, u("ⅷ ﬁm"), u("VIII FIM  ")},
         {"text cut after the letters", Chain::text, 3, u("ⅷ"), u("VII")},
         {"text right", Chain::textRight, 6, u("ﬁ"), u("    FI")},
@@ -237,7 +232,7 @@ TEST(RecordLayout, CharactersWrittenAsSeveralLettersKeepTheWidth)
         {"number with a roman numeral", Chain::number, 6, u("1ⅷ"), u("01VIII")},
         {"every one of them", Chain::plain, 12, u("ⅷﬁ№ǅ"), u("viiifiNoDz  ")},
     };
-    for (const Case& c : cases) {
+    for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
         EXPECT_EQ(field, c.expected);

@@ -62,6 +62,12 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
         std::function<void()> fault;
         QString message;
     };
+    const QString notAFile =
+        QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou um canal "
+                       "de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de configuração do "
+                       "sistema.")
+            .arg(ini)
+        + kFim;
     const Case cases[] = {
         {[&] { QFile::remove(ex->iniPath()); },
          QStringLiteral("O arquivo de configuração do sistema não foi encontrado:\r") + ini + kFim},
@@ -110,29 +116,17 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
              QFile::remove(ex->iniPath());
              ASSERT_EQ(::mkfifo(QFile::encodeName(ex->iniPath()).constData(), 0600), 0);
          },
-         QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou um canal "
-                        "de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de configuração do "
-                        "sistema.")
-                 .arg(ini)
-             + kFim},
+         notAFile},
         {[&] {
              QFile::remove(ex->iniPath());
              ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ex->iniPath()));
          },
-         QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou um canal "
-                        "de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de configuração do "
-                        "sistema.")
-                 .arg(ini)
-             + kFim},
+         notAFile},
         {[&] {
              QFile::remove(ex->iniPath());
              ASSERT_TRUE(QDir().mkpath(ex->iniPath()));
          },
-         QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou um canal "
-                        "de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de configuração do "
-                        "sistema.")
-                 .arg(ini)
-             + kFim},
+         notAFile},
         // Far larger than any configuration file (here all blanks after
         // its keys): not read.
         {[&] {
