@@ -1,12 +1,13 @@
 # A database the benchmark may not write (a demo whose database is set
-# read-only by the engine's own tool) ends the run with the program's own
-# Portuguese message, never the engine's English.
+# read-only by the engine's own tool; the journal of 2021 numbers its
+# entries in it) ends the run with the program's own Portuguese message,
+# never the engine's English.
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${MAKE_DEMO}" "${OUT}" RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE made_errors)
+execute_process(COMMAND "${MAKE_DEMO}" "${OUT}" 2021 RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE made_errors)
 if(NOT made STREQUAL "0")
   message(FATAL_ERROR "the demo was not made: ${made_errors}")
 endif()
-file(GLOB_RECURSE databases "${OUT}/*ZOBE2026.FDB")
+file(GLOB_RECURSE databases "${OUT}/*ZOBE2021.FDB")
 list(LENGTH databases count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "the demo's database is not found under ${OUT}")
@@ -17,7 +18,7 @@ if(NOT fixed STREQUAL "0")
   message(FATAL_ERROR "the database was not set read-only: ${fix_errors}")
 endif()
 execute_process(
-  COMMAND "${BENCH}" --home "${OUT}" --period 03 --only GerarEmpenhos --out "${OUT}/saida"
+  COMMAND "${BENCH}" --home "${OUT}" --period 03 --only GerarDiarioFinanceiro --out "${OUT}/saida"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors)

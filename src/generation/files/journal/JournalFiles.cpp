@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/SafeSave.h"
 #include "platform/services/Errors.h"
+#include "shell/ErrorCatalogue.h"
 #include "shell/Funcoes.h"
 #include "shell/ShellSettings.h"
 #include "shell/pcasp/IPCASP.h"
@@ -186,9 +187,13 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
     } catch (const std::exception& e) {
         if (own)
             host.rollback();
+        // An engine error (a read-only database, a damaged page) is told as
+        // the error catalogue tells it, not in the engine's English.
         const auto* app = dynamic_cast<const AppError*>(&e);
         const auto* db = dynamic_cast<const DbError*>(&e);
-        const QString why = app ? app->message() : db ? db->message() : QString::fromUtf8(e.what());
+        const QString why = db    ? ErrorCatalogue::engineMessageFor(*db, SupportContact::load()).value_or(db->message())
+                            : app ? app->message()
+                                  : QString::fromUtf8(e.what());
         throw AppError(QStringLiteral("Não foi possível numerar os lançamentos do período; a numeração anterior "
                                       "foi mantida.\n") + why);
     }
