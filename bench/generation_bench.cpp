@@ -37,10 +37,13 @@
 #include "generation/files/revenue/RevenueWriters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "platform/db/DatabaseSettings.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/Errors.h"
 #include "shell/ConfigPaths.h"
+#include "shell/ErrorCatalogue.h"
+#include "shell/StartupDiagnosis.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -980,6 +983,36 @@ void keepQuery(const QString& folder, const QString& writer, const SqlText& t)
 
 int run(QCoreApplication& app);
 
+// The program's messages break lines with CR alone; the end the program's
+// start adds ("O Sistema será finalizado.") is no news for a measurement.
+QString asLines(QString text)
+{
+    const QString end = QStringLiteral("\r\rO Sistema será finalizado.");
+    if (text.endsWith(end))
+        text.chop(end.size());
+    return text.replace(u'\r', u'\n');
+}
+
+// An engine error as the program tells it to its user (a missing table,
+// a damaged database...), never the engine's English.
+QString engineMessage(const std::exception_ptr& failure)
+{
+    const ErrorReport r = ErrorCatalogue::classify(failure, SupportContact{});
+    QStringList texts;
+    for (const ErrorNotice& n : r.notices)
+        texts << asLines(n.text);
+    return texts.join(u'\n');
+}
+
+// Why a database could not be opened, as the program's start says it.
+QString openFailure(const std::exception& e, const QString& database)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        return asLines(StartupDiagnosis::baseDeDados(
+            *db, database, QStringLiteral("A Base de Dados %1 não foi encontrada.").arg(database)));
+    return QString::fromUtf8(e.what());
+}
+
 } // namespace
 
 // A file that cannot be written (a full disk, the folder removed) or any
@@ -989,9 +1022,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     try {
         return run(app);
+    } catch (const DbError&) {
+        std::fprintf(stderr, "%s\n", qPrintable(engineMessage(std::current_exception())));
     } catch (const AppError& e) {
-        // The program's messages break lines with CR alone.
-        std::fprintf(stderr, "%s\n", qPrintable(QString(e.message()).replace(u'\r', u'\n')));
+        std::fprintf(stderr, "%s\n", qPrintable(asLines(e.message())));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
@@ -1128,7 +1162,7 @@ int run(QCoreApplication& app)
         try {
             homeConnection->open();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Não foi possível abrir %s: %s\n", qPrintable(exerciseHome.database), e.what());
+            std::fprintf(stderr, "%s\n", qPrintable(openFailure(e, exerciseHome.database)));
             return 1;
         }
         unit = unitOf(*homeConnection, unidade, exerciseHome.dataFolder);
@@ -1162,8 +1196,8 @@ int run(QCoreApplication& app)
             dm->setPlanRules(std::make_shared<TPCASP>(
                 state, exercise, std::make_shared<TPCASPDataZOBE>(&host, homePcasp.get()), -1));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Regras do plano de contas indisponíveis (%s): %s\n",
-                         qPrintable(exerciseHome.pcaspDatabase), e.what());
+            std::fprintf(stderr, "Regras do plano de contas indisponíveis: %s\n",
+                         qPrintable(openFailure(e, exerciseHome.pcaspDatabase)));
         }
     }
 

@@ -218,6 +218,11 @@ int main(int argc, char** argv)
         combo->setCurrentIndex(1);
         d->findChild<QPushButton*>(QStringLiteral("BitAplicar"))->click();
         shot(d, QStringLiteral("03f_despesa_extra_filtrada"));
+        // A click on each row ticks it, whatever mark it had ("N" or none).
+        auto* grid = d->findChild<TDBGrid*>(QStringLiteral("wwDBGrid2"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            clickCell(grid, row, 1);
+        shot(d, QStringLiteral("03f_despesa_extra_marcadas"));
         QTest::keyClick(d, Qt::Key_Escape);
     });
     window.RelacionamentoDespesaExtra1->trigger();

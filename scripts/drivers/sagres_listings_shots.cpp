@@ -219,13 +219,14 @@ int main(int argc, char** argv)
             {6, "11-restos-estornos-pagamentos"}, {7, "12-estornos"}, {8, "13-restos-retencoes"},
             {10, "14-restos-pagamentos"}, {11, "15-restos-estornos-retencoes"}, {12, "16-retencoes"},
             {13, "17-estornos-retencoes"}, {14, "18-estornos-pagamentos"}, {15, "19-restos-inscritos"},
-            {16, "20-restos-estornos-liquidacoes"}};
+            {16, "20-restos-estornos-liquidacoes"}, {9, "22-empenhos"}};
         for (const auto& [option, name] : others) {
             openListing(option);
             fillAndList(0);
-            // The liquidations (invoices under each row) and the payments
-            // (a total) are printed too.
-            if (option == 0 || option == 2)
+            // The liquidations (invoices under each row), the payments (a
+            // total) and the commitments (their number and period beside
+            // the year) are printed too.
+            if (option == 0 || option == 2 || option == 9)
                 shotPrintingAndClose(QString::fromLatin1(name));
             else
                 shotListingAndClose(QString::fromLatin1(name));

@@ -1,6 +1,7 @@
 #include "generation/Formatters.h"
 
 #include "platform/services/Errors.h"
+#include "platform/text/Win1252.h"
 
 #include <QHash>
 
@@ -58,29 +59,12 @@ const QHash<char16_t, QString>& foldTable()
     return table;
 }
 
-// A character beyond the 16-bit range takes two units of a QString but
-// becomes one byte ("?") in the file: it is counted as that one character
-// so that every field keeps its width in bytes.
+// The text as the file holds it, one character a byte: a character outside
+// the code page becomes what the file gets for it (its closest letters, which
+// may be several, or "?"), so that every field keeps its width in bytes.
 QString oneUnitPerCharacter(const QString& s)
 {
-    bool any = false;
-    for (QChar c : s)
-        any = any || c.isSurrogate();
-    if (!any)
-        return s;
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (!c.isSurrogate()) {
-            out.append(c);
-            continue;
-        }
-        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
-            ++i;
-        out.append(QLatin1Char('?'));
-    }
-    return out;
+    return Win1252::fold(s);
 }
 
 QString removeBlanks(QString s)

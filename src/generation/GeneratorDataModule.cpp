@@ -288,10 +288,13 @@ void GeneratorDataModule::finishStatusRow(const QString& writtenFile, const QStr
     }
     const int lines = QFile::exists(writtenFile) ? QuantasLin(writtenFile) : 0;
     if (lines > 0) {
+        // A file refused for its data is deleted: its row says how many
+        // lines it had, but no size or place of a file that is not there.
+        const bool apagado = status == TStatusArquivo::stDadosIncorretos;
         const QFileInfo info(writtenFile);
-        const QString size = info.exists() ? textoTamanho(info.size()) : QStringLiteral("1 Kb");
+        const QString size = apagado ? QString() : info.exists() ? textoTamanho(info.size()) : QStringLiteral("1 Kb");
         m_statusList.setDetails(row, lines, BrazilianFormat::date(QDate::currentDate()), size,
-                                shownPath);
+                                apagado ? QString() : shownPath);
         m_statusList.setState(row, status);
     } else if (status == TStatusArquivo::stDadosIncorretos) {
         // A file with errors is shown as such even when it had no line.

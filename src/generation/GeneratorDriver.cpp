@@ -417,6 +417,22 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
         MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
 }
 
+QString GeneratorDriver::exercicioDivergente() const
+{
+    // The window is the layout of the database's own exercise (the main
+    // window opens it by the client row); the configuration chose the
+    // database by its exercise, and a copy of another year's database put in
+    // its folder answers to that name.
+    const QString daBase = m_dm.vars().wExercicio.trimmed();
+    const QString configurado = m_ctx.exercicioEscolhido.trimmed();
+    if (configurado.isEmpty() || configurado == daBase)
+        return QString();
+    return QStringLiteral("A Base de Dados aberta é do exercício %1 (cadastro do cliente), mas o exercício escolhido "
+                          "no arquivo de configuração ZOBE.INI é %2.\rAbra a Base de Dados do exercício %2 antes de "
+                          "gerar os arquivos.")
+        .arg(daBase, configurado);
+}
+
 void GeneratorDriver::_Gerar()
 {
     if (m_running)
@@ -504,6 +520,12 @@ void GeneratorDriver::_Gerar()
     if (v.wExercicio.size() != 4) {
         MensagemOK(QStringLiteral("O Exercício (") + v.wExercicio + QStringLiteral(") não é Válido!"),
                    MsgIcon::Warning);
+        return;
+    }
+    // A database of another exercise (a copy put in the wrong folder) would
+    // give this year's files another year's data.
+    if (const QString outro = exercicioDivergente(); !outro.isEmpty()) {
+        MensagemOK(outro, MsgIcon::Warning);
         return;
     }
     if (EmBranco(v.wEmpresa)) {

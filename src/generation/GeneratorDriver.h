@@ -29,6 +29,9 @@ struct GeneratorContext {
     QString exercicio;
     // The accounting-plan rules object of the exercise (GeneratorDataModule::planRules).
     std::shared_ptr<IPCASP> pcasp;
+    // The exercise the suite's configuration chose (ZOBE.INI "ano"), whose
+    // database was opened; empty: none to compare with.
+    QString exercicioEscolhido = {};
 };
 
 // The logic of a layout year's generator window: period and presets, entity
@@ -111,6 +114,9 @@ private:
     bool checarRelacionamentos();
     bool checarPagamentosSemRateio();
     bool checarUnidade();
+    // Which exercise the open database is of and which one was chosen, when
+    // they differ; empty when they agree.
+    QString exercicioDivergente() const;
     void etapasFinais();
     void mostrarMensagemFinal(bool cancelada);
     bool verificarTotaisDoMes(const QString& Mes, const QString& Empresa);

@@ -4,6 +4,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "platform/db/Query.h"
+#include "platform/text/Win1252.h"
 
 DbValue QueryRow::value(const QString& column) const
 {
@@ -147,9 +148,12 @@ QString RecordLayout::applyChain(const std::vector<Fmt>& chain, int width, const
             *cut = true;
         return t;
     };
+    // The value's text as the file will hold it: a character the code page
+    // lacks becomes its closest letters first ("ⅷ" is "viii", "ﬁ" is "fi"),
+    // so that the cleaning sees them and the width counts what is written.
     auto text = [&]() -> QString& {
         if (!textual) {
-            s = value.asString();
+            s = Win1252::fold(value.asString());
             textual = true;
         }
         return s;

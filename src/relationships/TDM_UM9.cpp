@@ -420,10 +420,12 @@ void TDM_UM9::alternaExportacao()
     ClientDataSet& ds = tabela();
     if (!ds.isActive() || ds.isEmpty())
         return;
-    const bool era = ds.value(QStringLiteral("EXP_TCE")).asString().trimmed() == QLatin1String("N");
+    // An empty mark is shown unticked, as "N" is: the click ticks both, so
+    // that the same click gives every row the same mark.
+    const bool marcada = ds.value(QStringLiteral("EXP_TCE")).asString().trimmed() == QLatin1String("S");
     if (!ds.isEditing())
         ds.edit();
-    ds.setValue(QStringLiteral("EXP_TCE"), DbValue(era ? QStringLiteral("S") : QStringLiteral("N")));
+    ds.setValue(QStringLiteral("EXP_TCE"), DbValue(marcada ? QStringLiteral("N") : QStringLiteral("S")));
     ds.post();
 }
 

@@ -1,12 +1,12 @@
 #include "reports/ReportLayoutManager.h"
 
+#include "platform/os/SafeSave.h"
 #include "platform/report/Report.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -214,9 +214,8 @@ void ReportLayoutManager::SalvarEmArquivo()
     const QString path = m_dialogs.saveFileName(RetiraSimbolos(s.nome) + QStringLiteral(".RTM"));
     if (path.isEmpty() || !carregar(s))
         return;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_relatorio.layout().toBytes()) < 0 || !f.commit())
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+    if (const QString failed = SafeSave::write(path, m_relatorio.layout().toBytes()); !failed.isEmpty())
+        throw AppError(failed);
 }
 
 void ReportLayoutManager::CarregarDeArquivo()

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -34,6 +35,23 @@ FieldDef fieldDefOf(const SagresField& f)
     }
     d.readOnly = true;
     return d;
+}
+
+// A text member that holds a day as the service writes it ("2026-03-01",
+// or with its time "2026-03-01T14:05:09") is shown as a Brazilian reads it,
+// "01/03/2026" ("01/03/2026 14:05:09"); any other text as it came.
+QString asBrazilianDate(const QString& t)
+{
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}:\\d{2}:\\d{2}))?$"));
+    const QRegularExpressionMatch m = iso.match(t);
+    if (!m.hasMatch())
+        return t;
+    const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!day.isValid())
+        return t;
+    const QString text = day.toString(QStringLiteral("dd/MM/yyyy"));
+    return m.captured(4).isEmpty() ? text : text + u' ' + m.captured(4);
 }
 
 QString parseErrorText(QJsonParseError::ParseError e)
@@ -107,7 +125,7 @@ DbValue convert(const SagresField& f, const QJsonValue& v, qint64 row)
     switch (f.kind) {
     case SagresFieldKind::Text:
         if (v.isString())
-            return DbValue(v.toString());
+            return DbValue(asBrazilianDate(v.toString()));
         if (v.isBool())
             return DbValue(v.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não"));
         if (v.isDouble()) {

@@ -75,7 +75,8 @@ std::vector<SagresReportColumn> rep(std::initializer_list<const char*> specs)
     return out;
 }
 
-const QString kCaption = QStringLiteral(" Consulta a base dados do Tribunal");
+// The caption of the consultation these windows are opened from.
+const QString kCaption = QStringLiteral("Consulta a base de dados do SAGRES");
 
 // A flat listing: one grid of every field, the usual caption.
 SagresListing flat(int index, const char* dm, const char* window, const char* resource, const char* heading,
@@ -372,8 +373,8 @@ std::vector<SagresListing> build()
                     cols({"numero", "modalidade"})}};
         l.report = report("LISTAGEM DE EMPENHOS",
                           rep({"U. Gest.|codUnidadeGestora", "U. Orç.|codUnidadeOrcamentaria",
-                               "Ano Emp.|anoEmissaoEmpenho", "Ordenador|cpfOrdenador", "Histórico|historico",
-                               "Valor|valor"}),
+                               "Ano Emp.|anoEmissaoEmpenho", "Empenho|numero", "Competência|competencia",
+                               "Ordenador|cpfOrdenador", "Histórico|historico", "Valor|valor"}),
                           "valor");
         l.layoutFilter = QStringLiteral("numero = -1");
         l.unitKeysLikeDates = true;

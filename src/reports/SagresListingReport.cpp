@@ -54,6 +54,18 @@ struct Coluna {
     double w = 0;
 };
 
+bool aDireita(const Coluna& c)
+{
+    return c.campos.size() == 1 && c.campos.front()
+           && (c.campos.front()->kind == SagresFieldKind::Integer
+               || c.campos.front()->kind == SagresFieldKind::Currency);
+}
+
+// A column aligned to the right leaves a wider blank before the next one,
+// so that its numbers never touch the next column's text ("Ano Emp." and
+// "Ordenador").
+constexpr double kFolgaADireita = 1.5;
+
 // Lays the columns side by side across `total` mm: each gets what its
 // heading's longest word and its values need at the least (codes, numbers
 // and amounts are never cut), and what is left goes to the columns whose
@@ -83,12 +95,13 @@ std::vector<Coluna> distribuir(const std::vector<SagresReportColumn>& specs,
             minimas << amostraMinima(c.campos.back());
             usuais << amostraUsual(c.campos.back());
         }
+        const double espaco = folga + (aDireita(c) ? kFolgaADireita : 0);
         double palavra = 0;
         for (const QString& p : s.heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             palavra = std::max(palavra, largura(p, pontosTitulo, true));
-        minimo.push_back(std::max(palavra, largura(minimas.join(QLatin1Char('/')), kFonte, false)) + folga);
-        titulo.push_back(std::max(minimo.back(), largura(s.heading, pontosTitulo, true) + folga));
-        usual.push_back(std::max(titulo.back(), largura(usuais.join(QLatin1Char('/')), kFonte, false) + folga));
+        minimo.push_back(std::max(palavra, largura(minimas.join(QLatin1Char('/')), kFonte, false)) + espaco);
+        titulo.push_back(std::max(minimo.back(), largura(s.heading, pontosTitulo, true) + espaco));
+        usual.push_back(std::max(titulo.back(), largura(usuais.join(QLatin1Char('/')), kFonte, false) + espaco));
         out.push_back(std::move(c));
     }
     // The widths grow in steps: what must never be cut, the heading on one
@@ -127,18 +140,18 @@ std::vector<Coluna> distribuir(const std::vector<SagresReportColumn>& specs,
     return out;
 }
 
-bool aDireita(const Coluna& c)
+// The width a column's texts take: what it has but a blank before the next
+// column, a wider one after a column aligned to the right.
+double util(const Coluna& c)
 {
-    return c.campos.size() == 1 && c.campos.front()
-           && (c.campos.front()->kind == SagresFieldKind::Integer
-               || c.campos.front()->kind == SagresFieldKind::Currency);
+    return c.w - 1 - (aDireita(c) ? kFolgaADireita : 0);
 }
 
 // The headings of the columns, breaking into lines when long.
 void titulos(ReportBand& band, const std::vector<Coluna>& colunas, double y)
 {
     for (const Coluna& c : colunas) {
-        ReportElement t = text(c.x, y, c.w - 1, kLinha, c.spec->heading, kFonteTitulos, true,
+        ReportElement t = text(c.x, y, util(c), kLinha, c.spec->heading, kFonteTitulos, true,
                                aDireita(c) ? Qt::AlignRight : Qt::AlignLeft);
         t.wordWrap = true;
         band.elements.push_back(t);
@@ -149,7 +162,7 @@ void titulos(ReportBand& band, const std::vector<Coluna>& colunas, double y)
 void valores(ReportBand& band, const std::vector<Coluna>& colunas, double y)
 {
     for (const Coluna& c : colunas) {
-        const double w = c.w - 1;
+        const double w = util(c);
         if (c.campos.size() > 1) {
             // A composite column (day/month/year): the parts with "/".
             QStringList partes;
@@ -226,7 +239,7 @@ ReportTemplate layoutPadrao(const SagresListing& listing)
         auto secao = std::make_shared<ReportSection>();
         secao->columnHeader.height = kLinha + 0.5;
         for (const Coluna& c : sub) {
-            ReportElement e = text(c.x, 0.3, c.w - 1, kLinha, c.spec->heading, 6.5, true,
+            ReportElement e = text(c.x, 0.3, util(c), kLinha, c.spec->heading, 6.5, true,
                                    aDireita(c) ? Qt::AlignRight : Qt::AlignLeft);
             e.font.italic = true;
             e.wordWrap = true;
@@ -246,7 +259,7 @@ ReportTemplate layoutPadrao(const SagresListing& listing)
         s.elements.push_back(hline(0, 0.5, w, 0.3));
         const Coluna* c = colunaDe(colunas, rep.totalField);
         const double x = c ? c->x : w - 30;
-        const double cw = c ? c->w - 1 : 30;
+        const double cw = c ? util(*c) : 30;
         s.elements.push_back(text(0, 1.5, std::max(20.0, x - 2), kLinha, QStringLiteral("Total:"), kFonte, true));
         s.elements.push_back(sum(x, 1.5, cw, kLinha, rep.totalField, kFonte));
     }

@@ -175,6 +175,11 @@ std::optional<QString> engineCodeMessage(long code, const QString& m, const Supp
     case 335544402:
     case 335544415:
         return QStringLiteral("Internal ERROR. ") + m;
+    // A damaged page met in the middle of a run ("database file appears
+    // corrupt", "wrong page type", "internal consistency check") is the
+    // same news for the user as a database found damaged.
+    case 335544335:
+    case 335544333:
     case 335544404: {
         QString text = QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
             + QStringLiteral(" Anote o módulo que está operando e contate ") + contact.maker;
@@ -182,6 +187,9 @@ std::optional<QString> engineCodeMessage(long code, const QString& m, const Supp
             text += CR + QStringLiteral("ou email ") + contact.email;
         return text;
     }
+    case 335544765:
+        return QStringLiteral("A Base de Dados está em modo somente leitura: nada pode ser gravado nela.") + CR
+            + QStringLiteral("Peça ao responsável pelo servidor que a coloque em modo de leitura e gravação.");
     case 335544451:
         return QStringLiteral("A atualização atual conflita com outro processo na rede") + CR
             + QStringLiteral("O Registro pode estar sendo atualizado por outro Usuário");

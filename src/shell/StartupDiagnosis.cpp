@@ -32,21 +32,57 @@ bool caminhoDeServidor(const QString& caminho)
     return caminho.contains(u':');
 }
 
+// A configuration file that is there but cannot be read whole: something
+// other than a file, far too large, or cut by a NUL byte. Empty when it
+// reads.
+QString ilegivel(const IniFile& ini, const QString& arquivo)
+{
+    switch (ini.unreadable()) {
+    case IniFile::Unreadable::NotAFile:
+        return QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou "
+                              "um canal de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de "
+                              "configuração do sistema.")
+            .arg(nativo(arquivo));
+    case IniFile::Unreadable::TooLarge:
+        return QStringLiteral("O arquivo de configuração %1 tem mais de %2 KB, muito mais do que um arquivo de "
+                              "configuração tem, e não foi lido: ele está danificado.\rRestaure uma cópia do "
+                              "arquivo ou corrija-o num editor de texto.")
+            .arg(nativo(arquivo))
+            .arg(IniFile::kMaxBytes / 1024);
+    case IniFile::Unreadable::No:
+        break;
+    }
+    if (ini.damagedLine() > 0)
+        return QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o "
+                              "que vem depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o "
+                              "num editor de texto.")
+            .arg(nativo(arquivo))
+            .arg(ini.damagedLine());
+    return QString();
+}
+
+// The longest path a key may name (the longest the operating system opens).
+constexpr qsizetype kMaxCaminho = 4096;
+
 } // namespace
 
 QString configuracao()
 {
     const QString arquivo = CaminhoZobeIni();
-    if (!QFileInfo(arquivo).isFile())
+    if (!QFileInfo::exists(arquivo))
         return QStringLiteral("O arquivo de configuração do sistema não foi encontrado:\r") + nativo(arquivo) + kFim;
     const IniFile ini(arquivo);
-    if (ini.damagedLine() > 0)
-        return QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o "
-                              "que vem depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o "
-                              "num editor de texto.")
-                   .arg(nativo(arquivo))
-                   .arg(ini.damagedLine())
-               + kFim;
+    if (const QString m = ilegivel(ini, arquivo); !m.isEmpty())
+        return m + kFim;
+    // The user's own settings (the database account, the printer's
+    // margins...) are read all along: a damaged one is said now, not
+    // found later as a wrong account or a value cut short.
+    const QString usuario = DatabaseSettings::settingsFilePath();
+    if (QFileInfo::exists(usuario) || QFileInfo(usuario).isSymLink()) {
+        const IniFile proprio(usuario);
+        if (const QString m = ilegivel(proprio, usuario); !m.isEmpty())
+            return m + kFim;
+    }
     const QString ano = ini.readString(QStringLiteral("ZOBE"), QStringLiteral("ano")).trimmed();
     if (ano.isEmpty())
         return QStringLiteral("O arquivo de configuração %1 não informa o exercício (chave \"ano\" da seção [ZOBE]).")
@@ -63,6 +99,19 @@ QString configuracao()
                               "\"Caminho_Base_Dados\" da seção [ZOBE]).")
                    .arg(nativo(arquivo))
                + kFim;
+    // A path no system opens would reach the engine and come back as a
+    // damaged database.
+    for (const QString& chave : {QStringLiteral("Servidor"), QStringLiteral("Caminho_Base_Dados"), QStringLiteral("Diretorio_Servidor")}) {
+        const qsizetype tamanho = ini.readString(QStringLiteral("ZOBE"), chave).trimmed().size();
+        if (tamanho > kMaxCaminho)
+            return QStringLiteral("A chave \"%1\" da seção [ZOBE] do arquivo de configuração %2 tem %3 caracteres, "
+                                  "mais do que um caminho pode ter (%4): ela está danificada.\rCorrija-a num editor "
+                                  "de texto.")
+                       .arg(chave, nativo(arquivo))
+                       .arg(tamanho)
+                       .arg(kMaxCaminho)
+                   + kFim;
+    }
     return QString();
 }
 

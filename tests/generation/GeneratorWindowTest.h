@@ -31,13 +31,15 @@ protected:
             QDir().mkpath(d);
     }
 
-    // The window of a layout year on the fixture, its code tables present.
-    std::unique_ptr<TfrmGeraArquivoTXT> open(int year = 2026)
+    // The window of a layout year on the fixture, its code tables present;
+    // `chosen`: the exercise the configuration chose, when one is.
+    std::unique_ptr<TfrmGeraArquivoTXT> open(int year = 2026, const QString& chosen = QString())
     {
         fixture().exec(QStringLiteral("UPDATE CADCLI SET MEXER = :M"), {{QStringLiteral("M"), QString::number(year)}});
         if (const LayoutTable* l = layoutForYear(year))
             installCodeTables(tables, *l);
         GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString(), nullptr};
+        ctx.exercicioEscolhido = chosen;
         std::unique_ptr<TfrmGeraArquivoTXT> w(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs));
         if (w) {
             w->resize(1280, 860);

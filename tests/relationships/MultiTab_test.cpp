@@ -232,8 +232,9 @@ TEST(MultiTab, EntityFilterReadsTheWholeNumber)
     host().execute(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA IN (10, 100)"));
 }
 
-// Marks: a click switches one row ("N" when it was empty), "Marcar Todos"
-// sets them all; "Voltar" leaves the table as it was.
+// Marks: a click switches one row (an empty mark, shown unticked like "N",
+// is ticked like it), "Marcar Todos" sets them all; "Voltar" leaves the
+// table as it was.
 TEST(MultiTab, MarkingIsOnlyStoredBySaving)
 {
     ScopedScriptedMessages msgs;
@@ -243,6 +244,8 @@ TEST(MultiTab, MarkingIsOnlyStoredBySaving)
     m._Show(Aba::Receita);
     ClientDataSet& ds = m.QRRECDIS;
     vaiPara(ds, 971002);
+    m.alternaExportacao();
+    EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("S"));
     m.alternaExportacao();
     EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("N"));
     m.alternaExportacao();
@@ -413,10 +416,10 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString().trimmed(), QStringLiteral("10000015"));
     const QModelIndex celula = w.wwDBGrid1->currentIndex();
     emit w.wwDBGrid1->clicked(celula);
-    EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("N"));
+    EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("S"));
     w.btnOK->click();
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informações Salvas Com Sucesso!")});
     EXPECT_EQ(guardado("RECDIS", 971002, "COD_TCE"), QStringLiteral("10000015"));
-    EXPECT_EQ(guardado("RECDIS", 971002, "EXP_TCE"), QStringLiteral("N"));
+    EXPECT_EQ(guardado("RECDIS", 971002, "EXP_TCE"), QStringLiteral("S"));
     w.btncancelar->click();
 }

@@ -21,6 +21,7 @@ GeneratorContext contextoDoPrograma()
     ctx.programFolder = AppPaths::programFolder();
     ctx.exeName = RetornaNomeModulo().toUpper();
     ctx.pcasp = dm->PCASP_OBJ;
+    ctx.exercicioEscolhido = LeZobeIni(QStringLiteral("ano")).trimmed();
     // The client row is opened, read and closed again, as the window's
     // opening always did.
     const bool aberto = dm->CdsCliente.isActive();

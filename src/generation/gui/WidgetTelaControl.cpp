@@ -1,5 +1,7 @@
 #include "generation/gui/WidgetTelaControl.h"
 
+#include "platform/os/SafeSave.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -175,11 +176,9 @@ void WidgetTelaControl::saveLayout(const QString& file)
     auto* t = qobject_cast<QTableView*>(m_widget.data());
     if (!t)
         return;
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(t->horizontalHeader()->saveState().toBase64());
-    f.commit();
+    // The columns' widths are a convenience: a layout that cannot be saved
+    // leaves the one saved before.
+    SafeSave::write(file, t->horizontalHeader()->saveState().toBase64());
 }
 
 void WidgetTelaControl::loadLayout(const QString& file)

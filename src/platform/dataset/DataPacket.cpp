@@ -16,6 +16,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ClientDataSetRow.h"
+#include "platform/os/SafeSave.h"
 #include "platform/text/Cited.h"
 #include "platform/text/Win1252.h"
 
@@ -23,11 +24,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -77,6 +78,12 @@ constexpr qint64 kPiece = 1 << 20;
 
 QByteArray readPiece(QIODevice& in, qint64 size)
 {
+    // Never larger than what is left of a file: a packet of a few hundred
+    // bytes is read into a few hundred bytes, not a megabyte each time.
+    if (!in.isSequential())
+        size = std::clamp<qint64>(in.size() - in.pos(), 0, size);
+    if (size == 0)
+        return QByteArray();
     QByteArray piece(size, Qt::Uninitialized);
     const qint64 got = in.read(piece.data(), size);
     if (got < 0)
@@ -1058,7 +1065,6 @@ void ClientDataSet::saveToFile(const QString& path) const
         throw DataSetError::closedDataSet();
     // Rows still being typed are not part of the saved table.
     const QByteArray bytes = toXml(true);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw DataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, f.errorString()));
+    if (const QString failed = SafeSave::write(path, bytes); !failed.isEmpty())
+        throw DataSetError(failed);
 }

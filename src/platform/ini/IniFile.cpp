@@ -1,11 +1,14 @@
 #include "platform/ini/IniFile.h"
+#include "platform/os/SafeSave.h"
 
 #include "platform/services/Errors.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -13,6 +16,7 @@
 struct IniFile::Impl {
     CSimpleIniA ini{false, false, false};
     int damagedLine = 0;
+    IniFile::Unreadable unreadable = IniFile::Unreadable::No;
 };
 
 namespace {
@@ -60,10 +64,34 @@ void IniFile::reload()
 {
     d->ini.Reset();
     d->damagedLine = 0;
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    d->unreadable = Unreadable::No;
+    // Opened without waiting (a named pipe would wait for a writer) and read
+    // only when it is an ordinary file of a sensible size: a pipe, a device
+    // or a link to one (/dev/zero) would hang the reader or fill the memory.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;
-    const QByteArray data = f.readAll();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        d->unreadable = Unreadable::NotAFile;
+        return;
+    }
+    if (st.st_size > kMaxBytes) {
+        ::close(fd);
+        d->unreadable = Unreadable::TooLarge;
+        return;
+    }
+    QByteArray data;
+    QFile f;
+    if (f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        data = f.read(kMaxBytes + 1);
+    else
+        ::close(fd);
+    if (data.size() > kMaxBytes) {
+        d->unreadable = Unreadable::TooLarge;
+        return;
+    }
     // The reader stops at a NUL byte.
     if (const qsizetype nul = data.indexOf('\0'); nul >= 0)
         d->damagedLine = static_cast<int>(QByteArrayView(data).first(nul).count('\n')) + 1;
@@ -73,6 +101,11 @@ void IniFile::reload()
 int IniFile::damagedLine() const
 {
     return d->damagedLine;
+}
+
+IniFile::Unreadable IniFile::unreadable() const
+{
+    return d->unreadable;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
@@ -115,10 +148,36 @@ QStringList IniFile::keys(const QString& section) const
     return out;
 }
 
+QString IniFile::unreadableMessage() const
+{
+    switch (d->unreadable) {
+    case Unreadable::NotAFile:
+        return QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou "
+                              "um canal de comunicação) e não pode ser lido.")
+            .arg(m_path);
+    case Unreadable::TooLarge:
+        return QStringLiteral("O arquivo de configuração %1 tem mais de %2 KB, muito mais do que um arquivo de "
+                              "configuração tem, e não foi lido: ele está danificado.")
+            .arg(m_path)
+            .arg(kMaxBytes / 1024);
+    case Unreadable::No:
+        break;
+    }
+    return QString();
+}
+
+// What could not be read is not replaced by the one key written.
+void IniFile::refuseUnreadable() const
+{
+    if (d->unreadable != Unreadable::No)
+        throw std::runtime_error((unreadableMessage() + QStringLiteral("\rNada foi gravado nele.")).toStdString());
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     refuseLineBreaks(m_path, section, key, value);
     reload();
+    refuseUnreadable();
     d->ini.SetValue(bytes(section).c_str(), bytes(key).c_str(), bytes(value).c_str());
     save();
 }
@@ -132,6 +191,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 {
     refuseLineBreaks(m_path, section, key, QString());
     reload();
+    refuseUnreadable();
     d->ini.Delete(bytes(section).c_str(), bytes(key).c_str(), false);
     save();
 }
@@ -150,8 +210,6 @@ void IniFile::save()
         else if (c != '\r')
             data.append(c);
     }
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(m_path).toStdString());
+    if (const QString failed = SafeSave::write(m_path, data); !failed.isEmpty())
+        throw std::runtime_error(failed.toStdString());
 }

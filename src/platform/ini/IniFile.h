@@ -24,6 +24,15 @@ public:
     // is damaged (a crash while it was written, a disk fault): nothing after
     // that byte can be read, so its keys there read as missing.
     int damagedLine() const;
+    // A name that is there but was not read: something other than an
+    // ordinary file (a folder, a named pipe, a device or a link to one), or
+    // a file larger than any configuration file (kMaxBytes). Its keys read
+    // as missing.
+    enum class Unreadable { No, NotAFile, TooLarge };
+    Unreadable unreadable() const;
+    static constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+    // Why it was not read, in Portuguese, naming the file; empty when it was.
+    QString unreadableMessage() const;
 
     QString readString(const QString& section, const QString& key, const QString& def = QString()) const;
     int readInt(const QString& section, const QString& key, int def) const;
@@ -41,6 +50,7 @@ public:
 
 private:
     void save();
+    void refuseUnreadable() const;
     struct Impl;
     QString m_path;
     std::unique_ptr<Impl> d;

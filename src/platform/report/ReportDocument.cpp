@@ -1,10 +1,12 @@
 #include "platform/report/ReportDocument.h"
 
+#include "platform/os/SafeSave.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -130,9 +132,10 @@ void ReportDocument::paintTo(QPagedPaintDevice& device, int from, int to) const
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+    // Made in memory and written in one step, so that a full disk never
+    // leaves half a document under the name.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -147,6 +150,6 @@ void ReportDocument::writePdf(const QString& path) const
             paintTo(writer);
         }
     }
-    if (!file.commit())
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+    if (const QString failed = SafeSave::write(path, file.data()); !failed.isEmpty())
+        throw AppError(failed);
 }

@@ -1,5 +1,7 @@
 #include "platform/text/Win1252.h"
 
+#include <algorithm>
+
 #include <QList>
 
 namespace {
@@ -126,7 +128,13 @@ bool canEncode(const QString& text)
 
 QString fold(const QString& text)
 {
-    return decode(encode(text));
+    // Texts of the code page alone, nearly all of them, come back as they
+    // are, with no copy.
+    const bool inPage = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    return inPage ? text : decode(encode(text));
 }
 
 } // namespace Win1252

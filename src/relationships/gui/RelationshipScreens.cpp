@@ -1,5 +1,7 @@
 #include "relationships/gui/RelationshipScreens.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/services/Errors.h"
 #include "relationships/gui/CodeRelationshipScreens.h"
 #include "relationships/gui/RegisterWindows.h"
@@ -27,9 +29,20 @@ Tdm& dataModule()
     return *dm;
 }
 
+// The client's number that the registers' rows hold in their DB column:
+// the one the client register was opened for, else the client row's own.
 int dbDoCliente()
 {
-    return dm && dm->CadCli ? dm->CadCli->GetDB() : -1;
+    if (!dm)
+        return -1;
+    if (dm->CadCli && dm->CadCli->GetDB() >= 0)
+        return dm->CadCli->GetDB();
+    try {
+        const DbValue db = dm->Conexao.scalar(QStringLiteral("SELECT FIRST 1 DB FROM CADCLI"));
+        return db.isNull() ? -1 : static_cast<int>(db.asInt());
+    } catch (const DbError&) {
+        return -1;   // a client row without the column: the rows get none
+    }
 }
 
 } // namespace

@@ -38,6 +38,12 @@ QVariant SagresGridModel::data(const QModelIndex& index, int role) const
             const DbValue& v = ds->rowValues(index.row())[static_cast<size_t>(f)];
             return v.isNull() ? QString() : BrazilianFormat::number(v.asDecimal(), 2);
         }
+        // Dates as a Brazilian writes them, "01/03/2026", not as the
+        // service sends them.
+        if (ds && f >= 0 && ds->fieldDefs()[static_cast<size_t>(f)].type == FieldType::Date) {
+            const DbValue& v = ds->rowValues(index.row())[static_cast<size_t>(f)];
+            return v.isNull() ? QString() : BrazilianFormat::date(v.asDate());
+        }
     }
     return ClientDataSetModel::data(index, role);
 }

@@ -1,5 +1,6 @@
 #include "reports/gui/TFRelatorio.h"
 
+#include "platform/os/SafeSave.h"
 #include "platform/report/Report.h"
 #include "platform/report/gui/ReportDesigner.h"
 #include "platform/report/gui/ReportViewer.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -337,11 +337,7 @@ void AbreGerenciadorRelatorios(const QString& Formulario, const QString& Arquivo
         QDir().mkpath(pasta);
         const QString arquivo = pasta + QStringLiteral("RELTMP_") + Arquivo;
         QFile::remove(arquivo);
-        QSaveFile f(arquivo);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(Relatorio.layout().toBytes());
-            f.commit();
-        }
+        SafeSave::write(arquivo, Relatorio.layout().toBytes());
     }
     TFRelatorio janela(host, Formulario, Relatorio, parent);
     ExibeModal(&janela);

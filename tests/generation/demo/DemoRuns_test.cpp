@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseSettings.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
+#include "relationships/TDM_UM9.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -241,6 +242,55 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
         EXPECT_TRUE(withLines.contains(box.fileName) || withLines.contains(box.ploaFileName)) << box.fileName.toStdString();
     }
     EXPECT_EQ(built, l.boxCount());
+}
+
+// The day's own advice followed: the four extra-budget appropriations the
+// warning names are related on "7 - Relacionamento Despesa Extra" as a user
+// does it (a click on the row, the court's code chosen with F2, "Salvar"),
+// and the next run of the day has no warning, and the extra-budget expense
+// file and its reversals file end "Gerado com Sucesso": the reversals of
+// the three carried-over deposits (3211) stay in the files of the
+// commitments carried over, with their payments, as before they were
+// related, and are not read as extra-budget reversals without a payment.
+TEST_F(DemoRuns, TheDaysAdviceFollowedEndsClean)
+{
+    openDemo(2026);
+    const Outcome before = run(kPeriods[3], 2026);
+    ASSERT_TRUE(before.messages.contains(kDespesaExtraSemRelacionamento));
+    {
+        TDM_UM9 tela(*host, tmp.filePath(QStringLiteral("demo/ZOBE_8/MORVEX/")));
+        tela._Show(TDM_UM9::Aba::Despesa);
+        ClientDataSet& ds = tela.QRDESDIS;
+        int related = 0;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const int ficha = static_cast<int>(ds.value(QStringLiteral("FICHA")).asInt());
+            if (ficha != 8501 && ficha != 8601 && ficha != 9640 && ficha != 9710)
+                continue;
+            tela.alternaExportacao();
+            if (!ds.isEditing())
+                ds.edit();
+            ds.setValue(QStringLiteral("COD_TCE"), DbValue(QStringLiteral("21881011")));
+            ds.post();
+            ++related;
+        }
+        EXPECT_EQ(related, 4);
+        tela._Gravar(false);
+    }
+    // The same click gave the four the same mark.
+    EXPECT_EQ(host->scalar(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE FICHA IN (8501, 8601, 9640, 9710) "
+                                          "AND EXP_TCE = 'S'"))
+                  .asInt(),
+              4);
+    const Outcome after = run(kPeriods[3], 2026);
+    EXPECT_FALSE(after.messages.contains(kDespesaExtraSemRelacionamento));
+    for (const StatusRow& r : after.rows) {
+        SCOPED_TRACE(r.caption.toStdString());
+        if (r.caption.contains(QLatin1String("DespesaExtra"), Qt::CaseInsensitive)) {
+            EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+        }
+    }
+    for (const ErrorLogRow& e : window->dataModule().errorLog().rows())
+        EXPECT_FALSE(e.erro.contains(QLatin1String("ESTORNO"))) << e.erro.toStdString();
 }
 
 // The chamber (entity 2, court unit 201002) shows the demo's deliberate

@@ -1,6 +1,7 @@
 #include "generation/Formatters.h"
 #include "generation/RecordLayout.h"
 #include "platform/services/Errors.h"
+#include "platform/text/Win1252.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,6 +17,15 @@ struct Case {
 };
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+
+// A value through a chain of a given width, and the field it must give.
+struct ChainCase {
+    const char* what;
+    std::vector<Fmt> chain;
+    int width;
+    QString value;
+    QString expected;
+};
 
 } // namespace
 
@@ -175,14 +185,7 @@ TEST(RecordLayout, NullsReadAsEmptyValues)
 TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
 {
     const QString every = QString::fromUtf16(u"\r\n\n\r\t\u0000\u0001\u001A\u007F\u000B\u000C", 11);
-    struct Case {
-        const char* what;
-        std::vector<Fmt> chain;
-        int width;
-        QString value;
-        QString expected;
-    };
-    const Case cases[] = {
+    const ChainCase cases[] = {
         {"plain CR LF", Chain::plain, 10, u("AB\r\nCD"), u("AB  CD    ")},
         {"plain lone LF", Chain::plain, 6, u("AB\nCD"), u("AB CD ")},
         {"plain lone CR", Chain::plain, 6, u("AB\rCD"), u("AB CD ")},
@@ -198,7 +201,7 @@ TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
         {"raw value as wide", Chain::raw, 4, u("A\u0001\u0002B"), u("A  B")},
         {"2,000 characters", Chain::text, 5, u("ab\r\n") + QString(2000, u'x'), u("AB  X")},
     };
-    for (const Case& c : cases) {
+    for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
         EXPECT_EQ(field, c.expected);
@@ -208,4 +211,35 @@ TEST(RecordLayout, ControlCharactersBecomeBlanksBeforeTheWidth)
     // a text without any is the same text.
     EXPECT_EQ(ControlesEmBranco(u("a") + every + u("b")), u("a") + QString(11, u' ') + u("b"));
     EXPECT_EQ(ControlesEmBranco(u("São João")), u("São João"));
+}
+
+// A character the code page lacks is written as its closest letters, which
+// may be several ("ⅷ" is "viii", "ﬁ" is "fi", "№" is "No", "ǅ" is "Dz"):
+// every chain counts the width on those, so that each field, and so each
+// record, keeps its width in bytes; the cleaner sees the letters and makes
+// them capitals like any other.
+TEST(RecordLayout, CharactersWrittenAsSeveralLettersKeepTheWidth)
+{
+    const ChainCase cases[] = {
+        {"text roman numeral and ligature", Chain::text, 10, u("ⅷ ﬁm"), u("VIII FIM  ")},
+        {"text cut after the letters", Chain::text, 3, u("ⅷ"), u("VII")},
+        {"text right", Chain::textRight, 6, u("ﬁ"), u("    FI")},
+        {"plain numero sign", Chain::plain, 6, u("№ 5"), u("No 5  ")},
+        {"plain titlecase digraph", Chain::plain, 4, u("ǅa"), u("Dza ")},
+        {"plain at the width", Chain::plain, 4, u("ⅷ"), u("viii")},
+        {"plain right", Chain::plainRight, 5, u("№"), u("   No")},
+        {"raw value of its width", Chain::raw, 2, u("ﬁ"), u("fi")},
+        {"number with a roman numeral", Chain::number, 6, u("1ⅷ"), u("01VIII")},
+        {"every one of them", Chain::plain, 12, u("ⅷﬁ№ǅ"), u("viiifiNoDz  ")},
+    };
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString field = RecordLayout::apply(c.chain, c.width, DbValue(c.value));
+        EXPECT_EQ(field, c.expected);
+        EXPECT_EQ(Win1252::encode(field).size(), c.width);
+    }
+    // The routines that apply a width, on their own.
+    EXPECT_EQ(AlinhaEsquerda(5, u("ⅷﬁ")), u("viiif"));
+    EXPECT_EQ(AlinhaDireita(4, u("№")), u("  No"));
+    EXPECT_EQ(ZerosEsquerda(4, u("ǅ")), u("00Dz"));
 }

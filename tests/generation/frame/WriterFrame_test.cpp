@@ -121,7 +121,9 @@ TEST_F(Frame, AFileWithAnErrorIsLoggedShownAndDeleted)
     const StatusRow& row = dm->statusList().at(0);
     EXPECT_EQ(row.state, TStatusArquivo::stDadosIncorretos);
     EXPECT_EQ(row.linhas, "3");
-    EXPECT_EQ(row.caminho, file("Pagamentos.txt"));
+    // No size or place of a file that is gone.
+    EXPECT_EQ(row.tamanho, QString());
+    EXPECT_EQ(row.caminho, QString());
     ASSERT_EQ(dm->errorLog().count(), 1);
     EXPECT_EQ(dm->errorLog().rows()[0].seq, 12);
     EXPECT_EQ(dm->errorLog().rows()[0].tipo, "PAGAMENTOS");

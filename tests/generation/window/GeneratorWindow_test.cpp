@@ -321,6 +321,23 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026UnidadeOrcamentaria.txt")});
 }
 
+// The configuration chose one exercise and the database opened is of
+// another (a copy put in the wrong folder): nothing is written, and the
+// message says which is which.
+TEST_F(Generator, ADatabaseOfAnotherExerciseThanTheChosenOneWritesNothing)
+{
+    seedEntity();
+    auto w = open(2026, QStringLiteral("2025"));
+    fill(*w, 4);
+    w->fileBox(0)->setChecked(true);
+    gerar(*w);
+    EXPECT_EQ(msgs->texts(),
+              QStringList{QStringLiteral("A Base de Dados aberta é do exercício 2026 (cadastro do cliente), mas o "
+                                         "exercício escolhido no arquivo de configuração ZOBE.INI é 2025.\rAbra a "
+                                         "Base de Dados do exercício 2025 antes de gerar os arquivos.")});
+    EXPECT_TRUE(filesIn(out).isEmpty());
+}
+
 TEST_F(Generator, RunWithoutBoxesIn2024WarnsAndShowsTheSelectionPage)
 {
     seedEntity();

@@ -1,9 +1,12 @@
 #include "relationships/MainWindowScreensTest.h"
 
+#include "controls/DataSource.h"
+#include "controls/TDBEdit.h"
 #include "controls/TDBGrid.h"
 #include "platform/dataset/ClientDataSetModel.h"
 #include "platform/os/AppPaths.h"
 #include "platform/services/MessageService.h"
+#include "relationships/gui/RegisterWindows.h"
 #include "relationships/gui/RelationshipScreens.h"
 #include "relationships/gui/ScreenWindow.h"
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -37,6 +41,27 @@ namespace {
 class FromMainWindow : public MainWindowScreensTest {};
 
 } // namespace
+
+// "Código Agrup. Folha": a new payroll grouping code holds the client's
+// number in DB, as the register's other rows do (the demo's hold 1).
+TEST_F(FromMainWindow, NewPayrollGroupingRowHoldsTheClientsNumber)
+{
+    bool shown = false;
+    const auto watch = whenShown<TFrmTipoFolha>([&shown](TFrmTipoFolha* w) {
+        shown = true;
+        w->BitInserir->click();
+        w->DBEdit1->setText(QStringLiteral("0000000099"));
+        w->DBEdit3->setText(QStringLiteral("Folha dos temporários"));
+        w->DBEdit2->setText(QStringLiteral("1"));
+        w->btnOK->click();
+        key(Qt::Key_Escape);
+    });
+    window->SpeedButton3->click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DB FROM ZUDAZ_TIPOFOLHA WHERE CODIGO = '0000000099'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA WHERE DB IS DISTINCT FROM 1")).toInt(), 0);
+}
 
 // "1 - Relacionamento das Entidades Contábeis": the chamber's court code
 // typed and saved; the city hall's lock dates are untouched.

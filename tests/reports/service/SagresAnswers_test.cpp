@@ -108,10 +108,38 @@ TEST(SagresAnswers, TheSampleServerAnswersInTheCourtsFormsAndEveryListingReadsTh
             if (v.type() == DbValue::Type::Date)
                 EXPECT_EQ(v.asDate(), QDate(2026, 1, 1));
             else
-                EXPECT_EQ(v.asString(), QStringLiteral("2026-01-01"));
+                EXPECT_EQ(v.asString(), QStringLiteral("01/01/2026"));
         }
         for (ClientDataSet* n : t.nested)
             EXPECT_GE(n->recordCount(), 20) << n->name().toStdString();
+    }
+}
+
+// A day the service writes in its own form ("2026-03-01") in a text member
+// is kept as a Brazilian reads it, with its time when it has one; any other
+// text, an impossible day among them, as it came.
+TEST(SagresAnswers, DaysInTextMembersAreShownTheBrazilianWay)
+{
+    const struct {
+        const char* sent;
+        const char* kept;
+    } cases[] = {
+        {"2026-03-01", "01/03/2026"},
+        {"2026-12-31T14:05:09", "31/12/2026 14:05:09"},
+        {"2026-02-30", "2026-02-30"},
+        {"01/2019", "01/2019"},
+        {"2026-03-01 e mais", "2026-03-01 e mais"},
+        {"março", "março"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        Tables t(*sagresListing(1));
+        const QByteArray body = QByteArray(R"([{"numero": 1, "competencia": ")") + c.sent + R"(", "valor": 1}])";
+        const QString error = load(1, body, t);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_EQ(t.main.recordCount(), 1);
+        t.main.first();
+        EXPECT_EQ(t.main.value(QStringLiteral("competencia")).asString(), QString::fromUtf8(c.kept));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "shell/gui/TfrmAguardeVista.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +92,7 @@ TEST_F(SagresWindow, TheUnitListComesFromTheEntityRegister)
 {
     auto w = open(9);
     EXPECT_EQ(w->objectName(), QStringLiteral("FrmSAGRES_Empenhos"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Consulta a base dados do Tribunal"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Consulta a base de dados do SAGRES"));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(), QStringLiteral(" Listagem de empenhos"));
     ASSERT_EQ(w->CbUnidGe->count(), 3);
     EXPECT_EQ(w->CbUnidGe->currentIndex(), 0);
@@ -423,6 +424,40 @@ TEST_F(SagresWindow, ImprimirTotalsTheValueColumnAndKeepsTheLayoutTheWindowWasGi
     ASSERT_EQ(reports->documents().size(), 2u);
     EXPECT_EQ(reportLines(*reports->last()), (QStringList{QStringLiteral("MEU LAYOUT"), QStringLiteral("7"),
                                                          QStringLiteral("8")}));
+}
+
+// A column aligned to the right (years, numbers, amounts) ends well before
+// the next column begins, headings and values alike: "Ano Emp." never runs
+// into "Ordenador". The commitments' print names the commitment and its
+// period.
+TEST(SagresListingLayout, RightAlignedColumnsKeepABlankBeforeTheNext)
+{
+    for (const SagresListing& l : sagresListings()) {
+        SCOPED_TRACE(l.windowClass.toStdString());
+        const ReportTemplate t = SagresListingReport::layoutPadrao(l);
+        for (const ReportBand* band : {&t.body.columnHeader, &t.body.detail}) {
+            std::vector<ReportElement> cells;
+            for (const ReportElement& e : band->elements)
+                if (e.kind != ReportElementKind::Line && e.kind != ReportElementKind::SubReport)
+                    cells.push_back(e);
+            std::sort(cells.begin(), cells.end(),
+                      [](const ReportElement& a, const ReportElement& b) { return a.rect.x() < b.rect.x(); });
+            for (size_t i = 0; i + 1 < cells.size(); ++i) {
+                if (!(cells[i].align & Qt::AlignRight))
+                    continue;
+                SCOPED_TRACE((cells[i].text + cells[i].field).toStdString());
+                EXPECT_GE(cells[i + 1].rect.left() - cells[i].rect.right(), 2.0);
+            }
+        }
+    }
+    const SagresListing& empenhos = *sagresListing(9);
+    QStringList headings;
+    for (const SagresReportColumn& c : empenhos.report.columns)
+        headings << c.heading;
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("U. Gest."), QStringLiteral("U. Orç."), QStringLiteral("Ano Emp."),
+                                     QStringLiteral("Empenho"), QStringLiteral("Competência"),
+                                     QStringLiteral("Ordenador"), QStringLiteral("Histórico"),
+                                     QStringLiteral("Valor")}));
 }
 
 // Every listing's built-in layout prints codes, numbers, dates and amounts

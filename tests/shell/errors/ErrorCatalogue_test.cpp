@@ -38,6 +38,13 @@ const QString kFieldNotFoundTail = QStringLiteral("!! ") + CR + QStringLiteral("
 const QString kRangeTotal = QStringLiteral("O Valor Informado de: <5%> é Inválido!!  O Valor do Campo  <Total de tonelada>  "
                                            "deve estar entre  <1>  e  <3%>");
 
+// The corruption message with the default contact.
+ErrorNotice corruption()
+{
+    return info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
+                + QStringLiteral(" Anote o módulo que está operando e contate Vadrimo"));
+}
+
 std::vector<CatalogueCase> cases()
 {
     return {
@@ -57,8 +64,21 @@ std::vector<CatalogueCase> cases()
                + QStringLiteral("Existem outros que dependem dele e que não foram excluídos"))}},
         {"corruption names the maker and leaves the e-mail out when none is set",
          [] { return engine(QStringLiteral("database file appears corrupt"), {335544404}); },
-         {info(QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
-               + QStringLiteral(" Anote o módulo que está operando e contate Vadrimo"))}},
+         {corruption()}},
+        {"a damaged page found in the middle of a run",
+         [] {
+             return engine(QStringLiteral("database file appears corrupt (/dados/ZOBE2026.FDB)\n-wrong page type"),
+                           {DbCode::Corrupt});
+         },
+         {corruption()}},
+        {"an internal consistency check of the engine",
+         [] { return engine(QStringLiteral("internal Firebird consistency check (decompression overran buffer (179))"),
+                            {DbCode::BugCheck}); },
+         {corruption()}},
+        {"a database set read-only",
+         [] { return engine(QStringLiteral("attempted update on read-only database"), {335544765}); },
+         {info(QStringLiteral("A Base de Dados está em modo somente leitura: nada pode ser gravado nela.") + CR
+               + QStringLiteral("Peça ao responsável pelo servidor que a coloque em modo de leitura e gravação."))}},
         {"lost connection reconnects without showing the connection",
          [] {
              return engine(QStringLiteral("Unable to complete network request to host \"srv\""),

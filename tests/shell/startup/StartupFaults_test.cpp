@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QT_BEGIN_NAMESPACE
@@ -47,10 +49,25 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
+    // The user's settings file of this test alone.
+    QTemporaryDir home;
+    const QString settings = home.filePath(QStringLiteral("zobetcepb.ini"));
+    const QByteArray previous = qgetenv("ZOBE_SETTINGS");
+    qputenv("ZOBE_SETTINGS", QFile::encodeName(settings));
+    struct Restore {
+        QByteArray previous;
+        ~Restore() { qputenv("ZOBE_SETTINGS", previous); }
+    } restore{previous};
     struct Case {
         std::function<void()> fault;
         QString message;
     };
+    const QString notAFile =
+        QStringLiteral("O arquivo de configuração %1 não é um arquivo comum (é uma pasta, um dispositivo ou um canal "
+                       "de comunicação) e não pode ser lido.\rColoque no lugar dele o arquivo de configuração do "
+                       "sistema.")
+            .arg(ini)
+        + kFim;
     const Case cases[] = {
         {[&] { QFile::remove(ex->iniPath()); },
          QStringLiteral("O arquivo de configuração do sistema não foi encontrado:\r") + ini + kFim},
@@ -93,6 +110,56 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
                  .arg(ini)
                  .arg(2)
              + kFim},
+        // Something other than a file under the name: it is never read (a
+        // pipe would wait for a writer, a device would never end).
+        {[&] {
+             QFile::remove(ex->iniPath());
+             ASSERT_EQ(::mkfifo(QFile::encodeName(ex->iniPath()).constData(), 0600), 0);
+         },
+         notAFile},
+        {[&] {
+             QFile::remove(ex->iniPath());
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ex->iniPath()));
+         },
+         notAFile},
+        {[&] {
+             QFile::remove(ex->iniPath());
+             ASSERT_TRUE(QDir().mkpath(ex->iniPath()));
+         },
+         notAFile},
+        // Far larger than any configuration file (here all blanks after
+        // its keys): not read.
+        {[&] {
+             QFile f(ex->iniPath());
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write(QByteArray(IniFile::kMaxBytes, ' '));
+         },
+         QStringLiteral("O arquivo de configuração %1 tem mais de %2 KB, muito mais do que um arquivo de configuração "
+                        "tem, e não foi lido: ele está danificado.\rRestaure uma cópia do arquivo ou corrija-o num "
+                        "editor de texto.")
+                 .arg(ini)
+                 .arg(IniFile::kMaxBytes / 1024)
+             + kFim},
+        // A path no system opens is the key's fault, not the database's.
+        {[&] { setIni("Servidor", QString(8 * 1024 * 1024, u'S')); },
+         QStringLiteral("A chave \"Servidor\" da seção [ZOBE] do arquivo de configuração %1 tem %2 caracteres, mais "
+                        "do que um caminho pode ter (4096): ela está danificada.\rCorrija-a num editor de texto.")
+                 .arg(ini)
+                 .arg(8 * 1024 * 1024)
+             + kFim},
+        // The user's own settings file, damaged the same way, is named too.
+        {[&] {
+             QFile f(settings);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             static const char damaged[] = "[Database]\r\nUser=conta\r\nRole=pa\0pel\r\n";
+             f.write(damaged, sizeof damaged - 1);
+         },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o que vem "
+                        "depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o num editor de "
+                        "texto.")
+                 .arg(QDir::toNativeSeparators(settings))
+                 .arg(3)
+             + kFim},
         // What the file holds is quoted short, however long it is.
         {[&] { setIni("ano", QString(8 * 1024 * 1024, u'9')); },
          QStringLiteral("O exercício \"%1\" do arquivo de configuração %2 (chave \"ano\" da seção [ZOBE]) não é um "
@@ -102,6 +169,9 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
+        QFile::remove(settings);
+        QDir(ex->iniPath()).removeRecursively();
+        QFile::remove(ex->iniPath());
         {
             QFile f(ex->iniPath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -200,15 +270,15 @@ TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
     QFile::remove(db + ".bom");
 }
 
-// A server name of megabytes (a damaged file) is not echoed whole: the
-// message quotes the database's name short, by its ends.
+// A server name of megabytes (a damaged file) is not echoed whole, and it
+// is the key's fault that is told, not a damaged database.
 TEST_F(StartupFaults, AHugeServerNameIsQuotedShort)
 {
     setIni("Servidor", QString(8 * 1024 * 1024, u'x'));
     const MessageRequest m = startFails();
     EXPECT_LT(m.text.size(), 1000) << m.text.left(300).toStdString();
-    EXPECT_TRUE(m.text.contains(QStringLiteral("xxx \u2026 "))) << m.text.left(300).toStdString();
-    EXPECT_TRUE(m.text.contains(QStringLiteral("ZOBE2026.FDB"))) << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("A chave \"Servidor\" da seção [ZOBE]"))) << m.text.left(300).toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Base de Dados"))) << m.text.left(300).toStdString();
 }
 
 // An account that may not read the exercise's database: said in

@@ -6,7 +6,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/os/SafeSave.h"
 #include "platform/services/Errors.h"
+#include "shell/ErrorCatalogue.h"
 #include "shell/Funcoes.h"
 #include "shell/ShellSettings.h"
 #include "shell/pcasp/IPCASP.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QVariant>
 #include <cstdio>
 #include <optional>
@@ -186,9 +187,13 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
     } catch (const std::exception& e) {
         if (own)
             host.rollback();
+        // An engine error (a read-only database, a damaged page) is told as
+        // the error catalogue tells it, not in the engine's English.
         const auto* app = dynamic_cast<const AppError*>(&e);
         const auto* db = dynamic_cast<const DbError*>(&e);
-        const QString why = app ? app->message() : db ? db->message() : QString::fromUtf8(e.what());
+        const QString why = db    ? ErrorCatalogue::engineMessageFor(*db, SupportContact::load()).value_or(db->message())
+                            : app ? app->message()
+                                  : QString::fromUtf8(e.what());
         throw AppError(QStringLiteral("Não foi possível numerar os lançamentos do período; a numeração anterior "
                                       "foi mantida.\n") + why);
     }
@@ -465,13 +470,7 @@ SqlText LancamentoContabilFile::recordSource() const
         // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QTemporaryFile dump(path + QStringLiteral(".XXXXXX"));
-        if (dump.open()) {
-            dump.write((t.sql + u'\n').toLocal8Bit());
-            dump.close();
-            if (::rename(QFile::encodeName(dump.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
-                dump.setAutoRemove(false);
-        }
+        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit());
     }
     return t;
 }

@@ -97,7 +97,11 @@ struct FleetItemKind {
     std::vector<RecordField> (*fields)();
     const char* id;
     bool checksRenavam;
-    const char* solution;
+    // Where the user puts each fault right: the lessor on this program's
+    // relationship screen of the kind, the RENAVAM in the host suite's own
+    // vehicle register (no screen of this program edits it).
+    const char* lessorSolution;
+    const char* renavamSolution;
 };
 
 std::vector<RecordField> vehicleFields()
@@ -125,11 +129,16 @@ std::vector<RecordField> machineFields()
     };
 }
 
-// The solutions' quotes are as the host suite's other messages have them.
-const FleetItemKind kVehicles{kVehicleEditions, kVehiclesSql, vehicleFields, "PLACA", true,
-                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\""};
-const FleetItemKind kMachines{kMachineEditions, kMachinesSql, machineFields, "SEQUENCIA", false,
-                              "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas"};
+const FleetItemKind kVehicles{
+    kVehicleEditions, kVehiclesSql, vehicleFields, "PLACA", true,
+    "INFORME O PROPRIETÁRIO NESTE MÓDULO, EM \"Relacionamentos SAGRES\" > \"10 - Relacionamento Veículos\", E O "
+    "CPF/CNPJ DELE NO CADASTRO DE FORNECEDORES",
+    "INFORME O RENAVAM NO CADASTRO DO VEÍCULO, NO MÓDULO DE FROTA DO SISTEMA (ESTE MÓDULO NÃO O ALTERA)"};
+const FleetItemKind kMachines{
+    kMachineEditions, kMachinesSql, machineFields, "SEQUENCIA", false,
+    "INFORME O PROPRIETÁRIO NESTE MÓDULO, EM \"Relacionamentos SAGRES\" > \"11 - Relacionamento Máquinas\", E O "
+    "CPF/CNPJ DELE NO CADASTRO DE FORNECEDORES",
+    ""};
 
 class FleetItemsFile : public CourtFileWriter {
 public:
@@ -155,11 +164,10 @@ public:
         const bool leased = trimmed(row, "TIPOFROTA") == QLatin1String("2");
         out.set(QStringLiteral("LOCADOR"), leased ? row.value(QStringLiteral("CPFCNPJ")) : DbValue("0"));
         const QString id = row.value(QString::fromLatin1(m_kind.id)).asString();
-        const QString solution = QString::fromUtf8(m_kind.solution);
         if (m_kind.checksRenavam && trimmed(row, "RENAVAM").isEmpty())
-            out.fail(id, QStringLiteral("RENAVAM NÃO INFORMADO "), solution);
+            out.fail(id, QStringLiteral("RENAVAM NÃO INFORMADO "), QString::fromUtf8(m_kind.renavamSolution));
         if (leased && trimmed(row, "CPFCNPJ").isEmpty())
-            out.fail(id, QStringLiteral("LOCADOR NÃO INFORMADO "), solution);
+            out.fail(id, QStringLiteral("LOCADOR NÃO INFORMADO "), QString::fromUtf8(m_kind.lessorSolution));
     }
 
 private:

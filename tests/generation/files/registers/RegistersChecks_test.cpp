@@ -249,19 +249,26 @@ TEST(RegistersChecks, VehiclesAndMachines)
              "TIPO_MARCADOR, BAIXADO, INATIVO) VALUES (703, 'DUP0A03', '2022', ' ', '3', 'LOCADO', 999, 1, 1, 'KM', 'N', 0)",
              "INSERT INTO VEICULO (PK_VEICULO, SEQUENCIA, ANO, MODELO, VINCULO, CODIF_TERCEIRO, DESTINO, DB, TIPO_MARCADOR, "
              "BAIXADO, INATIVO) VALUES (704, 90, '2019', 'Trator', 'LOCADO', 999, 1, 1, 'HORIMETRO', 'N', 0)"});
-    const char* frota = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Frota\"";
-    const char* maquinas = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Máquinas";
+    // Each solution names a place where the fault can be put right: the
+    // owner on the main window's relationship entries, the RENAVAM in the
+    // host suite's vehicle register.
+    const char* renavam = "INFORME O RENAVAM NO CADASTRO DO VEÍCULO, NO MÓDULO DE FROTA DO SISTEMA (ESTE MÓDULO NÃO O "
+                          "ALTERA)";
+    const char* frota = "INFORME O PROPRIETÁRIO NESTE MÓDULO, EM \"Relacionamentos SAGRES\" > \"10 - Relacionamento "
+                        "Veículos\", E O CPF/CNPJ DELE NO CADASTRO DE FORNECEDORES";
+    const char* maquinas = "INFORME O PROPRIETÁRIO NESTE MÓDULO, EM \"Relacionamentos SAGRES\" > \"11 - Relacionamento "
+                           "Máquinas\", E O CPF/CNPJ DELE NO CADASTRO DE FORNECEDORES";
 
     const Result v26 = ex.run(2026, QStringLiteral("GerarVeiculos"), kMarch);
     expectRejected(v26, 3);
-    expectErrors(v26.errors, {{52, "VEICULOS", "NOR0A01", "RENAVAM NÃO INFORMADO ", frota},
+    expectErrors(v26.errors, {{52, "VEICULOS", "NOR0A01", "RENAVAM NÃO INFORMADO ", renavam},
                               {52, "VEICULOS", "LOC0A02", "LOCADOR NÃO INFORMADO ", frota},
-                              {52, "VEICULOS", "DUP0A03", "RENAVAM NÃO INFORMADO ", frota}});
+                              {52, "VEICULOS", "DUP0A03", "RENAVAM NÃO INFORMADO ", renavam}});
     const Result v24 = ex.run(2024, QStringLiteral("GerarVeiculos"), kMarch);
     expectRejected(v24, 3);
-    expectErrors(v24.errors, {{50, "FROTA", "NOR0A01", "RENAVAM NÃO INFORMADO ", frota},
+    expectErrors(v24.errors, {{50, "FROTA", "NOR0A01", "RENAVAM NÃO INFORMADO ", renavam},
                               {50, "FROTA", "LOC0A02", "LOCADOR NÃO INFORMADO ", frota},
-                              {50, "FROTA", "DUP0A03", "RENAVAM NÃO INFORMADO ", frota}});
+                              {50, "FROTA", "DUP0A03", "RENAVAM NÃO INFORMADO ", renavam}});
 
     const Result m26 = ex.run(2026, QStringLiteral("GerarMaquinas"), kMarch);
     expectRejected(m26, 1);
