@@ -331,7 +331,8 @@ void buildExpenditure(Connection& c, const Size& s, int year)
              "INSERT INTO DESCON (CONTA, AGENCIA, BANCO, VINGRUPO, VINCODIGO) VALUES ('77', '1234-5', '001', '1', '001')",
              "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '1', '111111900', '1.500')",
              "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES ('1113.03.11') MATCHING (CODRE)",
-             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE) VALUES (999999, 1, '1113.03.11', '218810104')",
+             // The budget revenue line the retentions are collected on.
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA) VALUES (999999, 1, '1113.03.11', '218810104', 'N')",
          })
         c.executeRaw(QString::fromUtf8(sql));
     fill(c, s.entities, year,
@@ -381,12 +382,12 @@ void buildExpenditure(Connection& c, const Size& s, int year)
                         "0, 10000000 + :I, 1)")
              .arg(day));
     fill(c, s.commitments, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (:I, :I, 1, 999999, 25, "
-                        "%1)")
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, CONTA, CONTAD) VALUES (:I, :I, 1, "
+                        "999999, 25, %1, '77', '1')")
              .arg(day));
     fill(c, s.commitments / 10, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (9000000 + :I, :I * 10, "
-                        "2, 999999, -5, %1)")
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, CONTA, CONTAD) VALUES (9000000 + "
+                        ":I, :I * 10, 2, 999999, -5, %1, '77', '1')")
              .arg(day));
 }
 
@@ -650,12 +651,13 @@ void buildCarryOver(Connection& c, const Size& s, int year)
     fill(c, n, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (40000000 + :I, 40000000 + :I)"));
     fill(c, n / 10, year, QStringLiteral("INSERT INTO ORDCRE (ORDCRE, ORDPG) VALUES (41000000 + :I, 41000000 + :I)"));
     fill(c, n, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
-                        "(40000000 + :I, 40000000 + :I, 1, 999999, 25, %1, 40000000 + :I, 'Retenção')")
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO, CONTA, CONTAD) VALUES "
+                        "(5000000 + :I, 40000000 + :I, 1, 999999, 25, %1, 40000000 + :I, 'Retenção', '77', '1')")
              .arg(day));
     fill(c, n / 10, year,
-         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO) VALUES "
-                        "(41000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção')")
+         QStringLiteral("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN, ORDCRE, HISTO, CONTA, CONTAD) VALUES "
+                        "(6000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção', "
+                        "'77', '1')")
              .arg(carriedReversalDay));
     c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
                                 "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
