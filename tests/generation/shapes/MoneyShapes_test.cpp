@@ -74,9 +74,7 @@ const std::vector<StillFailing> kStillFailing = {
     // names a movement of another file (the register that tells the two
     // files apart is the one taken away).
     // The prepared demo itself (whatever the shape):
-    {"demo", "GerarCancelamentoRestos", {2020, 2021}, "writes unidade orçamentária \"00000\" from a NULL or missing row"},
     {"demo", "GerarEstornoPagamentoRestos", {2020, 2021}, "writes unidade orçamentária \"00000\" from a NULL or missing row"},
-    {"demo", "GerarEstornoRetencaoRestos", {2020, 2021}, "writes unidade orçamentária \"00000\" from a NULL or missing row"},
     {"demo", "GerarEstornoRetencaoRestos", {2026}, "writes liquidação estornada \"0000000\" from a NULL or missing row"},
     {"demo", "GerarRestosInscritos", {2020}, "\"Dados incorretos\": R$ 2.000,00 written, an error row names no amount, movements R$ 100.500,00"},
     {"demo", "GerarRetencaoRestos", {2020, 2021}, "writes sequência do pagamento \"0000000\" from a NULL or missing row"},

@@ -537,7 +537,7 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
         {"a payment share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
          "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
          "R$ 75,00",
-         "O NÚMERO DO EMPENHO NÃO FOI INFORMADO"},
+         "O EMPENHO NÃO FOI INFORMADO"},
         {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
          "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
@@ -547,7 +547,7 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
          "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
         {"a reversal share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
          "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5010, 6010,
-         "R$ 100,00", "R$ 150,00", "O NÚMERO DO EMPENHO NÃO FOI INFORMADO"},
+         "R$ 100,00", "R$ 150,00", "O EMPENHO NÃO FOI INFORMADO"},
         // The reversal's liquidation is a key of the record from 2022.
         {"a reversal share without liquidation", {2022, 2023, 2024, 2025, 2026}, "GerarEstornoPagamentoRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5010, 6010, "R$ 100,00", "R$ 150,00",
