@@ -966,13 +966,13 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
                                 "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
                      .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor),
                           empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
-                 QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta));
+                 QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta), valor);
     } else if (especie == kBalanceWithoutLedgerAccount)
         out.fail(QStringLiteral("CONTA: ") + conta,
                  QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
                                 "SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO")
                      .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor)),
-                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta));
+                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
     else
         refuseBalanceWithoutRegister(row, out, conta, valor, QStringLiteral("O SALDO"));
 }

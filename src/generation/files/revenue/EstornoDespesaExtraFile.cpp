@@ -255,7 +255,8 @@ public:
                  QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
                      .arg(row.value(QStringLiteral("NUMESTORNO")).asString(),
                           row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString()),
-                 QStringLiteral("INFORME O PAGAMENTO QUE O ESTORNO ANULA (SUBEMPENHO ANULADO COM PARCELAS DE PAGAMENTO)"));
+                 QStringLiteral("INFORME O PAGAMENTO QUE O ESTORNO ANULA (SUBEMPENHO ANULADO COM PARCELAS DE PAGAMENTO)"),
+                 row.value(QStringLiteral("VALLCTO")).asDecimal());
         out.skip();
     }
 

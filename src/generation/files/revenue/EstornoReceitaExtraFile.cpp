@@ -144,7 +144,8 @@ public:
                           funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
                  QStringLiteral("INFORME NO ESTORNO %1 O LANÇAMENTO DA RECEITA EXTRAORÇAMENTÁRIA QUE ELE ANULA, OU "
                                 "LANCE-O NO SUBEMPENHO DE ESTORNO QUE ANULA O SUBEMPENHO DA RETENÇÃO.")
-                     .arg(estorno));
+                     .arg(estorno),
+                 valor);
         out.skip();
     }
 
