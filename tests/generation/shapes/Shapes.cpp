@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -228,9 +229,12 @@ std::vector<Shape> makeShapes()
 }
 
 
-std::vector<Shape>& shapeStore()
+std::deque<Shape>& shapeStore()
 {
-    static std::vector<Shape> shapes = makeShapes();
+    static std::deque<Shape> shapes = [] {
+        std::vector<Shape> fixed = makeShapes();
+        return std::deque<Shape>(std::make_move_iterator(fixed.begin()), std::make_move_iterator(fixed.end()));
+    }();
     return shapes;
 }
 
@@ -411,7 +415,7 @@ std::vector<Shape> makeFixedOnlyShapes()
 
 } // namespace
 
-const std::vector<Shape>& allShapes()
+const std::deque<Shape>& allShapes()
 {
     return shapeStore();
 }
@@ -496,10 +500,12 @@ QStringList deriveShapes(ShapeRun& run)
 const Shape* findShape(const QString& name)
 {
     static const std::vector<Shape> fixedOnly = makeFixedOnlyShapes();
-    for (const std::vector<Shape>* list : {&allShapes(), &fixedOnly})
-        for (const Shape& s : *list)
-            if (name == QLatin1String(s.name))
-                return &s;
+    for (const Shape& s : allShapes())
+        if (name == QLatin1String(s.name))
+            return &s;
+    for (const Shape& s : fixedOnly)
+        if (name == QLatin1String(s.name))
+            return &s;
     if (std::optional<Shape> d = makeDerived(name)) {
         shapeStore().push_back(std::move(*d));
         return &shapeStore().back();

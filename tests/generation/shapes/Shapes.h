@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -28,8 +29,10 @@ struct Shape {
     std::function<QStringList(Connection&)> list = nullptr;
 };
 
-// Every shape, in a fixed order (a seed picks among them by index).
-const std::vector<Shape>& allShapes();
+// Every shape, in a fixed order (a seed picks among them by index). The
+// shapes drawn from the queries are added as they are first asked for: a
+// deque, so that a shape already handed out stays where it is.
+const std::deque<Shape>& allShapes();
 // A shape of allShapes, or one only the fixed cases try, by name.
 const Shape* findShape(const QString& name);
 
