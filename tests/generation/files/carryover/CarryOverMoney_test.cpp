@@ -8,6 +8,7 @@
 #include "CarryOverRun.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/SqlText.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -719,4 +720,44 @@ TEST(CarryOverMoney, AnEarlierCommitmentsMovementOnABudgetAppropriationIsCarried
             }
         }
     }
+}
+
+// The rule of the commitment's exercise that cuts the movements (and the
+// cancellations) between the two families of files: exactly one of its two
+// conditions holds for every commitment, whatever is missing, so no movement
+// is in both files nor in neither. A text naming the pieces with a wrong
+// number of aliases is a writer's fault, found when the text is taken.
+TEST(CarryOverMoney, TheCommitmentsExerciseIsEarlierOrOfTheExerciseNeverBothNorNeither)
+{
+    CarryOverRun run(2022);
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2022-02-10' WHERE PKEMP = 5003"));
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 5092"));
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = NULL, FICHA = 99999 WHERE PKEMP = 5002"));
+    const struct {
+        int pkemp;
+        bool earlier;
+        const char* why;
+    } cases[] = {
+        {5004, true, "dated in 2021, its appropriation registered"},
+        {5001, true, "dated in 2021, on the carried-over appropriation"},
+        {5003, false, "dated in the exercise"},
+        {5092, false, "no date, its appropriation registered: this budget's"},
+        {5002, true, "no date nor registered appropriation"},
+        {999999, false, "no commitment row: the exercise's files name it"},
+    };
+    const SqlText text("SELECT IIF({EMPENHO_ANTERIOR:P,B}, 1, 0) AS ANTERIOR,"
+                       " IIF({EMPENHO_DO_EXERCICIO:P,B}, 1, 0) AS EXERCICIO"
+                       " FROM RDB$DATABASE LEFT JOIN DESPES P ON P.PKEMP = :PKEMP"
+                       " LEFT JOIN DESDIS B ON B.FICHA = P.FICHA");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Query q(run.fx().host(), text.sql);
+        q.setParam(QStringLiteral("PKEMP"), c.pkemp);
+        q.setParam(QStringLiteral("DATAINICIAL"), QDate(2022, 3, 1));
+        q.open();
+        EXPECT_EQ(q.value("ANTERIOR").asInt(), c.earlier ? 1 : 0);
+        EXPECT_EQ(q.value("EXERCICIO").asInt(), c.earlier ? 0 : 1);
+    }
+    EXPECT_THROW(SqlText("SELECT 1 FROM DESPES P WHERE {EMPENHO_ANTERIOR:P}"), std::invalid_argument);
+    EXPECT_THROW(SqlText("SELECT 1 FROM DESDIS B WHERE {DOTACAO_ORDINARIA:B,P}"), std::invalid_argument);
 }
