@@ -29,18 +29,54 @@ QString appropriationWithoutUnit(const QString& alias)
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.CODLO IS NULL, '', NULL)").arg(alias);
 }
 
+namespace {
+
+// The commitment's exercise, never NULL (see {EMPENHO_ANTERIOR} in SqlText.h).
+QString commitmentYear(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND %2.FICHA IS NULL, 0, 9999))")
+        .arg(commitment, appropriation);
+}
+
+} // namespace
+
+QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("(%1 < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))")
+        .arg(commitmentYear(commitment, appropriation));
+}
+
+QString exerciseCommitment(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("(%1 >= EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))")
+        .arg(commitmentYear(commitment, appropriation));
+}
+
 QString withRulePieces(QString text)
 {
     if (!text.contains(u':'))
         return text;
-    static const QRegularExpression rule(QStringLiteral("\\{(DOTACAO_ORDINARIA|SEM_UNIDADE):([A-Z][A-Z0-9_]*)\\}"));
+    static const QRegularExpression rule(QStringLiteral(
+        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(from, m.capturedStart() - from);
-        out += m.captured(1) == QLatin1String("DOTACAO_ORDINARIA") ? ordinaryAppropriation(m.captured(2))
-                                                                  : appropriationWithoutUnit(m.captured(2));
+        const QString rulePiece = m.captured(1);
+        const QString alias = m.captured(2);
+        const QString second = m.captured(3);
+        const bool ofCommitment = rulePiece.startsWith(QLatin1String("EMPENHO_"));
+        if (ofCommitment == second.isEmpty())
+            throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
+        if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
+            out += ordinaryAppropriation(alias);
+        else if (rulePiece == QLatin1String("SEM_UNIDADE"))
+            out += appropriationWithoutUnit(alias);
+        else if (rulePiece == QLatin1String("EMPENHO_ANTERIOR"))
+            out += earlierExerciseCommitment(alias, second);
+        else
+            out += exerciseCommitment(alias, second);
         from = m.capturedEnd();
     }
     if (from == 0)

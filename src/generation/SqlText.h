@@ -70,8 +70,22 @@ struct SqlText {
 //    unit (the unit is a key field of every expenditure record, never
 //    written as 00000); NULL otherwise. A unit missing from the unit
 //    register is written as the appropriation names it.
+//  - {EMPENHO_ANTERIOR:P,B} and {EMPENHO_DO_EXERCICIO:P,B}: the commitment
+//    P (a DESPES row) is of an exercise before the period's, or of the
+//    period's; B is the appropriation the text reads beside it (DESDIS).
+//    Exact complements, NULLs included, so a movement of a commitment
+//    (liquidation, payment, retention, a reversal of one, a cancellation)
+//    is in the carried-over files or in the exercise's, never in both nor
+//    in neither. The year is that of the commitment's date; a date not
+//    recorded is the exercise's when the appropriation is registered (it
+//    is this budget's) and an earlier exercise's when it is not (the
+//    carried-over files name it, SEM_DOTACAO); a missing commitment row
+//    (every column of P NULL) is the exercise's, whose files name it in an
+//    error row. The text binds :DATAINICIAL.
 QString ordinaryAppropriation(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
+QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
+QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString withRulePieces(QString text);
 
 // The condition that keeps a query to the run's entities:

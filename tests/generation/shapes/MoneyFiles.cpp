@@ -29,6 +29,12 @@ namespace {
 // extra-budget expense).
 #define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA = 1 "
 #define CARRIED CARRIED_ALLOCATION "AND EXTRACT(YEAR FROM D.DATAE) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+// A movement of a budget commitment belongs to the exercise's files or to
+// the carried-over ones by its commitment's year (a date not recorded, on
+// a registered appropriation, is the exercise's).
+#define OF_THE_EXERCISE " COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+#define EARLIER_ON_BUDGET \
+    " (" BUDGET "AND COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 #define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA = 1 AND NOT (" CARRIED ") "
 #define PERIOD(column) " " column " BETWEEN :DE AND :ATE "
 #define SAME_EXERCISE " EXTRACT(YEAR FROM D.DATAE) = EXTRACT(YEAR FROM A.DATAE) "
@@ -54,17 +60,14 @@ const std::vector<MoneyFile> kFiles = {
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
      "VADEM"},
     // The liquidations of the exercise's own commitments (those of a budget
-    // commitment of an earlier exercise are carried over: 2020 and 2021 send
-    // them with the carried-over liquidations; from 2022 the carried-over
-    // files read only the extra-budget appropriations of 3211, and a budget
-    // appropriation's liquidations are the exercise's).
+    // commitment of an earlier exercise are carried over, in every year).
     {"GerarLiquidacao", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND" SAME_EXERCISE,
      "VADEM"},
     {"GerarLiquidacao", 2022, 2026,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0",
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM > 0",
      "VADEM"},
     {"GerarEstornoLiquidacao", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
@@ -72,20 +75,20 @@ const std::vector<MoneyFile> kFiles = {
      "VALOR"},
     {"GerarEstornoLiquidacao", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM < 0",
      "VALOR"},
     {"GerarPagamentos", 2020, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VALOR > 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR > 0"},
     {"GerarEstornoPagamento", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VALOR < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR < 0"},
     {"GerarRetencao", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VAREC > 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
     {"GerarEstornoRetencao", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND A.VAREC < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC < 0"},
     // ---------------------------------------------------- carried over
     // A discount share of a payment from a cash account is no payment. 2020
     // and 2021 tell the carried-over payments and their reversals as the
@@ -93,51 +96,53 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarPagamentosRestos", 2020, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_DESCON C ON C.CONTA = A.CONTA"
-     " WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR > 0"
+     " WHERE" PERIOD("A.DTLAN") "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VALOR > 0"
      " AND NOT (COALESCE(C.BALCO, '') LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
     {"GerarEstornoPagamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VALOR < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VALOR < 0"},
     // 2020 and 2021 tell a carried-over retention by its appropriation's
-    // ledger code (3211), as the later years do: a budget commitment of an
-    // earlier exercise sends its retentions with the exercise's.
+    // ledger code (3211), as the later years do, and take the retentions of
+    // a budget commitment of an earlier exercise, as every year.
     {"GerarRetencaoRestos", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VAREC > 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC > 0"},
     {"GerarEstornoRetencaoRestos", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" CARRIED "AND A.VAREC < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC < 0"},
     {"GerarCancelamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" CARRIED_ALLOCATION "AND A.VADEM < 0",
      "valor cancelado"},
     // 2020 and 2021 send the liquidations of budget commitments of earlier
-    // exercises (appropriations 8000 to 8999) here, as their reversals.
+    // exercises here, as their reversals.
     {"GerarLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND D.FICHA BETWEEN 8000 AND 8999"
-     " AND NOT" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND NOT" SAME_EXERCISE,
      "valor liquidado"},
     // The carried-over appropriations are 8000 to 8999 up to 2024, those
     // not processed from 2025.
     {"GerarLiquidacaoRestos", 2022, 2024,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM > 0 AND D.FICHA BETWEEN 8000 AND 8999",
+     " WHERE" PERIOD("A.DATAE") "AND ((" CARRIED "AND D.FICHA BETWEEN 8000 AND 8999) OR" EARLIER_ON_BUDGET
+     ") AND A.VADEM > 0",
      "valor liquidado"},
     {"GerarLiquidacaoRestos", 2025, 2026,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM > 0 AND X.RPROC = 'N'",
+     " WHERE" PERIOD("A.DATAE") "AND ((" CARRIED "AND X.RPROC = 'N') OR" EARLIER_ON_BUDGET ") AND A.VADEM > 0",
      "valor liquidado"},
     // 2020 and 2021 send the reversals of the liquidations of budget
-    // commitments of earlier exercises (appropriations 8000 to 8999) here.
+    // commitments of earlier exercises here.
     {"GerarEstornoLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND D.FICHA BETWEEN 8000 AND 8999"
-     " AND NOT" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND NOT" SAME_EXERCISE,
      "valor estornado"},
     {"GerarEstornoLiquidacaoRestos", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" CARRIED "AND A.VADEM < 0",
+     " WHERE" PERIOD("A.DATAE") "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VADEM < 0",
      "valor estornado"},
     // -------------------------------------------- revenue and extra-budget
     {"GerarReceitaOrcamentaria", 2020, 2026,
@@ -278,6 +283,8 @@ const std::vector<MoneyFile> kFiles = {
 
 #undef BUDGET
 #undef CARRIED
+#undef OF_THE_EXERCISE
+#undef EARLIER_ON_BUDGET
 #undef CARRIED_ALLOCATION
 #undef EXTRA_EXPENSE
 #undef PERIOD

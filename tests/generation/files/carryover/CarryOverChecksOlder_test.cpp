@@ -119,10 +119,11 @@ TEST(CarryOverChecksOlder, ANonNumericSubElementNeverNeedsTheInvoiceIn2022)
 {
     // The meals' liquidation, without invoice, under a court code whose
     // sub-element is not a number: in 2022 it matches no entry of the
-    // invoice table, so nothing is required (2023 requires it).
+    // invoice table, so nothing is required (2023 requires it). (The third
+    // record is the cleaning material's, on the budget appropriation 8502.)
     CarryOverRun run(2022);
     run.exec(QStringLiteral("UPDATE TABCATEC SET COD_TCE = '3.3.90.30.AB' WHERE CATEC = '3.3.90.39.41'"));
-    EXPECT_EQ(run.run(QStringLiteral("GerarLiquidacaoRestos")).size(), 2);
+    EXPECT_EQ(run.run(QStringLiteral("GerarLiquidacaoRestos")).size(), 3);
     EXPECT_TRUE(run.errors().empty());
 }
 

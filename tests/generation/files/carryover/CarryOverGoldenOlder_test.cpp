@@ -93,12 +93,20 @@ std::vector<Golden> golden2022(bool month)
               + pad(QStringLiteral("1"), 12) + QStringLiteral("14032022" "0000000000800,00" "0000000000800,00" "000000"),
           // Without invoice: not required for 39.41 from 2022.
           QStringLiteral("201001" "2020" "03009" "0000502" "0000001" "15032022" "00") + blanks(44 + 15 + 12 + 8)
-              + QStringLiteral("0000000000000,00" "0000000000200,00" "000000")}},
+              + QStringLiteral("0000000000000,00" "0000000000200,00" "000000"),
+          // Appropriation 8502, a budget one: a commitment of the previous
+          // exercise, carried over with the unit of its exercise.
+          QStringLiteral("201001" "2021" "03001" "0000504" "0000001" "15032022" "01") + blanks(44)
+              + QStringLiteral("000000000005678") + pad(QStringLiteral("A"), 12)
+              + QStringLiteral("15032022" "0000000000700,00" "0000000000700,00" "000000")}},
         {"GerarEstornoLiquidacaoRestos",
          186,
          {QStringLiteral("201001" "2021" "02001" "0000501" "0000001" "0000003" "15032022")
               + pad(QStringLiteral("DEVOLUCAO PARCIAL  MATERIAL AVARIADO"), 120)
-              + QStringLiteral("0000000000050,00" "000000")}},
+              + QStringLiteral("0000000000050,00" "000000"),
+          // That of the commitment of the previous exercise on 8502.
+          QStringLiteral("201001" "2021" "03001" "0000504" "0000001" "0000002" "15032022")
+              + pad(QStringLiteral("DEVOLUCAO DE MATERIAL"), 120) + QStringLiteral("0000000000050,00" "000000")}},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "CarryOverRun.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/SqlText.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -290,9 +291,11 @@ TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
     // ones 8000 to 8999; then the carried-over ones, 8000 to 8999 up to
     // 2024 and those not processed from 2025.
     const auto liquidated = [](int year) {
-        return year <= 2021 ? "EXTRA = 'N' AND FICHA BETWEEN 8000 AND 8999"
-               : year <= 2024 ? "EXTRA = 'S' AND BALCO LIKE '3211%' AND FICHA BETWEEN 8000 AND 8999"
-                              : "EXTRA = 'S' AND BALCO LIKE '3211%' AND RPROC = 'N'";
+        // (A budget appropriation's commitment of an earlier exercise is
+        // carried over in every year.)
+        return year <= 2021 ? "EXTRA = 'N'"
+               : year <= 2024 ? "(EXTRA = 'N' OR (EXTRA = 'S' AND BALCO LIKE '3211%' AND FICHA BETWEEN 8000 AND 8999))"
+                              : "(EXTRA = 'N' OR (EXTRA = 'S' AND BALCO LIKE '3211%' AND RPROC = 'N'))";
     };
     struct File {
         const char* writer;
@@ -363,15 +366,16 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
          "-A.VADEM"},
     };
     // The commitment with a nature of the exercise too (the budget's
-    // liquidations read it); then with that nature alone, a commitment of
-    // the exercise on an appropriation so numbered, which the budget's
-    // files send.
+    // liquidations read it); then with that nature alone and dated in the
+    // exercise, a commitment of the exercise on an appropriation so
+    // numbered, which the budget's files send.
     for (bool carriedOver : {true, false}) {
         for (int year : {2020, 2021}) {
             CarryOverRun run(year);
             run.exec(carriedOver
                          ? QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT WHERE PKEMP = 5004")
-                         : QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 5004"));
+                         : QStringLiteral("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL,"
+                                          " DATAE = DATEADD(1 YEAR TO DATAE) WHERE PKEMP = 5004"));
             for (const Pair& p : pairs) {
                 SCOPED_TRACE(std::string(p.restos) + " " + std::to_string(year)
                              + (carriedOver ? " carried over" : " of the exercise"));
@@ -381,7 +385,7 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
                 const QStringList ordinary = run.run(budget);
                 EXPECT_TRUE(run.errors().empty());
                 EXPECT_EQ(carried.size(), carriedOver ? 1 : 0);
-                EXPECT_EQ((carried + ordinary).join(QLatin1Char('\n')).count(QLatin1String("0000504")), 1);
+                EXPECT_EQ((carried + ordinary).filter(QLatin1String("0000504")).size(), 1);
                 if (carriedOver) {
                     ASSERT_FALSE(carried.isEmpty());
                     EXPECT_TRUE(carried[0].contains(QLatin1String(p.record)));
@@ -648,4 +652,112 @@ TEST(CarryOverMoney, ACancellationIsInTheFileOfItsCommitmentsExercise)
             EXPECT_EQ(line.mid(15, 14), QLatin1String("0007001" "0007002")) << line.toStdString();
         }
     }
+}
+
+// A movement of a commitment of an earlier exercise on a budget
+// appropriation (a liquidation, a payment, a retention and their reversals)
+// is the carried-over files' alone: the commitments of the seed's
+// carried-over appropriation, once that appropriation is a budget one, keep
+// every record of the carried-over files and add none to the exercise's
+// (which sent them under this exercise's key). 2020 and 2021 sent none of
+// that appropriation's liquidations (their carried-over liquidations read
+// only budget appropriations): they now come with the others.
+TEST(CarryOverMoney, AnEarlierCommitmentsMovementOnABudgetAppropriationIsCarriedOverAlone)
+{
+    struct Pair {
+        const char* ordinary;
+        const char* carried;
+        bool gained2021; // 2020 and 2021: commitment 501's record is gained
+    };
+    const std::vector<Pair> pairs = {
+        {"GerarLiquidacao", "GerarLiquidacaoRestos", true},
+        {"GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", true},
+        {"GerarPagamentos", "GerarPagamentosRestos", false},
+        {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos", false},
+        {"GerarRetencao", "GerarRetencaoRestos", false},
+        {"GerarEstornoRetencao", "GerarEstornoRetencaoRestos", false},
+    };
+    struct Outcome {
+        QStringList lines;
+        std::size_t errors = 0;
+    };
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const auto outcome = [&](const char* writer) {
+            Outcome o;
+            o.lines = run.run(QLatin1String(writer));
+            o.lines.sort();
+            o.errors = run.errors().size();
+            return o;
+        };
+        std::vector<std::pair<Outcome, Outcome>> before;
+        for (const Pair& p : pairs)
+            before.emplace_back(outcome(p.ordinary), outcome(p.carried));
+        // Up to 2022, commitment 501 (paid, retained, liquidated and
+        // reversed in March) alone: the seed's 502, liquidated without an
+        // invoice number, is one the 2020 and 2021 liquidations refuse.
+        run.exec(year <= 2022 ? QStringLiteral("UPDATE DESPES SET FICHA = 5611 WHERE PKEMP = 5001")
+                              : QStringLiteral("UPDATE DESDIS SET EXTRA = 'N', BALCO = NULL WHERE FICHA = 8601"));
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const Pair& p = pairs[i];
+            SCOPED_TRACE(p.carried);
+            const Outcome ordinary = outcome(p.ordinary);
+            const Outcome carried = outcome(p.carried);
+            EXPECT_EQ(ordinary.lines.join(u'\n').toStdString(), before[i].first.lines.join(u'\n').toStdString());
+            EXPECT_EQ(ordinary.errors, before[i].first.errors);
+            EXPECT_EQ(carried.errors, before[i].second.errors);
+            EXPECT_FALSE(carried.lines.isEmpty());
+            if (year <= 2021 && p.gained2021) {
+                // One record more, by its key: the commitment's number.
+                QStringList gained = carried.lines;
+                for (const QString& line : before[i].second.lines)
+                    EXPECT_TRUE(gained.removeOne(line)) << line.toStdString();
+                ASSERT_EQ(gained.size(), 1) << carried.lines.join(u'\n').toStdString();
+                EXPECT_TRUE(gained[0].contains(QLatin1String("0000501"))) << gained[0].toStdString();
+            } else {
+                EXPECT_EQ(carried.lines.join(u'\n').toStdString(), before[i].second.lines.join(u'\n').toStdString());
+            }
+        }
+    }
+}
+
+// The rule of the commitment's exercise that cuts the movements (and the
+// cancellations) between the two families of files: exactly one of its two
+// conditions holds for every commitment, whatever is missing, so no movement
+// is in both files nor in neither. A text naming the pieces with a wrong
+// number of aliases is a writer's fault, found when the text is taken.
+TEST(CarryOverMoney, TheCommitmentsExerciseIsEarlierOrOfTheExerciseNeverBothNorNeither)
+{
+    CarryOverRun run(2022);
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2022-02-10' WHERE PKEMP = 5003"));
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 5092"));
+    run.exec(QStringLiteral("UPDATE DESPES SET DATAE = NULL, FICHA = 99999 WHERE PKEMP = 5002"));
+    const struct {
+        int pkemp;
+        bool earlier;
+        const char* why;
+    } cases[] = {
+        {5004, true, "dated in 2021, its appropriation registered"},
+        {5001, true, "dated in 2021, on the carried-over appropriation"},
+        {5003, false, "dated in the exercise"},
+        {5092, false, "no date, its appropriation registered: this budget's"},
+        {5002, true, "no date nor registered appropriation"},
+        {999999, false, "no commitment row: the exercise's files name it"},
+    };
+    const SqlText text("SELECT IIF({EMPENHO_ANTERIOR:P,B}, 1, 0) AS ANTERIOR,"
+                       " IIF({EMPENHO_DO_EXERCICIO:P,B}, 1, 0) AS EXERCICIO"
+                       " FROM RDB$DATABASE LEFT JOIN DESPES P ON P.PKEMP = :PKEMP"
+                       " LEFT JOIN DESDIS B ON B.FICHA = P.FICHA");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Query q(run.fx().host(), text.sql);
+        q.setParam(QStringLiteral("PKEMP"), c.pkemp);
+        q.setParam(QStringLiteral("DATAINICIAL"), QDate(2022, 3, 1));
+        q.open();
+        EXPECT_EQ(q.value("ANTERIOR").asInt(), c.earlier ? 1 : 0);
+        EXPECT_EQ(q.value("EXERCICIO").asInt(), c.earlier ? 0 : 1);
+    }
+    EXPECT_THROW(SqlText("SELECT 1 FROM DESPES P WHERE {EMPENHO_ANTERIOR:P}"), std::invalid_argument);
+    EXPECT_THROW(SqlText("SELECT 1 FROM DESDIS B WHERE {DOTACAO_ORDINARIA:B,P}"), std::invalid_argument);
 }

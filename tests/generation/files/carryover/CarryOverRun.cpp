@@ -225,7 +225,7 @@ void checkGolden(CarryOverRun& run, const std::vector<Golden>& expected)
         const QString writer = QString::fromLatin1(g.writer);
         const QStringList got = g.ordered ? run.run(writer) : sorted(run.run(writer));
         const QStringList want = g.ordered ? g.lines : sorted(g.lines);
-        ASSERT_EQ(got.size(), want.size());
+        ASSERT_EQ(got.size(), want.size()) << got.join(u'\n').toStdString();
         for (int i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].size(), g.width) << "record " << i;
             EXPECT_EQ(want[i].size(), g.width) << "expected record " << i << " is mistyped";

@@ -354,4 +354,58 @@ TEST(ExpenditureConservation, ACarriedOverLiquidationOfAnAppropriation8000IsSent
     }
 }
 
+// A movement of a commitment of an earlier exercise on a budget
+// appropriation is the carried-over files' alone, in every layout year:
+// commitment 123, dated in the previous exercise, takes its liquidation,
+// payment and retentions and their reversals out of the exercise's files
+// (which sent them under this exercise's key) and into the carried-over
+// ones (written there, or named by their error rows); dated in the
+// exercise, they stay where they were.
+TEST(ExpenditureConservation, AnEarlierCommitmentsMovementIsInTheCarriedOverFilesAlone)
+{
+    const struct {
+        const char* ordinary;
+        const char* carried;
+        const char* amount;
+    } pairs[] = {
+        {"GerarLiquidacao", "GerarLiquidacaoRestos", "1000,00"},
+        {"GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "250,00"},
+        {"GerarPagamentos", "GerarPagamentosRestos", "1000,00"},
+        {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos", "400,00"},
+        {"GerarRetencao", "GerarRetencaoRestos", "50,25"},
+        {"GerarEstornoRetencao", "GerarEstornoRetencaoRestos", "30,00"},
+    };
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        // The commitment's records (by its number, a key field of every
+        // record) and the error rows of the run that name the amount ("R$
+        // 1.000,00" there); the output, to show on a failure.
+        const auto count = [&](const char* writer, const char* amount, QString* shown) {
+            const QStringList lines = run.run(QString::fromLatin1(writer));
+            qsizetype n = lines.filter(QLatin1String("0000123")).size();
+            EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << writer;
+            *shown = lines.join(u'\n');
+            for (const ErrorLogRow& e : run.dm().errorLog().rows()) {
+                *shown += u'\n' + e.erro;
+                if (QString(e.erro).remove(u'.').contains(QLatin1String(amount)))
+                    ++n;
+            }
+            return n;
+        };
+        QString shown;
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(p.ordinary);
+            EXPECT_GE(count(p.ordinary, p.amount, &shown), 1) << shown.toStdString();
+            EXPECT_EQ(count(p.carried, p.amount, &shown), 0) << shown.toStdString();
+        }
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE PKEMP = 100"));
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(p.carried);
+            EXPECT_EQ(count(p.ordinary, p.amount, &shown), 0) << shown.toStdString();
+            EXPECT_EQ(count(p.carried, p.amount, &shown), 1) << shown.toStdString();
+        }
+    }
+}
+
 } // namespace
