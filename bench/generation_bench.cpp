@@ -19,6 +19,13 @@
 //                                  there, with each file's query as run in
 //                                  DIR/consultas/<writer>.sql, to study them
 //                                  with isql-fb afterwards)
+//   ... [--consultas DIR]         (each file's query as drained, with its
+//                                  bound values, in DIR/<writer>.sql; also
+//                                  with --home)
+//   ... [--memoria]               (after each file, the process's resident
+//                                  memory and its peak so far, to tell which
+//                                  file raises the run's peak and what a
+//                                  file leaves held after it)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
@@ -960,6 +967,28 @@ private:
     std::thread m_thread;
 };
 
+// The process's resident memory now and its peak so far (kB), as the
+// kernel counts them (VmRSS, VmHWM).
+std::pair<long, long> residentMemoryKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    long now = 0;
+    long peak = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return {now, peak};
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const auto field = [&line](const char* name) {
+            return line.startsWith(name) ? line.mid(static_cast<int>(qstrlen(name))).trimmed().split(' ').value(0).toLong()
+                                         : -1;
+        };
+        if (const long v = field("VmRSS:"); v >= 0)
+            now = v;
+        if (const long v = field("VmHWM:"); v >= 0)
+            peak = v;
+    }
+    return {now, peak};
+}
+
 long peakMemoryKb()
 {
     rusage u{};
@@ -969,9 +998,8 @@ long peakMemoryKb()
 
 // The query of a file as the bench drains it, for study beside the kept
 // exercise: the bound values first, as comments, then the text.
-void keepQuery(const QString& folder, const QString& writer, const SqlText& t)
+void keepQuery(const QString& dir, const QString& writer, const SqlText& t)
 {
-    const QString dir = QDir(folder).absoluteFilePath(QStringLiteral("consultas"));
     QDir().mkpath(dir);
     QFile f(dir + u'/' + writer + QStringLiteral(".sql"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -1050,6 +1078,8 @@ int run(QCoreApplication& app)
     int limitSeconds = 300;
     bool indexCodif = false;
     QString keep;
+    QString queries;
+    bool memory = false;
     QStringList expectedEmpty;
     // Each file's line as soon as it is measured, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -1077,6 +1107,8 @@ int run(QCoreApplication& app)
         }
         else if (a == QLatin1String("--indices-codif")) { indexCodif = true; }
         else if (a == QLatin1String("--manter")) { keep = v; ++i; }
+        else if (a == QLatin1String("--consultas")) { queries = v; ++i; }
+        else if (a == QLatin1String("--memoria")) { memory = true; }
         else if (a == QLatin1String("--vazios-esperados")) {
             expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
             ++i;
@@ -1097,6 +1129,9 @@ int run(QCoreApplication& app)
     } else if (!size) {
         fail("--size: small ou large");
     }
+    // A kept exercise keeps its queries beside it.
+    if (queries.isEmpty() && !keep.isEmpty())
+        queries = QDir(keep).absoluteFilePath(QStringLiteral("consultas"));
     if (year < 2020 || year > 2026)
         fail("--year: um ano de leiaute de 2020 a 2026");
     int index = 0;
@@ -1262,8 +1297,8 @@ int run(QCoreApplication& app)
         for (int round = 0; round < kRounds && !timedOut; ++round) {
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
-            if (round == 0 && synthetic && !keep.isEmpty())
-                keepQuery(keep, f.writer, t);
+            if (round == 0 && !queries.isEmpty())
+                keepQuery(queries, f.writer, t);
             clock.restart();
             watchdog.arm(limitSeconds);
             try {
@@ -1302,6 +1337,10 @@ int run(QCoreApplication& app)
                     queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
         if (f.before)
             std::printf("%-40s (a consulta inclui a numeração do período, que o arquivo exige)\n", "");
+        if (memory) {
+            const auto [now, peak] = residentMemoryKb();
+            std::printf("%-40s memória residente %ld kB, máxima até aqui %ld kB\n", "", now, peak);
+        }
     }
     dm->errorLog().save();
     std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,

@@ -443,7 +443,10 @@ const char* const kNotCarriedOverReversals =
 // SUBCONTA_SEM_CADASTRO; SEM_VINCULO for the commitment's application link
 // of 2020 and 2021), and the writer refuses it with an error row instead of
 // losing it. A retention without account takes the
-// appropriation's source of funds.
+// appropriation's source of funds. The marks are as narrow as what they
+// hold (a number's digits, no room for a link the year does not look up):
+// every record carries them through the grouping, the two numberings and
+// the order, and the engine's sorts hold them at their full width.
 //
 // Every group of years from 2020 writes the same query; these pieces are
 // where they differ.
@@ -459,7 +462,7 @@ struct PaymentsPieces {
     const char* fundJoin;     // the fund's register
     const char* extraJoins;   // unit and source registers
     const char* discount;     // which split rows make records besides the wholly retained
-    const char* linkMissing = "CAST(NULL AS VARCHAR(30))"; // the application link missing from its register
+    const char* linkMissing = "CAST(NULL AS VARCHAR(1))"; // the application link missing from its register
 };
 
 const char* const kStnSources =
@@ -526,8 +529,8 @@ SELECT C.EMPRESA, @UNIT@ AS UNIDADE, C.CODLO AS CODLO_DOT, A.PKEMP, COALESCE(A.N
        IIF(A.CONTA IS NOT NULL AND DESCON.CONTA IS NULL, 1, 0) AS CONTA_SEM_CADASTRO,
        IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL) AS SUBCONTA_SEM_CADASTRO,
        @LINKMISSING@ AS SEM_VINCULO,
-       IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
+       IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(11)), ''), NULL) AS SEM_DOTACAO,
+       IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(11)), ''), NULL) AS SEM_EMPENHO,
        IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
        {SEM_UNIDADE:C} AS SEM_UNIDADE
 FROM RATEIO_PAGAMENTO A

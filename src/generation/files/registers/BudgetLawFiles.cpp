@@ -23,6 +23,24 @@ struct BudgetLawEdition {
     const char* solution;
 };
 
+// The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
+// statement: no index ties a decree to its law nor a change of an
+// appropriation to its decree, so a sum per law read every change of the
+// exercise again for each law. The changes are summed per decree in one
+// reading, then the decrees' sums per law. Every law has its group (zero
+// without decrees), so the join keeps each one; a law without number is
+// matched to a group of its own, never to decrees without law. Each law's
+// decrees are counted once however many laws of other entities share its
+// number.
+const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(T.VALOR) AS VALOR
+               FROM (SELECT COALESCE('L' || L.LEI, '') AS CHAVE, CAST(0 AS NUMERIC(15,2)) AS VALOR FROM AUTORCAM L
+                     UNION ALL
+                     SELECT 'L' || CC.LEI, D.VALOR
+                       FROM (SELECT DD.DECRETO, SUM(DD.VALOR) AS VALOR FROM DESALD DD GROUP BY DD.DECRETO) D
+                      INNER JOIN CADDECRETO CC ON CC.DECRETO = D.DECRETO) T
+              GROUP BY T.CHAVE) S ON S.CHAVE = COALESCE('L' || A.LEI, '')
+)SQL";
+
 // 2024: the laws published in the period. A law with a percentage
 // authorizes by percentage (kind 1, the percentage as amount); one without
 // authorizes its decrees (kind 0, their sum).
@@ -32,15 +50,12 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN A.AUTPERC
-            ELSE (SELECT COALESCE(SUM(DD.VALOR), 0)
-                    FROM DESALD DD
-                   INNER JOIN CADDECRETO CC ON CC.DECRETO = DD.DECRETO
-                   INNER JOIN AUTORCAM AA ON AA.LEI = CC.LEI AND AA.LEI = A.LEI)
+            ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
  INNER JOIN CADCLI ON CADCLI.DB = A.DB
  INNER JOIN TABEMPRESA E ON E.DB = CADCLI.DB AND E.EMPRESA = CADCLI.EMPRESA
- WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB <= :DATAFINAL)
+{SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB <= :DATAFINAL)
    AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
 
 // 2025 on: the laws in force from within the period. The budget law
@@ -53,15 +68,12 @@ SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN A.AUTPERC
             WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(O.DOTAC), 0) FROM DESORC O)
-            ELSE (SELECT COALESCE(SUM(DD.VALOR), 0)
-                    FROM DESALD DD
-                   INNER JOIN CADDECRETO CC ON CC.DECRETO = DD.DECRETO
-                   INNER JOIN AUTORCAM AA ON AA.LEI = CC.LEI AND AA.LEI = A.LEI)
+            ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
  INNER JOIN CADCLI ON CADCLI.DB = A.DB
  INNER JOIN TABEMPRESA E ON E.EMPRESA = CADCLI.EMPRESA
- WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG <= :DATAFINAL) {LEI_ORCAMENTO})
+{SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG <= :DATAFINAL) {LEI_ORCAMENTO})
    AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
 
 const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAlteracaoLoa"), {
@@ -127,6 +139,7 @@ public:
             t.fill(QStringLiteral("LEI_ORCAMENTO"), startsInJanuary(run())
                                                         ? QStringLiteral("OR (COALESCE(A.LEI_ORCAMENTO, 'N') = 'S')")
                                                         : QString());
+        t.fill(QStringLiteral("SOMA_DECRETOS"), QString::fromLatin1(kDecreeSums));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
         t.bindPeriod(run());
         return t;

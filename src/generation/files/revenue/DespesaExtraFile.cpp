@@ -55,7 +55,11 @@ const char* const kRelatedRevenue =
 // each share twice. The number of accounts the order's cheques are on, and
 // the share's account, tell the rules when the share cannot be given to one
 // of them; the number of its cheques, an order paid in cash (none); the
-// cheque's account, one missing from the bank accounts' register.
+// cheque's account, one missing from the bank accounts' register. The rules
+// ask the number of accounts only of a share whose cheque is on another
+// account than its own, and the number of cheques only whether it is none:
+// they are counted only then (a found cheque is one), where a count for
+// every share cost as much as the share's cheque itself.
 const char* const kShareCheque =
     "K.ORDPG = OP.ORDPG\n"
     "            AND K.CONTA = (SELECT FIRST 1 X.CONTA FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG\n"
@@ -65,8 +69,10 @@ const char* const kShareCheque =
     "                (SELECT FIRST 1 X.CONTAD FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG AND X.CONTA = K.CONTA\n"
     "                  ORDER BY CASE WHEN X.CONTAD = RP.CONTAD THEN 0 ELSE 1 END, X.CONTAD)";
 const char* const kShareChequeColumns =
-    "       (SELECT COUNT(DISTINCT X.CONTA) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) AS CONTASORDEM,\n"
-    "       (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) AS CHEQUESORDEM,\n"
+    "       CASE WHEN K.CONTA IS NULL OR K.CONTA = RP.CONTA THEN 1\n"
+    "            ELSE (SELECT COUNT(DISTINCT X.CONTA) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) END AS CONTASORDEM,\n"
+    "       CASE WHEN K.ORDPG IS NOT NULL THEN 1\n"
+    "            ELSE (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) END AS CHEQUESORDEM,\n"
     "       RP.CONTA AS CONTAPARCELA, K.CONTA AS CONTACHEQUE, OP.ORDPG AS ORDEM,\n";
 
 // The retention a share pays over ({RETENCAO}): the first of those its

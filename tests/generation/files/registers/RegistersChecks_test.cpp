@@ -314,6 +314,44 @@ TEST(RegistersChecks, BudgetLawWithoutAppropriationsIsZero)
               L({"201001", "2026", "01200", "2025", "15122025", "0", "000100/25", "0", "0000000000000,00"}).toStdString());
 }
 
+TEST(RegistersChecks, BudgetLawDecreesCountedOnce)
+{
+    // Law 1250 authorizes its decrees (20,000.00). Another database's law
+    // of the same number, a decree without law and a law without decree
+    // change nothing of it: its decrees are added up once, the law without
+    // decree is zero.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (7, 2, '1250', '2026-02-20', '2026-02-25', '2026-03-02', 'LOA', 'N', 2, '000900/26', NULL)",
+             "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (8, 1, '1262', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000158/26', NULL)",
+             "INSERT INTO CADDECRETO (DECRETO, LEI) VALUES (2, NULL)",
+             "INSERT INTO DESALD (PK_DESALD, DECRETO, VALOR) VALUES (3, 2, 777.77)"});
+    const QString n1262 = L({"201001", "2026", "01262", "2026", "06032026", "1", "000158/26", "0", "0000000000000,00"});
+    const QString a1262 = L({"201001", "2026", "012622026", "06032026", "1", "000158/26", "0", "0000000000000,00"});
+    const struct {
+        int year;
+        const char* writer;
+        Period period;
+        QStringList lines;
+    } cases[] = {
+        {2026, "GerarNormasOrcamentarias", kMarch, {N2, N3, n1262}},
+        {2025, "GerarNormasOrcamentarias", kMarch, {N2, N3, n1262}},
+        {2024, "GerarAlteracaoLoa", kFebruary, {A2}},
+        {2024, "GerarAlteracaoLoa", kMarch, {A3, a1262}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year));
+        const Result r = ex.run(c.year, QString::fromLatin1(c.writer), c.period);
+        EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+        QStringList got = r.lines;
+        QStringList want = c.lines;
+        got.sort();
+        want.sort();
+        EXPECT_EQ(got.join(u'\n').toStdString(), want.join(u'\n').toStdString());
+    }
+}
+
 TEST(RegistersChecks, SeveralEntitiesOfOneCourtUnit)
 {
     // The health fund shares the city hall's court unit: its supplier is
