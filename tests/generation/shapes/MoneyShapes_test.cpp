@@ -83,7 +83,7 @@ const std::vector<StillFailing> kStillFailing = {
     // or, where said, a limit of the check itself):
     {"missing DESDIS", "GerarRetencao", {2026}, "the check: with the appropriation gone, the file refuses movements that belong to the carried-over files and names more than its own (8501, 2026)"},
     {"missing DESDIS", "GerarEstornoRetencao", {2026}, "the check: refuses and names a carried-over reversal once the appropriation that tells the two apart is gone (8501, 2026)"},
-    {"missing DESDIS", "GerarLiquidacaoRestos", {2026}, "the check: refuses and names the exercise's own liquidations once the appropriation that tells the two apart is gone (8501, 2026)"},
+    {"missing DESDIS", "GerarLiquidacaoRestos", {2023, 2024, 2026}, "the check: refuses and names the exercise's own liquidations once the appropriation that tells the two apart is gone (8501, 2026), and an earlier commitment's whose appropriation, gone, was a carried-over one the layout does not read (9640, 2023 and 2024)"},
     {"missing DESDIS", "GerarDespesaExtra", {2026}, "the check: error rows name R$ 1.334,00 against R$ 230,00 of the file's movements (8501, 2026)"},
     {"missing DESDIS", "GerarEstornoDespesaExtra", {2026}, "the check: error rows name R$ 175,50 against R$ 15,00 of the file's movements (8501, 2026)"},
     {"NULL RECDIS.CODRE", "GerarReceitaOrcamentaria", {2026}, "\"Gerado com Sucesso\" with R$ 120.000,00 written, movements R$ 121.750,00: a line without its revenue code loses its entries (#1, 2026)"},
