@@ -192,7 +192,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECORC_DEDUCOES.FICHA", "GerarReceitaPrevista", {2021}, "\"Gerado com Sucesso\" with R$ 10.450.000,00 where its movements come to R$ 8.530.000,00 (#1, 2021)"},
     {"NULL RECTAB.TIPO", "GerarReceitaPrevista", {2021, 2022, 2023, 2024, 2025, 2026}, "\"Gerado com Sucesso\" with R$ 7.680.000,00 where its movements come to R$ 8.530.000,00 (#1, 2021)"},
     {"NULL RECTAB.VALIDO", "GerarReceitaPrevista", {2026}, "\"Gerado com Sucesso\" with R$ 11.520.000,00 where its movements come to R$ 12.370.000,00 (#1, 2026)"},
-    {"NULL STUB_CALCULA_APAGAR.FICHA", "GerarRestosInscritos", {2023, 2024, 2025}, "\"Dados incorretos\": R$ 69.600,00 written + R$ 1.234,50 named by error rows, movements R$ 69.600,00 (#2, 2023)"},
+    {"NULL STUB_CALCULA_APAGAR.FICHA", "GerarRestosInscritos", {2023, 2024, 2025}, "the check: the register refuses and names (R$ 1.234,50) the commitment still to pay whose appropriation, the one that tells the register's commitments from the others, the host no longer gives; the check's source, joined on that appropriation, cannot count it (#2, 2023)"},
     {"NULL TABEMPRESA.CODAUDESP", "GerarTransfConcedida", {2020, 2022, 2026}, "\"Nenhuma Informação\" with R$ 0,00 where its movements come to R$ 85.000,00 (#2, 2020)"},
     {"NULL TABEMPRESA.CODAUDESP", "GerarTransfRecebida", {2020, 2022, 2026}, "writes unidade gestora da outra entidade \"000000\" from a NULL or missing row (#2, 2020)"},
     {"NULL TRANSFENTIDADE.CONTADORIGEM", "GerarTransfConcedida", {2024}, "\"Dados incorretos\": R$ 0,00 written, an error row names no amount, movements R$ 85.000,00 (#1, 2024)"},
