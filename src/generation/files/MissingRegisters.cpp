@@ -4,6 +4,7 @@
 #include "generation/Formatters.h"
 #include "platform/db/Query.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
@@ -94,6 +95,8 @@ const Unset kUnset[] = {
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
     {"LIQUIDACAO_SEM_PAGAMENTO", "A LIQUIDAÇÃO %1 NÃO TEM PAGAMENTO, CUJA SEQUÊNCIA IDENTIFICA O ESTORNO",
      "REGISTRE O PAGAMENTO DA LIQUIDAÇÃO %1 OU CORRIJA O LANÇAMENTO"},
+    {"EMPENHO_SEM_UNIDADE_ANTERIOR", "O EMPENHO %1 NÃO INFORMA A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI EMPENHADO",
+     "INFORME NO EMPENHO %1 A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI EMPENHADO"},
 };
 
 // The code a column of the record source names, when the row has the
@@ -205,6 +208,21 @@ QString extraRegisterMissing(const QString& line, const QString& extra)
 {
     return QStringLiteral("IIF(%1.EXTRA = 'S' AND %2.EXTRA IS NULL, COALESCE(CAST(%1.FICHA_EXTRA AS VARCHAR(20)), ''), NULL)")
         .arg(line, extra);
+}
+
+QString commitmentWithoutEarlierUnit(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND COALESCE(TRIM(%1.CODLO_ANT), '') = '', "
+                          "COALESCE(TRIM(%1.NEMPG), CAST(%1.PKEMP AS VARCHAR(20))), NULL)")
+        .arg(alias);
+}
+
+QString withEarlierUnitRule(QString text)
+{
+    static const QRegularExpression piece(QStringLiteral("\\{EMPENHO_SEM_UNIDADE_ANTERIOR:([A-Z][A-Z0-9_]*)\\}"));
+    for (QRegularExpressionMatch m = piece.match(text); m.hasMatch(); m = piece.match(text, m.capturedStart()))
+        text.replace(m.capturedStart(), m.capturedLength(), commitmentWithoutEarlierUnit(m.captured(1)));
+    return text;
 }
 
 QString entityWithoutCourtUnit(const QString& alias)

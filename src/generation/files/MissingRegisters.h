@@ -36,7 +36,11 @@ class RowOutcome;
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
-// a transfer without its court unit). The record source keeps the movement
+// a transfer without its court unit), EMPENHO_SEM_UNIDADE_ANTERIOR (a
+// commitment carried over that does not say the budget unit of the
+// exercise it was made in, CODLO_ANT: the carried-over appropriation it
+// now sits on belongs to a unit of this exercise, often another one, so
+// no unit can stand in for it). The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the
 // row, so that the movement is refused rather than lost.
 namespace MissingRegisters {
@@ -83,6 +87,15 @@ QString revenueLineWithoutLedgerAccount(const QString& alias);
 // (SEM_ITEM_EXTRA): its code, an empty text when the line names none, else
 // NULL.
 QString extraRegisterMissing(const QString& line, const QString& extra);
+// The commitment's number (its key when it has none) when the commitment
+// (DESPES, alias `alias`) is there without the budget unit of its exercise
+// (CODLO_ANT NULL or blank): EMPENHO_SEM_UNIDADE_ANTERIOR. A text puts it
+// in as the rule piece {EMPENHO_SEM_UNIDADE_ANTERIOR:alias}
+// (withEarlierUnitRule).
+QString commitmentWithoutEarlierUnit(const QString& alias);
+// The text with every {EMPENHO_SEM_UNIDADE_ANTERIOR:alias} replaced by
+// commitmentWithoutEarlierUnit(alias).
+QString withEarlierUnitRule(QString text);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);

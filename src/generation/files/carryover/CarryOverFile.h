@@ -5,6 +5,7 @@
 #include "generation/RunVariables.h"
 #include "generation/SqlText.h"
 #include "generation/YearTable.h"
+#include "generation/files/MissingRegisters.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
 
     SqlText recordSource() const override
     {
-        SqlText t(QString::fromUtf8(m_edition.sql));
+        SqlText t(MissingRegisters::sql::withEarlierUnitRule(QString::fromUtf8(m_edition.sql)));
         fillSlots(t);
         t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
         bindPeriod(t);

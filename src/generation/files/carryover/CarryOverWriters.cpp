@@ -342,6 +342,21 @@ public:
                 }
             }
         }
+        // No discount share of its amount: the first share of its
+        // liquidation, as its reversal takes it; a retention of a
+        // liquidation never paid names no payment and is refused with its
+        // amount, never written under sequence 0000000.
+        if (id.trimmed().isEmpty())
+            id = text(row, "ORDPGSEQ").trimmed();
+        if (id.isEmpty()) {
+            out.fail(QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
+                     QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO %1 (%2) NÃO TEM PAGAMENTO: NENHUMA "
+                                    "PARCELA DE PAGAMENTO DA LIQUIDAÇÃO A INFORMA; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(retencao, ValorEmReais(valor.asDecimal())),
+                     QStringLiteral("INFORME O PAGAMENTO DA LIQUIDAÇÃO EM QUE O VALOR FOI RETIDO."), valor.asDecimal());
+            out.skip();
+            return;
+        }
         out.set(QStringLiteral("ID"), id);
     }
 

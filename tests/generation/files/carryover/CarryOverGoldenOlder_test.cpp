@@ -177,24 +177,26 @@ std::vector<Golden> golden2020(bool month)
 
     // Retentions: the type from the court ledger code (218810104: 2), then
     // from the revenue code (1118.02.3...: 1); the sequence of the discount
-    // share with the same amount in the period, zeros when there is none.
+    // share with the same amount in the period, else the first share of the
+    // retention's liquidation (never zeros).
     QStringList retencoes = {
         QStringLiteral("201001" "2019" "02001" "0000501" "0000001" "0000000000024,00" "2" "000000"),
-        QStringLiteral("201001" "2019" "02001" "0000501" "0000000" "0000000000016,00" "1" "000000"),
+        QStringLiteral("201001" "2019" "02001" "0000501" "0000001" "0000000000016,00" "1" "000000"),
     };
     if (month)
-        retencoes << QStringLiteral("201001" "2019" "03001" "0000503" "0000000" "0000000000010,00" "2" "000000");
+        retencoes << QStringLiteral("201001" "2019" "03001" "0000503" "0000003" "0000000000010,00" "2" "000000");
 
     return {
         {"GerarPagamentosRestos", 125, pagamentos},
         {"GerarEstornoPagamentoRestos",
          187,
          {// The exercise of the run, the share's own number, the order's
-          // sequence and text; a unit without a TABUNIDADE row is zeros.
+          // sequence and text; the commitment's own unit, even without a
+          // TABUNIDADE row (never zeros).
           QStringLiteral("201001" "2020" "02001" "0000501" "0005010" "0000002" "15032020")
               + pad(QStringLiteral("ESTORNO PARCIAL DO PAGAMENTO DO MATERIAL"), 120)
               + QStringLiteral("S" "0000000000100,00" "000000"),
-          QStringLiteral("201001" "2020" "00000" "0000502" "0005011" "0000006" "15032020")
+          QStringLiteral("201001" "2020" "03009" "0000502" "0005011" "0000006" "15032020")
               + pad(QStringLiteral("DEVOLUCAO DE PAGAMENTO EM DUPLICIDADE"), 120)
               + QStringLiteral("S" "0000000000075,50" "000000")}},
         {"GerarCancelamentoRestos", 180, cancelamentos},

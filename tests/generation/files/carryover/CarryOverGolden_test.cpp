@@ -96,9 +96,11 @@ std::vector<Golden> golden2026(bool month)
         {"GerarEstornoRetencaoRestos",
          187,
          {// The transport's ISS reversed on the 15th (retained on the 2nd):
-          // the liquidation row has no NUMSUBA, then type 2, the entry's own
-          // liquidation number and history, right-aligned.
-          QStringLiteral("201001" "2025" "03009" "0000103" "0000000" "2" "0000001" "15032026")
+          // the liquidation row has no NUMSUBA, so the liquidation whose
+          // retention is reversed is the entry's own (never zeros), then
+          // type 2, the entry's own liquidation number and history,
+          // right-aligned.
+          QStringLiteral("201001" "2025" "03009" "0000103" "0000001" "2" "0000001" "15032026")
               + right(QStringLiteral("ESTORNO DA RETENCAO DE ISS"), 120) + QStringLiteral("0000000000010,00" "201001")}},
         {"GerarRestosInscritos",
          3338,

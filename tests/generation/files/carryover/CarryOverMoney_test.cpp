@@ -761,3 +761,98 @@ TEST(CarryOverMoney, TheCommitmentsExerciseIsEarlierOrOfTheExerciseNeverBothNorN
     EXPECT_THROW(SqlText("SELECT 1 FROM DESPES P WHERE {EMPENHO_ANTERIOR:P}"), std::invalid_argument);
     EXPECT_THROW(SqlText("SELECT 1 FROM DESDIS B WHERE {DOTACAO_ORDINARIA:B,P}"), std::invalid_argument);
 }
+
+namespace {
+
+// A file of the carried-over family whose rows a change to the register
+// leaves pointing at nothing. For each year of `years` whose file has
+// records: after `change`, the file is refused, every record of before is
+// an error row that says `falta` and names its amount, and the amounts
+// named come to the file's total of before. The number of years with
+// records.
+struct RefusedFile {
+    const char* writer;
+    const char* field; // the record's amount
+    int from;
+    int to;
+};
+
+int expectRefusedWithAmounts(const RefusedFile& f, const QString& change, const QString& falta)
+{
+    int refused = 0;
+    for (int year = f.from; year <= f.to; ++year) {
+        SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
+        const QString writer = QString::fromLatin1(f.writer);
+        CarryOverRun run(year);
+        const QStringList lines = run.run(writer);
+        EXPECT_TRUE(run.errors().empty());
+        if (lines.isEmpty())
+            continue;
+        Decimal held = fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines);
+        if (held.isNegative())
+            held = -held;
+        run.exec(change);
+        const QStringList after = run.run(writer);
+        EXPECT_TRUE(after.isEmpty()) << after.join(u'\n').toStdString();
+        if (!run.statusRow(writer)) {
+            ADD_FAILURE() << "no status row";
+            continue;
+        }
+        EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+        Decimal named;
+        for (const ErrorLogRow& e : run.errors()) {
+            EXPECT_TRUE(e.erro.contains(falta)) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("(R$ "))) << e.erro.toStdString();
+            EXPECT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+            if (e.valor)
+                named += e.valor->isNegative() ? -*e.valor : *e.valor;
+        }
+        EXPECT_EQ(named.toString().toStdString(), held.toString().toStdString());
+        ++refused;
+    }
+    return refused;
+}
+
+} // namespace
+
+// A commitment carried over names the budget unit of the exercise it was
+// made in (CODLO_ANT), a key of every record of its payments, retentions
+// and liquidations (their reversals too). The carried-over appropriation it
+// now sits on belongs to a unit of this exercise (the demo's 02001 for
+// commitments of unit 03001), so nothing stands in for a unit not
+// informed: every movement of such a commitment is an error row naming it
+// and its amount, and the file is refused, never written under unit 00000.
+TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsEarlierUnitIsRefusedWithItsAmount)
+{
+    // The liquidations of 2020 and 2021 take the appropriation's unit.
+    const RefusedFile files[] = {
+        {"GerarPagamentosRestos", "valor pago", 2020, 2026},
+        {"GerarEstornoPagamentoRestos", "valor estornado", 2020, 2026},
+        {"GerarRetencaoRestos", "valor retido", 2020, 2026},
+        {"GerarEstornoRetencaoRestos", "valor estornado", 2020, 2026},
+        {"GerarLiquidacaoRestos", "valor liquidado", 2022, 2026},
+        {"GerarEstornoLiquidacaoRestos", "valor estornado", 2022, 2026},
+    };
+    for (const RefusedFile& f : files)
+        EXPECT_GT(expectRefusedWithAmounts(f, QStringLiteral("UPDATE DESPES SET CODLO_ANT = NULL WHERE VADEM > 0"),
+                                           QStringLiteral("NÃO INFORMA A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI "
+                                                          "EMPENHADO")),
+                  0)
+            << f.writer << " has movements in the fixtures";
+}
+
+// A retention (2026: a retention reversal) whose revenue line is missing
+// from its register was dropped with its money by the inner join: it is an
+// error row naming it and its amount, and the file is refused.
+TEST(CarryOverMoney, ARetentionWhoseRevenueLineIsMissingIsRefusedWithItsAmount)
+{
+    const RefusedFile files[] = {
+        {"GerarRetencaoRestos", "valor retido", 2022, 2026},
+        {"GerarEstornoRetencaoRestos", "valor estornado", 2026, 2026},
+    };
+    for (const RefusedFile& f : files)
+        EXPECT_GT(expectRefusedWithAmounts(f, QStringLiteral("DELETE FROM RECDIS"),
+                                           QStringLiteral("A FICHA DA RECEITA")),
+                  0)
+            << f.writer << " has movements in the fixtures";
+}
