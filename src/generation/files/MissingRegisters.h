@@ -36,7 +36,8 @@ class RowOutcome;
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
-// a transfer without its court unit). The record source keeps the movement
+// a transfer without its court unit), DOTACAO_SEM_ENTIDADE (an
+// appropriation that names no entity, which no run would otherwise hold). The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the
 // row, so that the movement is refused rather than lost.
 namespace MissingRegisters {
@@ -83,6 +84,9 @@ QString revenueLineWithoutLedgerAccount(const QString& alias);
 // (SEM_ITEM_EXTRA): its code, an empty text when the line names none, else
 // NULL.
 QString extraRegisterMissing(const QString& line, const QString& extra);
+// The appropriation's line (FICHA) when it names no entity
+// (DOTACAO_SEM_ENTIDADE), else NULL.
+QString appropriationWithoutEntity(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);
