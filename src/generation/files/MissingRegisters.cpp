@@ -96,6 +96,19 @@ const Unset kUnset[] = {
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
 };
 
+// The movement's own numbers that may not be NULL, when a writer names
+// one: what it is and where the user informs it.
+struct Number {
+    const char* column;
+    const char* what;
+    const char* where;
+};
+
+const Number kNumbers[] = {
+    {"NEMPG", "O NÚMERO DO EMPENHO", "NO CADASTRO DE EMPENHOS"},
+    {"NUMSUBA", "O NÚMERO DA LIQUIDAÇÃO ESTORNADA", "NO ESTORNO DA LIQUIDAÇÃO"},
+};
+
 // The code a column of the record source names, when the row has the
 // column and it is not NULL.
 std::optional<QString> named(const Query& row, const char* name)
@@ -108,10 +121,31 @@ std::optional<QString> named(const Query& row, const char* name)
 
 } // namespace
 
-bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor)
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
+            const char* numero)
 {
     QStringList falta;
     QStringList solucao;
+    QString ident = id;
+    const QString numberColumn = QString::fromLatin1(numero ? numero : "");
+    const bool commitmentMissing = row.hasColumn(QStringLiteral("SEM_EMPENHO"))
+                                   && !row.value(QStringLiteral("SEM_EMPENHO")).isNull();
+    if (numero && row.hasColumn(numberColumn) && row.value(numberColumn).isNull() && !commitmentMissing) {
+        for (const Number& n : kNumbers) {
+            if (qstrcmp(n.column, numero) != 0)
+                continue;
+            falta << QString::fromUtf8(n.what) + QStringLiteral(" NÃO FOI INFORMADO");
+            solucao << QStringLiteral("INFORME ") + QString::fromUtf8(n.what) + u' ' + QString::fromUtf8(n.where);
+        }
+        QStringList tells;
+        for (const char* c : {"FICHA", "DATAE", "DTLIQ", "NUMSUB"}) {
+            const QString column = QString::fromLatin1(c);
+            if (row.hasColumn(column) && !row.value(column).isNull())
+                tells << column + u' ' + row.value(column).asString().trimmed();
+        }
+        tells << funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor);
+        ident += QStringLiteral(" SEM NÚMERO (%1)").arg(tells.join(QStringLiteral(", ")));
+    }
     for (const Register& r : kRegisters) {
         const std::optional<QString> code = named(row, r.column);
         if (!code || readThroughMissing(row, r))
@@ -135,7 +169,7 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     }
     if (falta.isEmpty())
         return false;
-    out.fail(id,
+    out.fail(ident,
              QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
                  .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
              solucao.join(QStringLiteral("; ")) + u'.', valor);

@@ -49,7 +49,14 @@ namespace MissingRegisters {
 // 123"); `movimento`: the movement as the text names it ("O EMPENHO 123");
 // `valor`: its amount, shown without sign and kept with the error row as
 // the movement holds it (RowError::valor: the amount the file lacks).
-bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor);
+//
+// `numero`: the column of the movement's own number (NEMPG, NUMSUBA), a key
+// the court matches its record by: when the row has it NULL (and not
+// because the commitment itself is missing), the row is refused the same
+// way, the number named as not informed, and the id tells the movement by
+// its line, date and amount instead (ids are one row each in the log).
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
+            const char* numero = nullptr);
 
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
