@@ -5,6 +5,7 @@
 // not balance (V006); for both, the money movements without a date (V007).
 
 #include "generation/GeneratorDriver.h"
+#include "generation/MovementsWithoutDate.h"
 
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
@@ -91,39 +92,66 @@ const char* kV003Saldo =
 // when it has none. A movement without a date is in no period, so no file
 // of any run holds it and nothing else would tell; every monthly and daily
 // run of its entity names it here, one rule for all the files. A movement
-// whose entity cannot be told (its appropriation or line is gone) is named
-// in every entity's run. Columns: the number that names it, its amount.
+// whose entity cannot be told (its appropriation, line or account is gone)
+// is named in every entity's run. Columns: the row's primary key (each
+// column as text, joined by '|'), the number that names it, its amount.
 struct SemData {
+    const char* tabela;
     const char* oque;
     const char* sql;
 };
 
 const SemData kSemData[] = {
-    {"Empenho",
-     " SELECT A.NEMPG, A.VADEM FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+    {"DESPES", "Empenho",
+     " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
      " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP "},
-    {"Liquidação",
-     " SELECT COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM FROM DESSUB A "
+    {"DESSUB", "Liquidação",
+     " SELECT CAST(A.PKEMP AS VARCHAR(40)) || '|' || CAST(A.NUMSUB AS VARCHAR(40)), "
+     " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM FROM DESSUB A "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
      " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
-    {"Pagamento",
-     " SELECT COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VALOR "
-     " FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+    {"RATEIO_PAGAMENTO", "Pagamento",
+     " SELECT CAST(A.ITEM AS VARCHAR(40)), COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, "
+     " A.VALOR FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
      " WHERE A.DTLAN IS NULL AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
      " ORDER BY A.ITEM "},
-    {"Receita",
-     " SELECT A.NLANC, A.VAREC FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
+    {"RECEIT", "Receita",
+     " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
      " WHERE A.DTLAN IS NULL AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
-    {"Transferência entre entidades",
-     " SELECT T.PK_TRANSFENTIDADE, T.VALOR FROM TRANSFENTIDADE T "
+    {"TRANSFENTIDADE", "Transferência entre entidades",
+     " SELECT CAST(T.PK_TRANSFENTIDADE AS VARCHAR(40)), T.PK_TRANSFENTIDADE, T.VALOR FROM TRANSFENTIDADE T "
      " WHERE T.DTLAN IS NULL AND (T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA "
-     " OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL) ORDER BY 1 "},
-    {"Alteração orçamentária",
-     " SELECT A.PK_DESALD, A.VALOR FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " WHERE A.DTLAN IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY 1 "},
+     " OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL) ORDER BY T.PK_TRANSFENTIDADE "},
+    {"DESALD", "Alteração orçamentária",
+     " SELECT CAST(A.PK_DESALD AS VARCHAR(40)), A.PK_DESALD, A.VALOR FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+     " WHERE A.DTLAN IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PK_DESALD "},
+    {"TRANSFERENCIA", "Transferência entre contas",
+     " SELECT CAST(T.NTRANSF AS VARCHAR(40)), T.NTRANSF, T.VALOR FROM TRANSFERENCIA T "
+     " LEFT JOIN DESCON O ON O.CONTA = T.CONTAORIGEM LEFT JOIN DESCON D ON D.CONTA = T.CONTADESTINO "
+     " WHERE T.DTLAN IS NULL AND (O.EMPRESA = :EMPRESA OR D.EMPRESA = :EMPRESA "
+     " OR O.EMPRESA IS NULL OR D.EMPRESA IS NULL) ORDER BY T.NTRANSF "},
+    // The ledger's rows: each one side of an entry, its amount the side it
+    // moves.
+    {"CONDIA_TCE", "Lançamento contábil",
+     " SELECT CAST(A.SEQUENCIA AS VARCHAR(40)), CAST(A.SEQUENCIA AS BIGINT), COALESCE(A.DEBIT, 0) + COALESCE(A.CREDI, 0) "
+     " FROM CONDIA_TCE A WHERE A.DATAE IS NULL AND (A.UG = :EMPRESA OR A.UG IS NULL) ORDER BY A.SEQUENCIA "},
 };
 
 } // namespace
+
+std::vector<MovementWithoutDate> movementsWithoutDate(Connection& host, int empresa)
+{
+    std::vector<MovementWithoutDate> found;
+    for (const SemData& d : kSemData) {
+        Query q(host, QString::fromLatin1(d.sql));
+        q.setParam(QStringLiteral("EMPRESA"), empresa);
+        for (q.open(); !q.eof(); q.next())
+            found.push_back({d.tabela, q.value(0).asString().trimmed(), QString::fromUtf8(d.oque),
+                             q.value(1).asString().trimmed(),
+                             q.value(2).isNull() ? Decimal(0, 2) : arredonda(q.value(2).asDecimal())});
+    }
+    return found;
+}
 
 Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
 {
@@ -267,13 +295,8 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
 bool GeneratorDriver::verificarSemData(const QString& Empresa)
 {
     QStringList achados;
-    for (const SemData& d : kSemData) {
-        Query q(*m_ctx.host, QString::fromLatin1(d.sql));
-        q.setParam(QStringLiteral("EMPRESA"), Empresa.toInt());
-        for (q.open(); !q.eof(); q.next())
-            achados << QString::fromUtf8(d.oque) + u' ' + q.value(0).asString().trimmed() + QStringLiteral(": R$ ")
-                           + valor(q.value(1).isNull() ? Decimal(0, 2) : arredonda(q.value(1).asDecimal()));
-    }
+    for (const MovementWithoutDate& m : movementsWithoutDate(*m_ctx.host, Empresa.toInt()))
+        achados << m.oque + u' ' + m.numero + QStringLiteral(": R$ ") + valor(m.valor);
     if (achados.isEmpty())
         return false;
     auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"

@@ -91,12 +91,27 @@ const Unset kUnset[] = {
      "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA %1"},
     {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
+    {"DOTACAO_SEM_ENTIDADE", "A DOTAÇÃO (FICHA) %1 NÃO INFORMA A ENTIDADE",
+     "INFORME A ENTIDADE DA DOTAÇÃO (FICHA) %1 NO CADASTRO DE DOTAÇÕES DA DESPESA"},
     {"DESTINO_SEM_UNIDADE_GESTORA", "A ENTIDADE DE DESTINO %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
     {"LIQUIDACAO_SEM_PAGAMENTO", "A LIQUIDAÇÃO %1 NÃO TEM PAGAMENTO, CUJA SEQUÊNCIA IDENTIFICA O ESTORNO",
      "REGISTRE O PAGAMENTO DA LIQUIDAÇÃO %1 OU CORRIJA O LANÇAMENTO"},
     {"EMPENHO_SEM_UNIDADE_ANTERIOR", "O EMPENHO %1 NÃO INFORMA A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI EMPENHADO",
      "INFORME NO EMPENHO %1 A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI EMPENHADO"},
+};
+
+// The movement's own numbers that may not be NULL, when a writer names
+// one: what it is and where the user informs it.
+struct Number {
+    const char* column;
+    const char* what;
+    const char* where;
+};
+
+const Number kNumbers[] = {
+    {"NEMPG", "O NÚMERO DO EMPENHO", "NO CADASTRO DE EMPENHOS"},
+    {"NUMSUBA", "O NÚMERO DA LIQUIDAÇÃO ESTORNADA", "NO ESTORNO DA LIQUIDAÇÃO"},
 };
 
 // The code a column of the record source names, when the row has the
@@ -111,10 +126,31 @@ std::optional<QString> named(const Query& row, const char* name)
 
 } // namespace
 
-bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor)
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
+            const char* numero)
 {
     QStringList falta;
     QStringList solucao;
+    QString ident = id;
+    const QString numberColumn = QString::fromLatin1(numero ? numero : "");
+    const bool commitmentMissing = row.hasColumn(QStringLiteral("SEM_EMPENHO"))
+                                   && !row.value(QStringLiteral("SEM_EMPENHO")).isNull();
+    if (numero && row.hasColumn(numberColumn) && row.value(numberColumn).isNull() && !commitmentMissing) {
+        for (const Number& n : kNumbers) {
+            if (qstrcmp(n.column, numero) != 0)
+                continue;
+            falta << QString::fromUtf8(n.what) + QStringLiteral(" NÃO FOI INFORMADO");
+            solucao << QStringLiteral("INFORME ") + QString::fromUtf8(n.what) + u' ' + QString::fromUtf8(n.where);
+        }
+        QStringList tells;
+        for (const char* c : {"FICHA", "DATAE", "DTLIQ", "NUMSUB"}) {
+            const QString column = QString::fromLatin1(c);
+            if (row.hasColumn(column) && !row.value(column).isNull())
+                tells << column + u' ' + row.value(column).asString().trimmed();
+        }
+        tells << funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor);
+        ident += QStringLiteral(" SEM NÚMERO (%1)").arg(tells.join(QStringLiteral(", ")));
+    }
     for (const Register& r : kRegisters) {
         const std::optional<QString> code = named(row, r.column);
         if (!code || readThroughMissing(row, r))
@@ -138,7 +174,7 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     }
     if (falta.isEmpty())
         return false;
-    out.fail(id,
+    out.fail(ident,
              QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
                  .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
              solucao.join(QStringLiteral("; ")) + u'.', valor);
@@ -223,6 +259,11 @@ QString withEarlierUnitRule(QString text)
     for (QRegularExpressionMatch m = piece.match(text); m.hasMatch(); m = piece.match(text, m.capturedStart()))
         text.replace(m.capturedStart(), m.capturedLength(), commitmentWithoutEarlierUnit(m.captured(1)));
     return text;
+}
+
+QString appropriationWithoutEntity(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
 }
 
 QString entityWithoutCourtUnit(const QString& alias)

@@ -40,7 +40,9 @@ class RowOutcome;
 // commitment carried over that does not say the budget unit of the
 // exercise it was made in, CODLO_ANT: the carried-over appropriation it
 // now sits on belongs to a unit of this exercise, often another one, so
-// no unit can stand in for it). The record source keeps the movement
+// no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
+// appropriation that names no entity, which no run would otherwise hold).
+// The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the
 // row, so that the movement is refused rather than lost.
 namespace MissingRegisters {
@@ -52,7 +54,14 @@ namespace MissingRegisters {
 // 123"); `movimento`: the movement as the text names it ("O EMPENHO 123");
 // `valor`: its amount, shown without sign and kept with the error row as
 // the movement holds it (RowError::valor: the amount the file lacks).
-bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor);
+//
+// `numero`: the column of the movement's own number (NEMPG, NUMSUBA), a key
+// the court matches its record by: when the row has it NULL (and not
+// because the commitment itself is missing), the row is refused the same
+// way, the number named as not informed, and the id tells the movement by
+// its line, date and amount instead (ids are one row each in the log).
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
+            const char* numero = nullptr);
 
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
@@ -96,6 +105,9 @@ QString commitmentWithoutEarlierUnit(const QString& alias);
 // The text with every {EMPENHO_SEM_UNIDADE_ANTERIOR:alias} replaced by
 // commitmentWithoutEarlierUnit(alias).
 QString withEarlierUnitRule(QString text);
+// The appropriation's line (FICHA) when it names no entity
+// (DOTACAO_SEM_ENTIDADE), else NULL.
+QString appropriationWithoutEntity(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);

@@ -1,6 +1,8 @@
 #include "MoneyFiles.h"
+#include "Shapes.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/MovementsWithoutDate.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -10,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -445,7 +448,9 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
             if (m.captured(1) == QLatin1String("JOIN")) {
                 rewritten += QStringLiteral("JOIN %1 %2").arg(copyOf(table), alias);
             } else {
-                QStringList cols;
+                // The row itself (ZZ_ROW), for a check that reads it as it
+                // stands now (undatedMovements).
+                QStringList cols{QStringLiteral("L.RDB$DB_KEY AS ZZ_ROW")};
                 for (const Column& col : cachedColumnsOf(c, table))
                     cols << (col.amount ? QStringLiteral("L.%1").arg(col.name)
                                         : QStringLiteral("IIF(Z.ZZ_K IS NULL, L.%1, Z.%1) AS %1").arg(col.name));
@@ -500,6 +505,58 @@ qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
     if (q.eof() || q.value(0).isNull())
         return 0;
     return q.value(0).asDecimal().rescaled(2).units();
+}
+
+// A movement of a file's source total whose date is NULL now (the total
+// reads the date as it stood before the shape): its table, its primary key
+// as the verification of undated movements gives it, and the amount the
+// total counts for it.
+struct Undated {
+    QString table;
+    QString key;
+    qint64 cents = 0;
+};
+
+// The movements of the source total whose own date (the column the source
+// reads the period from, of its movement table) is NULL now. None when the
+// source reads its period from another table or has none.
+std::vector<Undated> undatedMovements(ShapeRun& run, const MoneyFile& file)
+{
+    static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+    static const QRegularExpression inPeriod(QStringLiteral("\\b(\\w+)\\.(\\w+) BETWEEN :DE AND :ATE"));
+    const QString source = QString::fromLatin1(file.source);
+    const QRegularExpressionMatch s = sum.match(source);
+    const QRegularExpressionMatch p = inPeriod.match(source);
+    if (!s.hasMatch() || !p.hasMatch() || p.captured(1) != s.captured(3))
+        return {};
+    const QString table = s.captured(2);
+    const QStringList keyColumns = primaryKeyOf(run.host(), table);
+    if (keyColumns.isEmpty() || !sourceTables(run.host()).contains(table))
+        return {};
+    QStringList key;
+    for (const QString& k : keyColumns)
+        key << QStringLiteral("CAST(ZZ_NOW.%1 AS VARCHAR(40))").arg(k);
+    QString sql = throughCopies(run.host(), source, sourceTables(run.host()));
+    const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
+    const qsizetype where = sql.indexOf(QLatin1String(" WHERE "));
+    if (!sql.startsWith(head) || where < 0)
+        return {};
+    sql = QStringLiteral("SELECT %1, %2").arg(key.join(QStringLiteral(" || '|' || ")), s.captured(1))
+          + sql.mid(head.size(), where - head.size())
+          + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE ZZ_NOW.%3 IS NULL AND (")
+                .arg(table, s.captured(3), p.captured(2))
+          + sql.mid(where + 7) + u')';
+    const Days d = daysOf(file.period, run.year());
+    Query q(run.host(), sql);
+    if (q.paramNames().contains(QStringLiteral("DE")))
+        q.setParam(QStringLiteral("DE"), DbValue(d.first));
+    if (q.paramNames().contains(QStringLiteral("ATE")))
+        q.setParam(QStringLiteral("ATE"), DbValue(d.last));
+    std::vector<Undated> found;
+    for (q.open(); !q.eof(); q.next())
+        found.push_back({table, q.value(0).asString().trimmed(),
+                         q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()});
+    return found;
 }
 
 qint64 cents(const QString& text)
@@ -664,6 +721,24 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         const qint64 v = e.valor->rescaled(2).units();
         c.namedCents += file.signedAmounts ? v : (v < 0 ? -v : v);
     }
+    // A movement whose date is NULL is in no period and so in no file: the
+    // run's verification names it with its amount (V007). It counts as
+    // named only when the verification truly names that row with that
+    // amount.
+    {
+        const std::vector<MovementWithoutDate> v007 = movementsWithoutDate(run.host(), 1);
+        for (const Undated& u : undatedMovements(run, file)) {
+            const auto named = std::find_if(v007.begin(), v007.end(), [&u](const MovementWithoutDate& m) {
+                const qint64 v = m.valor.rescaled(2).units();
+                return QLatin1String(m.table) == u.table && m.key == u.key
+                       && (u.cents == 0 || v == u.cents || v == -u.cents);
+            });
+            if (named == v007.end())
+                continue;
+            ++c.undatedNamed;
+            c.namedCents += u.cents;
+        }
+    }
     const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
     if (refused) {
         if (c.errorRows == 0) {
@@ -735,8 +810,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             c.repeatedKeys << key;
     }
     const QString named = c.namedCents != 0 || c.errorRows > 0
-                              ? QStringLiteral(" and its %1 error rows name %2 (%3 without an amount)")
+                              ? QStringLiteral(" and its %1 error rows and %2 undated movements the verification"
+                                               " names name %3 (%4 without an amount)")
                                     .arg(c.errorRows)
+                                    .arg(c.undatedNamed)
                                     .arg(money(c.namedCents))
                                     .arg(c.unnamedRows)
                               : QString();

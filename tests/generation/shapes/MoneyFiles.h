@@ -22,6 +22,12 @@
 // - The amount an error row names counts as the file counts its records:
 //   without sign (a file of reversals adds them up as positive amounts),
 //   unless the file adds signed amounts (`signedAmounts`).
+// - A movement whose date is NULL is in no period and so in no file: the
+//   verification of every run of its entity names it with its amount
+//   (V007, movementsWithoutDate). Its amount counts as named, as an error
+//   row's does, only when the verification names that very row (its table
+//   and primary key) with that amount; the source total still counts it
+//   (its date read as it stood before the shape).
 // - No two records of a written file share a court key (the key fields the
 //   writer's record table marks, as the court's table keys them), and no key
 //   field is written zero-filled or blank (a number, a unit or a year built
@@ -97,6 +103,7 @@ struct FileCheck {
     qint64 namedCents = 0;   // the amounts the error rows keep out
     int errorRows = 0;
     int unnamedRows = 0;     // error rows without an amount
+    int undatedNamed = 0;    // movements without a date the verification names (V007)
     QStringList errorSample; // the first error rows, for the failure text
     int records = 0;
     QStringList repeatedKeys;

@@ -277,19 +277,6 @@ const char* keep(const QString& text)
     return pool.back().constData();
 }
 
-// The primary key's columns of a table.
-QStringList primaryKeyOf(Connection& c, const QString& table)
-{
-    Query q(c, QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S"
-                              " ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME WHERE K.RDB$RELATION_NAME = :T"
-                              " AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION"));
-    q.setParam(QStringLiteral("T"), DbValue(table));
-    QStringList cols;
-    for (q.open(); !q.eof(); q.next())
-        cols << q.value(0).asString();
-    return cols;
-}
-
 // The stored columns of a table that may hold NULL, and those that hold
 // whole numbers.
 struct TableColumns {
@@ -414,6 +401,18 @@ std::vector<Shape> makeFixedOnlyShapes()
 }
 
 } // namespace
+
+QStringList primaryKeyOf(Connection& c, const QString& table)
+{
+    Query q(c, QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S"
+                              " ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME WHERE K.RDB$RELATION_NAME = :T"
+                              " AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION"));
+    q.setParam(QStringLiteral("T"), DbValue(table));
+    QStringList cols;
+    for (q.open(); !q.eof(); q.next())
+        cols << q.value(0).asString();
+    return cols;
+}
 
 const std::deque<Shape>& allShapes()
 {

@@ -58,4 +58,7 @@ QStringList targetsOf(Connection& c, const Shape& shape);
 void copyRow(Connection& c, const QString& table, const QString& key, const QString& value,
              const std::vector<std::pair<QString, QString>>& changes);
 
+// The primary key's columns of a table.
+QStringList primaryKeyOf(Connection& c, const QString& table);
+
 } // namespace shapes

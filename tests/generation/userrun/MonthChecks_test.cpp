@@ -103,7 +103,10 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
         QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC) VALUES (9701, 9701, -120.00)"),
         QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR)"
                        " VALUES (9701, 2, 1, 80.00)"),
-        QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, VALOR) VALUES (9701, 9701, 300.00)")};
+        QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, VALOR) VALUES (9701, 9701, 300.00)"),
+        QStringLiteral("INSERT INTO TRANSFERENCIA (NTRANSF, VALOR) VALUES (9701, 25000.00)"),
+        QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DEBIT, CREDI) VALUES (9701, 1, 40.00, 0)"),
+        QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DEBIT, CREDI) VALUES (9702, 2, 0, 40.00)")};
     for (const QString& r : rows)
         fixture().exec(r);
     const QStringList named{
@@ -114,7 +117,9 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
         QStringLiteral("Pagamento 9701/1: R$ 650,00"),
         QStringLiteral("Receita 9701: R$ -120,00"),
         QStringLiteral("Transferência entre entidades 9701: R$ 80,00"),
-        QStringLiteral("Alteração orçamentária 9701: R$ 300,00")};
+        QStringLiteral("Alteração orçamentária 9701: R$ 300,00"),
+        QStringLiteral("Transferência entre contas 9701: R$ 25.000,00"),
+        QStringLiteral("Lançamento contábil 9701: R$ 40,00")};
 
     ScopedWriters writers(2026);
     writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
@@ -137,7 +142,7 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
         EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
         EXPECT_FALSE(shown.join(u'\n').contains(QLatin1String("9702")));
     }
-    for (const char* t : {"DESALD WHERE PK_DESALD", "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC",
+    for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD", "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC",
                           "RECDIS WHERE FICHA", "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP",
                           "DESPES WHERE PKEMP", "DESDIS WHERE FICHA"})
         fixture().exec(QStringLiteral("DELETE FROM %1 IN (9701, 9702)").arg(QString::fromLatin1(t)));

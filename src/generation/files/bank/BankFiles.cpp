@@ -1111,8 +1111,11 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
     if (cnpj)
         lines += entityAndFundJoins(QStringLiteral("B"));
+    // An account without the date it was registered (DT_INSERIR) that has
+    // pending items is one of the period's, as an account without its
+    // opening date is in the opening balances.
     lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
-                            " AND B.DT_INSERIR <= :DATAFINAL AND (")
+                            " AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= :DATAFINAL) AND (")
              + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral(")))");
 
     auto of = [](const QString& value) {

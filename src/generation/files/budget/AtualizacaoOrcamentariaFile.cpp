@@ -16,7 +16,6 @@ struct AtualizacaoOrcamentariaFile::Settings {
     FileEdition file{"5. ATUALIZACAOORCAMENTARIA "};
     int seq = 5;                   // error-log sequence: the file's number
     Funds funds = Funds::StnCode;
-    bool unitFromRegister = false; // the unit of TABUNIDADE (left join)
     bool defaultCredit = true;     // a line without credit kind reads "OR"
     bool splitBySign = false;      // increases and the rest summed apart
     int decreeDigits = 5;
@@ -31,7 +30,6 @@ Settings settingsFor(int year)
 {
     Settings s;
     if (year <= 2025) {
-        s.unitFromRegister = true;
         s.defaultCredit = false;
         s.funds = Funds::CodeTables;
         s.splitBySign = true;
@@ -120,7 +118,10 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     SqlText t;
     QString& s = t.sql;
     s = QStringLiteral(" SELECT C.EMPRESA, ")
-      + (m_s.unitFromRegister ? QStringLiteral("T.CODLO AS UNIDADE, ") : QStringLiteral("C.CODLO AS UNIDADE, "))
+      // The unit as the appropriation names it, in every year: one missing
+      // from the unit register is still the appropriation's (five zeros
+      // before).
+      + QStringLiteral("C.CODLO AS UNIDADE, ")
       + QStringLiteral("C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, ")
       + (m_s.defaultCredit ? QStringLiteral("COALESCE(C.CREDITO,'OR') CREDITO, ") : QStringLiteral("C.CREDITO, "))
       + QStringLiteral("D.DECRETONUM AS DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, ");
@@ -148,14 +149,18 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     // SEM_DOTACAO, grouped last so that the other groups keep their order)
     // and an error row, never a change left out of the file.
     s += QStringLiteral("IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, ");
-    grouped += 1;
+    // So does a change whose line names no budget unit (a key of the
+    // record) or no entity (no run would hold it otherwise).
+    s += QStringLiteral("IIF(C.CODLO IS NULL OR C.EMPRESA IS NULL, C.FICHA, NULL) AS FICHA_RECUSADA, ")
+         + appropriationWithoutUnit(QStringLiteral("C")) + QStringLiteral(" AS SEM_UNIDADE, ")
+         + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("C"))
+         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");
+    grouped += 4;
     s += QStringLiteral("SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC "
                         " FROM DESALD B "
                         " LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "
                         " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
                         " LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ");
-    if (m_s.unitFromRegister)
-        s += QStringLiteral(" LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO ");
     if (m_s.funds == Funds::CodeTables)
         s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO "
                             " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO ");
@@ -163,13 +168,14 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
     s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN <= :DATAFINAL) ");
     t.bindPeriod(run);
-    // A change without its line has no entity of its own: it stays in
-    // every entity's run, where its error row names it.
+    // A change without its line, or whose line names no entity, has no
+    // entity of its own: it stays in every entity's run, where its error
+    // row names it.
     if (!run.wConsolidado) {
         if (run.wEntidadeOutroTipo)
-            s += QStringLiteral(" AND (C.FICHA IS NULL OR E.TIPO IN (1,2)) ");
+            s += QStringLiteral(" AND (C.FICHA IS NULL OR C.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
         else
-            s += QStringLiteral(" AND (C.FICHA IS NULL OR ")
+            s += QStringLiteral(" AND (C.FICHA IS NULL OR C.EMPRESA IS NULL OR ")
                  + entityInList(QStringLiteral("C.EMPRESA"), run.empresas, t.params) + QStringLiteral(") ");
     }
     QStringList positions;
@@ -218,14 +224,16 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
 
 void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
-    // A change whose appropriation line is not registered: an error row
-    // naming the change (its line, decree and kind) and its amount.
-    if (!row.value(QStringLiteral("SEM_DOTACAO")).isNull()) {
+    // A change whose appropriation line is not registered, or names no
+    // unit or entity: an error row naming the change (its line, decree and
+    // kind) and its amount.
+    const DbValue& recusada = row.value(QStringLiteral("FICHA_RECUSADA"));
+    if (!row.value(QStringLiteral("SEM_DOTACAO")).isNull() || !recusada.isNull()) {
         const DbValue decreeNumber = row.value(QStringLiteral("DECRETO"));
         const QString decreto = decreeNumber.isNull() ? QStringLiteral("SEM DECRETO") : decreeNumber.asString().trimmed();
         const DbValue kind = row.value(QStringLiteral("IE"));
         const QString tipo = kind.isNull() ? QStringLiteral("VAZIO") : kind.asString().trimmed();
-        const QString ficha = row.value(QStringLiteral("SEM_DOTACAO")).asString().trimmed();
+        const QString ficha = (recusada.isNull() ? row.value(QStringLiteral("SEM_DOTACAO")) : recusada).asString().trimmed();
         MissingRegisters::refuse(row, out, QStringLiteral("ALTERAÇÃO: FICHA %1 DECRETO %2 TIPO %3").arg(ficha, decreto, tipo),
                                  QStringLiteral("A ALTERAÇÃO ORÇAMENTÁRIA DA FICHA %1, DECRETO %2, TIPO DE ATUALIZAÇÃO %3,")
                                      .arg(ficha, decreto, tipo),

@@ -131,6 +131,13 @@ SqlText DotacaoFile::recordSource() const
         s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, ");
         break;
     }
+    // An appropriation without its budget unit or its entity cannot be sent
+    // (the unit is a key, the entity tells the court unit): it makes a group
+    // of its own, named by its line, and an error row with its amount.
+    s += QStringLiteral("IIF(D.CODLO IS NULL OR D.EMPRESA IS NULL, D.FICHA, NULL) AS FICHA_RECUSADA, ")
+         + appropriationWithoutUnit(QStringLiteral("D")) + QStringLiteral(" AS SEM_UNIDADE, ")
+         + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("D"))
+         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");
     s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
     // An appropriation whose entity has no register row is still sent (an
@@ -141,13 +148,15 @@ SqlText DotacaoFile::recordSource() const
                             " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
     else if (m_s.funds == Funds::Combined)
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
-    s += QStringLiteral(" WHERE D.EMPRESA IS NOT NULL ");
-
+    // An appropriation without entity belongs to no run of its own: every
+    // run keeps it, and its error row names it.
+    s += QStringLiteral(" WHERE 1 = 1 ");
     if (!run.wConsolidado) {
         if (run.wEntidadeOutroTipo)
-            s += QStringLiteral(" AND E.TIPO IN (1,2) ");
+            s += QStringLiteral(" AND (D.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
         else
-            s += entityListCondition(QStringLiteral("D"), run.empresas, t.params);
+            s += QStringLiteral(" AND (D.EMPRESA IS NULL OR ")
+                 + entityInList(QStringLiteral("D.EMPRESA"), run.empresas, t.params) + QStringLiteral(") ");
     }
 
     // January sends the budget's appropriations (or the whole draft); a
@@ -171,8 +180,8 @@ SqlText DotacaoFile::recordSource() const
              + ordinaryAppropriation(QStringLiteral("D")) + QStringLiteral(" ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     }
-    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11")
-                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12");
+    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14")
+                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
     return t;
 }
 
@@ -189,6 +198,14 @@ void DotacaoFile::prepare()
 
 void DotacaoFile::checkRow(const Query& row, RowOutcome& out)
 {
+    const DbValue& recusada = row.value(QStringLiteral("FICHA_RECUSADA"));
+    if (!recusada.isNull()) {
+        const QString ficha = recusada.asString().trimmed();
+        MissingRegisters::refuse(row, out, QStringLiteral("DOTAÇÃO: FICHA %1").arg(ficha),
+                                 QStringLiteral("A DOTAÇÃO (FICHA) %1").arg(ficha),
+                                 row.value(QStringLiteral("DOTAC")).asDecimal());
+        return;
+    }
     // Sources whose STN code begins with "2" belong to the pension scheme:
     // only its units (type "8") may use them.
     if (!m_s.rppsCheck || row.value(QStringLiteral("FONINDUSO")).asString() != QLatin1String("2"))

@@ -193,7 +193,7 @@ public:
         // points at, looked up in their registers.
         if (MissingRegisters::refuse(row, out, QStringLiteral("EMPENHO: ") + nempg.trimmed(),
                                      QStringLiteral("O EMPENHO ") + nempg.trimmed(),
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
 
         // 1. The creditor's document.
@@ -464,7 +464,7 @@ public:
         const QString nempg = text(row, "NEMPG").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE EMPENHO: ") + nempg,
                                      QStringLiteral("O ESTORNO DE EMPENHO ") + nempg,
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
         put(out, "HISTORICO", CancellationRules::reason(text(row, "PRODU")));
         put(out, "MARCALIQUIDACAO", CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));

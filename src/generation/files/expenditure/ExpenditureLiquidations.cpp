@@ -88,7 +88,7 @@ public:
                                    + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
                                      QStringLiteral("A LIQUIDAÇÃO ") + liquidacao,
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
         const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTA"), DbValue(invoice.numero));
@@ -181,7 +181,7 @@ public:
                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO: ") + estorno,
                                  QStringLiteral("O ESTORNO DE LIQUIDAÇÃO ") + estorno,
-                                 row.value(QStringLiteral("VALOR")).asDecimal());
+                                 row.value(QStringLiteral("VALOR")).asDecimal(), "NEMPG");
     }
 
 protected:

@@ -387,6 +387,64 @@ TEST(BudgetFileChecks, AnAppropriationWithoutItsKindOrUnitRowIsSentWithItsOwnUni
     }
 }
 
+// An appropriation that names no budget unit, or no entity, was sent with
+// unit 00000 or left out of every run ("Gerado com Sucesso" without its
+// amount); a unit missing from the unit register was written as 00000 in
+// the changes of 2020 to 2025. Each such appropriation, and each change of
+// it, is now an error row naming its line and amount, in the run of the
+// entity and in a consolidated one; a unit only missing from the register
+// is written as the appropriation names it.
+TEST(BudgetFileChecks, AnAppropriationWithoutUnitOrEntityIsAnErrorRowWithItsAmount)
+{
+    struct Case {
+        const char* what;
+        const char* change;   // what is done to the appropriation
+        const char* erro;     // what its error rows say; nullptr: sent
+    } const cases[] = {
+        {"no unit", "UPDATE DESDIS SET CODLO = NULL", "A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO NÃO FOI INFORMADA"},
+        {"no entity", "UPDATE DESDIS SET EMPRESA = NULL", "A DOTAÇÃO (FICHA) 1 NÃO INFORMA A ENTIDADE"},
+        {"unit not registered", "DELETE FROM TABUNIDADE", nullptr},
+    };
+    const Selection entity{false, false, {1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExerciseFixture fx(2026);
+        fx.exec(errorcases::kEntity);
+        fx.exec(errorcases::unitRow("02009", "SAÚDE", "2 Prefeitura", "José", "123.456.789-09", "2 Decreto"));
+        fx.exec(errorcases::appropriation("02009", "1.500.0000"));
+        fx.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, DECRETOTIPO)"
+                               " VALUES (1, '15', NULL, NULL, '2026-03-10', '2026-03-10', 'S')"));
+        fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN)"
+                               " VALUES (1, 1, 1, 1, 250.00, '2026-03-12')"));
+        fx.exec(QString::fromLatin1(c.change));
+        struct File {
+            const char* writer;
+            const Period& period;
+            const char* amount;
+        } const files[] = {{"GerarDotacao", golden::kBudget, "1000.00"},
+                           {"GerarAtualizacaoOrcamentaria", golden::kMarch, "250.00"}};
+        for (int year = 2020; year <= 2026; ++year) {
+            for (const File& f : files) {
+                for (const Selection& sel : {Selection{}, entity}) {
+                    SCOPED_TRACE(testing::Message() << f.writer << " " << year << (sel.consolidated ? " consolidated" : ""));
+                    const Result r = runWriter(fx.host(), year, f.writer, f.period, sel);
+                    if (!c.erro) {
+                        EXPECT_TRUE(r.errors.empty());
+                        ASSERT_EQ(r.lines.size(), 1);
+                        EXPECT_TRUE(r.lines[0].contains(QLatin1String("02009"))) << r.lines[0].toStdString();
+                        continue;
+                    }
+                    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+                    ASSERT_EQ(r.errors.size(), 1u);
+                    EXPECT_TRUE(r.errors[0].erro.contains(QString::fromUtf8(c.erro))) << r.errors[0].erro.toStdString();
+                    ASSERT_TRUE(r.errors[0].valor.has_value());
+                    EXPECT_EQ(r.errors[0].valor->rescaled(2).toString().toStdString(), f.amount);
+                }
+            }
+        }
+    }
+}
+
 TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
 {
     // The city hall's court unit code typed with seven digits: none of its

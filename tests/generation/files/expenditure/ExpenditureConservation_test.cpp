@@ -137,7 +137,13 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
 // be refused with error rows that name, together, every amount of the
 // chamber's source rows: nothing dropped in silence. Before, each of these
 // movements vanished from its file, which ended "Gerado com Sucesso".
-TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+// The chamber's movements with one register row taken away or one column
+// NULL, each case on its years: every file adds up to its source rows with
+// the amounts its error rows name, the files listed refused. `keys`: the
+// cases of a key field (a number, a unit) left NULL or without its row,
+// else those of a register row missing (two tests, each within the time a
+// test is given).
+void checkChamberCases(bool keys)
 {
     const char* chamber[] = {
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
@@ -271,6 +277,12 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
         // appropriation names it (five zeros before).
         {"the budget unit is not registered", everyYear, "UPDATE DESDIS SET CODLO = '02009' WHERE FICHA = 12", {}, {},
          "02009", everyFile},
+        // A commitment, or a commitment reversal, without its number: its
+        // records and those of its liquidations were keyed 0000000.
+        {"the commitment has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 200",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao"}},
+        {"the commitment reversal has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 201",
+         {"GerarEstorno"}},
         // A payment share that names no commitment number is the
         // commitment's payment; one that names no liquidation cannot be
         // keyed (its total was 0 and the record skipped in silence).
@@ -279,7 +291,13 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
         {"the payment share names no liquidation", everyYear,
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
     };
-    for (const Case& c : cases) {
+    const auto firstKeyCase = std::find_if(cases.begin(), cases.end(), [](const Case& c) {
+        return std::string(c.name) == "the commitment reversal names no commitment";
+    });
+    for (auto it = cases.begin(); it != cases.end(); ++it) {
+        const Case& c = *it;
+        if ((it >= firstKeyCase) != keys)
+            continue;
         for (int year : c.years) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
             ExpenditureRun run(year);
@@ -324,6 +342,16 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
             }
         }
     }
+}
+
+TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+{
+    checkChamberCases(false);
+}
+
+TEST(ExpenditureConservation, NoKeyFieldIsWrittenFromANullOrAMissingRegisterRow)
+{
+    checkChamberCases(true);
 }
 
 // 2020 and 2021: the liquidation of a commitment carried over on a budget
