@@ -353,6 +353,8 @@ std::vector<LoggedCase> unsetColumnCases()
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
+    const QStringList extraLineUnexportedUnsaid{QStringLiteral("UPDATE RECDIS SET EXP_TCE = NULL WHERE FICHA = 8102")};
+    const QStringList extraLineWithoutEntity{QStringLiteral("UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 8102")};
     // Entity 4 has no court unit.
     const QString transfer = QStringLiteral(
         "INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, CONTAORIGEM,"
@@ -406,6 +408,15 @@ std::vector<LoggedCase> unsetColumnCases()
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
         {"receita extra sem o item extraorçamentário, 2023", 2023, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
+        // Up to 2021 a line not marked for the court makes no record: one
+        // that does not say was skipped with its entries. A line without
+        // entity was in no entity's run.
+        {"receita extra em ficha sem marca de exportação, 2021", 2021, "GerarReceitaExtra", extraLineUnexportedUnsaid,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A FICHA DA RECEITA 8102 NÃO INFORMA SE É EXPORTADA PARA O SAGRES"}},
+        {"receita extra em ficha sem entidade", 2026, "GerarReceitaExtra", extraLineWithoutEntity,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A ENTIDADE NÃO FOI INFORMADA"}},
+        {"receita extra em ficha sem entidade, 2020", 2020, "GerarReceitaExtra", extraLineWithoutEntity,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A ENTIDADE NÃO FOI INFORMADA"}},
         {"receita extra sem o item extraorçamentário, 2020", 2020, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", "CADASTRE O ITEM EXTRAORÇAMENTÁRIO 2"}},
         {"estorno de receita extra sem o item extraorçamentário", 2026, "GerarEstornoReceitaExtra", extraRegisterGone,
