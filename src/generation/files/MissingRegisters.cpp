@@ -45,6 +45,7 @@ const Register kRegisters[] = {
     {"SEM_LIQUIDACAO", "A LIQUIDAÇÃO", "NAS LIQUIDAÇÕES DO EMPENHO", true},
     {"SEM_LIQUIDACAO_ESTORNADA", "A LIQUIDAÇÃO ESTORNADA", "NAS LIQUIDAÇÕES DO EMPENHO", true},
     {"SEM_ORDEM", "A ORDEM DE PAGAMENTO", "NO CADASTRO DE ORDENS DE PAGAMENTO", true},
+    {"SEM_FICHA_DEDUZIDA", "A DEDUÇÃO DA FICHA DA RECEITA", "NO CADASTRO DE DEDUÇÕES DA RECEITA", true},
     {"SEM_ITEM_EXTRA", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false, nullptr,
      "NA FICHA DA RECEITA"},
 };
@@ -89,6 +90,12 @@ const Unset kUnset[] = {
      "INFORME NA FICHA DA RECEITA %1 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"},
     {"FICHA_SEM_CONTA_CONTABIL", "A FICHA DA RECEITA %1 NÃO INFORMA A CONTA CONTÁBIL",
      "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA %1"},
+    {"FICHA_SEM_EXPORTACAO", "A FICHA DA RECEITA %1 NÃO INFORMA SE É EXPORTADA PARA O SAGRES",
+     "INFORME NA FICHA DA RECEITA %1 SE ELA É EXPORTADA PARA O SAGRES"},
+    {"RECEITA_SEM_TIPO", "O CÓDIGO DE RECEITA %1 NÃO INFORMA SE É ANALÍTICO OU SINTÉTICO",
+     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É ANALÍTICO OU SINTÉTICO"},
+    {"RECEITA_SEM_VALIDADE", "O CÓDIGO DE RECEITA %1 NÃO INFORMA SE É VÁLIDO",
+     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É VÁLIDO"},
     {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
     {"DOTACAO_SEM_ENTIDADE", "A DOTAÇÃO (FICHA) %1 NÃO INFORMA A ENTIDADE",
@@ -269,6 +276,31 @@ QString appropriationWithoutEntity(const QString& alias)
 QString entityWithoutCourtUnit(const QString& alias)
 {
     return QStringLiteral("IIF(%1.EMPRESA IS NOT NULL AND %1.CODAUDESP IS NULL, %1.EMPRESA, NULL)").arg(alias);
+}
+
+QString revenueLineMissing(const QString& line, const QString& key)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NULL, COALESCE(CAST(%2 AS VARCHAR(20)), ''), NULL)").arg(line, key);
+}
+
+QString revenueCodeOfType(const QString& alias)
+{
+    return QStringLiteral("(%1.TIPO = 'A' OR %1.TIPO IS NULL)").arg(alias);
+}
+
+QString revenueCodeValid(const QString& alias)
+{
+    return QStringLiteral("(%1.VALIDO = 'S' OR %1.VALIDO IS NULL)").arg(alias);
+}
+
+QString revenueCodeWithout(const QString& alias, const char* column)
+{
+    return QStringLiteral("IIF(%1.CODRE IS NOT NULL AND %1.%2 IS NULL, %1.CODRE, NULL)").arg(alias, QLatin1String(column));
+}
+
+QString revenueLineWithoutCode(const QString& line)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.CODRE IS NULL, CAST('' AS VARCHAR(20)), NULL)").arg(line);
 }
 
 } // namespace sql

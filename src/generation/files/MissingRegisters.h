@@ -23,7 +23,9 @@ class RowOutcome;
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
 // or retention belongs to), SEM_LIQUIDACAO_ESTORNADA (the liquidation a
 // reversal reverses), SEM_ORDEM (the payment order of a reversal),
-// SEM_ITEM_EXTRA (the extra-budget register row of a revenue line): the code
+// SEM_FICHA_DEDUZIDA (the deduction row of the revenue line a deduction
+// entry deducts from), SEM_ITEM_EXTRA (the extra-budget register row of a
+// revenue line): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
@@ -35,6 +37,9 @@ class RowOutcome;
 // that does not say whether it is budget or extra-budget revenue),
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
+// RECEITA_SEM_TIPO and RECEITA_SEM_VALIDADE (a revenue code that does not
+// say whether it is analytic, or valid, which tells the forecast lines a
+// file sums),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
 // a transfer without its court unit), EMPENHO_SEM_UNIDADE_ANTERIOR (a
 // commitment carried over that does not say the budget unit of the
@@ -111,6 +116,23 @@ QString appropriationWithoutEntity(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);
+// The revenue line (RECDIS, alias `line`, left-joined on `key`, the
+// line's code the movement names) when the register lacks it
+// (SEM_FICHA_RECEITA): the code, an empty text when the movement names
+// none, else NULL.
+QString revenueLineMissing(const QString& line, const QString& key);
+// The revenue codes (RECTAB, alias `alias`) that are analytic (TIPO 'A'),
+// and those that do not say (kept and refused: revenueCodeWithout TIPO).
+QString revenueCodeOfType(const QString& alias);
+// The revenue codes that are valid (VALIDO 'S'), and those that do not
+// say (kept and refused: revenueCodeWithout VALIDO).
+QString revenueCodeValid(const QString& alias);
+// The code when its row is there with `column` (TIPO: RECEITA_SEM_TIPO;
+// VALIDO: RECEITA_SEM_VALIDADE) NULL, else NULL.
+QString revenueCodeWithout(const QString& alias, const char* column);
+// The revenue line's code when the line is there without its revenue
+// code (SEM_RECEITA: an empty text), else NULL.
+QString revenueLineWithoutCode(const QString& line);
 
 } // namespace sql
 

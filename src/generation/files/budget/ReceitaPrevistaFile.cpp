@@ -103,6 +103,21 @@ namespace {
 // the code, for an error row (MissingRegisters).
 const QLatin1String kMissingCode("MAX(IIF(T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA ");
 
+// The columns that name what a group's registers leave unsaid: its
+// revenue code (alias `code`) without its kind (TIPO) or, when the part
+// reads it, its validity; its line (alias `line`), when the part reads its
+// kind, without saying it is budget revenue. Such a group is kept and
+// refused (MissingRegisters), never left out of the forecast in silence.
+QString gapColumns(const QString& code, bool readsValid, const QString& line)
+{
+    using namespace MissingRegisters::sql;
+    const QString none = QStringLiteral("CAST(NULL AS VARCHAR(20))");
+    return QStringLiteral(", MAX(%1) AS RECEITA_SEM_TIPO, MAX(%2) AS RECEITA_SEM_VALIDADE, MAX(%3) AS FICHA_SEM_TIPO ")
+        .arg(code.isEmpty() ? none : revenueCodeWithout(code, "TIPO"),
+             code.isEmpty() || !readsValid ? none : revenueCodeWithout(code, "VALIDO"),
+             line.isEmpty() ? none : QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(revenueLineWithoutKind(line)));
+}
+
 // The entity condition of one part of the query: the chamber alone sends
 // every entity of types 1 and 2; otherwise the entities of the court unit
 // on the forecast table of that part.
@@ -149,23 +164,28 @@ SqlText ReceitaPrevistaFile::newestSource() const
     const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
+    const QString t_ = QStringLiteral("T");
+    const QString typeAndValid = QStringLiteral("(%1 AND %2)").arg(MissingRegisters::sql::revenueCodeOfType(t_),
+                                                                   MissingRegisters::sql::revenueCodeValid(t_));
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM ") + x
+          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QString())
+          + QStringLiteral(" FROM ") + x
           + QStringLiteral(" D  LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-                           " WHERE ((T.TIPO = 'A')  AND (T.VALIDO = 'S') OR (T.CODRE IS NULL)) "
-                           " AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
+                           " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
+                           " AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params)
           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.TOTOR) <> 0 "
                            " UNION "
                            " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM RECORC_DEDUCOES D  INNER JOIN ") + x
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QString())
+          + QStringLiteral(" FROM RECORC_DEDUCOES D  INNER JOIN ") + x
           + QStringLiteral(" R ON R.FICHA  = D.FICHA "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                           " WHERE ((T.TIPO = 'A')  AND (T.VALIDO = 'S') OR (T.CODRE IS NULL)) "
+                           " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
           + entityFilter(run, QStringLiteral("R"), t.params)
           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.VALOR) <> 0 ");
@@ -177,22 +197,26 @@ SqlText ReceitaPrevistaFile::olderSource() const
     const RunVariables& run = CourtFileWriter::run();
     SqlText t;
     const Funds funds = m_s.funds;
+    const QString t_ = QStringLiteral("T");
     const QString groupBy = funds == Funds::Combined ? QStringLiteral(" GROUP BY 1, 2, 3, 4 ")
                                                      : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ");
     QString& s = t.sql;
     if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM RECORC D "
+          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, QString())
+          + QStringLiteral(" FROM RECORC D "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("D"))
-          + QStringLiteral(" WHERE ((T.TIPO = 'A') OR (T.CODRE IS NULL))  AND (SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
+          + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(t_)
+          + QStringLiteral(" OR (T.CODRE IS NULL))  AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params) + groupBy
           + QStringLiteral(" UNION "
                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM  RECORC_DEDUCOES D "
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, QString())
+          + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                            " INNER JOIN RECORC R ON R.FICHA  = D.FICHA "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
@@ -204,29 +228,33 @@ SqlText ReceitaPrevistaFile::olderSource() const
     s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
       + fundsColumns(funds, QStringLiteral("R"))
       + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR, "
-                       " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA "
-                       " FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
+                       " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
+      + gapColumns(QStringLiteral("F"), false, QString())
+      + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
                        " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
                        " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
                        " LEFT JOIN RECTAB F ON F.CODRE = R.CODRE ")
       + fundsJoins(funds, QStringLiteral("R"))
-      + QStringLiteral(" WHERE ((F.TIPO = 'A') OR (F.CODRE IS NULL)) ") + entityFilter(run, QStringLiteral("R"), t.params)
+      + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
+      + QStringLiteral(" OR (F.CODRE IS NULL)) ") + entityFilter(run, QStringLiteral("R"), t.params)
       + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
-                       "   AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
+                       "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
       + groupBy;
     t.bindPeriod(run);
     if (startsInJanuary(run)) {
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + QStringLiteral(" FROM  RECORC_DEDUCOES D "
+           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QStringLiteral("R"))
+           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                             " INNER JOIN RECDIS R ON R.FICHA  = D.FICHA "
                             " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                             " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
            + fundsJoins(funds, QStringLiteral("R"))
-           + QStringLiteral(" WHERE (R.EXTRA = 'N') "
-                            "   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
-                            "   AND ((T.VALIDO = 'S') OR (T.CODRE IS NULL)) ")
+           + QStringLiteral(" WHERE ") + MissingRegisters::sql::revenueLineOfKind(QStringLiteral("R"), 'N')
+           + QStringLiteral("   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
+                            "   AND (") + MissingRegisters::sql::revenueCodeValid(t_)
+           + QStringLiteral(" OR (T.CODRE IS NULL)) ")
            + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
     }
     return t;

@@ -16,9 +16,9 @@ namespace {
 // the commitment's sub-items (the first, so that an entry copied on the same
 // sub-item does not write the reversal twice). {FIRST}: the columns of the
 // court unit, which lead the order of the records. A reversal whose revenue
-// line (FICHA) is missing from its register, and which is no retention's
-// (no commitment: a retention's reversal belongs to the retention files),
-// cannot be told extra-budget or of which entity; it is kept
+// line (FICHA) is missing from its register, and which is no budget
+// deduction's (a deduction names the line it deducts from), cannot be
+// told extra-budget or of which entity; it is kept
 // (SEM_FICHA_RECEITA) and refused in every entity's run, as one whose
 // entity is missing from the entities' register (SEM_ENTIDADE), never left
 // out of a file sent as complete. So is one on a line that does not say
@@ -40,8 +40,8 @@ SELECT DISTINCT {FIRST},
  LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
- WHERE ((B.FICHA IS NULL AND A.PKEMP IS NULL)
-        OR ({EXTRAORCAMENTARIA} AND {FORA_DAS_CONTAS}))
+ WHERE ((B.FICHA IS NULL AND A.FICHADEDUZ IS NULL)
+        OR (B.FICHA IS NOT NULL AND {EXTRAORCAMENTARIA} AND {FORA_DAS_CONTAS}))
    AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
    AND A.VAREC < 0 
    {ENTIDADES})SQL";

@@ -28,11 +28,13 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
        A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
        COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
        COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
-       {SEM_CLASSIFICACAO}
+       {SEM_CLASSIFICACAO},
+       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
- INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
+ LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
   LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
   LEFT JOIN DESDIS Z ON Z.FICHA = Y.FICHA
   LEFT JOIN DESFOR D ON D.CODIF = COALESCE(A.CODIF,X.CODIF)
@@ -59,11 +61,13 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
        COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
        COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
        IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
-       {SEM_CLASSIFICACAO}
+       {SEM_CLASSIFICACAO},
+       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
- INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
+ LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
   LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
   LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
   LEFT JOIN DESDIS Z ON Z.FICHA = Y.FICHA
@@ -99,11 +103,13 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
        IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
        IIF(E.CONTA IS NOT NULL AND H.VINCODIGO IS NULL, COALESCE(CAST(E.VINCODIGO AS VARCHAR(20)), ''), NULL)
            AS SEM_VINCULO,
-       {SEM_CLASSIFICACAO}
+       {SEM_CLASSIFICACAO},
+       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  INNER JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
- INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
+ LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
   LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
   LEFT JOIN DESCON E ON E.CONTA = A.CONTA
   LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
@@ -300,7 +306,16 @@ public:
                MissingRegisters::sql::revenueLineNotOnAccounts(
                    b, m_e.shape == Shape::Older ? "'3237','3211'" : "'3237','3222'"));
         s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
-        s.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+        // A line whose entity is gone from the register (or names none) is
+        // in no entity's run: kept in every run and refused.
+        const QString entity = m_e.shape == Shape::Older ? QStringLiteral("TABEMPRESA") : QStringLiteral("T");
+        s.fill(QStringLiteral("SEM_ENTIDADE"),
+               QStringLiteral("IIF(%1.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)").arg(entity));
+        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), b, entity + QStringLiteral(".EMPRESA"), run());
+        // Up to 2021 the lines not marked for the court make no record: one
+        // that does not say is refused.
+        s.fill(QStringLiteral("SEM_EXPORTACAO"), m_e.skipsUnexported ? QStringLiteral("IIF(B.EXP_TCE IS NULL, B.FICHA, NULL)")
+                                                                    : QStringLiteral("CAST(NULL AS INTEGER)"));
         s.bindPeriod(run());
         return s;
     }
@@ -315,7 +330,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (m_e.skipsUnexported && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+        // A line that does not say whether it is sent to the court is
+        // refused by name below, never skipped as unexported.
+        if (m_e.skipsUnexported && !row.value(QStringLiteral("EXP_TCE")).isNull()
+            && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
             out.skip();
             return;
         }

@@ -580,6 +580,21 @@ TEST(BudgetConservation, ForecastRevenueAddsUpToItsSourceRows)
     }
 }
 
+namespace {
+
+// The texts of the error rows of a run that must be refused, one a line.
+QString refusedErrors(const Result& r)
+{
+    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+    EXPECT_FALSE(r.exists);
+    QStringList erros;
+    for (const ErrorLogRow& e : r.errors)
+        erros << e.erro;
+    return erros.join(u'\n');
+}
+
+} // namespace
+
 // A forecast line and a deduction whose revenue code is not in the revenue
 // register were lost by an inner join (250.000,00 and 40.000,00 gone, the
 // file "Gerado com Sucesso"): each is now an error row naming its code and
@@ -600,12 +615,7 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
         for (const Period* period : {&golden::kBudget, &golden::kPloa}) {
             SCOPED_TRACE(std::to_string(year) + (period == &golden::kPloa ? " ploa" : " budget"));
             const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", *period);
-            EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
-            EXPECT_FALSE(r.exists);
-            QStringList erros;
-            for (const ErrorLogRow& e : r.errors)
-                erros << e.erro;
-            const QString all = erros.join(u'\n');
+            const QString all = refusedErrors(r);
             EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901 (R$ 250.000,00): O CÓDIGO DE RECEITA "
                                                     "1999990100 NÃO ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO")))
                 << all.toStdString();
@@ -614,6 +624,41 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
                                                     "CADASTRADO")))
                 << all.toStdString();
             EXPECT_EQ(r.errors.size(), 2u);
+        }
+    }
+}
+
+// A forecast line whose revenue code does not say whether it is analytic
+// (TIPO) or valid (VALIDO, read from 2026), or whose line has no revenue
+// code, fell out of the filter in silence (the file "Gerado com Sucesso"
+// without it): each is an error row naming the line and its amount.
+TEST(BudgetConservation, AForecastWhoseRevenueCodeLeavesItsKindUnsaidIsAnError)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+        std::vector<int> years;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"código sem tipo", "UPDATE RECTAB SET TIPO = NULL WHERE CODRE = '1112500100'", {2021, 2024, 2026},
+         "O CÓDIGO DE RECEITA 1112500100 NÃO INFORMA SE É ANALÍTICO OU SINTÉTICO"},
+        {"código sem validade", "UPDATE RECTAB SET VALIDO = NULL WHERE CODRE = '1112500100'", {2026},
+         "O CÓDIGO DE RECEITA 1112500100 NÃO INFORMA SE É VÁLIDO"},
+        {"ficha sem código de receita", "UPDATE RECDIS SET CODRE = NULL WHERE FICHA = 1", {2022, 2026},
+         "O CÓDIGO DE RECEITA NÃO FOI INFORMADO"},
+    };
+    for (const Case& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            ExerciseFixture fx(year);
+            for (const char* sql : kBudgetSeed)
+                fx.exec(QString::fromUtf8(sql));
+            fx.exec(QString::fromUtf8(c.change));
+            const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+            const QString all = refusedErrors(r);
+            EXPECT_TRUE(all.contains(QString::fromUtf8(c.says)) && all.contains(QStringLiteral("(R$ 850.000,00)")))
+                << all.toStdString();
         }
     }
 }

@@ -258,6 +258,15 @@ std::vector<LoggedCase> loggedCases()
     const QStringList accountNotRegistered88{QStringLiteral("DELETE FROM DESCON WHERE CONTA = '88'")};
     const QStringList reversalWithoutEntry{QStringLiteral("UPDATE RECEIT SET NLANC_ANULA = NULL WHERE NLANC = 2004")};
     const QStringList reversalOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 8102")};
+    const QStringList lineWithoutCode{QStringLiteral("UPDATE RECDIS SET CODRE = NULL WHERE FICHA = 1")};
+    const QStringList lineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 1")};
+    const QStringList deductionNamesNoLine{QStringLiteral("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE NLANC = 1005")};
+    const QStringList deductionNotRegistered{QStringLiteral("DELETE FROM RECORC_DEDUCOES")};
+    const QStringList deductionOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 2")};
+    const char* const noCode = "O CÓDIGO DE RECEITA NÃO FOI INFORMADO";
+    const char* const line1Gone = "A FICHA DA RECEITA 1 NÃO ESTÁ CADASTRADA";
+    const char* const noDeducted = "A DEDUÇÃO DA FICHA DA RECEITA NÃO FOI INFORMADA";
+    const char* const deduction2Gone = "A DEDUÇÃO DA FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA";
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
         // 2020-2021 send a reversal through the 'EX' commitment that points
@@ -266,9 +275,9 @@ std::vector<LoggedCase> loggedCases()
         {"estorno por ordem própria sem empenho de estorno", 2021, "GerarEstornoDespesaExtra", kReversalByOrder,
          "ESTORNO: 401 ORDEM: 905", {"R$ 20,00", "EMPENHO DE ESTORNO (TIPO EX) QUE APONTA PARA O EMPENHO 401"}},
         {"receita em subconta sem detalhamento", 2026, "GerarReceitaOrcamentaria", entryWithoutDetail,
-         "LANÇAMENTO: 1020 CONTA: 88"},
+         "LANÇAMENTO: 1020 CONTA: 88", {"R$ 70,00", "NÃO TEM O DETALHAMENTO DA SUBCONTA"}},
         {"receita em subconta sem detalhamento, 2024", 2024, "GerarReceitaOrcamentaria", entryWithoutDetail,
-         "LANÇAMENTO: 1020 CONTA: 88"},
+         "LANÇAMENTO: 1020 CONTA: 88", {"R$ 70,00"}},
         {"transferência em subconta sem detalhamento", 2026, "GerarTransfRecebida", transferWithoutDetail,
          "CONTA: 77 UNIDADE:"},
         {"transferência em subconta sem detalhamento, 2025", 2025, "GerarTransfRecebida", transferWithoutDetail,
@@ -303,6 +312,30 @@ std::vector<LoggedCase> loggedCases()
          "ESTORNO: 2004", {"R$ 10,00", "A FICHA DA RECEITA 8102 NÃO ESTÁ CADASTRADA"}},
         {"estorno de receita em ficha sem cadastro, 2022", 2022, "GerarEstornoReceitaExtra",
          reversalOfALineNotRegistered, "ESTORNO: 2004", {"R$ 10,00", "CADASTRE A FICHA DA RECEITA 8102"}},
+        // Budget revenue on a line without its revenue code, or gone from
+        // the register, and a deduction that names no line deducted from,
+        // or one whose deduction row or line is gone: each was in no file
+        // of a run that ended "Gerado com Sucesso".
+        {"receita em ficha sem código de receita", 2026, "GerarReceitaOrcamentaria", lineWithoutCode,
+         "RECEITA: 1001", {"R$ 1.234,50", noCode}},
+        {"receita em ficha sem código de receita, 2021", 2021, "GerarReceitaOrcamentaria", lineWithoutCode,
+         "RECEITA: ", {"R$ 1.300,00", noCode}},
+        {"receita em ficha sem cadastro", 2024, "GerarReceitaOrcamentaria", lineNotRegistered, "RECEITA: 1002",
+         {"R$ 100,00", line1Gone}},
+        {"receita em ficha sem cadastro, 2022", 2022, "GerarReceitaOrcamentaria", lineNotRegistered, "RECEITA: FICHA 1",
+         {"R$ 1.300,00", line1Gone}},
+        {"receita em ficha sem cadastro, 2020", 2020, "GerarReceitaOrcamentaria", lineNotRegistered, "RECEITA: FICHA 1",
+         {"R$ 1.300,00", "CADASTRE A FICHA DA RECEITA 1"}},
+        {"dedução sem a ficha deduzida", 2026, "GerarReceitaOrcamentaria", deductionNamesNoLine, "RECEITA: 1005",
+         {"R$ 1.000,00", noDeducted}},
+        {"dedução sem a ficha deduzida, 2020", 2020, "GerarReceitaOrcamentaria", deductionNamesNoLine, "RECEITA: ",
+         {"R$ 1.000,00", noDeducted}},
+        {"dedução sem cadastro", 2024, "GerarReceitaOrcamentaria", deductionNotRegistered, "RECEITA: 1005",
+         {"R$ 1.000,00", deduction2Gone}},
+        {"dedução sem cadastro, 2023", 2023, "GerarReceitaOrcamentaria", deductionNotRegistered, "RECEITA: ",
+         {"R$ 1.000,00", deduction2Gone}},
+        {"dedução de ficha sem cadastro", 2025, "GerarReceitaOrcamentaria", deductionOfALineNotRegistered,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}},
     };
 }
 
@@ -320,6 +353,8 @@ std::vector<LoggedCase> unsetColumnCases()
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
+    const QStringList extraLineUnexportedUnsaid{QStringLiteral("UPDATE RECDIS SET EXP_TCE = NULL WHERE FICHA = 8102")};
+    const QStringList extraLineWithoutEntity{QStringLiteral("UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 8102")};
     // Entity 4 has no court unit.
     const QString transfer = QStringLiteral(
         "INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, CONTAORIGEM,"
@@ -373,6 +408,15 @@ std::vector<LoggedCase> unsetColumnCases()
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
         {"receita extra sem o item extraorçamentário, 2023", 2023, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
+        // Up to 2021 a line not marked for the court makes no record: one
+        // that does not say was skipped with its entries. A line without
+        // entity was in no entity's run.
+        {"receita extra em ficha sem marca de exportação, 2021", 2021, "GerarReceitaExtra", extraLineUnexportedUnsaid,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A FICHA DA RECEITA 8102 NÃO INFORMA SE É EXPORTADA PARA O SAGRES"}},
+        {"receita extra em ficha sem entidade", 2026, "GerarReceitaExtra", extraLineWithoutEntity,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A ENTIDADE NÃO FOI INFORMADA"}},
+        {"receita extra em ficha sem entidade, 2020", 2020, "GerarReceitaExtra", extraLineWithoutEntity,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A ENTIDADE NÃO FOI INFORMADA"}},
         {"receita extra sem o item extraorçamentário, 2020", 2020, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", "CADASTRE O ITEM EXTRAORÇAMENTÁRIO 2"}},
         {"estorno de receita extra sem o item extraorçamentário", 2026, "GerarEstornoReceitaExtra", extraRegisterGone,
