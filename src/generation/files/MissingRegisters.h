@@ -23,7 +23,8 @@ class RowOutcome;
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
 // or retention belongs to), SEM_LIQUIDACAO_ESTORNADA (the liquidation a
 // reversal reverses), SEM_ORDEM (the payment order of a reversal),
-// SEM_ITEM_EXTRA (the extra-budget register row of a revenue line): the code
+// SEM_ITEM_EXTRA (the extra-budget register row of a revenue line),
+// SEM_ITEM_EXTRA_DOTACAO (that of an extra-budget allocation): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
@@ -35,6 +36,8 @@ class RowOutcome;
 // that does not say whether it is budget or extra-budget revenue),
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
+// DOTACAO_SEM_ENVIO (an extra-budget allocation that does not say whether
+// its payments are sent to the court, EXP_TCE),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
 // a transfer without its court unit). The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the
@@ -83,6 +86,9 @@ QString revenueLineWithoutLedgerAccount(const QString& alias);
 // (SEM_ITEM_EXTRA): its code, an empty text when the line names none, else
 // NULL.
 QString extraRegisterMissing(const QString& line, const QString& extra);
+// The allocation's code (DESDIS) when it does not say whether its payments
+// are sent to the court (EXP_TCE NULL: DOTACAO_SEM_ENVIO), else NULL.
+QString allocationWithoutCourtMark(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);
