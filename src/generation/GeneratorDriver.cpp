@@ -2,6 +2,7 @@
 
 #include "generation/FileWriter.h"
 #include "generation/TCEPBParam.h"
+#include "generation/SqlText.h"
 #include "generation/UnidadeGestora.h"
 #include "generation/WriterRegistry.h"
 #include "generation/layouts/LayoutMessages.h"
@@ -678,7 +679,8 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
     const RunVariables& v = vars();
     const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)}};
     // The commitments and liquidations files, wherever the layout puts
-    // their boxes.
+    // their boxes (an appropriation that does not say it is extra-budget
+    // is an ordinary one, whose commitments the file sent).
     if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarEmpenhos")))) {
         const QString vinculo = layout().afterRunJoinsLinkCode
                                     ? QStringLiteral(" INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND"
@@ -690,8 +692,9 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
                 + vinculo
                 + QStringLiteral(" INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC  LEFT JOIN CADOBRA O ON O.SEQUENCIAL ="
                                  " A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L"
-                                 " ON L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND (B.EXTRA = 'N')    AND"
-                                 " (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
+                                 " ON L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND ")
+                + ordinaryAppropriation(QStringLiteral("B"))
+                + QStringLiteral("    AND (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
             fim);
     }
     if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarLiquidacao"))))

@@ -48,6 +48,8 @@ const Register kRegisters[] = {
     {"SEM_FICHA_DEDUZIDA", "A DEDUÇÃO DA FICHA DA RECEITA", "NO CADASTRO DE DEDUÇÕES DA RECEITA", true},
     {"SEM_ITEM_EXTRA", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false, nullptr,
      "NA FICHA DA RECEITA"},
+    {"SEM_ITEM_EXTRA_DOTACAO", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false,
+     "SEM_ENTIDADE", "NA DOTAÇÃO DA DESPESA"},
 };
 
 const Register* registerOf(const char* column)
@@ -96,6 +98,7 @@ const Unset kUnset[] = {
      "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É ANALÍTICO OU SINTÉTICO"},
     {"RECEITA_SEM_VALIDADE", "O CÓDIGO DE RECEITA %1 NÃO INFORMA SE É VÁLIDO",
      "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É VÁLIDO"},
+    {"DOTACAO_SEM_ENVIO", "A DOTAÇÃO %1 NÃO INFORMA SE É ENVIADA AO SAGRES", "INFORME NA DOTAÇÃO %1 SE ELA É ENVIADA AO SAGRES"},
     {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
     {"DOTACAO_SEM_ENTIDADE", "A DOTAÇÃO (FICHA) %1 NÃO INFORMA A ENTIDADE",
@@ -271,6 +274,11 @@ QString withEarlierUnitRule(QString text)
 QString appropriationWithoutEntity(const QString& alias)
 {
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString allocationWithoutCourtMark(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EXP_TCE IS NULL, %1.FICHA, NULL)").arg(alias);
 }
 
 QString entityWithoutCourtUnit(const QString& alias)

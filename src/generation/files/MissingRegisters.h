@@ -25,7 +25,8 @@ class RowOutcome;
 // reversal reverses), SEM_ORDEM (the payment order of a reversal),
 // SEM_FICHA_DEDUZIDA (the deduction row of the revenue line a deduction
 // entry deducts from), SEM_ITEM_EXTRA (the extra-budget register row of a
-// revenue line): the code
+// revenue line), SEM_ITEM_EXTRA_DOTACAO (that of an extra-budget
+// allocation): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
@@ -40,6 +41,8 @@ class RowOutcome;
 // RECEITA_SEM_TIPO and RECEITA_SEM_VALIDADE (a revenue code that does not
 // say whether it is analytic, or valid, which tells the forecast lines a
 // file sums),
+// DOTACAO_SEM_ENVIO (an extra-budget allocation that does not say whether
+// its payments are sent to the court, EXP_TCE),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
 // a transfer without its court unit), EMPENHO_SEM_UNIDADE_ANTERIOR (a
 // commitment carried over that does not say the budget unit of the
@@ -113,6 +116,9 @@ QString withEarlierUnitRule(QString text);
 // The appropriation's line (FICHA) when it names no entity
 // (DOTACAO_SEM_ENTIDADE), else NULL.
 QString appropriationWithoutEntity(const QString& alias);
+// The allocation's code (DESDIS) when it does not say whether its payments
+// are sent to the court (EXP_TCE NULL: DOTACAO_SEM_ENVIO), else NULL.
+QString allocationWithoutCourtMark(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);

@@ -1,5 +1,6 @@
 #include "generation/layouts/LayoutMessages.h"
 
+#include "generation/SqlText.h"
 #include "platform/text/BrazilianFormat.h"
 
 namespace LayoutMessages {
@@ -8,10 +9,12 @@ QString relationshipCheckSql(RelationshipCheck check)
 {
     switch (check) {
     case RelationshipCheck::BudgetUnits:
-        return QStringLiteral(
+        // An appropriation that does not say it is extra-budget is an
+        // ordinary one, whose unit must be related.
+        return withRulePieces(QStringLiteral(
             " SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO "
-            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE (D.EXTRA = 'N') AND ((NOT T.CODLO IS NULL) "
-            "AND (T.CODLO <> ''))    AND T.CODAUDESP IS NULL");
+            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE {DOTACAO_ORDINARIA:D} AND ((NOT T.CODLO IS NULL) "
+            "AND (T.CODLO <> ''))    AND T.CODAUDESP IS NULL"));
     case RelationshipCheck::RetentionTypes:
         return QStringLiteral(
             " SELECT DISTINCT COUNT(*) AS TOT  FROM RECDIS R  WHERE R.TIPO_RET_PB IS NULL AND BALCO LIKE '3232%'");

@@ -23,9 +23,11 @@ namespace {
 
 // The allocation a payment is on is looked up with a left join: one that is
 // not registered cannot be told extra-budget or not, and the payment is
-// kept (in every entity's run) to be refused by name ({SEM_DOTACAO}).
+// kept (in every entity's run) to be refused by name ({SEM_DOTACAO}); so is
+// one on an extra-budget allocation that lacks its entity's or its
+// extra-budget register row, or does not say whether it is sent.
 const char* const kMissingAllocation =
-    "       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO\n";
+    "       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,\n";
 
 // The plan account of a payment ({CONTA_CONTABIL}): a deposit returned
 // (3211) takes it from the commitment's credit account, any other from the
@@ -41,12 +43,12 @@ const char* const kPlanAccount =
     "            ELSE coalesce(DESDIS.BALCO_TCE,H.BALCO_TCE) END AS BALCO_TCE,\n";
 
 // The revenue entry whose retention the share pays over, and its year
-// ({RECEITA_RELACIONADA}).
+// ({RECEITA_RELACIONADA}): the run's exercise (:EXERCICIO), not read from
+// the client register, where a row stored twice stopped the file.
 const char* const kRelatedRevenue =
     "       coalesce(sr.receit, dr.receit_ant) AS NumReceita,\n"
-    "       CASE WHEN sr.codretencao is not null THEN (select cast(cadcli.mexer as integer)-1 from "
-    "cadcli)\n"
-    "            ELSE (select cast(cadcli.mexer as integer) from cadcli) END AS AnoReceita,\n";
+    "       CASE WHEN sr.codretencao is not null THEN CAST(:EXERCICIO AS INTEGER)-1\n"
+    "            ELSE CAST(:EXERCICIO AS INTEGER) END AS AnoReceita,\n";
 
 // The cheque of the payment order that pays the share ({CHEQUE}): the one
 // on the share's own bank account and sub-account when the order has it,
@@ -73,7 +75,8 @@ const char* const kShareChequeColumns =
     "            ELSE (SELECT COUNT(DISTINCT X.CONTA) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) END AS CONTASORDEM,\n"
     "       CASE WHEN K.ORDPG IS NOT NULL THEN 1\n"
     "            ELSE (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = OP.ORDPG) END AS CHEQUESORDEM,\n"
-    "       RP.CONTA AS CONTAPARCELA, K.CONTA AS CONTACHEQUE, OP.ORDPG AS ORDEM,\n";
+    "       RP.CONTA AS CONTAPARCELA, K.CONTA AS CONTACHEQUE, OP.ORDPG AS ORDEM,\n"
+    "       A.PKEMP||'/'||A.NUMSUB AS PARCELASUBEMPENHO,\n";
 
 // The retention a share pays over ({RETENCAO}): the first of those its
 // code names, so that a share paying several is still one row (the record
@@ -128,7 +131,9 @@ const char* const kSql2026 =
 
 // The payments of the period on the extra-budget allocations the file
 // sends ({MOVIMENTOS}; {CONDICAO}: the layout year's own conditions), and
-// those whose allocation is not registered, to be refused by name. They are
+// those whose allocation is not registered or cannot be placed (no entity's
+// or extra-budget register row, no mark of being sent), to be refused by
+// name ({NAO_RESTOS}: not the commitments carried over on deposits). They are
 // picked before their shares, orders, retentions and cheques are joined:
 // with the allocation's conditions among the main query's, where a missing
 // allocation's row has to be let through, the engine joined every payment
@@ -141,10 +146,7 @@ const char* const kPeriodsPayments =
     "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL\n"
     "                            AND P.VAPAG > 0{CONDICAO}) A\n"
     "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    "         WHERE (DESDIS.FICHA IS NULL\n"
-    "                OR (DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL{CONDICAO_DOTACAO}\n"
-    "                    AND EXISTS(SELECT 1 FROM TABEMPRESA G INNER JOIN EXTRA H ON H.EMPRESA = G.EMPRESA\n"
-    "                                WHERE G.EMPRESA = DESDIS.EMPRESA AND H.EXTRA = DESDIS.FICHA_EXTRA)))\n"
+    "         WHERE (DESDIS.FICHA IS NULL OR (DESDIS.EXTRA = 'S'{CONDICAO_DOTACAO} AND {NAO_RESTOS}))\n"
     "           {ENTIDADES}) A\n";
 
 // The source of funds of the allocation from the suite's tables
@@ -191,7 +193,9 @@ const char* const kSql2023 =
 // type by the bank account's own plan account. Two shares paying over the
 // same retention share that number: the share's own ID (PARCELA, not
 // written) keeps DISTINCT from making two equal shares one row, and the
-// frame adds them up under their one key.
+// frame adds them up under their one key. The link of the order to the
+// sub-item (SUBORD) is not required: a payment whose link is missing was
+// lost, and the record reads nothing of it.
 const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
@@ -216,7 +220,6 @@ const char* const kSql2022 =
     "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
-    " INNER JOIN SUBORD J ON J.ORDPG = A.ORDPG AND J.PKEMP = A.PKEMP AND J.NUMSUB = A.NUMSUB\n"
     " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
@@ -242,9 +245,10 @@ const char* const kSql2022 =
 // takes that order's link to the sub-item when its own order has none, and
 // that order's cheques when it has none of its own (the money goes back to
 // the account it left): else the reversal was lost while its payment was
-// written in full.
+// written in full. The movement is numbered by its own sub-item, and a
+// movement whose sub-item or order link is missing is kept: it was lost.
 const char* const kSql2020 =
-    "SELECT G.CODAUDESP, (DESSUB.PKEMP||DESSUB.NUMSUB) AS NUMDESPESA,\n"
+    "SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
     "       coalesce(I.VINCODIGO_TCE, '0000') AS FONTE,\n"
     "       D.PRODU AS HISTORICO, DESDIS.EXP_TCE, DESDIS.COD_TCE,\n"
@@ -284,9 +288,8 @@ const char* const kSql2020 =
     "  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
-    " INNER JOIN SUBORD J ON (J.PKEMP = DESSUB.PKEMP) AND (J.NUMSUB = DESSUB.NUMSUB) AND J.ORDPG = A.VINCULO\n"
     "  LEFT JOIN DESCON L ON L.CONTA = A.CONTACHEQUE\n"
-    " WHERE ((DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)\n"
+    " WHERE ((DESDIS.EXTRA = 'S' AND {NAO_RESTOS}) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // Extra-budget allocations of the run's entities not related to the
@@ -495,6 +498,7 @@ public:
             s.fill(QStringLiteral("CONDICAO_DOTACAO"),
                    QString::fromLatin1(in2026 ? " AND COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%'" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
+            s.bind(QStringLiteral("EXERCICIO"), DbValue(run().wExercicio.toInt()));
             s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));
             s.fill(QStringLiteral("RETENCAO"), QString::fromLatin1(kShareRetention));
             s.fill(QStringLiteral("CHEQUE_COLUNAS"), QString::fromLatin1(kShareChequeColumns));
@@ -506,7 +510,11 @@ public:
             // The sub-items' situation at the end of the exercise.
             s.bind(QStringLiteral("FIMEXERCICIO"), DbValue(QDate(run().wExercicio.toInt(), 12, 31)));
         }
-        s.fill(QStringLiteral("SEM_DOTACAO"), QString::fromLatin1(kMissingAllocation));
+        s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
+        s.fill(QStringLiteral("SEM_DOTACAO"),
+               QString::fromLatin1(kMissingAllocation) + QStringLiteral("       ")
+                   + extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H"))
+                   + u'\n');
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), QStringLiteral("DESDIS.FICHA"),
                                      run());
         s.bindPeriod(run());
@@ -525,8 +533,11 @@ public:
     {
         // A payment whose allocation is not registered has no export mark:
         // it is refused below, never skipped as unexported.
+        // One that does not say whether it is sent (EXP_TCE NULL) is refused
+        // too.
         const bool noAllocation = !row.value(QStringLiteral("SEM_DOTACAO")).isNull();
-        if (m_e.skipsUnexported && !noAllocation && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+        const DbValue& mark = row.value(QStringLiteral("EXP_TCE"));
+        if (m_e.skipsUnexported && !noAllocation && !mark.isNull() && mark.asString() != QLatin1String("S")) {
             out.skip();
             return;
         }
@@ -543,6 +554,8 @@ public:
         if (MissingRegisters::refuse(row, out, QStringLiteral("DESPESA EXTRA: ") + numero,
                                      QStringLiteral("A DESPESA EXTRA ") + numero,
                                      row.value(QStringLiteral("VALOR")).asDecimal()))
+            return;
+        if (refuseWithoutNumber(row, out))
             return;
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString().trimmed();
@@ -574,6 +587,25 @@ public:
     }
 
 private:
+    // A payment share without its number (RATEIO_PAGAMENTO.ID) has no key
+    // the court can match: refused with its amount, never written as
+    // payment "0000000".
+    static bool refuseWithoutNumber(const Query& row, RowOutcome& out)
+    {
+        if (!row.value(QStringLiteral("NUMDESPESA")).isNull() || !row.hasColumn(QStringLiteral("PARCELASUBEMPENHO")))
+            return false;
+        const QString sub = row.value(QStringLiteral("PARCELASUBEMPENHO")).asString().trimmed();
+        const QString ordem = row.value(QStringLiteral("ORDEM")).asString().trimmed();
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        out.fail(QStringLiteral("PARCELA SEM NÚMERO: %1 ORDEM: %2").arg(sub, ordem),
+                 QStringLiteral("A PARCELA DE PAGAMENTO DO SUBEMPENHO %1 PELA ORDEM DE PAGAMENTO %2 (%3) NÃO TEM NÚMERO; "
+                                "O REGISTRO NÃO FOI GRAVADO")
+                     .arg(sub, ordem, funcoes_tce::ValorEmReais(valor)),
+                 QStringLiteral("INFORME O NÚMERO (ID) DA PARCELA DE PAGAMENTO DO SUBEMPENHO %1").arg(sub), valor);
+        out.skip();
+        return true;
+    }
+
     // The bank account a payment is made from must be one registered
     // account, with its detail: a payment the query cannot give to one
     // account, one detail or one type is logged by its number and its
@@ -585,8 +617,8 @@ private:
     {
         const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString();
         const QString ordem = row.value(QStringLiteral("ORDEM")).asString();
-        const QString naoEnviado = QStringLiteral(": PAGAMENTO DE R$ %1 NÃO ENVIADO")
-                                       .arg(BrazilianFormat::number(row.value(QStringLiteral("VALOR")).asDecimal(), 2));
+        const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+        const QString naoEnviado = QStringLiteral(": PAGAMENTO DE R$ %1 NÃO ENVIADO").arg(BrazilianFormat::number(valor, 2));
         if (row.value(QStringLiteral("CHEQUESORDEM")).asInt() == 0) {
             out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0")));
             out.set(QStringLiteral("AGENCIA"), DbValue(QStringLiteral("0")));
@@ -604,7 +636,7 @@ private:
                      QStringLiteral("O CHEQUE DA ORDEM DE PAGAMENTO %1 DA DESPESA EXTRA %2 NÃO INFORMA A CONTA BANCÁRIA")
                              .arg(ordem, numero)
                          + naoEnviado,
-                     QStringLiteral("INFORME A CONTA BANCÁRIA DO CHEQUE DA ORDEM DE PAGAMENTO %1").arg(ordem));
+                     QStringLiteral("INFORME A CONTA BANCÁRIA DO CHEQUE DA ORDEM DE PAGAMENTO %1").arg(ordem), valor);
             out.skip();
             return;
         }
@@ -617,7 +649,7 @@ private:
                          + naoEnviado,
                      QStringLiteral("CADASTRE A CONTA BANCÁRIA %1 OU INFORME NO CHEQUE DA ORDEM DE PAGAMENTO %2 UMA CONTA "
                                     "CADASTRADA")
-                         .arg(contaCheque, ordem));
+                         .arg(contaCheque, ordem), valor);
             out.skip();
             return;
         }
@@ -631,7 +663,7 @@ private:
                                     "E A PARCELA NÃO INFORMA A SUA")
                              .arg(numero)
                          + naoEnviado,
-                     QStringLiteral("INFORME A CONTA BANCÁRIA DE CADA PARCELA DO PAGAMENTO"));
+                     QStringLiteral("INFORME A CONTA BANCÁRIA DE CADA PARCELA DO PAGAMENTO"), valor);
             out.skip();
             return;
         }
@@ -641,7 +673,7 @@ private:
             out.fail(id,
                      QStringLiteral("A CONTA BANCÁRIA %1 DA DESPESA EXTRA %2 NÃO TEM DETALHAMENTO").arg(conta, numero)
                          + naoEnviado,
-                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
+                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"), valor);
             out.skip();
             return;
         }
@@ -651,7 +683,7 @@ private:
                                     "NÃO INFORMA O SEU")
                              .arg(conta, numero)
                          + naoEnviado,
-                     QStringLiteral("INFORME NO CHEQUE O DETALHAMENTO DA CONTA BANCÁRIA"));
+                     QStringLiteral("INFORME NO CHEQUE O DETALHAMENTO DA CONTA BANCÁRIA"), valor);
             out.skip();
         }
     }

@@ -4,6 +4,7 @@
 
 #include "generation/files/revenue/RevenueWriters.h"
 
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
@@ -19,31 +20,34 @@ namespace {
 // commitment are joined ({MOVIMENTOS}; {CONDICAO}: allocations from 8000
 // on, 2022 to 2025): with the allocation's conditions among the main
 // query's, where a missing allocation's row has to be let through, the
-// engine joined every payment movement of the period first. The main
-// query's conditions stand as they were.
+// engine joined every payment movement of the period first. A reversal on
+// an extra-budget allocation that lacks its entity's or its extra-budget
+// register row, or does not say whether it is sent, is kept too
+// ({LACUNAS}) and refused by name and amount.
 const char* const kPeriodsReversals = R"SQL(  FROM (SELECT A.* FROM (SELECT P.* FROM CALCULA_SITUACAO(:DATAFINAL) P
                           WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL
                             AND P.VAPAG < 0{CONDICAO}) A
           LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
-         WHERE DESDIS.FICHA IS NULL OR (DESDIS.EXTRA = 'S' AND DESDIS.EXP_TCE IS NOT NULL)) A
+         WHERE DESDIS.FICHA IS NULL OR (DESDIS.EXTRA = 'S' AND {NAO_RESTOS})) A
 )SQL";
 
 const char* const kSql2026 = R"SQL(
 SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO,
-       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {LACUNAS}
 {MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
  LEFT JOIN RATEIO_PAGAMENTO RPA ON RPA.ITEM = {ANULADA}
   LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
+  LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
   LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
-   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
-   AND ((COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%' AND H.EXTRA IS NOT NULL) OR DESDIS.FICHA IS NULL)
+   AND (COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%' OR DESDIS.FICHA IS NULL)
    AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' AND RPA.CHEQN IS DISTINCT FROM 'DESCONTO'
    {ENTIDADES})SQL";
 
@@ -59,7 +63,8 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
 const char* const kSql2023 = R"SQL(
 SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        {MOTIVO} AS MOTIVOESTORNO,
-       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {LACUNAS}
 {MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
@@ -71,9 +76,7 @@ SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, 
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
    AND A.VAPAG < 0
    AND A.FICHA > 7999
-   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
-   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
-   AND (H.EXTRA IS NOT NULL OR DESDIS.FICHA IS NULL){DESCONTO}
+   AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
 
 // 2022: the numbers of retentions paid over, from 9000000 on.
@@ -83,7 +86,8 @@ SELECT G.EMPRESA,
        COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
        A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
        DESSUB.PRODU AS MOTIVOESTORNO,
-       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO
+       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {LACUNAS}
 {MOVIMENTOS} INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG
  INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB
   LEFT JOIN DESSUB AN ON AN.PKEMP = DESSUB.PKEMP AND AN.NUMSUB = DESSUB.NUMSUBA
@@ -100,8 +104,6 @@ SELECT G.EMPRESA,
    AND A.VAPAG < 0
    AND A.FICHA > 7999
    AND (DESDIS.EXTRA = 'S' OR DESDIS.FICHA IS NULL)
-   AND (DESDIS.EXP_TCE IS NOT NULL OR DESDIS.FICHA IS NULL)
-   AND (H.EXTRA IS NOT NULL OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
 
 // 2020 and 2021: the reversal shares (negative payment shares) of the
@@ -110,11 +112,15 @@ SELECT G.EMPRESA,
 // or of its other payment shares. A reversal share of an extra-budget
 // commitment that no 'EX' commitment points at (reversed by its payment
 // order alone) has no place in these layouts: it is read too (SEM_EX), to
-// be refused by name and amount, never lost.
+// be refused by name and amount, never lost; so is one on an extra-budget
+// allocation that lacks its entity's or extra-budget register row or its
+// mark of being sent ({LACUNAS}). The commitments carried over on deposits
+// are the carried-over files' ({NAO_RESTOS}).
 const char* const kSql2020 = R"SQL(
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO, RP.DTLAN AS DTLCTO,
        RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
        IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {LACUNAS},
        RP.ORDPG AS ORDEM, 0 AS SEM_EX
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
@@ -126,19 +132,19 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
             E.EMPRESA = C.EMPRESA
  WHERE RP.VALOR < 0
    AND (RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <=  :DATAFINAL) 
-   AND (E.EXTRA IS NOT NULL OR C.FICHA IS NULL)
+   AND ((C.EXTRA = 'S' AND {NAO_RESTOS}) OR C.FICHA IS NULL)
    {ENTIDADES}
 UNION ALL
-SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, RP.ORDPG, 1
+SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 1
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESDIS C ON C.FICHA = B.FICHA
   LEFT JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+  LEFT JOIN EXTRA E ON E.EXTRA = C.FICHA_EXTRA AND E.EMPRESA = C.EMPRESA
  WHERE RP.VALOR < 0
    AND RP.DTLAN >= :DATAINICIAL AND RP.DTLAN <= :DATAFINAL
    AND NOT EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMPA = B.PKEMP AND X.TPEM = 'EX')
    AND C.EXTRA = 'S'
-   AND EXISTS(SELECT 1 FROM EXTRA E WHERE E.EXTRA = C.FICHA_EXTRA AND E.EMPRESA = C.EMPRESA)
    AND NOT (COALESCE(C.BALCO, '') LIKE '3211%'
             AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
    {ENTIDADES})SQL";
@@ -178,7 +184,8 @@ const RecordLayout& recordSigned()
 struct Edition {
     FileEdition file;
     const char* sql;
-    const char* entityAlias;
+    const char* entityAlias;    // the allocation's entity: its own column, so that an entity
+                                // missing from its register is refused, not filtered out
     const char* allocationKey;  // the allocation's key, NULL when it is not registered
     const RecordLayout& (*record)();
     const char* motivo = "";    // 2023 to 2025
@@ -191,12 +198,12 @@ const char* const kSemDesconto = "\n   AND RP.CHEQN IS DISTINCT FROM 'DESCONTO' 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
     {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", "DESDIS.FICHA", recordUnsigned}},
     {2025, 2025,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
     {2024, 2024,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
       kSemDesconto}},
-    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "G", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", ""}},
-    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "G", "DESDIS.FICHA", recordSigned}},
+    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", ""}},
+    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "DESDIS", "DESDIS.FICHA", recordSigned}},
     {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", "C.FICHA", recordSigned}},
 }};
 
@@ -217,6 +224,14 @@ public:
             s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsReversals));
             s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(m_e.sql == kSql2026 ? "" : " AND P.FICHA > 7999"));
             s.fill(QStringLiteral("ANULADA"), QString::fromLatin1(kAnnulledShare));
+            s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
+            s.fill(QStringLiteral("LACUNAS"),
+                   extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H")));
+        }
+        if (m_e.sql == kSql2020) {
+            s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("C"), QStringLiteral("B.PKEMP")));
+            s.fill(QStringLiteral("LACUNAS"),
+                   extraBudgetAllocationGaps(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")));
         }
         if (*m_e.motivo) {
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
@@ -249,8 +264,10 @@ public:
                 refuseWithoutReversalCommitment(row, out);
             return;
         }
-        if (!row.value(QStringLiteral("ITEMANULADO")).isNull())
+        if (!row.value(QStringLiteral("ITEMANULADO")).isNull()) {
+            refuseWithoutNumber(row, out);
             return;
+        }
         out.fail(QStringLiteral("ESTORNO: %1").arg(row.value(QStringLiteral("NUMESTORNO")).asString()),
                  QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3 NÃO TEM O PAGAMENTO ESTORNADO")
                      .arg(row.value(QStringLiteral("NUMESTORNO")).asString(),
@@ -261,6 +278,23 @@ public:
     }
 
 private:
+    // A reversal share, or the share it annuls, without its number
+    // (RATEIO_PAGAMENTO.ID) has no key the court can match: refused with
+    // its amount, never written as "0000000".
+    static void refuseWithoutNumber(const Query& row, RowOutcome& out)
+    {
+        if (!row.value(QStringLiteral("NUMDESPESA")).isNull() && !row.value(QStringLiteral("NUMESTORNO")).isNull())
+            return;
+        const QString sub = row.value(QStringLiteral("PKEMP")).asString() + u'/' + row.value(QStringLiteral("NUMSUB")).asString();
+        const Decimal valor = row.value(QStringLiteral("VALLCTO")).asDecimal();
+        out.fail(QStringLiteral("ESTORNO SEM NÚMERO: %1").arg(sub),
+                 QStringLiteral("O ESTORNO DO SUBEMPENHO %1 (%2) OU A PARCELA DE PAGAMENTO QUE ELE ANULA NÃO TEM NÚMERO; "
+                                "O REGISTRO NÃO FOI GRAVADO")
+                     .arg(sub, funcoes_tce::ValorEmReais(valor)),
+                 QStringLiteral("INFORME O NÚMERO (ID) DAS PARCELAS DE PAGAMENTO DO ESTORNO E DO PAGAMENTO ESTORNADO"), valor);
+        out.skip();
+    }
+
     // These layouts send a reversal as the 'EX' commitment that points at
     // the commitment it reverses; a reversal recorded by its payment order
     // alone has none, and the user is told to record it.
@@ -275,7 +309,8 @@ private:
                      .arg(valor, empenho, ordem,
                           row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  QStringLiteral("REGISTRE O ESTORNO DE R$ %1 COMO EMPENHO DE ESTORNO (TIPO EX) QUE APONTA PARA O EMPENHO %2")
-                     .arg(valor, empenho));
+                     .arg(valor, empenho),
+                 row.value(QStringLiteral("VALLCTO")).asDecimal());
         out.skip();
     }
 

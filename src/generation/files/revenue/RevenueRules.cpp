@@ -90,6 +90,23 @@ QString extraBudgetLineGaps(const QString& line, const QString& extra)
            + extraRegisterMissing(line, extra) + QStringLiteral(" AS SEM_ITEM_EXTRA");
 }
 
+QString extraBudgetAllocationGaps(const QString& allocation, const QString& entity, const QString& extra)
+{
+    using namespace MissingRegisters::sql;
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %2.EMPRESA IS NULL, COALESCE(CAST(%1.EMPRESA AS VARCHAR(20)), ''), "
+                          "NULL) AS SEM_ENTIDADE,\n       ")
+               .arg(allocation, entity)
+           + extraRegisterMissing(allocation, extra) + QStringLiteral(" AS SEM_ITEM_EXTRA_DOTACAO,\n       ")
+           + allocationWithoutCourtMark(allocation) + QStringLiteral(" AS DOTACAO_SEM_ENVIO");
+}
+
+QString notCarriedOverDeposit(const QString& allocation, const QString& commitment)
+{
+    return QStringLiteral("NOT (COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = %2\n"
+                          "          AND EXTRACT(YEAR FROM X.DATAE) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))")
+        .arg(allocation, commitment);
+}
+
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored)
 {
     if (!plan.isLoaded())

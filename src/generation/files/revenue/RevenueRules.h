@@ -59,6 +59,23 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file);
 // FICHA_SEM_CONTA_CONTABIL, SEM_ITEM_EXTRA of MissingRegisters).
 QString extraBudgetLineGaps(const QString& line, const QString& extra);
 
+// The columns that name what an extra-budget allocation (alias
+// `allocation`, its entity's row `entity`, its register row `extra`) lacks
+// for its payments to be placed: its entity's row, its extra-budget
+// register row, its mark of being sent to the court (SEM_ENTIDADE,
+// SEM_ITEM_EXTRA_DOTACAO, DOTACAO_SEM_ENVIO of MissingRegisters). The
+// record source keeps such a payment (its conditions let these through) so
+// that it is refused by name and amount, never left out.
+QString extraBudgetAllocationGaps(const QString& allocation, const QString& entity, const QString& extra);
+
+// The condition that leaves out the payments of commitments carried over
+// from earlier exercises on deposit allocations (ledger 3211): those go to
+// the files of the commitments carried over; a deposit returned by a
+// commitment of the exercise is an extra-budget expense. `allocation`: the
+// alias of DESDIS; `commitment`: the commitment's key (PKEMP) in the
+// statement. Reads :DATAINICIAL.
+QString notCarriedOverDeposit(const QString& allocation, const QString& commitment);
+
 // A mark of the court's plan of accounts ("Retencao", "Extra") for a plan
 // account: "S" as stored (2022), or trimmed and in capitals (other years).
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored);

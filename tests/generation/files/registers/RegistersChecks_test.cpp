@@ -199,6 +199,23 @@ TEST(RegistersChecks, ContractingNatureMissing)
                              "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
 }
 
+TEST(RegistersChecks, CommitmentOfAnAppropriationWithoutItsKindIsAnOrdinaryOne)
+{
+    // An appropriation that does not say whether it is extra-budget (EXTRA
+    // NULL) is an ordinary one: its commitment is related like any other
+    // (it was left out of the relationship files).
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    ex.exec({"INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, CODLO, EXTRA, FONCODIGO) VALUES (2, 2, 1, '02001', NULL, '1500')",
+             "INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('339039', '3.3.90.39.05')",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
+             "VALUES (301, '301', 1, 1, '2026-03-10', 10, '339039', '3', '39', '1')",
+             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC, GRUPO, ELEMENTO, CONTRATO_TCE) "
+             "VALUES (302, '302', 2, 1, '2026-03-11', 10, '339039', '3', '39', '1')"});
+    const Result r = ex.run(2026, QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), kMarch);
+    EXPECT_TRUE(r.errors.empty());
+    EXPECT_EQ(r.linhas, QStringLiteral("2"));
+}
+
 TEST(RegistersChecks, GoalTypeSubElement)
 {
     RegistersExercise ex(RegistersExercise::Seed::Base);

@@ -143,6 +143,11 @@ std::vector<ConservationCase> conservationCases()
          payment, true, kExtraPayments, 2},
         {"estorno de despesa extra 2026, dotação sem conta contábil", 2026, "GerarEstornoDespesaExtra",
          kAllocationWithoutLedgerAccount, reversal, true, kExtraReversals, 1},
+        // A client register row stored twice stopped the file ("multiple
+        // rows in singleton select").
+        {"despesa extra 2026, cliente cadastrado duas vezes", 2026, "GerarDespesaExtra",
+         {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, NOME, MEXER, EST) SELECT PK_CADCLI + 1, DB, NOME, MEXER, EST FROM CADCLI")},
+         payment, true, kExtraPayments, 2},
         {"despesa extra 2021", 2021, "GerarDespesaExtra", kSplitShares, payment, false, kExtraMovements, 3},
         {"despesa extra 2021, dois cheques", 2021, "GerarDespesaExtra", kTwoCheques, payment, false, kExtraMovements, 3},
         // The reversal goes into its payment's record (the layout numbers a
@@ -442,6 +447,51 @@ std::vector<LoggedCase> unsetColumnCases()
     };
 }
 
+// An extra-budget allocation that cannot be placed: its extra-budget
+// register row missing or not named, no word on whether it is sent to the
+// court, a payment share without its number. Before, each payment on it
+// vanished from a file that ended "Gerado com Sucesso" (the share without
+// number was written as payment "0000000").
+std::vector<LoggedCase> extraAllocationCases()
+{
+    const QStringList registerGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 1")};
+    const QStringList registerNotNamed{QStringLiteral("UPDATE DESDIS SET FICHA_EXTRA = NULL WHERE FICHA = 8500")};
+    const QStringList markNotSet{QStringLiteral("UPDATE DESDIS SET EXP_TCE = NULL WHERE FICHA = 8500")};
+    const QStringList shareWithoutNumber{QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = NULL WHERE ITEM = 9002")};
+    const char* const noRegister = "O ITEM EXTRAORÇAMENTÁRIO 1 NÃO ESTÁ CADASTRADO";
+    const char* const noMark = "A DOTAÇÃO 8500 NÃO INFORMA SE É ENVIADA AO SAGRES";
+    return {
+        {"despesa extra sem o item extraorçamentário", 2026, "GerarDespesaExtra", registerGone, "DESPESA EXTRA: 31",
+         {"R$ 150,00", noRegister}},
+        {"despesa extra sem o item extraorçamentário, 2022", 2022, "GerarDespesaExtra", registerGone,
+         "DESPESA EXTRA: 9000061", {"R$ 150,00", noRegister}},
+        {"despesa extra sem o item extraorçamentário, 2021", 2021, "GerarDespesaExtra", registerGone,
+         "DESPESA EXTRA: 4001", {"R$ 150,00", noRegister}},
+        {"despesa extra em dotação sem item extraorçamentário", 2025, "GerarDespesaExtra", registerNotNamed,
+         "DESPESA EXTRA: 31", {"R$ 150,00", "INFORME O ITEM EXTRAORÇAMENTÁRIO NA DOTAÇÃO DA DESPESA"}},
+        {"despesa extra em dotação sem marca de envio", 2024, "GerarDespesaExtra", markNotSet, "DESPESA EXTRA: 31",
+         {"R$ 150,00", noMark}},
+        {"despesa extra em dotação sem marca de envio, 2020", 2020, "GerarDespesaExtra", markNotSet,
+         "DESPESA EXTRA: 4001", {"R$ 150,00", "INFORME NA DOTAÇÃO 8500 SE ELA É ENVIADA AO SAGRES"}},
+        {"estorno de despesa extra em dotação sem marca de envio", 2024, "GerarEstornoDespesaExtra", markNotSet,
+         "ESTORNO: 33", {"R$ 40,00", noMark}},
+        {"estorno de despesa extra sem o item extraorçamentário, 2022", 2022, "GerarEstornoDespesaExtra", registerGone,
+         "ESTORNO: ", {"R$ 40,00", noRegister}},
+        {"estorno de despesa extra em dotação sem item extraorçamentário, 2021", 2021, "GerarEstornoDespesaExtra",
+         registerNotNamed, "ESTORNO: 400", {"R$ 40,00", "INFORME O ITEM EXTRAORÇAMENTÁRIO NA DOTAÇÃO DA DESPESA"}},
+        {"parcela de despesa extra sem número", 2026, "GerarDespesaExtra", shareWithoutNumber,
+         "PARCELA SEM NÚMERO: 401/1", {"R$ 80,00", "NÃO TEM NÚMERO"}},
+        {"estorno de parcela sem número", 2023, "GerarEstornoDespesaExtra",
+         {QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = NULL WHERE ITEM = 9003")}, "ESTORNO SEM NÚMERO: 400/2",
+         {"R$ 40,00", "NÃO TEM NÚMERO"}},
+        {"estorno de parcela sem número, 2022", 2022, "GerarEstornoDespesaExtra",
+         {QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = NULL WHERE ITEM = 9003")}, "ESTORNO SEM NÚMERO: 400/2",
+         {"R$ 40,00", "NÃO TEM NÚMERO"}},
+        {"parcela de despesa extra sem número, 2023", 2023, "GerarDespesaExtra", shareWithoutNumber,
+         "PARCELA SEM NÚMERO: 401/1", {"R$ 80,00", "INFORME O NÚMERO (ID) DA PARCELA"}},
+    };
+}
+
 void expectLoggedByName(const LoggedCase& c);
 
 TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
@@ -453,6 +503,12 @@ TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
 TEST(RevenueMoney, RowsWithAnUnsetDecidingColumnAreLoggedByName)
 {
     for (const LoggedCase& c : unsetColumnCases())
+        expectLoggedByName(c);
+}
+
+TEST(RevenueMoney, ExtraPaymentsOnAnAllocationThatCannotBePlacedAreLoggedByName)
+{
+    for (const LoggedCase& c : extraAllocationCases())
         expectLoggedByName(c);
 }
 
@@ -484,6 +540,46 @@ void expectLoggedByName(const LoggedCase& c)
         ASSERT_NE(row, nullptr);
         EXPECT_NE(row->state, TStatusArquivo::stNenhumaInformacao);
         EXPECT_NE(row->state, TStatusArquivo::stGeradoComSucesso);
+    }
+}
+
+TEST(RevenueMoney, RefusedExtraBudgetMovementsKeepTheirAmountApart)
+{
+    // The error row of a payment or reversal refused for its bank account
+    // or its missing reversal commitment carries the amount it keeps out of
+    // the file, not only a text that says it: before, it named none.
+    struct Case {
+        const char* name;
+        int year;
+        const char* writer;
+        QStringList shape;
+        const char* cents;  // what the error rows keep apart
+    };
+    const std::vector<Case> cases{
+        {"cheque sem conta", 2026, "GerarDespesaExtra", {QStringLiteral("UPDATE CHEQORD SET CONTA = NULL WHERE ORDPG = 901")},
+         "8000"},
+        {"conta não cadastrada", 2024, "GerarDespesaExtra",
+         {QStringLiteral("UPDATE CHEQORD SET CONTA = '4321' WHERE ORDPG = 901")}, "8000"},
+        {"cheque em subconta sem detalhamento", 2026, "GerarDespesaExtra",
+         {QStringLiteral("UPDATE CHEQORD SET CONTAD = '2' WHERE PK_CHEQORD = 2")}, "8000"},
+        {"parcela sem conta numa ordem de duas contas", 2026, "GerarDespesaExtra", {kTwoCheques[0]}, "8000"},
+        {"conta de dois tipos, cheque fora dos detalhamentos", 2024, "GerarDespesaExtra",
+         {kTwoTypeCodes[0], QStringLiteral("UPDATE CHEQORD SET CONTAD = '3' WHERE PK_CHEQORD = 1")}, "15000"},
+        {"estorno por ordem própria sem empenho de estorno", 2021, "GerarEstornoDespesaExtra", kReversalByOrder, "2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RevenueRun run(c.year);
+        seed(run, c.shape);
+        run.run(QString::fromLatin1(c.writer));
+        ASSERT_FALSE(run.errors().empty());
+        qint64 kept = 0;
+        for (const ErrorLogRow& e : run.errors()) {
+            EXPECT_TRUE(e.valor.has_value()) << e.id.toStdString();
+            if (e.valor)
+                kept += (e.valor->isNegative() ? -*e.valor : *e.valor).rescaled(2).units();
+        }
+        EXPECT_EQ(kept, QByteArray(c.cents).toLongLong());
     }
 }
 
