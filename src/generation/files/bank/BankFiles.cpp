@@ -61,21 +61,25 @@ std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& t
     return accounts;
 }
 
-// An account of two types is logged once, by its number, and written in
-// no record of the file.
+// An account of two types is one error row, by its number, and written in
+// no record of the file. The row keeps out the amount `valor` of each line
+// of the account (the log adds a line's amount to the account's row):
+// every line where each is one item (`eachLine`), else each distinct
+// amount once, as the query repeats a balance line once per type.
 void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::set<QString>& logged, const Query& row,
-                             RowOutcome& out)
+                             RowOutcome& out, const Decimal& valor, bool eachLine)
 {
     const auto found = twoTypes.find(row.value(QStringLiteral("CONTA")).asString().trimmed());
     if (found == twoTypes.end())
         return;
     const QString& conta = found->second;
-    if (logged.insert(conta).second)
+    if (eachLine || logged.insert(conta + u'|' + valor.toString()).second)
         out.fail(QStringLiteral("CONTA: %1").arg(conta),
                  QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: O SEU SALDO NÃO "
-                                "PODE SER DADO A UM SÓ TIPO")
+                                "PODE SER DADO A UM SÓ TIPO; OS SEUS REGISTROS NÃO FORAM GRAVADOS")
                      .arg(conta),
-                 QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"));
+                 QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"),
+                 valor);
     out.skip();
 }
 
@@ -943,7 +947,8 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
     const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
     if (especie == kBankBalance) {
         m_hadRows = true;
-        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+        const DbValue& saldo = row.value(QStringLiteral("VALOR"));
+        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, saldo.isNull() ? Decimal() : saldo.asDecimal(), false);
         return;
     }
     out.skip();
@@ -1188,7 +1193,10 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
                                      "DADO; OS REGISTROS NÃO FORAM GRAVADOS");
         return;
     }
-    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+    // Each item's amount, without its sign where the file writes none.
+    const DbValue& item = row.value(QStringLiteral("VALOR"));
+    const Decimal valor = item.isNull() ? Decimal() : item.asDecimal();
+    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, m_s.signedMoney || !valor.isNegative() ? valor : -valor, true);
     if (out.skipped())
         return;
     if (text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
