@@ -61,21 +61,25 @@ std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& t
     return accounts;
 }
 
-// An account of two types is logged once, by its number, and written in
-// no record of the file.
+// An account of two types is one error row, by its number, and written in
+// no record of the file. The row keeps out the amount `valor` of each line
+// of the account (the log adds a line's amount to the account's row):
+// every line where each is one item (`eachLine`), else each distinct
+// amount once, as the query repeats a balance line once per type.
 void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::set<QString>& logged, const Query& row,
-                             RowOutcome& out)
+                             RowOutcome& out, const Decimal& valor, bool eachLine)
 {
     const auto found = twoTypes.find(row.value(QStringLiteral("CONTA")).asString().trimmed());
     if (found == twoTypes.end())
         return;
     const QString& conta = found->second;
-    if (logged.insert(conta).second)
+    if (eachLine || logged.insert(conta + u'|' + valor.toString()).second)
         out.fail(QStringLiteral("CONTA: %1").arg(conta),
                  QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: O SEU SALDO NÃO "
-                                "PODE SER DADO A UM SÓ TIPO")
+                                "PODE SER DADO A UM SÓ TIPO; OS SEUS REGISTROS NÃO FORAM GRAVADOS")
                      .arg(conta),
-                 QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"));
+                 QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"),
+                 valor);
     out.skip();
 }
 
@@ -531,9 +535,9 @@ const RecordLayout& SaldoInicialFile::record() const
 // that the file is refused instead of sent short of it: of details whose
 // account is not registered (whatever the entity), of an open account
 // without its ledger account (BALCO), which cannot be told cash or bank,
-// and, from 2022 (the record takes the entity's CNPJ), of an open account
-// whose entity is missing from the entities' register (no run's entity owns
-// it: every run names it). One statement reads the register once for all of
+// and of an open account without entity: naming none, or from 2022 (the
+// record takes the entity's CNPJ) one missing from the entities' register
+// (no run's entity owns it: every run names it). One statement reads the register once for all of
 // them. An account without its opening date (DTLAN) holds its opening
 // balance as any other open account: the balance is the exercise's first
 // day's.
@@ -547,11 +551,19 @@ QString entityAndFundJoins(const QString& account)
         .arg(account);
 }
 
-// An account of the run's entities ({ENTIDADES}), or from 2022 one whose
-// entity is missing from the register (every run names it).
-QString ofTheRunOrWithoutEntity(bool cnpj)
+// An account (alias `account`) that belongs to no run's entity: it names
+// none, or from 2022 (the records carry the entity's CNPJ, read through the
+// join of entityAndFundJoins) one missing from the entities' register.
+// Every run names its money.
+QString withoutEntity(bool cnpj, const QString& account)
 {
-    return (cnpj ? QStringLiteral("E.EMPRESA IS NULL OR ") : QString()) + QStringLiteral("(1 = 1{ENTIDADES})");
+    return cnpj ? QStringLiteral("E.EMPRESA IS NULL") : account + QStringLiteral(".EMPRESA IS NULL");
+}
+
+// An account of the run's entities ({ENTIDADES}), or one without entity.
+QString ofTheRunOrWithoutEntity(bool cnpj, const QString& account)
+{
+    return withoutEntity(cnpj, account) + QStringLiteral(" OR (1 = 1{ENTIDADES})");
 }
 
 constexpr int kOpeningBank = 0;
@@ -571,16 +583,16 @@ SqlText SaldoInicialFile::recordSource() const
             .arg(kOpeningWithoutRegister)
             .arg(kOpeningRefused)
             .arg(kOpeningCash)
-            .arg(cnpj ? QStringLiteral(" OR E.EMPRESA IS NULL") : QString())
+            .arg(QStringLiteral(" OR ") + withoutEntity(cnpj, QStringLiteral("A")))
             .arg(kOpeningBank);
-    if (cnpj)
-        details += QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO");
+    details += cnpj ? QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO")
+                    : QStringLiteral(", A.EMPRESA AS EMPRESA_E");
     details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
     if (cnpj)
         details += entityAndFundJoins(QStringLiteral("A"));
     details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN <= :DATAFINAL)"
                               " AND A.DATA_ENCERRA IS NULL AND (")
-               + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral("))");
+               + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("A")) + QStringLiteral("))");
 
     auto record = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE IN (%1, %2), %3, NULL)")
@@ -593,10 +605,9 @@ SqlText SaldoInicialFile::recordSource() const
             .arg(kOpeningRefused),
         QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kOpeningWithoutRegister),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.BALCO IS NULL, 1, 0) AS SEM_BALCO").arg(kOpeningRefused),
-        cnpj ? QStringLiteral("IIF(K.ESPECIE = %1 AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''),"
-                              " NULL) AS SEM_ENTIDADE")
-                   .arg(kOpeningRefused)
-             : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS SEM_ENTIDADE"),
+        QStringLiteral("IIF(K.ESPECIE = %1 AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''),"
+                       " NULL) AS SEM_ENTIDADE")
+            .arg(kOpeningRefused),
         record(QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
         QStringLiteral("IIF(K.ESPECIE = %1, K.CONTA, IIF(K.ESPECIE = %2, CAST('000000000000' AS VARCHAR(12)), NULL))"
                        " AS CONTA")
@@ -763,9 +774,9 @@ constexpr int kCashBalance = 2;
 // is cash or a bank account cannot be told, so it is neither a record nor
 // a cash line, and is refused by its account and amount.
 constexpr int kBalanceWithoutLedgerAccount = 3;
-// The balance of an account whose entity is missing from the entities'
-// register (from 2022, when the records carry the entity's CNPJ): no run's
-// entity owns it, so it is refused in every run.
+// The balance of an account that names no entity, or from 2022 (the
+// records carry the entity's CNPJ) one missing from the entities'
+// register: no run's entity owns it, so it is refused in every run.
 constexpr int kBalanceWithoutEntity = 4;
 
 } // namespace
@@ -818,11 +829,10 @@ SqlText MonthlyBalanceFile::recordSource() const
     // records are made distinct (or summed) afterwards; every other line
     // comes once, as its amount is summed.
     const QString bankAccount = QStringLiteral(" AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'");
-    // From 2022 the entity's register is read before the details, so that
-    // the balance of an account whose entity is missing comes once, not once
-    // per detail.
-    const QString withoutEntity =
-        cnpj ? QStringLiteral(" WHEN E.EMPRESA IS NULL THEN %1").arg(kBalanceWithoutEntity) : QString();
+    // The entity is read before the details, so that the balance of an
+    // account without entity comes once, not once per detail.
+    const QString entityMissing = withoutEntity(cnpj, QStringLiteral("B"));
+    const QString whenWithoutEntity = QStringLiteral(" WHEN %1 THEN %2").arg(entityMissing).arg(kBalanceWithoutEntity);
     QString lines =
         QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO IS NULL THEN %4 WHEN B.BALCO LIKE '3111%' THEN"
                        " %2"
@@ -831,11 +841,10 @@ SqlText MonthlyBalanceFile::recordSource() const
                        " END END AS ESPECIE, A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO,"
                        " {TIPO} AS TIPOCONTA")
             .arg(kBalanceWithoutRegister)
-            .arg(cnpj ? QStringLiteral("CASE%1 ELSE %2 END").arg(withoutEntity).arg(kCashBalance)
-                      : QString::number(kCashBalance))
+            .arg(QStringLiteral("CASE%1 ELSE %2 END").arg(whenWithoutEntity).arg(kCashBalance))
             .arg(kBankBalance)
             .arg(kBalanceWithoutLedgerAccount)
-            .arg(withoutEntity);
+            .arg(whenWithoutEntity);
     if (byCode)
         lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
     if (cnpj)
@@ -844,8 +853,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     if (cnpj)
         lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
     lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA") + bankAccount;
-    if (cnpj)
-        lines += QStringLiteral(" AND E.EMPRESA IS NOT NULL");
+    lines += QStringLiteral(" AND NOT ") + entityMissing;
     if (openDetails)
         lines += QStringLiteral(" AND W.DATA_ENCERRA IS NULL");
     // Once per type code: the first detail (by its code) of each type.
@@ -854,8 +862,7 @@ SqlText MonthlyBalanceFile::recordSource() const
                                 " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})");
     // An account that is not registered, or whose entity is not, belongs to
     // no run's entity: its balance is refused in every entity's run.
-    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL")
-             + (cnpj ? QStringLiteral(" OR E.EMPRESA IS NULL") : QString())
+    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR ") + entityMissing
              + QStringLiteral(" OR (1 = 1{ENTIDADES}))");
 
     auto of = [](int especie, const QString& value) {
@@ -940,7 +947,8 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
     const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
     if (especie == kBankBalance) {
         m_hadRows = true;
-        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+        const DbValue& saldo = row.value(QStringLiteral("VALOR"));
+        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, saldo.isNull() ? Decimal() : saldo.asDecimal(), false);
         return;
     }
     out.skip();
@@ -1071,9 +1079,9 @@ const RecordLayout& ConciliacaoBancariaFile::record() const
 // register's), of an open account of the run's entities, entered by the
 // period's end, without any detail (the type is the detail's; an account
 // whose details are all closed is left out on purpose, as a closed account
-// is), and from 2022 (the records carry the entity's CNPJ) of an open
-// account whose entity is missing from the entities' register (no run's
-// entity owns them: every run names them). One statement reads the host's
+// is), and of an open account without entity: naming none, or from 2022
+// (the records carry the entity's CNPJ) one missing from the entities'
+// register (no run's entity owns them: every run names them). One statement reads the host's
 // reconciliation once for all of them: the procedure computes every
 // account's reconciliation of the day, and a statement per kind ran it once
 // per kind.
@@ -1104,8 +1112,9 @@ SqlText ConciliacaoBancariaFile::recordSource() const
             .arg(kItemsWithoutRegister)
             .arg(kReconciliationLine)
             .arg(kItemsWithoutDetail)
-            .arg(cnpj ? QStringLiteral(" WHEN E.EMPRESA IS NULL THEN IIF(A.GRUPO > 0, %1, NULL)").arg(kItemsWithoutEntity)
-                      : QString());
+            .arg(QStringLiteral(" WHEN %1 THEN IIF(A.GRUPO > 0, %2, NULL)")
+                     .arg(withoutEntity(cnpj, QStringLiteral("B")))
+                     .arg(kItemsWithoutEntity));
     if (cnpj)
         lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
     lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
@@ -1116,7 +1125,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     // opening date is in the opening balances.
     lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
                             " AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= :DATAFINAL) AND (")
-             + ofTheRunOrWithoutEntity(cnpj) + QStringLiteral(")))");
+             + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("B")) + QStringLiteral(")))");
 
     auto of = [](const QString& value) {
         return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(kReconciliationLine), value);
@@ -1187,7 +1196,10 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
                                      "DADO; OS REGISTROS NÃO FORAM GRAVADOS");
         return;
     }
-    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out);
+    // Each item's amount, without its sign where the file writes none.
+    const DbValue& item = row.value(QStringLiteral("VALOR"));
+    const Decimal valor = item.isNull() ? Decimal() : item.asDecimal();
+    refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, m_s.signedMoney || !valor.isNegative() ? valor : -valor, true);
     if (out.skipped())
         return;
     if (text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
@@ -1253,14 +1265,15 @@ SqlText MovimentacaoEntreContasFile::recordSource() const
     // transfer whose account row is gone keeps its row and names the
     // account missing (SEM_CONTA_ORIGEM, SEM_CONTA_DESTINO), so that it is
     // refused instead of left out. The run is chosen by the origin's
-    // entity; an origin that is not registered has none, and every run
-    // names it.
+    // entity; an origin that is not registered, or names no entity, has
+    // none, and every run names it (SEM_ENTIDADE).
     SqlText t(QStringLiteral(
         "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
         " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
         " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D,"
         " IIF(DO.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL) AS SEM_CONTA_ORIGEM,"
-        " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO"
+        " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO,"
+        " IIF(DO.CONTA IS NOT NULL AND DO.EMPRESA IS NULL, '', NULL) AS SEM_ENTIDADE"
         " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
         " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
         " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)"
@@ -1270,7 +1283,7 @@ SqlText MovimentacaoEntreContasFile::recordSource() const
     t.fill(QStringLiteral("ENTIDADES"),
            run().wConsolidado ? QString()
                               : QStringLiteral(" AND (") + entityInList(QStringLiteral("DO.EMPRESA"), run().empresas, t.params)
-                                    + QStringLiteral(" OR DO.CONTA IS NULL) "));
+                                    + QStringLiteral(" OR DO.CONTA IS NULL OR DO.EMPRESA IS NULL) "));
     t.bindPeriod(run());
     return t;
 }

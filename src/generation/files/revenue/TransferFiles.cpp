@@ -5,6 +5,7 @@
 
 #include "generation/files/revenue/RevenueWriters.h"
 
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
@@ -38,7 +39,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
   LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (D.CODAUDESP = :UNIDADE OR D.CODAUDESP IS NULL)
+ WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
@@ -61,7 +62,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
   LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN CADFUNDO F ON F.FUNDO = C.FUNDO
- WHERE (O.CODAUDESP = :UNIDADE OR O.CODAUDESP IS NULL)
+ WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY {GRUPOS})SQL";
@@ -72,9 +73,14 @@ SELECT D.CODAUDESP AS ENT_BENEF,
 // DESTINO_SEM_UNIDADE_GESTORA), keeps the transfer, refused by its amount:
 // when its own side is the one without a unit the unit it belongs to
 // cannot be told, so it is refused in every unit's run (a NULL unit is
-// that of a missing entity too); when the other side is, the record would
-// name unit 000000, which matches nothing at the court. {OUTRA_UNIDADE}:
-// the other side's unit differs from the own, or either is unknown.
+// that of a missing entity too), but for the run whose unit is the other
+// side's: were the own side that unit as well, the transfer would be
+// within the unit, in neither of its files, so it is not this file's
+// (a transfer received from an entity without a unit is no grant of the
+// receiving unit). When the other side is the one without a unit, the
+// record would name unit 000000, which matches nothing at the court.
+// {OUTRA_UNIDADE}: the other side's unit differs from the own, or either
+// is unknown.
 
 // 2020 to 2023, per other unit and type. The record names no bank account,
 // so a transfer is written whether or not its account is registered (a join
@@ -89,7 +95,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (D.CODAUDESP = :UNIDADE OR D.CODAUDESP IS NULL)
+ WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
@@ -104,7 +110,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
   FROM TRANSFENTIDADE T
  LEFT JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (O.CODAUDESP = :UNIDADE OR O.CODAUDESP IS NULL)
+ WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)
  GROUP BY 1, 2)SQL";
@@ -246,10 +252,11 @@ public:
         // A transfer on an account without the detail of its sub-account
         // cannot say the account's type: logged, never lost in silence.
         if (row.value(QStringLiteral("CONTADETALHE")).isNull()) {
-            out.fail(QStringLiteral("CONTA: %1 UNIDADE: %2").arg(conta, outra),
-                     QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 NÃO TEM O DETALHAMENTO DA SUBCONTA")
-                         .arg(conta, outra),
-                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"));
+            out.fail(QStringLiteral("CONTA: %1 UNIDADE: %2 TIPO: %3%4").arg(conta, outra, tipo, dia),
+                     QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 (TIPO %3%4, %5) NÃO TEM O "
+                                    "DETALHAMENTO DA SUBCONTA; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(conta, outra, tipo, dia, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
+                     QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"), valor);
             out.skip();
         }
     }

@@ -206,6 +206,11 @@ TEST(BankBalances, AnAccountWhoseDetailsHaveTwoTypeCodes)
             rows += e.id == QLatin1String("CONTA: 77") ? 1 : 0;
         EXPECT_EQ(rows, 1);
         ASSERT_EQ(run.errors().size(), 1u);
+        // The row keeps out what the account's records held: its statement
+        // balance, or its four pending items, once.
+        const bool items = c.writer == QLatin1String("GerarConciliacaoBancaria");
+        ASSERT_TRUE(run.errors()[0].valor.has_value());
+        EXPECT_EQ(run.errors()[0].valor->rescaled(2).toString(2, u'.').toStdString(), items ? "607.50" : "12500.00");
     }
 
     BankRun run(2026);

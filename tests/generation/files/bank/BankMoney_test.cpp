@@ -143,3 +143,52 @@ TEST(BankMoney, TransferOnAnAccountNotRegisteredIsLoggedWithItsAmount)
         EXPECT_FALSE(run.fileExists(writer));
     }
 }
+
+TEST(BankMoney, MoneyNoRecordHoldsIsNamedWithItsAmount)
+{
+    // A balance, pending item or transfer the file cannot hold is an error
+    // row naming it and the amount it keeps out, and the file is refused:
+    // never left out of every run in silence, nor named without its amount.
+    struct Refused {
+        const char* name;
+        int year;
+        const char* writer;
+        const char* shape;
+        const char* id;      // the error row naming it
+        const char* amount;  // the amount it keeps out
+    };
+    const std::vector<Refused> cases{
+        // An account that names no entity belongs to no run: every run
+        // names its money.
+        {"saldo mensal 2021, conta 88 sem entidade", 2021, "GerarSaldoMensal",
+         "UPDATE DESCON SET EMPRESA = NULL WHERE CONTA = '88'", "CONTA: 88", "-150.00"},
+        {"saldo mensal 2021, caixa 901 sem entidade", 2021, "GerarSaldoMensal",
+         "UPDATE DESCON SET EMPRESA = NULL WHERE CONTA = '901'", "CONTA: 901", "35.50"},
+        {"saldo inicial 2021, conta 77 sem entidade", 2021, "GerarSaldoInicial",
+         "UPDATE DESCON SET EMPRESA = NULL WHERE CONTA = '77'", "CONTA: 77", "10000.00"},
+        {"conciliação 2020, conta 77 sem entidade", 2020, "GerarConciliacaoBancaria",
+         "UPDATE DESCON SET EMPRESA = NULL WHERE CONTA = '77'", "CONTA: 77", "607.50"},
+        {"movimentação 2025, origem 77 sem entidade", 2025, "GerarMovimentacaoEntreContasBancarias",
+         "UPDATE DESCON SET EMPRESA = NULL WHERE CONTA = '77'", "TRANSFERÊNCIA: 42", "2000.00"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        BankRun run(c.year);
+        run.exec(QString::fromUtf8(c.shape));
+        const QString writer = QString::fromLatin1(c.writer);
+        run.run(writer);
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
+        const ErrorLogRow* named = nullptr;
+        QStringList rows;
+        for (const ErrorLogRow& e : run.errors()) {
+            rows << e.id + QStringLiteral(" | ") + e.erro;
+            if (e.id == QString::fromUtf8(c.id))
+                named = &e;
+        }
+        ASSERT_NE(named, nullptr) << rows.join(u'\n').toStdString();
+        ASSERT_TRUE(named->valor.has_value()) << named->erro.toStdString();
+        EXPECT_EQ(named->valor->rescaled(2).toString(2, u'.').toStdString(), c.amount) << named->erro.toStdString();
+    }
+}

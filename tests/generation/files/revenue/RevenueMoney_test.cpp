@@ -706,3 +706,71 @@ TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
 }
 
 } // namespace
+
+TEST(RevenueMoney, TransfersTheOtherFileHoldsAreNotRefusedHere)
+{
+    // A transfer whose own side has no court unit is refused in every
+    // unit's run, but for the run of the other side's unit: were the own
+    // side that unit too, the transfer would be within the unit, in neither
+    // of its files. Received by the city hall from entity 4 (no unit), it
+    // is the received file's alone; granted by it to entity 4, the granted
+    // file's alone. Before, each was named in the other file as well, which
+    // then named more money than it holds.
+    const QString transfer = QStringLiteral(
+        "INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN, CONTAORIGEM,"
+        " CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES (%1, %2, %3, %4, ZZ_DIA(3, 15), '88', '1', '88', '1')");
+    struct Case {
+        const char* name;
+        int year;
+        const char* writer;
+        QString shape;
+    };
+    const std::vector<Case> cases{
+        {"recebida de entidade sem unidade, arquivo de concedidas", 2026, "GerarTransfConcedida",
+         transfer.arg(6).arg(4).arg(1).arg(QStringLiteral("300.00"))},
+        {"recebida de entidade sem unidade, arquivo de concedidas, 2021", 2021, "GerarTransfConcedida",
+         transfer.arg(6).arg(4).arg(1).arg(QStringLiteral("300.00"))},
+        {"concedida a entidade sem unidade, arquivo de recebidas", 2024, "GerarTransfRecebida",
+         transfer.arg(5).arg(1).arg(4).arg(QStringLiteral("700.00"))},
+        {"concedida a entidade sem unidade, arquivo de recebidas, 2023", 2023, "GerarTransfRecebida",
+         transfer.arg(5).arg(1).arg(4).arg(QStringLiteral("700.00"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RevenueRun run(c.year);
+        seed(run, {c.shape});
+        const QString writer = QString::fromLatin1(c.writer);
+        run.run(writer);
+        QStringList rows;
+        for (const ErrorLogRow& e : run.errors())
+            rows << e.id + QStringLiteral(" | ") + e.erro;
+        EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+        const StatusRow* row = run.statusRow(writer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, TStatusArquivo::stGeradoComSucesso);
+    }
+}
+
+TEST(RevenueMoney, TransferOnASubAccountWithoutDetailIsRefusedWithItsAmount)
+{
+    // The account's type is the detail's: the transfer is refused, and the
+    // error row keeps its amount out of the file as the movement holds it.
+    for (int year : {2026, 2024}) {
+        SCOPED_TRACE(year);
+        RevenueRun run(year);
+        seed(run, {QStringLiteral("UPDATE TRANSFENTIDADE SET CONTADDESTINO = '2' WHERE CONTADESTINO = '77' AND"
+                                  " ENTIDADEORIGEM = 3")});
+        const qint64 moved = run.sourceCents(QStringLiteral(
+            "SELECT SUM(VALOR) FROM TRANSFENTIDADE WHERE CONTADESTINO = '77' AND ENTIDADEORIGEM = 3"
+            " AND DTLAN BETWEEN :DE AND :ATE"));
+        ASSERT_NE(moved, 0);
+        run.run(QStringLiteral("GerarTransfRecebida"));
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors()) {
+            ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("R$ "))) << e.erro.toStdString();
+            named += e.valor->rescaled(2).units();
+        }
+        EXPECT_EQ(named, moved);
+    }
+}
