@@ -36,7 +36,10 @@ class RowOutcome;
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
-// a transfer without its court unit). The record source keeps the movement
+// a transfer without its court unit), EMPENHO_SEM_NUMERO (a commitment
+// without its number, the court's key of its movements), ESTORNO_SEM_SEQUENCIA
+// (a payment reversal without its sequence in its order, the number of the
+// reversal). The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the
 // row, so that the movement is refused rather than lost.
 namespace MissingRegisters {

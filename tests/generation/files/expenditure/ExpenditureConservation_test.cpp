@@ -131,13 +131,28 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
     }
 }
 
-// The chamber (entity 2, court unit 201002) has one commitment of each
-// kind of movement in March; each case takes a register row one of them
-// points at away (or empties the column), and the chamber's files must then
-// be refused with error rows that name, together, every amount of the
-// chamber's source rows: nothing dropped in silence. Before, each of these
-// movements vanished from its file, which ended "Gerado com Sucesso".
-TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+struct ChamberCase {
+    const char* name;
+    std::vector<int> years;
+    const char* change; // %Y: the year; none: the chamber as seeded; statements apart by ';'
+    std::vector<const char*> refused; // the chamber's files refused, every amount named
+    // The files whose source rows the change takes away (no amount to
+    // find there).
+    std::vector<const char*> without = {};
+    // A text every record of these files holds (the real value of a
+    // key field the change leaves without its register row).
+    const char* written = nullptr;
+    std::vector<const char*> writtenIn = {};
+};
+
+const std::vector<const char*> kEveryFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
+                                            "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                            "GerarRetencao", "GerarEstornoRetencao"};
+const std::vector<int> kEveryYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
+
+// Runs each case on the chamber: its change, then every file of the
+// chamber (see below).
+void checkChamber(const std::vector<ChamberCase>& cases)
 {
     const char* chamber[] = {
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
@@ -192,24 +207,64 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
         {"GerarEstornoRetencao", "VAREC", "SELECT SUM(-VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC < 0"
                                  " AND DTLAN BETWEEN :INICIO AND :FIM"},
     };
-    struct Case {
-        const char* name;
-        std::vector<int> years;
-        const char* change; // %Y: the year; none: the chamber as seeded; statements apart by ';'
-        std::vector<const char*> refused; // the chamber's files refused, every amount named
-        // The files whose source rows the change takes away (no amount to
-        // find there).
-        std::vector<const char*> without = {};
-        // A text every record of these files holds (the real value of a
-        // key field the change leaves without its register row).
-        const char* written = nullptr;
-        std::vector<const char*> writtenIn = {};
-    };
-    const std::vector<const char*> everyFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
-                                                "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-                                                "GerarRetencao", "GerarEstornoRetencao"};
-    const std::vector<int> everyYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
-    const std::vector<Case> cases = {
+    for (const ChamberCase& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            ExpenditureRun run(year);
+            run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});
+            const auto y = [year](const char* sql) {
+                return QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year));
+            };
+            for (const char* sql : chamber)
+                run.exec(y(sql));
+            if (c.change)
+                for (const QString& statement : y(c.change).split(u';', Qt::SkipEmptyParts))
+                    run.exec(statement);
+            run.setCourtUnit(QStringLiteral("201002"), {2});
+            for (const File& f : files) {
+                const QString writer = QString::fromLatin1(f.writer);
+                const auto listed = [&writer](const std::vector<const char*>& list) {
+                    return std::find_if(list.begin(), list.end(), [&](const char* w) {
+                               return writer == QLatin1String(w);
+                           }) != list.end();
+                };
+                const bool refused = listed(c.refused);
+                SCOPED_TRACE(f.writer);
+                run.dm().resetErrorLog();
+                const QStringList lines = run.run(writer);
+                const Decimal expected = sourceTotal(run, f.total);
+                const Decimal written = fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines);
+                EXPECT_EQ((written + namedTotal(run)).toString().toStdString(), expected.toString().toStdString());
+                if (!listed(c.without)) {
+                    EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";
+                }
+                if (c.written && listed(c.writtenIn)) {
+                    EXPECT_FALSE(lines.isEmpty());
+                    for (const QString& l : lines)
+                        EXPECT_TRUE(l.contains(QLatin1String(c.written))) << l.toStdString();
+                }
+                if (refused) {
+                    EXPECT_FALSE(run.dm().errorLog().isEmpty());
+                    EXPECT_TRUE(lines.isEmpty()) << "the file is refused";
+                } else if (!c.change) {
+                    EXPECT_TRUE(run.dm().errorLog().isEmpty()) << run.dm().errorLog().rows()[0].erro.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The chamber (entity 2, court unit 201002) has one commitment of each
+// kind of movement in March; each case takes a register row one of them
+// points at away (or empties the column), and the chamber's files must then
+// be refused with error rows that name, together, every amount of the
+// chamber's source rows: nothing dropped in silence. Before, each of these
+// movements vanished from its file, which ended "Gerado com Sucesso".
+TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+{
+    const std::vector<const char*>& everyFile = kEveryFile;
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
         // Every register row there: every file of the chamber whole.
         {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
         // 5. Commitments, liquidations (and the reversals and retentions
@@ -279,51 +334,31 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
         {"the payment share names no liquidation", everyYear,
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
     };
-    for (const Case& c : cases) {
-        for (int year : c.years) {
-            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
-            ExpenditureRun run(year);
-            run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});
-            const auto y = [year](const char* sql) {
-                return QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year));
-            };
-            for (const char* sql : chamber)
-                run.exec(y(sql));
-            if (c.change)
-                for (const QString& statement : y(c.change).split(u';', Qt::SkipEmptyParts))
-                    run.exec(statement);
-            run.setCourtUnit(QStringLiteral("201002"), {2});
-            for (const File& f : files) {
-                const QString writer = QString::fromLatin1(f.writer);
-                const auto listed = [&writer](const std::vector<const char*>& list) {
-                    return std::find_if(list.begin(), list.end(), [&](const char* w) {
-                               return writer == QLatin1String(w);
-                           }) != list.end();
-                };
-                const bool refused = listed(c.refused);
-                SCOPED_TRACE(f.writer);
-                run.dm().resetErrorLog();
-                const QStringList lines = run.run(writer);
-                const Decimal expected = sourceTotal(run, f.total);
-                const Decimal written = fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines);
-                EXPECT_EQ((written + namedTotal(run)).toString().toStdString(), expected.toString().toStdString());
-                if (!listed(c.without)) {
-                    EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";
-                }
-                if (c.written && listed(c.writtenIn)) {
-                    EXPECT_FALSE(lines.isEmpty());
-                    for (const QString& l : lines)
-                        EXPECT_TRUE(l.contains(QLatin1String(c.written))) << l.toStdString();
-                }
-                if (refused) {
-                    EXPECT_FALSE(run.dm().errorLog().isEmpty());
-                    EXPECT_TRUE(lines.isEmpty()) << "the file is refused";
-                } else if (!c.change) {
-                    EXPECT_TRUE(run.dm().errorLog().isEmpty()) << run.dm().errorLog().rows()[0].erro.toStdString();
-                }
-            }
-        }
-    }
+    checkChamber(cases);
+}
+
+// A column left empty that no default can stand in for: the movement is
+// neither left out in silence nor written under a key made up from the
+// NULL.
+TEST(ExpenditureConservation, AnEmptyColumnIsNeitherALostMovementNorAMadeUpKey)
+{
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
+        // A commitment whose amount is not filled is no annulment: its
+        // payments stay (left out in silence before).
+        {"the commitment's amount is not filled", everyYear, "UPDATE DESPES SET VADEM = NULL WHERE PKEMP = 200", {},
+         {"GerarEmpenhos"}},
+        // The retentions are keyed by the commitment's number and the
+        // liquidation: neither is made up (0000000, or liquidation 1).
+        {"the commitment has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 200",
+         {"GerarRetencao", "GerarEstornoRetencao"}},
+        {"the retention names no liquidation", everyYear, "UPDATE RECEIT SET NUMSUB = NULL WHERE NLANC = 20",
+         {"GerarRetencao"}},
+        // The reversal's number up to 2025 is its sequence in its order.
+        {"the payment reversal has no sequence in its order", {2020, 2021, 2022, 2023, 2024, 2025},
+         "UPDATE RATEIO_PAGAMENTO SET ORDPGSEQ = NULL WHERE ITEM = 21", {"GerarEstornoPagamento"}},
+    };
+    checkChamber(cases);
 }
 
 // 2020 and 2021: the liquidation of a commitment carried over on a budget
