@@ -302,9 +302,14 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
                                  repeated.differences.join(QStringLiteral(", ")));
         repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
                                           "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
+        if (r.sums.size() == 1)
+            repeated.recordAmount = r.sums.front().value;
         if (m_repeatedKeyHook)
             m_repeatedKeyHook(repeated);
-        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
+        if (repeated.valor)
+            logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao, *repeated.valor);
+        else
+            logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
         return false;
     }
     const size_t firstSums = m_sumShapes[first.shape].size();

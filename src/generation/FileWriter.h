@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GeneratorDataModule;
@@ -58,6 +59,13 @@ struct RepeatedKey {
     QString id;
     QString erro;
     QString solucao;
+    // The refused record's amount field, when it has one (none when it has
+    // several).
+    std::optional<Decimal> recordAmount;
+    // The amount the error row names as kept out of the file: none unless
+    // the hook sets it (recordAmount, where the refused record's amount is
+    // counted in no other record).
+    std::optional<Decimal> valor;
 };
 
 // The frame every court file writer runs in. The writer creates one

@@ -209,8 +209,14 @@ public:
     }
 
     // One payment entry paid from two accounts or on two days: the error
-    // row lists its shares and says to record one entry per account and day.
-    void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
+    // row lists its shares and says to record one entry per account and day,
+    // and names the amount of the record refused (its own part of the
+    // payment, in no other record).
+    void explainRepeatedKey(RepeatedKey& repeated) override
+    {
+        m_shares.explain(repeated);
+        repeated.valor = repeated.recordAmount;
+    }
 
 private:
     // The payment's total is given out over its records: each record its
@@ -371,6 +377,10 @@ public:
             out.skip();
         }
     }
+
+    // A reversal of one key on two days: the record refused keeps its own
+    // amount out of the file, and its error row names it.
+    void explainRepeatedKey(RepeatedKey& repeated) override { repeated.valor = repeated.recordAmount; }
 };
 
 } // namespace

@@ -16,8 +16,8 @@ namespace expenditure {
 
 namespace {
 
-// The liquidation number of a retention (or of the reversed liquidation in
-// the 2020 and 2021 reversals) reads 1 when the posting names none.
+// The reversed liquidation of the 2020 and 2021 reversals reads 1 when the
+// posting names none.
 void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
 {
     const QString v = row.value(column).asString();
@@ -31,7 +31,7 @@ const RecordLayout kRetencao2022{
     anoDe("DATAE", KeyField),              // ano do empenho
     numero("UNIDADE", 5, KeyField),        // unidade orçamentária
     empenho("NEMPG", KeyField),            // número do empenho
-    numero("NUMSUB", 7, KeyField),         // número da liquidação (1 when none)
+    numero("NUMSUB", 7, KeyField),         // número da liquidação
     valor("VAREC", SumField),              // valor retido
     literal("TIPO_RET", 1, KeyField),      // tipo de retenção
     complemento(),               // complemento
@@ -43,7 +43,7 @@ const RecordLayout kRetencao2021{
     exercicio(KeyField),                 // exercício
     numero("UNIDADE", 5, KeyField),        // unidade orçamentária
     empenho("NEMPG", KeyField),            // número do empenho
-    numero("NUMSUB", 7, KeyField),         // número da liquidação (1 when none)
+    numero("NUMSUB", 7, KeyField),         // número da liquidação
     valor("VAREC", SumField),              // valor retido
     literal("TIPO_RET", 1, KeyField),      // tipo de retenção
     complemento(),               // complemento
@@ -77,11 +77,11 @@ public:
         const QString retencao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
                                  + row.value(QStringLiteral("NUMSUB")).asString().trimmed() + QStringLiteral(" TIPO ")
                                  + row.value(QStringLiteral("TIPO_RET")).asString().trimmed();
-        if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO: ") + retencao,
-                                     QStringLiteral("A RETENÇÃO DA LIQUIDAÇÃO ") + retencao,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
-            return;
-        oneWhenEmpty(row, QStringLiteral("NUMSUB"), out);
+        // A retention that names no liquidation is refused by its record
+        // source (SEM_LIQUIDACAO), never written under liquidation 1.
+        MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO: ") + retencao,
+                                 QStringLiteral("A RETENÇÃO DA LIQUIDAÇÃO ") + retencao,
+                                 row.value(QStringLiteral("VAREC")).asDecimal());
     }
 };
 

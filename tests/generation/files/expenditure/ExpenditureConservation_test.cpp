@@ -131,19 +131,28 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
     }
 }
 
-// The chamber (entity 2, court unit 201002) has one commitment of each
-// kind of movement in March; each case takes a register row one of them
-// points at away (or empties the column), and the chamber's files must then
-// be refused with error rows that name, together, every amount of the
-// chamber's source rows: nothing dropped in silence. Before, each of these
-// movements vanished from its file, which ended "Gerado com Sucesso".
-// The chamber's movements with one register row taken away or one column
-// NULL, each case on its years: every file adds up to its source rows with
-// the amounts its error rows name, the files listed refused. `keys`: the
-// cases of a key field (a number, a unit) left NULL or without its row,
-// else those of a register row missing (two tests, each within the time a
-// test is given).
-void checkChamberCases(bool keys)
+struct ChamberCase {
+    const char* name;
+    std::vector<int> years;
+    const char* change; // %Y: the year; none: the chamber as seeded; statements apart by ';'
+    std::vector<const char*> refused; // the chamber's files refused, every amount named
+    // The files whose source rows the change takes away (no amount to
+    // find there).
+    std::vector<const char*> without = {};
+    // A text every record of these files holds (the real value of a
+    // key field the change leaves without its register row).
+    const char* written = nullptr;
+    std::vector<const char*> writtenIn = {};
+};
+
+const std::vector<const char*> kEveryFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
+                                            "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                            "GerarRetencao", "GerarEstornoRetencao"};
+const std::vector<int> kEveryYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
+
+// Runs each case on the chamber: its change, then every file of the
+// chamber (see below).
+void checkChamber(const std::vector<ChamberCase>& cases)
 {
     const char* chamber[] = {
         "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
@@ -198,106 +207,7 @@ void checkChamberCases(bool keys)
         {"GerarEstornoRetencao", "VAREC", "SELECT SUM(-VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC < 0"
                                  " AND DTLAN BETWEEN :INICIO AND :FIM"},
     };
-    struct Case {
-        const char* name;
-        std::vector<int> years;
-        const char* change; // %Y: the year; none: the chamber as seeded; statements apart by ';'
-        std::vector<const char*> refused; // the chamber's files refused, every amount named
-        // The files whose source rows the change takes away (no amount to
-        // find there).
-        std::vector<const char*> without = {};
-        // A text every record of these files holds (the real value of a
-        // key field the change leaves without its register row).
-        const char* written = nullptr;
-        std::vector<const char*> writtenIn = {};
-    };
-    const std::vector<const char*> everyFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
-                                                "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-                                                "GerarRetencao", "GerarEstornoRetencao"};
-    const std::vector<int> everyYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
-    const std::vector<Case> cases = {
-        // Every register row there: every file of the chamber whole.
-        {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
-        // 5. Commitments, liquidations (and the reversals and retentions
-        // that require the supplier) lost their rows by inner joins.
-        {"the supplier is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "UPDATE DESPES SET CODIF = 99 WHERE FICHA = 12", {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao"}},
-        {"the nature of expense is not registered", {2020, 2022, 2024, 2025, 2026},
-         "UPDATE DESPES SET CATEC = '339099' WHERE PKEMP = 200", {"GerarEmpenhos", "GerarLiquidacao"}},
-        {"the commitment has no nature of expense", {2022, 2026}, "UPDATE DESPES SET CATEC = NULL WHERE PKEMP = 200",
-         {"GerarEmpenhos", "GerarLiquidacao"}},
-        {"the application link is not registered", {2020, 2021, 2022, 2025},
-         "UPDATE DESPES SET VINCODIGO = '999' WHERE PKEMP = 200", {"GerarEmpenhos"}},
-        // 1. A share on a bank sub-account without its register row.
-        {"the payment's sub-account is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "UPDATE RATEIO_PAGAMENTO SET CONTAD = '2' WHERE ITEM = 20", {"GerarPagamentos"}},
-        {"the payment's bank account is not registered", {2021, 2023, 2026},
-         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 20", {"GerarPagamentos"}},
-        {"the payment names no bank account", {2020, 2022, 2024, 2026},
-         "UPDATE RATEIO_PAGAMENTO SET CONTA = NULL, CONTAD = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
-        // 4. 2026: a reversal whose order names no annulled order.
-        {"the payment reversal's order annuls no order", {2026},
-         "UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 601", {"GerarEstornoPagamento"}},
-        {"the payment reversal's bank account is not registered", {2021, 2022, 2025},
-         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 21", {"GerarEstornoPagamento"}},
-        // Without its appropriation a movement cannot be placed in the
-        // exercise's files nor in an entity: every file refuses it by name.
-        {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
-         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
-          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
-        {"the retention's revenue code is not registered", {2020, 2021},
-         "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
-        // An appropriation whose kind is not filled is an ordinary one, as
-        // the annexes read it: its movements were in no file.
-        {"the appropriation's kind is NULL", everyYear, "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 12", {}},
-        // A retention or its reversal whose revenue line is gone.
-        {"the retention's revenue line is not registered", everyYear, "DELETE FROM RECDIS WHERE FICHA = 22",
-         {"GerarRetencao", "GerarEstornoRetencao"}},
-        // A payment reversal whose order is gone (2026 refused it already).
-        {"the payment reversal's order is not registered", everyYear, "DELETE FROM ORDPAG WHERE ORDPG = 601",
-         {"GerarEstornoPagamento"}},
-        // The liquidations, payments and retentions of a commitment whose
-        // row is gone; its reversal no longer names the commitment it annuls.
-        {"the commitment is not registered", everyYear, "DELETE FROM DESPES WHERE PKEMP = 200",
-         {"GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-          "GerarRetencao", "GerarEstornoRetencao"},
-         {"GerarEmpenhos"}},
-        // No key field from a NULL or a missing row: the commitment
-        // reversed, the liquidation reversed, the liquidation of a retention
-        // reversed, the budget unit.
-        {"the commitment reversal names no commitment", everyYear, "UPDATE DESPES SET PKEMPA = NULL WHERE PKEMP = 201",
-         {"GerarEstorno"}},
-        {"the liquidation reversal names no liquidation", everyYear,
-         "UPDATE DESSUB SET NUMSUBA = NULL WHERE PKEMP = 200 AND NUMSUB = 2", {"GerarEstornoLiquidacao"}},
-        {"the retention reversal's liquidation is not registered", everyYear,
-         "UPDATE RECEIT SET NUMSUB = 9 WHERE NLANC = 21", {"GerarEstornoRetencao"}},
-        {"the appropriation names no budget unit", everyYear, "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = 12",
-         everyFile},
-        // A unit missing from the unit register is written as the
-        // appropriation names it (five zeros before).
-        {"the budget unit is not registered", everyYear, "UPDATE DESDIS SET CODLO = '02009' WHERE FICHA = 12", {}, {},
-         "02009", everyFile},
-        // A commitment, or a commitment reversal, without its number: its
-        // records and those of its liquidations were keyed 0000000.
-        {"the commitment has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 200",
-         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao"}},
-        {"the commitment reversal has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 201",
-         {"GerarEstorno"}},
-        // A payment share that names no commitment number is the
-        // commitment's payment; one that names no liquidation cannot be
-        // keyed (its total was 0 and the record skipped in silence).
-        {"the payment share names no commitment number", everyYear,
-         "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = 20", {}, {}, "0000200", {"GerarPagamentos"}},
-        {"the payment share names no liquidation", everyYear,
-         "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
-    };
-    const auto firstKeyCase = std::find_if(cases.begin(), cases.end(), [](const Case& c) {
-        return std::string(c.name) == "the commitment reversal names no commitment";
-    });
-    for (auto it = cases.begin(); it != cases.end(); ++it) {
-        const Case& c = *it;
-        if ((it >= firstKeyCase) != keys)
-            continue;
+    for (const ChamberCase& c : cases) {
         for (int year : c.years) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
             ExpenditureRun run(year);
@@ -344,14 +254,128 @@ void checkChamberCases(bool keys)
     }
 }
 
+// The chamber (entity 2, court unit 201002) has one commitment of each
+// kind of movement in March; each case takes a register row one of them
+// points at away (or empties the column), and the chamber's files must then
+// be refused with error rows that name, together, every amount of the
+// chamber's source rows: nothing dropped in silence. Before, each of these
+// movements vanished from its file, which ended "Gerado com Sucesso".
 TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
 {
-    checkChamberCases(false);
+    const std::vector<const char*>& everyFile = kEveryFile;
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
+        // Every register row there: every file of the chamber whole.
+        {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
+        // 5. Commitments, liquidations (and the reversals and retentions
+        // that require the supplier) lost their rows by inner joins.
+        {"the supplier is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "UPDATE DESPES SET CODIF = 99 WHERE FICHA = 12", {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao"}},
+        {"the nature of expense is not registered", {2020, 2022, 2024, 2025, 2026},
+         "UPDATE DESPES SET CATEC = '339099' WHERE PKEMP = 200", {"GerarEmpenhos", "GerarLiquidacao"}},
+        {"the commitment has no nature of expense", {2022, 2026}, "UPDATE DESPES SET CATEC = NULL WHERE PKEMP = 200",
+         {"GerarEmpenhos", "GerarLiquidacao"}},
+        {"the application link is not registered", {2020, 2021, 2022, 2025},
+         "UPDATE DESPES SET VINCODIGO = '999' WHERE PKEMP = 200", {"GerarEmpenhos"}},
+        // 1. A share on a bank sub-account without its register row.
+        {"the payment's sub-account is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTAD = '2' WHERE ITEM = 20", {"GerarPagamentos"}},
+        {"the payment's bank account is not registered", {2021, 2023, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 20", {"GerarPagamentos"}},
+        {"the payment names no bank account", {2020, 2022, 2024, 2026},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = NULL, CONTAD = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
+        // 4. 2026: a reversal whose order names no annulled order.
+        {"the payment reversal's order annuls no order", {2026},
+         "UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 601", {"GerarEstornoPagamento"}},
+        {"the payment reversal's bank account is not registered", {2021, 2022, 2025},
+         "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 21", {"GerarEstornoPagamento"}},
+        // Without its appropriation a movement cannot be placed in the
+        // exercise's files nor in an entity: every file refuses it by name.
+        {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
+        {"the retention's revenue code is not registered", {2020, 2021},
+         "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
+        // An appropriation whose kind is not filled is an ordinary one, as
+        // the annexes read it: its movements were in no file.
+        {"the appropriation's kind is NULL", everyYear, "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 12", {}},
+        // A retention or its reversal whose revenue line is gone.
+        {"the retention's revenue line is not registered", everyYear, "DELETE FROM RECDIS WHERE FICHA = 22",
+         {"GerarRetencao", "GerarEstornoRetencao"}},
+        // A payment reversal whose order is gone (2026 refused it already).
+        {"the payment reversal's order is not registered", everyYear, "DELETE FROM ORDPAG WHERE ORDPG = 601",
+         {"GerarEstornoPagamento"}},
+        // The liquidations, payments and retentions of a commitment whose
+        // row is gone; its reversal no longer names the commitment it annuls.
+        {"the commitment is not registered", everyYear, "DELETE FROM DESPES WHERE PKEMP = 200",
+         {"GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+          "GerarRetencao", "GerarEstornoRetencao"},
+         {"GerarEmpenhos"}},
+    };
+    checkChamber(cases);
 }
 
+// The same chamber, a key field (a number, a unit) left NULL or without
+// its row: no record is keyed 0000000 or 00000 from it.
 TEST(ExpenditureConservation, NoKeyFieldIsWrittenFromANullOrAMissingRegisterRow)
 {
-    checkChamberCases(true);
+    const std::vector<const char*>& everyFile = kEveryFile;
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
+        // No key field from a NULL or a missing row: the commitment
+        // reversed, the liquidation reversed, the liquidation of a retention
+        // reversed, the budget unit.
+        {"the commitment reversal names no commitment", everyYear, "UPDATE DESPES SET PKEMPA = NULL WHERE PKEMP = 201",
+         {"GerarEstorno"}},
+        {"the liquidation reversal names no liquidation", everyYear,
+         "UPDATE DESSUB SET NUMSUBA = NULL WHERE PKEMP = 200 AND NUMSUB = 2", {"GerarEstornoLiquidacao"}},
+        {"the retention reversal's liquidation is not registered", everyYear,
+         "UPDATE RECEIT SET NUMSUB = 9 WHERE NLANC = 21", {"GerarEstornoRetencao"}},
+        {"the appropriation names no budget unit", everyYear, "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = 12",
+         everyFile},
+        // A unit missing from the unit register is written as the
+        // appropriation names it (five zeros before).
+        {"the budget unit is not registered", everyYear, "UPDATE DESDIS SET CODLO = '02009' WHERE FICHA = 12", {}, {},
+         "02009", everyFile},
+        // A payment share that names no commitment number is the
+        // commitment's payment; one that names no liquidation cannot be
+        // keyed (its total was 0 and the record skipped in silence).
+        {"the payment share names no commitment number", everyYear,
+         "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = 20", {}, {}, "0000200", {"GerarPagamentos"}},
+        {"the payment share names no liquidation", everyYear,
+         "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 20", {"GerarPagamentos"}},
+        // A commitment, or a commitment reversal, without its number: its
+        // records and those of its liquidations were keyed 0000000.
+        {"the commitment reversal has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 201",
+         {"GerarEstorno"}},
+    };
+    checkChamber(cases);
+}
+
+// A column left empty that no default can stand in for: the movement is
+// neither left out in silence nor written under a key made up from the
+// NULL.
+TEST(ExpenditureConservation, AnEmptyColumnIsNeitherALostMovementNorAMadeUpKey)
+{
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
+        // A commitment whose amount is not filled is no annulment: its
+        // payments stay (left out in silence before).
+        {"the commitment's amount is not filled", everyYear, "UPDATE DESPES SET VADEM = NULL WHERE PKEMP = 200", {},
+         {"GerarEmpenhos"}},
+        // The commitment's number keys its own records, its liquidations'
+        // and its retentions; the retentions are keyed by the liquidation
+        // too: neither is made up (0000000, or liquidation 1).
+        {"the commitment has no number", everyYear, "UPDATE DESPES SET NEMPG = NULL WHERE PKEMP = 200",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarRetencao",
+          "GerarEstornoRetencao"}},
+        {"the retention names no liquidation", everyYear, "UPDATE RECEIT SET NUMSUB = NULL WHERE NLANC = 20",
+         {"GerarRetencao"}},
+        // The reversal's number up to 2025 is its sequence in its order.
+        {"the payment reversal has no sequence in its order", {2020, 2021, 2022, 2023, 2024, 2025},
+         "UPDATE RATEIO_PAGAMENTO SET ORDPGSEQ = NULL WHERE ITEM = 21", {"GerarEstornoPagamento"}},
+    };
+    checkChamber(cases);
 }
 
 // 2020 and 2021: the liquidation of a commitment carried over on a budget

@@ -61,6 +61,44 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
               "(COM NÚMERO PRÓPRIO) PARA CADA CONTA E CADA DIA.");
 }
 
+// A record refused because another record of the file has its key (a
+// payment or a payment reversal on two days) keeps its amount out of the
+// file: its error row names that amount, so that the file's total and the
+// amounts its error rows name add up to the movements (it named none).
+TEST(ExpenditurePayments, ARecordRefusedForItsKeyNamesTheAmountItKeepsOut)
+{
+    struct Case {
+        const char* writer;
+        int year;
+        const char* change;
+        const char* valor;
+    } const cases[] = {
+        {"GerarPagamentos", 2026,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+         " VALUES (3, 100, '123', 1, '%Y-03-16', '77', '1', '4569', 1250.00, 0, 500)",
+         "1250.00"},
+        {"GerarPagamentos", 2020,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
+         " VALUES (3, 100, '123', 1, '%Y-03-16', '77', '1', '4569', 1250.00, 0, 500)",
+         "1250.00"},
+        // The reversal's second row, of the same order sequence, a day later.
+        {"GerarEstornoPagamento", 2022,
+         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
+         " ORDPGSEQ) VALUES (3, 100, '123', 3, '%Y-03-21', '77', '1', '4569', -400.00, 0, 501, 1)",
+         "400.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year));
+        ExpenditureRun run(c.year);
+        run.exec(QString::fromLatin1(c.change).replace(QLatin1String("%Y"), QString::number(c.year)));
+        EXPECT_TRUE(run.run(QString::fromLatin1(c.writer)).isEmpty());
+        ASSERT_EQ(run.dm().errorLog().count(), 1);
+        const ErrorLogRow& e = run.dm().errorLog().rows()[0];
+        ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+        EXPECT_EQ(e.valor->toString().toStdString(), c.valor);
+    }
+}
+
 TEST(ExpenditurePayments, NegativeSplitRowsAloneWriteNothing)
 {
     ExpenditureRun run(2026);
