@@ -262,7 +262,6 @@ void checkChamber(const std::vector<ChamberCase>& cases)
 // movements vanished from its file, which ended "Gerado com Sucesso".
 TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
 {
-    const std::vector<const char*>& everyFile = kEveryFile;
     const std::vector<int>& everyYear = kEveryYear;
     const std::vector<ChamberCase> cases = {
         // Every register row there: every file of the chamber whole.
