@@ -399,7 +399,8 @@ void buildExpenditure(Connection& c, const Size& s, int year)
 }
 
 // The revenue, transfer and extra-budget side: budget revenue entries on
-// the budget's revenue lines (one in ten a deduction), transfers between
+// the budget's revenue lines (one in ten a deduction, from a line that has
+// its deduction row), transfers between
 // the entities, an extra-budget register per entity with its revenue
 // entries (retained from the commitments, one in ten reversed) and its
 // payments (one in ten reversed), all on account 77.
@@ -417,7 +418,7 @@ void buildRevenue(Connection& c, const Size& s, int year)
     fill(c, entries, year,
          QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC, TIPOLANC, CONTA, CONTAD, HISTO) "
                         "VALUES (2000000 + :I, IIF(MOD(:I, 10) = 0, 999998, MOD(:I, %1) + 1), "
-                        "IIF(MOD(:I, 10) = 0, MOD(:I, %2) * %1 / %2 + 1, NULL), %3, "
+                        "IIF(MOD(:I, 10) = 0, (MOD(:I, %2) + 1) * %1 / %2, NULL), %3, "
                         "IIF(MOD(:I, 10) = 0, -1, 1) * (10 + MOD(:I * 7, 5000)), 1, '77', '1', 'Arrecadação ' || :I)")
              .arg(s.revenues)
              .arg(s.deductions)
