@@ -430,9 +430,10 @@ TEST(ExpenditureConservation, AnEarlierCommitmentsMovementIsInTheCarriedOverFile
         SCOPED_TRACE(year);
         ExpenditureRun run(year);
         // The commitment's records (by its number, a key field of every
-        // record) and the error rows of the run that name the amount ("R$
-        // 1.000,00" there); the output, to show on a failure.
+        // record) and the error rows of the file's run that name the amount
+        // ("R$ 1.000,00" there); the output, to show on a failure.
         const auto count = [&](const char* writer, const char* amount, QString* shown) {
+            run.dm().resetErrorLog();
             const QStringList lines = run.run(QString::fromLatin1(writer));
             qsizetype n = lines.filter(QLatin1String("0000123")).size();
             EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << writer;
@@ -450,7 +451,10 @@ TEST(ExpenditureConservation, AnEarlierCommitmentsMovementIsInTheCarriedOverFile
             EXPECT_GE(count(p.ordinary, p.amount, &shown), 1) << shown.toStdString();
             EXPECT_EQ(count(p.carried, p.amount, &shown), 0) << shown.toStdString();
         }
-        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE PKEMP = 100"));
+        // Dated in the previous exercise, with the budget unit of that
+        // exercise, as a commitment carried over holds it.
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE), CODLO_ANT = (SELECT D.CODLO FROM "
+                                "DESDIS D WHERE D.FICHA = DESPES.FICHA) WHERE PKEMP = 100"));
         for (const auto& p : pairs) {
             SCOPED_TRACE(p.carried);
             EXPECT_EQ(count(p.ordinary, p.amount, &shown), 0) << shown.toStdString();
