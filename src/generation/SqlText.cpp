@@ -29,6 +29,13 @@ QString appropriationWithoutUnit(const QString& alias)
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.CODLO IS NULL, '', NULL)").arg(alias);
 }
 
+QString commitmentWithoutEarlierUnit(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND COALESCE(TRIM(%1.CODLO_ANT), '') = '', "
+                          "COALESCE(TRIM(%1.NEMPG), CAST(%1.PKEMP AS VARCHAR(20))), NULL)")
+        .arg(alias);
+}
+
 namespace {
 
 // The commitment's exercise, never NULL (see {EMPENHO_ANTERIOR} in SqlText.h).
@@ -57,7 +64,7 @@ QString withRulePieces(QString text)
     if (!text.contains(u':'))
         return text;
     static const QRegularExpression rule(QStringLiteral(
-        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
+        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
@@ -66,13 +73,16 @@ QString withRulePieces(QString text)
         const QString rulePiece = m.captured(1);
         const QString alias = m.captured(2);
         const QString second = m.captured(3);
-        const bool ofCommitment = rulePiece.startsWith(QLatin1String("EMPENHO_"));
-        if (ofCommitment == second.isEmpty())
+        const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
+                                || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO");
+        if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
             out += ordinaryAppropriation(alias);
         else if (rulePiece == QLatin1String("SEM_UNIDADE"))
             out += appropriationWithoutUnit(alias);
+        else if (rulePiece == QLatin1String("EMPENHO_SEM_UNIDADE_ANTERIOR"))
+            out += commitmentWithoutEarlierUnit(alias);
         else if (rulePiece == QLatin1String("EMPENHO_ANTERIOR"))
             out += earlierExerciseCommitment(alias, second);
         else

@@ -70,6 +70,11 @@ struct SqlText {
 //    unit (the unit is a key field of every expenditure record, never
 //    written as 00000); NULL otherwise. A unit missing from the unit
 //    register is written as the appropriation names it.
+//  - {EMPENHO_SEM_UNIDADE_ANTERIOR:P}: EMPENHO_SEM_UNIDADE_ANTERIOR of a
+//    commitment P carried over without the budget unit of the exercise it
+//    was made in (CODLO_ANT NULL or blank): its number (its key when it has
+//    none); NULL otherwise. The carried-over appropriation it sits on now
+//    is a unit of this exercise, so no unit stands in for it.
 //  - {EMPENHO_ANTERIOR:P,B} and {EMPENHO_DO_EXERCICIO:P,B}: the commitment
 //    P (a DESPES row) is of an exercise before the period's, or of the
 //    period's; B is the appropriation the text reads beside it (DESDIS).
@@ -84,6 +89,7 @@ struct SqlText {
 //    error row. The text binds :DATAINICIAL.
 QString ordinaryAppropriation(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
+QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString withRulePieces(QString text);

@@ -260,21 +260,6 @@ QString extraRegisterMissing(const QString& line, const QString& extra)
         .arg(line, extra);
 }
 
-QString commitmentWithoutEarlierUnit(const QString& alias)
-{
-    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND COALESCE(TRIM(%1.CODLO_ANT), '') = '', "
-                          "COALESCE(TRIM(%1.NEMPG), CAST(%1.PKEMP AS VARCHAR(20))), NULL)")
-        .arg(alias);
-}
-
-QString withEarlierUnitRule(QString text)
-{
-    static const QRegularExpression piece(QStringLiteral("\\{EMPENHO_SEM_UNIDADE_ANTERIOR:([A-Z][A-Z0-9_]*)\\}"));
-    for (QRegularExpressionMatch m = piece.match(text); m.hasMatch(); m = piece.match(text, m.capturedStart()))
-        text.replace(m.capturedStart(), m.capturedLength(), commitmentWithoutEarlierUnit(m.captured(1)));
-    return text;
-}
-
 QString appropriationWithoutEntity(const QString& alias)
 {
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);

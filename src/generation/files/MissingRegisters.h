@@ -106,15 +106,6 @@ QString revenueLineWithoutLedgerAccount(const QString& alias);
 // (SEM_ITEM_EXTRA): its code, an empty text when the line names none, else
 // NULL.
 QString extraRegisterMissing(const QString& line, const QString& extra);
-// The commitment's number (its key when it has none) when the commitment
-// (DESPES, alias `alias`) is there without the budget unit of its exercise
-// (CODLO_ANT NULL or blank): EMPENHO_SEM_UNIDADE_ANTERIOR. A text puts it
-// in as the rule piece {EMPENHO_SEM_UNIDADE_ANTERIOR:alias}
-// (withEarlierUnitRule).
-QString commitmentWithoutEarlierUnit(const QString& alias);
-// The text with every {EMPENHO_SEM_UNIDADE_ANTERIOR:alias} replaced by
-// commitmentWithoutEarlierUnit(alias).
-QString withEarlierUnitRule(QString text);
 // The appropriation's line (FICHA) when it names no entity
 // (DOTACAO_SEM_ENTIDADE), else NULL.
 QString appropriationWithoutEntity(const QString& alias);

@@ -28,7 +28,7 @@ public:
 
     SqlText recordSource() const override
     {
-        SqlText t(MissingRegisters::sql::withEarlierUnitRule(QString::fromUtf8(m_edition.sql)));
+        SqlText t(QString::fromUtf8(m_edition.sql));
         fillSlots(t);
         t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
         bindPeriod(t);
