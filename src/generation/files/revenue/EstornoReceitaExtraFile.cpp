@@ -112,7 +112,7 @@ public:
         s.fill(QStringLiteral("FIRST"), QString::fromLatin1(m_e.first));
         const QString b = QStringLiteral("B");
         s.fill(QStringLiteral("EXTRAORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(b, 'S'));
-        s.fill(QStringLiteral("FORA_DAS_CONTAS"), MissingRegisters::sql::revenueLineNotOnAccounts(b, "'3237'"));
+        s.fill(QStringLiteral("FORA_DAS_CONTAS"), MissingRegisters::sql::revenueLineNotOnAccounts(b, extraRevenueAccountsLeftOut(year())));
         s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("B"), QStringLiteral("TABEMPRESA.EMPRESA"),
                                      run());

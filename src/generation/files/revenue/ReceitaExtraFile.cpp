@@ -303,8 +303,7 @@ public:
         const QString b = QStringLiteral("B");
         s.fill(QStringLiteral("EXTRAORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(b, 'S'));
         s.fill(QStringLiteral("FORA_DAS_CONTAS"),
-               MissingRegisters::sql::revenueLineNotOnAccounts(
-                   b, m_e.shape == Shape::Older ? "'3237','3211'" : "'3237','3222'"));
+               MissingRegisters::sql::revenueLineNotOnAccounts(b, extraRevenueAccountsLeftOut(year())));
         s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
         // A line whose entity is gone from the register (or names none) is
         // in no entity's run: kept in every run and refused.

@@ -82,6 +82,11 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file)
     dm.AtualizarTela();
 }
 
+const char* extraRevenueAccountsLeftOut(int year)
+{
+    return year <= 2021 ? "'3237','3211'" : "'3237','3222'";
+}
+
 QString extraBudgetLineGaps(const QString& line, const QString& extra)
 {
     using namespace MissingRegisters::sql;

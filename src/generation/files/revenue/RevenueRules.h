@@ -59,6 +59,13 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file);
 // FICHA_SEM_CONTA_CONTABIL, SEM_ITEM_EXTRA of MissingRegisters).
 QString extraBudgetLineGaps(const QString& line, const QString& extra);
 
+// The ledger accounts (their first four digits, as an SQL list) whose
+// extra-budget lines the extra-budget revenue files leave out in the
+// layout of `year`: the deposits (3237) and 3222, up to 2021 3211. The
+// entries and their reversals leave out the same lines, so that no
+// reversal is sent of an entry the court never received.
+const char* extraRevenueAccountsLeftOut(int year);
+
 // The columns that name what an extra-budget allocation (alias
 // `allocation`, its entity's row `entity`, its register row `extra`) lacks
 // for its payments to be placed: its entity's row, its extra-budget

@@ -774,3 +774,23 @@ TEST(RevenueMoney, TransferOnASubAccountWithoutDetailIsRefusedWithItsAmount)
         EXPECT_EQ(named, moved);
     }
 }
+
+// The extra-budget revenue lines on the ledger accounts the entries file
+// leaves out (3222 from 2022, 3211 up to 2021) send neither their entries
+// nor their reversals: a reversal of an entry the court never received was
+// sent before, from 2022 on and up to 2021 alike.
+TEST(RevenueMoney, AReversalIsLeftOutWhereItsEntryIs)
+{
+    const struct {
+        int year;
+        const char* account;
+    } cases[] = {{2021, "321110101"}, {2022, "322210101"}, {2026, "322210101"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        RevenueRun run(c.year);
+        ASSERT_FALSE(run.run(QStringLiteral("GerarEstornoReceitaExtra")).isEmpty()) << "the fixture has reversals";
+        run.exec(QStringLiteral("UPDATE RECDIS SET BALCO = '%1' WHERE EXTRA = 'S'").arg(QLatin1String(c.account)));
+        EXPECT_EQ(run.run(QStringLiteral("GerarReceitaExtra")), QStringList());
+        EXPECT_EQ(run.run(QStringLiteral("GerarEstornoReceitaExtra")), QStringList());
+    }
+}
