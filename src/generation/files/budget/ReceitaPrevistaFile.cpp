@@ -130,6 +130,27 @@ QString entityFilter(const RunVariables& run, const QString& alias, SqlParams& p
     return entityListCondition(alias, run.empresas, params);
 }
 
+// The layouts up to 2025 write the court unit of the line's entity: a line
+// whose entity is gone from the entities' register (alias E) has none, and
+// is in no entity's run. It is kept in every run and refused with its
+// amount (SEM_ENTIDADE), never left out of the forecast; a line that names
+// no entity stays out, as before.
+QString olderEntityFilter(const RunVariables& run, const QString& alias, SqlParams& params)
+{
+    QString f = QStringLiteral(" AND %1.EMPRESA IS NOT NULL ").arg(alias);
+    if (run.wConsolidado)
+        return f;
+    if (run.wEntidadeOutroTipo)
+        return f + QStringLiteral(" AND (E.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
+    return f + QStringLiteral(" AND (E.EMPRESA IS NULL OR ")
+           + entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params) + QStringLiteral(") ");
+}
+
+QString missingEntity(const QString& alias)
+{
+    return QStringLiteral(", MAX(IIF(E.EMPRESA IS NULL, CAST(%1.EMPRESA AS VARCHAR(20)), NULL)) AS SEM_ENTIDADE ").arg(alias);
+}
+
 QString fundsColumns(Funds funds, const QString& alias)
 {
     switch (funds) {
@@ -204,39 +225,39 @@ SqlText ReceitaPrevistaFile::olderSource() const
     if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, QString())
+          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, QString()) + missingEntity(QStringLiteral("D"))
           + QStringLiteral(" FROM RECORC D "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
+                           "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("D"))
           + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(t_)
           + QStringLiteral(" OR (T.CODRE IS NULL))  AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
-          + entityFilter(run, QStringLiteral("D"), t.params) + groupBy
+          + olderEntityFilter(run, QStringLiteral("D"), t.params) + groupBy
           + QStringLiteral(" UNION "
                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, QString())
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, QString()) + missingEntity(QStringLiteral("R"))
           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                            " INNER JOIN RECORC R ON R.FICHA  = D.FICHA "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+                           "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("R"))
           + QStringLiteral(" WHERE    (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
-          + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+          + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
         return t;
     }
     s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
       + fundsColumns(funds, QStringLiteral("R"))
       + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR, "
                        " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
-      + gapColumns(QStringLiteral("F"), false, QString())
+      + gapColumns(QStringLiteral("F"), false, QString()) + missingEntity(QStringLiteral("R"))
       + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
                        " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                       " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                       "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
                        " LEFT JOIN RECTAB F ON F.CODRE = R.CODRE ")
       + fundsJoins(funds, QStringLiteral("R"))
       + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
-      + QStringLiteral(" OR (F.CODRE IS NULL)) ") + entityFilter(run, QStringLiteral("R"), t.params)
+      + QStringLiteral(" OR (F.CODRE IS NULL)) ") + olderEntityFilter(run, QStringLiteral("R"), t.params)
       + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
                        "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
       + groupBy;
@@ -245,17 +266,17 @@ SqlText ReceitaPrevistaFile::olderSource() const
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QStringLiteral("R"))
+           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QStringLiteral("R")) + missingEntity(QStringLiteral("R"))
            + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                             " INNER JOIN RECDIS R ON R.FICHA  = D.FICHA "
                             " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                            " INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+                            "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
            + fundsJoins(funds, QStringLiteral("R"))
            + QStringLiteral(" WHERE ") + MissingRegisters::sql::revenueLineOfKind(QStringLiteral("R"), 'N')
            + QStringLiteral("   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
                             "   AND (") + MissingRegisters::sql::revenueCodeValid(t_)
            + QStringLiteral(" OR (T.CODRE IS NULL)) ")
-           + entityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+           + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
     }
     return t;
 }

@@ -40,8 +40,7 @@ SELECT DISTINCT {FIRST},
  LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
- WHERE ((B.FICHA IS NULL AND A.FICHADEDUZ IS NULL)
-        OR (B.FICHA IS NOT NULL AND {EXTRAORCAMENTARIA} AND {FORA_DAS_CONTAS}))
+ WHERE {DA_RECEITA_EXTRA}
    AND (A.DTLAN >=  :DATAINICIAL AND A.DTLAN <=  :DATAFINAL) 
    AND A.VAREC < 0 
    {ENTIDADES})SQL";
@@ -111,8 +110,7 @@ public:
         SqlText s(kSql);
         s.fill(QStringLiteral("FIRST"), QString::fromLatin1(m_e.first));
         const QString b = QStringLiteral("B");
-        s.fill(QStringLiteral("EXTRAORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(b, 'S'));
-        s.fill(QStringLiteral("FORA_DAS_CONTAS"), MissingRegisters::sql::revenueLineNotOnAccounts(b, extraRevenueAccountsLeftOut(year())));
+        s.fill(QStringLiteral("DA_RECEITA_EXTRA"), extraRevenueMovement(QStringLiteral("A"), b, year()));
         s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("B"), QStringLiteral("TABEMPRESA.EMPRESA"),
                                      run());

@@ -29,10 +29,11 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
        COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
        COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
        {SEM_CLASSIFICACAO},
+       {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
        {SEM_ENTIDADE} AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
  LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
   LEFT JOIN DESPES Y ON Y.PKEMP = A.PKEMP
@@ -41,8 +42,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
   LEFT JOIN DESCON E ON E.CONTA = A.CONTA
   LEFT JOIN DESCON_DETALHE EE ON EE.CONTA = A.CONTA AND EE.CONTAD = A.CONTAD
   LEFT JOIN CADFUNDO W ON W.FUNDO = E.FUNDO
- WHERE {EXTRAORCAMENTARIA}
-   AND {FORA_DAS_CONTAS}
+ WHERE {DA_RECEITA_EXTRA}
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
    AND A.VAREC > 0 
    {ENTIDADES}
@@ -62,10 +62,11 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
        COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
        IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
        {SEM_CLASSIFICACAO},
+       {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
        {SEM_ENTIDADE} AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
  LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA
   LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
@@ -76,8 +77,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
   LEFT JOIN CADFUNDO W ON W.FUNDO = E.FUNDO
   LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
   LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
- WHERE {EXTRAORCAMENTARIA}
-   AND {FORA_DAS_CONTAS}
+ WHERE {DA_RECEITA_EXTRA}
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
    AND A.VAREC > 0 
    {ENTIDADES}
@@ -104,18 +104,18 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
        IIF(E.CONTA IS NOT NULL AND H.VINCODIGO IS NULL, COALESCE(CAST(E.VINCODIGO AS VARCHAR(20)), ''), NULL)
            AS SEM_VINCULO,
        {SEM_CLASSIFICACAO},
+       {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
        {SEM_ENTIDADE} AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
- INNER JOIN RECDIS B ON B.FICHA = A.FICHA
+ LEFT JOIN RECDIS B ON B.FICHA = A.FICHA
  LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA and X.EMPRESA = B.EMPRESA
  LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = B.EMPRESA
   LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
   LEFT JOIN DESCON E ON E.CONTA = A.CONTA
   LEFT JOIN RECTAB F ON F.CODRE = B.CODRE
   LEFT JOIN VINCODIGO H ON (H.VINGRUPO = E.VINGRUPO and H.VINCODIGO = E.VINCODIGO)
- WHERE {EXTRAORCAMENTARIA}
-   AND {FORA_DAS_CONTAS}
+ WHERE {DA_RECEITA_EXTRA}
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL) 
    AND A.VAREC > 0 
    {ENTIDADES}
@@ -299,17 +299,17 @@ public:
         // Only extra-budget lines, but the deposits (3237) and, from 2022,
         // 3222 (2020-2021: 3211); a line that says neither kind, lacks
         // its ledger account or its extra-budget register row is kept
-        // and refused by name.
+        // and refused by name, as an entry whose line is missing.
         const QString b = QStringLiteral("B");
-        s.fill(QStringLiteral("EXTRAORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(b, 'S'));
-        s.fill(QStringLiteral("FORA_DAS_CONTAS"),
-               MissingRegisters::sql::revenueLineNotOnAccounts(b, extraRevenueAccountsLeftOut(year())));
+        s.fill(QStringLiteral("DA_RECEITA_EXTRA"), extraRevenueMovement(QStringLiteral("A"), b, year()));
         s.fill(QStringLiteral("SEM_CLASSIFICACAO"), extraBudgetLineGaps(b, QStringLiteral("X")));
+        s.fill(QStringLiteral("SEM_FICHA_RECEITA"), MissingRegisters::sql::revenueLineMissing(b, QStringLiteral("A.FICHA")));
         // A line whose entity is gone from the register (or names none) is
         // in no entity's run: kept in every run and refused.
         const QString entity = m_e.shape == Shape::Older ? QStringLiteral("TABEMPRESA") : QStringLiteral("T");
         s.fill(QStringLiteral("SEM_ENTIDADE"),
-               QStringLiteral("IIF(%1.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)").arg(entity));
+               QStringLiteral("IIF(B.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)")
+                   .arg(entity));
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), b, entity + QStringLiteral(".EMPRESA"), run());
         // Up to 2021 the lines not marked for the court make no record: one
         // that does not say is refused.

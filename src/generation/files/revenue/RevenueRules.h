@@ -66,6 +66,16 @@ QString extraBudgetLineGaps(const QString& line, const QString& extra);
 // reversal is sent of an entry the court never received.
 const char* extraRevenueAccountsLeftOut(int year);
 
+// The condition that picks the movements (alias `entry`) of the
+// extra-budget revenue files of `year` through their line (alias `line`,
+// left-joined): extra-budget lines (or lines that do not say their kind)
+// off the accounts left out; and a movement whose line is missing from
+// its register, when it is no budget deduction's (a deduction names the
+// line it deducts from): its kind and entity cannot be told, so it is kept
+// in every run and refused by name (SEM_FICHA_RECEITA), never left out of
+// a file sent as complete. Entries and reversals read this one rule.
+QString extraRevenueMovement(const QString& entry, const QString& line, int year);
+
 // The columns that name what an extra-budget allocation (alias
 // `allocation`, its entity's row `entity`, its register row `extra`) lacks
 // for its payments to be placed: its entity's row, its extra-budget
