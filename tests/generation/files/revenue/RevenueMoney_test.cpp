@@ -264,6 +264,7 @@ std::vector<LoggedCase> loggedCases()
     const QStringList reversalWithoutEntry{QStringLiteral("UPDATE RECEIT SET NLANC_ANULA = NULL WHERE NLANC = 2004")};
     const QStringList reversalOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 8102")};
     const QStringList lineWithoutCode{QStringLiteral("UPDATE RECDIS SET CODRE = NULL WHERE FICHA = 1")};
+    const QStringList lineOfAnEntityNotRegistered{QStringLiteral("UPDATE RECDIS SET EMPRESA = 9 WHERE FICHA = 1")};
     const QStringList lineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 1")};
     const QStringList deductionNamesNoLine{QStringLiteral("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE NLANC = 1005")};
     const QStringList deductionNotRegistered{QStringLiteral("DELETE FROM RECORC_DEDUCOES")};
@@ -317,6 +318,23 @@ std::vector<LoggedCase> loggedCases()
          "ESTORNO: 2004", {"R$ 10,00", "A FICHA DA RECEITA 8102 NÃO ESTÁ CADASTRADA"}},
         {"estorno de receita em ficha sem cadastro, 2022", 2022, "GerarEstornoReceitaExtra",
          reversalOfALineNotRegistered, "ESTORNO: 2004", {"R$ 10,00", "CADASTRE A FICHA DA RECEITA 8102"}},
+        // An extra-budget entry whose line is gone from its register cannot
+        // be told extra-budget or of which entity: it was in no file of a
+        // run that ended "Gerado com Sucesso".
+        {"receita extra em ficha sem cadastro", 2026, "GerarReceitaExtra", reversalOfALineNotRegistered,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A FICHA DA RECEITA 8102 NÃO ESTÁ CADASTRADA"}},
+        {"receita extra em ficha sem cadastro, 2022", 2022, "GerarReceitaExtra", reversalOfALineNotRegistered,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "CADASTRE A FICHA DA RECEITA 8102"}},
+        {"receita extra em ficha sem cadastro, 2021", 2021, "GerarReceitaExtra", reversalOfALineNotRegistered,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", "A FICHA DA RECEITA 8102 NÃO ESTÁ CADASTRADA"}},
+        // Budget revenue on a line whose entity is gone from the entities'
+        // register is in no entity's run: it ended "Nenhuma Informação".
+        {"receita em ficha de entidade sem cadastro", 2026, "GerarReceitaOrcamentaria", lineOfAnEntityNotRegistered,
+         "RECEITA: 1001", {"R$ 1.234,50", "A ENTIDADE 9 NÃO ESTÁ CADASTRADA"}},
+        {"receita em ficha de entidade sem cadastro, 2024", 2024, "GerarReceitaOrcamentaria",
+         lineOfAnEntityNotRegistered, "RECEITA: 1002", {"R$ 100,00", "A ENTIDADE 9 NÃO ESTÁ CADASTRADA"}},
+        {"receita em ficha de entidade sem cadastro, 2021", 2021, "GerarReceitaOrcamentaria",
+         lineOfAnEntityNotRegistered, "RECEITA: 11125001", {"R$ 1.300,00", "CADASTRE A ENTIDADE 9"}},
         // Budget revenue on a line without its revenue code, or gone from
         // the register, and a deduction that names no line deducted from,
         // or one whose deduction row or line is gone: each was in no file
