@@ -183,7 +183,10 @@ void FileWriter::rowDone()
 
 void FileWriter::setNoRows()
 {
-    m_status = TStatusArquivo::stNenhumaInformacao;
+    // A refusal logged before the rows (a movement the writer found no
+    // record can hold) keeps the file refused.
+    if (m_status != TStatusArquivo::stDadosIncorretos)
+        m_status = TStatusArquivo::stNenhumaInformacao;
 }
 
 void FileWriter::logError(const QString& id, const QString& erro, const QString& solucao)

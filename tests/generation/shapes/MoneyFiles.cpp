@@ -184,17 +184,21 @@ const std::vector<MoneyFile> kFiles = {
      " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP IS DISTINCT FROM 201001 AND" PERIOD("T.DTLAN"),
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     // ---------------------------------------------------------------- bank
+    // An account's statement balance is one amount on a day: its line given
+    // twice by the reconciliation is the same balance, counted once.
     {"GerarSaldoInicial", 2020, 2026,
      "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
      " WHERE C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
      " AND (C.DTLAN IS NULL OR C.DTLAN <= :ATE)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensal", 2020, 2026,
-     "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
+     " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
      " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
-     "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
+     " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
      " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     // The pending items (groups 1 to 4) of the open accounts entered by the
@@ -275,13 +279,15 @@ const std::vector<MoneyFile> kFiles = {
     // outside December), numbered first by the journal. The file nets an
     // account's rows within an entry: the rows are added one by one here,
     // which holds while an entry moves an account on one side only (as
-    // every entry of the demo does; no shape adds entry rows).
+    // every entry of the demo does; no shape adds entry rows). A refused
+    // row is named with its side's sign (a debit below zero, a credit
+    // above, as the file nets CREDI - DEBIT): each side counts its own.
     {"GerarLancamentoContabil", 2020, 2021,
      "SELECT SUM(COALESCE(A.DEBIT, 0)) FROM CONDIA_TCE A WHERE" PERIOD("A.DATAE") JOURNAL_ROWS,
-     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "1"},
+     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "1", false, -1},
     {"GerarLancamentoContabil", 2020, 2021,
      "SELECT SUM(COALESCE(A.CREDI, 0)) FROM CONDIA_TCE A WHERE" PERIOD("A.DATAE") JOURNAL_ROWS,
-     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "2"},
+     "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "2", false, 1},
 };
 
 #undef BUDGET
@@ -719,6 +725,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             continue;
         }
         const qint64 v = e.valor->rescaled(2).units();
+        if (file.namedSide != 0 && (v < 0 ? -1 : 1) != file.namedSide)
+            continue;
         c.namedCents += file.signedAmounts ? v : (v < 0 ? -v : v);
     }
     // A movement whose date is NULL is in no period and so in no file: the

@@ -87,6 +87,10 @@ struct MoneyFile {
     // The file adds signed amounts (reversals as negative records, or a
     // sign field): an error row's amount counts with its sign.
     bool signedAmounts = false;
+    // Checked one side at a time: the sign of the error rows' amounts that
+    // belong to the side checked (-1 debit, 1 credit); the others keep
+    // money out of the other side. 0: every error row counts.
+    int namedSide = 0;
 };
 
 const std::vector<MoneyFile>& moneyFiles();

@@ -849,7 +849,11 @@ SqlText MonthlyBalanceFile::recordSource() const
         lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
     if (cnpj)
         lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
-    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
+    // An account's statement balance line once: the procedure giving the
+    // same line twice tells one balance, which a record or the cash sum
+    // must not count twice.
+    lines += QStringLiteral(" FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A"
+                            " LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
     if (cnpj)
         lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
     lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA") + bankAccount;

@@ -409,6 +409,9 @@ bool LancamentoContabilFile::begin()
     q.setParam(QStringLiteral("EMPRESA"), ok ? DbValue(empresa) : DbValue());
     q.open();
     m_budgetUnit = CompletaZeros(q.eof() ? QString() : q.value("CODLO").asString(), 5);
+    // Before the rows: a period whose every row is refused has none to read,
+    // and is refused all the same.
+    logRefusals();
     return true;
 }
 
@@ -475,7 +478,7 @@ SqlText LancamentoContabilFile::recordSource() const
     return t;
 }
 
-void LancamentoContabilFile::prepare()
+void LancamentoContabilFile::logRefusals()
 {
     // The bank accounts of the period's bank entries whose type no record
     // can give: the account's details give an entry two keys (two account
@@ -539,15 +542,25 @@ void LancamentoContabilFile::prepare()
     rows.setParams(unplanned.params);
     for (rows.open(); !rows.eof(); rows.next()) {
         const QString balco = rows.value("BALCO").asString().trimmed();
+        const Decimal debito = rows.value("DEBITO").asDecimal();
+        const Decimal credito = rows.value("CREDITO").asDecimal();
+        // The amount kept out is the record the entry's rows of the account
+        // would have made: their credits less their debits, its sign the
+        // side (below zero a debit).
         output().logError(1, kTipoLancamento,
                           QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(rows.value("SEQ_SAGRES").asString(), balco),
                           QStringLiteral("A CONTA CONTÁBIL %1 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO TRIBUNAL "
                                          "(CONPLA_TCE): %2 A DÉBITO E %3 A CRÉDITO NÃO FORAM GRAVADOS")
-                              .arg(balco, funcoes_tce::ValorEmReais(rows.value("DEBITO").asDecimal()),
-                                   funcoes_tce::ValorEmReais(rows.value("CREDITO").asDecimal())),
+                              .arg(balco, funcoes_tce::ValorEmReais(debito), funcoes_tce::ValorEmReais(credito)),
                           QStringLiteral("CADASTRE A CONTA CONTÁBIL %1 NO PLANO DE CONTAS DO TRIBUNAL OU CORRIJA A "
-                                         "CONTA DO LANÇAMENTO").arg(balco));
+                                         "CONTA DO LANÇAMENTO").arg(balco),
+                          credito - debito);
     }
+    refuseRowsNotNumbered();
+}
+
+void LancamentoContabilFile::prepare()
+{
     // The court's revenue codes, read once: a revenue detail is looked up
     // by its code without full stops, the first appropriation of a code
     // wins. (Trailing blanks never count in the database's comparison.)
@@ -558,6 +571,59 @@ void LancamentoContabilFile::prepare()
             key.chop(1);
         if (!m_revenueCodes.contains(key))
             m_revenueCodes.insert(key, q.value("COD_TCE").asString().trimmed());
+    }
+}
+
+void LancamentoContabilFile::refuseRowsNotNumbered()
+{
+    // The period's entry rows of the run's entities that the numbering
+    // leaves without a number, so that no select of the file reads them,
+    // although they belong to the journal: a row whose entity is missing
+    // from the entities' register (no unit can be written for it), and a
+    // row without its journal indicator (IE) in an entry whose other rows
+    // have one (the entry's type cannot be given to it; an entry none of
+    // whose rows has an indicator is no journal entry, as the ledger's
+    // budget-control rows are not). One error row per row, its amount kept
+    // as the file would have netted it (below zero a debit).
+    SqlText refused;
+    const QString month = monthCondition(run(), QStringLiteral("A"));
+    refused.sql =
+        QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, COALESCE(A.DEBIT, 0) AS DEBITO, COALESCE(A.CREDI, 0) AS CREDITO,"
+                       " IIF(E.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE FROM CONDIA_TCE A"
+                       " LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
+                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL) AND A.BALCO IS NOT NULL")
+        + journalEntityCondition(QStringLiteral("A"), run(), refused.params)
+        + QStringLiteral(" AND ((E.EMPRESA IS NULL AND A.IE IS NOT NULL") + month
+        + QStringLiteral(") OR (A.IE IS NULL AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG"
+                         " AND S.DATAE = A.DATAE AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL")
+        + monthCondition(run(), QStringLiteral("S"))
+        + QStringLiteral(" AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE"
+                         " AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO))) ORDER BY A.SEQUENCIA");
+    refused.bindPeriod(run());
+    Query rows(host(), refused.sql);
+    rows.setParams(refused.params);
+    for (rows.open(); !rows.eof(); rows.next()) {
+        const QString sequencia = rows.value("SEQUENCIA").asString().trimmed();
+        const QString balco = rows.value("BALCO").asString().trimmed();
+        const QString ug = rows.value("UG").isNull() ? QStringLiteral("(NÃO INFORMADA)")
+                                                     : rows.value("UG").asString().trimmed();
+        const Decimal debito = rows.value("DEBITO").asDecimal();
+        const Decimal credito = rows.value("CREDITO").asDecimal();
+        const QString movimento = QStringLiteral("O LANÇAMENTO %1 DA CONTA CONTÁBIL %2 (%3 A DÉBITO E %4 A CRÉDITO)")
+                                      .arg(sequencia, balco, funcoes_tce::ValorEmReais(debito),
+                                           funcoes_tce::ValorEmReais(credito));
+        const bool semEntidade = rows.value("SEM_ENTIDADE").asInt() == 1;
+        output().logError(
+            1, kTipoLancamento, QStringLiteral("SEQUÊNCIA: ") + sequencia,
+            semEntidade ? QStringLiteral("%1: A ENTIDADE %2 DO LANÇAMENTO NÃO ESTÁ NO CADASTRO DE ENTIDADES; O "
+                                         "LANÇAMENTO NÃO FOI GRAVADO")
+                              .arg(movimento, ug)
+                        : QStringLiteral("%1 NÃO TEM O INDICADOR DE ESCRITURAÇÃO (IE), QUE OS OUTROS DO SEU LANÇAMENTO "
+                                         "TÊM: O TIPO DO DIÁRIO NÃO PODE SER DADO; O LANÇAMENTO NÃO FOI GRAVADO")
+                              .arg(movimento),
+            semEntidade ? QStringLiteral("CADASTRE A ENTIDADE %1 OU CORRIJA A ENTIDADE (UG) DO LANÇAMENTO").arg(ug)
+                        : QStringLiteral("INFORME O INDICADOR DE ESCRITURAÇÃO (IE) DO LANÇAMENTO CONTÁBIL"),
+            credito - debito);
     }
 }
 

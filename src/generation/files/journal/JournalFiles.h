@@ -71,6 +71,13 @@ public:
     struct Settings;
 
 private:
+    // Logs the period's entries no record can hold: bank entries whose
+    // account gives no single type, rows of accounts missing from the
+    // court's plan, and (refuseRowsNotNumbered) the journal's rows the
+    // numbering could not number (their entity or their indicator missing).
+    void logRefusals();
+    void refuseRowsNotNumbered();
+
     const Settings& m_s;
     QString m_budgetUnit;
     QHash<QString, QString> m_revenueCodes;   // code without full stops -> court's code

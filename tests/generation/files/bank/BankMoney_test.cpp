@@ -18,9 +18,11 @@ const char* const kOpening =
     "SELECT SUM(W.SALDOINICIAL) FROM DESCON A JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA"
     " WHERE A.EMPRESA IN (1, 3) AND A.DATA_ENCERRA IS NULL AND COALESCE(A.DTLAN, :ATE) <= :ATE";
 // The statement balances of the open bank accounts and of every cash
-// account (a closed cash account still counts in the cash record).
+// account (a closed cash account still counts in the cash record), each
+// account's balance line once.
 const char* const kMonthly =
-    "SELECT SUM(S.SALDO) FROM STUB_CONCILIA S JOIN DESCON B ON B.CONTA = S.CONTA"
+    "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT DATA, CONTA, GRUPO, SALDO FROM STUB_CONCILIA) S"
+    " JOIN DESCON B ON B.CONTA = S.CONTA"
     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND B.EMPRESA IN (1, 3)"
     "   AND (B.BALCO LIKE '3111%' OR B.DATA_ENCERRA IS NULL)";
 // The pending items of the open accounts entered up to the period's end.
@@ -43,6 +45,11 @@ const char* const kTwoDetailsOfOneType =
     " VALUES ('88', '3', 10, '111111900', 5.00)";
 // Bank account 77, open, has no opening date.
 const char* const kOpenedWithoutDate = "UPDATE DESCON SET DTLAN = NULL WHERE CONTA = '77'";
+// The statement balance lines of the day given twice by the reconciliation
+// (a cash account's summed into the cash record, a bank account's written).
+const char* const kBalanceLinesTwice =
+    "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, SALDO) SELECT DATA, CONTA, GRUPO, SALDO FROM STUB_CONCILIA"
+    " WHERE GRUPO = 0";
 // A second cheque of 100,00 of 55 on the same day, equal to the first.
 const char* const kEqualItems =
     "INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
@@ -71,6 +78,8 @@ TEST(BankMoney, EachFileAddsUpToItsSourceRows)
         {"saldo inicial 2021, conta sem data de abertura", 2021, "GerarSaldoInicial", kOpenedWithoutDate, 29, kOpening},
         {"saldo mensal 2022", 2022, "GerarSaldoMensal", nullptr, 29, kMonthly},
         {"saldo mensal 2021, dois detalhes de um tipo", 2021, "GerarSaldoMensal", kTwoDetailsOfOneType, 29, kMonthly},
+        {"saldo mensal 2021, linhas de saldo repetidas", 2021, "GerarSaldoMensal", kBalanceLinesTwice, 29, kMonthly},
+        {"saldo mensal 2022, linhas de saldo repetidas", 2022, "GerarSaldoMensal", kBalanceLinesTwice, 29, kMonthly},
         {"conciliação 2022", 2022, "GerarConciliacaoBancaria", nullptr, 213, kPendingItems},
         {"conciliação 2021, itens iguais", 2021, "GerarConciliacaoBancaria", kEqualItems, 213, kPendingItems},
         {"conciliação 2022, dois detalhes de um tipo", 2022, "GerarConciliacaoBancaria", kTwoDetailsOfOneType, 213,

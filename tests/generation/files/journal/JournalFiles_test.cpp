@@ -308,6 +308,76 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
     EXPECT_FALSE(run.fileExists(kLancamento));
 }
 
+// Every entry row of the period the file cannot hold is an error row that
+// names it with the amount its record would have had (its credits less its
+// debits: below zero a debit), and the file is refused, also when no row is
+// left to write: a row on an account the court's plan lacks, a row without
+// its journal indicator in an entry whose other rows have one (the
+// numbering leaves it out), and the rows of an entity missing from the
+// entities' register. An entry none of whose rows has an indicator is no
+// journal entry (the ledger's budget-control rows) and is not named.
+TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
+{
+    struct Named {
+        const char* id;
+        const char* valor;
+    };
+    struct Case {
+        const char* name;
+        std::vector<const char*> shape;
+        std::vector<Named> named;   // empty: the file holds every row
+    };
+    const char* const entry = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI,"
+                              " DEBIT) VALUES ";
+    const std::string e = entry;
+    const std::string debit40 = e + "(40, 1, 10, ZZ_JRN_DIA(3, 12), 'CON004', 'C40', 'N', '218810100', 0, 75.00)";
+    const std::string credit41 = e + "(41, 1, NULL, ZZ_JRN_DIA(3, 12), 'CON004', 'C40', 'N', '218810199', 75.00, 0)";
+    const std::string control50 = e + "(50, 1, NULL, ZZ_JRN_DIA(3, 12), NULL, NULL, NULL, '218810100', 0, 60.00)";
+    const std::string control51 = e + "(51, 1, NULL, ZZ_JRN_DIA(3, 12), NULL, NULL, NULL, '218810199', 60.00, 0)";
+    const std::vector<Case> cases{
+        {"conta fora do plano",
+         {"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
+          " (30, 1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N', '999999901', 0, 14230.00)",
+          "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
+          " (31, 1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N', '999999902', 14230.00, 0)"},
+         {{"CONTA: 999999901", "-14230.00"}, {"CONTA: 999999902", "14230.00"}}},
+        {"linha sem indicador num lançamento do diário", {debit40.c_str(), credit41.c_str()},
+         {{"SEQUÊNCIA: 41", "75.00"}}},
+        {"lançamento sem indicador em nenhuma linha", {control50.c_str(), control51.c_str()}, {}},
+        {"entidade fora do cadastro", {"DELETE FROM TABEMPRESA WHERE EMPRESA = 1"}, {{"SEQUÊNCIA: 1", nullptr}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalRun run(2021);
+        for (const char* sql : c.shape)
+            run.exec(QString::fromUtf8(sql));
+        run.run(kDiario);
+        run.run(kLancamento);
+        ASSERT_TRUE(run.statusRow(kLancamento));
+        QStringList logged;
+        for (const ErrorLogRow& r : run.errors())
+            logged << r.id + QStringLiteral(" | ") + r.erro;
+        if (c.named.empty()) {
+            EXPECT_TRUE(run.errors().empty()) << logged.join(u'\n').toStdString();
+            EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stGeradoComSucesso);
+            continue;
+        }
+        EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+        for (const Named& n : c.named) {
+            const ErrorLogRow* found = nullptr;
+            for (const ErrorLogRow& r : run.errors()) {
+                if (r.id.endsWith(QString::fromUtf8(n.id)))
+                    found = &r;
+            }
+            ASSERT_NE(found, nullptr) << n.id << "\n" << logged.join(u'\n').toStdString();
+            ASSERT_TRUE(found->valor.has_value()) << found->erro.toStdString();
+            if (n.valor) {
+                EXPECT_EQ(found->valor->rescaled(2).toString(2, u'.').toStdString(), n.valor);
+            }
+        }
+    }
+}
+
 // A bank entry (type 5) is written once whatever the details of its account:
 // two details of one account type (two court codes that give the same type)
 // make one record of the entry's amount; two details of different types make
