@@ -128,8 +128,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECDIS.EXTRA", "GerarReceitaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: a budget line that says neither kind is refused in both revenue files; the extra-budget file's error row names R$ 100.000,00 beyond its movements (#2, 2023)"},
     {"NULL RECDIS.FICHA_EXTRA", "GerarReceitaExtra", {2022, 2026}, "\"Gerado com Sucesso\" with R$ 65,00 where its movements come to R$ 503,60 (#7, 2022)"},
     {"NULL RECEIT.ORDCRE", "GerarEstornoRetencaoRestos", {2024, 2025}, "\"Gerado com Sucesso\" with R$ 10,00 where its movements come to R$ 20,00 (#21, 2024)"},
-    {"NULL RECEIT.PKEMP", "GerarEstornoRetencao", {2022, 2026}, "the check: a revenue entry without its commitment cannot be told from an ordinary revenue entry, so no retention file reads it (#2, 2022)"},
-    {"NULL RECEIT.PKEMP", "GerarRetencao", {2021, 2023, 2025}, "the check: a revenue entry without its commitment cannot be told from an ordinary revenue entry, so no retention file reads it (#1, 2021)"},
     {"NULL RECORC_DEDUCOES.CODRE_REF", "GerarReceitaPrevista", {2022, 2026}, "\"Gerado com Sucesso\" with R$ 10.450.000,00 where its movements come to R$ 8.530.000,00 (#1, 2022)"},
     {"NULL RECORC_DEDUCOES.FICHA", "GerarReceitaPrevista", {2021}, "\"Gerado com Sucesso\" with R$ 10.450.000,00 where its movements come to R$ 8.530.000,00 (#1, 2021)"},
     {"NULL STUB_CALCULA_APAGAR.FICHA", "GerarRestosInscritos", {2023, 2024, 2025}, "the check: the register refuses and names (R$ 1.234,50) the commitment still to pay whose appropriation, the one that tells the register's commitments from the others, the host no longer gives; the check's source, joined on that appropriation, cannot count it (#2, 2023)"},
