@@ -544,9 +544,8 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     for (const QString& k : keyColumns)
         key << QStringLiteral("CAST(ZZ_NOW.%1 AS VARCHAR(40))").arg(k);
     // The numbers a writer names the movement by: its commitment's number
-    // and key (the commitment joined, or the movement's own), its line and
-    // its account; its own key only when it has none of them (a number no
-    // record shows).
+    // and key (the commitment joined, or the movement's own), its line, its
+    // account and its own key (an extra-budget payment is numbered by it).
     QStringList numbers;
     const QRegularExpressionMatch d = despes.match(text);
     if (d.hasMatch())
@@ -555,7 +554,6 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
         if (QStringList{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"), QStringLiteral("CONTA")}
                 .contains(col.name))
             numbers << QStringLiteral("CAST(%1.%2 AS VARCHAR(40))").arg(alias, col.name);
-    const qsizetype named = numbers.size();
     numbers += key;
     QString sql = throughCopies(run.host(), text, sourceTables(run.host()));
     const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
@@ -576,12 +574,9 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     for (q.open(); !q.eof(); q.next()) {
         SourceRow r{table, q.value(0).asString().trimmed(), {},
                     q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
-        for (int i = 2; i < q.columnCount(); ++i) {
-            if (i == 2 + named && !r.numbers.isEmpty())
-                break;
+        for (int i = 2; i < q.columnCount(); ++i)
             if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
                 r.numbers << q.value(i).asString().trimmed();
-        }
         found.push_back(r);
     }
     return found;
@@ -791,20 +786,38 @@ Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std
     t.holds = fileCents + t.own == sourceCents;
     if (t.holds || !refused || named.empty())
         return t;
-    const std::vector<SourceRow> own = ownRows();
+    std::vector<SourceRow> own = ownRows();
     const std::vector<SourceRow> others = otherRows();
+    // A movement row of the file's own may be another file's too (a
+    // retention is an extra-budget entry as well), where it is read with
+    // more of the numbers a writer names it by: its own matches by them.
+    for (SourceRow& o : own)
+        for (const SourceRow& r : others)
+            if (r.table == o.table && r.key == o.key)
+                o.numbers += r.numbers;
     std::vector<bool> ownUsed(own.size(), false);
     std::vector<bool> otherUsed(others.size(), false);
     Tracing split;
     for (const NamedAmount& n : named) {
         // One of the file's own movements first: a refusal of its own is
         // never taken for another file's.
-        if (matching(n, own, ownUsed) < 0 && matching(n, others, otherUsed) >= 0)
-            split.beyond += n.cents;
-        else
+        if (matching(n, own, ownUsed) >= 0) {
             split.own += n.cents;
+        } else if (const int j = matching(n, others, otherUsed); j >= 0) {
+            // Never the same row as one of the file's own.
+            const SourceRow& r = others[static_cast<std::size_t>(j)];
+            const bool mine = std::any_of(own.begin(), own.end(), [&r](const SourceRow& o) {
+                return o.table == r.table && o.key == r.key;
+            });
+            (mine ? split.own : split.beyond) += n.cents;
+        } else {
+            split.own += n.cents;
+            split.untraced << QStringLiteral("%1 %2").arg(n.id.left(40).trimmed(), money(n.cents));
+        }
     }
     split.holds = split.beyond != 0 && fileCents + split.own == sourceCents;
+    if (!split.holds)
+        t.untraced = split.untraced;
     return split.holds ? split : t;
 }
 
@@ -961,6 +974,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             [&] { return othersMovements(run, file); });
         c.beyondCents = t.beyond;
         c.namedCents -= t.beyond;
+        c.untraced = t.untraced;
     }
     const QString namedText = c.namedCents != 0 || c.errorRows > 0
                               ? QStringLiteral(" and its %1 error rows and %2 undated movements the verification"
@@ -973,8 +987,12 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     if (c.fileCents + c.namedCents != c.sourceCents)
         c.error = QStringLiteral("\"%1\" with %2 in its records%3, the movements of the period come to %4%5")
                       .arg(c.status, money(c.fileCents), namedText, money(c.sourceCents),
-                           c.errorSample.isEmpty() ? QString()
-                                                   : QStringLiteral(" [%1]").arg(c.errorSample.join(QStringLiteral("; "))));
+                           (c.errorSample.isEmpty() ? QString()
+                                                    : QStringLiteral(" [%1]").arg(c.errorSample.join(QStringLiteral("; "))))
+                               + (c.untraced.isEmpty() ? QString()
+                                                       : QStringLiteral("; named, no movement of its own nor of another"
+                                                                        " file: %1")
+                                                             .arg(c.untraced.join(QStringLiteral(", ")))));
     else if (!emptyKeys.isEmpty())
         c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(emptyKeys.join(QStringLiteral("; ")));
     else if (!c.repeatedKeys.isEmpty())

@@ -133,6 +133,7 @@ struct Tracing {
     bool holds = false;
     qint64 own = 0;
     qint64 beyond = 0;
+    QStringList untraced; // the rows that matched no movement, for the failure text
 };
 Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std::vector<NamedAmount>& named,
                    const std::function<std::vector<SourceRow>()>& ownRows,
@@ -147,6 +148,7 @@ struct FileCheck {
     qint64 sourceCents = 0;
     qint64 namedCents = 0;   // the amounts the error rows keep out
     qint64 beyondCents = 0;  // of them, other files' or entities' movements (a refusal only)
+    QStringList untraced;    // named rows of a refusal that match no movement
     int errorRows = 0;
     int unnamedRows = 0;     // error rows without an amount
     int undatedNamed = 0;    // movements without a date the verification names (V007)
