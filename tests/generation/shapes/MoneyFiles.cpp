@@ -248,8 +248,13 @@ const std::vector<MoneyFile> kFiles = {
     // procedure computes them from the commitments and their movements
     // (the procedure reads no register): the amount inscribed, per
     // appropriation of the budget, at the end of December from 2022...
+    // A row the procedure gives without its appropriation is classified
+    // by its commitment's (the procedure's rows are no table the copies
+    // keep, so its commitment stands in for the appropriation it gave
+    // before).
     {"GerarRestosInscritos", 2022, 2026,
-     "SELECT SUM(Z.APAGAR) FROM CALCULA_APAGAR(:ATE) Z JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA"
+     "SELECT SUM(Z.APAGAR) FROM CALCULA_APAGAR(:ATE) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
      " WHERE X.EXTRA = 'N' AND X.EMPRESA = 1",
      "valor inscrito", nullptr, Period::December},
     // ... and in January up to 2022: the amount committed of the commitments
@@ -513,20 +518,80 @@ qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
     return q.value(0).asDecimal().rescaled(2).units();
 }
 
-// A movement of a file's source total whose date is NULL now (the total
-// reads the date as it stood before the shape): its table, its primary key
-// as the verification of undated movements gives it, and the amount the
-// total counts for it.
-struct Undated {
-    QString table;
-    QString key;
-    qint64 cents = 0;
-};
+// The rows of a source total, each the movement the total counts: its
+// table, its primary key (as the verification of undated movements gives
+// it), the numbers an error row names it by and the amount the total
+// counts for it. `now` is a condition on the movement's row as it stands
+// now (alias ZZ_NOW), on top of the source's own (read through the
+// copies); `entity` replaces entity 1 of the source (another entity's run
+// reads the same classification for its own entity). None when the source
+// is not the sum of one movement table's rows.
+std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period period, const QString& now,
+                              bool otherEntities = false)
+{
+    static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+    static const QRegularExpression despes(QStringLiteral("\\bJOIN DESPES (\\w+) "));
+    static const QRegularExpression entityOne(QStringLiteral("\\b(\\w+)\\.EMPRESA = 1\\b"));
+    QString text = source;
+    if (otherEntities) {
+        if (!entityOne.match(text).hasMatch())
+            return {};
+        text.replace(entityOne, QStringLiteral("\\1.EMPRESA <> 1"));
+    }
+    const QRegularExpressionMatch s = sum.match(text);
+    if (!s.hasMatch())
+        return {};
+    const QString table = s.captured(2);
+    const QString alias = s.captured(3);
+    const QStringList keyColumns = primaryKeyOf(run.host(), table);
+    if (keyColumns.isEmpty() || !sourceTables(run.host()).contains(table))
+        return {};
+    QStringList key;
+    for (const QString& k : keyColumns)
+        key << QStringLiteral("CAST(ZZ_NOW.%1 AS VARCHAR(40))").arg(k);
+    // The numbers a writer names the movement by: its commitment's number
+    // and key (the commitment joined, or the movement's own), its line, its
+    // account and its own key (an extra-budget payment is numbered by it).
+    QStringList numbers;
+    const QRegularExpressionMatch d = despes.match(text);
+    if (d.hasMatch())
+        numbers << QStringLiteral("CAST(%1.NEMPG AS VARCHAR(40))").arg(d.captured(1));
+    for (const Column& col : cachedColumnsOf(run.host(), table))
+        if (QStringList{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"), QStringLiteral("CONTA")}
+                .contains(col.name))
+            numbers << QStringLiteral("CAST(%1.%2 AS VARCHAR(40))").arg(alias, col.name);
+    numbers += key;
+    QString sql = throughCopies(run.host(), text, sourceTables(run.host()));
+    const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
+    const qsizetype where = sql.indexOf(QLatin1String(" WHERE "));
+    if (!sql.startsWith(head) || where < 0)
+        return {};
+    sql = QStringLiteral("SELECT %1, %2, %3").arg(key.join(QStringLiteral(" || '|' || ")), s.captured(1), numbers.join(QStringLiteral(", ")))
+          + sql.mid(head.size(), where - head.size())
+          + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE (%3) AND (").arg(table, alias, now)
+          + sql.mid(where + 7) + u')';
+    const Days days = daysOf(period, run.year());
+    Query q(run.host(), sql);
+    if (q.paramNames().contains(QStringLiteral("DE")))
+        q.setParam(QStringLiteral("DE"), DbValue(days.first));
+    if (q.paramNames().contains(QStringLiteral("ATE")))
+        q.setParam(QStringLiteral("ATE"), DbValue(days.last));
+    std::vector<SourceRow> found;
+    for (q.open(); !q.eof(); q.next()) {
+        SourceRow r{table, q.value(0).asString().trimmed(), {},
+                    q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
+        for (int i = 2; i < q.columnCount(); ++i)
+            if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
+                r.numbers << q.value(i).asString().trimmed();
+        found.push_back(r);
+    }
+    return found;
+}
 
 // The movements of the source total whose own date (the column the source
 // reads the period from, of its movement table) is NULL now. None when the
 // source reads its period from another table or has none.
-std::vector<Undated> undatedMovements(ShapeRun& run, const MoneyFile& file)
+std::vector<SourceRow> undatedMovements(ShapeRun& run, const MoneyFile& file)
 {
     static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
     static const QRegularExpression inPeriod(QStringLiteral("\\b(\\w+)\\.(\\w+) BETWEEN :DE AND :ATE"));
@@ -535,34 +600,31 @@ std::vector<Undated> undatedMovements(ShapeRun& run, const MoneyFile& file)
     const QRegularExpressionMatch p = inPeriod.match(source);
     if (!s.hasMatch() || !p.hasMatch() || p.captured(1) != s.captured(3))
         return {};
-    const QString table = s.captured(2);
-    const QStringList keyColumns = primaryKeyOf(run.host(), table);
-    if (keyColumns.isEmpty() || !sourceTables(run.host()).contains(table))
-        return {};
-    QStringList key;
-    for (const QString& k : keyColumns)
-        key << QStringLiteral("CAST(ZZ_NOW.%1 AS VARCHAR(40))").arg(k);
-    QString sql = throughCopies(run.host(), source, sourceTables(run.host()));
-    const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
-    const qsizetype where = sql.indexOf(QLatin1String(" WHERE "));
-    if (!sql.startsWith(head) || where < 0)
-        return {};
-    sql = QStringLiteral("SELECT %1, %2").arg(key.join(QStringLiteral(" || '|' || ")), s.captured(1))
-          + sql.mid(head.size(), where - head.size())
-          + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE ZZ_NOW.%3 IS NULL AND (")
-                .arg(table, s.captured(3), p.captured(2))
-          + sql.mid(where + 7) + u')';
-    const Days d = daysOf(file.period, run.year());
-    Query q(run.host(), sql);
-    if (q.paramNames().contains(QStringLiteral("DE")))
-        q.setParam(QStringLiteral("DE"), DbValue(d.first));
-    if (q.paramNames().contains(QStringLiteral("ATE")))
-        q.setParam(QStringLiteral("ATE"), DbValue(d.last));
-    std::vector<Undated> found;
-    for (q.open(); !q.eof(); q.next())
-        found.push_back({table, q.value(0).asString().trimmed(),
-                         q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()});
-    return found;
+    return rowsOf(run, source, file.period, QStringLiteral("ZZ_NOW.%1 IS NULL").arg(p.captured(2)));
+}
+
+// The movements of the period that the source places in another file of
+// the year's set, or in another entity's run of any of them: those a
+// refusal may name beside its own when the register that tells the files
+// (or the entities) apart is gone.
+std::vector<SourceRow> othersMovements(ShapeRun& run, const MoneyFile& file)
+{
+    std::vector<SourceRow> rows;
+    QSet<QString> seen;
+    const auto add = [&](const MoneyFile& f, bool otherEntities) {
+        const QString source = QString::fromLatin1(f.source);
+        if (f.period != file.period || seen.contains(source + QString::number(otherEntities)))
+            return;
+        seen.insert(source + QString::number(otherEntities));
+        for (SourceRow& r : rowsOf(run, source, f.period, QStringLiteral("1 = 1"), otherEntities))
+            rows.push_back(std::move(r));
+    };
+    for (const MoneyFile* f : moneyFilesOf(run.year())) {
+        if (QLatin1String(f->writer) != QLatin1String(file.writer))
+            add(*f, false);
+        add(*f, true);
+    }
+    return rows;
 }
 
 qint64 cents(const QString& text)
@@ -678,6 +740,93 @@ QString money(qint64 cents)
     return (cents < 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + digits;
 }
 
+namespace {
+
+// The numbers of a text (an error row's id, a movement's number), without
+// leading zeros.
+QSet<QString> numbersIn(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    QSet<QString> found;
+    for (auto it = digits.globalMatch(text); it.hasNext();) {
+        QString n = it.next().captured();
+        while (n.size() > 1 && n.startsWith(u'0'))
+            n.remove(0, 1);
+        found.insert(n);
+    }
+    return found;
+}
+
+// The first unused row of `rows` the error row names: the same amount
+// (without sign) and a number of the row among the id's.
+int matching(const NamedAmount& n, const std::vector<SourceRow>& rows, std::vector<bool>& used)
+{
+    const QSet<QString> id = numbersIn(n.id);
+    const qint64 amount = n.cents < 0 ? -n.cents : n.cents;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SourceRow& r = rows[i];
+        if (used[i] || (r.cents < 0 ? -r.cents : r.cents) != amount)
+            continue;
+        for (const QString& number : r.numbers)
+            for (const QString& n : numbersIn(number))
+                // A record's number may hold the commitment's followed by
+                // its own ("80011": commitment 8001, payment 1).
+                if (std::any_of(id.begin(), id.end(),
+                                [&n](const QString& t) { return t == n || (n.size() >= 3 && t.startsWith(n)); })) {
+                    used[i] = true;
+                    return static_cast<int>(i);
+                }
+    }
+    return -1;
+}
+
+} // namespace
+
+Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std::vector<NamedAmount>& named,
+                   const std::function<std::vector<SourceRow>()>& ownRows,
+                   const std::function<std::vector<SourceRow>()>& otherRows)
+{
+    Tracing t;
+    for (const NamedAmount& n : named)
+        t.own += n.cents;
+    t.holds = fileCents + t.own == sourceCents;
+    if (t.holds || !refused || named.empty())
+        return t;
+    std::vector<SourceRow> own = ownRows();
+    const std::vector<SourceRow> others = otherRows();
+    // A movement row of the file's own may be another file's too (a
+    // retention is an extra-budget entry as well), where it is read with
+    // more of the numbers a writer names it by: its own matches by them.
+    for (SourceRow& o : own)
+        for (const SourceRow& r : others)
+            if (r.table == o.table && r.key == o.key)
+                o.numbers += r.numbers;
+    std::vector<bool> ownUsed(own.size(), false);
+    std::vector<bool> otherUsed(others.size(), false);
+    Tracing split;
+    for (const NamedAmount& n : named) {
+        // One of the file's own movements first: a refusal of its own is
+        // never taken for another file's.
+        if (matching(n, own, ownUsed) >= 0) {
+            split.own += n.cents;
+        } else if (const int j = matching(n, others, otherUsed); j >= 0) {
+            // Never the same row as one of the file's own.
+            const SourceRow& r = others[static_cast<std::size_t>(j)];
+            const bool mine = std::any_of(own.begin(), own.end(), [&r](const SourceRow& o) {
+                return o.table == r.table && o.key == r.key;
+            });
+            (mine ? split.own : split.beyond) += n.cents;
+        } else {
+            split.own += n.cents;
+            split.untraced << QStringLiteral("%1 %2").arg(n.id.left(40).trimmed(), money(n.cents));
+        }
+    }
+    split.holds = split.beyond != 0 && fileCents + split.own == sourceCents;
+    if (!split.holds)
+        t.untraced = split.untraced;
+    return split.holds ? split : t;
+}
+
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
 {
     FileCheck c;
@@ -715,6 +864,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     c.status = statusCaption(status->state);
     c.sourceCents = sourceCents(run, file);
     // What the error rows of this writer keep out of the file.
+    std::vector<NamedAmount> named;
     for (std::size_t i = errorsBefore; i < run.errors().size(); ++i) {
         const ErrorLogRow& e = run.errors()[i];
         ++c.errorRows;
@@ -728,6 +878,9 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         if (file.namedSide != 0 && (v < 0 ? -1 : 1) != file.namedSide)
             continue;
         c.namedCents += file.signedAmounts ? v : (v < 0 ? -v : v);
+        // The row names its movement in its id, or in its text where the
+        // id cannot (a liquidation whose commitment is missing).
+        named.push_back({e.id + u' ' + e.erro, file.signedAmounts ? v : (v < 0 ? -v : v)});
     }
     // A movement whose date is NULL is in no period and so in no file: the
     // run's verification names it with its amount (V007). It counts as
@@ -735,7 +888,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     // amount.
     {
         const std::vector<MovementWithoutDate> v007 = movementsWithoutDate(run.host(), 1);
-        for (const Undated& u : undatedMovements(run, file)) {
+        for (const SourceRow& u : undatedMovements(run, file)) {
             const auto named = std::find_if(v007.begin(), v007.end(), [&u](const MovementWithoutDate& m) {
                 const qint64 v = m.valor.rescaled(2).units();
                 return QLatin1String(m.table) == u.table && m.key == u.key
@@ -817,7 +970,21 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         if (++seen[key] == 2)
             c.repeatedKeys << key;
     }
-    const QString named = c.namedCents != 0 || c.errorRows > 0
+    // A refusal that names more than the file's movements: what it names
+    // beyond them must be other files' or entities' movements, each once.
+    {
+        qint64 errorCents = 0;
+        for (const NamedAmount& n : named)
+            errorCents += n.cents;
+        const Tracing t = traceNamed(
+            refused, c.fileCents + c.namedCents - errorCents, c.sourceCents, named,
+            [&] { return rowsOf(run, QString::fromLatin1(file.source), file.period, QStringLiteral("1 = 1")); },
+            [&] { return othersMovements(run, file); });
+        c.beyondCents = t.beyond;
+        c.namedCents -= t.beyond;
+        c.untraced = t.untraced;
+    }
+    const QString namedText = c.namedCents != 0 || c.errorRows > 0
                               ? QStringLiteral(" and its %1 error rows and %2 undated movements the verification"
                                                " names name %3 (%4 without an amount)")
                                     .arg(c.errorRows)
@@ -827,9 +994,13 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                               : QString();
     if (c.fileCents + c.namedCents != c.sourceCents)
         c.error = QStringLiteral("\"%1\" with %2 in its records%3, the movements of the period come to %4%5")
-                      .arg(c.status, money(c.fileCents), named, money(c.sourceCents),
-                           c.errorSample.isEmpty() ? QString()
-                                                   : QStringLiteral(" [%1]").arg(c.errorSample.join(QStringLiteral("; "))));
+                      .arg(c.status, money(c.fileCents), namedText, money(c.sourceCents),
+                           (c.errorSample.isEmpty() ? QString()
+                                                    : QStringLiteral(" [%1]").arg(c.errorSample.join(QStringLiteral("; "))))
+                               + (c.untraced.isEmpty() ? QString()
+                                                       : QStringLiteral("; named, no movement of its own nor of another"
+                                                                        " file: %1")
+                                                             .arg(c.untraced.join(QStringLiteral(", ")))));
     else if (!emptyKeys.isEmpty())
         c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(emptyKeys.join(QStringLiteral("; ")));
     else if (!c.repeatedKeys.isEmpty())

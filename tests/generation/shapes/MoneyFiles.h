@@ -28,6 +28,18 @@
 //   row's does, only when the verification names that very row (its table
 //   and primary key) with that amount; the source total still counts it
 //   (its date read as it stood before the shape).
+// - A refused file whose error rows name more than its own movements passes
+//   only when every amount named beyond them is a movement of the period
+//   the source places in another file of the year's set, or in another
+//   entity's run (the register that tells the files or the entities apart
+//   is the one a shape took away, so the writer refuses the movement in
+//   every file it may belong to, naming it with its amount: nothing is
+//   lost). Such a row is matched to one movement row (the numbers the row
+//   names it by and its amount, each movement row used once), as the
+//   undated ones are; what the error rows name for the file's own
+//   movements, with its records, still adds up to its total. An amount
+//   named beyond that matches no such movement fails (money no movement
+//   holds), as does a file that ends "Gerado com Sucesso" with less.
 // - No two records of a written file share a court key (the key fields the
 //   writer's record table marks, as the court's table keys them), and no key
 //   field is written zero-filled or blank (a number, a unit or a year built
@@ -47,6 +59,7 @@
 #include "ShapeExercise.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace shapes {
@@ -97,6 +110,39 @@ const std::vector<MoneyFile>& moneyFiles();
 // The money files a layout year writes.
 std::vector<const MoneyFile*> moneyFilesOf(int year);
 
+// One movement a source total counts: its table, its primary key, the
+// numbers a writer names it by in an error row's id (its commitment's
+// number, or its own key and line) and the amount the total counts for it.
+struct SourceRow {
+    QString table;
+    QString key;
+    QStringList numbers;
+    qint64 cents = 0;
+};
+
+// An error row's id and the amount it names.
+struct NamedAmount {
+    QString id;
+    qint64 cents = 0;
+};
+
+// Whether a file's amounts add up to its movements (`fileCents`: its
+// records and the undated movements the verification names), and how its
+// error rows' amounts count: all of them as the file's own (`own`); or, for
+// a refused file whose rows name more than that, those that name one of its
+// own movements or match no movement at all as its own and those that name
+// a movement of another file or entity, each matched to one movement row,
+// set apart (`beyond`). The rows are asked for only then.
+struct Tracing {
+    bool holds = false;
+    qint64 own = 0;
+    qint64 beyond = 0;
+    QStringList untraced; // the rows that matched no movement, for the failure text
+};
+Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std::vector<NamedAmount>& named,
+                   const std::function<std::vector<SourceRow>()>& ownRows,
+                   const std::function<std::vector<SourceRow>()>& otherRows);
+
 // What one file came to after a run.
 struct FileCheck {
     QString writer;
@@ -105,6 +151,8 @@ struct FileCheck {
     qint64 fileCents = 0;
     qint64 sourceCents = 0;
     qint64 namedCents = 0;   // the amounts the error rows keep out
+    qint64 beyondCents = 0;  // of them, other files' or entities' movements (a refusal only)
+    QStringList untraced;    // named rows of a refusal that match no movement
     int errorRows = 0;
     int unnamedRows = 0;     // error rows without an amount
     int undatedNamed = 0;    // movements without a date the verification names (V007)
