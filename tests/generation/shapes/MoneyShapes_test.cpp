@@ -140,8 +140,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing CONPLA_TCE", "GerarLancamentoContabil", {2020, 2021}, "\"Dados incorretos\": R$ 13.270,00 written, an error row names no amount, movements R$ 14.770,00 (821110000, 2020)"},
     {"missing CONPLA_TCE row", "GerarLancamentoContabil", {2020, 2021}, "\"Dados incorretos\": R$ 6.270,00 written, an error row names no amount, movements R$ 14.770,00 (#6, 2020)"},
     {"missing DESCON", "GerarPagamentosRestos", {2022}, "\"Dados incorretos\": R$ 2.820,50 written + R$ 84,00 named by error rows, movements R$ 2.880,50 (5103, 2022)"},
-    {"share split across days", "GerarDespesaExtra", {2021, 2022}, "\"Dados incorretos\": the frame's row for two records of one key that differ in their date names no amount (9901, 2021)"},
-    {"share split across days", "GerarEstornoDespesaExtra", {2021}, "\"Dados incorretos\": the frame's row for two records of one key that differ in their date names no amount (9903, 2021)"},
+    {"share split across days", "GerarDespesaExtra", {2022}, "\"Dados incorretos\": R$ 230,00 written + R$ 150,00 named by error rows, movements R$ 230,00: the 2022 source joins each share to every day its order was paid on, so the share of one day comes again under the other day's date and the frame refuses and names that copy (9901, 2022)"},
     {"missing DESDIS", "GerarDespesaExtra", {2023, 2024}, "\"Dados incorretos\": R$ 230,00 written + R$ 1.334,00 named by error rows, movements R$ 230,00 (8501, 2023)"},
     {"missing DESDIS", "GerarEmpenhos", {2020, 2022, 2024, 2025, 2026}, "\"Dados incorretos\": R$ 14.830,00 written + R$ 80,00 named by error rows, movements R$ 14.830,00 (9501, 2020)"},
     {"missing DESDIS", "GerarEstorno", {2020, 2022, 2023, 2024, 2026}, "\"Dados incorretos\": R$ 600,00 written + R$ 1.534,56 named by error rows, movements R$ 600,00 (8501, 2020)"},
@@ -184,9 +183,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"one share of a split reversed", "GerarEstornoPagamentoRestos", {2024}, "\"Dados incorretos\": R$ 325,50 written + R$ 40,00 named by error rows, movements R$ 325,50 (9902, 2024)"},
     {"same-day retention and reversal", "GerarEstornoReceitaExtra", {2020, 2021, 2025, 2026}, "\"Dados incorretos\": R$ 35,40 written, an error row names no amount, movements R$ 100,40 (9201, 2020)"},
     {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2022, 2023, 2024}, "\"Dados incorretos\": R$ 20,00 written, an error row names no amount, movements R$ 30,00 (5204, 2022)"},
-    {"share split across accounts", "GerarPagamentosRestos", {2020, 2021, 2024, 2026}, "\"Dados incorretos\": R$ 2.805,50 written, an error row names no amount, movements R$ 2.880,50 (6003, 2020)"},
-    {"share split across days", "GerarEstornoPagamentoRestos", {2024}, "\"Dados incorretos\": R$ 250,50 written, an error row names no amount, movements R$ 325,50 (6010, 2024)"},
-    {"share split across days", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "\"Dados incorretos\": R$ 2.857,75 written, an error row names no amount, movements R$ 2.880,50 (6006, 2020)"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
