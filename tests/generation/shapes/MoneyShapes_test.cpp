@@ -179,7 +179,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABUNIDADE row", "GerarRetencao", {2020, 2021}, "writes UNIDADE \"00000\" from a NULL or missing row (#1, 2020)"},
     {"one share of a split reversed", "GerarEstornoPagamentoRestos", {2024}, "\"Dados incorretos\": R$ 325,50 written + R$ 40,00 named by error rows, movements R$ 325,50 (9902, 2024)"},
     {"same-day retention and reversal", "GerarEstornoReceitaExtra", {2020, 2021, 2025, 2026}, "\"Dados incorretos\": R$ 35,40 written, an error row names no amount, movements R$ 100,40 (9201, 2020)"},
-    {"same-day retention and reversal", "GerarEstornoRetencaoRestos", {2022, 2023, 2024}, "\"Dados incorretos\": R$ 20,00 written, an error row names no amount, movements R$ 30,00 (5204, 2022)"},
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
