@@ -177,7 +177,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABUNIDADE row", "GerarEstornoRetencao", {2020, 2021, 2022, 2025}, "writes UNIDADE \"00000\" from a NULL or missing row (#1, 2020)"},
     {"missing TABUNIDADE row", "GerarPagamentos", {2020, 2021, 2022, 2025}, "writes UNIDADE \"00000\" from a NULL or missing row (#1, 2020)"},
     {"missing TABUNIDADE row", "GerarRetencao", {2020, 2021}, "writes UNIDADE \"00000\" from a NULL or missing row (#1, 2020)"},
-    {"one share of a split reversed", "GerarEstornoPagamentoRestos", {2024}, "\"Dados incorretos\": R$ 325,50 written + R$ 40,00 named by error rows, movements R$ 325,50 (9902, 2024)"},
+    {"one share of a split reversed", "GerarEstornoPagamentoRestos", {2024}, "\"Dados incorretos\": R$ 325,50 written + R$ 40,00 named by error rows, movements R$ 325,50: the reversed half is of a commitment of the exercise on a carried-over appropriation (3211, a deposit returned: the extra-budget reversals' movement), which the carried-over reversals take too, having no condition on the commitment's year for those appropriations as the payments have; it is refused here only for its missing commitment number and account, and named beyond this file's movements (9902, 2024)"},
     {"same-day retention and reversal", "GerarEstornoReceitaExtra", {2020, 2021, 2025, 2026}, "\"Dados incorretos\": R$ 35,40 written, an error row names no amount, movements R$ 100,40 (9201, 2020)"},
 };
 
