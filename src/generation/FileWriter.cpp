@@ -305,8 +305,12 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
                                  repeated.differences.join(QStringLiteral(", ")));
         repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
                                           "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
-        if (r.sums.size() == 1)
+        // The refused record is out of the file: its row names its amount,
+        // unless the hook knows the amount is counted elsewhere.
+        if (r.sums.size() == 1) {
             repeated.recordAmount = r.sums.front().value;
+            repeated.valor = repeated.recordAmount;
+        }
         if (m_repeatedKeyHook)
             m_repeatedKeyHook(repeated);
         if (repeated.valor)

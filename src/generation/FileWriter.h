@@ -62,9 +62,9 @@ struct RepeatedKey {
     // The refused record's amount field, when it has one (none when it has
     // several).
     std::optional<Decimal> recordAmount;
-    // The amount the error row names as kept out of the file: none unless
-    // the hook sets it (recordAmount, where the refused record's amount is
-    // counted in no other record).
+    // The amount the error row names as kept out of the file: the refused
+    // record's amount (recordAmount) unless the hook changes it (none, where
+    // that amount is counted in another record or another row).
     std::optional<Decimal> valor;
 };
 

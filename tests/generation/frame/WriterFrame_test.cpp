@@ -495,6 +495,82 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO, TIPO) E DIFERE EM: NOME (\"A\" E \"C\")");
 }
 
+// A record refused for a repeated key is out of the file: its error row
+// names its amount (a record of one amount field), each refused record's
+// once (the log keeps one row per key, adding up what it names), never the
+// kept record's nor the amounts merged into it; a record of several amounts
+// or none names none, and the writer's hook may say the amount is counted
+// elsewhere.
+TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
+{
+    const RecordLayout dated{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"data", 8, Chain::date, Src::col("DATA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    const RecordLayout twoAmounts{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"data", 8, Chain::date, Src::col("DATA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+        {"outro", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    const RecordLayout noAmount{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"data", 8, Chain::date, Src::col("DATA")},
+    };
+    struct Rec {
+        const char* cod;
+        int day;
+        const char* valor;
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        std::vector<Rec> records;
+        std::function<void(RepeatedKey&)> hook;
+        std::vector<const char*> named;   // per error row: its amount, or nullptr for none
+    } const cases[] = {
+        {"a share of another day", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {"5.00"}},
+        {"shares of three days", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}, {"1", 4, "2.50"}}, {}, {"7.50"}},
+        {"two keys, each a share of another day", &dated,
+         {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"0.25", "5.00"}},
+        {"merged first, then one of another day", &dated,
+         {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"4.00"}},
+        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-5.00"}},
+        {"several amounts", &twoAmounts, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
+        {"no amount", &noAmount, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
+        {"the hook counts it elsewhere", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}},
+         [](RepeatedKey& r) { r.valor.reset(); }, {nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        {
+            FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+            if (c.hook)
+                w.setRepeatedKeyHook(c.hook);
+            for (const Rec& r : c.records) {
+                MapRow mapped = row(QString::fromLatin1(r.cod), "N", money(r.valor));
+                mapped.set(QStringLiteral("DATA"), DbValue(QDate(2024, 3, r.day)));
+                w.writeRecord(*c.layout, mapped);
+            }
+            w.finish();
+        }
+        EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+        ASSERT_EQ(dm->errorLog().rows().size(), c.named.size());
+        for (size_t i = 0; i < c.named.size(); ++i) {
+            const ErrorLogRow& e = dm->errorLog().rows()[i];
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("DIFERE EM: DATA"))) << e.erro.toStdString();
+            if (!c.named[i]) {
+                EXPECT_FALSE(e.valor.has_value()) << i;
+                continue;
+            }
+            ASSERT_TRUE(e.valor.has_value()) << i;
+            EXPECT_EQ(*e.valor, money(c.named[i])) << i;
+        }
+    }
+}
+
 // The frame keeps little of each record with a key, so the amounts of a
 // record must still land in their own places when thousands of keys are
 // kept and a field that its condition leaves out moves the amounts after

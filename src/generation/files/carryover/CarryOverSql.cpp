@@ -302,7 +302,9 @@ const char* const kEstornoRetencao2023 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, 
 // without cheque is none). Joined to every share and every retention of
 // the annulled order, each reversal was counted once per pair.
 // A reversal entered on an order that annuls none (a retention taken back
-// on its own order) is its own liquidation's: left out, its money was lost.
+// on its own order), or on one whose retentions can no longer be found (the
+// credit order or its link to the order missing), is its own
+// liquidation's: left out, its money was lost.
 // So was a reversal of a liquidation without a payment share, whose
 // sequence is a key field: it is refused with its amount
 // (LIQUIDACAO_SEM_PAGAMENTO).
@@ -325,12 +327,7 @@ const char* const kEstornoRetencao2025 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, 
  WHERE (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL){ENTIDADES}
  AND (C.BALCO LIKE '3211%' OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
- AND (A.VAREC < 0)
- AND (W.ORDPG_ANULA IS NULL
- OR EXISTS(SELECT 1
- FROM ORDCRE O1
- INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
- WHERE O1.ORDPG = W.ORDPG_ANULA)) ) R
+ AND (A.VAREC < 0) ) R
  GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
  HAVING SUM(VAREC) < 0
 )SQL";

@@ -66,6 +66,17 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
         {"a retention reversal whose payment share has no cheque", {2023, 2024, 2025, 2026},
          "GerarEstornoRetencaoRestos", {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007"}, 1,
          {"0000000000010,00"}, {}},
+        // The retentions of the order the reversal's order annuls cannot be
+        // found (2024 and 2025 dropped the reversal): it is its own
+        // liquidation's.
+        {"a retention reversal whose retention's credit order names no order", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {"UPDATE ORDCRE SET ORDPG = NULL WHERE ORDCRE = 6301"}, 1, {"0000000000010,00"},
+         {}},
+        {"a retention reversal whose retention names no credit order", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {"UPDATE RECEIT SET ORDCRE = NULL WHERE NLANC = 6204"}, 1, {"0000000000010,00"},
+         {}},
+        {"a retention reversal whose retention's credit order is gone", {2023, 2024, 2025, 2026},
+         "GerarEstornoRetencaoRestos", {"DELETE FROM ORDCRE WHERE ORDCRE = 6301"}, 1, {"0000000000010,00"}, {}},
         {"a cash payment without cheque", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
          {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 5, {"0000000000300,00"}, {}},
         // Two equal reversal shares of one order: 2023 and 2024 key them by
