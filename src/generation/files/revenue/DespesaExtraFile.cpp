@@ -114,7 +114,7 @@ const char* const kSql2026 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND RP.DTLAN = A.DATAE\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -141,6 +141,9 @@ const char* const kSql2026 =
 // The period's movements are taken from the procedure first, and the
 // allocation's entity and extra-budget register asked for only of an
 // extra-budget allocation.
+// The movements come one row per day of an order, so each share is joined
+// to its own day's row: an order paid on two days would else bring every
+// share again under the other day.
 const char* const kPeriodsPayments =
     "  FROM (SELECT A.* FROM (SELECT P.* FROM CALCULA_SITUACAO(:DATAFINAL) P\n"
     "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL\n"
@@ -173,7 +176,7 @@ const char* const kSql2023 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND RP.DTLAN = A.DATAE\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -212,7 +215,7 @@ const char* const kSql2022 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND RP.DTLAN = A.DATAE\n"
     " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
