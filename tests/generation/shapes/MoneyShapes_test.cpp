@@ -124,7 +124,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL STUB_CALCULA_APAGAR.FICHA", "GerarRestosInscritos", {2023, 2024, 2025}, "the check: the register refuses and names (R$ 1.234,50) the commitment still to pay whose appropriation, the one that tells the register's commitments from the others, the host no longer gives; the check's source, joined on that appropriation, cannot count it (#2, 2023)"},
     {"NULL TRANSFERENCIA.CONTAORIGEM", "GerarMovimentacaoEntreContasBancarias", {2025}, "\"Dados incorretos\": R$ 75.000,00 written + R$ 1.500,00 named by error rows, movements R$ 75.000,00 (#3, 2025)"},
     {"STUB_CONCILIA row stored twice", "GerarSaldoMensal", {2023, 2025}, "\"Gerado com Sucesso\" with R$ 240.530,25 where its movements come to R$ 286.310,50 (#1, 2023)"},
-    {"missing CADCLI row", "GerarRestosInscritos", {2021}, "\"Nenhuma Informação\" with R$ 0,00 where its movements come to R$ 2.000,00 (#1, 2021)"},
     {"missing CADFUNDO row", "GerarPagamentosRestos", {2025}, "\"Dados incorretos\": R$ 2.820,50 written, an error row names no amount, movements R$ 2.880,50 (#2, 2025)"},
     {"missing CONPLA_TCE", "GerarLancamentoContabil", {2020, 2021}, "\"Dados incorretos\": R$ 13.270,00 written, an error row names no amount, movements R$ 14.770,00 (821110000, 2020)"},
     {"missing CONPLA_TCE row", "GerarLancamentoContabil", {2020, 2021}, "\"Dados incorretos\": R$ 6.270,00 written, an error row names no amount, movements R$ 14.770,00 (#6, 2020)"},

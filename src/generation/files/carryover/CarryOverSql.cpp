@@ -826,7 +826,9 @@ const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.C
 )SQL";
 
 // The register of commitments carried over, 2020 and 2021: the commitments
-// liquidated in the exercise, as of the period's first day; {EXTRA} is the
+// liquidated in the exercise (the host's exercise, CADCLI.MEXER; without
+// that row, the period's year, never no exercise and no commitment), as of
+// the period's first day; {EXTRA} is the
 // year's appropriation condition. Only the reversals of extra-budget
 // expenses (type EX) are left out: a commitment whose type is not recorded
 // is no such reversal, and stays with its amount still to pay.
@@ -869,7 +871,7 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, coalesce(A.
  LEFT JOIN FONGRUPO N ON N.FONGRUPO = B.FONGRUPO
  where ({EXTRA} OR B.FICHA IS NULL)
  AND (A.TPEM IS DISTINCT FROM 'EX' )
- AND (extract(year from w.datae) ) = (select MEXER from CADCLI) {ENTIDADES}
+ AND (extract(year from w.datae) ) = COALESCE((select MEXER from CADCLI), EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
 )SQL";
 
 // The register, 2022, period starting in January: the commitments of the
@@ -909,7 +911,7 @@ const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.
  Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
  coalesce(a.Frg,'500') fonte_stn, coalesce(a.frc,'0000') AS compfr
 , IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR, IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL From CALCULA_APAGAR(:DATAINICIAL) Z
- inner join DESPES A on A.PKEMP = Z.PKEMP AND A.ANO_RESTO = (SELECT CAST(MEXER AS INTEGER)-1 FROM CADCLI)
+ inner join DESPES A on A.PKEMP = Z.PKEMP AND A.ANO_RESTO = COALESCE((SELECT CAST(MEXER AS INTEGER) FROM CADCLI), EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) - 1
  left join DESDIS B on B.FICHA = Z.FICHA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join TABEMPRESA D on D.EMPRESA = B.EMPRESA
