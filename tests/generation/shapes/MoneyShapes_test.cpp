@@ -103,7 +103,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "GerarEstornoDespesaExtra", {2026}, "\"Dados incorretos\": R$ 15,00 written + R$ 300,00 named by error rows, movements R$ 15,00 (#1, 2026)"},
     {"NULL DESPES.FICHA", "GerarLiquidacao", {2022, 2025}, "\"Dados incorretos\": R$ 14.400,00 written + R$ 900,00 named by error rows, movements R$ 14.400,00 (#2, 2022)"},
     {"NULL DESPES.FICHA", "GerarPagamentos", {2022, 2025}, "the check: the share's commitment or appropriation gone, the payment of entity 2 (802/1, R$ 900,00) can no longer be told from entity 1's and is refused and named in its run too, beyond its movements (#2)"},
-    {"NULL DESPES.NEMPG", "GerarRestosInscritos", {2024}, "writes número do empenho \"0000000\" from a NULL or missing row (#1, 2024)"},
     {"NULL DESSUB.NUMSUBA", "GerarEstornoLiquidacao", {2026}, "writes NUMSUBA \"0000000\" from a NULL or missing row (#3, 2026)"},
     {"NULL ORDCRE.ORDPG", "GerarEstornoRetencaoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 10,00 where its movements come to R$ 20,00 (#3, 2024)"},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "GerarPagamentos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: the share's commitment or appropriation gone, the payment of entity 2 (802/1, R$ 900,00) can no longer be told from entity 1's and is refused and named in its run too, beyond its movements (#2)"},
