@@ -51,7 +51,10 @@ class RowOutcome;
 // no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
 // appropriation that names no entity, which no run would otherwise hold),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
-// ledger account that tells a carried-over one), EMPENHO_SEM_NUMERO (a commitment
+// ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
+// (a carried-over appropriation that does not say whether its commitments
+// are processed, RPROC, which tells the liquidations sent from 2025),
+// EMPENHO_SEM_NUMERO (a commitment
 // without its number, the court's key of its movements), ESTORNO_SEM_SEQUENCIA
 // (a payment reversal without its sequence in its order, the number of the
 // reversal). The record source keeps the movement

@@ -98,7 +98,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESCON.FUNDO", "GerarPagamentosRestos", {2026}, "\"Dados incorretos\": R$ 2.820,50 written, an error row names no amount, movements R$ 2.880,50 (#8, 2026)"},
     {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2026}, "\"Gerado com Sucesso\" with R$ 80,00 where its movements come to R$ 230,00 (#10, 2026)"},
     {"NULL DESDIS.COD_TCE", "GerarDespesaExtra", {2020, 2021}, "ends \"Não Gerado\" (#11, 2020)"},
-    {"NULL DESDIS.RPROC", "GerarLiquidacaoRestos", {2025, 2026}, "\"Gerado com Sucesso\" with R$ 500,00 where its movements come to R$ 1.800,00 (#16, 2025)"},
+    {"NULL DESDIS.RPROC", "GerarLiquidacaoRestos", {2025, 2026}, "the check: the file refuses and names (R$ 1.000,00) the liquidations of a carried-over appropriation that no longer says whether its commitments are processed; the check, which remembers it said processed, does not count them (#12, 2025); those that said not processed hold (#16, #17)"},
     {"NULL DESPES.FICHA", "GerarEmpenhos", {2022, 2025}, "\"Dados incorretos\": R$ 14.830,00 written + R$ 900,00 named by error rows, movements R$ 14.830,00 (#2, 2022)"},
     {"NULL DESPES.FICHA", "GerarEstornoDespesaExtra", {2026}, "\"Dados incorretos\": R$ 15,00 written + R$ 300,00 named by error rows, movements R$ 15,00 (#1, 2026)"},
     {"NULL DESPES.FICHA", "GerarLiquidacao", {2022, 2025}, "\"Dados incorretos\": R$ 14.400,00 written + R$ 900,00 named by error rows, movements R$ 14.400,00 (#2, 2022)"},
