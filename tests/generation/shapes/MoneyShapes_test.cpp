@@ -74,7 +74,6 @@ const std::vector<StillFailing> kStillFailing = {
     // names a movement of another file (the register that tells the two
     // files apart is the one taken away).
     // The prepared demo itself (whatever the shape):
-    {"demo", "GerarRestosInscritos", {2020}, "\"Dados incorretos\": R$ 2.000,00 written, an error row names no amount, movements R$ 100.500,00"},
     // Shapes:
     // Seen once the writers' mends were put together (each a place to mend,
     // or, where said, a limit of the check itself):

@@ -229,6 +229,14 @@ public:
         m_orderer = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kOrdenador));
     }
 
+    // A commitment's record refused (a value that does not fit its field, a
+    // key another record has): its amount still to pay, in no other
+    // record, is named with the error row.
+    void explainRepeatedKey(RepeatedKey& refused) override
+    {
+        refused.valor = refused.row->value(QStringLiteral("INSCRITO")).asDecimal();
+    }
+
     void checkRow(const Query& row, RowOutcome& out) override
     {
         // A commitment whose creditor or appropriation is not registered
