@@ -1,5 +1,6 @@
 #include "generation/FileWriter.h"
 
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "platform/services/Errors.h"
 #include "platform/text/Win1252.h"
@@ -253,8 +254,20 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
     FormattedRecord r = layout.build(ctx);
     if (!r.misfits.empty()) {
-        for (const FieldMisfit& m : r.misfits)
-            logMisfit(m);
+        // The record is not written: its amount, as the writer names it (the
+        // hook that names a record refused for its key), goes with the first
+        // error row, once.
+        RepeatedKey refused;
+        refused.misfit = true;
+        refused.row = &row;
+        if (r.sums.size() == 1)
+            refused.recordAmount = r.sums.front().value;
+        if (m_repeatedKeyHook)
+            m_repeatedKeyHook(refused);
+        for (const FieldMisfit& m : r.misfits) {
+            logMisfit(m, refused.valor);
+            refused.valor.reset();
+        }
         return false;
     }
     if (r.key.isEmpty()) {
@@ -378,23 +391,31 @@ quint16 FileWriter::sumShapeOf(const std::vector<FieldSum>& sums)
     return static_cast<quint16>(m_sumShapes.size() - 1);
 }
 
-void FileWriter::logMisfit(const FieldMisfit& m)
+void FileWriter::logMisfit(const FieldMisfit& m, const std::optional<Decimal>& valor)
 {
     const QString name = m.name.toUpper();
     const bool longer = m.value.size() > m.width;
-    logError(m_desc.seq, m_desc.tipo, name + QStringLiteral(": ") + m.value.trimmed(),
-             QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO NÃO FOI GRAVADO")
-                 .arg(m.value, longer ? QStringLiteral("NÃO CABE NO") : QStringLiteral("NÃO PREENCHE O"))
-                 .arg(m.number)
-                 .arg(name)
-                 .arg(m.width)
-                 .arg(m.position)
-                 .arg(m.position + m.width - 1),
-             (longer ? QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE %1 "
-                                      "CARACTERES NESTE CAMPO.")
-                     : QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL EXIGE %1 CARACTERES NESTE "
-                                      "CAMPO."))
-                 .arg(m.width));
+    const QString id = name + QStringLiteral(": ") + m.value.trimmed();
+    const QString erro =
+        QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO%8 NÃO FOI GRAVADO")
+            .arg(m.value, longer ? QStringLiteral("NÃO CABE NO") : QStringLiteral("NÃO PREENCHE O"))
+            .arg(m.number)
+            .arg(name)
+            .arg(m.width)
+            .arg(m.position)
+            .arg(m.position + m.width - 1)
+            .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor) + u')'
+                       : QString());
+    const QString solucao =
+        (longer ? QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE %1 "
+                                 "CARACTERES NESTE CAMPO.")
+                : QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL EXIGE %1 CARACTERES NESTE "
+                                 "CAMPO."))
+            .arg(m.width);
+    if (valor)
+        logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);
+    else
+        logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
 }
 
 void FileWriter::settleMerged()

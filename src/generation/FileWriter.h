@@ -66,6 +66,10 @@ struct RepeatedKey {
     // record's amount (recordAmount) unless the hook changes it (none, where
     // that amount is counted in another record or another row).
     std::optional<Decimal> valor;
+    // A record refused because a value does not fit its field, not for its
+    // key: the hook is asked only for valor (the frame's error row names the
+    // field), and differences is empty.
+    bool misfit = false;
 };
 
 // The frame every court file writer runs in. The writer creates one
@@ -198,7 +202,7 @@ private:
     void settleMerged();
     void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
     QByteArray readBack(qint64 pos, qint64 bytes);
-    void logMisfit(const FieldMisfit& m);
+    void logMisfit(const FieldMisfit& m, const std::optional<Decimal>& valor = std::nullopt);
 
     // A record with a key, as written: where it stands in the file and
     // where its amounts are kept (added up when records of its key merge

@@ -59,12 +59,24 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
         .arg(commitmentYear(commitment, appropriation));
 }
 
+QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%1.EXTRA = 'S' AND %1.BALCO IS NULL AND %2))")
+        .arg(appropriation, earlierExerciseCommitment(commitment, appropriation));
+}
+
+QString appropriationWithoutLedgerAccount(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.EXTRA = 'S' AND %1.BALCO IS NULL, CAST(%1.FICHA AS VARCHAR(20)), NULL)").arg(alias);
+}
+
 QString withRulePieces(QString text)
 {
     if (!text.contains(u':'))
         return text;
     static const QRegularExpression rule(QStringLiteral(
-        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
+        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|"
+        "DOTACAO_SEM_CONTA_CONTABIL):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
@@ -74,7 +86,8 @@ QString withRulePieces(QString text)
         const QString alias = m.captured(2);
         const QString second = m.captured(3);
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
-                                || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO");
+                                || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
+                                || rulePiece == QLatin1String("DOTACAO_RESTOS");
         if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
@@ -85,6 +98,10 @@ QString withRulePieces(QString text)
             out += commitmentWithoutEarlierUnit(alias);
         else if (rulePiece == QLatin1String("EMPENHO_ANTERIOR"))
             out += earlierExerciseCommitment(alias, second);
+        else if (rulePiece == QLatin1String("DOTACAO_RESTOS"))
+            out += carriedOverAppropriation(alias, second);
+        else if (rulePiece == QLatin1String("DOTACAO_SEM_CONTA_CONTABIL"))
+            out += appropriationWithoutLedgerAccount(alias);
         else
             out += exerciseCommitment(alias, second);
         from = m.capturedEnd();

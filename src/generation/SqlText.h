@@ -87,11 +87,24 @@ struct SqlText {
 //    carried-over files name it, SEM_DOTACAO); a missing commitment row
 //    (every column of P NULL) is the exercise's, whose files name it in an
 //    error row. The text binds :DATAINICIAL.
+//  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
+//    commitment P being of an earlier exercise: its ledger account (BALCO)
+//    is of the 3211 accounts, or an extra-budget appropriation (EXTRA 'S')
+//    names no ledger account, which alone tells the carried-over
+//    appropriations from the other extra-budget ones: such a movement is
+//    kept and refused ({DOTACAO_SEM_CONTA_CONTABIL}), never left out of
+//    both kinds of file. A commitment of the exercise on it is an
+//    extra-budget expense, not carried over.
+//  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
+//    extra-budget appropriation B without ledger account: its line
+//    (FICHA); NULL otherwise.
 QString ordinaryAppropriation(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
 QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
+QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
+QString appropriationWithoutLedgerAccount(const QString& alias);
 QString withRulePieces(QString text);
 
 // The condition that keeps a query to the run's entities:

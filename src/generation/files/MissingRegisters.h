@@ -49,7 +49,12 @@ class RowOutcome;
 // exercise it was made in, CODLO_ANT: the carried-over appropriation it
 // now sits on belongs to a unit of this exercise, often another one, so
 // no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
-// appropriation that names no entity, which no run would otherwise hold), EMPENHO_SEM_NUMERO (a commitment
+// appropriation that names no entity, which no run would otherwise hold),
+// DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
+// ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
+// (a carried-over appropriation that does not say whether its commitments
+// are processed, RPROC, which tells the liquidations sent from 2025),
+// EMPENHO_SEM_NUMERO (a commitment
 // without its number, the court's key of its movements), ESTORNO_SEM_SEQUENCIA
 // (a payment reversal without its sequence in its order, the number of the
 // reversal). The record source keeps the movement

@@ -384,6 +384,38 @@ TEST_F(Frame, RecordFieldsThatDoNotFitKeepTheRecordOut)
     }
 }
 
+// A record kept out for a value that does not fit is named with its amount
+// when the writer names it (through the hook that names a record refused
+// for its key): once, with the first of its error rows, so the refused file
+// says what money it lacks.
+TEST_F(Frame, ARecordThatDoesNotFitIsNamedWithTheAmountItsWriterGives)
+{
+    const RecordLayout layout{
+        {"codigo", 4, Chain::number, Src::col("COD")},
+        {"valor", 16, Chain::money, Src::col("VALOR")},
+        {"tipo", 1, Chain::raw, Src::col("TIPO")},
+    };
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setRepeatedKeyHook([](RepeatedKey& refused) {
+            if (refused.misfit)
+                refused.valor = refused.row->value(QStringLiteral("VALOR")).asDecimal();
+        });
+        w.beginRows(2);
+        EXPECT_FALSE(w.writeRecord(layout, row("12345", "A", money("98500"), QString())));
+        EXPECT_TRUE(w.writeRecord(layout, row("4", "E", money("2"))));
+        w.finish();
+    }
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stDadosIncorretos);
+    const auto& log = dm->errorLog().rows();
+    ASSERT_EQ(log.size(), 2u);
+    ASSERT_TRUE(log[0].valor.has_value());
+    EXPECT_EQ(log[0].valor->toString().toStdString(), money("98500").toString().toStdString());
+    EXPECT_TRUE(log[0].erro.endsWith(QStringLiteral("O REGISTRO (R$ 98.500,00) NÃO FOI GRAVADO"))) << log[0].erro.toStdString();
+    EXPECT_FALSE(log[1].valor.has_value());
+    EXPECT_TRUE(log[1].erro.endsWith(QStringLiteral("; O REGISTRO NÃO FOI GRAVADO"))) << log[1].erro.toStdString();
+}
+
 // With key fields marked, a file holds one record per key: a record whose
 // key repeats is merged into the first record of that key when the two
 // differ only in amounts (added up) and details kept once (the first

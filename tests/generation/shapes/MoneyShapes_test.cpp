@@ -74,7 +74,6 @@ const std::vector<StillFailing> kStillFailing = {
     // names a movement of another file (the register that tells the two
     // files apart is the one taken away).
     // The prepared demo itself (whatever the shape):
-    {"demo", "GerarRestosInscritos", {2020}, "\"Dados incorretos\": R$ 2.000,00 written, an error row names no amount, movements R$ 100.500,00"},
     // Shapes:
     // Seen once the writers' mends were put together (each a place to mend,
     // or, where said, a limit of the check itself):
@@ -87,21 +86,9 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESPES row stored twice", "GerarEstorno", {2022, 2025}, "\"Gerado com Sucesso\" with R$ 600,00 where its movements come to R$ 800,00 (#3, 2022)"},
     {"NULL CHEQN", "GerarPagamentosRestos", {2024, 2026}, "the check: \"Gerado com Sucesso\" with R$ 2.900,50 where its movements come to R$ 2.880,50; nothing is counted twice: the shape takes the mark off the discount share (R$ 20,00) on a retention account, and a share on such an account without cheque mark is a payment from it without cheque (the family's cash payment), which the writer sends; the check reads the mark as it stood, a discount in no payment, and no writer can tell the two apart once the mark is gone (6005, 2024)"},
     {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2021, 2022, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.880,50 written + R$ 24,00 named by error rows, movements R$ 2.880,50; the share named is a discount (retention) share whose account is gone: one on a retention account (3111) is in no file, one on a bank account is sent, and without the account the writer cannot tell which, so it refuses it with its amount; the check reads the account as it stood, a retention account, and counts the name beyond the movements (5003, 2021)"},
-    {"NULL DESDIS.BALCO", "GerarCancelamentoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 1.484,56 where its movements come to R$ 3.019,12 (#12, 2024)"},
     {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2026}, "\"Gerado com Sucesso\" with R$ 80,00 where its movements come to R$ 230,00 (#10, 2026)"},
-    {"NULL DESDIS.BALCO", "GerarEstornoLiquidacaoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 100,00 where its movements come to R$ 150,00 (#12, 2024)"},
-    {"NULL DESDIS.BALCO", "GerarEstornoPagamentoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 150,00 where its movements come to R$ 325,50 (#12, 2024)"},
-    {"NULL DESDIS.BALCO", "GerarEstornoRetencaoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 10,00 where its movements come to R$ 20,00 (#12, 2024)"},
-    {"NULL DESDIS.BALCO", "GerarLiquidacaoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 1.300,00 where its movements come to R$ 2.300,00 (#12, 2024)"},
-    {"NULL DESDIS.BALCO", "GerarPagamentosRestos", {2024}, "\"Gerado com Sucesso\" with R$ 1.570,50 where its movements come to R$ 2.880,50 (#12, 2024)"},
-    {"NULL DESDIS.BALCO", "GerarRetencaoRestos", {2024}, "\"Gerado com Sucesso\" with R$ 72,50 where its movements come to R$ 122,50 (#12, 2024)"},
     {"NULL DESDIS.COD_TCE", "GerarDespesaExtra", {2020, 2021}, "ends \"Não Gerado\" (#11, 2020)"},
-    {"NULL DESDIS.RPROC", "GerarLiquidacaoRestos", {2025, 2026}, "\"Gerado com Sucesso\" with R$ 500,00 where its movements come to R$ 1.800,00 (#16, 2025)"},
-    {"NULL DESPES.CATEC_ANT", "GerarEstornoLiquidacao", {2020}, "\"Gerado com Sucesso\" with R$ 300,00 where its movements come to R$ 250,00 (#14, 2020)"},
-    {"NULL DESPES.CATEC_ANT", "GerarEstornoLiquidacaoRestos", {2020}, "\"Nenhuma Informação\" with R$ 0,00 where its movements come to R$ 50,00 (#14, 2020)"},
-    {"NULL DESPES.CATEC_ANT", "GerarLiquidacao", {2020}, "\"Gerado com Sucesso\" with R$ 14.400,00 where its movements come to R$ 13.700,00 (#14, 2020)"},
-    {"NULL DESPES.CATEC_ANT", "GerarLiquidacaoRestos", {2020}, "\"Nenhuma Informação\" with R$ 0,00 where its movements come to R$ 700,00 (#14, 2020)"},
-    {"NULL DESPES.NEMPG", "GerarRestosInscritos", {2024}, "writes número do empenho \"0000000\" from a NULL or missing row (#1, 2024)"},
+    {"NULL DESDIS.RPROC", "GerarLiquidacaoRestos", {2025, 2026}, "the check: the file refuses and names (R$ 1.000,00) the liquidations of a carried-over appropriation that no longer says whether its commitments are processed; the check, which remembers it said processed, does not count them (#12, 2025); those that said not processed hold (#16, #17)"},
     {"NULL DESSUB.NUMSUBA", "GerarEstornoLiquidacao", {2026}, "writes NUMSUBA \"0000000\" from a NULL or missing row (#3, 2026)"},
     {"NULL RECDIS.COD_TCE", "GerarReceitaExtra", {2020, 2023, 2024, 2025, 2026}, "ends \"Não Gerado\" (#7, 2020)"},
     {"NULL RECDIS.EMPRESA", "GerarReceitaOrcamentaria", {2022}, "\"Gerado com Sucesso\" with R$ 1.750,00 where its movements come to R$ 121.750,00 (#2, 2022)"},
@@ -110,7 +97,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECORC_DEDUCOES.CODRE_REF", "GerarReceitaPrevista", {2022, 2026}, "\"Gerado com Sucesso\" with R$ 10.450.000,00 where its movements come to R$ 8.530.000,00 (#1, 2022)"},
     {"NULL RECORC_DEDUCOES.FICHA", "GerarReceitaPrevista", {2021}, "\"Gerado com Sucesso\" with R$ 10.450.000,00 where its movements come to R$ 8.530.000,00 (#1, 2021)"},
     {"NULL TRANSFERENCIA.CONTAORIGEM", "GerarMovimentacaoEntreContasBancarias", {2025, 2026}, "the check: a transfer whose origin account is not informed has no entity to choose its run by, so every run refuses it and names it once, the other entity's run beyond its movements (9303, the chamber's 9201 to 801, R$ 1.500,00 named beside R$ 75.000,00 written); the destination cannot stand in for the origin, as a transfer to another entity's account would then be left out of its own run"},
-    {"missing CADCLI row", "GerarRestosInscritos", {2021}, "\"Nenhuma Informação\" with R$ 0,00 where its movements come to R$ 2.000,00 (#1, 2021)"},
     {"missing DESCON", "GerarPagamentosRestos", {2022}, "the check: \"Dados incorretos\": R$ 2.820,50 written + R$ 84,00 named by error rows, movements R$ 2.880,50; the account gone from its register is a retention account (3111) holding a payment (R$ 60,00) and a discount share (R$ 24,00): a discount on a retention account is in no file, on a bank account it is sent, and without the register row the writer cannot tell which, so it refuses both with their amounts; the check reads the account as it stood and counts the discount's name beyond the movements (5103, 2022)"},
     {"missing DESDIS", "GerarEstorno", {2020, 2022, 2023, 2024, 2026}, "the check: with an extra-budget appropriation gone the budget file refuses and names the reversal of a commitment on it (9410, R$ 15,00, 9500), a movement no file of the set holds, so the check cannot trace it to another file"},
     {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2020}, "the check: with a carried-over appropriation gone the file refuses and names a reversal of a liquidation on it (501/3, R$ 50,00, 8501), which the layout of 2020 sends in no file, so the check cannot trace it to another file"},

@@ -229,15 +229,24 @@ public:
         m_orderer = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kOrdenador));
     }
 
+    // A commitment's record refused (a value that does not fit its field, a
+    // key another record has): its amount still to pay, in no other
+    // record, is named with the error row.
+    void explainRepeatedKey(RepeatedKey& refused) override
+    {
+        refused.valor = refused.row->value(QStringLiteral("INSCRITO")).asDecimal();
+    }
+
     void checkRow(const Query& row, RowOutcome& out) override
     {
         // A commitment whose creditor or appropriation is not registered
         // cannot be told to the court; its amount still to pay is named in
-        // an error row, never left out of the register.
+        // an error row, never left out of the register. Nor is a commitment
+        // without its number, the record's key (never 0000000).
         const QString nempg = text(row, "NEMPG").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RESTOS INSCRITOS: ") + nempg,
                                      QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR ") + nempg,
-                                     row.value(QStringLiteral("INSCRITO")).asDecimal()))
+                                     row.value(QStringLiteral("INSCRITO")).asDecimal(), "NEMPG"))
             return;
         switch (m_edition.rules) {
         case InscritosEdition::Rules::None:
