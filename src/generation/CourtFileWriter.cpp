@@ -155,6 +155,11 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     description.writer = writerId;
     FileWriter file(dm, description);
     file.setRepeatedKeyHook([&writer](RepeatedKey& repeated) { writer.explainRepeatedKey(repeated); });
+    if (writer.rowsAreOwnMovements())
+        file.setSameRecordHook([&writer](RepeatedKey& repeated) {
+            writer.explainRepeatedKey(repeated);
+            return true;
+        });
     writer.m_output = &file;
     struct Detach {
         CourtFileWriter& w;

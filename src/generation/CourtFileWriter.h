@@ -167,6 +167,12 @@ public:
     // it (FileWriter.h, RepeatedKey): the writer may put the error row in
     // its own words, naming the entries to change; the frame's otherwise.
     virtual void explainRepeatedKey(RepeatedKey&) {}
+    // True when each row of the record source is a movement of its own (one
+    // commitment, one reversal), never the same row read twice through a
+    // join: a record equal to an earlier one of its key is then a second
+    // movement under one key, refused (explainRepeatedKey is asked for its
+    // error row, differences empty) rather than kept as one with it.
+    virtual bool rowsAreOwnMovements() const { return false; }
 
 protected:
     CourtFileWriter(GeneratorDataModule& dm, const FileEdition& edition);

@@ -307,31 +307,46 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
                                              a.trimmed(), b.trimmed());
         }
     }
-    if (!repeated.differences.isEmpty()) {
-        for (const QString& n : r.keyNames(layout))
-            repeated.keyNames << n.toUpper();
-        repeated.keyValues = r.keyValues();
-        repeated.row = &row;
-        repeated.id = QStringLiteral("CHAVE: ") + repeated.keyValues.join(QLatin1Char(' '));
-        repeated.erro = QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
-                            .arg(repeated.keyNames.join(QStringLiteral(", ")),
-                                 repeated.differences.join(QStringLiteral(", ")));
-        repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
-                                          "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
-        // The refused record is out of the file: its row names its amount,
-        // unless the hook knows the amount is counted elsewhere.
-        if (r.sums.size() == 1) {
-            repeated.recordAmount = r.sums.front().value;
-            repeated.valor = repeated.recordAmount;
-        }
-        if (m_repeatedKeyHook)
-            m_repeatedKeyHook(repeated);
-        if (repeated.valor)
-            logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao, *repeated.valor);
-        else
-            logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
-        return false;
+    // A record equal to the earlier one in every field, amounts aside, is
+    // one record with it (the same row read twice), unless its record
+    // carries no amount to add and the writer's rows are each a movement of
+    // their own: then it is a second movement under one key, refused.
+    const bool same = repeated.differences.isEmpty();
+    if (same && !(r.sums.empty() && m_sameRecordHook))
+        return mergeInto(first, r);
+    for (const QString& n : r.keyNames(layout))
+        repeated.keyNames << n.toUpper();
+    repeated.keyValues = r.keyValues();
+    repeated.row = &row;
+    repeated.id = QStringLiteral("CHAVE: ") + repeated.keyValues.join(QLatin1Char(' '));
+    repeated.erro = same ? QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E OS MESMOS DADOS")
+                               .arg(repeated.keyNames.join(QStringLiteral(", ")))
+                         : QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
+                               .arg(repeated.keyNames.join(QStringLiteral(", ")),
+                                    repeated.differences.join(QStringLiteral(", ")));
+    repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
+                                      "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
+    // The refused record is out of the file: its row names its amount,
+    // unless the hook knows the amount is counted elsewhere.
+    if (r.sums.size() == 1) {
+        repeated.recordAmount = r.sums.front().value;
+        repeated.valor = repeated.recordAmount;
     }
+    if (same) {
+        if (!m_sameRecordHook(repeated))
+            return mergeInto(first, r);
+    } else if (m_repeatedKeyHook) {
+        m_repeatedKeyHook(repeated);
+    }
+    if (repeated.valor)
+        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao, *repeated.valor);
+    else
+        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
+    return false;
+}
+
+bool FileWriter::mergeInto(KeptRecord& first, const FormattedRecord& r)
+{
     const size_t firstSums = m_sumShapes[first.shape].size();
     for (size_t i = 0; i < firstSums && i < r.sums.size(); ++i)
         m_sumValues[first.sumsAt + i] += r.sums[i].value;

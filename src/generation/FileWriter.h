@@ -151,6 +151,13 @@ public:
     // Lets the writer say what to change when a record is refused for a
     // repeated key (RepeatedKey); without it the frame's texts stand.
     void setRepeatedKeyHook(std::function<void(RepeatedKey&)> hook) { m_repeatedKeyHook = std::move(hook); }
+    // A record equal in every field to an earlier one of its key, whose
+    // record carries no summed amount, is one record with it (the same row
+    // read twice) unless this hook answers true: the writer's rows are each
+    // a movement of their own, and the hook has put the error row that
+    // refuses it in its words (RepeatedKey, differences empty, valor the
+    // movement's amount). Without a hook such a record is kept as one.
+    void setSameRecordHook(std::function<bool(RepeatedKey&)> hook) { m_sameRecordHook = std::move(hook); }
 
     // Marks the file as having errors without logging (rare).
     void markError() { m_status = TStatusArquivo::stDadosIncorretos; }
@@ -229,6 +236,8 @@ private:
     static KeyDigest digestOf(const QString& key);
     quint16 sumShapeOf(const std::vector<FieldSum>& sums);
     KeptRecord* earlierOf(const FormattedRecord& r, const KeyDigest& digest, const QString& later, QString& earlier);
+    // Adds a record of an earlier one's key to it (its amounts, if any).
+    bool mergeInto(KeptRecord& first, const FormattedRecord& r);
 
     GeneratorDataModule& m_dm;
     WriterFile m_desc;
@@ -253,6 +262,7 @@ private:
     std::vector<Decimal> m_sumValues;
     bool m_anyMerged = false;
     std::function<void(RepeatedKey&)> m_repeatedKeyHook;
+    std::function<bool(RepeatedKey&)> m_sameRecordHook;
 };
 
 #include "platform/db/Query.h"

@@ -1,4 +1,5 @@
 #include "generation/CourtCodeTable.h"
+#include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
@@ -35,6 +36,31 @@ QString text(const Query& row, const char* column)
 void put(RowOutcome& out, const char* name, const QString& value)
 {
     out.set(QString::fromLatin1(name), DbValue(value));
+}
+
+// Each row of these files is a commitment or a reversal of its own (no join
+// repeats one): a second one under the key of an earlier record, even one
+// equal to it in every field (a row stored twice under another internal
+// code), is a movement the court cannot receive under that key. It is
+// refused, its error row naming it and its amount, never kept as one with
+// the first nor written twice. `movimento`: "EMPENHO", "ESTORNO DE EMPENHO".
+void explainRepeatedMovement(RepeatedKey& repeated, const QString& movimento)
+{
+    const RowAccess& row = *repeated.row;
+    const QString nempg = row.value(QStringLiteral("NEMPG")).asString().trimmed();
+    const Decimal valor = row.value(QStringLiteral("VADEM")).asDecimal();
+    repeated.valor = valor;
+    repeated.id = movimento + QStringLiteral(": ") + nempg + QStringLiteral(" (") + repeated.id + u')';
+    repeated.erro = QStringLiteral("O %1 %2 (%3) TEM A CHAVE DE OUTRO REGISTRO DO ARQUIVO (%4)%5; O REGISTRO NÃO FOI "
+                                   "GRAVADO")
+                        .arg(movimento, nempg, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor),
+                             repeated.keyNames.join(QStringLiteral(", ")),
+                             repeated.differences.isEmpty()
+                                 ? QStringLiteral(" E OS MESMOS DADOS")
+                                 : QStringLiteral(" E DIFERE DELE EM: ") + repeated.differences.join(QStringLiteral(", ")));
+    repeated.solucao = QStringLiteral("O TRIBUNAL RECEBE UM SÓ %1 POR NÚMERO. CORRIJA O NÚMERO DO %1 %2 OU EXCLUA O "
+                                      "LANÇAMENTO EM DUPLICIDADE.")
+                           .arg(movimento, nempg);
 }
 
 // ------------------------------------------------------------- commitments
@@ -302,6 +328,12 @@ public:
         put(out, "OBRA", numeroObra);
     }
 
+    void explainRepeatedKey(RepeatedKey& repeated) override
+    {
+        explainRepeatedMovement(repeated, QStringLiteral("EMPENHO"));
+    }
+    bool rowsAreOwnMovements() const override { return true; }
+
 private:
     QString subElement(const Query& row, const QString& desdobroTce, const QString& elemento, const QString& nempg,
                        const QString& despesa, RowOutcome& out) const
@@ -469,6 +501,12 @@ public:
         put(out, "HISTORICO", CancellationRules::reason(text(row, "PRODU")));
         put(out, "MARCALIQUIDACAO", CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
     }
+
+    void explainRepeatedKey(RepeatedKey& repeated) override
+    {
+        explainRepeatedMovement(repeated, QStringLiteral("ESTORNO DE EMPENHO"));
+    }
+    bool rowsAreOwnMovements() const override { return true; }
 
 protected:
     // Only the reversals of suppliers with a document, when the run writes

@@ -21,7 +21,16 @@ namespace {
 
 // ------------------------------------------------------------ liquidations
 
+// The condition that leaves out the liquidations and reversals the
+// carried-over files send ({RESTOS}), in the years whose carried-over
+// liquidations are on ordinary appropriations; nothing in the others.
+void fillRestos(SqlText& t, const char* restos)
+{
+    t.fill(QStringLiteral("RESTOS"), QString::fromUtf8(restos));
+}
+
 struct LiquidacaoEdition : TableFileEdition {
+    const char* restos = ""; // see fillRestos
     // Which table says the invoice number is required.
     LiquidationChecks::InvoiceTable invoiceTable = LiquidationChecks::InvoiceTable::Newer;
     // The checks' solution (with accents from 2025).
@@ -53,8 +62,9 @@ const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
     static const char* const kAccented = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
     static const char* const kPlain = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO";
     auto e = [](const char* label, int seq, const char* sql, const RecordLayout* record, InvoiceTable table,
-                const char* solucao) {
+                const char* solucao, const char* restos = "") {
         LiquidacaoEdition ed;
+        ed.restos = restos;
         ed.label = label;
         ed.seq = seq;
         ed.tipo = "LIQUIDACAO";
@@ -70,7 +80,8 @@ const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
         {2024, 2024, e("10. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
         {2023, 2023, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
         {2022, 2022, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Newer, kPlain)},
-        {2020, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2021, &kLiquidacaoSigned, InvoiceTable::Older, kPlain)},
+        {2020, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Older, kPlain,
+                       kNotCarriedOverReversals)},
     };
 }()};
 
@@ -122,6 +133,9 @@ public:
         }
     }
 
+protected:
+    void fillSlots(SqlText& t) const override { fillRestos(t, m_edition.restos); }
+
 private:
     LiquidationChecks::OneInvoicePerLiquidation m_oneInvoice;
 };
@@ -142,10 +156,7 @@ const RecordLayout kEstornoLiquidacao{
 };
 
 struct EstornoLiquidacaoEdition : TableFileEdition {
-    // The condition that leaves out the reversals the carried-over files
-    // send ({RESTOS}), in the years whose carried-over liquidations are on
-    // ordinary appropriations.
-    const char* restos = "";
+    const char* restos = ""; // see fillRestos
 };
 
 const YearTable<EstornoLiquidacaoEdition> kEstornosLiquidacao{"GerarEstornoLiquidacao", [] {
@@ -188,7 +199,7 @@ protected:
     void fillSlots(SqlText& t) const override
     {
         if (t.sql.contains(QLatin1String("{RESTOS}")))
-            t.fill(QStringLiteral("RESTOS"), QString::fromUtf8(m_edition.restos));
+            fillRestos(t, m_edition.restos);
     }
 };
 

@@ -20,12 +20,12 @@ extern const char* const kCommitmentReversals2025; // 2020 to 2025
 // the supplier has a CPF or CNPJ.
 extern const char* const kOnlyValidSuppliers;
 
-extern const char* const kLiquidations2026; // 2022 to 2026
-extern const char* const kLiquidations2021; // 2020 and 2021
+extern const char* const kLiquidations2026; // 2020 to 2026, {RESTOS} as the reversals'
 
 extern const char* const kLiquidationReversals2026;
 extern const char* const kLiquidationReversals2025; // 2020 to 2025
-extern const char* const kNotCarriedOverReversals; // its {RESTOS}, 2020 and 2021
+// The {RESTOS} of the liquidations and of their reversals in 2020 and 2021.
+extern const char* const kNotCarriedOverReversals;
 
 // The payments: one query whose pieces differ by group of years.
 const char* payments2026();

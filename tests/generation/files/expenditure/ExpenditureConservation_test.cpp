@@ -150,41 +150,44 @@ const std::vector<const char*> kEveryFile = {"GerarEmpenhos", "GerarEstorno", "G
                                             "GerarRetencao", "GerarEstornoRetencao"};
 const std::vector<int> kEveryYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
 
+// The chamber (see below): one commitment of each kind of movement in
+// March, %Y the year.
+const char* const kChamber[] = {
+    "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
+    " FONGRUPO, VINGRUPO, VINCODIGO, EXTRA, COMPFR_STN, FONCODIGO)"
+    " VALUES (12, 2, '02001', '01', '031', '0001', '2002', '1.500', '1', '500', '1', '500', 'N', '1001', '1001')",
+    "INSERT INTO RECTAB (CODRE) VALUES ('1113.05.01')",
+    "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE) VALUES (22, 2, '1113.05.01', '218810104')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO,"
+    " TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO)"
+    " VALUES (200, '200', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-05', 900.00, 'Material',"
+    " '1', '1', '500')",
+    "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO,"
+    " DESDOBRO, TPEM, DATAE, VADEM, PRODU, VINGRUPO, VINCODIGO)"
+    " VALUES (201, 200, '201', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-06', -100.00,"
+    " 'Anulação', '1', '500')",
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (200, 1, '%Y-03-10', 500.00, 'Liquidação')",
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU)"
+    " VALUES (200, 2, 1, '%Y-03-11', -60.00, 'Estorno')",
+    "INSERT INTO ORDPAG (ORDPG, VALOR, COMP, EMPRESA, PRODU) VALUES (600, 400.00, 'N', 2, 'Pagamento')",
+    "INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, VALOR, COMP, EMPRESA, PRODU)"
+    " VALUES (601, 600, -80.00, 'N', 2, 'Devolução')",
+    "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
+    " ORDPGSEQ) VALUES (20, 200, '200', 1, '%Y-03-15', '77', '1', '9000', 400.00, 0, 600, 1)",
+    "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
+    " ORDPGSEQ) VALUES (21, 200, '200', 3, '%Y-03-18', '77', '1', '9001', -80.00, 0, 601, 1)",
+    "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (20, 200, 1, 22, 30.00, '%Y-03-15')",
+    "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (21, 200, 2, 22, -5.00, '%Y-03-16')",
+    "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+    " VALUES (20, 200, 1, '2001', 'A', '%Y-03-09', 500.00, '01')",
+    "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM)"
+    " VALUES (2, 2, '111.222.333-96', '%Y-01-01', '%Y-12-31')",
+};
+
 // Runs each case on the chamber: its change, then every file of the
 // chamber (see below).
 void checkChamber(const std::vector<ChamberCase>& cases)
 {
-    const char* chamber[] = {
-        "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONTE_STN, FONINDUSO,"
-        " FONGRUPO, VINGRUPO, VINCODIGO, EXTRA, COMPFR_STN, FONCODIGO)"
-        " VALUES (12, 2, '02001', '01', '031', '0001', '2002', '1.500', '1', '500', '1', '500', 'N', '1001', '1001')",
-        "INSERT INTO RECTAB (CODRE) VALUES ('1113.05.01')",
-        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE) VALUES (22, 2, '1113.05.01', '218810104')",
-        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO,"
-        " TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO)"
-        " VALUES (200, '200', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-05', 900.00, 'Material',"
-        " '1', '1', '500')",
-        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO,"
-        " DESDOBRO, TPEM, DATAE, VADEM, PRODU, VINGRUPO, VINCODIGO)"
-        " VALUES (201, 200, '201', 12, 7, '339030', '3', '3', '90', '30', '01', 'OR', '%Y-03-06', -100.00,"
-        " 'Anulação', '1', '500')",
-        "INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (200, 1, '%Y-03-10', 500.00, 'Liquidação')",
-        "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU)"
-        " VALUES (200, 2, 1, '%Y-03-11', -60.00, 'Estorno')",
-        "INSERT INTO ORDPAG (ORDPG, VALOR, COMP, EMPRESA, PRODU) VALUES (600, 400.00, 'N', 2, 'Pagamento')",
-        "INSERT INTO ORDPAG (ORDPG, ORDPG_ANULA, VALOR, COMP, EMPRESA, PRODU)"
-        " VALUES (601, 600, -80.00, 'N', 2, 'Devolução')",
-        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
-        " ORDPGSEQ) VALUES (20, 200, '200', 1, '%Y-03-15', '77', '1', '9000', 400.00, 0, 600, 1)",
-        "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
-        " ORDPGSEQ) VALUES (21, 200, '200', 3, '%Y-03-18', '77', '1', '9001', -80.00, 0, 601, 1)",
-        "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (20, 200, 1, 22, 30.00, '%Y-03-15')",
-        "INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (21, 200, 2, 22, -5.00, '%Y-03-16')",
-        "INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
-        " VALUES (20, 200, 1, '2001', 'A', '%Y-03-09', 500.00, '01')",
-        "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM)"
-        " VALUES (2, 2, '111.222.333-96', '%Y-01-01', '%Y-12-31')",
-    };
     struct File {
         const char* writer;
         const char* field;
@@ -215,7 +218,7 @@ void checkChamber(const std::vector<ChamberCase>& cases)
             const auto y = [year](const char* sql) {
                 return QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year));
             };
-            for (const char* sql : chamber)
+            for (const char* sql : kChamber)
                 run.exec(y(sql));
             if (c.change)
                 for (const QString& statement : y(c.change).split(u';', Qt::SkipEmptyParts))
@@ -375,6 +378,57 @@ TEST(ExpenditureConservation, AnEmptyColumnIsNeitherALostMovementNorAMadeUpKey)
          "UPDATE RATEIO_PAGAMENTO SET ORDPGSEQ = NULL WHERE ITEM = 21", {"GerarEstornoPagamento"}},
     };
     checkChamber(cases);
+}
+
+// A commitment, or a commitment reversal, stored again under another
+// internal code with the number of the first: a second movement the court
+// cannot receive under that number. It is refused with its amount, the
+// first kept out of the refused file with it: neither kept as one with the
+// first (its amount lost with "Gerado com Sucesso") nor written twice.
+TEST(ExpenditureConservation, AMovementStoredTwiceUnderOneNumberIsRefusedWithItsAmount)
+{
+    // The commitment and its reversal again (PKEMP + 10), with the same
+    // amounts or others.
+    const char* const copy = "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE,"
+                             " ELEMENTO, DESDOBRO, TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO)"
+                             " SELECT PKEMP + 10, PKEMPA, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE,"
+                             " ELEMENTO, DESDOBRO, TPEM, DATAE, VADEM * %1, PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO"
+                             " FROM DESPES WHERE PKEMP IN (200, 201)";
+    struct Case {
+        const char* name;
+        int factor;
+        std::vector<int> years;
+    } const cases[] = {{"the same rows again", 1, kEveryYear}, {"the same numbers, other amounts", 2, {2020, 2023, 2026}}};
+    struct File {
+        const char* writer;
+        const char* id;     // the error row's id begins so
+        const char* valor;  // the first row's amount, without sign
+    } const files[] = {{"GerarEmpenhos", "EMPENHO: 200", "900.00"}, {"GerarEstorno", "ESTORNO DE EMPENHO: 201", "100.00"}};
+    for (const Case& c : cases) {
+        for (int year : c.years) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year));
+            ExpenditureRun run(year);
+            run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});
+            for (const char* sql : kChamber)
+                run.exec(QString::fromUtf8(sql).replace(QLatin1String("%Y"), QString::number(year)));
+            run.exec(QString::fromLatin1(copy).arg(c.factor));
+            run.setCourtUnit(QStringLiteral("201002"), {2});
+            for (const File& f : files) {
+                SCOPED_TRACE(f.writer);
+                run.dm().resetErrorLog();
+                EXPECT_TRUE(run.run(QString::fromLatin1(f.writer)).isEmpty()) << "the file is refused";
+                const auto& rows = run.dm().errorLog().rows();
+                ASSERT_EQ(rows.size(), 1u);
+                EXPECT_TRUE(rows[0].id.startsWith(QLatin1String(f.id))) << rows[0].id.toStdString();
+                ASSERT_TRUE(rows[0].valor.has_value()) << rows[0].erro.toStdString();
+                const Decimal named = rows[0].valor->isNegative() ? -*rows[0].valor : *rows[0].valor;
+                EXPECT_EQ(named.toString().toStdString(),
+                          (Decimal::parse(QString::fromLatin1(f.valor)).value_or(Decimal()) * Decimal::fromInt(c.factor))
+                              .toString()
+                              .toStdString());
+            }
+        }
+    }
 }
 
 // 2020 and 2021: the liquidation of a commitment carried over on a budget
