@@ -527,6 +527,71 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO, TIPO) E DIFERE EM: NOME (\"A\" E \"C\")");
 }
 
+// A writer whose rows are each a movement of their own (one commitment,
+// one reversal) says so with the same-record hook: a record equal to an
+// earlier one of its key, carrying no amount to add, is then a second
+// movement, refused with the error row the hook writes and the amount it
+// names, instead of being kept as one with the first. A hook that answers
+// false keeps it as one; records with amounts to add merge whatever the
+// hook.
+TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
+{
+    const RecordLayout plain{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR")},
+    };
+    const RecordLayout summed{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        bool refuses;             // what the hook answers
+        bool kept;                // the second record written or merged
+        const char* file;         // the file's records
+        bool hookAsked;
+    } const cases[] = {
+        {"a movement file refuses it", &plain, true, false, nullptr, true},
+        {"a hook that answers false keeps it as one", &plain, false, true,
+         "00010000000000015,00\r\n00020000000000007,00\r\n", true},
+        {"amounts to add merge", &summed, true, true, "00010000000000030,00\r\n00020000000000007,00\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype errorsBefore = dm->errorLog().count();
+        bool asked = false;
+        {
+            FileWriter w(*dm, {"GerarEmpenhos", "12. EMPENHOS "});
+            w.setSameRecordHook([&](RepeatedKey& r) {
+                asked = true;
+                EXPECT_TRUE(r.differences.isEmpty());
+                EXPECT_EQ(r.row->value(QStringLiteral("VALOR")).asDecimal(), money("15.00"));
+                r.id = QStringLiteral("EMPENHO: 1");
+                r.valor = r.row->value(QStringLiteral("VALOR")).asDecimal();
+                return c.refuses;
+            });
+            EXPECT_TRUE(w.writeRecord(*c.layout, row("1", "A", money("15.00"))));
+            EXPECT_TRUE(w.writeRecord(*c.layout, row("2", "B", money("7.00"))));
+            EXPECT_EQ(w.writeRecord(*c.layout, row("1", "A", money("15.00"))), c.kept);
+            w.finish();
+        }
+        EXPECT_EQ(asked, c.hookAsked);
+        if (!c.file) {
+            EXPECT_FALSE(QFile::exists(file("Empenhos.txt")));
+            ASSERT_EQ(dm->errorLog().count(), errorsBefore + 1);
+            const ErrorLogRow& e = dm->errorLog().rows().back();
+            EXPECT_EQ(e.id, "EMPENHO: 1");
+            EXPECT_EQ(e.erro.toStdString(), "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS");
+            ASSERT_TRUE(e.valor.has_value());
+            EXPECT_EQ(*e.valor, money("15.00"));
+        } else {
+            EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray(c.file));
+            EXPECT_EQ(dm->errorLog().count(), errorsBefore);
+        }
+    }
+}
+
 // A record refused for a repeated key is out of the file: its error row
 // names its amount (a record of one amount field), each refused record's
 // once (the log keeps one row per key, adding up what it names), never the
@@ -599,68 +664,6 @@ TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
             }
             ASSERT_TRUE(e.valor.has_value()) << i;
             EXPECT_EQ(*e.valor, money(c.named[i])) << i;
-
-// A writer whose rows are each a movement of their own (one commitment,
-// one reversal) says so with the same-record hook: a record equal to an
-// earlier one of its key, carrying no amount to add, is then a second
-// movement, refused with the error row the hook writes and the amount it
-// names, instead of being kept as one with the first. A hook that answers
-// false keeps it as one; records with amounts to add merge whatever the
-// hook.
-TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
-{
-    const RecordLayout plain{
-        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR")},
-    };
-    const RecordLayout summed{
-        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
-    };
-    struct Case {
-        const char* name;
-        const RecordLayout* layout;
-        bool refuses;             // what the hook answers
-        bool kept;                // the second record written or merged
-        const char* file;         // the file's records
-        bool hookAsked;
-    } const cases[] = {
-        {"a movement file refuses it", &plain, true, false, nullptr, true},
-        {"a hook that answers false keeps it as one", &plain, false, true,
-         "00010000000000015,00\r\n00020000000000007,00\r\n", true},
-        {"amounts to add merge", &summed, true, true, "00010000000000030,00\r\n00020000000000007,00\r\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const qsizetype errorsBefore = dm->errorLog().count();
-        bool asked = false;
-        {
-            FileWriter w(*dm, {"GerarEmpenhos", "12. EMPENHOS "});
-            w.setSameRecordHook([&](RepeatedKey& r) {
-                asked = true;
-                EXPECT_TRUE(r.differences.isEmpty());
-                EXPECT_EQ(r.row->value(QStringLiteral("VALOR")).asDecimal(), money("15.00"));
-                r.id = QStringLiteral("EMPENHO: 1");
-                r.valor = r.row->value(QStringLiteral("VALOR")).asDecimal();
-                return c.refuses;
-            });
-            EXPECT_TRUE(w.writeRecord(*c.layout, row("1", "A", money("15.00"))));
-            EXPECT_TRUE(w.writeRecord(*c.layout, row("2", "B", money("7.00"))));
-            EXPECT_EQ(w.writeRecord(*c.layout, row("1", "A", money("15.00"))), c.kept);
-            w.finish();
-        }
-        EXPECT_EQ(asked, c.hookAsked);
-        if (!c.file) {
-            EXPECT_FALSE(QFile::exists(file("Empenhos.txt")));
-            ASSERT_EQ(dm->errorLog().count(), errorsBefore + 1);
-            const ErrorLogRow& e = dm->errorLog().rows().back();
-            EXPECT_EQ(e.id, "EMPENHO: 1");
-            EXPECT_EQ(e.erro.toStdString(), "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS");
-            ASSERT_TRUE(e.valor.has_value());
-            EXPECT_EQ(*e.valor, money("15.00"));
-        } else {
-            EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray(c.file));
-            EXPECT_EQ(dm->errorLog().count(), errorsBefore);
         }
     }
 }
