@@ -373,7 +373,8 @@ public:
                          .arg(estorno, data, ValorEmReais(valor), falta),
                      QStringLiteral("INFORME NA ORDEM DE PAGAMENTO %1 DO ESTORNO A ORDEM DE PAGAMENTO DO EMPENHO %2 "
                                     "QUE ELA ANULA.")
-                         .arg(ordem, text(row, "NEMPG").trimmed()));
+                         .arg(ordem, text(row, "NEMPG").trimmed()),
+                     valor);
             out.skip();
         }
     }

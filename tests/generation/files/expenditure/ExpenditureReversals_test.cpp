@@ -69,12 +69,15 @@ TEST(ExpenditureReversals, LiquidationReversalCountedOnce)
 
 // 2026 pairs a payment reversal with the order it annuls: one record per
 // payment number of that order; a reversal whose order annuls nothing gives
-// none.
+// none, and its error row names the amount it keeps out of the file.
 TEST(ExpenditureReversals, PaymentReversalPairedWithTheAnnulledOrder)
 {
     ExpenditureRun run(2026);
     run.exec(QStringLiteral("UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 501"));
     EXPECT_TRUE(run.run(QStringLiteral("GerarEstornoPagamento")).isEmpty());
+    ASSERT_EQ(run.dm().errorLog().rows().size(), 1u);
+    ASSERT_TRUE(run.dm().errorLog().rows()[0].valor.has_value()) << run.dm().errorLog().rows()[0].erro.toStdString();
+    EXPECT_FALSE(run.dm().errorLog().rows()[0].valor->isZero());
     ExpenditureRun older(2025);
     older.exec(QStringLiteral("UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 501"));
     const QStringList lines = older.run(QStringLiteral("GerarEstornoPagamento"));
