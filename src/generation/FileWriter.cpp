@@ -151,6 +151,17 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
         falhou(QStringLiteral("criar"), err);
     }
 
+    // An entity of the run whose court unit is not related would give every
+    // record of it the unit "000000": the file is refused, and the error log
+    // says what to relate.
+    for (const int empresa : dm.entidadesSemUnidadeGestora())
+        logError(QStringLiteral("ENTIDADE: %1").arg(empresa),
+                 QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O ARQUIVO NÃO PODE SER "
+                                "ENVIADO")
+                     .arg(empresa),
+                 QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > "
+                                "RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE"));
+
     // Step 4: the label.
     dm.view().setStatusLabel(file.label);
     dm.AtualizarTela();

@@ -1,5 +1,6 @@
 #include "generation/GeneratorDataModule.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "generation/ErrorLogReport.h"
@@ -75,6 +76,18 @@ QString GeneratorDataModule::CodigoUnidadeGestora(qint64 empresa)
     if (it != m_gestora.constEnd())
         return funcoes_tce::FormataNumero(*it, 6);
     return funcoes_tce::FormataNumero(m_vars.wUnidadeGestora.trimmed(), 6);
+}
+
+std::vector<int> GeneratorDataModule::entidadesSemUnidadeGestora()
+{
+    std::vector<int> sem;
+    Query q(m_host, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP IS NULL OR CODAUDESP <= 0"));
+    for (q.open(); !q.eof(); q.next()) {
+        const int e = static_cast<int>(q.value(0).asInt());
+        if (std::find(m_vars.empresas.begin(), m_vars.empresas.end(), e) != m_vars.empresas.end())
+            sem.push_back(e);
+    }
+    return sem;
 }
 
 QString GeneratorDataModule::FormatarNumeroEmpenho(const QString& numero, const QString& formato)

@@ -86,6 +86,11 @@ public:
     // The court unit code of an entity, zero-filled to six: from the entity
     // table (read once per data module), else the court unit of the run.
     QString CodigoUnidadeGestora(qint64 empresa);
+    // The run's entities whose row in the entities' register names no court
+    // unit: their records would carry unit "000000", so each file of the run
+    // is refused while one is left (read afresh: the user may relate it
+    // between two runs).
+    std::vector<int> entidadesSemUnidadeGestora();
     // A commitment number in the court's form for the client's number format.
     static QString FormatarNumeroEmpenho(const QString& numero, const QString& formato);
     // Whether a source-of-funds group and complementary code go together. A

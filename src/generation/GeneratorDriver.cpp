@@ -543,6 +543,23 @@ void GeneratorDriver::_Gerar()
         m_cmd.focusEdit(Tela.edempresa);  // ComandoEdit "FOCO"
         return;
     }
+    // An entity without its court unit is in no unit's run: its movements
+    // would reach no file, and the warning on choosing it is easily passed.
+    {
+        Query q(*m_ctx.host, QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+        q.setParam(QStringLiteral("EMPRESA"), empresa);
+        q.open();
+        if (!q.eof() && (q.value(0).isNull() || q.value(0).asInt() <= 0)) {
+            MensagemOK(QStringLiteral("A Entidade Contábil %1 Não Tem a \"Unidade Gestora\" do SAGRES Relacionada!\r\r"
+                                      "Relacione-a Antes de Gerar os Arquivos, no Menu:\r"
+                                      "   > RELACIONAMENTO SAGRES\r"
+                                      "   >> Relacionamento das Entidades Contábeis (ZOBE - SAGRES)")
+                           .arg(empresa),
+                       MsgIcon::Warning);
+            m_cmd.focusEdit(Tela.edempresa);  // ComandoEdit "FOCO"
+            return;
+        }
+    }
     if (!checarRelacionamentos())
         return;
     if (layout().codeTableCheck == CodeTableCheck::AfterRelationships && !checarTabelasCodigo(false))

@@ -314,6 +314,33 @@ TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
     fixture().exec("UPDATE TABEMPRESA SET CODAUDESP = 201001 WHERE EMPRESA = 1");
 }
 
+// An entity of the run whose court unit is not related (NULL, or zero) would
+// give its records the unit "000000": every file of the run is refused, its
+// records kept out of the court's hands, and the log says what to relate. An
+// entity of another unit's run without one does not touch this run's files.
+TEST_F(Frame, AnEntityOfTheRunWithoutItsCourtUnitRefusesEveryFile)
+{
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (4, 'FUNDO', NULL) MATCHING (EMPRESA)");
+    writeThree(*dm, "GerarPagamentos", false);
+    EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stGeradoComSucesso);
+    for (const char* unit : {"NULL", "0"}) {
+        SCOPED_TRACE(unit);
+        fixture().exec(QStringLiteral("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'CAMARA', %1)"
+                                      " MATCHING (EMPRESA)")
+                           .arg(QLatin1String(unit)));
+        dm->resetErrorLog();
+        writeThree(*dm, "GerarPagamentos", false);
+        EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+        EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).state, TStatusArquivo::stDadosIncorretos);
+        ASSERT_EQ(dm->errorLog().count(), 1);
+        EXPECT_EQ(dm->errorLog().rows()[0].id, "ENTIDADE: 2");
+        EXPECT_EQ(dm->errorLog().rows()[0].erro,
+                  QStringLiteral("A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O ARQUIVO NÃO PODE SER "
+                                 "ENVIADO"));
+    }
+    fixture().exec("DELETE FROM TABEMPRESA WHERE EMPRESA IN (2, 4)");
+}
+
 namespace {
 
 MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),

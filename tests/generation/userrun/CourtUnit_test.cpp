@@ -57,4 +57,27 @@ TEST_F(UserRun, OnlyAnAcceptedCourtUnitIsSaved)
     }
 }
 
+// An entity whose court unit is not related belongs to no unit's run: the
+// run stops before any file with the message that says where to relate it
+// (its records would otherwise carry unit "000000", or its movements reach
+// no file of the unit typed).
+TEST_F(UserRun, AnEntityWithoutItsCourtUnitStopsTheRun)
+{
+    seedEntity();
+    fixture().exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 1"));
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
+    auto w = open();
+    fill(*w, 4, QStringLiteral("201001"));
+    tickOnly(*w, {0});
+    msgs->clear();
+    gerar(*w);
+    EXPECT_EQ(msgs->texts(),
+              QStringList{QStringLiteral("A Entidade Contábil 1 Não Tem a \"Unidade Gestora\" do SAGRES Relacionada!\r\r"
+                                         "Relacione-a Antes de Gerar os Arquivos, no Menu:\r"
+                                         "   > RELACIONAMENTO SAGRES\r"
+                                         "   >> Relacionamento das Entidades Contábeis (ZOBE - SAGRES)")});
+    EXPECT_EQ(gentest::filesIn(out), QStringList{});
+}
+
 } // namespace
