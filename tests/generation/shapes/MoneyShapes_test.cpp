@@ -112,9 +112,6 @@ const std::vector<StillFailing> kStillFailing = {
     // movements, with the first target and year it was seen on.
     {"CADCLI row stored twice", "GerarRestosInscritos", {2020, 2021, 2022}, "the writer stopped: multiple rows in singleton select (#1, 2020)"},
     {"NULL CHEQN", "GerarPagamentosRestos", {2021, 2022, 2023, 2025}, "\"Gerado com Sucesso\" with R$ 2.900,50 in its records, the movements of the period come to R$ 2.880,50 (6005, 2025)"},
-    {"NULL CONDIA_TCE.BALCO", "GerarLancamentoContabil", {2020}, "natureza 2: \"Gerado com Sucesso\" with R$ 13.270,00 in its records, the movements of the period come to R$ 14.770,00 (#3, 2020)"},
-    {"NULL CONDIA_TCE.DEBIT", "GerarLancamentoContabil", {2020}, "natureza 2: \"Gerado com Sucesso\" with R$ 13.270,00 in its records, the movements of the period come to R$ 14.770,00 (#3, 2020)"},
-    {"NULL CONDIA_TCE.UG", "GerarLancamentoContabil", {2021}, "natureza 2: \"Gerado com Sucesso\" with R$ 13.270,00 in its records, the movements of the period come to R$ 14.770,00 (#3, 2021)"},
     {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2020, 2024}, "\"Dados incorretos\" with R$ 2.880,50 in its records and its 1 error rows and 0 undated movements the verification names name R$ 20,00 (0 without an amount), the movements of the period come to R$ 2.880,50 (6005, 2020)"},
     {"NULL DESCON.FONGRUPO", "GerarRestosInscritos", {2024}, "the writer stopped: connection shutdown (#4, 2024)"},
     {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2021, 2022, 2023, 2025}, "\"Dados incorretos\" with R$ 230,00 in its records and its 5 error rows and 0 undated movements the verification names name R$ 1.334,00 (0 without an amount), the movements of the period come to R$ 230,00 (#12, 2023)"},
