@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QVariant>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -576,54 +577,82 @@ void LancamentoContabilFile::prepare()
 
 void LancamentoContabilFile::refuseRowsNotNumbered()
 {
-    // The period's entry rows of the run's entities that the numbering
-    // leaves without a number, so that no select of the file reads them,
-    // although they belong to the journal: a row whose entity is missing
-    // from the entities' register (no unit can be written for it), and a
-    // row without its journal indicator (IE) in an entry whose other rows
-    // have one (the entry's type cannot be given to it; an entry none of
-    // whose rows has an indicator is no journal entry, as the ledger's
-    // budget-control rows are not). One error row per row, its amount kept
-    // as the file would have netted it (below zero a debit).
+    // The period's journal rows of the run's entities that no select of the
+    // file can read, so that their amounts would leave it in silence: a row
+    // whose entity is not informed (it may be any run's: every run refuses
+    // it) or missing from the entities' register (no unit can be written
+    // for it; the numbering leaves both out), a row without its ledger
+    // account or its journal indicator (IE) in an entry whose other rows
+    // have both (the numbering leaves it out; an entry none of whose rows
+    // has them is no journal entry, as the ledger's budget-control rows are
+    // not), and a numbered row of a planned account without its debit or its
+    // credit (the entry's net of the account would lose the side it has).
+    // One error row per row, its amount kept as the file would have netted
+    // it (below zero a debit), a side not informed counted as none. A row of
+    // an account missing from the plan is named by the plan's refusal.
+    struct Reason {
+        const char* erro;     // after the row's description
+        const char* solucao;
+    };
+    static const Reason kReasons[] = {
+        {"%1 NÃO TEM A ENTIDADE (UG) INFORMADA; O LANÇAMENTO NÃO FOI GRAVADO",
+         "INFORME A ENTIDADE (UG) DO LANÇAMENTO CONTÁBIL"},
+        {"%1: A ENTIDADE %2 DO LANÇAMENTO NÃO ESTÁ NO CADASTRO DE ENTIDADES; O LANÇAMENTO NÃO FOI GRAVADO",
+         "CADASTRE A ENTIDADE %2 OU CORRIJA A ENTIDADE (UG) DO LANÇAMENTO"},
+        {"%1 NÃO TEM A CONTA CONTÁBIL, QUE OS OUTROS DO SEU LANÇAMENTO TÊM; O LANÇAMENTO NÃO FOI GRAVADO",
+         "INFORME A CONTA CONTÁBIL DO LANÇAMENTO"},
+        {"%1 NÃO TEM O INDICADOR DE ESCRITURAÇÃO (IE), QUE OS OUTROS DO SEU LANÇAMENTO TÊM: O TIPO DO DIÁRIO NÃO "
+         "PODE SER DADO; O LANÇAMENTO NÃO FOI GRAVADO",
+         "INFORME O INDICADOR DE ESCRITURAÇÃO (IE) DO LANÇAMENTO CONTÁBIL"},
+        {"%1 NÃO TEM O VALOR A DÉBITO OU A CRÉDITO INFORMADO; O LANÇAMENTO NÃO FOI GRAVADO",
+         "INFORME OS VALORES A DÉBITO E A CRÉDITO DO LANÇAMENTO (ZERO NO LADO SEM VALOR)"},
+    };
     SqlText refused;
     const QString month = monthCondition(run(), QStringLiteral("A"));
     refused.sql =
-        QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, COALESCE(A.DEBIT, 0) AS DEBITO, COALESCE(A.CREDI, 0) AS CREDITO,"
-                       " IIF(E.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE FROM CONDIA_TCE A"
-                       " LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
-                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL) AND A.BALCO IS NOT NULL")
+        QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, CASE WHEN A.UG IS NULL THEN 0"
+                       " WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2 WHEN A.IE IS NULL THEN 3 ELSE 4"
+                       " END AS MOTIVO FROM CONDIA_TCE A LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
+                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL) AND (A.UG IS NULL OR (1 = 1")
         + journalEntityCondition(QStringLiteral("A"), run(), refused.params)
-        + QStringLiteral(" AND ((E.EMPRESA IS NULL AND A.IE IS NOT NULL") + month
-        + QStringLiteral(") OR (A.IE IS NULL AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG"
-                         " AND S.DATAE = A.DATAE AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL")
+        + QStringLiteral(")) AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL") + month
+        + QStringLiteral(" AND (E.EMPRESA IS NULL OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)"
+                         " AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))"
+                         " OR ((A.BALCO IS NULL OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1")
+        + month
+        + QStringLiteral(")) AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG AND S.DATAE = A.DATAE"
+                         " AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL")
         + monthCondition(run(), QStringLiteral("S"))
         + QStringLiteral(" AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE"
                          " AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO))) ORDER BY A.SEQUENCIA");
     refused.bindPeriod(run());
     Query rows(host(), refused.sql);
     rows.setParams(refused.params);
+    const QString notInformed = QStringLiteral("(NÃO INFORMADO)");
     for (rows.open(); !rows.eof(); rows.next()) {
         const QString sequencia = rows.value("SEQUENCIA").asString().trimmed();
-        const QString balco = rows.value("BALCO").asString().trimmed();
-        const QString ug = rows.value("UG").isNull() ? QStringLiteral("(NÃO INFORMADA)")
-                                                     : rows.value("UG").asString().trimmed();
-        const Decimal debito = rows.value("DEBITO").asDecimal();
-        const Decimal credito = rows.value("CREDITO").asDecimal();
+        const QString balco = rows.value("BALCO").isNull() ? QStringLiteral("(NÃO INFORMADA)")
+                                                           : rows.value("BALCO").asString().trimmed();
+        const QString ug = rows.value("UG").asString().trimmed();
+        const DbValue& debit = rows.value("DEBIT");
+        const DbValue& credi = rows.value("CREDI");
+        const Decimal debito = debit.isNull() ? Decimal() : debit.asDecimal();
+        const Decimal credito = credi.isNull() ? Decimal() : credi.asDecimal();
         const QString movimento = QStringLiteral("O LANÇAMENTO %1 DA CONTA CONTÁBIL %2 (%3 A DÉBITO E %4 A CRÉDITO)")
-                                      .arg(sequencia, balco, funcoes_tce::ValorEmReais(debito),
-                                           funcoes_tce::ValorEmReais(credito));
-        const bool semEntidade = rows.value("SEM_ENTIDADE").asInt() == 1;
-        output().logError(
-            1, kTipoLancamento, QStringLiteral("SEQUÊNCIA: ") + sequencia,
-            semEntidade ? QStringLiteral("%1: A ENTIDADE %2 DO LANÇAMENTO NÃO ESTÁ NO CADASTRO DE ENTIDADES; O "
-                                         "LANÇAMENTO NÃO FOI GRAVADO")
-                              .arg(movimento, ug)
-                        : QStringLiteral("%1 NÃO TEM O INDICADOR DE ESCRITURAÇÃO (IE), QUE OS OUTROS DO SEU LANÇAMENTO "
-                                         "TÊM: O TIPO DO DIÁRIO NÃO PODE SER DADO; O LANÇAMENTO NÃO FOI GRAVADO")
-                              .arg(movimento),
-            semEntidade ? QStringLiteral("CADASTRE A ENTIDADE %1 OU CORRIJA A ENTIDADE (UG) DO LANÇAMENTO").arg(ug)
-                        : QStringLiteral("INFORME O INDICADOR DE ESCRITURAÇÃO (IE) DO LANÇAMENTO CONTÁBIL"),
-            credito - debito);
+                                      .arg(sequencia, balco,
+                                           debit.isNull() ? notInformed : funcoes_tce::ValorEmReais(debito),
+                                           credi.isNull() ? notInformed : funcoes_tce::ValorEmReais(credito));
+        const qint64 motivo = std::clamp<qint64>(rows.value("MOTIVO").asInt(), 0, 4);
+        const Reason& why = kReasons[motivo];
+        QString erro = QString::fromUtf8(why.erro).arg(movimento);
+        QString solucao = QString::fromUtf8(why.solucao);
+        if (motivo == 1) {
+            // The entity that is not in the register.
+            erro = erro.arg(ug);
+            solucao = solucao.arg(ug);
+        }
+        output().logError(1, kTipoLancamento, QStringLiteral("SEQUÊNCIA: ") + sequencia, erro, solucao,
+                          credito - debito);
     }
 }
 

@@ -313,9 +313,13 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 // debits: below zero a debit), and the file is refused, also when no row is
 // left to write: a row on an account the court's plan lacks, a row without
 // its journal indicator in an entry whose other rows have one (the
-// numbering leaves it out), and the rows of an entity missing from the
-// entities' register. An entry none of whose rows has an indicator is no
-// journal entry (the ledger's budget-control rows) and is not named.
+// numbering leaves it out), the rows of an entity missing from the
+// entities' register, a row without its entity, a row without its ledger
+// account in an entry whose other rows have one (both left out by the
+// numbering), and a row without its debit or its credit (its side netted to
+// nothing). An entry none of whose rows has an indicator, or a ledger
+// account, is no journal entry (the ledger's budget-control rows) and is
+// not named.
 TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
 {
     struct Named {
@@ -334,7 +338,20 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
     const std::string credit41 = e + "(41, 1, NULL, ZZ_JRN_DIA(3, 12), 'CON004', 'C40', 'N', '218810199', 75.00, 0)";
     const std::string control50 = e + "(50, 1, NULL, ZZ_JRN_DIA(3, 12), NULL, NULL, NULL, '218810100', 0, 60.00)";
     const std::string control51 = e + "(51, 1, NULL, ZZ_JRN_DIA(3, 12), NULL, NULL, NULL, '218810199', 60.00, 0)";
+    const std::string debit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', 0, 90.00)";
+    const std::string credit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
+    const std::string noAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 0, 90.00)";
+    const std::string noAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 90.00, 0)";
+    const std::string noEntity61 = e + "(61, NULL, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
+    const std::string noDebit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '821110000', 90.00, NULL)";
+    const std::string noCredit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', NULL, 90.00)";
     const std::vector<Case> cases{
+        {"linha sem conta contábil", {noAccount60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00"}}},
+        {"lançamento sem conta contábil em nenhuma linha",
+         {noAccount60.c_str(), noAccount61.c_str()}, {}},
+        {"linha sem entidade", {debit60.c_str(), noEntity61.c_str()}, {{"SEQUÊNCIA: 61", "90.00"}}},
+        {"linha sem valor a débito", {debit60.c_str(), noDebit61.c_str()}, {{"SEQUÊNCIA: 61", "90.00"}}},
+        {"linha sem valor a crédito", {noCredit60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00"}}},
         {"conta fora do plano",
          {"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
           " (30, 1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N', '999999901', 0, 14230.00)",
