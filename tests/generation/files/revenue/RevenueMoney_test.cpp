@@ -834,8 +834,8 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
     const struct {
         const char* extra;
         const char* carried;
-        const char* amount; // as the records and the error rows have it
-        Decimal value;
+        const char* amount; // as a record writes it
+        Decimal value;      // as an error row names it
     } pairs[] = {
         {"GerarDespesaExtra", "GerarPagamentosRestos", "00080,00", Decimal(8000, 2)},
         {"GerarEstornoDespesaExtra", "GerarEstornoPagamentoRestos", "00030,00", Decimal(3000, 2)},
