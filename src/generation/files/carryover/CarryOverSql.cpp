@@ -23,7 +23,9 @@ namespace CarryOverSql {
 // ------------------------------------------------------------ 2023 to 2026
 
 // Payments, 2022 to 2026: the commitments of earlier exercises, on the
-// carried-over appropriations or on budget ones. The
+// carried-over appropriations or on budget ones ({EMPENHO_ANTERIOR:B,C}: an
+// undated commitment on a registered appropriation is the exercise's, whose
+// deposits returned the extra-budget expenses send). The
 // appropriation is looked up, not required: a payment whose commitment's
 // appropriation is not registered cannot be told carried over or not but by
 // the commitment's own date, and is named in SEM_DOTACAO and refused, not
@@ -44,7 +46,7 @@ const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABEMPRESA E on E.EMPRESA = D.EMPRESA
  LEFT JOIN CADFUNDO Z ON Z.FUNDO = D.FUNDO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL){ENTIDADES}
@@ -64,7 +66,7 @@ const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABEMPRESA E on E.EMPRESA = D.EMPRESA
  LEFT JOIN CADFUNDO Z ON Z.FUNDO = D.FUNDO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL){ENTIDADES}
@@ -89,7 +91,7 @@ const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABEMPRESA E on E.EMPRESA = D.EMPRESA
  LEFT JOIN CADFUNDO Z ON Z.FUNDO = D.FUNDO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL){ENTIDADES}
@@ -110,7 +112,7 @@ const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABEMPRESA E on E.EMPRESA = D.EMPRESA
  LEFT JOIN CADFUNDO Z ON Z.FUNDO = D.FUNDO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL){ENTIDADES}
@@ -122,8 +124,11 @@ const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
 )SQL";
 
 // Payment reversals, 2022 to 2026: the shares with a negative value of the
-// commitments on the carried-over appropriations, and of the commitments of
-// earlier exercises on budget appropriations. The appropriation is
+// commitments of earlier exercises, on the carried-over appropriations or on
+// budget ones, as the payments. A deposit returned by a commitment of the
+// exercise (or an undated one) on a carried-over appropriation is an
+// extra-budget expense, and so is the reversal of its payment: the
+// extra-budget reversals send it, never both files. The appropriation is
 // looked up, not required: a reversal of a commitment of an earlier
 // exercise whose appropriation is not registered is named in SEM_DOTACAO and
 // refused, not dropped with its money. A share that names no commitment
@@ -141,8 +146,8 @@ const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  WHERE (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL)
  AND (A.VALOR < 0)
- AND ({DOTACAO_RESTOS:B,C}
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})) {ENTIDADES}
+ AND ({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
+ AND {EMPENHO_ANTERIOR:B,C} {ENTIDADES}
  ORDER BY 5
 )SQL";
 
@@ -158,8 +163,8 @@ const char* const kEstornoPagamento2025 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  WHERE (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL)
  AND (A.VALOR < 0)
- AND ({DOTACAO_RESTOS:B,C}
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})) {ENTIDADES}
+ AND ({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
+ AND {EMPENHO_ANTERIOR:B,C} {ENTIDADES}
  ORDER BY 5
 )SQL";
 
@@ -174,8 +179,8 @@ const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.
  WHERE (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN <= :DATAFINAL)
  AND (A.VALOR < 0)
- AND ({DOTACAO_RESTOS:B,C}
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})) {ENTIDADES}
+ AND ({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
+ AND {EMPENHO_ANTERIOR:B,C} {ENTIDADES}
  ORDER BY 5
 )SQL";
 
@@ -614,7 +619,7 @@ const char* const kPagamentos2021 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABUNIDADE T on T.CODLO = B.CODLO_ANT
  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL){ENTIDADES}
  AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
@@ -630,7 +635,7 @@ const char* const kPagamentos2021 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  LEFT join TABUNIDADE T on T.CODLO = B.CODLO_ANT
  LEFT join VINCODIGO V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
  WHERE ((C.EXTRA = 'S' AND {DOTACAO_RESTOS:B,C}
- AND COALESCE(EXTRACT(YEAR FROM B.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))
+ AND {EMPENHO_ANTERIOR:B,C})
  OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C}))
  AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL){ENTIDADES}
  AND (D.BALCO LIKE '3111%')
@@ -650,8 +655,8 @@ const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHE
 const char* const kTipoConta2025 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
                                    " ELSE 1 END";
 
-// Payment reversals, 2020 and 2021: the order's sequence and text. The
-// creditor, the appropriation and the bank account are looked up, not
+// Payment reversals, 2020 and 2021: the order's sequence and text; the
+// commitments of earlier exercises, as from 2022. The creditor, the appropriation and the bank account are looked up, not
 // required, as from 2022 (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA): a reversal
 // whose register row is missing is refused, not dropped. The account's
 // source link, which the record does not hold, is only looked up: an
@@ -675,8 +680,8 @@ const char* const kEstornoPagamento2021 = R"SQL( SELECT DISTINCT A.ID, A.ORDPG, 
  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT
  WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)
  AND (A.VALOR < 0)
- AND ({DOTACAO_RESTOS:B,C}
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})) {ENTIDADES}
+ AND ({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
+ AND {EMPENHO_ANTERIOR:B,C} {ENTIDADES}
  ORDER BY 5
 )SQL";
 

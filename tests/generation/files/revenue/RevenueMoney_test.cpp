@@ -812,3 +812,76 @@ TEST(RevenueMoney, AReversalIsLeftOutWhereItsEntryIs)
         EXPECT_EQ(run.run(QStringLiteral("GerarEstornoReceitaExtra")), QStringList());
     }
 }
+
+// A deposit returned from a carried-over allocation (ledger 3211) is an
+// extra-budget expense when its commitment is of the exercise, or undated
+// (the allocation is this budget's), and a carried-over one when the
+// commitment is of an earlier exercise: its payment and the reversal of
+// the payment are each in one file of their pair, never in both nor in
+// neither. The carried-over reversals took every reversal on such an
+// allocation, the carried-over payments an undated commitment's.
+TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
+{
+    const struct {
+        const char* name;
+        const char* date; // the commitment's, %P the year before
+        bool carriedOver;
+    } dates[] = {
+        {"of the exercise", "'%Y-03-02'", false},
+        {"undated", "NULL", false},
+        {"of an earlier exercise", "'%P-11-10'", true},
+    };
+    const struct {
+        const char* extra;
+        const char* carried;
+        const char* amount; // as a record writes it
+        Decimal value;      // as an error row names it
+    } pairs[] = {
+        {"GerarDespesaExtra", "GerarPagamentosRestos", "00080,00", Decimal(8000, 2)},
+        {"GerarEstornoDespesaExtra", "GerarEstornoPagamentoRestos", "00030,00", Decimal(3000, 2)},
+    };
+    // 30,00 of payment 401/1 (the deposit returned) reversed on the 25th,
+    // its shares booked on account 88.
+    const QStringList reversal{
+        QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU)"
+                       " VALUES (401, 2, 1, ZZ_DIA(3, 25), -30.00, 'Estorno da devolução')"),
+        QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, ORDPG_ANULA) VALUES (903, 10, 901)"),
+        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ)"
+                       " VALUES (9004, 34, 401, 2, ZZ_DIA(3, 25), -30.00, '558', 903, 10)"),
+        QStringLiteral("INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (903, 401, 2)"),
+        QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (4, 903, '88', '1', '558')"),
+        QStringLiteral("UPDATE RATEIO_PAGAMENTO SET NEMPG = '401', CONTA = '88', CONTAD = '1', EMPRESA = 1 WHERE PKEMP = 401"),
+        QStringLiteral("UPDATE DESPES SET CODLO_ANT = '02001' WHERE PKEMP = 401")};
+    for (int year = 2020; year <= 2026; ++year) {
+        RevenueRun run(year);
+        seed(run, reversal);
+        for (const auto& d : dates) {
+            run.exec(QStringLiteral("UPDATE DESPES SET DATAE = %1 WHERE PKEMP = 401")
+                         .arg(QString::fromLatin1(d.date)
+                                  .replace(QLatin1String("%Y"), QString::number(year))
+                                  .replace(QLatin1String("%P"), QString::number(year - 1))));
+            for (const auto& p : pairs) {
+                SCOPED_TRACE(std::to_string(year) + " " + d.name + " " + p.extra);
+                // Where the movement is: a record, or an error row naming it
+                // with its amount.
+                std::string seen;
+                const auto holds = [&](const char* writer) {
+                    run.dm().resetErrorLog();
+                    const QStringList lines = run.run(QString::fromLatin1(writer));
+                    int found = static_cast<int>(lines.filter(QLatin1String(p.amount)).size());
+                    seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
+                    for (const ErrorLogRow& e : run.errors()) {
+                        seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
+                        if (e.valor && (*e.valor == p.value || *e.valor == -p.value))
+                            ++found;
+                    }
+                    return found;
+                };
+                const int extra = holds(p.extra);
+                const int carried = holds(p.carried);
+                EXPECT_EQ(extra + carried, 1) << seen;
+                EXPECT_EQ(carried, d.carriedOver ? 1 : 0) << seen;
+            }
+        }
+    }
+}
