@@ -117,6 +117,12 @@ const Unset kUnset[] = {
      "INFORME NA DOTAÇÃO %1 SE OS RESTOS A PAGAR SÃO PROCESSADOS OU NÃO PROCESSADOS"},
     {"ESTORNO_SEM_SEQUENCIA", "O ESTORNO DA ORDEM DE PAGAMENTO %1 NÃO TEM A SEQUÊNCIA NA ORDEM",
      "INFORME A SEQUÊNCIA DO ESTORNO NA ORDEM DE PAGAMENTO %1"},
+    {"FICHA_SEM_ENTIDADE", "A FICHA DA RECEITA %1 NÃO INFORMA A ENTIDADE",
+     "INFORME A ENTIDADE DA FICHA DA RECEITA %1 NO CADASTRO DE FICHAS DA RECEITA"},
+    {"DEDUCAO_SEM_FICHA", "A DEDUÇÃO DE CÓDIGO %1 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ",
+     "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA A FICHA DA RECEITA DE QUE DEDUZ A DEDUÇÃO DE CÓDIGO %1"},
+    {"DEDUCAO_SEM_REFERENCIA", "A DEDUÇÃO DE CÓDIGO %1 NÃO INFORMA A RECEITA DE REFERÊNCIA",
+     "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA A RECEITA DE REFERÊNCIA DA DEDUÇÃO DE CÓDIGO %1"},
 };
 
 // The movement's own numbers that may not be NULL, when a writer names
@@ -265,6 +271,11 @@ QString extraRegisterMissing(const QString& line, const QString& extra)
 }
 
 QString appropriationWithoutEntity(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
+QString revenueLineWithoutEntity(const QString& alias)
 {
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
 }

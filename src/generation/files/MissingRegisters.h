@@ -50,6 +50,10 @@ class RowOutcome;
 // now sits on belongs to a unit of this exercise, often another one, so
 // no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
 // appropriation that names no entity, which no run would otherwise hold),
+// FICHA_SEM_ENTIDADE (a revenue line that names no entity),
+// DEDUCAO_SEM_FICHA and DEDUCAO_SEM_REFERENCIA (a deduction from revenue
+// that names no line it deducts from, or no reference revenue, which tells
+// the deductions a file sends),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments
@@ -114,6 +118,9 @@ QString extraRegisterMissing(const QString& line, const QString& extra);
 // The appropriation's line (FICHA) when it names no entity
 // (DOTACAO_SEM_ENTIDADE), else NULL.
 QString appropriationWithoutEntity(const QString& alias);
+// The revenue line's code (RECDIS, RECORC) when it names no entity
+// (FICHA_SEM_ENTIDADE), else NULL.
+QString revenueLineWithoutEntity(const QString& alias);
 // The allocation's code (DESDIS) when it does not say whether its payments
 // are sent to the court (EXP_TCE NULL: DOTACAO_SEM_ENVIO), else NULL.
 QString allocationWithoutCourtMark(const QString& alias);

@@ -238,9 +238,12 @@ const std::vector<MoneyFile> kFiles = {
     // with their minus sign up to 2022). The forecast lines are the
     // movements here; the revenue code's kind is read from the copy kept
     // before the shape (a code missing from RECTAB is a line to refuse, not
-    // one to leave out).
+    // one to leave out). Up to 2022 the file writes a deduction with its
+    // minus sign, so a deduction an error row keeps out counts with its
+    // sign too.
     {"GerarReceitaPrevista", 2020, 2022,
-     "SELECT " FORECAST " - " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January},
+     "SELECT " FORECAST " - " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January, nullptr, nullptr,
+     nullptr, true},
     {"GerarReceitaPrevista", 2023, 2026,
      "SELECT " FORECAST " + " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January},
     // ---------------------------------------- carried-over register

@@ -104,45 +104,85 @@ namespace {
 const QLatin1String kMissingCode("MAX(IIF(T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA ");
 
 // The columns that name what a group's registers leave unsaid: its
-// revenue code (alias `code`) without its kind (TIPO) or, when the part
-// reads it, its validity; its line (alias `line`), when the part reads its
+// revenue code (alias `code`) without, when the part reads them, its kind
+// (TIPO) or its validity; its line (alias `line`), when the part reads its
 // kind, without saying it is budget revenue. Such a group is kept and
 // refused (MissingRegisters), never left out of the forecast in silence.
-QString gapColumns(const QString& code, bool readsValid, const QString& line)
+QString gapColumns(const QString& code, bool readsType, bool readsValid, const QString& line)
 {
     using namespace MissingRegisters::sql;
     const QString none = QStringLiteral("CAST(NULL AS VARCHAR(20))");
     return QStringLiteral(", MAX(%1) AS RECEITA_SEM_TIPO, MAX(%2) AS RECEITA_SEM_VALIDADE, MAX(%3) AS FICHA_SEM_TIPO ")
-        .arg(code.isEmpty() ? none : revenueCodeWithout(code, "TIPO"),
+        .arg(code.isEmpty() || !readsType ? none : revenueCodeWithout(code, "TIPO"),
              code.isEmpty() || !readsValid ? none : revenueCodeWithout(code, "VALIDO"),
              line.isEmpty() ? none : QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(revenueLineWithoutKind(line)));
 }
 
+// The columns that name what keeps a forecast line or a deduction out of
+// every entity's file: the line (alias `line`) names no entity; for a
+// deduction (alias `deduction`, empty in a forecast part), the line it
+// deducts from is gone from the register (`lineMayMiss`: the line is
+// left-joined) or not named, or the deduction names no reference revenue
+// (which tells the deductions the file sends). Such a group is kept in
+// every run and refused with its amount.
+QString lineGapColumns(const QString& line, const QString& deduction, bool lineMayMiss)
+{
+    const QString none = QStringLiteral("CAST(NULL AS VARCHAR(20))");
+    const bool d = !deduction.isEmpty();
+    return QStringLiteral(", MAX(CAST(%1 AS VARCHAR(20))) AS FICHA_SEM_ENTIDADE, MAX(%2) AS SEM_FICHA_RECEITA,"
+                          " MAX(%3) AS DEDUCAO_SEM_FICHA, MAX(%4) AS DEDUCAO_SEM_REFERENCIA ")
+        .arg(MissingRegisters::sql::revenueLineWithoutEntity(line),
+             d && lineMayMiss ? QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %2.FICHA IS NULL, CAST(%1.FICHA AS "
+                                               "VARCHAR(20)), NULL)")
+                                    .arg(deduction, line)
+                              : none,
+             d ? QStringLiteral("IIF(%1.FICHA IS NULL, CAST(COALESCE(%1.CODRE, '') AS VARCHAR(20)), NULL)").arg(deduction)
+               : none,
+             d ? QStringLiteral("IIF(%1.CODRE_REF IS NULL, CAST(COALESCE(%1.CODRE, '') AS VARCHAR(20)), NULL)")
+                     .arg(deduction)
+               : none);
+}
+
+// The deductions a file sends: those of the reference revenue 9510, and
+// those that name no reference revenue (refused: DEDUCAO_SEM_REFERENCIA).
+const QLatin1String kDeductionOf9510("(D.CODRE_REF IS NULL OR SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')");
+
+// The line a deduction deducts from (alias R) is left-joined: in the
+// budget's file a deduction whose line is gone or not named is kept and
+// refused; the draft's file sends the deductions of its own lines (the
+// others are the budget's) and refuses those that name no line.
+QString deductionLineCondition(bool draft)
+{
+    return draft ? QStringLiteral(" AND (R.FICHA IS NOT NULL OR D.FICHA IS NULL) ") : QString();
+}
+
 // The entity condition of one part of the query: the chamber alone sends
 // every entity of types 1 and 2; otherwise the entities of the court unit
-// on the forecast table of that part.
+// on the forecast table of that part. A line that names no entity (or a
+// deduction whose line is gone) is in no entity's run: every run keeps it
+// and refuses it with its amount.
 QString entityFilter(const RunVariables& run, const QString& alias, SqlParams& params)
 {
     if (run.wConsolidado)
         return QString();
     if (run.wEntidadeOutroTipo)
-        return QStringLiteral(" AND E.TIPO IN (1,2) ");
-    return entityListCondition(alias, run.empresas, params);
+        return QStringLiteral(" AND (%1.EMPRESA IS NULL OR E.TIPO IN (1,2)) ").arg(alias);
+    return QStringLiteral(" AND (%1.EMPRESA IS NULL OR ").arg(alias)
+           + entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params) + QStringLiteral(") ");
 }
 
 // The layouts up to 2025 write the court unit of the line's entity: a line
-// whose entity is gone from the entities' register (alias E) has none, and
-// is in no entity's run. It is kept in every run and refused with its
-// amount (SEM_ENTIDADE), never left out of the forecast; a line that names
-// no entity stays out, as before.
+// whose entity is gone from the entities' register (alias E), or that
+// names none, has none, and is in no entity's run. It is kept in every run
+// and refused with its amount (SEM_ENTIDADE, FICHA_SEM_ENTIDADE), never
+// left out of the forecast.
 QString olderEntityFilter(const RunVariables& run, const QString& alias, SqlParams& params)
 {
-    QString f = QStringLiteral(" AND %1.EMPRESA IS NOT NULL ").arg(alias);
     if (run.wConsolidado)
-        return f;
+        return QString();
     if (run.wEntidadeOutroTipo)
-        return f + QStringLiteral(" AND (E.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
-    return f + QStringLiteral(" AND (E.EMPRESA IS NULL OR ")
+        return QStringLiteral(" AND (E.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
+    return QStringLiteral(" AND (E.EMPRESA IS NULL OR ")
            + entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params) + QStringLiteral(") ");
 }
 
@@ -190,7 +230,8 @@ SqlText ReceitaPrevistaFile::newestSource() const
                                                                    MissingRegisters::sql::revenueCodeValid(t_));
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QString())
+          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
+          + lineGapColumns(QStringLiteral("D"), QString(), false)
           + QStringLiteral(" FROM ") + x
           + QStringLiteral(" D  LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
@@ -201,13 +242,14 @@ SqlText ReceitaPrevistaFile::newestSource() const
                            " UNION "
                            " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QString())
-          + QStringLiteral(" FROM RECORC_DEDUCOES D  INNER JOIN ") + x
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
+          + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !isDraftBudget(run))
+          + QStringLiteral(" FROM RECORC_DEDUCOES D  LEFT JOIN ") + x
           + QStringLiteral(" R ON R.FICHA  = D.FICHA "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            " LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
-                           " AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
+                           " AND ") + kDeductionOf9510 + deductionLineCondition(isDraftBudget(run))
           + entityFilter(run, QStringLiteral("R"), t.params)
           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.VALOR) <> 0 ");
     return t;
@@ -225,7 +267,8 @@ SqlText ReceitaPrevistaFile::olderSource() const
     if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, QString()) + missingEntity(QStringLiteral("D"))
+          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
+          + lineGapColumns(QStringLiteral("D"), QString(), false)
           + QStringLiteral(" FROM RECORC D "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
@@ -236,13 +279,14 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + QStringLiteral(" UNION "
                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, QString()) + missingEntity(QStringLiteral("R"))
+          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, false, QString()) + missingEntity(QStringLiteral("R"))
+          + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), false)
           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                           " INNER JOIN RECORC R ON R.FICHA  = D.FICHA "
+                           " LEFT JOIN RECORC R ON R.FICHA  = D.FICHA "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                            "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("R"))
-          + QStringLiteral(" WHERE    (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') ")
+          + QStringLiteral(" WHERE ") + kDeductionOf9510 + deductionLineCondition(true)
           + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
         return t;
     }
@@ -250,7 +294,8 @@ SqlText ReceitaPrevistaFile::olderSource() const
       + fundsColumns(funds, QStringLiteral("R"))
       + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR, "
                        " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
-      + gapColumns(QStringLiteral("F"), false, QString()) + missingEntity(QStringLiteral("R"))
+      + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
+      + lineGapColumns(QStringLiteral("R"), QString(), false)
       + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
                        " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
                        "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
@@ -266,15 +311,16 @@ SqlText ReceitaPrevistaFile::olderSource() const
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, QStringLiteral("R")) + missingEntity(QStringLiteral("R"))
+           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
+           + missingEntity(QStringLiteral("R")) + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), true)
            + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                            " INNER JOIN RECDIS R ON R.FICHA  = D.FICHA "
+                            " LEFT JOIN RECDIS R ON R.FICHA  = D.FICHA "
                             " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
                             "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
            + fundsJoins(funds, QStringLiteral("R"))
            + QStringLiteral(" WHERE ") + MissingRegisters::sql::revenueLineOfKind(QStringLiteral("R"), 'N')
-           + QStringLiteral("   AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') "
-                            "   AND (") + MissingRegisters::sql::revenueCodeValid(t_)
+           + QStringLiteral("   AND ") + kDeductionOf9510
+           + QStringLiteral("   AND (") + MissingRegisters::sql::revenueCodeValid(t_)
            + QStringLiteral(" OR (T.CODRE IS NULL)) ")
            + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
     }

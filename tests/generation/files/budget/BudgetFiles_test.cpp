@@ -663,6 +663,76 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeLeavesItsKindUnsaidIsAnError)
     }
 }
 
+// A forecast line that names no entity, and a deduction that names no line
+// or no reference revenue or whose line is gone, fell out of the forecast
+// in silence (the file "Gerado com Sucesso" short of them, in a run of the
+// entity and in a consolidated one): each is an error row naming it and
+// its amount, in every run, and the file is refused. A deduction whose
+// code does not say its kind is sent where the deductions do not read it.
+TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithItsAmount)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+        std::vector<const char*> says; // each in one of the error rows
+        const char* named;              // what the error rows name, without sign
+    };
+    const Case cases[] = {
+        {"ficha sem entidade", "UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 2",
+         {"A RECEITA PREVISTA 17115111 (R$ 9.600.000,00): A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE",
+          "A DEDUÇÃO DA RECEITA PREVISTA 17115111 (R$ 1.920.000,00): A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE"},
+         "11520000.00"},
+        {"dedução sem ficha", "UPDATE RECORC_DEDUCOES SET FICHA = NULL",
+         {"(R$ 1.920.000,00): A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ"}, "1920000.00"},
+        {"dedução de ficha não cadastrada", "DELETE FROM RECDIS WHERE FICHA = 2",
+         {"(R$ 1.920.000,00): A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}, "1920000.00"},
+        {"dedução sem receita de referência", "UPDATE RECORC_DEDUCOES SET CODRE_REF = NULL",
+         {"(R$ 1.920.000,00): A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
+    };
+    Selection cityHall;
+    cityHall.consolidated = false;
+    cityHall.entities = {1};
+    for (const Case& c : cases) {
+        for (int year : {2021, 2024, 2026}) {
+            ExerciseFixture fx(year);
+            for (const char* sql : kBudgetSeed)
+                fx.exec(QString::fromUtf8(sql));
+            fx.exec(QString::fromUtf8(c.change));
+            for (const Selection& sel : {Selection{}, cityHall}) {
+                SCOPED_TRACE(std::string(c.name) + " " + std::to_string(year)
+                             + (sel.consolidated ? " consolidado" : " entidade 1"));
+                const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget, sel);
+                const QString all = refusedErrors(r);
+                for (const char* text : c.says)
+                    EXPECT_TRUE(all.contains(QString::fromUtf8(text))) << text << "\n" << all.toStdString();
+                Decimal named;
+                for (const ErrorLogRow& e : r.errors)
+                    if (e.valor)
+                        named += e.valor->isNegative() ? -*e.valor : *e.valor;
+                EXPECT_EQ(named.toString().toStdString(), c.named);
+            }
+        }
+    }
+    // The deductions up to 2025 do not read their code's kind; from 2026
+    // they do, and a code that does not say it is refused.
+    for (int year : {2021, 2024, 2026}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        for (const char* sql : kBudgetSeed)
+            fx.exec(QString::fromUtf8(sql));
+        fx.exec(QStringLiteral("UPDATE RECTAB SET TIPO = NULL WHERE CODRE = '9517115111'"));
+        const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+        if (year < 2026) {
+            EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(r.errors.empty());
+            EXPECT_EQ(r.lines.size(), 3);
+        } else {
+            EXPECT_TRUE(refusedErrors(r).contains(QStringLiteral("(R$ 1.920.000,00): O CÓDIGO DE RECEITA 9517115111 NÃO "
+                                                                 "INFORMA SE É ANALÍTICO OU SINTÉTICO")));
+        }
+    }
+}
+
 // The budget changes of March add up to their source rows (each change of
 // the seed its own group: the amounts without sign); a change whose decree
 // or whose appropriation line is not in its register, dropped by an inner
