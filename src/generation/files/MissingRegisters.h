@@ -59,7 +59,10 @@ class RowOutcome;
 // (a carried-over appropriation that does not say whether its commitments
 // are processed, RPROC, which tells the liquidations sent from 2025),
 // EMPENHO_SEM_NUMERO (a commitment
-// without its number, the court's key of its movements), ESTORNO_SEM_SEQUENCIA
+// without its number, the court's key of its movements),
+// EMPENHO_SEM_ANO_RESTO (a commitment carried over that says neither the
+// year it was inscribed in nor its date, which tell the register it
+// belongs to), ESTORNO_SEM_SEQUENCIA
 // (a payment reversal without its sequence in its order, the number of the
 // reversal). The record source keeps the movement
 // (the condition that reads such a column lets NULL through) and names the

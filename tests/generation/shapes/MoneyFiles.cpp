@@ -254,9 +254,10 @@ const std::vector<MoneyFile> kFiles = {
     // A row the procedure gives without its appropriation is classified
     // by its commitment's (the procedure's rows are no table the copies
     // keep, so its commitment stands in for the appropriation it gave
-    // before).
+    // before). The procedure computes one row per commitment: a row it
+    // gives twice is one amount still to pay, counted once.
     {"GerarRestosInscritos", 2022, 2026,
-     "SELECT SUM(Z.APAGAR) FROM CALCULA_APAGAR(:ATE) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
      " WHERE X.EXTRA = 'N' AND X.EMPRESA = 1",
      "valor inscrito", nullptr, Period::December},
@@ -266,17 +267,17 @@ const std::vector<MoneyFile> kFiles = {
     // extra-budget or carried-over ones), or of the previous exercise on
     // the carried-over appropriations (2022).
     {"GerarRestosInscritos", 2020, 2020,
-     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
      " AND" LIQUIDATED_IN_THE_EXERCISE,
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2021, 2021,
-     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
      " AND" LIQUIDATED_IN_THE_EXERCISE,
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2022, 2022,
-     "SELECT SUM(Z.VADEM) FROM CALCULA_APAGAR(:DE) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
      "AND A.ANO_RESTO = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
      "valor inscrito", nullptr, Period::January},

@@ -242,8 +242,12 @@ public:
         // A commitment whose creditor or appropriation is not registered
         // cannot be told to the court; its amount still to pay is named in
         // an error row, never left out of the register. Nor is a commitment
-        // without its number, the record's key (never 0000000).
-        const QString nempg = text(row, "NEMPG").trimmed();
+        // without its number, the record's key (never 0000000). A
+        // commitment missing from its register is told by its internal code.
+        QString nempg = text(row, "NEMPG").trimmed();
+        const QString gone = QStringLiteral("SEM_EMPENHO");
+        if (nempg.isEmpty() && row.hasColumn(gone) && !row.value(gone).isNull())
+            nempg = QStringLiteral("DE CÓDIGO INTERNO ") + text(row, "SEM_EMPENHO").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RESTOS INSCRITOS: ") + nempg,
                                      QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR ") + nempg,
                                      row.value(QStringLiteral("INSCRITO")).asDecimal(), "NEMPG"))

@@ -867,3 +867,78 @@ TEST(CarryOverMoney, ARetentionWhoseRevenueLineIsMissingIsRefusedWithItsAmount)
                   0)
             << f.writer << " has movements in the fixtures";
 }
+
+// Shapes of the host's data that change nothing the register of commitments
+// carried over says: it holds the same records, with the same amounts
+// still to pay. The client row stored twice stopped the writer (one
+// exercise asked of two rows); a row without appropriation from the
+// procedure was refused though its commitment names its appropriation; a
+// commitment without its year of inscription was dropped with its amount
+// (it is inscribed at the close of the exercise it was made in); a row the
+// procedure gives twice is one commitment, read once.
+TEST(CarryOverMoney, TheRegisterHoldsTheSameCommitmentsWhateverTheseShapes)
+{
+    const char* const kClientStoredTwice =
+        "INSERT INTO CADCLI (PK_CADCLI, DB, NOME, MEXER, EST) SELECT PK_CADCLI + 1, DB, NOME, MEXER, EST FROM CADCLI";
+    struct Shape {
+        const char* name;
+        std::vector<int> years;
+        int month; // the period's month (January: the register of 2022's first period)
+        const char* change;
+    };
+    const std::vector<Shape> shapes = {
+        {"the client row stored twice", {2020, 2021, 2022}, 1, kClientStoredTwice},
+        {"the client row stored twice", {2022, 2026}, 3, kClientStoredTwice},
+        {"every row of the procedure given twice", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, 3,
+         "INSERT INTO STUB_CALCULA_APAGAR SELECT * FROM STUB_CALCULA_APAGAR"},
+        {"every row of the procedure given twice", {2022}, 1,
+         "INSERT INTO STUB_CALCULA_APAGAR SELECT * FROM STUB_CALCULA_APAGAR"},
+        {"the procedure's rows without their appropriation", {2020, 2021}, 3,
+         "UPDATE STUB_CALCULA_APAGAR Z SET Z.FICHA = NULL"
+         " WHERE Z.FICHA = (SELECT A.FICHA FROM DESPES A WHERE A.PKEMP = Z.PKEMP)"},
+        {"the commitments without their year of inscription", {2022}, 1, "UPDATE DESPES SET ANO_RESTO = NULL"},
+    };
+    const QString writer = QStringLiteral("GerarRestosInscritos");
+    for (const Shape& s : shapes) {
+        for (int year : s.years) {
+            SCOPED_TRACE(std::string(s.name) + " " + std::to_string(year) + "-" + std::to_string(s.month));
+            CarryOverRun run(year);
+            run.setMonth(s.month);
+            const QStringList before = run.run(writer);
+            ASSERT_FALSE(before.isEmpty());
+            run.exec(QString::fromLatin1(s.change));
+            EXPECT_EQ(run.run(writer), before);
+            EXPECT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
+        }
+    }
+}
+
+// A commitment the procedure answers for whose row is gone from the
+// register of commitments was dropped by the join with its amount still to
+// pay: it is an error row naming it by its internal code and its amount,
+// and the register is refused.
+TEST(CarryOverMoney, ACommitmentStillToPayMissingFromItsRegisterIsRefusedWithItsAmount)
+{
+    const QString writer = QStringLiteral("GerarRestosInscritos");
+    for (int year = 2022; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        ASSERT_FALSE(run.run(writer).isEmpty());
+        // The host answers for commitment 7999 on an appropriation of the
+        // budget the register reads; the commitment is not in DESPES.
+        run.exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO,"
+                                " NPROCESSADO) SELECT FIRST 1 7999, Z.FICHA, Z.CODIF, 300.00, 300.00, 0.00, 300.00"
+                                " FROM CALCULA_APAGAR('%1-03-31') Z JOIN DESDIS B ON B.FICHA = Z.FICHA"
+                                " WHERE B.EXTRA = 'N' AND B.EMPRESA = 1")
+                     .arg(year));
+        EXPECT_TRUE(run.run(writer).isEmpty());
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+        ASSERT_EQ(run.errors().size(), 1u);
+        const ErrorLogRow& e = run.errors().front();
+        EXPECT_TRUE(e.erro.contains(QStringLiteral("DE CÓDIGO INTERNO 7999 (R$ 300,00)"))) << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.contains(QStringLiteral("O EMPENHO 7999 NÃO ESTÁ CADASTRADO"))) << e.erro.toStdString();
+        ASSERT_TRUE(e.valor.has_value());
+        EXPECT_EQ(e.valor->toString(), QStringLiteral("300.00"));
+    }
+}
