@@ -50,6 +50,8 @@ class RowOutcome;
 // now sits on belongs to a unit of this exercise, often another one, so
 // no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
 // appropriation that names no entity, which no run would otherwise hold),
+// FICHA_RECEITA_SEM_ENTIDADE (a revenue line that names no entity, the
+// same for its entries),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments
