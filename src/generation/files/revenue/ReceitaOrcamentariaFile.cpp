@@ -236,13 +236,13 @@ SELECT E.CODAUDESP,
    {ENTIDADES}
  GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV
  UNION
-SELECT CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
+SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
        CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4)),
        SUM(A.VAREC), IIF(SUM(A.VAREC)>0,1,2), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(A.FICHA AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
- GROUP BY A.FICHA)SQL";
+ GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL))SQL";
 
 // 2020 and 2021: the revenue level per revenue code and the court code of
 // the line's link, net.
@@ -304,12 +304,13 @@ SELECT E.CODAUDESP,
    {ENTIDADES}
  GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA
  UNION
-SELECT CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)), CAST(NULL AS VARCHAR(4)), '1',
+SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
+       CAST(NULL AS VARCHAR(4)), '1',
        SUM(A.VAREC), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(A.FICHA AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
- GROUP BY A.FICHA)SQL";
+ GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL))SQL";
 
 const std::vector<Fmt> kUnit{Fmt::FormataNumero};
 
@@ -437,7 +438,8 @@ public:
             s.fill(QStringLiteral("SEM_FICHA"), revenueLineMissing(r, QStringLiteral("A.FICHA")));
         } else {
             // The revenue level reads only the lines of the register: the
-            // entries of a line gone from it are named apart.
+            // entries of a line gone from it are named apart, by the line;
+            // an entry that names no line, by its own number.
             s.fill(QStringLiteral("ENTRADAS_SEM_FICHA"),
                    QStringLiteral("  FROM RECEIT A\n  LEFT JOIN RECDIS R ON R.FICHA = A.FICHA\n"
                                   " WHERE R.FICHA IS NULL AND A.FICHADEDUZ IS NULL\n"
@@ -466,9 +468,13 @@ public:
         QString lancamento = perEntry ? row.value(QStringLiteral("NLANC")).asString().trimmed()
                                       : row.value(QStringLiteral("CODRE")).asString().trimmed();
         // The sums of a line gone from the register have no revenue code:
-        // named by the line.
-        if (lancamento.isEmpty() && !row.value(QStringLiteral("SEM_FICHA_RECEITA")).isNull())
-            lancamento = QStringLiteral("FICHA ") + row.value(QStringLiteral("SEM_FICHA_RECEITA")).asString().trimmed();
+        // named by the line; an entry that names no line comes alone, with
+        // its own number where the code would be.
+        const DbValue semFicha = row.value(QStringLiteral("SEM_FICHA_RECEITA"));
+        if (!perEntry && !semFicha.isNull() && semFicha.asString().trimmed().isEmpty())
+            lancamento = QStringLiteral("LANÇAMENTO ") + lancamento;
+        else if (lancamento.isEmpty() && !semFicha.isNull())
+            lancamento = QStringLiteral("FICHA ") + semFicha.asString().trimmed();
         const QString oque = row.value(QStringLiteral("CODREVERIFICA")).asString() == QLatin1String("95")
                                  ? QStringLiteral("DEDUÇÃO DA RECEITA")
                                  : QStringLiteral("RECEITA");
