@@ -50,7 +50,8 @@ class RowOutcome;
 // now sits on belongs to a unit of this exercise, often another one, so
 // no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
 // appropriation that names no entity, which no run would otherwise hold),
-// FICHA_SEM_ENTIDADE (a revenue line that names no entity),
+// FICHA_SEM_ENTIDADE (a revenue line that names no entity: its entries and its
+// forecast),
 // DEDUCAO_SEM_FICHA and DEDUCAO_SEM_REFERENCIA (a deduction from revenue
 // that names no line it deducts from, or no reference revenue, which tells
 // the deductions a file sends),

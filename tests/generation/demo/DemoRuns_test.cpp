@@ -227,7 +227,7 @@ TEST_F(DemoRuns, TheFourPeriodsOf2026)
             EXPECT_EQ(o.verifications[0].value(0),
                       QStringLiteral("V001: Total Empenhado R$ 14.230,00 diverge do total da Conta Contábil 52292xx R$ 1.300,00"));
             EXPECT_EQ(o.verifications[0].value(3),
-                      QStringLiteral("V002: Total da Receita Realizada R$ 82.150,00 diverge do total da Conta Contábil "
+                      QStringLiteral("V002: Total da Receita Realizada R$ 82.252,50 diverge do total da Conta Contábil "
                                      "6212xx e 6213xx R$ 8.500,00"));
             EXPECT_TRUE(o.verifications[0].value(6).startsWith(QStringLiteral("V003: ")));
         }

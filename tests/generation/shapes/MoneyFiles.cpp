@@ -148,7 +148,16 @@ const std::vector<MoneyFile> kFiles = {
      " WHERE" PERIOD("A.DATAE") "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VADEM < 0",
      "valor estornado"},
     // -------------------------------------------- revenue and extra-budget
-    {"GerarReceitaOrcamentaria", 2020, 2026,
+    // Up to 2023 the file writes the level of each revenue code for the
+    // period, its entries net of their reversals, a return as movement "2";
+    // a deduction (95...) counts the other way round. A refusal names the
+    // net of a code (a deduction's with its entry's sign): counted without
+    // sign.
+    {"GerarReceitaOrcamentaria", 2020, 2023,
+     "SELECT SUM(IIF(R.CODRE STARTING WITH '95', -A.VAREC, A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA = 1",
+     nullptr, "movimento"},
+    {"GerarReceitaOrcamentaria", 2024, 2026,
      "SELECT SUM(ABS(A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA = 1"},
     {"GerarReceitaExtra", 2020, 2026,

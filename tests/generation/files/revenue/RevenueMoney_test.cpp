@@ -266,6 +266,8 @@ std::vector<LoggedCase> loggedCases()
     const QStringList lineWithoutCode{QStringLiteral("UPDATE RECDIS SET CODRE = NULL WHERE FICHA = 1")};
     const QStringList lineOfAnEntityNotRegistered{QStringLiteral("UPDATE RECDIS SET EMPRESA = 9 WHERE FICHA = 1")};
     const QStringList lineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 1")};
+    const QStringList lineWithoutEntity{QStringLiteral("UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 1")};
+    const QStringList entryWithoutLine{QStringLiteral("UPDATE RECEIT SET FICHA = NULL WHERE NLANC = 1002")};
     const QStringList deductionNamesNoLine{QStringLiteral("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE NLANC = 1005")};
     const QStringList deductionNotRegistered{QStringLiteral("DELETE FROM RECORC_DEDUCOES")};
     const QStringList deductionOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 2")};
@@ -335,6 +337,22 @@ std::vector<LoggedCase> loggedCases()
          lineOfAnEntityNotRegistered, "RECEITA: 1002", {"R$ 100,00", "A ENTIDADE 9 NÃO ESTÁ CADASTRADA"}},
         {"receita em ficha de entidade sem cadastro, 2021", 2021, "GerarReceitaOrcamentaria",
          lineOfAnEntityNotRegistered, "RECEITA: 11125001", {"R$ 1.300,00", "CADASTRE A ENTIDADE 9"}},
+        // Budget revenue on a line that names no entity was in no run: the
+        // file ended "Gerado com Sucesso" without it.
+        {"receita em ficha sem entidade", 2026, "GerarReceitaOrcamentaria", lineWithoutEntity, "RECEITA: 1001",
+         {"R$ 1.234,50", "A FICHA DA RECEITA 1 NÃO INFORMA A ENTIDADE"}},
+        {"receita em ficha sem entidade, 2024", 2024, "GerarReceitaOrcamentaria", lineWithoutEntity, "RECEITA: 1002",
+         {"R$ 100,00", "INFORME A ENTIDADE DA FICHA DA RECEITA 1"}},
+        {"receita em ficha sem entidade, 2022", 2022, "GerarReceitaOrcamentaria", lineWithoutEntity,
+         "RECEITA: 11125001", {"R$ 1.300,00", "A FICHA DA RECEITA 1 NÃO INFORMA A ENTIDADE"}},
+        {"receita em ficha sem entidade, 2020", 2020, "GerarReceitaOrcamentaria", lineWithoutEntity,
+         "RECEITA: 11125001", {"R$ 1.300,00", "A FICHA DA RECEITA 1 NÃO INFORMA A ENTIDADE"}},
+        // Up to 2023 an entry that names no line was written as a record
+        // without revenue code, or left out; now refused by its number.
+        {"receita sem ficha, 2023", 2023, "GerarReceitaOrcamentaria", entryWithoutLine, "RECEITA: LANÇAMENTO 1002",
+         {"R$ 100,00", "A FICHA DA RECEITA NÃO FOI INFORMADA"}},
+        {"receita sem ficha, 2021", 2021, "GerarReceitaOrcamentaria", entryWithoutLine, "RECEITA: LANÇAMENTO 1002",
+         {"R$ 100,00", "INFORME A FICHA DA RECEITA NO LANÇAMENTO"}},
         // Budget revenue on a line without its revenue code, or gone from
         // the register, and a deduction that names no line deducted from,
         // or one whose deduction row or line is gone: each was in no file
