@@ -658,8 +658,9 @@ const char* const kTipoConta2025 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 
                                    " ELSE 1 END";
 
 // Payment reversals, 2020 and 2021: the order's sequence and text; the
-// commitments of earlier exercises, as from 2022. The creditor, the appropriation and the bank account are looked up, not
-// required, as from 2022 (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA): a reversal
+// commitments of earlier exercises, as from 2022. The creditor, the
+// appropriation and the bank account are looked up, not required, as from
+// 2022 (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA): a reversal
 // whose register row is missing is refused, not dropped. The account's
 // source link, which the record does not hold, is only looked up: an
 // account without it left the reversal and its money out of the file.
