@@ -78,14 +78,6 @@ const char* const kShareChequeColumns =
     "       RP.CONTA AS CONTAPARCELA, K.CONTA AS CONTACHEQUE, OP.ORDPG AS ORDEM,\n"
     "       A.PKEMP||'/'||A.NUMSUB AS PARCELASUBEMPENHO,\n";
 
-// The retention a share pays over ({RETENCAO}): the first of those its
-// code names, so that a share paying several is still one row (the record
-// carries the share's value, which one more row would count again).
-const char* const kShareRetention =
-    "SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO\n"
-    "            AND NOT EXISTS(SELECT 1 FROM DESSUB_RETENCAO X WHERE X.PKEMP = SR.PKEMP AND X.NUMSUB = SR.NUMSUB\n"
-    "                             AND X.CODRETPAGO = SR.CODRETPAGO AND X.CODRETENCAO < SR.CODRETENCAO)";
-
 // The bank account's detail a share is booked on ({DETALHE_COLUNAS}): found
 // or not (CONTADETALHE), whether it is the cheque's own sub-account, and how
 // many account types the account's details carry.
@@ -503,7 +495,7 @@ public:
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
             s.bind(QStringLiteral("EXERCICIO"), DbValue(run().wExercicio.toInt()));
             s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));
-            s.fill(QStringLiteral("RETENCAO"), QString::fromLatin1(kShareRetention));
+            s.fill(QStringLiteral("RETENCAO"), shareRetention(QStringLiteral("SR"), QStringLiteral("RP")));
             s.fill(QStringLiteral("CHEQUE_COLUNAS"), QString::fromLatin1(kShareChequeColumns));
             // 2022 reads no detail of the bank account.
             s.fill(QStringLiteral("DETALHE_COLUNAS"), QString::fromLatin1(m_e.sql == kSql2022 ? "" : kDetailColumns));

@@ -97,9 +97,9 @@ SELECT G.EMPRESA,
   LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP
   LEFT JOIN TABEMPRESA G ON G.EMPRESA = DESDIS.EMPRESA
-  LEFT JOIN DESSUB_RETENCAO SR ON SR.pkemp = RP.pkemp and SR.numsub = RP.numsub AND SR.CODRETPAGO = RP.CODRETPAGO
+  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}
   LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao
-  LEFT JOIN DESSUB_RETENCAO SRA ON SRA.pkemp = RPA.pkemp and SRA.numsub = RPA.numsub AND SRA.CODRETPAGO = RPA.CODRETPAGO
+  LEFT JOIN DESSUB_RETENCAO SRA ON {RETENCAO_ANULADA}
   LEFT JOIN despes_retencao_saldo dRA ON dRA.codretencao = SRA.codretencao
   LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL
@@ -229,6 +229,12 @@ public:
             s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
             s.fill(QStringLiteral("LACUNAS"),
                    extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H")));
+        }
+        if (m_e.sql == kSql2022) {
+            // The retentions a reversal and its annulled share pay over
+            // number them: one row of each, however many the code names.
+            s.fill(QStringLiteral("RETENCAO"), shareRetention(QStringLiteral("SR"), QStringLiteral("RP")));
+            s.fill(QStringLiteral("RETENCAO_ANULADA"), shareRetention(QStringLiteral("SRA"), QStringLiteral("RPA")));
         }
         if (m_e.sql == kSql2020) {
             s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("C"), QStringLiteral("B.PKEMP")));

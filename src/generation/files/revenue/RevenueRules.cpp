@@ -119,6 +119,17 @@ QString notCarriedOverDeposit(const QString& allocation, const QString& commitme
         .arg(allocation, commitment);
 }
 
+QString shareRetention(const QString& retention, const QString& share)
+{
+    return QStringLiteral("%1.PKEMP = %2.PKEMP AND %1.NUMSUB = %2.NUMSUB AND %1.CODRETPAGO = %2.CODRETPAGO\n"
+                          "            AND NOT EXISTS(SELECT 1 FROM DESSUB_RETENCAO X WHERE X.PKEMP = %1.PKEMP"
+                          " AND X.NUMSUB = %1.NUMSUB\n"
+                          "                             AND X.CODRETPAGO = %1.CODRETPAGO AND (X.CODRETENCAO < %1.CODRETENCAO"
+                          "\n                             OR (X.CODRETENCAO = %1.CODRETENCAO"
+                          " AND X.RDB$DB_KEY < %1.RDB$DB_KEY)))")
+        .arg(retention, share);
+}
+
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored)
 {
     if (!plan.isLoaded())

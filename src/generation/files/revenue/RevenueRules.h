@@ -93,6 +93,13 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // statement. Reads :DATAINICIAL.
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment);
 
+// The join condition of the retention a payment share pays over: of the
+// retention rows its code names (alias `retention` of DESSUB_RETENCAO,
+// `share` of RATEIO_PAGAMENTO), the first by code, and of a row stored
+// twice, one, so that the share stays one row (the record carries the
+// share's value, which one more row would count again).
+QString shareRetention(const QString& retention, const QString& share);
+
 // A mark of the court's plan of accounts ("Retencao", "Extra") for a plan
 // account: "S" as stored (2022), or trimmed and in capitals (other years).
 bool planMark(const CourtCodeTable& plan, const QString& account, const QString& field, bool asStored);

@@ -62,6 +62,11 @@ const QStringList kEqualSharesOfOneRetention{
     QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, ORDPG, ORDPGSEQ, CODRETPAGO)"
                    " VALUES (9014, 34, 400, 1, ZZ_DIA(3, 15), 75.00, '555', 900, 7, 61)")};
 
+// The INSS payment share (400/1) pays over a second retention of its code.
+const QStringList kTwoRetentionsOfOneShare{
+    QStringLiteral("INSERT INTO DESSUB_RETENCAO (CODRETENCAO, PKEMP, NUMSUB, CODRETPAGO, VALOR, RECEIT)"
+                   " VALUES (72, 400, 1, 61, 50.00, 2001)")};
+
 // The allocation of the INSS payment (8500) has no ledger account.
 const QStringList kAllocationWithoutLedgerAccount{QStringLiteral("UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 8500")};
 
@@ -160,6 +165,12 @@ std::vector<ConservationCase> conservationCases()
         {"estorno de despesa extra 2026", 2026, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2024", 2024, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
         {"estorno de despesa extra 2022", 2022, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 2},
+        // The annulled share's retentions were joined all: its reversal
+        // was written once per retention.
+        {"estorno de despesa extra 2022, parcela anulada que recolhe duas retenções", 2022, "GerarEstornoDespesaExtra",
+         joined({all, kTwoRetentionsOfOneShare}), reversal, true, kExtraReversals, 2},
+        {"despesa extra 2022, parcela que recolhe duas retenções", 2022, "GerarDespesaExtra",
+         kTwoRetentionsOfOneShare, payment, false, kExtraPayments, 2},
         {"estorno de despesa extra 2021", 2021, "GerarEstornoDespesaExtra", all, reversal, true, kExtraReversals, 1},
     };
 }
