@@ -545,7 +545,13 @@ public:
         }
         // A payment whose creditor or allocation is not registered is named
         // in the log with its amount, never left out of the total.
-        const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString().trimmed();
+        // Without its number, a share is told by its sub-commitment and
+        // order, so that each refused share keeps its own row and amount.
+        QString numero = row.value(QStringLiteral("NUMDESPESA")).asString().trimmed();
+        if (numero.isEmpty() && row.hasColumn(QStringLiteral("PARCELASUBEMPENHO")))
+            numero = QStringLiteral("SUBEMPENHO %1 ORDEM %2")
+                         .arg(row.value(QStringLiteral("PARCELASUBEMPENHO")).asString().trimmed(),
+                              row.value(QStringLiteral("ORDEM")).asString().trimmed());
         if (MissingRegisters::refuse(row, out, QStringLiteral("DESPESA EXTRA: ") + numero,
                                      QStringLiteral("A DESPESA EXTRA ") + numero,
                                      row.value(QStringLiteral("VALOR")).asDecimal()))
