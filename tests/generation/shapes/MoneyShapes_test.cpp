@@ -472,6 +472,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL NUMSUB of a payment share", "801", 2026, {"GerarPagamentos"}},
     {"missing RECDIS of a retention", "8101", 2026, {"GerarRetencao", "GerarEstornoRetencao"}},
     {"missing ORDPAG of a payment reversal", "803", 2026, {"GerarEstornoPagamento"}},
+    {"DESSUB_RETENCAO row stored twice", "#1", 2022, {"GerarEstornoDespesaExtra"}},
+    {"missing DESDIS", "8001", 2022, {"GerarDespesaExtra"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is
