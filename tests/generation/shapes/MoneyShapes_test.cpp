@@ -64,19 +64,14 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // Found when the shapes were first drawn from the writers' own queries
-    // and the check first added the amounts error rows name and read key
-    // fields for zeros: none is mended yet. Each says what the file held
-    // against its movements, with the target and year it was seen on. An
-    // error row that "names no amount" refuses a record without saying how
-    // much it keeps out (the row's text may show it; the check cannot read
-    // it); "named by error rows" beyond the movements is a refusal that
-    // names a movement of another file (the register that tells the two
-    // files apart is the one taken away).
-    // The prepared demo itself (whatever the shape):
-    // Shapes:
-    // Seen once the writers' mends were put together (each a place to mend,
-    // or, where said, a limit of the check itself):
+    // What still breaks the rule, each with why and the target and year it
+    // was seen on: limits of the check (a register taken away was what told
+    // the check which file a movement belongs to, or a refusal names a
+    // layout's sum that no single movement row holds) and files the writer
+    // gives up by design, the user warned ("Não Gerado"). An error row that
+    // "names no amount" refuses a record without saying how much it keeps
+    // out; "named by error rows" beyond the movements is a refusal that
+    // names a movement the check places in no other file.
     {"NULL CHEQN", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Gerado com Sucesso\" with R$ 2.900,50 where its movements come to R$ 2.880,50; nothing is counted twice: the shape takes the mark off the discount share (R$ 20,00) on a retention account, and a share on such an account without cheque mark is a payment from it without cheque (the family's cash payment), which the writer sends; the check reads the mark as it stood, a discount in no payment, and no writer can tell the two apart once the mark is gone (6005, every year)"},
     {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.880,50 written + R$ 24,00 named by error rows, movements R$ 2.880,50; the share named is a discount (retention) share whose account is gone: one on a retention account (3111) is in no file, one on a bank account is sent, and without the account the writer cannot tell which, so it refuses it with its amount; the check reads the account as it stood, a retention account, and counts the name beyond the movements (5003, 2021; 6005, R$ 20,00, every year)"},
     {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: with its ledger account gone, a carried-over allocation (3211) can no longer be told from an extra-budget one; the file refuses its payments and names R$ 1.334,00 (R$ 1.158,50 in 2020 and 2021, net of the reversals) where its own movements are R$ 230,00: each carried-over payment once, which the check traces to the carried-over payments' file, and the discount share from a cash account (5003, R$ 24,00), which by design is in no file of the set, so the check cannot trace it (#12, 2023 on); the 2020 and 2021 layouts name a liquidation's payments, discount and reversal as one net amount (501/1, R$ 784,00), and the 2022 one numbers a payment by its commitment's key and liquidation number plus its share's id (55012…55036), which the check cannot trace to a movement row"},
@@ -97,9 +92,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "GerarSaldoMensalCoConciliado", {2022, 2023, 2024}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
     {"missing TABEMPRESA", "GerarSaldoMensal", {2022, 2023, 2024, 2025, 2026}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
     {"missing TABEMPRESA", "GerarSaldoMensalCoConciliado", {2022, 2023, 2024}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
-    // Found by the exhaustive run over the whole table (every shape, target
-    // and year), beyond the CI sample: what each file held against its
-    // movements, with the first target and year it was seen on.
 };
 
 const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
