@@ -3,7 +3,7 @@
 # tests/generation/shapes (MoneyShapes), every (shape, target, year) once or
 # a seed's draws, in as many processes as asked, each a shard of the cases.
 #
-#   scripts/money-shapes.sh --all [--jobs N] [--case I]
+#   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I]
 #   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I]
 #
 # --all runs every case of the table (the shapes listed by hand and those
@@ -14,6 +14,10 @@
 # it alone (--case I, with --all or the same --seed). Each process's output
 # is kept in $OUT (build/money-shapes by default); the failures are printed
 # at the end, then each shard's count of cases (holding, vacuous, failing).
+# The whole table takes hours: each shard prints "position P of N reached"
+# as it goes, and --from P goes on from the lowest position the shards of a
+# stopped run reached (the cases are tried in a spread order, the same for
+# every run of one table; another demo or other shapes make another table).
 # Build first (scripts/build.sh or cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +28,7 @@ COUNT=2000
 JOBS=$(( ($(nproc) + 1) / 2 ))
 CASE=""
 ALL=""
+FROM=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --all) ALL=1; shift ;;
@@ -31,7 +36,8 @@ while [ $# -gt 0 ]; do
     --count) COUNT="$2"; shift 2 ;;
     --jobs) JOBS="$2"; shift 2 ;;
     --case) CASE="$2"; shift 2 ;;
-    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--case I]" >&2; exit 2 ;;
+    --from) FROM="$2"; shift 2 ;;
+    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--from P] [--case I]" >&2; exit 2 ;;
   esac
 done
 if [ ! -x "$PROGRAM" ]; then
@@ -48,6 +54,9 @@ if [ -n "$ALL" ]; then
 else
   echo "seed $SEED, $COUNT cases, $JOBS jobs; output in $OUT"
   export ZOBE_SHAPES_SEED="$SEED" ZOBE_SHAPES_COUNT="$COUNT"
+fi
+if [ -n "$FROM" ]; then
+  export ZOBE_SHAPES_FROM="$FROM"
 fi
 if [ -n "$CASE" ]; then
   export ZOBE_SHAPES_CASE="$CASE"

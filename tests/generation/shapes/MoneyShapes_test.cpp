@@ -630,7 +630,18 @@ TEST_P(ShapeCases, Hold)
             chosen.push_back(i);
     }
     int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
-    for (std::size_t k = static_cast<std::size_t>(shard); k < chosen.size(); k += static_cast<std::size_t>(shards)) {
+    // A run over the whole table takes hours: it may go on from a position
+    // of the spread order that an earlier run reached (ZOBE_SHAPES_FROM), and
+    // each shard says how far it got, so that a stopped run can be resumed.
+    const std::size_t from = envNumber("ZOBE_SHAPES_FROM", 0);
+    std::size_t first = static_cast<std::size_t>(shard);
+    while (first < from)
+        first += static_cast<std::size_t>(shards);
+    for (std::size_t k = first; k < chosen.size(); k += static_cast<std::size_t>(shards)) {
+        if (all && only < 0 && tried > 0 && tried % 20 == 0) {
+            std::printf("position %zu of %zu reached\n", k, chosen.size());
+            std::fflush(stdout);
+        }
         const int i = chosen[k];
         if (only >= 0 && i != only)
             continue;
