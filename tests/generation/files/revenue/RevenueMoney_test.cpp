@@ -402,6 +402,7 @@ std::vector<LoggedCase> unsetColumnCases()
 {
     const QStringList budgetLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 1")};
     const QStringList deductedLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 2")};
+    const QStringList deductionWithoutCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL")};
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
@@ -417,6 +418,7 @@ std::vector<LoggedCase> unsetColumnCases()
     // not its own, so every unit's run refuses it.
     const QStringList grantedByNoUnit{transfer.arg(8).arg(4).arg(2).arg(QStringLiteral("40.00"))};
     const char* const noKind1 = "A FICHA DA RECEITA 1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
+    const char* const noCourtCode = "A DEDUÇÃO DE CÓDIGO 9517.11.51.11 NÃO INFORMA O CÓDIGO DO TRIBUNAL";
     const char* const noKind8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
     const char* const noAccount8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA A CONTA CONTÁBIL";
     const char* const noRegister = "O ITEM EXTRAORÇAMENTÁRIO 2 NÃO ESTÁ CADASTRADO";
@@ -438,6 +440,16 @@ std::vector<LoggedCase> unsetColumnCases()
          "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
         {"dedução de ficha sem tipo, 2020", 2020, "GerarReceitaOrcamentaria", deductedLineWithoutKind,
          "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
+        // A deduction without the court's code was written under a blank
+        // revenue code, as revenue, the file "Gerado com Sucesso".
+        {"dedução sem código do tribunal", 2026, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2024", 2024, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2023", 2023, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: ", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2020", 2020, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: ", {"R$ 1.000,00", "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA O CÓDIGO DO TRIBUNAL"}},
         {"receita extra em ficha sem tipo", 2026, "GerarReceitaExtra", extraLineWithoutKind, "RECEITA EXTRA: 2002",
          {"R$ 80,25", noKind8102}},
         {"receita extra em ficha sem tipo, 2021", 2021, "GerarReceitaExtra", extraLineWithoutKind,
