@@ -56,6 +56,8 @@ class RowOutcome;
 // that names no line it deducts from, or no reference revenue, which tells
 // the deductions a file sends), DEDUCAO_SEM_CODIGO_TCE (a deduction without
 // the court's code, the revenue code its entries are sent under),
+// FICHA_COM_DEDUCOES (a revenue line with deductions of different codes:
+// an entry deducting from it cannot say which),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments

@@ -282,10 +282,17 @@ std::vector<LoggedCase> loggedCases()
     const QStringList deductionNamesNoLine{QStringLiteral("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE NLANC = 1005")};
     const QStringList deductionNotRegistered{QStringLiteral("DELETE FROM RECORC_DEDUCOES")};
     const QStringList deductionOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 2")};
+    // A second deduction of line 2 under other codes: an entry that deducts
+    // from the line cannot say which of the two it is.
+    const QStringList twoDeductionsOfALine{
+        QStringLiteral("INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('9517.11.52.11', 'S')"),
+        QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, COD_TCE)"
+                       " VALUES (2, 2, '9517.11.52.11', '9510.00.00.00', '951711521')")};
     const char* const noCode = "O CÓDIGO DE RECEITA NÃO FOI INFORMADO";
     const char* const line1Gone = "A FICHA DA RECEITA 1 NÃO ESTÁ CADASTRADA";
     const char* const noDeducted = "A DEDUÇÃO DA FICHA DA RECEITA NÃO FOI INFORMADA";
     const char* const deduction2Gone = "A DEDUÇÃO DA FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA";
+    const char* const twoDeductions = "A FICHA DA RECEITA 2 TEM MAIS DE UMA DEDUÇÃO CADASTRADA";
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
         // 2020-2021 send a reversal through the 'EX' commitment that points
@@ -388,6 +395,16 @@ std::vector<LoggedCase> loggedCases()
          {"R$ 1.000,00", deduction2Gone}},
         {"dedução de ficha sem cadastro", 2025, "GerarReceitaOrcamentaria", deductionOfALineNotRegistered,
          "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}},
+        // Each deduction row of the line repeated the entry: written twice,
+        // once per deduction code, the file "Gerado com Sucesso".
+        {"dedução de ficha com duas deduções", 2026, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2024", 2024, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2022", 2022, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2021", 2021, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", "DEIXE UMA SÓ DEDUÇÃO DA FICHA DA RECEITA 2"}},
     };
 }
 
