@@ -54,7 +54,10 @@ class RowOutcome;
 // forecast),
 // DEDUCAO_SEM_FICHA and DEDUCAO_SEM_REFERENCIA (a deduction from revenue
 // that names no line it deducts from, or no reference revenue, which tells
-// the deductions a file sends),
+// the deductions a file sends), DEDUCAO_SEM_CODIGO_TCE (a deduction without
+// the court's code, the revenue code its entries are sent under),
+// FICHA_COM_DEDUCOES (a revenue line with deductions of different codes:
+// an entry deducting from it cannot say which),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments

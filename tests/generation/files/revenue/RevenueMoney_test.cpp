@@ -282,10 +282,17 @@ std::vector<LoggedCase> loggedCases()
     const QStringList deductionNamesNoLine{QStringLiteral("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE NLANC = 1005")};
     const QStringList deductionNotRegistered{QStringLiteral("DELETE FROM RECORC_DEDUCOES")};
     const QStringList deductionOfALineNotRegistered{QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 2")};
+    // A second deduction of line 2 under other codes: an entry that deducts
+    // from the line cannot say which of the two it is.
+    const QStringList twoDeductionsOfALine{
+        QStringLiteral("INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('9517.11.52.11', 'S')"),
+        QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, FICHA, CODRE, CODRE_REF, COD_TCE)"
+                       " VALUES (2, 2, '9517.11.52.11', '9510.00.00.00', '951711521')")};
     const char* const noCode = "O CÓDIGO DE RECEITA NÃO FOI INFORMADO";
     const char* const line1Gone = "A FICHA DA RECEITA 1 NÃO ESTÁ CADASTRADA";
     const char* const noDeducted = "A DEDUÇÃO DA FICHA DA RECEITA NÃO FOI INFORMADA";
     const char* const deduction2Gone = "A DEDUÇÃO DA FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA";
+    const char* const twoDeductions = "A FICHA DA RECEITA 2 TEM MAIS DE UMA DEDUÇÃO CADASTRADA";
     return {
         {"estorno sem o pagamento anulado", 2026, "GerarEstornoDespesaExtra", noAnnulledShare, "ESTORNO: 37"},
         // 2020-2021 send a reversal through the 'EX' commitment that points
@@ -388,6 +395,16 @@ std::vector<LoggedCase> loggedCases()
          {"R$ 1.000,00", deduction2Gone}},
         {"dedução de ficha sem cadastro", 2025, "GerarReceitaOrcamentaria", deductionOfALineNotRegistered,
          "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}},
+        // Each deduction row of the line repeated the entry: written twice,
+        // once per deduction code, the file "Gerado com Sucesso".
+        {"dedução de ficha com duas deduções", 2026, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2024", 2024, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2022", 2022, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", twoDeductions}},
+        {"dedução de ficha com duas deduções, 2021", 2021, "GerarReceitaOrcamentaria", twoDeductionsOfALine,
+         "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", "DEIXE UMA SÓ DEDUÇÃO DA FICHA DA RECEITA 2"}},
     };
 }
 
@@ -402,6 +419,7 @@ std::vector<LoggedCase> unsetColumnCases()
 {
     const QStringList budgetLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 1")};
     const QStringList deductedLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 2")};
+    const QStringList deductionWithoutCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL")};
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
@@ -417,6 +435,7 @@ std::vector<LoggedCase> unsetColumnCases()
     // not its own, so every unit's run refuses it.
     const QStringList grantedByNoUnit{transfer.arg(8).arg(4).arg(2).arg(QStringLiteral("40.00"))};
     const char* const noKind1 = "A FICHA DA RECEITA 1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
+    const char* const noCourtCode = "A DEDUÇÃO DE CÓDIGO 9517.11.51.11 NÃO INFORMA O CÓDIGO DO TRIBUNAL";
     const char* const noKind8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA";
     const char* const noAccount8102 = "A FICHA DA RECEITA 8102 NÃO INFORMA A CONTA CONTÁBIL";
     const char* const noRegister = "O ITEM EXTRAORÇAMENTÁRIO 2 NÃO ESTÁ CADASTRADO";
@@ -438,6 +457,16 @@ std::vector<LoggedCase> unsetColumnCases()
          "DEDUÇÃO DA RECEITA: 1005", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
         {"dedução de ficha sem tipo, 2020", 2020, "GerarReceitaOrcamentaria", deductedLineWithoutKind,
          "DEDUÇÃO DA RECEITA: 95171151", {"R$ 1.000,00", "A FICHA DA RECEITA 2 NÃO INFORMA SE É ORÇAMENTÁRIA"}},
+        // A deduction without the court's code was written under a blank
+        // revenue code, as revenue, the file "Gerado com Sucesso".
+        {"dedução sem código do tribunal", 2026, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2024", 2024, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2023", 2023, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: ", {"R$ 1.000,00", noCourtCode}},
+        {"dedução sem código do tribunal, 2020", 2020, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: ", {"R$ 1.000,00", "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA O CÓDIGO DO TRIBUNAL"}},
         {"receita extra em ficha sem tipo", 2026, "GerarReceitaExtra", extraLineWithoutKind, "RECEITA EXTRA: 2002",
          {"R$ 80,25", noKind8102}},
         {"receita extra em ficha sem tipo, 2021", 2021, "GerarReceitaExtra", extraLineWithoutKind,
