@@ -466,6 +466,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing ORDPAG of a payment reversal", "803", 2026, {"GerarEstornoPagamento"}},
     {"DESSUB_RETENCAO row stored twice", "#1", 2022, {"GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8001", 2022, {"GerarDespesaExtra"}},
+    {"NULL RECORC_DEDUCOES.COD_TCE", "#1", 2023, {"GerarReceitaOrcamentaria"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is
