@@ -72,8 +72,6 @@ const std::vector<StillFailing> kStillFailing = {
     // "names no amount" refuses a record without saying how much it keeps
     // out; "named by error rows" beyond the movements is a refusal that
     // names a movement the check places in no other file.
-    // Found by the run over the whole table, not mended yet:
-    {"NULL DESDIS.BALCO", "GerarRestosInscritos", {2020}, "\"Dados incorretos\" with R$ 0,00 in its records and 2 error rows naming R$ 1.500,00 (one, a source of funds \"5001001\" that is not valid, without an amount), the movements of the period come to R$ 4.500,00 (#12, 2020): the register of January 2020 with the appropriation's ledger account gone writes no record and names one commitment of three"},
     {"NULL CHEQN", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Gerado com Sucesso\" with R$ 2.900,50 where its movements come to R$ 2.880,50; nothing is counted twice: the shape takes the mark off the discount share (R$ 20,00) on a retention account, and a share on such an account without cheque mark is a payment from it without cheque (the family's cash payment), which the writer sends; the check reads the mark as it stood, a discount in no payment, and no writer can tell the two apart once the mark is gone (6005, every year)"},
     {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.880,50 written + R$ 24,00 named by error rows, movements R$ 2.880,50; the share named is a discount (retention) share whose account is gone: one on a retention account (3111) is in no file, one on a bank account is sent, and without the account the writer cannot tell which, so it refuses it with its amount; the check reads the account as it stood, a retention account, and counts the name beyond the movements (5003, 2021; 6005, R$ 20,00, every year)"},
     {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: with its ledger account gone, a carried-over allocation (3211) can no longer be told from an extra-budget one; the file refuses its payments and names R$ 1.334,00 (R$ 1.158,50 in 2020 and 2021, net of the reversals) where its own movements are R$ 230,00: each carried-over payment once, which the check traces to the carried-over payments' file, and the discount share from a cash account (5003, R$ 24,00), which by design is in no file of the set, so the check cannot trace it (#12, 2023 on); the 2020 and 2021 layouts name a liquidation's payments, discount and reversal as one net amount (501/1, R$ 784,00), and the 2022 one numbers a payment by its commitment's key and liquidation number plus its share's id (55012…55036), which the check cannot trace to a movement row"},
@@ -469,6 +467,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESSUB_RETENCAO row stored twice", "#1", 2022, {"GerarEstornoDespesaExtra"}},
     {"missing DESDIS", "8001", 2022, {"GerarDespesaExtra"}},
     {"NULL RECORC_DEDUCOES.COD_TCE", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"NULL DESDIS.BALCO", "#12", 2020, {"GerarRestosInscritos"}},
 };
 
 // The fixed cases of a layout year, one program each: a case's shape is

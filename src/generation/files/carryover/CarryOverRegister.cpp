@@ -52,6 +52,10 @@ struct InscritosEdition : CarryOverEdition {
     // 2022: the query and sources of a period that starts in January.
     const char* januarySql = nullptr;
     SourceTables januarySources{};
+    // 2020: the ledger account alone tells a carried-over extra-budget
+    // appropriation (3211) from the other extra-budget ones, so one that
+    // names none is read and refused with its amount, never left out.
+    bool ledgerDecides = false;
 };
 
 const char* const kEmpenhos = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS";
@@ -180,9 +184,13 @@ public:
                 {2020, 2020,
                  {{{"17. RESTOS INSCRITOS "}, CarryOverSql::kInscritos2021, &r2020},
                   R::Register,
-                  "((B.EXTRA =  'N') or (B.BALCO like '3211%'))",
+                  "((B.EXTRA IS DISTINCT FROM 'S') or (B.BALCO like '3211%') or (B.BALCO IS NULL))",
                   2,
-                  {"ZUDAZ_FONTE_RECURSO_2019.XML"}}},
+                  {"ZUDAZ_FONTE_RECURSO_2019.XML"},
+                  "",
+                  nullptr,
+                  {},
+                  true}},
             }};
         return t;
     }
@@ -267,8 +275,12 @@ public:
 protected:
     void fillSlots(SqlText& t) const override
     {
-        if (*m_edition.extra)
+        if (*m_edition.extra) {
             t.fill(QStringLiteral("EXTRA"), QString::fromLatin1(m_edition.extra));
+            t.fill(QStringLiteral("SEM_CONTA_CONTABIL"), m_edition.ledgerDecides
+                                                               ? appropriationWithoutLedgerAccount(QStringLiteral("B"))
+                                                               : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
+        }
         if (t.sql.contains(QLatin1String("{NOMES}")))
             t.fill(QStringLiteral("NOMES"), QString::fromUtf8(CarryOverSql::kInscritosNomes));
     }

@@ -842,7 +842,9 @@ const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.C
 // that row, the period's year, never no exercise and no commitment; a
 // client row stored twice is one exercise), as of
 // the period's first day; {EXTRA} is the
-// year's appropriation condition. Only the reversals of extra-budget
+// year's appropriation condition, and {SEM_CONTA_CONTABIL} names the
+// appropriation it reads without being able to place (DOTACAO_SEM_CONTA_CONTABIL,
+// refused with its amount) or is NULL. Only the reversals of extra-budget
 // expenses (type EX) are left out: a commitment whose type is not recorded
 // is no such reversal, and stays with its amount still to pay.
 // A row the procedure gives without its appropriation is classified by its
@@ -870,7 +872,7 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, coalesce(A.
  T.NOME AS NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONGRUPODESC AS NOME_FONTE_REC, B.CATEC,
  Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
  IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR, IIF(B.FICHA IS NULL, COALESCE(CAST(COALESCE(Z.FICHA, A.FICHA) AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
- IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO
+ IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO, {SEM_CONTA_CONTABIL} AS DOTACAO_SEM_CONTA_CONTABIL
  From CALCULA_APAGAR(:DATAINICIAL) Z
  left join DESPES A on A.PKEMP = Z.PKEMP
  inner join viewliq W on W.pkemp = Z.pkemp
