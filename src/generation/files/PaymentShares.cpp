@@ -44,7 +44,7 @@ QString PaymentShares::sharesOf(const RepeatedKey& repeated) const
     const RowAccess& row = *repeated.row;
     Query q(m_host, QStringLiteral(
                         "SELECT A.DTLAN, A.CONTA, A.CONTAD, IIF(A.CHEQN = 'DESCONTO', 1, 0) AS RETENCAO,"
-                        " SUM(A.VALOR) AS VALOR"
+                        " SUM(ROUND(A.VALOR, 2)) AS VALOR"
                         " FROM RATEIO_PAGAMENTO A"
                         " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
                         " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
