@@ -19,6 +19,14 @@
 
 namespace {
 
+// Where the user relates an entity's court unit (the solution of a file or
+// a record refused for an entity without one).
+QString relacionarUnidadeGestora()
+{
+    return QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DAS "
+                          "ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE");
+}
+
 // Permissions of an ordinary new file (the temporary file is created
 // private to its owner).
 QFileDevice::Permissions ordinaryFilePermissions()
@@ -161,8 +169,7 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
                  QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O ARQUIVO NÃO PODE SER "
                                 "ENVIADO")
                      .arg(empresa),
-                 QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > "
-                                "RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE"));
+                 relacionarUnidadeGestora());
 
     // Step 4: the label.
     dm.view().setStatusLabel(file.label);
@@ -299,9 +306,7 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
                 .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor)
                                  + u')'
                            : QString());
-        const QString solucao = QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > "
-                                               "RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS "
-                                               "ARQUIVOS NOVAMENTE");
+        const QString solucao = relacionarUnidadeGestora();
         if (valor)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);
         else

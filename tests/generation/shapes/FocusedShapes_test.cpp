@@ -42,19 +42,10 @@ QStringList records(ShapeRun& run, const QString& writer)
 // table adds up.
 qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString())
 {
-    const auto w = WriterRegistry::instance().make(run.dm(), writer);
-    int offset = 0;
-    int width = 0;
-    for (const RecordField& f : w->record().fields()) {
-        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
-            width = f.width;
-            break;
-        }
-        offset += f.width;
-    }
+    const gentest::AmountField amount = gentest::amountField(run.dm(), writer, field);
     qint64 total = 0;
     for (const QString& l : lines)
-        total += Decimal::parse(l.mid(offset, width).trimmed().remove(u'-').replace(u',', u'.'))
+        total += Decimal::parse(l.mid(amount.offset, amount.width).trimmed().remove(u'-').replace(u',', u'.'))
                      .value_or(Decimal())
                      .rescaled(2)
                      .units();

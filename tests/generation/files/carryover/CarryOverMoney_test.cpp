@@ -179,20 +179,11 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
 // the one of that name in files that add up nothing.
 Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString& field, const QStringList& lines)
 {
-    const auto w = WriterRegistry::instance().make(dm, writer);
-    int offset = 0;
-    int width = 0;
-    for (const RecordField& f : w->record().fields()) {
-        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
-            width = f.width;
-            break;
-        }
-        offset += f.width;
-    }
-    EXPECT_GT(width, 0) << writer.toStdString() << " has no amount to add up";
+    const gentest::AmountField amount = gentest::amountField(dm, writer, field);
+    EXPECT_GT(amount.width, 0) << writer.toStdString() << " has no amount to add up";
     Decimal total;
     for (const QString& l : lines)
-        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+        total += Decimal::parse(l.mid(amount.offset, amount.width).replace(u',', u'.')).value_or(Decimal());
     return total;
 }
 
