@@ -466,6 +466,11 @@ bool TDBGrid::isEditingCell() const
     return state() == QAbstractItemView::EditingState && m_delegate->open;
 }
 
+bool TDBGrid::hasTypedCell() const
+{
+    return isEditingCell() && m_delegate->open->isModified();
+}
+
 bool TDBGrid::commitEditor()
 {
     QLineEdit* e = m_delegate->open;

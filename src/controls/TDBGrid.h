@@ -90,6 +90,8 @@ public:
     // field's mask, the editor then staying open.
     bool commitEditor();
     bool isEditingCell() const;
+    // A cell editor is open with text typed into it, not yet in the table.
+    bool hasTypedCell() const;
 
 signals:
     void rowActivated();

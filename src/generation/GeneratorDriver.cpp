@@ -508,11 +508,12 @@ void GeneratorDriver::_Gerar()
         return;
     }
 
-    // 6 to 8. Back to the main page, a fresh error log, the grid hidden.
+    // 6 and 8. Back to the main page, the grid hidden. The error log (7) is
+    // started afresh only when the first file is written: a run refused
+    // before it leaves the last run's LOG_ERROS.XML as it was.
     FecharSelecao();
-    m_dm.resetErrorLog();
     m_cmd.setSplitterPercent(Tela.RzSplitter1, 100);  // ComandoDivisor "MOSTRAR"
-    if (layout().codeTableCheck == CodeTableCheck::AfterErrorLogReset && !checarTabelasCodigo(true))
+    if (layout().codeTableCheck == CodeTableCheck::BeforeOtherChecks && !checarTabelasCodigo(true))
         return;
 
     // 9 to 13. Payments, exercise, entity, relationships, code tables.
@@ -661,7 +662,9 @@ void GeneratorDriver::_Gerar()
         return;
     }
 
-    // 29 to 31. The writers of the ticked boxes, in box order.
+    // 7, then 29 to 31. A fresh error log, then the writers of the ticked
+    // boxes, in box order.
+    m_dm.resetErrorLog();
     GeneratorDataModule::RunOutcome resultado;
     try {
         resultado = m_dm.runWriters(marcadas);

@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -500,7 +501,28 @@ void TfrmGeraArquivoTXT::setRunning(bool on)
         for (auto it = m_enabledBeforeRun.constBegin(); it != m_enabledBeforeRun.constEnd(); ++it)
             it.key()->setEnabled(it.value());
         m_enabledBeforeRun.clear();
+        if (auto stopped = std::exchange(m_whenStopped, nullptr))
+            stopped();
     }
+}
+
+QString TfrmGeraArquivoTXT::pendingWork() const
+{
+    if (!m_driver->running())
+        return QString();
+    return QStringLiteral("Há uma geração de arquivos em andamento: ao sair, ela é cancelada depois do arquivo que "
+                          "está sendo gerado.");
+}
+
+void TfrmGeraArquivoTXT::stopPendingWork(std::function<void()> stopped)
+{
+    if (!m_driver->running()) {
+        if (stopped)
+            stopped();
+        return;
+    }
+    m_whenStopped = std::move(stopped);
+    m_driver->vars().wCancelar = true;
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent* e)

@@ -42,6 +42,7 @@ RegisterWindow::RegisterWindow(RegisterDataModule* dm, QWidget* parent) : Screen
 {
     m_dm->setParent(this);
     dsLista = new DataSource(&m_dm->lista(), this);
+    vigiaAlteracoes(m_dm->lista());
     dsLista->setAutoEdit(false);
 
     auto* topo = new QHBoxLayout;

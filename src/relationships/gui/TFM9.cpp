@@ -146,9 +146,12 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
                 [this, numero](int key) { protegido([this, key, numero] { _GridKeyDown(key, numero); }); });
     }
 
+    for (ClientDataSet* tabela : {&_DM->QRRECDIS, &_DM->QRDESDIS, &_DM->QRDEDUS})
+        vigiaAlteracoes(*tabela);
+    // "Filtrar" reads the rows again: what was not saved is asked about first.
     connect(BitAplicar, &QPushButton::clicked, this, [this] {
         protegido([this] {
-            if (!gravaPendentes())
+            if (!gravaPendentes() || !podeDescartarAlteracoes())
                 return;
             _DM->_Aplicar(cboEnt->currentText());
             setWindowTitle(_DM->caption());

@@ -9,10 +9,12 @@
 #include "shell/MainWindowData.h"
 #include "shell/MenuRules.h"
 #include "shell/ProcessCleanup.h"
+#include "shell/gui/PendingWork.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmFundo.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -404,6 +407,40 @@ void TFrmPrincipalPB9::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void TFrmPrincipalPB9::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        auto* work = dynamic_cast<PendingWork*>(sub->widget());
+        const QString what = work ? work->pendingWork() : QString();
+        if (what.isEmpty())
+            continue;
+        event->ignore();
+        if (m_closeWhenStopped)
+            return; // asked already: the window closes once the work stops
+        if (!messages().confirm(what + QStringLiteral("\r\rDeseja sair do sistema assim mesmo?"), QString(), BtnNo))
+            return;
+        m_closeWhenStopped = true;
+        work->stopPendingWork([this] {
+            // Once the work's own call has returned to the event loop.
+            QTimer::singleShot(0, this, [this] {
+                m_closeWhenStopped = false;
+                close();
+            });
+        });
+        return;
+    }
+    // The child windows close first, each its own way (the generator keeps
+    // its parameters); one that refuses keeps the program open.
+    m_mdi->closeAllSubWindows();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (sub->isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmPrincipalPB9::bringToFront()

@@ -104,6 +104,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Esc, "Sair" and the close box: the program closes at once unless a
+    // child window holds work a close would cut short (then the user is
+    // asked); the child windows close first, each its own way.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -149,6 +153,9 @@ private:
     MainWindowData& m_data;
     QMdiArea* m_mdi;
     bool m_shown = false;
+    // The user chose to close while a run was on: the window closes once it
+    // has stopped.
+    bool m_closeWhenStopped = false;
     std::function<void()> m_exitCleanup;
 };
 

@@ -1,4 +1,5 @@
 #include "controls/TEvDateEdit.h"
+#include "generation/ErrorLog.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/GeneratorWindowTest.h"
 #include "generation/TCEPBParam.h"
@@ -36,6 +37,18 @@ const QString kStars112 = QString(112, QLatin1Char('*'));
 
 // The window tests share the fixture of every generator window test.
 using Generator = GeneratorWindowTest;
+
+// An error log as a run with one refused record leaves it; its bytes.
+QByteArray writeLastRunLog(const QString& path)
+{
+    ErrorLog last;
+    last.setFilePath(path);
+    last.reset();
+    last.add(8, QStringLiteral("EMPENHO"), QStringLiteral("2026/000123"), QStringLiteral("Credor sem CPF/CNPJ"),
+             QStringLiteral("Informe o CPF ou o CNPJ do credor"));
+    last.save();
+    return fileBytes(path);
+}
 
 } // namespace
 
@@ -236,6 +249,9 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     fixture().exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, BALCO_TCE, BALCO_TCE_SAIDA) VALUES (1, 1, 'P1', '11561050100', '33111080100')"));
     const QString missingTable = tables + QStringLiteral("ZUDAZ_FONTE_RECURSO_2025.XML");
     QFile::remove(missingTable);
+    // The last run's error log: no refused run touches it.
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QByteArray lastLog = writeLastRunLog(log);
 
     struct Step {
         std::function<void()> fix;   // makes the previous check pass
@@ -312,6 +328,7 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
         EXPECT_TRUE(scalar(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1")).isNull());
         EXPECT_FALSE(button(*w, "btnGeraArq")->isHidden());
         EXPECT_TRUE(edit(*w, "edCaminho")->isEnabled());
+        EXPECT_EQ(fileBytes(log), lastLog);
     }
     // With every check passing, the run writes and ends with its message.
     w->fileBox(0)->setChecked(true);
@@ -319,6 +336,7 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     gerar(*w);
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026UnidadeOrcamentaria.txt")});
+    EXPECT_NE(fileBytes(log), lastLog);
 }
 
 // The configuration chose one exercise and the database opened is of
@@ -327,6 +345,8 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
 TEST_F(Generator, ADatabaseOfAnotherExerciseThanTheChosenOneWritesNothing)
 {
     seedEntity();
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QByteArray lastLog = writeLastRunLog(log);
     auto w = open(2026, QStringLiteral("2025"));
     fill(*w, 4);
     w->fileBox(0)->setChecked(true);
@@ -336,6 +356,10 @@ TEST_F(Generator, ADatabaseOfAnotherExerciseThanTheChosenOneWritesNothing)
                                          "exercício escolhido no arquivo de configuração ZOBE.INI é 2025.\rAbra a "
                                          "Base de Dados do exercício 2025 antes de gerar os arquivos.")});
     EXPECT_TRUE(filesIn(out).isEmpty());
+    // The last run's error log stays as it was, also once the window is closed.
+    EXPECT_EQ(fileBytes(log), lastLog);
+    w.reset();
+    EXPECT_EQ(fileBytes(log), lastLog);
 }
 
 TEST_F(Generator, RunWithoutBoxesIn2024WarnsAndShowsTheSelectionPage)
