@@ -215,7 +215,7 @@ void TFrmPrincipalPB9::buildSideBar()
     finish(g);
 
     g = newGroup(QStringLiteral("Relacionamentos"));
-    spTabelasSAGRES = addButton(g, "spTabelasSAGRES", QStringLiteral("Relacionamentos SAGRES"));
+    spTabelasSAGRES = addButton(g, "spTabelasSAGRES", QString::fromUtf8(MenuRules::RelationshipsButton));
     spTabelasSAGRES->setIcon(icon(QStyle::SP_FileDialogDetailedView));
     finish(g);
 
@@ -319,9 +319,9 @@ void TFrmPrincipalPB9::buildMenus()
                 QStringLiteral("5 - Relacionamento das Receitas de Dedução"), &TFrmPrincipalPB9::DeducaoClick);
     popRelacionameto->addSeparator();
     RelacionamentoReceitaExtra1 = addItem(popRelacionameto, "RelacionamentoReceitaExtra1",
-                                          QStringLiteral("6 - Relacionamento Receita Extra"), &TFrmPrincipalPB9::ReceitaExtraClick);
+                                          QString::fromUtf8(MenuRules::ExtraRevenueEntry), &TFrmPrincipalPB9::ReceitaExtraClick);
     RelacionamentoDespesaExtra1 = addItem(popRelacionameto, "RelacionamentoDespesaExtra1",
-                                          QStringLiteral("7 - Relacionamento Despesa Extra"), &TFrmPrincipalPB9::DespesaExtraClick);
+                                          QString::fromUtf8(MenuRules::ExtraExpenseEntry), &TFrmPrincipalPB9::DespesaExtraClick);
     popRelacionameto->addSeparator();
     RelacionamentoObejetivodoMilnioProgramasdoPPA2 =
         addItem(popRelacionameto, "RelacionamentoObejetivodoMilnioProgramasdoPPA2",
