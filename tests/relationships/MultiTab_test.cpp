@@ -1,6 +1,7 @@
 #include "RelationshipsTestSupport.h"
 
 #include "controls/TDBGrid.h"
+#include "controls/TextFit.h"
 #include "platform/services/MessageService.h"
 #include "relationships/TDM_UM9.h"
 #include "relationships/gui/TFLista.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -422,4 +424,43 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     EXPECT_EQ(guardado("RECDIS", 971002, "COD_TCE"), QStringLiteral("10000015"));
     EXPECT_EQ(guardado("RECDIS", 971002, "EXP_TCE"), QStringLiteral("S"));
     w.btncancelar->click();
+}
+
+// In the usual font and in a larger desktop font, the expense tab's titles
+// ("PLANO TCE [F2]") read whole, and so do its codes, accounts and
+// allocations.
+TEST(MultiTab, TitlesAndCodesReadWholeInTheDesktopsFont)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * 1.35);
+    struct Case {
+        const char* name;
+        QFont font;
+    };
+    for (const Case& c : {Case{"the usual font", usual}, Case{"a larger desktop font", larger}}) {
+        SCOPED_TRACE(c.name);
+        QApplication::setFont(c.font);
+        Pasta p;
+        TFM9 w(host(), p.caminho(), 2026);
+        w.mostraSo(QStringLiteral("tDespesa"));
+        ASSERT_TRUE(activate(&w));
+        TDBGrid* grid = w.wwDBGrid2;
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (int col = 0; col < grid->model()->columnCount(); ++col) {
+            const QString field = grid->fieldOfColumn(col);
+            SCOPED_TRACE(field.toStdString());
+            EXPECT_GE(grid->columnWidth(col), grid->horizontalHeader()->sectionSizeHint(col));
+            if (field == QLatin1String("EXP_TCE") || field == QLatin1String("NOME"))
+                continue;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString value = grid->model()->index(row, col).data().toString();
+                EXPECT_GE(grid->columnWidth(col), TextFit::cellWidth(*grid, value)) << value.toStdString();
+            }
+        }
+        w.btncancelar->click();
+    }
+    QApplication::setFont(usual);
 }
