@@ -6,6 +6,7 @@
 #include "relationships/TDM_UM9.h"
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFM9.h"
+#include "support/DesktopFonts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -433,16 +434,9 @@ TEST(MultiTab, TitlesAndCodesReadWholeInTheDesktopsFont)
 {
     ScopedScriptedMessages msgs;
     semeia();
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(usual.pointSizeF() * 1.35);
-    struct Case {
-        const char* name;
-        QFont font;
-    };
-    for (const Case& c : {Case{"the usual font", usual}, Case{"a larger desktop font", larger}}) {
+    for (const DesktopFont& c : desktopFonts()) {
         SCOPED_TRACE(c.name);
-        QApplication::setFont(c.font);
+        const ScopedApplicationFont font(c.font);
         Pasta p;
         TFM9 w(host(), p.caminho(), 2026);
         w.mostraSo(QStringLiteral("tDespesa"));
@@ -462,5 +456,4 @@ TEST(MultiTab, TitlesAndCodesReadWholeInTheDesktopsFont)
         }
         w.btncancelar->click();
     }
-    QApplication::setFont(usual);
 }

@@ -11,6 +11,7 @@
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFListaOrc.h"
 #include "relationships/gui/TFListaRetencao.h"
+#include "support/DesktopFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -339,16 +340,9 @@ TEST(PickList, CodesReadWholeInTheDesktopsFont)
     QTemporaryDir dir;
     QFile::copy(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables/ZUDAZ_DESPESAEXT_2014.XML"),
                 folderOf(dir) + QStringLiteral("ZUDAZ_DESPESAEXT_2014.XML"));
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(usual.pointSizeF() * 1.35);
-    struct Case {
-        const char* name;
-        QFont font;
-    };
-    for (const Case& c : {Case{"the usual font", usual}, Case{"a larger desktop font", larger}}) {
+    for (const DesktopFont& c : desktopFonts()) {
         SCOPED_TRACE(c.name);
-        QApplication::setFont(c.font);
+        const ScopedApplicationFont font(c.font);
         TFLista lista(folderOf(dir));
         lista.LISTA = QStringLiteral("10");
         lista.show();
@@ -360,5 +354,4 @@ TEST(PickList, CodesReadWholeInTheDesktopsFont)
             EXPECT_GE(lista.DBGrid1->columnWidth(0), TextFit::cellWidth(*lista.DBGrid1, codigo)) << codigo.toStdString();
         EXPECT_GE(lista.DBGrid1->columnWidth(0), lista.DBGrid1->horizontalHeader()->sectionSizeHint(0));
     }
-    QApplication::setFont(usual);
 }

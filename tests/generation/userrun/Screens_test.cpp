@@ -1,5 +1,6 @@
 #include "generation/gui/GeneratorDialogsQt.h"
 #include "generation/userrun/UserRunSupport.h"
+#include "support/DesktopFonts.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -66,16 +67,9 @@ TEST_F(UserRun, DialogsShowTheirTextsWhole)
 // the status grid.
 TEST_F(UserRun, PeriodsDaysAndStatusColumnsReadWholeAtTheLeastSize)
 {
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(usual.pointSizeF() * 1.35);
-    struct Case {
-        const char* name;
-        QFont font;
-    };
-    for (const Case& c : {Case{"the usual font", usual}, Case{"a larger desktop font", larger}}) {
+    for (const DesktopFont& c : desktopFonts()) {
         SCOPED_TRACE(c.name);
-        QApplication::setFont(c.font);
+        const ScopedApplicationFont font(c.font);
         auto w = open(2026);
         w->resize(w->minimumSizeHint());
         QApplication::processEvents();
@@ -111,7 +105,6 @@ TEST_F(UserRun, PeriodsDaysAndStatusColumnsReadWholeAtTheLeastSize)
             EXPECT_GE(status->columnWidth(col), status->horizontalHeader()->sectionSizeHint(col));
         }
     }
-    QApplication::setFont(usual);
 }
 
 } // namespace

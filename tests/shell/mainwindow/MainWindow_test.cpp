@@ -15,6 +15,7 @@
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmFundo.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
+#include "support/DesktopFonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -252,18 +253,12 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
 // sideways; with the usual one it keeps its 180 pixels.
 TEST_F(MainWindowTest, SideBarCaptionsReadWholeInTheDesktopsFont)
 {
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(usual.pointSizeF() * 1.35);
-    struct Case {
-        const char* name;
-        QFont font;
-    };
-    for (const Case& c : {Case{"the usual font", usual}, Case{"a larger desktop font", larger}}) {
+    installLookAndFeel(*qApp);
+    const std::vector<DesktopFont> fonts = desktopFonts();
+    for (const DesktopFont& c : fonts) {
         SCOPED_TRACE(c.name);
-        QApplication::setFont(c.font);
+        const ScopedApplicationFont font(c.font);
         open(2026);
-        installLookAndFeel(*qApp);
         show();
         QFont bold = c.font;
         bold.setBold(true);
@@ -284,14 +279,13 @@ TEST_F(MainWindowTest, SideBarCaptionsReadWholeInTheDesktopsFont)
                     << tab->text().toStdString();
             }
         }
-        if (c.font == usual) {
+        if (&c == &fonts.front()) {
             EXPECT_EQ(window->Barra->width(), 180);
         }
         window.reset();
         data.reset();
         tdm.reset();
     }
-    QApplication::setFont(usual);
 }
 
 TEST(MainWindowCaption, NamesTheExecutablesDateOnlyWhenItExists)
