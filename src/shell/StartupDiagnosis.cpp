@@ -120,6 +120,12 @@ bool arquivoLocalAusente(const QString& caminho)
     return !caminhoDeServidor(caminho) && !QFileInfo::exists(caminho);
 }
 
+QString naoEncontrada(const QString& caminho)
+{
+    return QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.")
+        .arg(nativo(caminho));
+}
+
 QString usuarioSemAcesso(const QString& caminho)
 {
     return QStringLiteral("A conta de acesso às bases de dados configurada para o sistema não tem permissão sobre a "

@@ -204,9 +204,10 @@ TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
     int held = -1;
     const Case cases[] = {
         {"missing", [&] { QFile::remove(db); },
-         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+         QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.").arg(nativo)},
         {"other year", [&] { setIni("ano", QStringLiteral("1999")); },
-         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+         QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.")
+             .arg(QDir::toNativeSeparators(ex->baseFolder() + QStringLiteral("ARQ1999/ZOBE1999.FDB")))},
         {"truncated",
          [&] {
              QFile f(db);
