@@ -71,9 +71,10 @@ bool blank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The lines the reader skips. `out` gets, for the first line of each
-// kind, its number: a "[" without its "]" (the keys after it fall to the
-// section before), and a line that is no section, NAME=value or comment.
+// The lines the reader skips, the first of each kind by its number (0 for
+// none): `unclosed`, a "[" without its "]" (the keys after it fall to the
+// section before); `stray`, a line that is no section, NAME=value or
+// comment.
 void findSkippedLines(QByteArrayView data, int& unclosed, int& stray)
 {
     unclosed = stray = 0;
