@@ -472,6 +472,14 @@ void GeneratorDriver::_Gerar()
         m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
         return;
     }
+    // The run keeps the folder in the parameter file (step 17): a folder
+    // the file cannot hold, or a file that cannot be written, is said now,
+    // before anything is done.
+    if (const QString recusa = TCEPBParam(m_ctx.dataFolder).recusaGravacao(pasta); !recusa.isEmpty()) {
+        MensagemOK(recusa, MsgIcon::Warning);
+        m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
+        return;
+    }
     // 2 to 4. The window's inputs, a clean window and clean flags.
     LerTela();
     m_dm.statusList().clear();
