@@ -7,6 +7,8 @@
 #include "platform/services/Errors.h"
 
 #include <QFile>
+#include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -312,3 +314,42 @@ TEST(ExpenditureChecks, CommitmentTypeIsReadAsAMark)
     }
 }
 
+// An appropriation's kind is a mark: 'n' is an ordinary appropriation, whose
+// movements the budget files send as with 'N'; a letter that is neither S
+// nor N is refused by every file that reads the appropriation, each
+// movement with its amount and the letter named (it was sent as an
+// ordinary appropriation's), in every layout year.
+TEST(ExpenditureChecks, AppropriationOfAnUnreadableKindIsRefusedByName)
+{
+    const char* const writers[] = {"GerarEmpenhos",         "GerarEstorno",  "GerarLiquidacao",
+                                   "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                   "GerarRetencao",          "GerarEstornoRetencao"};
+    for (int year = 2020; year <= 2026; ++year) {
+        ExpenditureRun run(year);
+        run.writeCodeTables(year == 2020 ? QStringList{QStringLiteral("30.01")} : kSubs);
+        std::map<std::string, QStringList> ordinary;
+        for (const char* w : writers) {
+            run.dm().resetErrorLog();
+            ordinary[w] = run.run(QString::fromLatin1(w));
+        }
+        run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 10"));
+        for (const char* w : writers) {
+            SCOPED_TRACE(testing::Message() << year << " " << w << " 'n'");
+            run.dm().resetErrorLog();
+            EXPECT_EQ(run.run(QString::fromLatin1(w)), ordinary[w]);
+        }
+        run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = 'X' WHERE FICHA = 10"));
+        for (const char* w : writers) {
+            SCOPED_TRACE(testing::Message() << year << " " << w << " 'X'");
+            ASSERT_FALSE(ordinary[w].isEmpty());
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QString::fromLatin1(w)).isEmpty());
+            const auto& rows = run.dm().errorLog().rows();
+            const bool named = std::any_of(rows.begin(), rows.end(), [](const ErrorLogRow& e) {
+                return e.valor.has_value()
+                       && e.erro.contains(QStringLiteral("A DOTAÇÃO 10 INFORMA \"X\" NO CAMPO EXTRAORÇAMENTÁRIA"));
+            });
+            EXPECT_TRUE(named) << (rows.empty() ? std::string("no error row") : rows.front().erro.toStdString());
+        }
+    }
+}
