@@ -333,6 +333,44 @@ std::function<QStringList(Connection&)> rowsOf(const QString& table, const QStri
     };
 }
 
+// A host that does not declare a table's key: its primary key and unique
+// constraints taken away (the foreign keys that point at them first), and
+// its unique indexes, so that a row can be stored twice under its own key.
+// Names come from the database's catalogue.
+void dropUniqueness(Connection& c, const QString& table)
+{
+    QStringList drops;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$CONSTRAINT_NAME)"
+                                  " FROM RDB$RELATION_CONSTRAINTS K"
+                                  " JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONST_NAME_UQ = K.RDB$CONSTRAINT_NAME"
+                                  " JOIN RDB$RELATION_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME"
+                                  " WHERE K.RDB$RELATION_NAME = :T"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            drops << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q.value(0).asString(), q.value(1).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
+                                  " WHERE RDB$RELATION_NAME = :T AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            drops << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, q.value(0).asString());
+    }
+    for (const QString& d : drops)
+        c.executeRaw(d);
+    QStringList indexes;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T"
+                                  " AND RDB$UNIQUE_FLAG = 1"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            indexes << q.value(0).asString();
+    }
+    for (const QString& i : indexes)
+        c.executeRaw(QStringLiteral("DROP INDEX %1").arg(i));
+}
+
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
 // "T row stored twice"), so that a case names its shape in a line of text
 // and replays in a program that has not derived it.
@@ -341,6 +379,7 @@ std::optional<Shape> makeDerived(const QString& name)
     static const QRegularExpression nulled(QStringLiteral("^NULL ([A-Z0-9_$]+)\\.([A-Z0-9_$]+)$"));
     static const QRegularExpression missing(QStringLiteral("^missing ([A-Z0-9_$]+) row$"));
     static const QRegularExpression twice(QStringLiteral("^([A-Z0-9_$]+) row stored twice$"));
+    static const QRegularExpression twiceUnderItsKey(QStringLiteral("^([A-Z0-9_$]+) row stored twice under its key$"));
     if (const auto m = nulled.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         const QString column = m.captured(2);
@@ -352,6 +391,17 @@ std::optional<Shape> makeDerived(const QString& name)
         const QString table = m.captured(1);
         const QString del = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, rowAt(table));
         return Shape{keep(name), "", [del](Connection& db, const QString& t) { db.execute(del, place(t)); }, rowsOf(table)};
+    }
+    if (const auto m = twiceUnderItsKey.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        return Shape{keep(name), "", [table](Connection& db, const QString& t) {
+                         dropUniqueness(db, table);
+                         const TableColumns cols = columnsOf(db, table);
+                         db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE %3")
+                                        .arg(table, cols.all.join(QStringLiteral(", ")), rowAt(table)),
+                                    place(t));
+                     },
+                     rowsOf(table)};
     }
     if (const auto m = twice.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
@@ -457,7 +507,7 @@ const std::deque<Shape>& allShapes()
 bool isDerivedName(const QString& name)
 {
     static const QRegularExpression derived(
-        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice)$"));
+        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice( under its key)?)$"));
     return derived.match(name).hasMatch();
 }
 

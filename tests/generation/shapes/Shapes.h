@@ -44,6 +44,9 @@ const Shape* findShape(const QString& name);
 // set NULL (a column the schema declares NOT NULL can hold no NULL: left
 // out). The shapes are added to allShapes() (named "NULL T.C", "missing T
 // row", "T row stored twice"); the names of those of the year are returned.
+// A shape "T row stored twice under its key" (a host that does not declare
+// the table's key: the row again as it is, its key constraints taken away)
+// is made by its name for the fixed cases.
 class ShapeRun;
 QStringList deriveShapes(ShapeRun& run);
 bool isDerivedName(const QString& name);
