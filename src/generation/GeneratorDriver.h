@@ -124,6 +124,7 @@ private:
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
     bool verificarSemData(const QString& Empresa);
+    bool verificarForaDoExercicio(int Exercicio, const QString& Empresa);
 
     GeneratorDataModule& m_dm;
     GeneratorContext m_ctx;

@@ -50,7 +50,7 @@ QString PaymentShares::sharesOf(const RepeatedKey& repeated) const
                         " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                         " WHERE A.NEMPG = :NEMPG AND %1 = :ENTRADA AND C.EMPRESA = :EMPRESA"
                         " AND %2 AND A.VALOR > 0"
-                        " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL"
+                        " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE"
                         " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
                         .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB"),
                              m_extra == QLatin1String("N") ? ordinaryAppropriation(QStringLiteral("C"))
@@ -60,8 +60,7 @@ QString PaymentShares::sharesOf(const RepeatedKey& repeated) const
     q.setParam(QStringLiteral("EMPRESA"), row.value(QStringLiteral("EMPRESA")));
     if (q.paramNames().contains(QStringLiteral("EXTRA")))
         q.setParam(QStringLiteral("EXTRA"), DbValue(m_extra));
-    q.setParam(QStringLiteral("DATAINICIAL"), DbValue(m_run.dataInicial));
-    q.setParam(QStringLiteral("DATAFINAL"), DbValue(m_run.dataFinal));
+    q.setParams(periodParams(q.sql(), m_run.dataInicial, m_run.dataFinal));
     q.open();
     QStringList shares;
     for (; !q.eof(); q.next()) {
