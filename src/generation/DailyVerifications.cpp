@@ -339,17 +339,10 @@ bool GeneratorDriver::verificarSemData(const QString& Empresa)
     QStringList achados;
     for (const MovementInNoRun& m : movementsWithoutDate(*m_ctx.host, Empresa.toInt()))
         achados << m.oque + u' ' + m.numero + QStringLiteral(": R$ ") + valor(m.valor);
-    if (achados.isEmpty())
-        return false;
-    auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"
-    linha(QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
-          + Replica(20, QLatin1Char('*')));
-    for (const QString& a : achados)
-        linha(a);
-    linha(Replica(112, QLatin1Char('*')));
-    for (int i = 0; i < 3; ++i)
-        linha(QString());
-    return true;
+    return nomearMovimentos(
+        QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
+            + Replica(20, QLatin1Char('*')),
+        achados);
 }
 
 bool GeneratorDriver::verificarForaDoExercicio(int Exercicio, const QString& Empresa)
@@ -358,13 +351,19 @@ bool GeneratorDriver::verificarForaDoExercicio(int Exercicio, const QString& Emp
     for (const MovementInNoRun& m : movementsOutsideExercise(*m_ctx.host, Empresa.toInt(), Exercicio))
         achados << m.oque + u' ' + m.numero + QStringLiteral(" de ") + BrazilianFormat::date(m.data)
                        + QStringLiteral(": R$ ") + valor(m.valor);
+    return nomearMovimentos(QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de %1 e não constam"
+                                           " de nenhum arquivo; corrija a data ")
+                                    .arg(Exercicio)
+                                + Replica(2, QLatin1Char('*')),
+                            achados);
+}
+
+bool GeneratorDriver::nomearMovimentos(const QString& titulo, const QStringList& achados)
+{
     if (achados.isEmpty())
         return false;
     auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"
-    linha(QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de %1 e não constam de nenhum"
-                         " arquivo; corrija a data ")
-              .arg(Exercicio)
-          + Replica(2, QLatin1Char('*')));
+    linha(titulo);
     for (const QString& a : achados)
         linha(a);
     linha(Replica(112, QLatin1Char('*')));

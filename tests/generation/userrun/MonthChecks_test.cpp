@@ -85,11 +85,53 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
         fixture().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
 }
 
+// The movements no run sends, named in "Verificações": the runs of March
+// and of the day 15/03 of entity 1 each show `named` (a heading and its
+// movements, closed by a row of asterisks) and none of `quiet`;
+// deleteMovements takes the rows a test added (numbered `keys`) away.
+class MovementsInNoRun : public UserRun {
+protected:
+    void expectNamedInMonthAndDay(const QStringList& named, const QStringList& quiet)
+    {
+        ScopedWriters writers(2026);
+        writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
+        auto w = open();
+        for (bool daily : {false, true}) {
+            SCOPED_TRACE(daily ? "dia" : "mês");
+            dialogs.verifications.clear();
+            fill(*w, 4);
+            if (daily) {
+                qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
+                qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
+            }
+            tickOnly(*w, {0});
+            gerar(*w);
+            ASSERT_EQ(dialogs.verifications.size(), 1u);
+            const QStringList& shown = dialogs.verifications[0];
+            const qsizetype at = shown.indexOf(named[0]);
+            ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
+            EXPECT_EQ(shown.mid(at, named.size()), named);
+            EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
+            for (const QString& q : quiet)
+                EXPECT_FALSE(shown.join(u'\n').contains(q)) << q.toStdString();
+        }
+    }
+
+    static void deleteMovements(const QString& keys)
+    {
+        for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD",
+                              "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC", "RECDIS WHERE FICHA",
+                              "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP", "DESPES WHERE PKEMP",
+                              "DESDIS WHERE FICHA"})
+            fixture().exec(QStringLiteral("DELETE FROM %1 IN (%2)").arg(QString::fromLatin1(t), keys));
+    }
+};
+
 // A money movement without a date is in no period, so no file holds it:
 // every monthly and daily run of its entity names it, with its amount, in
 // "Verificações" (one check for every kind of movement the files read by
 // date); those of another entity are not named.
-TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
+TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
 {
     seedEntity();
     const QStringList rows{
@@ -121,31 +163,8 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
         QStringLiteral("Transferência entre contas 9701: R$ 25.000,00"),
         QStringLiteral("Lançamento contábil 9701: R$ 40,00")};
 
-    ScopedWriters writers(2026);
-    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
-    auto w = open();
-    for (bool daily : {false, true}) {
-        SCOPED_TRACE(daily ? "dia" : "mês");
-        dialogs.verifications.clear();
-        fill(*w, 4);
-        if (daily) {
-            qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
-            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
-        }
-        tickOnly(*w, {0});
-        gerar(*w);
-        ASSERT_EQ(dialogs.verifications.size(), 1u);
-        const QStringList& shown = dialogs.verifications[0];
-        const qsizetype at = shown.indexOf(named[0]);
-        ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
-        EXPECT_EQ(shown.mid(at, named.size()), named);
-        EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
-        EXPECT_FALSE(shown.join(u'\n').contains(QLatin1String("9702")));
-    }
-    for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD", "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC",
-                          "RECDIS WHERE FICHA", "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP",
-                          "DESPES WHERE PKEMP", "DESDIS WHERE FICHA"})
-        fixture().exec(QStringLiteral("DELETE FROM %1 IN (9701, 9702)").arg(QString::fromLatin1(t)));
+    expectNamedInMonthAndDay(named, {QStringLiteral("9702")});
+    deleteMovements(QStringLiteral("9701, 9702"));
 }
 
 // A money movement dated outside the exercise is in no run of it: every
@@ -154,7 +173,7 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
 // commitments carried over and their liquidations, payments and retentions
 // are the exercise's history of them, never named; the exercise's own
 // movements are. The last second of the exercise is in it.
-TEST_F(UserRun, MovementsOutsideTheExerciseAreNamedInEveryMonthAndDay)
+TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
 {
     seedEntity();
     const auto at = [](const char* when) {
@@ -211,33 +230,8 @@ TEST_F(UserRun, MovementsOutsideTheExerciseAreNamedInEveryMonthAndDay)
         QStringLiteral("Transferência entre contas 9711 de 03/01/2027: R$ 25.000,00"),
         QStringLiteral("Lançamento contábil 9711 de 31/12/2025: R$ 40,00")};
 
-    ScopedWriters writers(2026);
-    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
-    auto w = open();
-    for (bool daily : {false, true}) {
-        SCOPED_TRACE(daily ? "dia" : "mês");
-        dialogs.verifications.clear();
-        fill(*w, 4);
-        if (daily) {
-            qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
-            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
-        }
-        tickOnly(*w, {0});
-        gerar(*w);
-        ASSERT_EQ(dialogs.verifications.size(), 1u);
-        const QStringList& shown = dialogs.verifications[0];
-        const qsizetype at = shown.indexOf(named[0]);
-        ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
-        EXPECT_EQ(shown.mid(at, named.size()), named);
-        EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
-        for (const char* quiet : {"9712", "9714", "31/12/2026"})
-            EXPECT_FALSE(shown.join(u'\n').contains(QLatin1String(quiet))) << quiet;
-    }
-    for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD",
-                          "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC", "RECDIS WHERE FICHA",
-                          "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP", "DESPES WHERE PKEMP",
-                          "DESDIS WHERE FICHA"})
-        fixture().exec(QStringLiteral("DELETE FROM %1 IN (9711, 9712, 9713, 9714)").arg(QString::fromLatin1(t)));
+    expectNamedInMonthAndDay(named, {QStringLiteral("9712"), QStringLiteral("9714"), QStringLiteral("31/12/2026")});
+    deleteMovements(QStringLiteral("9711, 9712, 9713, 9714"));
 }
 
 } // namespace
