@@ -164,7 +164,11 @@ std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const
     std::vector<MovementInNoRun> found;
     for (const SemData& d : kSemData) {
         QString sql = QString::fromUtf8(d.sql);
-        sql.replace(QStringLiteral("{DATA}"), condicao.arg(QLatin1String(d.data), QLatin1String(d.doExercicio)));
+        // Both places are replaced as text: a condition may name only the
+        // date (a movement without one has no rule of the exercise to read).
+        QString onde = condicao;
+        onde.replace(QStringLiteral("%1"), QLatin1String(d.data)).replace(QStringLiteral("%2"), QLatin1String(d.doExercicio));
+        sql.replace(QStringLiteral("{DATA}"), onde);
         Query q(host, sql);
         q.setParam(QStringLiteral("EMPRESA"), empresa);
         for (const auto& [name, value] : params)

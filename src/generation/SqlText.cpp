@@ -135,9 +135,6 @@ SqlText& SqlText::bind(const QString& name, const DbValue& value)
 
 SqlText& SqlText::bindPeriod(const RunVariables& run)
 {
-    if (comparesWithInclusiveEnd(sql))
-        throw std::logic_error(("the statement compares a date with the period's last day as an inclusive end "
-                                "(a time of day on that day would be left out): " + sql.left(400)).toStdString());
     for (const auto& [name, value] : periodParams(sql, run.dataInicial, run.dataFinal))
         bind(name, value);
     return *this;
@@ -150,6 +147,9 @@ QDate dayAfter(const QDate& last)
 
 SqlParams periodParams(const QString& sql, const QDate& first, const QDate& last)
 {
+    if (comparesWithInclusiveEnd(sql))
+        throw std::logic_error(("the statement compares a date with the period's last day as an inclusive end "
+                                "(a time of day on that day would be left out): " + sql.left(400)).toStdString());
     const auto names = [&sql](const char* name) {
         return QRegularExpression(QStringLiteral(":%1(?![A-Za-z0-9_$])").arg(QLatin1String(name)),
                                   QRegularExpression::CaseInsensitiveOption)

@@ -120,8 +120,8 @@ QString withRulePieces(QString text);
 // and the ledger's dates as timestamps) is in its day's period to the last
 // second: "<= :DATAFINAL" would leave out everything after midnight of the
 // last day, a whole day's movements of a daily run. The parameters a text
-// names of the three, with their days (`periodParams`); an empty list for
-// a text that names none.
+// names of the three, with their days (`periodParams`; a text with an
+// inclusive end is refused, as bindPeriod says); none for a text of none.
 SqlParams periodParams(const QString& sql, const QDate& first, const QDate& last);
 // The first day after `last`: the exclusive end of a period ending on it.
 QDate dayAfter(const QDate& last);
