@@ -101,7 +101,7 @@ public:
     // row lists its shares and says to record one entry per account and day.
     void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
 
-    void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kCheque)); }
+    void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), withRulePieces(QString::fromUtf8(CarryOverSql::kCheque))); }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
