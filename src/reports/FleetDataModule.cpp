@@ -68,9 +68,14 @@ QString FleetDataModule::juncaoProduto(const QString& item, const QString& produ
 QString FleetDataModule::juncaoVeiculo()
 {
     return QStringLiteral(
-        " LEFT JOIN VEICULO V ON V.PK_VEICULO = (SELECT FIRST 1 V2.PK_VEICULO FROM VEICULO V2 WHERE V2.PLACA = IR.PLACA"
-        "   ORDER BY CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 1 ELSE 0 END,"
-        "   V2.PK_VEICULO DESC)");
+        " INNER JOIN (SELECT P.PLACA, COALESCE(MAX(IIF(P.ATIVO = 1, P.PK_VEICULO, NULL)), MAX(P.PK_VEICULO))"
+        "   AS PK_VEICULO FROM ("
+        "   SELECT V2.PLACA, V2.PK_VEICULO,"
+        "     CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 0 ELSE 1 END AS ATIVO"
+        "     FROM VEICULO V2 WHERE V2.PLACA IS NOT NULL"
+        "   UNION ALL SELECT I2.PLACA, NULL, 0 FROM ICADREQ I2 WHERE I2.PLACA IS NOT NULL) P"
+        "   GROUP BY P.PLACA) VP ON VP.PLACA = IR.PLACA"
+        " LEFT JOIN VEICULO V ON V.PK_VEICULO = VP.PK_VEICULO");
 }
 
 void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)

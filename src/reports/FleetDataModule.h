@@ -76,10 +76,14 @@ protected:
     // code alone an item whose code another group also has would count
     // once for each group.
     static QString juncaoProduto(const QString& item, const QString& produto);
-    // The vehicle V of the requisition item IR. The plate is not a key of
-    // the vehicles (a vehicle registered again keeps its plate): the active
-    // record of the plate is taken, else its latest, so that no item prints
-    // twice; an item whose plate has no record still prints.
+    // The vehicle V of the requisition item IR, which has a plate. The
+    // plate is not a key of the vehicles (a vehicle registered again keeps
+    // its plate): the active record of the plate is taken, else its latest,
+    // so that no item prints twice; an item whose plate has no record still
+    // prints. The record is chosen in one grouped pass over the vehicles
+    // and the items' plates (every item's plate has its row there, so the
+    // join is an inner one, which the engine makes by hashing), never by a
+    // search of the vehicles for each item.
     static QString juncaoVeiculo();
 
     Connection& m_host;

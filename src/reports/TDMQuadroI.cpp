@@ -15,13 +15,7 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
-        " COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
-        "   INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
-    sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
-    sql += QStringLiteral(
-        "   WHERE IR_1.PLACA = IR.PLACA AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-        "     AND R_1.DTPAG < R.DTPAG"
-        "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), V.KMINICIAL) AS KMINICIAL,"
+        " COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) AS KMINICIAL,"
         " IR.KM AS KMFINAL,"
         " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
@@ -32,7 +26,21 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
         " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
+    // The odometer before an item: the highest reading of the plate's
+    // latest earlier day (of any period and entity), else the vehicle's
+    // initial one. The readings of each plate and day are grouped once and
+    // each day takes the one before it (a window over the plate's days),
+    // joined to the items by plate and day: every item printed is one of
+    // those readings, so the join is an inner one.
     sql += QStringLiteral(
+        " INNER JOIN (SELECT K.PLACA, K.DTPAG, LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG) AS KM_ANTERIOR"
+        "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, MAX(IR_1.KM) AS KM FROM ICADREQ IR_1"
+        "     INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
+    sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
+    sql += QStringLiteral(
+        "     WHERE IR_1.PLACA IS NOT NULL AND R_1.DTPAG IS NOT NULL AND R_1.SAID = 'S' AND IR_1.KM > 0"
+        "       AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
+        "     GROUP BY IR_1.PLACA, R_1.DTPAG) K) KA ON KA.PLACA = IR.PLACA AND KA.DTPAG = R.DTPAG"
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO IN ('C', 'N', 'E', 'S')");
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
