@@ -2,7 +2,7 @@
 // (QUADRO I to III) of the synthetic exercise, as the report windows print
 // them, for a month (March: the annexes that count to a month count January
 // to March) and for the year (December with the period 01/01 to 31/12),
-// and prints for each report its rows and pages, the time the database
+// and prints for each report its rows (of all its tables) and pages, the time the database
 // alone takes to deliver the rows it prints (its statements drained with
 // nothing done per row), the report's whole time (its statements run into
 // its tables, then the pages laid out) and their ratio. Every time is the
@@ -279,7 +279,13 @@ Medida measure(Connection& host, const Bench& b, const ReportChoice& c, int roda
             if (!r->isEmpty())
                 doc = r->render();
             totais.push_back(clock.tempo());
-            m.linhas = r->isEmpty() ? 0 : r->data()->recordCount();
+            // The rows it prints: those of every table (annex VIII prints
+            // its decrees' entries from tables of their own).
+            m.linhas = 0;
+            if (!r->isEmpty())
+                for (const QString& fonte : r->sources())
+                    if (const ClientDataSet* t = r->data(fonte))
+                        m.linhas += t->recordCount();
             m.paginas = doc ? static_cast<int>(doc->pages.size()) : 0;
             doc.reset();
             if (i == 0 && !arquivoConsultas.isEmpty())
