@@ -223,6 +223,8 @@ int main(int argc, char** argv)
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             clickCell(grid, row, 1);
         shot(d, QStringLiteral("03f_despesa_extra_marcadas"));
+        // Leaving asks first; the marks are not kept.
+        msgs->queueAnswer(BtnNo);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     window.RelacionamentoDespesaExtra1->trigger();

@@ -3,6 +3,7 @@
 #include "platform/dataset/DesignMode.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
+#include "platform/os/RunningCopies.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/report/gui/ReportPreview.h"
@@ -12,6 +13,7 @@
 #include "shell/BaseDados.h"
 #include "shell/ConfigPaths.h"
 #include "shell/ErrorHandlerInstall.h"
+#include "shell/ProcessCleanup.h"
 #include "shell/SaveErrorInterpreter.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ProgramStart.h"
@@ -40,10 +42,9 @@ int main(int argc, char** argv)
     // (running the exit clean-up) and the database closed.
     TerminationSignals::install([](int) { TerminationSignals::quitAllEventLoops(); });
 
-    // Give way to a copy already running: it comes to the front.
-    SingleInstance instance;
-    if (instance.activateRunning())
-        return 0;
+    // This copy tells the exit clean-up of the others that it is at work,
+    // from now until its database is closed.
+    RunningCopies::Responder responder;
 
     // Failed saves are explained by the constraint they name, reading the
     // exercise's database on a connection of their own.
@@ -55,6 +56,24 @@ int main(int argc, char** argv)
     ScreenRegistry::registerScreens();
     ProgramStart::idiomaPortugues(app);
     installLookAndFeel(app);
+
+    // One copy per user, unless the configuration lets several run side by
+    // side: a later start hands over to the running copy, which comes to
+    // the front, and ends before touching any database.
+    const bool oneCopy = ProcessCleanup::skipReason().isEmpty();
+    SingleInstance instance;
+    if (oneCopy) {
+        switch (instance.activateRunning()) {
+        case SingleInstance::Running::None:
+            break;
+        case SingleInstance::Running::Shown:
+            return 0;
+        case SingleInstance::Running::Busy:
+            messages().information(QStringLiteral("O programa já está aberto e está ocupado com uma tarefa "
+                                                  "demorada.\rEle virá para a frente assim que terminá-la."));
+            return 0;
+        }
+    }
 
     // The shared data module comes first: it finds the configuration, opens
     // the exercise's database and loads the client register and the rules
@@ -68,10 +87,14 @@ int main(int argc, char** argv)
     // The database engine has set signal handlers of its own by now.
     TerminationSignals::install();
 
-    instance.listen();
+    if (oneCopy)
+        instance.listen();
     TdmMainWindowData data(*dataModule);
     TFrmPrincipalPB9 window(data);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &TFrmPrincipalPB9::bringToFront);
     window.showMaximized();
-    return app.exec();
+    const int code = app.exec();
+    // The main window has closed: what is left is ending in order.
+    responder.setEnding();
+    return code;
 }

@@ -29,7 +29,10 @@ GeneratorDataModule::GeneratorDataModule(const LayoutTable& layout, Connection& 
 
 GeneratorDataModule::~GeneratorDataModule()
 {
-    // The rows of the last run stay on disk when the generator closes.
+    // The rows of the last run stay on disk when the generator closes; a
+    // window that ran nothing leaves the file of an earlier run alone.
+    if (!m_logStarted)
+        return;
     try {
         m_errorLog.save();
     } catch (const std::exception&) {
@@ -363,6 +366,7 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
 void GeneratorDataModule::resetErrorLog()
 {
     m_errorLog.reset();
+    m_logStarted = true;
     m_logDataInicial = m_vars.dataInicial;
     m_logDataFinal = m_vars.dataFinal;
     m_logUnidadeGestora = m_vars.wUnidadeGestora.trimmed();

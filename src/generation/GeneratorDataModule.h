@@ -178,6 +178,7 @@ private:
     Connection& m_host;
     GeneratorView* m_view;
     ErrorLog m_errorLog;
+    bool m_logStarted = false; // a run of this window started the error log
     QDate m_logDataInicial;
     QDate m_logDataFinal;
     QString m_logUnidadeGestora;

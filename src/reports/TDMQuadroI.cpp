@@ -6,17 +6,35 @@
 
 using namespace ReportElements;
 
+namespace {
+
+// True (as SQL) when the item `item` of the requisition `requisicao` reads
+// the odometer: it has a plate, a reading and a day.
+QString leitura(const QString& item, const QString& requisicao)
+{
+    return QStringLiteral("(%1.KM > 0 AND NULLIF(TRIM(%1.PLACA), '') IS NOT NULL AND %2.DTPAG IS NOT NULL)")
+        .arg(item, requisicao);
+}
+
+} // namespace
+
 void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
 {
+    // One row per item issued to a vehicle (or fuel issued without a
+    // plate). An item with an odometer reading runs from the reading
+    // before it; an item without one, or without a plate, shows no
+    // odometer.
     SqlParams p;
-    QString sql = QStringLiteral(
-        "select V.MODELO as VEICULO, V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA,"
-        " V.ANO, V.RENAVAM, V.AQUISICAO, IR.PLACA, R.DTPAG AS DATA, ");
+    QString sql = QStringLiteral("select");
+    sql += colunasVeiculo();
+    sql += QStringLiteral(
+        ", V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA,"
+        " V.ANO, V.RENAVAM, V.AQUISICAO, R.DTPAG AS DATA, ");
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
-        " COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) AS KMINICIAL,"
-        " IR.KM AS KMFINAL,"
+        " CASE WHEN KA.PLACA <> '' THEN COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) END AS KMINICIAL,"
+        " CASE WHEN KA.PLACA <> '' THEN IR.KM END AS KMFINAL,"
         " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
         " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
@@ -26,28 +44,39 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
         " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
-    // The odometer before an item: the highest reading of the plate's
-    // latest earlier day (of any period and entity), else the vehicle's
-    // initial one. The readings of each plate and day are grouped once and
-    // each day takes the one before it (a window over the plate's days),
-    // joined to the items by plate and day: every item printed is one of
-    // those readings, so the join is an inner one.
+    // The odometer before an item with a reading: the plate's reading just
+    // before it (an earlier day, or the same day with a lower reading), of
+    // any period and entity, else the vehicle's initial one: as
+    // kmAnterior() gives it, which QUADRO II starts each month from. The
+    // plate's readings (each day and reading once) are read in one pass,
+    // each taking the one before it (a window over the plate's readings),
+    // and joined to the items by plate, day and reading; an item without a
+    // reading joins the one row of none (plate ''). Every item printed
+    // has its row, so the join is an inner one.
     sql += QStringLiteral(
-        " INNER JOIN (SELECT K.PLACA, K.DTPAG, LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG) AS KM_ANTERIOR"
-        "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, MAX(IR_1.KM) AS KM FROM ICADREQ IR_1"
+        " INNER JOIN (SELECT K.PLACA, K.DTPAG, K.KM,"
+        "   LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG, K.KM) AS KM_ANTERIOR"
+        "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, IR_1.KM FROM ICADREQ IR_1"
         "     INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
     sql += QStringLiteral(
-        "     WHERE IR_1.PLACA IS NOT NULL AND R_1.DTPAG IS NOT NULL AND R_1.SAID = 'S' AND IR_1.KM > 0"
-        "       AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-        "     GROUP BY IR_1.PLACA, R_1.DTPAG) K) KA ON KA.PLACA = IR.PLACA AND KA.DTPAG = R.DTPAG"
+        "     WHERE %1 AND R_1.SAID = 'S' AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
+        "     GROUP BY IR_1.PLACA, R_1.DTPAG, IR_1.KM"
+        "     UNION ALL SELECT '', DATE '1900-01-01', 0 FROM RDB$DATABASE) K) KA"
+        "   ON KA.PLACA = IIF(%2, IR.PLACA, '') AND KA.DTPAG = IIF(%2, R.DTPAG, DATE '1900-01-01')"
+        "   AND KA.KM = IIF(%2, IR.KM, 0)")
+               .arg(leitura(QStringLiteral("IR_1"), QStringLiteral("R_1")), leitura(QStringLiteral("IR"), QStringLiteral("R")));
+    sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
-        " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO IN ('C', 'N', 'E', 'S')");
+        " WHERE");
+    sql += itensDaFrota();
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p);
     // By who filled the control in, and each vehicle's items together in
-    // date order, so that a vehicle prints as one group.
-    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;PLACA;DATA;KMFINAL"));
+    // date order, so that a vehicle prints as one group; the plates
+    // without a record and the fuel issued without a plate after the
+    // vehicles.
+    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;ORDEM_VEICULO;PLACA;DATA;KMFINAL"));
 }
 
 ReportTemplate TDMQuadroI::layoutPadrao() const

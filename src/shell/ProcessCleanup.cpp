@@ -2,6 +2,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/os/ProcessList.h"
+#include "platform/os/RunningCopies.h"
 #include "shell/ConfigPaths.h"
 #include "shell/ShellSettings.h"
 
@@ -22,13 +23,8 @@ QString skipReason()
     return QString();
 }
 
-} // namespace ProcessCleanup
-
-bool FinalizaProcesso(const QString& executable)
+bool endStuckCopies(const QString& executable, const Patience& patience)
 {
-    if (!ProcessCleanup::skipReason().isEmpty())
-        return true;
-
     const QString wanted = executable.trimmed();
     if (wanted.isEmpty())
         return false;
@@ -39,13 +35,27 @@ bool FinalizaProcesso(const QString& executable)
 
     bool ended = false;
     for (const ProcessList::Entry& p : ProcessList::running()) {
-        if (p.pid == self || p.uid != user)
+        if (p.pid == self || p.uid != user || p.stopped)
             continue;
         const QString candidate = byPath ? p.executable : QFileInfo(p.executable).fileName();
         if (candidate.compare(wanted, Qt::CaseInsensitive) != 0)
             continue;
-        if (ProcessList::terminate(p.pid))
+        const RunningCopies::Status s = RunningCopies::ask(p.pid, patience.answerMs);
+        const bool stuck = s.answer == RunningCopies::Answer::Silent
+            || (s.answer == RunningCopies::Answer::Ending && s.endingForMs >= patience.endingMs);
+        // A stuck copy no longer runs its event loop, so it could not act on
+        // a request to end.
+        if (stuck && ProcessList::kill(p.pid))
             ended = true;
     }
     return ended;
+}
+
+} // namespace ProcessCleanup
+
+bool FinalizaProcesso(const QString& executable)
+{
+    if (!ProcessCleanup::skipReason().isEmpty())
+        return true;
+    return ProcessCleanup::endStuckCopies(executable);
 }

@@ -163,7 +163,8 @@ TEST_F(EntityScreen, AFailedSaveLeavesTheLockDatesInPlace)
 }
 
 // The window: the court code is the only column that can be typed in; Esc
-// ("&Voltar") after an edit leaves nothing behind in the shared table.
+// ("&Voltar") after an edit asks, and told not to save leaves nothing
+// behind in the shared table.
 TEST_F(EntityScreen, WindowEditsTheCodeAndVoltarDropsIt)
 {
     {
@@ -180,8 +181,12 @@ TEST_F(EntityScreen, WindowEditsTheCodeAndVoltarDropsIt)
         typeHere(QStringLiteral("201003"));
         key(Qt::Key_Return);
         EXPECT_EQ(model->index(2, 2).data().toString(), QStringLiteral("201003"));
+        // Asked first; told not to save.
+        msgs->queueAnswer(BtnNo);
         key(Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(msgs->shown().size(), 1u);
+        msgs->clear();
     }
     EXPECT_EQ(empresas.changeCount(), 0);
     EXPECT_FALSE(row(3).codigo.isValid());

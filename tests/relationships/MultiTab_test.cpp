@@ -1,14 +1,17 @@
 #include "RelationshipsTestSupport.h"
 
 #include "controls/TDBGrid.h"
+#include "controls/TextFit.h"
 #include "platform/services/MessageService.h"
 #include "relationships/TDM_UM9.h"
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFM9.h"
+#include "support/DesktopFonts.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -422,4 +425,114 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     EXPECT_EQ(guardado("RECDIS", 971002, "COD_TCE"), QStringLiteral("10000015"));
     EXPECT_EQ(guardado("RECDIS", 971002, "EXP_TCE"), QStringLiteral("S"));
     w.btncancelar->click();
+}
+
+// "7 - Relacionamento Despesa Extra": a row ticked and related with F2 and
+// then "&Voltar" asks first whether to save: "Cancelar" stays on the screen
+// with the changes, "Não" drops them, "Sim" saves them, each as answered.
+// With nothing changed the screen closes without a question; "Filtrar"
+// asks the same before it reads the rows again.
+TEST(MultiTab, LeavingWithUnsavedChangesAsksFirst)
+{
+    const QString pergunta = QStringLiteral("As alterações feitas nesta tela ainda não foram salvas.\r\rDeseja salvá-las?");
+    struct Case {
+        const char* como;
+        MsgButton resposta;
+        bool fecha;
+        bool salva;
+    } casos[] = {
+        {"Cancelar", BtnCancel, false, false},
+        {"Não", BtnNo, true, false},
+        {"Sim", BtnYes, true, true},
+    };
+    for (const Case& c : casos) {
+        SCOPED_TRACE(c.como);
+        ScopedScriptedMessages msgs;
+        semeia();
+        Pasta p;
+        TFM9 w(host(), p.caminho(), 2026);
+        w.mostraSo(QStringLiteral("tDespesa"));
+        ASSERT_TRUE(activate(&w));
+        ClientDataSet& ds = w.dm()->QRDESDIS;
+        vaiPara(ds, 971202);
+        w.wwDBGrid2->setFocus();
+        emit w.wwDBGrid2->clicked(w.wwDBGrid2->currentIndex());
+        const auto escolhe = whenShown<TFLista>([](TFLista* l) {
+            l->DBGrid1->setFocus();
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F2);
+        const QString codigo = ds.value(QStringLiteral("COD_TCE")).asString().trimmed();
+        ASSERT_FALSE(codigo.isEmpty());
+        EXPECT_EQ(ds.value(QStringLiteral("EXP_TCE")).asString(), QStringLiteral("S"));
+
+        msgs->queueAnswer(c.resposta);
+        w.btncancelar->click();
+        ASSERT_FALSE(msgs->shown().empty());
+        EXPECT_EQ(msgs->shown()[0].text, pergunta);
+        EXPECT_EQ(msgs->shown()[0].buttons, unsigned(BtnYes | BtnNo | BtnCancel));
+        EXPECT_EQ(w.isVisible(), !c.fecha);
+        if (c.salva) {
+            EXPECT_EQ(guardado("DESDIS", 971202, "COD_TCE"), codigo);
+            EXPECT_EQ(guardado("DESDIS", 971202, "EXP_TCE"), QStringLiteral("S"));
+        } else {
+            EXPECT_TRUE(host().scalar(QStringLiteral("SELECT COD_TCE FROM DESDIS WHERE FICHA = 971202")).isNull());
+            EXPECT_EQ(guardado("DESDIS", 971202, "EXP_TCE"), QStringLiteral("N"));
+        }
+        if (!c.fecha) {
+            // Still there: "Filtrar" asks before reading the rows again, and
+            // stays on them when told to.
+            msgs->clear();
+            msgs->queueAnswer(BtnCancel);
+            w.BitAplicar->click();
+            EXPECT_EQ(msgs->texts(), QStringList{pergunta});
+            vaiPara(ds, 971202);
+            EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString().trimmed(), codigo);
+            msgs->clear();
+            msgs->queueAnswer(BtnNo);
+            w.btncancelar->click();
+            EXPECT_FALSE(w.isVisible());
+        }
+    }
+
+    // Nothing changed: no question.
+    ScopedScriptedMessages msgs;
+    Pasta p;
+    TFM9 w(host(), p.caminho(), 2026);
+    w.mostraSo(QStringLiteral("tDespesa"));
+    ASSERT_TRUE(activate(&w));
+    w.btncancelar->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// In the usual font and in a larger desktop font, the expense tab's titles
+// ("PLANO TCE [F2]") read whole, and so do its codes, accounts and
+// allocations.
+TEST(MultiTab, TitlesAndCodesReadWholeInTheDesktopsFont)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        Pasta p;
+        TFM9 w(host(), p.caminho(), 2026);
+        w.mostraSo(QStringLiteral("tDespesa"));
+        ASSERT_TRUE(activate(&w));
+        TDBGrid* grid = w.wwDBGrid2;
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (int col = 0; col < grid->model()->columnCount(); ++col) {
+            const QString field = grid->fieldOfColumn(col);
+            SCOPED_TRACE(field.toStdString());
+            EXPECT_GE(grid->columnWidth(col), grid->horizontalHeader()->sectionSizeHint(col));
+            if (field == QLatin1String("EXP_TCE") || field == QLatin1String("NOME"))
+                continue;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString value = grid->model()->index(row, col).data().toString();
+                EXPECT_GE(grid->columnWidth(col), TextFit::cellWidth(*grid, value)) << value.toStdString();
+            }
+        }
+        w.btncancelar->click();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/GeneratorDriver.h"
+#include "shell/gui/PendingWork.h"
 
 #include <QHash>
 #include <QWidget>
@@ -19,8 +20,8 @@ class QLabel;
 //
 // While a run is on, the inputs are disabled and the window refuses to
 // close; "Cancelar" stays usable and stops the run after the file being
-// written.
-class TfrmGeraArquivoTXT : public QWidget {
+// written. Closing the program meanwhile asks first (PendingWork).
+class TfrmGeraArquivoTXT : public QWidget, public PendingWork {
     Q_OBJECT
 public:
     // `dialogs` replaces the on-screen modal windows (tests); the window
@@ -35,6 +36,11 @@ public:
     // A control by component name (any capitalisation), or nullptr.
     QWidget* control(const QString& name) const;
     QCheckBox* fileBox(int i) const;
+
+    // A run on: the program asks before it closes, and stops it the way
+    // "Cancelar" does.
+    QString pendingWork() const override;
+    void stopPendingWork(std::function<void()> stopped) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -67,6 +73,7 @@ private:
     QHash<QWidget*, bool> m_enabledBeforeRun;
     bool m_shown = false;
     bool m_inEntityExit = false;
+    std::function<void()> m_whenStopped; // the run was asked to stop for this
 };
 
 // The generator window of each layout year.

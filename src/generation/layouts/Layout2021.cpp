@@ -91,7 +91,7 @@ LayoutTable makeLayout2021Family()
     l.codeTables.receitaExtra = "ZUDAZ_RECEITAEXT_2014.XML";
     l.codeTables.despesaExtra = "ZUDAZ_DESPESAEXT_2014.XML";
     l.relationshipChecks = {RelationshipCheck::BudgetUnits};
-    l.codeTableCheck = CodeTableCheck::AfterErrorLogReset;
+    l.codeTableCheck = CodeTableCheck::BeforeOtherChecks;
     l.requiredCodeTables = {l.codeTables.subelementosDespesa};
     l.unsplitPaymentsMessage = UnsplitPaymentsMessage::MenuItem6WithList;
     l.noBoxBehaviour = NoBoxBehaviour::WarningAndSelection;

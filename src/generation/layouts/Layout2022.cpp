@@ -9,7 +9,7 @@ const LayoutTable& layout2022()
         LayoutTable l = makeLayout2023Family(false);
         l.year = 2022;
         l.codeTables.planoContas = "ZUDAZ_PLANOCONTAS_2022.XML";
-        l.codeTableCheck = CodeTableCheck::AfterErrorLogReset;
+        l.codeTableCheck = CodeTableCheck::BeforeOtherChecks;
         l.requiredCodeTables = {l.codeTables.subelementosDespesa};
         l.signedMoney = true;
         l.errorLogRevealsGrid = true;

@@ -63,7 +63,7 @@ enum class RelationshipCheck {
 enum class CodeTableCheck {
     None,                 // nothing required (2023)
     AfterRelationships,   // after the relationship checks, naming folder and file (2024-2026)
-    AfterErrorLogReset,   // right after the error log is reset, short message (2020-2022)
+    BeforeOtherChecks,    // first of the checks, after the period, short message (2020-2022)
 };
 
 // The text of the message on payments not split over commitments.

@@ -1,12 +1,29 @@
 #include "platform/os/ProcessList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 
 namespace ProcessList {
+
+namespace {
+
+// The state letter of /proc/<pid>/stat, after the command name in brackets
+// (which may itself hold blanks and brackets); 0 when unreadable.
+char stateOf(const QString& dir)
+{
+    QFile stat(dir + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? line.at(close + 2) : 0;
+}
+
+} // namespace
 
 std::vector<Entry> running()
 {
@@ -28,15 +45,16 @@ std::vector<Entry> running()
         struct stat st {};
         if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
             continue;
-        result.push_back(Entry{static_cast<pid_t>(pid), st.st_uid, exe});
+        const char state = stateOf(dir);
+        result.push_back(Entry{static_cast<pid_t>(pid), st.st_uid, exe, state == 'T' || state == 't'});
     }
     std::sort(result.begin(), result.end(), [](const Entry& a, const Entry& b) { return a.pid < b.pid; });
     return result;
 }
 
-bool terminate(pid_t pid)
+bool kill(pid_t pid)
 {
-    return pid > 0 && ::kill(pid, SIGTERM) == 0;
+    return pid > 0 && ::kill(pid, SIGKILL) == 0;
 }
 
 } // namespace ProcessList

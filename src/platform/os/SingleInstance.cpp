@@ -24,22 +24,24 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::activateRunning(int timeoutMs) const
+SingleInstance::Running SingleInstance::activateRunning(int timeoutMs) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
+    // A socket file nobody listens on any more refuses the connection.
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return Running::None;
+    // Connected: a live process listens. The running copy answers once it
+    // has handled the request, which waits while it is busy with a long
+    // task; the request stays queued for it meanwhile.
     socket.write(ShowRequest);
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running copy answers once it has handled the request; a socket
-    // that accepts but never answers belongs to no live copy of ours.
+        return Running::Busy;
     while (socket.bytesAvailable() < ShowAnswer.size()) {
         if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+            return Running::Busy;
     }
-    return socket.readAll().startsWith(ShowAnswer);
+    return socket.readAll().startsWith(ShowAnswer) ? Running::Shown : Running::Busy;
 }
 
 bool SingleInstance::listen()

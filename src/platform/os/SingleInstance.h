@@ -20,9 +20,16 @@ public:
 
     const QString& name() const { return m_name; }
 
-    // Asks a running copy to show itself; true when one answered.
-    bool activateRunning(int timeoutMs = 3000) const;
-    // Starts listening; a socket left by a copy that died is removed first.
+    enum class Running {
+        None,  // no copy listens: this one may start
+        Shown, // a copy answered and comes to the front
+        Busy,  // a copy holds the socket but did not answer in time (a long
+               // task): it comes to the front once it is done
+    };
+    // Asks a running copy to show itself.
+    Running activateRunning(int timeoutMs = 3000) const;
+    // Starts listening; a socket left by a copy that died is removed first
+    // (never one a live copy listens on: call activateRunning() first).
     bool listen();
     bool isListening() const;
 

@@ -14,6 +14,7 @@ RelacionamentoCodigoTCEWindow::RelacionamentoCodigoTCEWindow(RelacionamentoCodig
     : ScreenWindow(parent), m_dm(dm)
 {
     dsDados = new DataSource(&m_dm->dados(), this);
+    vigiaAlteracoes(m_dm->dados());
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setScheme(TDBGrid::Scheme::Khaki);

@@ -2,7 +2,9 @@
 
 #include "controls/DataSource.h"
 #include "controls/TDBGrid.h"
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/services/Errors.h"
+#include "platform/services/MessageService.h"
 #include "shell/AppException.h"
 #include "shell/Funcoes.h"
 
@@ -112,6 +114,41 @@ bool ScreenWindow::gravaPendentes()
     }
 }
 
+void ScreenWindow::vigiaAlteracoes(ClientDataSet& tabela)
+{
+    if (!m_vigiadas.contains(&tabela))
+        m_vigiadas << &tabela;
+}
+
+bool ScreenWindow::temAlteracoes() const
+{
+    for (const ClientDataSet* t : m_vigiadas)
+        if (t->isActive() && (t->isEditing() || t->changeCount() > 0))
+            return true;
+    for (const TDBGrid* grid : findChildren<TDBGrid*>())
+        if (grid->hasTypedCell())
+            return true;
+    return false;
+}
+
+bool ScreenWindow::podeDescartarAlteracoes()
+{
+    if (!temAlteracoes())
+        return true;
+    const MsgButton resposta =
+        messages().ask(QStringLiteral("As alterações feitas nesta tela ainda não foram salvas.\r\r"
+                                      "Deseja salvá-las?"),
+                       BtnYes | BtnNo | BtnCancel, MsgIcon::Question, QString(), BtnYes);
+    if (resposta == BtnNo)
+        return true;
+    if (resposta != BtnYes)
+        return false;
+    // A save that did not go through has said why; the screen stays, with
+    // the changes, for the user to mend them.
+    salvaAlteracoes();
+    return !temAlteracoes();
+}
+
 void ScreenWindow::confirmar()
 {
     accept();
@@ -124,6 +161,8 @@ void ScreenWindow::reject()
     bool ok = true;
     protegido([this, &ok] {
         ok = false;
+        if (!podeDescartarAlteracoes())
+            return;
         voltar();
         ok = true;
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
+class ClientDataSet;
 class QLabel;
 class QHBoxLayout;
 class QPushButton;
@@ -16,8 +18,11 @@ class QVBoxLayout;
 // window binds data sources to the module's tables and calls its routines.
 //
 // The back button, Esc and the close box all end the same way: voltar()
-// runs, then the window closes with the modal result Cancel. Enter never
-// presses a button by itself (the screens give it their own meaning).
+// runs, then the window closes with the modal result Cancel. When a table
+// the screen saves holds changes not saved yet, the user is asked first
+// whether to save them, drop them or stay (podeDescartarAlteracoes()).
+// Enter never presses a button by itself (the screens give it their own
+// meaning).
 //
 // The windows derive from the plain dialog, not from the shell's TForm, so
 // showing one reports no usage-statistics page view of its own.
@@ -35,6 +40,10 @@ public:
     // its table; false when one refused it (it has said why).
     bool gravaPendentes();
 
+    // True when a table the screen saves holds a change not saved yet, or a
+    // grid cell holds text typed and not yet written into its table.
+    bool temAlteracoes() const;
+
     QLabel* pNome;
     QToolButton* spHelp;
     QPushButton* btnOK;
@@ -51,6 +60,17 @@ protected:
     // Whether the window may close now with that result.
     virtual bool podeFechar(int) { return true; }
 
+    // A table whose changes the screen's save writes: leaving the screen,
+    // or reading its rows again, while it holds unsaved changes asks first.
+    void vigiaAlteracoes(ClientDataSet& tabela);
+    // Before something that drops the unsaved changes (leaving, reading the
+    // rows again): with none, true at once; otherwise asks whether to save
+    // them ("Sim": the screen's save, true when it went through), drop them
+    // ("Não": true) or stay on the screen ("Cancelar": false).
+    bool podeDescartarAlteracoes();
+    // The save "Sim" runs: the OK button's unless the screen saves elsewhere.
+    virtual void salvaAlteracoes() { confirmar(); }
+
     // The layout the screen's controls go into, between the title panel and
     // the bottom bar.
     QVBoxLayout* corpo() const { return m_body; }
@@ -66,6 +86,7 @@ private:
     QVBoxLayout* m_body;
     QHBoxLayout* m_bottom;
     std::function<void()> m_help;
+    QList<ClientDataSet*> m_vigiadas;
     bool m_closing = false;
 };
 

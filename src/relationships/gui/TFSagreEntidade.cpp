@@ -24,6 +24,7 @@ TFSagreEntidade::TFSagreEntidade(Connection& connection, ClientDataSet& empresas
     corpo()->addWidget(hint);
 
     dsEntidade = new DataSource(&_DM->cdsempresa, this);
+    vigiaAlteracoes(_DM->cdsempresa);
     dsEntidade->setObjectName(QStringLiteral("dsEntidade"));
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGRID1"));

@@ -36,6 +36,7 @@ TFSagresUnidade::TFSagresUnidade(Connection& connection, QWidget* parent)
     resize(1120, 560);
 
     dsUnidade = new DataSource(&_DM->cdsUnidade, this);
+    vigiaAlteracoes(_DM->cdsUnidade);
     dsUnidade->setObjectName(QStringLiteral("dsUnidade"));
 
     auto* topo = new QHBoxLayout;
@@ -128,14 +129,7 @@ TFSagresUnidade::TFSagresUnidade(Connection& connection, QWidget* parent)
     barraInferior()->insertWidget(barraInferior()->indexOf(btnOK), BitCancelar);
 
     connect(DBGrid1, &TDBGrid::rowActivated, this, [this] { protegido([this] { editar(); }); });
-    connect(BitOk, &QPushButton::clicked, this, [this] {
-        protegido([this] {
-            if (!gravaPendentes())
-                return;
-            if (_DM->_Salvar() == SaveOutcome::Saved)
-                ModoConsulta(this);
-        });
-    });
+    connect(BitOk, &QPushButton::clicked, this, [this] { protegido([this] { salvaAlteracoes(); }); });
     connect(BitCancelar, &QPushButton::clicked, this, [this] {
         protegido([this] {
             _DM->_Cancelar();
@@ -152,6 +146,14 @@ void TFSagresUnidade::abrir()
     _DM->_Show();
     ModoConsulta(this);
     mostraAtual();
+}
+
+void TFSagresUnidade::salvaAlteracoes()
+{
+    if (!gravaPendentes())
+        return;
+    if (_DM->_Salvar() == SaveOutcome::Saved)
+        ModoConsulta(this);
 }
 
 bool TFSagresUnidade::emEdicao() const

@@ -41,6 +41,10 @@ public:
 
     void reject() override;
 
+protected:
+    // "&Salvar": the edited units, then browse mode when they were stored.
+    void salvaAlteracoes() override;
+
 private:
     void mostraAtual();
     void mostraCombos();

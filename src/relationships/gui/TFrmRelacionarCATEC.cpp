@@ -21,6 +21,7 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(Connection& connection, const QString& 
     resize(1060, 510);
 
     dsCATEC = new DataSource(&_DM->cdsCATEC, this);
+    vigiaAlteracoes(_DM->cdsCATEC);
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setScheme(TDBGrid::Scheme::Khaki);

@@ -36,6 +36,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Connection& connection, QWidget* parent
     corpo()->addWidget(grupo);
 
     dsConta = new DataSource(&_DM->cdsConta(), this);
+    vigiaAlteracoes(_DM->cdsConta());
     wwDBGrid1 = new TDBGrid(this);
     wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
     wwDBGrid1->setColumns({{QStringLiteral("DT_INSERIR"), QStringLiteral("Data"), 90},
@@ -57,7 +58,6 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Connection& connection, QWidget* parent
     esquerda->addWidget(new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"), painel));
     EvDateEdit1 = new TEvDateEdit(painel);
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
-    EvDateEdit1->setMaximumWidth(140);
     esquerda->addWidget(EvDateEdit1);
     pl->addLayout(esquerda);
     auto* nota = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"
@@ -76,8 +76,13 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Connection& connection, QWidget* parent
     btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     setAjuda(1790);
 
+    // "Aplicar" reads the accounts again: what was not saved is asked about
+    // first.
     connect(BitAplicar, &QPushButton::clicked, this, [this] {
-        protegido([this] { _DM->_Aplicar(cboEnt->currentText()); });
+        protegido([this] {
+            if (gravaPendentes() && podeDescartarAlteracoes())
+                _DM->_Aplicar(cboEnt->currentText());
+        });
     });
     connect(BitAlterar, &QPushButton::clicked, this, [this] {
         protegido([this] {

@@ -104,12 +104,18 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Esc, "Sair" and the close box: the program closes at once unless a
+    // child window holds work a close would cut short (then the user is
+    // asked); the child windows close first, each its own way.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
     void buildTopPanel();
     void buildSideBar();
+    // The side bar's width: its widest caption whole.
+    int larguraDaBarra() const;
     void buildMenus();
     void buildStatusBar();
     QToolButton* addButton(QWidget* group, const char* name, const QString& caption, const QString& hint = {});
@@ -149,6 +155,9 @@ private:
     MainWindowData& m_data;
     QMdiArea* m_mdi;
     bool m_shown = false;
+    // The user chose to close while a run was on: the window closes once it
+    // has stopped.
+    bool m_closeWhenStopped = false;
     std::function<void()> m_exitCleanup;
 };
 

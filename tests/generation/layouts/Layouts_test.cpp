@@ -248,7 +248,7 @@ TEST(Layouts, ChecksAndSwitchesOfEachYear)
                            "ZUDAZ_FONTE_RECURSO_2024.XML"}));
     EXPECT_EQ(layout2023().codeTableCheck, CodeTableCheck::None);
     EXPECT_TRUE(layout2023().requiredCodeTables.isEmpty());
-    EXPECT_EQ(layout2022().codeTableCheck, CodeTableCheck::AfterErrorLogReset);
+    EXPECT_EQ(layout2022().codeTableCheck, CodeTableCheck::BeforeOtherChecks);
     EXPECT_EQ(layout2022().requiredCodeTables, QStringList{"ZUDAZ_SUBELEMDESP_2022.XML"});
     EXPECT_EQ(layout2021().requiredCodeTables, QStringList{"ZUDAZ_SUBELEMDESP_2021.XML"});
     EXPECT_EQ(layout2020().requiredCodeTables, QStringList{"ZUDAZ_SUBELEMDESP_2019.XML"});

@@ -1,4 +1,5 @@
 #include "fixtures/ExerciseFixture.h"
+#include "generation/GeneratorTestSupport.h"
 #include "generation/gui/GeneratorScreens.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/os/AppPaths.h"
@@ -10,11 +11,17 @@
 #include "shell/mainwindow/CourtCodeColumns.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -66,4 +73,153 @@ TEST(GeneratorFromMainWindow, OpensTheGeneratorOfTheExercise)
         AppPaths::setProgramFolder(QString());
     }
     EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+using gentest::installCodeTables;
+using gentest::ScopedWriters;
+
+// The main window of a 2026 exercise whose generator can run: an entity of
+// court unit 123456, the court's code tables, an output folder.
+class MainWindowWithGenerator : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(out.isValid());
+        fixture = std::make_unique<ExerciseFixture>(2026);
+        ExerciseFixture::runScript(fixture->host(), courtCodeColumnsScript());
+        fixture->exec(QStringLiteral("UPDATE CADCLI SET MEXER = '2026'"));
+        fixture->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 123456)"));
+        installCodeTables(fixture->tablesFolder(), *layoutForYear(2026));
+        fixture->closeConnections();
+        AppPaths::setProgramFolder(fixture->root());
+        registerGeneratorScreens();
+        tdm = std::make_unique<Tdm>();
+        data = std::make_unique<TdmMainWindowData>(*tdm);
+        window = std::make_unique<TFrmPrincipalPB9>(*data);
+        window->setExitCleanup([] {});
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+        tdm.reset();
+        ScreenRegistry::remove(QStringLiteral("TDmGeracaoFactory"));
+        ScreenRegistry::remove(QStringLiteral("TfrmCaminhoNotas"));
+        AppPaths::setProgramFolder(QString());
+    }
+
+    // The generator, filled in for a run of "01 - Orçamento" with the
+    // first two files ticked.
+    TfrmGeraArquivoTXT* openGenerator()
+    {
+        window->spSAGRES->click();
+        auto* g = qobject_cast<TfrmGeraArquivoTXT*>(window->FrmGeracao.data());
+        if (!g)
+            return nullptr;
+        qobject_cast<QLineEdit*>(g->control(QStringLiteral("edCaminho")))->setText(out.path());
+        qobject_cast<QLineEdit*>(g->control(QStringLiteral("edEmpresa")))->setText(QStringLiteral("1"));
+        qobject_cast<QLineEdit*>(g->control(QStringLiteral("edUnidade")))->setText(QStringLiteral("123456"));
+        qobject_cast<QComboBox*>(g->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(1);
+        qobject_cast<QPushButton*>(g->control(QStringLiteral("BtnDesmarcar")))->click();
+        g->fileBox(0)->setChecked(true);
+        g->fileBox(1)->setChecked(true);
+        return g;
+    }
+    // Esc on the main window itself, the focus out of the work area.
+    void escOnTheMainWindow()
+    {
+        window->spSAGRES->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &esc);
+    }
+    static void deferredDeletes()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    ScopedScriptedMessages msgs;
+    QTemporaryDir out;
+    std::unique_ptr<ExerciseFixture> fixture;
+    std::unique_ptr<Tdm> tdm;
+    std::unique_ptr<TdmMainWindowData> data;
+    std::unique_ptr<TFrmPrincipalPB9> window;
+};
+
+} // namespace
+
+// Esc on the main window ends the program at once when that loses nothing:
+// the generator open between runs closes with it, without a question.
+TEST_F(MainWindowWithGenerator, EscClosesAtOnceBetweenRuns)
+{
+    QPointer<TfrmGeraArquivoTXT> generator = openGenerator();
+    ASSERT_TRUE(generator);
+    escOnTheMainWindow();
+    EXPECT_FALSE(window->isVisible());
+    deferredDeletes();
+    EXPECT_FALSE(generator);
+    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Esc on the main window while a run is on asks first. "Não": the run goes
+// on to its end and the program stays. "Sim": the run stops in order after
+// the file under way, as "Cancelar" stops it, and the program closes once
+// it has stopped.
+TEST_F(MainWindowWithGenerator, EscDuringARunAsksAndStopsTheRunInOrder)
+{
+    struct Case {
+        MsgButton answer;
+        QString endMessage;
+        int files;
+        bool closes;
+    } cases[] = {
+        {BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
+        {BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endMessage.toStdString());
+        if (!window) {
+            window = std::make_unique<TFrmPrincipalPB9>(*data);
+            window->setExitCleanup([] {});
+            window->show();
+        }
+        for (const QString& f : QDir(out.path()).entryList(QDir::Files))
+            QFile::remove(out.filePath(f));
+        msgs->clear();
+        TfrmGeraArquivoTXT* generator = openGenerator();
+        ASSERT_NE(generator, nullptr);
+        ScopedWriters writers(2026);
+        bool pressed = false;
+        writers.add(generator->layout().box(0)->writer, [&](GeneratorDataModule&) {
+            pressed = true;
+            msgs->queueAnswer(c.answer);
+            escOnTheMainWindow();
+            EXPECT_TRUE(window->isVisible());
+        });
+        writers.add(generator->layout().box(1)->writer);
+        qobject_cast<QPushButton*>(generator->control(QStringLiteral("btnGeraArq")))->click();
+        ASSERT_TRUE(pressed);
+        ASSERT_EQ(msgs->shown().size(), 2u) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(msgs->shown()[0].text,
+                  QStringLiteral("Há uma geração de arquivos em andamento: ao sair, ela é cancelada depois do "
+                                 "arquivo que está sendo gerado.\r\rDeseja sair do sistema assim mesmo?"));
+        EXPECT_EQ(msgs->shown()[0].buttons, unsigned(BtnYes | BtnNo));
+        EXPECT_EQ(msgs->shown()[1].text, c.endMessage);
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), c.files);
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+            EXPECT_EQ(window->activeChild(), nullptr);
+            window.reset();
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->FrmGeracao.data(), generator);
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "controls/TEvDateEdit.h"
+#include "generation/ErrorLog.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/GeneratorWindowTest.h"
 #include "generation/TCEPBParam.h"
@@ -36,6 +37,18 @@ const QString kStars112 = QString(112, QLatin1Char('*'));
 
 // The window tests share the fixture of every generator window test.
 using Generator = GeneratorWindowTest;
+
+// An error log as a run with one refused record leaves it; its bytes.
+QByteArray writeLastRunLog(const QString& path)
+{
+    ErrorLog last;
+    last.setFilePath(path);
+    last.reset();
+    last.add(8, QStringLiteral("EMPENHO"), QStringLiteral("2026/000123"), QStringLiteral("Credor sem CPF/CNPJ"),
+             QStringLiteral("Informe o CPF ou o CNPJ do credor"));
+    last.save();
+    return fileBytes(path);
+}
 
 } // namespace
 
@@ -236,6 +249,9 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     fixture().exec(QStringLiteral("INSERT INTO CADEST (PK_CADEST, DB, CADPRO, BALCO_TCE, BALCO_TCE_SAIDA) VALUES (1, 1, 'P1', '11561050100', '33111080100')"));
     const QString missingTable = tables + QStringLiteral("ZUDAZ_FONTE_RECURSO_2025.XML");
     QFile::remove(missingTable);
+    // The last run's error log: no refused run touches it.
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QByteArray lastLog = writeLastRunLog(log);
 
     struct Step {
         std::function<void()> fix;   // makes the previous check pass
@@ -312,6 +328,7 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
         EXPECT_TRUE(scalar(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1")).isNull());
         EXPECT_FALSE(button(*w, "btnGeraArq")->isHidden());
         EXPECT_TRUE(edit(*w, "edCaminho")->isEnabled());
+        EXPECT_EQ(fileBytes(log), lastLog);
     }
     // With every check passing, the run writes and ends with its message.
     w->fileBox(0)->setChecked(true);
@@ -319,6 +336,7 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     gerar(*w);
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026UnidadeOrcamentaria.txt")});
+    EXPECT_NE(fileBytes(log), lastLog);
 }
 
 // The configuration chose one exercise and the database opened is of
@@ -327,6 +345,8 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
 TEST_F(Generator, ADatabaseOfAnotherExerciseThanTheChosenOneWritesNothing)
 {
     seedEntity();
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QByteArray lastLog = writeLastRunLog(log);
     auto w = open(2026, QStringLiteral("2025"));
     fill(*w, 4);
     w->fileBox(0)->setChecked(true);
@@ -336,6 +356,10 @@ TEST_F(Generator, ADatabaseOfAnotherExerciseThanTheChosenOneWritesNothing)
                                          "exercício escolhido no arquivo de configuração ZOBE.INI é 2025.\rAbra a "
                                          "Base de Dados do exercício 2025 antes de gerar os arquivos.")});
     EXPECT_TRUE(filesIn(out).isEmpty());
+    // The last run's error log stays as it was, also once the window is closed.
+    EXPECT_EQ(fileBytes(log), lastLog);
+    w.reset();
+    EXPECT_EQ(fileBytes(log), lastLog);
 }
 
 TEST_F(Generator, RunWithoutBoxesIn2024WarnsAndShowsTheSelectionPage)
@@ -692,6 +716,86 @@ TEST_F(Generator, ParameterFileRoundTrip)
     // The text editor.
     TCEPBParam(data).gravarBlocoNotas(QStringLiteral("/usr/bin/editor"));
     EXPECT_EQ(TCEPBParam(data).blocoNotas(), QStringLiteral("/usr/bin/editor"));
+}
+
+// The run keeps its folder in the parameter file. A folder whose name the
+// file (Windows-1252, as the host suite reads it) cannot hold would come
+// back as another; a damaged file would lose or move what it holds; a file
+// made read-only is the user's to keep. Each stops the run before anything
+// is done, saying why, and the file stays as it was.
+TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
+{
+    seedEntity();
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarDotacao"));
+    auto w = open(2026);
+    const QString param = TCEPBParam(data).path();
+    const QString foreign = tmp.path() + QStringLiteral("/saída-ő-文档-ł");
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    auto put = [&](const QByteArray& bytes) {
+        QFile::setPermissions(param, QFile::ReadOwner | QFile::WriteOwner);
+        QFile f(param);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto readParam = [&] {
+        QFile f(param);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        QString message;
+    };
+    const Case cases[] = {
+        {"folder outside the code page",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             edit(*w, "edCaminho")->setText(foreign);
+         },
+         QStringLiteral("O nome da pasta \"%1\" tem caracteres que o arquivo de parâmetros %2 não pode guardar (ő 文 档 "
+                        "ł): ele é gravado no padrão de caracteres do Windows (Windows-1252), que os programas do "
+                        "sistema de contabilidade leem, e a pasta voltaria com outro nome.\rEscolha ou crie uma pasta "
+                        "cujo nome não tenha esses caracteres.")
+             .arg(foreign, param)},
+        {"NUL byte",
+         [&] { put(QByteArray("[PCEPB]\r\nCAMINHO=/tmp/\r\nUNI") + QByteArray(1, '\0') + "DADE=1\r\n"); },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha 3 traz um caractere nulo, e o que vem "
+                        "depois dele não pode ser lido.\rNada foi gravado nele: corrija-o num editor de texto ou "
+                        "restaure uma cópia.")
+             .arg(param)},
+        {"section left open",
+         [&] { put("[PCEPB]\r\nCAMINHO=/tmp/\r\n[ZUDAZ_2014\r\nPNLERRO=40\r\n"); },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha 3 abre uma seção com \"[\" e não a fecha "
+                        "com \"]\", e as chaves que vêm depois dela seriam lidas como de outra seção.\rNada foi "
+                        "gravado nele: corrija-o num editor de texto ou restaure uma cópia.")
+             .arg(param)},
+        {"read-only",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             QFile::setPermissions(param, QFile::ReadOwner | QFile::ReadGroup);
+         },
+         QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": o arquivo está marcado como somente "
+                        "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(*w, 4);
+        c.fault();
+        const QByteArray before = readParam();
+        msgs->clear();
+        gerar(*w);
+        EXPECT_EQ(msgs->texts(), QStringList{c.message});
+        EXPECT_EQ(readParam(), before);
+        EXPECT_TRUE(filesIn(out).isEmpty());
+        EXPECT_TRUE(filesIn(foreign).isEmpty());
+    }
+    // Mended, the run goes and keeps the folder.
+    put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+    fill(*w, 4);
+    gerar(*w);
+    EXPECT_EQ(TCEPBParam(data).caminho(), out);
+    EXPECT_FALSE(filesIn(out).isEmpty());
 }
 
 TEST_F(Generator, ErrorGridRevealedByALoggedErrorIn2022)

@@ -316,12 +316,16 @@ TEST(ApplicationLinks, PickSaveAndBack)
                   "SELECT VINCODIGO_TCE FROM VINCODIGO WHERE VINGRUPO = '002' AND VINCODIGO = '0001'")),
               QStringLiteral("1.02"));
 
-    // "&Voltar" drops what was not saved.
+    // "&Voltar" asks before it drops what was not saved; told "Não", it does.
     ASSERT_TRUE(locate(ds, "CODIGO", QStringLiteral("001 0001")));
     ds.edit();
     ds.setValue(QStringLiteral("VINCODIGO_TCE"), DbValue(QStringLiteral("1002")));
     ds.post();
+    msgs->clear();
+    msgs->queueAnswer(BtnNo);
     w.btncancelar->click();
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("As alterações feitas nesta tela ainda não foram salvas.\r\r"
+                                                        "Deseja salvá-las?")});
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(stored(QStringLiteral(
                   "SELECT VINCODIGO_TCE FROM VINCODIGO WHERE VINGRUPO = '001' AND VINCODIGO = '0001'")),
@@ -330,7 +334,8 @@ TEST(ApplicationLinks, PickSaveAndBack)
 
 // F2 and "&OK" on goal 3 of the list: the goal is 3 and the panel shows its
 // description (the list creates its file with its own rows); F2 and
-// "&Voltar" changes nothing; the grid adds no row; "&Voltar" saves nothing.
+// "&Voltar" changes nothing; the grid adds no row; "&Voltar", told not to
+// save, saves nothing.
 TEST(Programmes, GoalChosenWithF2)
 {
     ScopedScriptedMessages msgs;
@@ -376,11 +381,13 @@ TEST(Programmes, GoalChosenWithF2)
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 3);
 
+    // Asked first, and told not to save.
+    msgs->queueAnswer(BtnNo);
     w.btncancelar->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(stored(QStringLiteral("SELECT COALESCE(OBJ_MILENIO, 0) FROM TABPROGRAMA WHERE PROGRAMA = '0002'")),
               QStringLiteral("0"));
-    EXPECT_TRUE(msgs->shown().empty());
+    EXPECT_EQ(msgs->shown().size(), 1u);
 }
 
 // "&Salvar" writes the goals of the programmes changed.

@@ -3,6 +3,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/ProcessList.h"
+#include "platform/os/RunningCopies.h"
 #include "platform/os/SingleInstance.h"
 #include "shell/ProcessCleanup.h"
 
@@ -12,8 +13,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,15 +42,53 @@ public:
             process.waitForFinished(10000);
         }
     }
-    bool endedByTerm()
-    {
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::CrashExit;
-    }
     bool running() const { return process.state() == QProcess::Running; }
 
     QString path;
     QProcess process;
     bool started = false;
+};
+
+// This test program, copied under a given file name and run as a copy of
+// the program of a kind (CopyHelper.Run below): "working" answers it is at
+// work, "ending" that its main window has closed, "silent" has its socket
+// but never answers (stuck). It runs until it is ended.
+class CopyHelper {
+public:
+    CopyHelper(const QString& folder, const QString& name, const char* helperKind) : kind(helperKind)
+    {
+        QDir().mkpath(folder);
+        path = folder + u'/' + name;
+        if (!QFile::exists(path)) {
+            QFile::copy(QCoreApplication::applicationFilePath(), path);
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZOBE_COPY_HELPER"), QString::fromLatin1(kind));
+        process.setProcessEnvironment(env);
+        process.start(path, {QStringLiteral("--gtest_filter=CopyHelper.Run")});
+        if (!process.waitForStarted(10000))
+            return;
+        QByteArray out;
+        while (!out.contains("pronto\n") && process.waitForReadyRead(30000))
+            out += process.readAllStandardOutput();
+        ready = out.contains("pronto\n");
+    }
+    ~CopyHelper()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+    pid_t pid() const { return static_cast<pid_t>(process.processId()); }
+    bool running() const { return process.state() == QProcess::Running; }
+    bool killed() { return process.waitForFinished(10000) && process.exitStatus() == QProcess::CrashExit; }
+
+    QByteArray kind;
+    QString path;
+    QProcess process;
+    bool ready = false;
 };
 
 // ZOBE.INI of a program folder with the given keys of section ZOBE.
@@ -68,44 +110,88 @@ protected:
 
 } // namespace
 
-TEST_F(ProcessCleanupTest, ListsProcessesWithTheirExecutable)
+TEST_F(ProcessCleanupTest, ListsProcessesWithTheirExecutableAndWhetherSuspended)
 {
     Dummy d(bin.path() + QStringLiteral("/a"), QStringLiteral("zobetcepb"));
     ASSERT_TRUE(d.started);
-    bool found = false, self = false;
-    for (const ProcessList::Entry& e : ProcessList::running()) {
-        found = found || (e.pid == d.process.processId() && e.executable == d.path && e.uid == ::getuid());
-        self = self || (e.pid == ::getpid() && e.executable == QCoreApplication::applicationFilePath());
-    }
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(self);
+    const auto entryOf = [](qint64 pid) {
+        for (const ProcessList::Entry& e : ProcessList::running())
+            if (e.pid == pid)
+                return e;
+        return ProcessList::Entry{};
+    };
+    const ProcessList::Entry dummy = entryOf(d.process.processId());
+    EXPECT_EQ(dummy.executable, d.path);
+    EXPECT_EQ(dummy.uid, ::getuid());
+    EXPECT_FALSE(dummy.stopped);
+    EXPECT_EQ(entryOf(::getpid()).executable, QCoreApplication::applicationFilePath());
+
+    ::kill(static_cast<pid_t>(d.process.processId()), SIGSTOP);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entryOf(d.process.processId()).stopped; }, 10000));
+    ::kill(static_cast<pid_t>(d.process.processId()), SIGCONT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entryOf(d.process.processId()).stopped; }, 10000));
 }
 
-TEST_F(ProcessCleanupTest, EndsCopiesOfTheGivenPathOnly)
-{
-    Dummy target(bin.path() + QStringLiteral("/a"), QStringLiteral("zobetcepb"));
-    Dummy elsewhere(bin.path() + QStringLiteral("/b"), QStringLiteral("zobetcepb"));
-    ASSERT_TRUE(target.started && elsewhere.started);
-    // Compared by path, ignoring case.
-    EXPECT_TRUE(FinalizaProcesso(target.path.toUpper()));
-    EXPECT_TRUE(target.endedByTerm());
-    EXPECT_TRUE(elsewhere.running());
-    // Nothing left to end.
-    EXPECT_FALSE(FinalizaProcesso(target.path));
-}
-
-TEST_F(ProcessCleanupTest, ComparesFileNamesIgnoringCase)
+// Copies of the program of every kind, under two folders and two names:
+// only the stuck ones of the name (or path) asked for are ended; a copy at
+// work, a suspended one and a program of the same name that is not a copy
+// of ours are left running.
+TEST_F(ProcessCleanupTest, EndsOnlyStuckCopiesOfTheGivenNameOrPath)
 {
     // A name no other process on this machine has.
-    const QString name = QStringLiteral("zobedummy%1").arg(::getpid());
-    Dummy one(bin.path() + QStringLiteral("/a"), name);
-    Dummy two(bin.path() + QStringLiteral("/b"), name);
-    Dummy other(bin.path() + QStringLiteral("/c"), name + QStringLiteral("x"));
-    ASSERT_TRUE(one.started && two.started && other.started);
-    EXPECT_TRUE(FinalizaProcesso(name.toUpper()));
-    EXPECT_TRUE(one.endedByTerm());
-    EXPECT_TRUE(two.endedByTerm());
-    EXPECT_TRUE(other.running());
+    const QString name = QStringLiteral("zobecopy%1").arg(::getpid());
+    const QString a = bin.path() + QStringLiteral("/a");
+    const QString b = bin.path() + QStringLiteral("/b");
+    CopyHelper working(a, name, "working");
+    CopyHelper ending(a, name, "ending");
+    CopyHelper silent(a, name, "silent");
+    CopyHelper suspended(a, name, "silent");
+    CopyHelper elsewhere(b, name, "silent");
+    CopyHelper otherName(a, name + QStringLiteral("x"), "silent");
+    Dummy notOurs(bin.path() + QStringLiteral("/c"), name);
+    for (CopyHelper* h : {&working, &ending, &silent, &suspended, &elsewhere, &otherName})
+        ASSERT_TRUE(h->ready) << h->kind.constData();
+    ASSERT_TRUE(notOurs.started);
+    ::kill(suspended.pid(), SIGSTOP);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const ProcessList::Entry& e : ProcessList::running())
+                if (e.pid == suspended.pid())
+                    return e.stopped;
+            return false;
+        },
+        10000));
+
+    EXPECT_EQ(RunningCopies::ask(working.pid(), 5000).answer, RunningCopies::Answer::Working);
+    EXPECT_EQ(RunningCopies::ask(ending.pid(), 5000).answer, RunningCopies::Answer::Ending);
+    EXPECT_EQ(RunningCopies::ask(notOurs.process.processId(), 5000).answer, RunningCopies::Answer::NotListening);
+
+    // By path, ignoring case: the folder's stuck copies only.
+    const ProcessCleanup::Patience quick{500, 0};
+    EXPECT_TRUE(ProcessCleanup::endStuckCopies((a + u'/' + name).toUpper(), quick));
+    EXPECT_TRUE(ending.killed());
+    EXPECT_TRUE(silent.killed());
+    EXPECT_TRUE(working.running());
+    EXPECT_TRUE(suspended.running());
+    EXPECT_TRUE(elsewhere.running());
+    EXPECT_TRUE(otherName.running());
+    EXPECT_TRUE(notOurs.running());
+
+    // By name, ignoring case: the other folder's stuck copy too.
+    EXPECT_TRUE(ProcessCleanup::endStuckCopies(name.toUpper(), quick));
+    EXPECT_TRUE(elsewhere.killed());
+    EXPECT_TRUE(working.running());
+    EXPECT_TRUE(suspended.running());
+    EXPECT_TRUE(otherName.running());
+    EXPECT_TRUE(notOurs.running());
+    // Nothing stuck is left; with the usual patience a copy ending since a
+    // moment ago is not stuck either.
+    EXPECT_FALSE(ProcessCleanup::endStuckCopies(name, quick));
+    CopyHelper justEnding(a, name, "ending");
+    ASSERT_TRUE(justEnding.ready);
+    EXPECT_FALSE(FinalizaProcesso(name));
+    EXPECT_TRUE(justEnding.running());
+    ::kill(suspended.pid(), SIGCONT);
 }
 
 TEST_F(ProcessCleanupTest, SkipsInTerminalServicesAndMultiAccessOnTheMakersDomain)
@@ -136,14 +222,14 @@ TEST_F(ProcessCleanupTest, SkipsInTerminalServicesAndMultiAccessOnTheMakersDomai
             programFolderWith(folder, {{"TERMINAL_SERVICES", c.terminal}, {"MULTI_ACESSO", c.multi}}));
         IniFile(settings).writeString(QStringLiteral("Shell"), QStringLiteral("MakerDomain"), QString::fromLatin1(c.maker));
         qputenv("USERDOMAIN", c.domain);
-        Dummy d(bin.path() + QStringLiteral("/s"), QStringLiteral("zobetcepb"));
-        ASSERT_TRUE(d.started);
+        CopyHelper stuck(bin.path() + QStringLiteral("/s"), QStringLiteral("zobetcepb"), "silent");
+        ASSERT_TRUE(stuck.ready);
         EXPECT_EQ(ProcessCleanup::skipReason().isEmpty(), !c.skipped);
-        EXPECT_TRUE(FinalizaProcesso(d.path)); // skipped, or ended
+        EXPECT_TRUE(FinalizaProcesso(stuck.path)); // skipped, or ended
         if (c.skipped)
-            EXPECT_TRUE(d.running());
+            EXPECT_TRUE(stuck.running());
         else
-            EXPECT_TRUE(d.endedByTerm());
+            EXPECT_TRUE(stuck.killed());
     }
     qputenv("ZOBE_SETTINGS", oldSettings);
     if (oldDomain.isNull())
@@ -152,23 +238,96 @@ TEST_F(ProcessCleanupTest, SkipsInTerminalServicesAndMultiAccessOnTheMakersDomai
         qputenv("USERDOMAIN", oldDomain);
 }
 
+// Not a test of its own: the body of the copies CopyHelper runs.
+TEST(CopyHelper, Run)
+{
+    const QByteArray kind = qgetenv("ZOBE_COPY_HELPER");
+    if (kind.isEmpty())
+        GTEST_SKIP() << "a stand-in copy of the program, run by the clean-up's tests";
+    std::optional<RunningCopies::Responder> responder;
+    int stuck = -1;
+    if (kind == "silent") {
+        stuck = RunningCopies::listenAs(::getpid());
+        ASSERT_GE(stuck, 0);
+    } else {
+        responder.emplace();
+        ASSERT_TRUE(responder->isListening());
+        if (kind == "ending")
+            responder->setEnding();
+    }
+    std::fputs("pronto\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+}
+
+// A copy answers from a thread of its own, working or ending; a socket that
+// stays silent is told apart; a socket set up in another process's name is
+// not that process's answer.
+TEST(RunningCopies, AnswersAndCannotBeAnsweredForByAnotherProcess)
+{
+    using RunningCopies::Answer;
+    const pid_t self = ::getpid();
+    {
+        RunningCopies::Responder responder;
+        ASSERT_TRUE(responder.isListening());
+        EXPECT_EQ(RunningCopies::ask(self, 5000).answer, Answer::Working);
+        responder.setEnding();
+        const RunningCopies::Status ending = RunningCopies::ask(self, 5000);
+        EXPECT_EQ(ending.answer, Answer::Ending);
+        EXPECT_GE(ending.endingForMs, 0);
+        // The name is the process's: a second one cannot take it.
+        EXPECT_FALSE(RunningCopies::Responder().isListening());
+    }
+    EXPECT_EQ(RunningCopies::ask(self, 5000).answer, Answer::NotListening);
+
+    const int silent = RunningCopies::listenAs(self);
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(RunningCopies::ask(self, 300).answer, Answer::Silent);
+    ::close(silent);
+
+    QTemporaryDir bin;
+    Dummy other(bin.path(), QStringLiteral("zobetcepb"));
+    ASSERT_TRUE(other.started);
+    const auto otherPid = static_cast<pid_t>(other.process.processId());
+    const int impostor = RunningCopies::listenAs(otherPid);
+    ASSERT_GE(impostor, 0);
+    EXPECT_EQ(RunningCopies::ask(otherPid, 300).answer, Answer::NotListening);
+    ::close(impostor);
+}
+
 TEST(SingleInstance, LaterStartAsksTheRunningCopyToShow)
 {
     const QString name = QStringLiteral("zobetcepb-test-%1").arg(::getpid());
     SingleInstance first(name);
     // Nobody runs yet.
-    EXPECT_FALSE(SingleInstance(name).activateRunning(2000));
+    EXPECT_EQ(SingleInstance(name).activateRunning(2000), SingleInstance::Running::None);
     ASSERT_TRUE(first.listen());
     QSignalSpy shown(&first, &SingleInstance::showRequested);
 
     bool answered = false;
-    QThread* second = QThread::create([&] { answered = SingleInstance(name).activateRunning(10000); });
+    QThread* second = QThread::create(
+        [&] { answered = SingleInstance(name).activateRunning(10000) == SingleInstance::Running::Shown; });
     QSignalSpy finished(second, &QThread::finished);
     second->start();
     ASSERT_TRUE(finished.wait(20000));
     delete second;
     EXPECT_TRUE(answered);
     EXPECT_EQ(shown.count(), 1);
+}
+
+// A copy busy with a long task (its event loop does not run) does not
+// answer at once: the later start does not take its place, and the request
+// waits for it, so it comes to the front once it is done.
+TEST(SingleInstance, ABusyCopyIsNotReplacedAndComesToTheFrontWhenDone)
+{
+    const QString name = QStringLiteral("zobetcepb-busy-%1").arg(::getpid());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    EXPECT_EQ(SingleInstance(name).activateRunning(300), SingleInstance::Running::Busy);
+    EXPECT_TRUE(first.isListening());
+    EXPECT_TRUE(shown.wait(10000));
 }
 
 TEST(SingleInstance, NameIsPerUserUnlessSet)
@@ -186,10 +345,49 @@ TEST(SingleInstance, NameIsPerUserUnlessSet)
 
 // ---- the program itself ---------------------------------------------------
 
-TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
+namespace {
+
+// The built program under a file name of its own, so that its exit
+// clean-up never looks at a copy of the program someone else is running;
+// empty when the program is not built.
+QString programCopy(const QTemporaryDir& bin)
 {
     const QString built = builtProgram();
     if (built.isEmpty())
+        return QString();
+    const QString exe = bin.filePath(QStringLiteral("zobetcepb-it%1").arg(::getpid()));
+    if (!QFile::copy(built, exe))
+        return QString();
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+    return exe;
+}
+
+// Starts the program on an exercise's folder under a single-instance name.
+void startProgram(QProcess& program, const QString& exe, const QString& home, const QString& instance)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOBETCEPB_HOME"), home);
+    env.insert(QStringLiteral("ZOBETCEPB_INSTANCE_NAME"), instance);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(exe, {});
+}
+
+// Asks the program to end (SIGTERM) and waits until it has, in order.
+bool endsInOrder(QProcess& program)
+{
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    return program.waitForFinished(30000) && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
+{
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    if (exe.isEmpty())
         GTEST_SKIP() << "program not built";
     // This exercise lacks the court-code columns, so the first showing
     // reports the failure in a message box: the termination request below
@@ -197,41 +395,56 @@ TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
     ExerciseFixture exercise(2026);
     exercise.closeConnections();
 
-    // A copy under a name of its own, so that its exit clean-up never
-    // reaches a copy of the program someone else is running.
-    QTemporaryDir bin;
-    const QString exe = bin.filePath(QStringLiteral("zobetcepb-it%1").arg(::getpid()));
-    ASSERT_TRUE(QFile::copy(built, exe));
-    QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
-
     const QString instance = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOBETCEPB_HOME"), exercise.root());
-    env.insert(QStringLiteral("ZOBETCEPB_INSTANCE_NAME"), instance);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(exe, {});
+    startProgram(first, exe, exercise.root(), instance);
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instance, 60000, first)) << "first copy did not come up";
 
     // A second start hands over to the first and ends at once, without
     // touching the database the first one holds.
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(exe, {});
+    startProgram(second, exe, exercise.root(), instance);
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // SIGTERM closes the program normally.
-    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(30000));
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(endsInOrder(first));
     EXPECT_FALSE(QFile::exists(QDir::tempPath() + u'/' + instance));
+}
+
+// Two copies of the program side by side, on two exercises: closing one
+// (its exit clean-up runs) leaves the other at work, which still answers
+// and comes to the front when asked, and closes in order itself later.
+TEST(Program, ClosingOneCopyLeavesAnotherAtWork)
+{
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    if (exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    ExerciseFixture exercise2026(2026);
+    ExerciseFixture exercise2025(2025);
+    exercise2026.closeConnections();
+    exercise2025.closeConnections();
+
+    const QString instanceA = QStringLiteral("zobetcepb-a-%1").arg(::getpid());
+    const QString instanceB = QStringLiteral("zobetcepb-b-%1").arg(::getpid());
+    QProcess a;
+    QProcess b;
+    startProgram(a, exe, exercise2026.root(), instanceA);
+    startProgram(b, exe, exercise2025.root(), instanceB);
+    ASSERT_TRUE(a.waitForStarted(10000) && b.waitForStarted(10000));
+    ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instanceA, 60000, a)) << "copy A did not come up";
+    ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instanceB, 60000, b)) << "copy B did not come up";
+    const auto pidB = static_cast<pid_t>(b.processId());
+    EXPECT_EQ(RunningCopies::ask(pidB, 5000).answer, RunningCopies::Answer::Working);
+
+    EXPECT_TRUE(endsInOrder(a));
+    EXPECT_EQ(b.state(), QProcess::Running);
+    EXPECT_EQ(RunningCopies::ask(pidB, 5000).answer, RunningCopies::Answer::Working);
+    EXPECT_EQ(SingleInstance(instanceB).activateRunning(10000), SingleInstance::Running::Shown);
+    EXPECT_EQ(b.state(), QProcess::Running);
+    EXPECT_TRUE(endsInOrder(b));
 }

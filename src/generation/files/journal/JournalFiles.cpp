@@ -474,7 +474,7 @@ SqlText LancamentoContabilFile::recordSource() const
         // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit());
+        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit(), SafeSave::Links::Replace);
     }
     return t;
 }

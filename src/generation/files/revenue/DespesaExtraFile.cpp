@@ -14,6 +14,7 @@
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 #include "platform/text/BrazilianFormat.h"
+#include "shell/MenuRules.h"
 
 namespace revenue {
 namespace {
@@ -466,7 +467,7 @@ public:
         count.fill(QStringLiteral("EXPORTADAS"), QString::fromLatin1(m_e.countExported));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("SEMCODIGO"), QString::fromLatin1(m_e.countMissing));
-        if (!warnsOfUnrelated(host(), count, "Despesa Extra",
+        if (!warnsOfUnrelated(host(), count, "Despesa Extra", MenuRules::ExtraExpenseEntry,
                               "Caso não tenha Relacionado Ainda Será Necessário Relacionar...", m_e.plural)
             || !m_e.abandons)
             return true;

@@ -12,6 +12,7 @@
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+#include "shell/MenuRules.h"
 
 #include <optional>
 
@@ -281,7 +282,7 @@ public:
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("EXPORTADAS"),
                    m_e.countsOnlyExported ? QStringLiteral("\n   AND  (B.EXP_TCE = 'S')") : QString());
-        if (!warnsOfUnrelated(host(), count, "Receita Extra",
+        if (!warnsOfUnrelated(host(), count, "Receita Extra", MenuRules::ExtraRevenueEntry,
                               "Caso não tenha Relacionado ainda, será necessário relacionar...", m_e.plural))
             return true;
         giveUp(dm(), output());
