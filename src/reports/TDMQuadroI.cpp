@@ -6,18 +6,6 @@
 
 using namespace ReportElements;
 
-namespace {
-
-// True (as SQL) when the item `item` of the requisition `requisicao` reads
-// the odometer: it has a plate, a reading and a day.
-QString leitura(const QString& item, const QString& requisicao)
-{
-    return QStringLiteral("(%1.KM > 0 AND NULLIF(TRIM(%1.PLACA), '') IS NOT NULL AND %2.DTPAG IS NOT NULL)")
-        .arg(item, requisicao);
-}
-
-} // namespace
-
 void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
 {
     // One row per item issued to a vehicle (or fuel issued without a
@@ -33,39 +21,21 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
-        " CASE WHEN KA.PLACA <> '' THEN COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) END AS KMINICIAL,"
-        " CASE WHEN KA.PLACA <> '' THEN IR.KM END AS KMFINAL,"
+        " CASE WHEN %1 THEN COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) END AS KMINICIAL,"
+        " CASE WHEN %1 THEN IR.KM END AS KMFINAL,"
         " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
         " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
         " CASE WHEN C.TIPOPRO = 'S' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS SERVICO_REALIZADOS,"
         " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI")
+               .arg(leitura(QStringLiteral("IR"), QStringLiteral("R")));
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
-    // The odometer before an item with a reading: the plate's reading just
-    // before it (an earlier day, or the same day with a lower reading), of
-    // any period and entity, else the vehicle's initial one: as
-    // kmAnterior() gives it, which QUADRO II starts each month from. The
-    // plate's readings (each day and reading once) are read in one pass,
-    // each taking the one before it (a window over the plate's readings),
-    // and joined to the items by plate, day and reading; an item without a
-    // reading joins the one row of none (plate ''). Every item printed
-    // has its row, so the join is an inner one.
-    sql += QStringLiteral(
-        " INNER JOIN (SELECT K.PLACA, K.DTPAG, K.KM,"
-        "   LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG, K.KM) AS KM_ANTERIOR"
-        "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, IR_1.KM FROM ICADREQ IR_1"
-        "     INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
-    sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
-    sql += QStringLiteral(
-        "     WHERE %1 AND R_1.SAID = 'S' AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-        "     GROUP BY IR_1.PLACA, R_1.DTPAG, IR_1.KM"
-        "     UNION ALL SELECT '', DATE '1900-01-01', 0 FROM RDB$DATABASE) K) KA"
-        "   ON KA.PLACA = IIF(%2, IR.PLACA, '') AND KA.DTPAG = IIF(%2, R.DTPAG, DATE '1900-01-01')"
-        "   AND KA.KM = IIF(%2, IR.KM, 0)")
-               .arg(leitura(QStringLiteral("IR_1"), QStringLiteral("R_1")), leitura(QStringLiteral("IR"), QStringLiteral("R")));
+    // The odometer before an item with a reading, else the vehicle's
+    // initial one.
+    sql += juncaoLeituraAnterior();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE");
