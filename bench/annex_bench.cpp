@@ -26,6 +26,7 @@
 // services, and fuel bought. With --home the exercise of DIR/ZOBE.INI is
 // measured as it is (the demo, or a copy of a municipality's).
 
+#include "BenchFill.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/FbApi.h"
@@ -70,17 +71,6 @@ const Size kSizes[] = {{"small", 2000, 3}, {"large", 60000, 25}};
                          " [--so NOME,NOME]\n"
                          "     annex_bench --home PASTA [--rodadas N] [--so NOME,NOME]\n");
     std::exit(2);
-}
-
-// Runs a loop inside the database, `body` using I (1..count) and the
-// exercise's first day D0.
-void fill(Connection& c, int count, int year, const QString& body)
-{
-    c.executeRaw(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D0 DATE = DATE '%1-01-01'; "
-                                "BEGIN WHILE (I <= %2) DO BEGIN %3; I = I + 1; END END")
-                     .arg(year)
-                     .arg(count)
-                     .arg(body));
 }
 
 // What the reports read besides the court files' tables, in proportion to

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace ReportElements;
 
@@ -52,13 +53,12 @@ QString consultaDotacoes(bool positivas)
                        : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, D.VALOR"));
 }
 
-// A key of text columns as the database compares them: blanks at the end
+// A key of text values as the database compares them: blanks at the end
 // do not count; a NULL part matches nothing (no key).
-std::optional<QString> chave(const RecordView& r, std::initializer_list<const char*> campos)
+std::optional<QString> chave(const std::vector<DbValue>& partes)
 {
     QString out;
-    for (const char* c : campos) {
-        const DbValue v = r.value(QString::fromLatin1(c));
+    for (const DbValue& v : partes) {
         if (v.isNull())
             return std::nullopt;
         QString t = v.asString();
@@ -69,19 +69,20 @@ std::optional<QString> chave(const RecordView& r, std::initializer_list<const ch
     return out;
 }
 
+std::optional<QString> chave(const RecordView& r, std::initializer_list<const char*> campos)
+{
+    std::vector<DbValue> partes;
+    for (const char* c : campos)
+        partes.push_back(r.value(QString::fromLatin1(c)));
+    return chave(partes);
+}
+
 std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
 {
-    QString out;
-    for (int c : colunas) {
-        const DbValue v = q.value(c);
-        if (v.isNull())
-            return std::nullopt;
-        QString t = v.asString();
-        while (t.endsWith(u' '))
-            t.chop(1);
-        out += t + QChar(0x1F);
-    }
-    return out;
+    std::vector<DbValue> partes;
+    for (int c : colunas)
+        partes.push_back(q.value(c));
+    return chave(partes);
 }
 
 // The names the entries print, from the unit and category registers read
