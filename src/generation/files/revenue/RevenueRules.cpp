@@ -3,6 +3,7 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/CourtCodeTable.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
@@ -109,7 +110,8 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
                           "NULL) AS SEM_ENTIDADE,\n       ")
                .arg(allocation, entity)
            + extraRegisterMissing(allocation, extra) + QStringLiteral(" AS SEM_ITEM_EXTRA_DOTACAO,\n       ")
-           + allocationWithoutCourtMark(allocation) + QStringLiteral(" AS DOTACAO_SEM_ENVIO");
+           + allocationWithoutCourtMark(allocation) + QStringLiteral(" AS DOTACAO_SEM_ENVIO,\n       ")
+           + appropriationOfUnknownKind(allocation) + QStringLiteral(" AS DOTACAO_TIPO_INVALIDO");
 }
 
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment)
