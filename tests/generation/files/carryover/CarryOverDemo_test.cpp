@@ -128,21 +128,14 @@ TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
 {
     // The revenue demo's extra-budget commitment 801 has a source and
-    // complement too long for the 2020 layout. The host answers for every
-    // commitment still to pay, and the 2020 register lists those liquidated:
-    // the reports demo's commitments 9802 and 9805 and, on the day, 811 and
-    // 9502 (the generation and registers demos'), whose appropriations'
-    // sources have no code of the 2019 table, which the register names; and
-    // the later layouts' carried-over commitments 101, 102, 104, 191 and 192
-    // (and 9401 on the day), whose appropriations, made for those layouts,
-    // have no functional classification the 2020 register takes.
+    // complement too long for the 2020 layout. The reports demo's
+    // commitments 9802 and 9805 still to pay are in the register (no longer
+    // left out for a type compared with the reversals'); their appropriations'
+    // sources have no code of the 2019 table, which the register names.
     checkDemo(2020,
-              {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("104"), QStringLiteral("191"),
-               QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"),
-               QStringLiteral("9802"), QStringLiteral("9805"), QStringLiteral("FONTE")},
-              {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("104"), QStringLiteral("191"),
-               QStringLiteral("192"), QStringLiteral("801"), QStringLiteral("811"), QStringLiteral("9401"),
-               QStringLiteral("9502"), QStringLiteral("9802"), QStringLiteral("9805"), QStringLiteral("FONTE")});
+              {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("9802"),
+               QStringLiteral("9805"), QStringLiteral("FONTE")},
+              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805"), QStringLiteral("FONTE")});
 }
 
 TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)
