@@ -35,6 +35,7 @@
 // writes them. A database of another exercise than ZOBE.INI's is refused
 // as the generator window refuses it.
 
+#include "BenchFill.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
@@ -115,17 +116,6 @@ void fail(const char* message)
 {
     std::fprintf(stderr, "%s\n%s", message, kUsage);
     std::exit(2);
-}
-
-// Runs a loop inside the database: far faster than one statement per row.
-// `body` uses I (1..count) and the exercise's first day D0.
-void fill(Connection& c, int count, int year, const QString& body)
-{
-    c.executeRaw(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D0 DATE = DATE '%1-01-01'; "
-                                "BEGIN WHILE (I <= %2) DO BEGIN %3; I = I + 1; END END")
-                     .arg(year)
-                     .arg(count)
-                     .arg(body));
 }
 
 // The exercise's day run is 15 March: each family a day run writes has rows

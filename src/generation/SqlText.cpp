@@ -96,6 +96,15 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
         .arg(commitmentYear(commitment, appropriation));
 }
 
+QString exerciseCommitmentRow(const QString& alias)
+{
+    return QStringLiteral("NOT (%1.PKEMPA IS NOT NULL AND %2 IS NOT DISTINCT FROM 'S' AND EXISTS ("
+                          "SELECT 1 FROM DESPES R0 LEFT JOIN DESDIS R1 ON R1.FICHA = R0.FICHA"
+                          " WHERE R0.PKEMP = %1.PKEMPA AND %3))")
+        .arg(alias, mark(alias + QStringLiteral(".REFORCO")),
+             earlierExerciseCommitment(QStringLiteral("R0"), QStringLiteral("R1")));
+}
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
@@ -115,7 +124,7 @@ QString withRulePieces(QString text)
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
@@ -151,6 +160,8 @@ QString withRulePieces(QString text)
             out += carriedOverAppropriation(alias, second);
         else if (rulePiece == QLatin1String("DOTACAO_SEM_CONTA_CONTABIL"))
             out += appropriationWithoutLedgerAccount(alias);
+        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
+            out += exerciseCommitmentRow(alias);
         else
             out += exerciseCommitment(alias, second);
     }

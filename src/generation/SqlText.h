@@ -113,6 +113,16 @@ struct SqlText {
 //    carried-over files name it, SEM_DOTACAO); a missing commitment row
 //    (every column of P NULL) is the exercise's, whose files name it in an
 //    error row. The text binds :DATAINICIAL.
+//  - {LINHA_DE_EMPENHO_DO_EXERCICIO:A}: the positive row A of DESPES is
+//    sent as a commitment of the exercise: it is not the reinforcement
+//    (REFORCO 'S', as UPPER(TRIM())) of a commitment of an earlier exercise
+//    ({EMPENHO_ANTERIOR} of the commitment it points to, with that
+//    commitment's appropriation). The court's files have no record for such
+//    a reinforcement: it adds to what its commitment has still to pay, which
+//    the register of the commitments carried over sends (the host's
+//    CALCULA_APAGAR counts the reinforcements), as the annexes print it. A
+//    reinforcement whose commitment is missing is a commitment of its own.
+//    The text binds :DATAINICIAL.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -133,6 +143,7 @@ QString appropriationWithoutUnit(const QString& alias);
 QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
+QString exerciseCommitmentRow(const QString& alias);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString withRulePieces(QString text);

@@ -59,28 +59,60 @@ QDate AnnexDataModule::dataPosicao() const
     return fimPeriodo.isValid() ? fimPeriodo : dataReferencia();
 }
 
-QString AnnexDataModule::ehReforco(const QString& alias)
+QString AnnexDataModule::marcaDeReforco(const QString& alias)
 {
-    return QStringLiteral("(%1.PKEMPA IS NOT NULL AND %1.REFORCO = 'S')").arg(alias);
+    return QStringLiteral("UPPER(TRIM(%1.REFORCO)) = 'S'").arg(alias);
+}
+
+namespace {
+
+// Whether the row `linha` is its own commitment: it points to nothing, or
+// it adds to what it points to without the reinforcement mark.
+QString linhaPropria(const QString& linha)
+{
+    return QStringLiteral("%1.PKEMPA IS NULL OR (%1.VADEM > 0 AND COALESCE(UPPER(TRIM(%1.REFORCO)), '') <> 'S')")
+        .arg(linha);
+}
+
+// The commitment of a row that points to `apontada`: that row's own, or,
+// when it is a reinforcement, the commitment it reinforces.
+QString doApontado(const QString& apontada, const QString& marca)
+{
+    return QStringLiteral("IIF(%1.PKEMPA IS NOT NULL AND %2, %1.PKEMPA, %1.PKEMP)").arg(apontada, marca);
+}
+
+} // namespace
+
+QString AnnexDataModule::donoDaLinha(const QString& linha, const QString& apontada)
+{
+    return QStringLiteral("CASE WHEN %1 THEN %2.PKEMP WHEN %3.PKEMP IS NULL THEN IIF(%2.VADEM > 0, %2.PKEMP, NULL)"
+                          " ELSE %4 END")
+        .arg(linhaPropria(linha), linha, apontada,
+             doApontado(apontada, marcaDeReforco(apontada)));
 }
 
 QString AnnexDataModule::doEmpenho(const QString& alias)
 {
-    // The commitment a row belongs to: a commitment (no PKEMPA) and a
-    // positive row without the reinforcement mark are their own; a
-    // reinforcement is its commitment's; an annulment is the row's it
-    // points to, and through a reinforcement its commitment's.
-    return QStringLiteral(
-               "CASE WHEN %1.PKEMPA IS NULL OR (%1.VADEM > 0 AND COALESCE(%1.REFORCO, 'N') <> 'S') THEN %1.PKEMP"
-               " ELSE (SELECT IIF(O.PKEMPA IS NOT NULL AND O.REFORCO = 'S', O.PKEMPA, O.PKEMP)"
-               " FROM DESPES O WHERE O.PKEMP = %1.PKEMPA) END")
-        .arg(alias);
+    // The looked-up key is NULL only when the row pointed to is missing.
+    return QStringLiteral("CASE WHEN %1 THEN %2.PKEMP ELSE COALESCE((SELECT %3 FROM DESPES O WHERE O.PKEMP = %2.PKEMPA),"
+                          " IIF(%2.VADEM > 0, %2.PKEMP, NULL)) END")
+        .arg(linhaPropria(alias), alias,
+             doApontado(QStringLiteral("O"), marcaDeReforco(QStringLiteral("O"))));
 }
 
 QString AnnexDataModule::daDespesaDoExercicio(const QString& alias)
 {
     return QStringLiteral("EXISTS (SELECT 1 FROM DESPES E0 WHERE E0.PKEMP = %1 AND E0.DATAE >= :INICIO)")
         .arg(doEmpenho(alias));
+}
+
+QString AnnexDataModule::nomeDaUnidade(const QString& unidade, const QString& dotacao)
+{
+    // Looked up for every row (a join on the first unit of power, organ and
+    // unit), it cost more than all the rest of annexes I and V.
+    return QStringLiteral("COALESCE(%1.NOME, (SELECT FIRST 1 U.NOME FROM TABUNIDADE U WHERE U.PODER = %2.PODER"
+                          " AND U.ORGAO = %2.ORGAO AND U.UNIDADE = %2.UNIDADE ORDER BY U.CODLO), 'UNIDADE NÃO CADASTRADA')")
+        .arg(unidade, dotacao);
 }
 
 QString AnnexDataModule::referencia() const

@@ -107,16 +107,20 @@ protected:
     // '%'" on the group would drop it in silence).
     QString condicaoVinculo(const QString& alias, SqlParams& params) const;
 
-    // True (as SQL) when the row `alias` of DESPES is a reinforcement: it
-    // points to a commitment and carries the mark. A positive row that
-    // points to one without the mark is a commitment of its own (the court
-    // files send it as one), with its own annulments, liquidations and
-    // payments.
-    static QString ehReforco(const QString& alias);
-    // The key (as SQL) of the commitment the row `alias` of DESPES belongs
-    // to: its own, its commitment's for a reinforcement, and for an
-    // annulment that of the row it annuls (a reinforcement's commitment
-    // when it annuls a reinforcement).
+    // True (as SQL) when the row `alias` of DESPES carries the
+    // reinforcement mark (compared as UPPER(TRIM())).
+    static QString marcaDeReforco(const QString& alias);
+    // The key (as SQL) of the commitment the row `linha` of DESPES belongs
+    // to, `apontada` being the row it points to (PKEMPA), left-joined: a
+    // commitment and a positive row without the reinforcement mark are
+    // their own (the court files send such a row as a commitment, with its
+    // own annulments, liquidations and payments); a reinforcement is its
+    // commitment's, and so is an annulment, through a reinforcement it
+    // annuls too. A reinforcement whose commitment the database lacks is a
+    // commitment of its own, as the court files send it; an annulment of a
+    // missing row belongs to none.
+    static QString donoDaLinha(const QString& linha, const QString& apontada);
+    // The same key, for a row `alias` without the joined row (looked up).
     static QString doEmpenho(const QString& alias);
     // True (as SQL) when the row `alias` of DESPES is spending of this
     // exercise: its commitment was issued from :INICIO on. The annulment or
@@ -124,6 +128,13 @@ protected:
     // spending, nor is a row naming a commitment the database lacks.
     // Annexes I and V count the same rows.
     static QString daDespesaDoExercicio(const QString& alias);
+
+    // The name (as SQL) of a budget unit: that of `unidade` (the unit
+    // register's row of the printed code, left-joined), else of the first
+    // unit of the appropriation `dotacao`'s power, organ and unit (which are
+    // not a key; looked up only where the code finds no name), else
+    // "UNIDADE NÃO CADASTRADA".
+    static QString nomeDaUnidade(const QString& unidade, const QString& dotacao);
 
     // A landscape or portrait A4 layout with the annexes' common header.
     static ReportTemplate layoutComCabecalho(const QString& titulo, bool paisagem);

@@ -68,10 +68,18 @@ QString FleetDataModule::juncaoProduto(const QString& item, const QString& produ
 
 QString FleetDataModule::juncaoVeiculo()
 {
+    // A blank plate is none: such items share the key kPlacaNenhuma with
+    // no vehicle.
     return QStringLiteral(
-        " LEFT JOIN VEICULO V ON V.PK_VEICULO = (SELECT FIRST 1 V2.PK_VEICULO FROM VEICULO V2 WHERE V2.PLACA = IR.PLACA"
-        "   ORDER BY CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 1 ELSE 0 END,"
-        "   V2.PK_VEICULO DESC)");
+        " INNER JOIN (SELECT P.PLACA, COALESCE(MAX(IIF(P.ATIVO = 1, P.PK_VEICULO, NULL)), MAX(P.PK_VEICULO))"
+        "   AS PK_VEICULO FROM ("
+        "   SELECT V2.PLACA, V2.PK_VEICULO,"
+        "     CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 0 ELSE 1 END AS ATIVO"
+        "     FROM VEICULO V2 WHERE NULLIF(TRIM(V2.PLACA), '') IS NOT NULL"
+        "   UNION ALL SELECT IIF(NULLIF(TRIM(I2.PLACA), '') IS NULL, %1, I2.PLACA), NULL, 0 FROM ICADREQ I2) P"
+        "   GROUP BY P.PLACA) VP ON VP.PLACA = IIF(NULLIF(TRIM(IR.PLACA), '') IS NULL, %1, IR.PLACA)"
+        " LEFT JOIN VEICULO V ON V.PK_VEICULO = VP.PK_VEICULO")
+        .arg(QLatin1String(kPlacaNenhuma));
 }
 
 QString FleetDataModule::itensDaFrota()
@@ -91,17 +99,33 @@ QString FleetDataModule::colunasVeiculo()
         " AS ORDEM_VEICULO");
 }
 
-QString FleetDataModule::kmAnterior(const QString& placa, const QString& data, const QString& km,
-                                    const QString& kmVeiculo)
+QString FleetDataModule::leitura(const QString& item, const QString& requisicao)
 {
-    return QStringLiteral(" COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
-                          "   INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI")
+    return QStringLiteral("(%1.KM > 0 AND NULLIF(TRIM(%1.PLACA), '') IS NOT NULL AND %2.DTPAG IS NOT NULL)")
+        .arg(item, requisicao);
+}
+
+QString FleetDataModule::juncaoLeituraAnterior()
+{
+    // The plate's readings (each day and reading once) are read in one
+    // pass, each taking the one before it (a window over the plate's
+    // readings), and joined to the items by plate, day and reading; an item
+    // without a reading joins the one row of none (plate ''). Every item
+    // has its row, so the join is an inner one.
+    return QStringLiteral(
+               " INNER JOIN (SELECT K.PLACA, K.DTPAG, K.KM,"
+               "   LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG, K.KM) AS KM_ANTERIOR"
+               "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, IR_1.KM FROM ICADREQ IR_1"
+               "     INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI")
            + juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"))
            + QStringLiteral(
-                 "   WHERE IR_1.PLACA = %1 AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-                 "     AND (R_1.DTPAG < %2 OR (R_1.DTPAG = %2 AND IR_1.KM < %3))"
-                 "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), %4)")
-                 .arg(placa, data, km, kmVeiculo);
+                 "     WHERE %1 AND R_1.SAID = 'S' AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
+                 "     GROUP BY IR_1.PLACA, R_1.DTPAG, IR_1.KM"
+                 "     UNION ALL SELECT %3, DATE '1900-01-01', 0 FROM RDB$DATABASE) K) KA"
+                 "   ON KA.PLACA = IIF(%2, IR.PLACA, %3) AND KA.DTPAG = IIF(%2, R.DTPAG, DATE '1900-01-01')"
+                 "   AND KA.KM = IIF(%2, IR.KM, 0)")
+                 .arg(leitura(QStringLiteral("IR_1"), QStringLiteral("R_1")),
+                      leitura(QStringLiteral("IR"), QStringLiteral("R")), QLatin1String(kPlacaNenhuma));
 }
 
 void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)

@@ -79,7 +79,11 @@ protected:
     // The vehicle V of the requisition item IR. The plate is not a key of
     // the vehicles (a vehicle registered again keeps its plate): the active
     // record of the plate is taken, else its latest, so that no item prints
-    // twice; an item whose plate has no record still prints.
+    // twice; an item whose plate has no record, or that has no plate, still
+    // prints (without V). The record is chosen in one grouped pass over the
+    // vehicles and the items' plates (every item's plate, or none, has its
+    // row there, so the join is an inner one, which the engine makes by
+    // hashing), never by a search of the vehicles for each item.
     static QString juncaoVeiculo();
     // The issues QUADRO I and II are made of, for the requisition item IR
     // of the requisition R and the stock item C: fuel, tyres, parts and
@@ -94,14 +98,22 @@ protected:
     // none) and ORDEM_VEICULO (0 a vehicle, 1 a plate without a record, 2
     // no plate: each kind after the other).
     static QString colunasVeiculo();
-    // The odometer reading before an item read at `km` on `data` for the
-    // plate `placa` (SQL expressions): the reading of the plate's issue
-    // just before it (an earlier day, or the same day with a lower
-    // reading), whatever its entity and period, else `kmVeiculo`, the
-    // vehicle's starting odometer. QUADRO I starts each item there and
-    // QUADRO II each month, so the two tables agree, and one month starts
-    // where the one before ended.
-    static QString kmAnterior(const QString& placa, const QString& data, const QString& km, const QString& kmVeiculo);
+    // True (as SQL) when the item `item` of the requisition `requisicao`
+    // reads the odometer: it has a plate, a reading and a day.
+    static QString leitura(const QString& item, const QString& requisicao);
+    // After juncaoVeiculo(): KA.KM_ANTERIOR, the odometer reading before
+    // the item IR of the requisition R when it has a reading: the reading
+    // of the plate's issue just before it (an earlier day, or the same day
+    // with a lower reading), whatever its entity and period; NULL when there
+    // is none (the vehicle's starting odometer is then the one before).
+    // QUADRO I starts each item there and QUADRO II each month, so the two
+    // tables agree, and one month starts where the one before ended.
+    static QString juncaoLeituraAnterior();
+    // The key of "no plate" in the joins by plate: an empty text of the
+    // databases' character set. A literal of the connection's (UTF-8) set
+    // would make the engine join by a search for each plate instead of by
+    // hashing (minutes for a capital's month).
+    static constexpr const char* kPlacaNenhuma = "_WIN1252 ''";
 
     Connection& m_host;
 

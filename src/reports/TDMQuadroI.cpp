@@ -21,21 +21,21 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
-        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN");
-    sql += kmAnterior(QStringLiteral("IR.PLACA"), QStringLiteral("R.DTPAG"), QStringLiteral("IR.KM"),
-                      QStringLiteral("V.KMINICIAL"));
-    sql += QStringLiteral(
-        " END AS KMINICIAL,"
-        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN IR.KM END AS KMFINAL,"
+        " CASE WHEN %1 THEN COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) END AS KMINICIAL,"
+        " CASE WHEN %1 THEN IR.KM END AS KMFINAL,"
         " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
         " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
         " CASE WHEN C.TIPOPRO = 'S' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS SERVICO_REALIZADOS,"
         " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI")
+               .arg(leitura(QStringLiteral("IR"), QStringLiteral("R")));
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
+    // The odometer before an item with a reading, else the vehicle's
+    // initial one.
+    sql += juncaoLeituraAnterior();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE");

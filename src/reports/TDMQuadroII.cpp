@@ -26,11 +26,7 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         // The month's first and last readings of each vehicle: it starts
         // at the reading before its first one.
         "SELECT Y.*,"
-        " CASE WHEN Y.PRIMEIRA = 1 AND Y.LEITURA = 1 THEN");
-    sql += kmAnterior(QStringLiteral("Y.PLACA_ITEM"), QStringLiteral("Y.DTPAG"), QStringLiteral("Y.KM"),
-                      QStringLiteral("Y.KM_VEICULO"));
-    sql += QStringLiteral(
-        " END AS KM_INICIO,"
+        " CASE WHEN Y.PRIMEIRA = 1 AND Y.LEITURA = 1 THEN Y.KM_ANTES END AS KM_INICIO,"
         " CASE WHEN Y.ULTIMA = 1 AND Y.LEITURA = 1 THEN Y.KM END AS KM_FIM FROM ("
         "SELECT W.*,"
         " ROW_NUMBER() OVER (PARTITION BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO"
@@ -50,13 +46,15 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         " CASE WHEN V.PK_VEICULO IS NULL THEN NULL"
         "      WHEN COALESCE(V.INATIVO, '0') = '1' THEN 'Inativo'"
         "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
-        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN 1 ELSE 0 END AS LEITURA,"
-        " IR.KM, IR.PLACA AS PLACA_ITEM, V.KMINICIAL AS KM_VEICULO,"
+        " CASE WHEN %1 THEN 1 ELSE 0 END AS LEITURA,"
+        " IR.KM, COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) AS KM_ANTES,"
         " CASE WHEN C.TIPOPRO = 'C' THEN IR.QUAN2 END AS QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
-        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
+        " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI")
+               .arg(leitura(QStringLiteral("IR"), QStringLiteral("R")));
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
+    sql += juncaoLeituraAnterior();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " WHERE");

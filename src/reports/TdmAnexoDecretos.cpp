@@ -9,6 +9,9 @@
 #include "shell/Funcoes.h"
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 using namespace ReportElements;
 
@@ -19,18 +22,16 @@ const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.
 
 QString consultaDotacoes(bool positivas)
 {
+    // The unit's and the category's names are found in memory (nomes()):
+    // neither power, organ and unit nor the classification's parts are a
+    // key of their registers, and looked up by the engine for every entry
+    // they read the whole register each time.
     return QStringLiteral(
                "SELECT D.DECRETO, DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO,"
                " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
                " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
-               " DD.UNIDADE, TU.NOME AS UNIDADE_NOME, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
-               " CT.CATEC, CT.NOME, D.VALOR,"
-               // The unit's heading: power.organ.unit and its name, or
-               // "(sem unidade)" for an appropriation that has none.
-               " CASE WHEN COALESCE(TRIM(DD.PODER), '') = '' AND COALESCE(TRIM(DD.ORGAO), '') = ''"
-               "   AND COALESCE(TRIM(DD.UNIDADE), '') = '' THEN '(sem unidade)'"
-               "   ELSE TRIM(COALESCE(DD.PODER, '')) || '.' || TRIM(COALESCE(DD.ORGAO, '')) || '.'"
-               "     || TRIM(COALESCE(DD.UNIDADE, '')) || COALESCE(' - ' || TRIM(TU.NOME), '') END AS UNIDADE_TITULO"
+               " DD.UNIDADE, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
+               " DD.CATEGORIA, DD.GRUPO, DD.MODALIDADE, DD.ELEMENTO, DD.DESDOBRO, D.VALOR"
                " FROM DESALD D"
                " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
                " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
@@ -39,16 +40,9 @@ QString consultaDotacoes(bool positivas)
                " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
                " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
                " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
-               // Power, organ and unit is not a key of the units, nor are the
-               // classification's parts of the categories: one of each is
-               // taken, so that no entry prints twice.
-               " LEFT JOIN TABUNIDADE TU ON TU.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
-               "   WHERE U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE ORDER BY U.CODLO)"
                " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
-               " LEFT JOIN TABCATEC CT ON CT.CATEC = (SELECT FIRST 1 T.CATEC FROM TABCATEC T"
-               "   WHERE T.CATEGORIA = DD.CATEGORIA AND T.GRUPO = DD.GRUPO AND T.MODALIDADE = DD.MODALIDADE"
-               "   AND T.ELEMENTO = DD.ELEMENTO AND T.DESDOBRO = DD.DESDOBRO ORDER BY T.CATEC)"
                " WHERE D.DECRETO IN %1 AND %2"
+               // The category follows from the appropriation (FICHA).
                " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
         .arg(QLatin1String(kAtosDoPeriodo),
              // Every entry that takes from an appropriation is an annulment
@@ -56,8 +50,93 @@ QString consultaDotacoes(bool positivas)
              // listed here, with the appropriation it reduces, and nowhere
              // else in the second article.
              positivas ? QStringLiteral("D.VALOR > 0") : QStringLiteral("D.VALOR < 0"),
-             positivas ? QStringLiteral("DD.PROGRAMA, D.FICHA, DD.CFPRO, CT.CATEC, D.VALOR")
-                       : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, CT.CATEC, D.VALOR"));
+             positivas ? QStringLiteral("DD.PROGRAMA, D.FICHA, DD.CFPRO, D.VALOR")
+                       : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, D.VALOR"));
+}
+
+// A key of text values as the database compares them: blanks at the end
+// do not count; a NULL part matches nothing (no key).
+std::optional<QString> chave(const std::vector<DbValue>& partes)
+{
+    QString out;
+    for (const DbValue& v : partes) {
+        if (v.isNull())
+            return std::nullopt;
+        QString t = v.asString();
+        while (t.endsWith(u' '))
+            t.chop(1);
+        out += t + QChar(0x1F);
+    }
+    return out;
+}
+
+std::optional<QString> chave(const RecordView& r, std::initializer_list<const char*> campos)
+{
+    std::vector<DbValue> partes;
+    for (const char* c : campos)
+        partes.push_back(r.value(QString::fromLatin1(c)));
+    return chave(partes);
+}
+
+std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
+{
+    std::vector<DbValue> partes;
+    for (int c : colunas)
+        partes.push_back(q.value(c));
+    return chave(partes);
+}
+
+// The names the entries print, from the unit and category registers read
+// once: the first unit (by code) of each power, organ and unit, and the
+// first category (by code) of each classification. Calculated fields of
+// the entries' tables: the unit's name and heading (power.organ.unit and
+// its name, or "(sem unidade)" for an appropriation that has none), and
+// the category's code and name.
+std::vector<FieldDef> nomes(Connection& host)
+{
+    auto unidades = std::make_shared<QHash<QString, DbValue>>();
+    {
+        Query q(host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+        for (q.open(); !q.eof(); q.next())
+            if (const auto k = chave(q, {0, 1, 2}); k && !unidades->contains(*k))
+                unidades->insert(*k, q.value(3));
+    }
+    auto categorias = std::make_shared<QHash<QString, std::pair<DbValue, DbValue>>>();
+    {
+        Query q(host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC, T.NOME"
+                                     " FROM TABCATEC T ORDER BY T.CATEC"));
+        for (q.open(); !q.eof(); q.next())
+            if (const auto k = chave(q, {0, 1, 2, 3, 4}); k && !categorias->contains(*k))
+                categorias->insert(*k, {q.value(5), q.value(6)});
+    }
+    const auto nomeUnidade = [unidades](const RecordView& r) -> DbValue {
+        const auto k = chave(r, {"PODER", "ORGAO", "UNIDADE"});
+        const auto it = k ? unidades->constFind(*k) : unidades->constEnd();
+        return it == unidades->constEnd() ? DbValue() : *it;
+    };
+    const auto categoria = [categorias](const RecordView& r) {
+        const auto k = chave(r, {"CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO", "DESDOBRO"});
+        const auto it = k ? categorias->constFind(*k) : categorias->constEnd();
+        return it == categorias->constEnd() ? std::pair<DbValue, DbValue>() : *it;
+    };
+    FieldDef unidadeNome = FieldDef::text(QStringLiteral("UNIDADE_NOME"), 120);
+    unidadeNome.calculatedBy(nomeUnidade);
+    FieldDef titulo = FieldDef::text(QStringLiteral("UNIDADE_TITULO"), 140);
+    titulo.calculatedBy([nomeUnidade](const RecordView& r) -> DbValue {
+        const QString poder = r.value(QStringLiteral("PODER")).asString().trimmed();
+        const QString orgao = r.value(QStringLiteral("ORGAO")).asString().trimmed();
+        const QString unidade = r.value(QStringLiteral("UNIDADE")).asString().trimmed();
+        if (poder.isEmpty() && orgao.isEmpty() && unidade.isEmpty())
+            return QStringLiteral("(sem unidade)");
+        const DbValue nome = nomeUnidade(r);
+        return poder + u'.' + orgao + u'.' + unidade
+               + (nome.isNull() ? QString() : QStringLiteral(" - ") + nome.asString().trimmed());
+    });
+    FieldDef catec = FieldDef::text(QStringLiteral("CATEC"), 20);
+    catec.calculatedBy([categoria](const RecordView& r) { return categoria(r).first; });
+    FieldDef nome = FieldDef::text(QStringLiteral("NOME"), 200);
+    nome.calculatedBy([categoria](const RecordView& r) { return categoria(r).second; });
+    return {unidadeNome, titulo, catec, nome};
 }
 
 // The appropriations of one act, increased or annulled, by budget unit.
@@ -220,8 +299,9 @@ void TdmAnexoDecretos::consulta(Report& report)
         });
     }
     report.adoptData(QString(), std::move(tabela));
-    report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo);
-    report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo);
+    const std::vector<FieldDef> calculados = nomes(m_host);
+    report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo, calculados);
+    report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo, calculados);
     // The other sources: what the act adds under each kind of update other
     // than 1 (whose additions the annulments listed below cover), one line
     // per kind, named by it. The annulments are not summed here: each is

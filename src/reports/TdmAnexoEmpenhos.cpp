@@ -6,67 +6,60 @@
 
 using namespace ReportElements;
 
-namespace {
-
-// The sum of `valor` over the rows of a movement table (`tabela` T, joined
-// to DESPES by its PKEMP, dated by `data` before :DIASEGUINTE, the day
-// after the reference day: that whole day, whatever its time) that are the
-// commitment `a`'s: on itself, on its reinforcements and annulments, and on
-// the annulments of its reinforcements. Three sums, each reached by a key
-// or an index, so that no row is counted twice and none is scanned for
-// every commitment.
-// `reforcoY` and `reforcoF` tell a reinforcement under the aliases Y and F.
-QString somaDoEmpenho(const QString& a, const QString& tabela, const QString& valor, const QString& data,
-                      const QString& reforcoY, const QString& reforcoF)
+QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
 {
-    const QString base = QStringLiteral("SELECT SUM(T.%1) FROM %2 T").arg(valor, tabela);
-    const QString ate = QStringLiteral(" AND T.%1 < :DIASEGUINTE").arg(data);
-    return QStringLiteral("COALESCE((") + base + QStringLiteral(" WHERE T.PKEMP = %1.PKEMP").arg(a) + ate
-           + QStringLiteral("), 0) + COALESCE((") + base
-           + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP WHERE Y.PKEMPA = %1.PKEMP AND (Y.VADEM < 0 OR %2)")
-                 .arg(a, reforcoY)
-           + ate + QStringLiteral("), 0) + COALESCE((") + base
-           + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP INNER JOIN DESPES F ON F.PKEMP = Y.PKEMPA"
-                            " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Y.VADEM < 0")
-                 .arg(a, reforcoF)
-           + ate + QStringLiteral("), 0)");
+    // One grouped pass: every commitment row (the commitment, its
+    // reinforcements and annulments), liquidation and payment dated up to
+    // the day, each summed once under the commitment it belongs to (its
+    // key read through the row it points to, a join by key), so that no
+    // movement is scanned again for each commitment and none is counted
+    // twice. A reinforcement listed on a line of its own also has a group,
+    // with nothing in it: its amounts are its commitment's. Dates compare
+    // with the day after, so that a movement at any time of the last day
+    // counts.
+    const QString dono = donoDaLinha(QStringLiteral("Y"), QStringLiteral("O"));
+    const QString movimento = QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP"
+                                             " LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA");
+    const QString nulo = QStringLiteral("CAST(NULL AS NUMERIC(18,2))");
+    // The host's answers (CALCULA_APAGAR at :DATA): RESPONDE marks the
+    // commitments it says are still to pay; a commitment it answered twice
+    // is one commitment, with one balance.
+    const QString doHost = comSaldoDoHost ? QStringLiteral(", 0 AS RESPONDE, %1 AS APAGAR").arg(nulo) : QString();
+    QString sql = QStringLiteral(
+                      "(SELECT M.PKEMP, SUM(M.EMPENHADO) AS VALOR_REFORCADO, SUM(M.ANULADO) AS ANULADO,"
+                      " SUM(M.LIQUIDADO) AS LIQUIDADO, SUM(M.PAGO) AS PAGO%1 FROM (")
+                      .arg(comSaldoDoHost ? QStringLiteral(", MAX(M.APAGAR) AS APAGAR") : QString());
+    sql += QStringLiteral("SELECT %1 AS PKEMP, IIF(Y.VADEM > 0, Y.VADEM, 0) AS EMPENHADO,"
+                          " IIF(Y.VADEM < 0 AND Y.PKEMPA IS NOT NULL, -Y.VADEM, 0) AS ANULADO,"
+                          " CAST(0 AS NUMERIC(18,2)) AS LIQUIDADO, CAST(0 AS NUMERIC(18,2)) AS PAGO%2"
+                          " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE")
+               .arg(dono, doHost);
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, T.VADEM, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE")
+               .arg(dono, doHost, movimento);
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, T.VALOR%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE")
+               .arg(dono, doHost, movimento);
+    sql += QStringLiteral(" UNION ALL SELECT Y.PKEMP, 0, 0, 0, 0%1 FROM DESPES Y WHERE Y.PKEMPA IS NOT NULL AND %2"
+                          " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE")
+               .arg(doHost, marcaDeReforco(QStringLiteral("Y")));
+    if (comSaldoDoHost)
+        sql += QStringLiteral(" UNION ALL SELECT R.PKEMP, 0, 0, 0, 0, 1, R.APAGAR FROM CALCULA_APAGAR(:DATA) R");
+    sql += QStringLiteral(") M GROUP BY M.PKEMP");
+    if (comSaldoDoHost)
+        sql += QStringLiteral(" HAVING MAX(M.RESPONDE) = 1");
+    sql += QStringLiteral(")");
+    return sql;
 }
 
-} // namespace
-
-QString TdmAnexoEmpenhos::colunasValores(const QString& a)
+QString TdmAnexoEmpenhos::colunasValores(const QString& v)
 {
-    // Amounts of the commitment `a` to the reference day, the whole day
-    // (before :DIASEGUINTE): annulled, liquidated and paid (on itself, its
-    // reinforcements and the rows that annul either), reinforced. A reinforcement's own row carries none of
-    // them: they are the commitment's. A positive row that points to `a`
-    // without the reinforcement mark is a commitment of its own: its
-    // movements are its own, never added to `a` as well.
-    const QString reforco = ehReforco(a);
-    const QString valor = QStringLiteral(" CASE WHEN ") + reforco + QStringLiteral(" THEN 0 ELSE %1 END AS %2,");
-    QString out;
-    out += valor.arg(QStringLiteral("-(COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP"
-                                    " AND Z.VADEM < 0 AND Z.DATAE < :DIASEGUINTE), 0)"
-                                    " + COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z INNER JOIN DESPES F ON F.PKEMP = Z.PKEMPA"
-                                    " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Z.VADEM < 0 AND Z.DATAE < :DIASEGUINTE), 0))")
-                         .arg(a, ehReforco(QStringLiteral("F"))),
-                     QStringLiteral("ANULADO"));
-    const QString reforcoY = ehReforco(QStringLiteral("Y"));
-    const QString reforcoF = ehReforco(QStringLiteral("F"));
-    out += valor.arg(QStringLiteral("CAST(") + somaDoEmpenho(a, QStringLiteral("VIEWLIQ"), QStringLiteral("VADEM"),
-                                                            QStringLiteral("DATAE"), reforcoY, reforcoF)
-                         + QStringLiteral(" AS NUMERIC(18,2))"),
-                     QStringLiteral("LIQUIDADO"));
-    out += valor.arg(QStringLiteral("CAST(") + somaDoEmpenho(a, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("VALOR"),
-                                                            QStringLiteral("DTLAN"), reforcoY, reforcoF)
-                         + QStringLiteral(" AS NUMERIC(18,2))"),
-                     QStringLiteral("PAGO"));
-    out += QStringLiteral(" CASE WHEN ") + reforco
-           + QStringLiteral(" THEN 0 ELSE COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F"
-                            "   WHERE F.PKEMPA = %1.PKEMP AND %2 AND F.DATAE < :DIASEGUINTE), 0)"
-                            " END AS VALOR_REFORCADO ")
-                 .arg(a, ehReforco(QStringLiteral("F")));
-    return out;
+    // Annulled, liquidated and paid (on the commitment, its reinforcements
+    // and the rows that annul either), and the commitment with its
+    // reinforcements, of which the balance is made.
+    return QStringLiteral(" CAST(COALESCE(%1.ANULADO, 0) AS NUMERIC(18,2)) AS ANULADO,"
+                          " CAST(COALESCE(%1.LIQUIDADO, 0) AS NUMERIC(18,2)) AS LIQUIDADO,"
+                          " CAST(COALESCE(%1.PAGO, 0) AS NUMERIC(18,2)) AS PAGO,"
+                          " CAST(COALESCE(%1.VALOR_REFORCADO, 0) AS NUMERIC(18,2)) AS VALOR_REFORCADO ")
+        .arg(v);
 }
 
 QString TdmAnexoEmpenhos::juncoes()
@@ -76,8 +69,6 @@ QString TdmAnexoEmpenhos::juncoes()
         " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = B.EMPRESA"
         " LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
         " LEFT JOIN TABUNIDADE D ON D.CODLO = COALESCE(A.CODLO_ANT, B.CODLO)"
-        " LEFT JOIN TABUNIDADE D2 ON D2.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
-        "   WHERE U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE ORDER BY U.CODLO)"
         " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV");
 }
 
@@ -86,16 +77,16 @@ QString TdmAnexoEmpenhos::colunasGrupos()
     return QStringLiteral(
                " IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
                " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(A.CODLO_ANT, B.CODLO, 'SEM UNIDADE')) AS CODLO,"
-               " IIF(EMP.EMPRESA IS NULL, '%2', COALESCE(D.NOME, D2.NOME, 'UNIDADE NÃO CADASTRADA')) AS NOME_UNIDADE,"
+               " IIF(EMP.EMPRESA IS NULL, '%2', %3) AS NOME_UNIDADE,"
                " COALESCE(B.PROJATIV, IIF(B.FICHA IS NULL, 'FICHA ' || A.FICHA, 'SEM AÇÃO')) AS PROJATIV,"
                " COALESCE(E.NOME, IIF(B.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO'))"
                " AS NOME_PROJETO,")
-        .arg(semEntidade(), semEntidadeDescricao());
+        .arg(semEntidade(), semEntidadeDescricao(), nomeDaUnidade(QStringLiteral("D"), QStringLiteral("B")));
 }
 
 void TdmAnexoEmpenhos::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dataReferencia()))},
+    SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dataReferencia().addDays(1))},
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
@@ -103,13 +94,13 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     sql += colunasGrupos();
     sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
                           " COALESCE(A.VADEM, 0) AS EMPENHADO,");
-    sql += colunasValores(QStringLiteral("A"));
-    sql += QStringLiteral(" FROM DESPES A");
+    sql += colunasValores(QStringLiteral("V"));
+    sql += QStringLiteral(" FROM ") + valoresDosEmpenhos(false) + QStringLiteral(" V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP");
     sql += juncoes();
     // Issued in the exercise up to the reference month's end, on budget
     // appropriations (or on one the database lacks): the spending annex V
     // details.
-    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIASEGUINTE AND A.VADEM > 0"
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0"
                           " AND COALESCE(B.EXTRA, 'N') <> 'S' AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);

@@ -42,7 +42,7 @@ void quatroValores(ReportBand& band, double y, bool soma, double tamanho = 7)
 
 void TdmAnexoQDD::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dataReferencia()))},
+    SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dataReferencia().addDays(1))},
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     // The rows of no entity (their appropriation missing, without an
     // entity or naming one the exercise lacks) come last, under their own
@@ -55,7 +55,7 @@ void TdmAnexoQDD::consulta(Report& report)
         " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(DD.PODER, 'SEM PODER')) AS PODER,"
         " IIF(EMP.EMPRESA IS NULL, '%2', COALESCE(PD.NOME, 'PODER NÃO CADASTRADO')) AS NPODER,"
         " COALESCE(DD.CODLO, 'SEM UNIDADE') AS CODLO,"
-        " COALESCE(TC.NOME, TU.NOME, 'UNIDADE NÃO CADASTRADA') AS LOCAL,"
+        " %3 AS LOCAL,"
         " COALESCE(DD.CFPRO, IIF(DD.FICHA IS NULL, 'FICHA ' || DP.FICHA, 'SEM PROGRAMA')) AS CFPRO,"
         " COALESCE(TP.NOME, IIF(DD.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO'))"
         " AS NOME,"
@@ -66,16 +66,14 @@ void TdmAnexoQDD::consulta(Report& report)
         // Names are looked up without dropping or repeating a row: the unit
         // by its code, else by power, organ and unit, which is not a key.
         " LEFT JOIN TABUNIDADE TC ON TC.CODLO = DD.CODLO"
-        " LEFT JOIN TABUNIDADE TU ON TU.CODLO = (SELECT FIRST 1 U.CODLO FROM TABUNIDADE U"
-        "   WHERE U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE ORDER BY U.CODLO)"
         " LEFT JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
         " LEFT JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
         " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
         // The exercise's spending up to the reference month's end: budget
         // appropriations (or one the database lacks), the rows annex I
         // counts.
-        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIASEGUINTE AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
-                      .arg(semEntidade(), semEntidadeDescricao());
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIA_SEGUINTE AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
+                      .arg(semEntidade(), semEntidadeDescricao(), nomeDaUnidade(QStringLiteral("TC"), QStringLiteral("DD")));
     sql += daDespesaDoExercicio(QStringLiteral("DP"));
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);
     sql += QStringLiteral(

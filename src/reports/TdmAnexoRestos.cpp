@@ -13,7 +13,7 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
     // One day for every column: the host's balance and what was committed,
     // annulled, liquidated and paid up to it.
     const QDate dia = dataPosicao();
-    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dia))},
+    SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dia.addDays(1))},
                 {QStringLiteral("DATA"), DbValue(dia.toString(QStringLiteral("dd.MM.yyyy")))}};
     // The amount committed is the commitment's with its reinforcements, of
     // which the host's balance is made; the balance is the host's own.
@@ -21,13 +21,15 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
                   + QStringLiteral(", IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
                                    " TRIM(IIF(EMP.EMPRESA IS NULL, '%1 - %2', '')) AS ENTIDADE_GRUPO,")
                         .arg(semEntidade(), semEntidadeDescricao())
-                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("A"))
+                  + TdmAnexoEmpenhos::colunasValores(QStringLiteral("R"))
                   + QStringLiteral(", CAST(COALESCE(R.APAGAR, 0) AS NUMERIC(18,2)) AS APAGAR");
-    sql += QStringLiteral(" FROM CALCULA_APAGAR(:DATA) R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP");
+    // R: the host's commitments still to pay with their amounts.
+    sql += QStringLiteral(" FROM ") + TdmAnexoEmpenhos::valoresDosEmpenhos(true)
+           + QStringLiteral(" R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP");
     sql += TdmAnexoEmpenhos::juncoes();
     // Every commitment dated up to that day, of this exercise or carried
     // over from an earlier one.
-    sql += QStringLiteral(" WHERE A.DATAE < :DIASEGUINTE AND A.VADEM > 0 ");
+    sql += QStringLiteral(" WHERE A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0 ");
     sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);

@@ -10,11 +10,14 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QRegularExpression>
 #include <QTime>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <tuple>
 #include <stdexcept>
+#include <unordered_map>
 
 // ---- limits ----------------------------------------------------------------------
 
@@ -44,6 +47,7 @@ void Report::setData(const QString& source, ClientDataSet* table)
 {
     const QString key = source.toUpper();
     m_owned.erase(key);
+    m_queries.erase(key);
     if (table)
         m_tables[key] = table;
     else
@@ -54,6 +58,7 @@ ClientDataSet& Report::adoptData(const QString& source, std::unique_ptr<ClientDa
 {
     ClientDataSet& ref = *table;
     const QString key = source.toUpper();
+    m_queries.erase(key);
     m_owned[key] = std::move(table);
     m_tables[key] = &ref;
     return ref;
@@ -74,7 +79,15 @@ ClientDataSet& Report::setQuery(const QString& source, Connection& connection, c
     }
     table->loadFromQuery(q);
     q.close();
-    return adoptData(source, std::move(table));
+    ClientDataSet& out = adoptData(source, std::move(table));
+    m_queries[source.toUpper()] = {sql, params};
+    return out;
+}
+
+const Report::SourceQuery* Report::sourceQuery(const QString& source) const
+{
+    const auto it = m_queries.find(source.toUpper());
+    return it == m_queries.end() ? nullptr : &it->second;
 }
 
 ClientDataSet* Report::data(const QString& source) const
@@ -152,19 +165,28 @@ struct FontMeasure {
     explicit FontMeasure(const ReportFont& f)
         : font(f), fm(reportQFont(f)), space(fm.horizontalAdvance(QLatin1Char(' '))), height(fm.height())
     {
+        std::fill(std::begin(latin1), std::end(latin1), -1.0);
     }
     // The advance of the character at `i` (`n` code units: 2 for a pair).
     double advance(const QString& text, qsizetype i, qsizetype n, char32_t code)
     {
+        if (code < kLatin1) {   // nearly every character of a report: a table
+            double& a = latin1[code];
+            if (a < 0)
+                a = fm.horizontalAdvance(text.mid(i, n));
+            return a;
+        }
         auto it = advances.constFind(code);
         if (it == advances.constEnd())
             it = advances.insert(code, fm.horizontalAdvance(text.mid(i, n)));
         return *it;
     }
+    static constexpr char32_t kLatin1 = 256;
     ReportFont font;
     QFontMetricsF fm;
     double space;
     double height;
+    double latin1[kLatin1];
     QHash<char32_t, double> advances;
 };
 
@@ -181,6 +203,16 @@ private:
     // -- values --
     const DbValue* fieldValue(const Scope& s, const QString& name, const FieldDef** def) const;
     QString expand(const QString& text, const Scope& s) const;
+    // A text of the layout cut into its literal parts and its ${...}, read
+    // once per rendering (by the text's address: the layout's texts stay
+    // where they are while it is laid out).
+    struct Piece {
+        enum Kind { Literal, Page, Continuation, Date, Time, Field } kind = Literal;
+        QString text;   // the literal, or the ${...} as written
+        QString name;   // the name inside
+        QString mask;
+    };
+    const std::vector<Piece>& pieces(const QString& text) const;
     QString elementText(const ReportElement& e, const Scope& s, bool* numeric) const;
 
     // -- bands --
@@ -208,12 +240,39 @@ private:
     // Raises ReportRenderError for a value of `e` that cannot be shown.
     [[noreturn]] void unshowable(const ReportElement& e) const;
     FontMeasure& metrics(const ReportFont& font) const;
+    // The index of a table's field by name (as findField), looked up once
+    // per name: every element of every row asks for its field.
+    int fieldIndex(const ClientDataSet* table, const QString& name) const;
 
     const Report& r;
     const ReportTemplate& t;
     const ReportLimits lim;
     qint64 bands = 0;
     mutable std::vector<std::unique_ptr<FontMeasure>> fontMeasures;
+    mutable std::unordered_map<const ClientDataSet*, QHash<QString, int>> fieldIndexes;
+    mutable std::unordered_map<const QString*, std::vector<Piece>> parsedTexts;
+    // Per band of the layout, read once: its elements from top to bottom,
+    // the font measures of each, and whether its height is its own (no
+    // element wraps, so laying it out never makes it taller).
+    struct BandPlan {
+        std::vector<size_t> order;
+        std::vector<FontMeasure*> fonts;
+        bool fixedHeight = true;
+    };
+    mutable std::unordered_map<const ReportBand*, BandPlan> bandPlans;
+    const BandPlan& plan(const ReportBand& band) const;
+    // The rows of a sub-report's table whose field `field` links to the
+    // value `want` of its master (equal, or printed alike), in the table's
+    // order; each table is indexed by the field once per rendering, instead
+    // of read whole for every master row.
+    std::vector<int> linkedRows(const ClientDataSet* table, int field, const DbValue& want);
+    struct LinkIndex {
+        QHash<QString, std::vector<int>> byText;                          // the value as printed, trimmed
+        std::map<std::pair<std::int64_t, int>, std::vector<int>> byDecimal; // a decimal by its value
+    };
+    std::map<std::pair<const ClientDataSet*, int>, LinkIndex> linkIndexes;
+    // The parts of bands cut around their sub-reports (emitWithSubReports).
+    std::map<std::tuple<const ReportBand*, double, double>, std::unique_ptr<ReportBand>> bandSlices;
     ReportDocument doc;
     QRectF content;
     double y = 0;
@@ -247,7 +306,7 @@ const DbValue* Engine::fieldValue(const Scope& s, const QString& name, const Fie
     for (const Scope* sc = &s; sc; sc = sc->parent) {
         if (!sc->table)
             continue;
-        const int f = sc->table->findField(name);
+        const int f = fieldIndex(sc->table, name);
         if (f < 0)
             continue;
         if (def)
@@ -260,52 +319,92 @@ const DbValue* Engine::fieldValue(const Scope& s, const QString& name, const Fie
     return nullptr;
 }
 
+const std::vector<Engine::Piece>& Engine::pieces(const QString& text) const
+{
+    const auto it = parsedTexts.find(&text);
+    if (it != parsedTexts.end())
+        return it->second;
+    std::vector<Piece> out;
+    qsizetype last = 0;
+    for (qsizetype open = text.indexOf(QLatin1String("${")); open >= 0;
+         open = text.indexOf(QLatin1String("${"), last)) {
+        const qsizetype close = text.indexOf(u'}', open + 2);
+        if (close < 0)
+            break;
+        if (open > last)
+            out.push_back({Piece::Literal, text.mid(last, open - last), {}, {}});
+        last = close + 1;
+        // ${NAME:mask}: the mask of a field, the page number or the date.
+        const QString inner = text.mid(open + 2, close - open - 2);
+        const qsizetype colon = inner.indexOf(QLatin1Char(':'));
+        Piece p;
+        p.text = text.mid(open, close + 1 - open);
+        p.name = (colon < 0 ? inner : inner.left(colon)).trimmed();
+        p.mask = colon < 0 ? QString() : inner.mid(colon + 1);
+        const QString up = p.name.toUpper();
+        // The report's variables do not change while it is laid out.
+        if (r.variables().contains(up)) {
+            p.kind = Piece::Literal;
+            p.text = r.variables().value(up);
+        } else if (up == QLatin1String("PAGE")) {
+            p.kind = Piece::Page;
+        } else if (up == QLatin1String("CONTINUACAO")) {
+            p.kind = Piece::Continuation;
+        } else if (up == QLatin1String("PAGES")) {
+            p.kind = Piece::Literal;
+            p.text = QString(kPagesMarker);
+        } else if (up == QLatin1String("DATE")) {
+            p.kind = Piece::Date;
+        } else if (up == QLatin1String("TIME")) {
+            p.kind = Piece::Time;
+        } else {
+            p.kind = Piece::Field;
+        }
+        out.push_back(std::move(p));
+    }
+    if (last < text.size())
+        out.push_back({Piece::Literal, text.mid(last), {}, {}});
+    return parsedTexts.emplace(&text, std::move(out)).first->second;
+}
+
 QString Engine::expand(const QString& text, const Scope& s) const
 {
     if (!text.contains(QLatin1String("${")))
         return text;
-    static const QRegularExpression re(QStringLiteral("\\$\\{([^}]*)\\}"));
     QString out;
-    qsizetype last = 0;
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        last = m.capturedEnd();
-        // ${NAME:mask}: the mask of a field, the page number or the date.
-        const QString inner = m.captured(1);
-        const qsizetype colon = inner.indexOf(QLatin1Char(':'));
-        const QString name = (colon < 0 ? inner : inner.left(colon)).trimmed();
-        const QString mask = colon < 0 ? QString() : inner.mid(colon + 1);
-        const QString up = name.toUpper();
-        if (r.variables().contains(up)) {
-            out += r.variables().value(up);
-        } else if (up == QLatin1String("PAGE")) {
-            out += mask.isEmpty() ? QString::number(pageNo) : ReportFormat::number(Decimal::fromInt(pageNo), mask);
-        } else if (up == QLatin1String("CONTINUACAO")) {
+    for (const Piece& p : pieces(text)) {
+        switch (p.kind) {
+        case Piece::Literal: out += p.text; break;
+        case Piece::Page:
+            out += p.mask.isEmpty() ? QString::number(pageNo) : ReportFormat::number(Decimal::fromInt(pageNo), p.mask);
+            break;
+        case Piece::Continuation:
             if (reprinting)
                 out += QStringLiteral(" (continuação)");
-        } else if (up == QLatin1String("PAGES")) {
-            out += kPagesMarker;
-        } else if (up == QLatin1String("DATE")) {
-            out += mask.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
-        } else if (up == QLatin1String("TIME")) {
-            out += mask.isEmpty() ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
-                                  : ReportFormat::dateTime(QDateTime::currentDateTime(), mask);
-        } else {
+            break;
+        case Piece::Date:
+            out += p.mask.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                    : ReportFormat::dateTime(QDateTime::currentDateTime(), p.mask);
+            break;
+        case Piece::Time:
+            out += p.mask.isEmpty() ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
+                                    : ReportFormat::dateTime(QDateTime::currentDateTime(), p.mask);
+            break;
+        case Piece::Field: {
             const FieldDef* def = nullptr;
             bool known = false;
             for (const Scope* sc = &s; sc && !known; sc = sc->parent)
-                known = sc->table && sc->table->findField(name) >= 0;
+                known = sc->table && fieldIndex(sc->table, p.name) >= 0;
             if (!known) {
-                out += m.captured(0);   // left as written, so a misspelt name shows
-                continue;
+                out += p.text;   // left as written, so a misspelt name shows
+                break;
             }
-            if (const DbValue* v = fieldValue(s, name, &def))
-                out += ReportFormat::value(*v, def, mask, false);
+            if (const DbValue* v = fieldValue(s, p.name, &def))
+                out += ReportFormat::value(*v, def, p.mask, false);
+            break;
+        }
         }
     }
-    out += text.mid(last);
     return out;
 }
 
@@ -327,7 +426,7 @@ QString Engine::elementText(const ReportElement& e, const Scope& s, bool* numeri
         *numeric = true;
         if (!s.table || !s.rows)
             return QString();
-        const int f = s.table->findField(e.field);
+        const int f = fieldIndex(s.table, e.field);
         if (f < 0)
             return QString();
         Decimal total;
@@ -461,6 +560,19 @@ QString clipToWidth(const QString& text, FontMeasure& fm, double width)
 {
     if (!(width > 0))
         return QString();
+    // Most texts fit: summed character by character, without keeping the
+    // running sums, until the end or the box's edge.
+    double sum = 0;
+    for (qsizetype i = 0; i < text.size() && sum <= width; ++i) {
+        const QChar c = text.at(i);
+        if (c.isSurrogate()) {
+            sum = width + 1;   // measured whole below
+            break;
+        }
+        sum += fm.advance(text, i, 1, c.unicode());
+    }
+    if (sum <= width)
+        return text;
     const Advances adv(text, fm);
     if (adv.width(0, text.size()) <= width)
         return text;
@@ -474,12 +586,7 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
 {
     Placed p;
     const double k = kReportUnitsPerMm;
-    std::vector<size_t> order(band.elements.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&band](size_t a, size_t b) {
-        return band.elements[a].rect.top() < band.elements[b].rect.top();
-    });
+    const BandPlan& bp = plan(band);
 
     struct Grown {
         double bottom;   // designed bottom
@@ -487,7 +594,7 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
     };
     std::vector<Grown> grown;
     double extra = 0;
-    for (size_t idx : order) {
+    for (size_t idx : bp.order) {
         const ReportElement& e = band.elements[idx];
         if (e.isSubReport())
             continue;
@@ -520,7 +627,7 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
         } catch (const std::overflow_error&) {
             unshowable(e);
         }
-        FontMeasure& fm = metrics(e.font);
+        FontMeasure& fm = *bp.fonts[idx];
         const double width = rect.width() * k;
         double growth = 0;
         if (e.wordWrap) {
@@ -583,6 +690,37 @@ void Engine::unshowable(const ReportElement& e) const
     throw ReportRenderError(msg + QStringLiteral(".\rConfira o layout do relatório."));
 }
 
+const Engine::BandPlan& Engine::plan(const ReportBand& band) const
+{
+    const auto it = bandPlans.find(&band);
+    if (it != bandPlans.end())
+        return it->second;
+    BandPlan bp;
+    bp.order.resize(band.elements.size());
+    for (size_t i = 0; i < bp.order.size(); ++i)
+        bp.order[i] = i;
+    std::stable_sort(bp.order.begin(), bp.order.end(), [&band](size_t a, size_t b) {
+        return band.elements[a].rect.top() < band.elements[b].rect.top();
+    });
+    for (const ReportElement& e : band.elements) {
+        const bool drawn = e.kind == ReportElementKind::Line || e.kind == ReportElementKind::Box || e.isSubReport();
+        bp.fonts.push_back(drawn ? nullptr : &metrics(e.font));
+        bp.fixedHeight = bp.fixedHeight && !e.wordWrap;
+    }
+    return bandPlans.emplace(&band, std::move(bp)).first->second;
+}
+
+int Engine::fieldIndex(const ClientDataSet* table, const QString& name) const
+{
+    QHash<QString, int>& known = fieldIndexes[table];
+    const auto it = known.constFind(name);
+    if (it != known.constEnd())
+        return *it;
+    const int f = table->findField(name);
+    known.insert(name, f);
+    return f;
+}
+
 FontMeasure& Engine::metrics(const ReportFont& f) const
 {
     for (const auto& m : fontMeasures)   // a report uses a handful of fonts
@@ -641,6 +779,13 @@ void Engine::emitBand(const ReportBand& band, const Scope& s)
         emitWithSubReports(band, s);
         return;
     }
+    if (measuring && !band.omitWhenBlank && plan(band).fixedHeight) {
+        // Only its height counts, and it is the band's own.
+        Placed p;
+        p.height = band.height;
+        place(std::move(p));
+        return;
+    }
     if (!measuring)
         ensurePage();
     Placed p = layoutBand(band, s);
@@ -669,14 +814,20 @@ void Engine::emitWithSubReports(const ReportBand& band, const Scope& s)
                      [](const ReportElement* a, const ReportElement* b) { return a->rect.top() < b->rect.top(); });
     double from = 0;
     auto slice = [&](double top, double bottom) {
-        ReportBand part;
-        part.height = qMax(0.0, bottom - top);
-        for (const ReportElement& e : band.elements)
-            if (!e.isSubReport() && e.rect.top() >= top - 0.01 && e.rect.top() < bottom - 0.01) {
-                ReportElement c = e;
-                c.rect.translate(0, -top);
-                part.elements.push_back(std::move(c));
-            }
+        // The part of the band between two sub-reports, made once per
+        // rendering (layouts are kept by band).
+        auto& kept = bandSlices[std::make_tuple(&band, top, bottom)];
+        if (!kept) {
+            kept = std::make_unique<ReportBand>();
+            kept->height = qMax(0.0, bottom - top);
+            for (const ReportElement& e : band.elements)
+                if (!e.isSubReport() && e.rect.top() >= top - 0.01 && e.rect.top() < bottom - 0.01) {
+                    ReportElement c = e;
+                    c.rect.translate(0, -top);
+                    kept->elements.push_back(std::move(c));
+                }
+        }
+        const ReportBand& part = *kept;
         if (!part.elements.empty() || part.height > 0)
             place(layoutBand(part, s));
     };
@@ -699,17 +850,22 @@ void Engine::emitWithSubReports(const ReportBand& band, const Scope& s)
             want.push_back(v ? *v : DbValue());
         }
         auto rows = std::make_unique<std::vector<int>>();
-        for (int row = 0; row < table->recordCount(); ++row) {
-            const std::vector<DbValue>& vals = table->rowValues(row);
-            bool match = true;
-            for (size_t j = 0; j < detailIdx.size() && match; ++j) {
-                const DbValue& a = vals[static_cast<size_t>(detailIdx[j])];
-                match = !a.isNull() && !want[j].isNull()
-                        && (a == want[j] || ReportFormat::value(a, nullptr, QString(), false).trimmed()
-                                                == ReportFormat::value(want[j], nullptr, QString(), false).trimmed());
+        if (detailIdx.size() == 1) {
+            if (!want[0].isNull())
+                *rows = linkedRows(table, detailIdx[0], want[0]);
+        } else {
+            for (int row = 0; row < table->recordCount(); ++row) {
+                const std::vector<DbValue>& vals = table->rowValues(row);
+                bool match = true;
+                for (size_t j = 0; j < detailIdx.size() && match; ++j) {
+                    const DbValue& a = vals[static_cast<size_t>(detailIdx[j])];
+                    match = !a.isNull() && !want[j].isNull()
+                            && (a == want[j] || ReportFormat::value(a, nullptr, QString(), false).trimmed()
+                                                    == ReportFormat::value(want[j], nullptr, QString(), false).trimmed());
+                }
+                if (match)
+                    rows->push_back(row);
             }
-            if (match)
-                rows->push_back(row);
         }
         if (rows->empty())
             continue;
@@ -724,6 +880,59 @@ void Engine::emitWithSubReports(const ReportBand& band, const Scope& s)
         runSection(*sub->section, child);
     }
     slice(from, qMax(from, band.height));
+}
+
+namespace {
+
+// A decimal with no trailing zeros in its places, so that equal values
+// share a key whatever their scale.
+std::pair<std::int64_t, int> decimalKey(Decimal d)
+{
+    std::int64_t units = d.units();
+    int scale = d.scale();
+    while (scale > 0 && units % 10 == 0) {
+        units /= 10;
+        --scale;
+    }
+    return {units, scale};
+}
+
+QString linkText(const DbValue& v)
+{
+    return ReportFormat::value(v, nullptr, QString(), false).trimmed();
+}
+
+} // namespace
+
+std::vector<int> Engine::linkedRows(const ClientDataSet* table, int field, const DbValue& want)
+{
+    const auto key = std::make_pair(table, field);
+    auto it = linkIndexes.find(key);
+    if (it == linkIndexes.end()) {
+        LinkIndex index;
+        for (int row = 0; row < table->recordCount(); ++row) {
+            const DbValue& v = table->rowValues(row)[static_cast<size_t>(field)];
+            if (v.isNull())
+                continue;
+            index.byText[linkText(v)].push_back(row);
+            if (v.type() == DbValue::Type::Decimal)
+                index.byDecimal[decimalKey(v.asDecimal())].push_back(row);
+        }
+        it = linkIndexes.emplace(key, std::move(index)).first;
+    }
+    const LinkIndex& index = it->second;
+    // Printed alike; or equal, which for every kind of value but a decimal
+    // (equal at another scale) prints alike too.
+    std::vector<int> rows = index.byText.value(linkText(want));
+    if (want.type() == DbValue::Type::Decimal) {
+        const auto d = index.byDecimal.find(decimalKey(want.asDecimal()));
+        if (d != index.byDecimal.end()) {
+            std::vector<int> both;
+            std::set_union(rows.begin(), rows.end(), d->second.begin(), d->second.end(), std::back_inserter(both));
+            rows = std::move(both);
+        }
+    }
+    return rows;
 }
 
 void Engine::runSection(const ReportSection& sec, const Scope& scope)
@@ -868,6 +1077,15 @@ void Engine::newPage()
                 .arg(layoutName())
                 .arg(lim.maxPages));
     doc.pages.emplace_back();
+    if (doc.pages.size() >= 2) {
+        // A page holds about as much as the one before: its lists are made
+        // that large at once instead of growing item by item.
+        const ReportPage& before = doc.pages[doc.pages.size() - 2];
+        ReportPage& page = doc.pages.back();
+        page.texts.reserve(before.texts.size());
+        page.lines.reserve(before.lines.size());
+        page.boxes.reserve(before.boxes.size());
+    }
     ++pageNo;
     pageOpen = true;
     y = content.top();
@@ -918,7 +1136,8 @@ void Engine::fillPageCount()
     const QString count = QString::number(doc.pageCount());
     for (ReportPage& p : doc.pages)
         for (ReportTextItem& tx : p.texts)
-            tx.text.replace(kPagesMarker, count);
+            if (tx.text.contains(kPagesMarker))
+                tx.text.replace(kPagesMarker, count);
 }
 
 ReportDocument Engine::run(const QString& title)

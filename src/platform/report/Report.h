@@ -76,6 +76,13 @@ public:
     ClientDataSet& setQuery(const QString& source, Connection& connection, const QString& sql,
                             const SqlParams& params = {}, const std::vector<FieldDef>& calculated = {});
     ClientDataSet* data(const QString& source = QString()) const;
+    // The statement setQuery ran for a table, with its bound values (for a
+    // measurement that drains it apart); null for a table given otherwise.
+    struct SourceQuery {
+        QString sql;
+        SqlParams params;
+    };
+    const SourceQuery* sourceQuery(const QString& source = QString()) const;
     // The names of the tables the report has ("" is the main table).
     QStringList sources() const;
     // The fields of a table, for the designer.
@@ -102,6 +109,7 @@ private:
     ReportTemplate m_layout;
     std::map<QString, ClientDataSet*> m_tables;              // by upper-case source
     std::map<QString, std::unique_ptr<ClientDataSet>> m_owned;
+    std::map<QString, SourceQuery> m_queries;                // by upper-case source
     QMap<QString, QString> m_variables;                      // by upper-case name
     std::optional<ReportLimits> m_limits;
 };

@@ -3,9 +3,13 @@
 #include "platform/dataset/FieldDef.h"
 #include "platform/text/BrazilianFormat.h"
 
+#include <QHash>
 #include <QStringList>
+#include <charconv>
 #include <limits>
+#include <string>
 #include <stdexcept>
+#include <vector>
 
 namespace ReportFormat {
 
@@ -56,22 +60,22 @@ QString literal(const QString& s)
     return out;
 }
 
-// The value with exactly `places` decimals: rounded when it has more,
-// zeros added when it has fewer (so a mask with more places than a
-// 64-bit amount can carry at that scale never overflows).
-QString fixedDigits(const Decimal& v, int places, QChar separator)
-{
-    if (places <= v.scale())
-        return v.toString(places, separator);
-    QString s = v.toString(v.scale(), separator);
-    if (v.scale() == 0)
-        s += separator;
-    return s + QString(places - v.scale(), u'0');
-}
+// One section of a numeric mask, read once: the literal text around the
+// placeholders and what the placeholders ask for.
+struct Section {
+    bool present = false;  // written in the mask (an empty one is left out)
+    bool digits = false;   // false: the section is a text (no placeholder)
+    QString prefix, suffix;
+    bool grouped = false;
+    int minInt = 0;
+    int maxFrac = 0;
+    int minFrac = 0;
+};
 
-// One section of a numeric mask applied to a value without sign.
-QString applySection(const Decimal& absValue, const QString& section)
+Section parseSection(const QString& section)
 {
+    Section out;
+    out.present = !section.isEmpty();
     // The placeholders: from the first to the last of 0 # , . outside quotes.
     int first = -1, last = -1;
     QChar quote;
@@ -92,43 +96,112 @@ QString applySection(const Decimal& absValue, const QString& section)
             last = i;
         }
     }
-    if (first < 0)
-        return literal(section);   // no digit at all: the section is the text
-    const QString prefix = literal(section.left(first));
-    const QString suffix = literal(section.mid(last + 1));
+    if (first < 0) {
+        out.prefix = literal(section);   // no digit at all: the section is the text
+        return out;
+    }
+    out.digits = true;
+    out.prefix = literal(section.left(first));
+    out.suffix = literal(section.mid(last + 1));
     const QString body = section.mid(first, last - first + 1);
     const qsizetype point = body.indexOf(u'.');
     const QString intMask = point < 0 ? body : body.left(point);
     const QString fracMask = point < 0 ? QString() : body.mid(point + 1);
-    const bool grouped = intMask.contains(u',');
-    const int minInt = static_cast<int>(intMask.count(u'0'));
-    const int maxFrac = static_cast<int>(fracMask.count(u'0') + fracMask.count(u'#'));
-    int minFrac = 0;
+    out.grouped = intMask.contains(u',');
+    out.minInt = static_cast<int>(intMask.count(u'0'));
+    out.maxFrac = static_cast<int>(fracMask.count(u'0') + fracMask.count(u'#'));
     for (QChar c : fracMask) {
         if (c == u'0')
-            ++minFrac;
+            ++out.minFrac;
         else if (c == u'#')
             break;
     }
+    return out;
+}
 
-    QString digits = fixedDigits(absValue, maxFrac, u',');   // "1234,50"
-    QString intPart = maxFrac > 0 ? digits.section(u',', 0, 0) : digits;
-    QString fracPart = maxFrac > 0 ? digits.section(u',', 1, 1) : QString();
-    while (fracPart.size() > minFrac && fracPart.endsWith(u'0'))
-        fracPart.chop(1);
-    if (intPart == QLatin1String("0") && minInt == 0)
+// A section applied to a value without sign, its characters written one
+// by one (every amount of every row passes here).
+QString applySection(const Decimal& absValue, const Section& sec)
+{
+    if (!sec.digits)
+        return sec.prefix;
+    // The value's units at the section's places: rounded to them (half
+    // away from zero), or, where the mask shows more places than the value
+    // has, its own units with zeros after them (so no 64-bit overflow).
+    const int own = absValue.scale();
+    const bool rounded = sec.maxFrac <= own;
+    const std::int64_t units = rounded ? absValue.rescaled(sec.maxFrac).units() : absValue.units();
+    const int scale = rounded ? sec.maxFrac : own;
+    const int zerosAfter = rounded ? 0 : sec.maxFrac - own;
+    char raw[24];
+    const auto res = std::to_chars(raw, raw + sizeof raw, units);
+    std::string all(raw, res.ptr);
+    if (static_cast<int>(all.size()) <= scale)
+        all.insert(0, static_cast<size_t>(scale) + 1 - all.size(), '0');
+    std::string intPart = all.substr(0, all.size() - static_cast<size_t>(scale));
+    std::string fracPart = all.substr(all.size() - static_cast<size_t>(scale));
+    fracPart.append(static_cast<size_t>(zerosAfter), '0');
+    while (static_cast<int>(fracPart.size()) > sec.minFrac && !fracPart.empty() && fracPart.back() == '0')
+        fracPart.pop_back();
+    if (intPart == "0" && sec.minInt == 0)
         intPart.clear();
-    while (intPart.size() < minInt)
-        intPart.prepend(u'0');
-    if (grouped)
-        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
-            intPart.insert(i, u'.');
-    QString out = intPart;
-    if (!fracPart.isEmpty())
-        out += u',' + fracPart;
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    return prefix + out + suffix;
+    if (static_cast<int>(intPart.size()) < sec.minInt)
+        intPart.insert(0, static_cast<size_t>(sec.minInt) - intPart.size(), '0');
+    QString out;
+    out.reserve(sec.prefix.size() + static_cast<qsizetype>(intPart.size() + intPart.size() / 3 + fracPart.size())
+                + sec.suffix.size() + 2);
+    out += sec.prefix;
+    for (size_t i = 0; i < intPart.size(); ++i) {
+        // A full stop before each group of three digits but the first.
+        if (sec.grouped && i > 0 && (intPart.size() - i) % 3 == 0)
+            out += u'.';
+        out += QLatin1Char(intPart[i]);
+    }
+    if (!fracPart.empty()) {
+        out += u',';
+        out += QLatin1String(fracPart.data(), static_cast<qsizetype>(fracPart.size()));
+    }
+    if (intPart.empty() && fracPart.empty())
+        out += u'0';
+    out += sec.suffix;
+    return out;
+}
+
+// A numeric mask read once: its sections (positive, negative, zero) and
+// the places the first one shows. A report formats every amount of every
+// row by a handful of masks: they are read once per thread.
+struct Mask {
+    bool blank = false;   // no mask: the plain number
+    std::vector<Section> sections;
+    int places = 0;
+};
+
+const Mask& parsedMask(const QString& mask)
+{
+    thread_local QHash<QString, Mask> cache;
+    const auto it = cache.constFind(mask);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 256)   // masks of stored layouts: never many, but bounded
+        cache.clear();
+    Mask m;
+    m.blank = mask.trimmed().isEmpty();
+    const QStringList parts = sections(mask);
+    for (const QString& part : parts)
+        m.sections.push_back(parseSection(part));
+    // Decimal places the first section shows at most.
+    const qsizetype point = parts[0].indexOf(u'.');
+    if (point >= 0) {
+        const QString frac = parts[0].mid(point + 1);
+        m.places = static_cast<int>(frac.count(u'0') + frac.count(u'#'));
+    }
+    return *cache.insert(mask, std::move(m));
+}
+
+// Whether a section of the mask is given (not left empty).
+bool given(const Mask& m, size_t i)
+{
+    return m.sections.size() > i && m.sections[i].present;
 }
 
 const char* const kMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
@@ -143,40 +216,51 @@ QString monthName(int month)
     return QString::fromUtf8(kMonths[month - 1]);
 }
 
-// Decimal places a section shows at most.
-static int placesOf(const QString& section)
-{
-    const qsizetype point = section.indexOf(u'.');
-    if (point < 0)
-        return 0;
-    const QString frac = section.mid(point + 1);
-    return static_cast<int>(frac.count(u'0') + frac.count(u'#'));
-}
-
 QString number(const Decimal& value, const QString& mask)
 {
     if (value.units() == std::numeric_limits<std::int64_t>::min())
         throw std::overflow_error("Decimal: value out of range");   // has no positive counterpart
-    if (mask.trimmed().isEmpty())
+    const Mask& m = parsedMask(mask);
+    if (m.blank)
         return BrazilianFormat::number(value, value.scale(), false);
-    const QStringList s = sections(mask);
     // A value the mask rounds to zero is a zero, without a sign.
-    const int places = placesOf(s[0]);
-    const bool zero = places >= value.scale() ? value.isZero() : value.rescaled(places).isZero();
+    const bool zero = m.places >= value.scale() ? value.isZero() : value.rescaled(m.places).isZero();
     if (zero)
-        return s.size() >= 3 && !s[2].isEmpty() ? applySection(Decimal(), s[2]) : applySection(Decimal(), s[0]);
+        return applySection(Decimal(), given(m, 2) ? m.sections[2] : m.sections[0]);
     if (value.isNegative())
-        return s.size() >= 2 && !s[1].isEmpty() ? applySection(-value, s[1]) : u'-' + applySection(-value, s[0]);
-    return applySection(value, s[0]);
+        return given(m, 1) ? applySection(-value, m.sections[1]) : u'-' + applySection(-value, m.sections[0]);
+    return applySection(value, m.sections[0]);
 }
 
-QString dateTime(const QDateTime& value, const QString& mask)
+namespace {
+
+// Two digits, zero on the left.
+void twoDigits(QString& out, int n)
 {
-    if (!value.isValid())
-        return QString();
+    out += QChar(u'0' + (n / 10) % 10);
+    out += QChar(u'0' + n % 10);
+}
+
+// A day and time by a mask (dateTime's rules). Never through QDateTime: a
+// date of a report row is no moment in a time zone, and building one reads
+// the zone's rules again for every value.
+QString formatDateTime(const QDate& d, const QTime& t, const QString& mask)
+{
+    if ((mask.isEmpty() || mask == QLatin1String("dd/mm/yyyy")) && d.year() >= 1000 && d.year() <= 9999) {
+        // The form of nearly every date a report prints.
+        QString out;
+        out.reserve(10);
+        twoDigits(out, d.day());
+        out += u'/';
+        twoDigits(out, d.month());
+        out += u'/';
+        twoDigits(out, d.year() / 100);
+        twoDigits(out, d.year() % 100);
+        return out;
+    }
     const QString m = mask.trimmed().isEmpty() ? QStringLiteral("dd/mm/yyyy") : mask;
-    const QDate d = value.date();
-    const QTime t = value.time();
+    if (m != mask)
+        return formatDateTime(d, t, m);
     QString out;
     bool lastWasHour = false;
     for (int i = 0; i < m.size();) {
@@ -221,9 +305,16 @@ QString dateTime(const QDateTime& value, const QString& mask)
     return out;
 }
 
+} // namespace
+
+QString dateTime(const QDateTime& value, const QString& mask)
+{
+    return value.isValid() ? formatDateTime(value.date(), value.time(), mask) : QString();
+}
+
 QString date(const QDate& value, const QString& mask)
 {
-    return value.isValid() ? dateTime(QDateTime(value, QTime(0, 0)), mask) : QString();
+    return value.isValid() ? formatDateTime(value, QTime(0, 0), mask) : QString();
 }
 
 bool isNumeric(const DbValue& v)

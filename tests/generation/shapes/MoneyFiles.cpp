@@ -279,7 +279,9 @@ const std::vector<MoneyFile> kFiles = {
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
     // 'EX'; 2020 on budget or carried-over appropriations, 2021 on
     // extra-budget or carried-over ones), or of the previous exercise on
-    // the carried-over appropriations (2022).
+    // the carried-over appropriations (2022: the year the commitment was
+    // inscribed, else the year it was made in, as the host inscribes a
+    // commitment at the close of its own exercise).
     {"GerarRestosInscritos", 2020, 2020,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
@@ -293,7 +295,7 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2022, 2022,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
-     "AND A.ANO_RESTO = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
+     "AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
      "valor inscrito", nullptr, Period::January},
     // ------------------------------------------------------ budget laws
     // The amendments of the budget law published in the period (2024) or

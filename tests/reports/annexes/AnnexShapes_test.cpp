@@ -104,6 +104,25 @@ void seedBase()
     aPagar(20, "2000.00", "2000.00");
 }
 
+// The host's balance of a commitment, from its movements at the day asked.
+void aPagarDosMovimentos(int pk)
+{
+    exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, MOVIMENTOS) VALUES (:P, 'S')"), {{QStringLiteral("P"), DbValue(pk)}});
+}
+
+// A commitment of 2025 on a budget appropriation with its liquidation and
+// payment, reinforced in March 2026 (no spending of this exercise: annexes I
+// and V; part of what the commitment has still to pay: II, III); the host
+// answers from its movements.
+void reforcoDeAnterior()
+{
+    empenho(1100, 0, 1, 1, "2025-08-05", "5000.00");
+    empenho(1101, 1100, 1, 1, "2026-03-03", "350.00", "S");
+    liquidacao(1100, 1, "2025-10-20", "4765.50");
+    pagamento(1100, 1100, "2025-11-10", "3765.50");
+    aPagarDosMovimentos(1100);
+}
+
 struct Forma {
     const char* nome;
     std::function<void()> semear;
@@ -183,6 +202,7 @@ std::vector<Forma> formas()
              aPagar(1000, "330.00", "300.00");
          },
          QDate(), QDate(), true},
+        {"reforço de empenho do exercício anterior", reforcoDeAnterior, QDate(), QDate(), true},
         {"empenho extraorçamentário",
          [] {
              empenho(700, 0, 3, 2, "2026-03-12", "215.00");
@@ -332,7 +352,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
             EXPECT_EQ(v.at(QStringLiteral("à Pagar")), e.saldo) << pk;
         }
         // Nothing else is listed but their reinforcements.
-        for (int pk : {300, 400, 700})
+        for (int pk : {300, 400, 700, 1100, 1101})
             EXPECT_FALSE(linhaDoEmpenho(*doc, QString::number(pk))) << pk;
         // Committed less annulled is the exercise's spending.
         const Decimal empenhado = totalDe(*doc, QStringLiteral("TOTAL GERAL"), QStringLiteral("Empenhado"), kCinco);
@@ -627,6 +647,15 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
         {"linha positiva sem marca de reforço (II)",
          linhaSemMarca,
          marco, 1, {{"910", nullptr, "Pago", "4000.00"}, {"910", nullptr, "Liquidado", "4000.00"}}},
+        {"reforço de empenho do exercício anterior (I)", reforcoDeAnterior, marco, 0,
+         {{nullptr, "TOTAL GERAL", "Empenhado", "3000.00"}, {nullptr, "TOTAL GERAL", "à Pagar", "2600.00"}}},
+        {"reforço de empenho do exercício anterior (V)", reforcoDeAnterior, marco, 4,
+         {{nullptr, "TOTAL", "TOTAL", "3000.00"}}},
+        {"reforço de empenho do exercício anterior (II)", reforcoDeAnterior, marco, 1,
+         {{"1100", nullptr, "Empenhado", "5350.00"},
+          {"1100", nullptr, "Liquidado", "4765.50"},
+          {"1100", nullptr, "Pago", "3765.50"},
+          {"1100", nullptr, "à Pagar", "1584.50"}}},
         {"período que passa do fim do exercício (I)", [] {}, virada, 0,
          {{nullptr, "TOTAL GERAL", "Empenhado", "3000.00"}, {nullptr, "TOTAL GERAL", "Pago", "400.00"}}},
         {"período que passa do fim do exercício (V)", [] {}, virada, 4, {{nullptr, "TOTAL", "TOTAL", "3000.00"}}},

@@ -5,12 +5,15 @@
 
 #include "platform/db/Query.h"
 #include "platform/report/ReportFormat.h"
+#include "reports/AnnexPrinting.h"
 #include "reports/EveryReport.h"
 #include "reports/ReportTotals.h"
 #include "reports/ReportsTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace reptest;
 
@@ -140,7 +143,7 @@ TEST(DemoReports, TheDemosMarchFigures)
     const QStringList i = linhas(*pick(rel, "anexo1").documento);
     const QStringList geral = i.filter(QRegularExpression(QStringLiteral("^TOTAL GERAL")));
     ASSERT_EQ(geral.size(), 1);
-    EXPECT_TRUE(geral[0].endsWith(QStringLiteral("| 80.630,00"))) << qPrintable(geral[0]);
+    EXPECT_TRUE(geral[0].endsWith(QStringLiteral("| 80.680,00"))) << qPrintable(geral[0]);
     // Annexes VI and VII end with the accounts' final balances.
     EXPECT_TRUE(linhas(*pick(rel, "anexo7").documento)
                     .filter(QRegularExpression(QStringLiteral("^TOTAL \\|")))
@@ -263,3 +266,105 @@ TEST(DemoReports, TheAnnexesAgreeWithTheHostAndWithEachOther)
     EXPECT_EQ(incorporados, bens(todas));
     EXPECT_TRUE(linhas(*pick(todas, "anexo1").documento).filter(QStringLiteral("SEM ENTIDADE")).isEmpty());
 }
+
+namespace {
+
+// The commitment a printed line names: its number and date ("811
+// 15/03/2026"), read as the number followed by the date.
+QString chaveDoEmpenho(const LinhaValores& l)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    const QStringList p = l.texto.split(QStringLiteral(" | "));
+    for (int i = 0; i + 1 < p.size(); ++i)
+        if (data.match(p[i + 1]).hasMatch() && !data.match(p[i]).hasMatch())
+            return p[i] + u' ' + p[i + 1];
+    return QString();
+}
+
+// What each commitment line of an annex (I to III) has left to pay, by
+// commitment; a commitment printed twice fails the test.
+std::map<QString, Decimal> aPagarPorEmpenho(const ReportDocument& doc, int anexo, const QString& onde)
+{
+    std::map<QString, Decimal> out;
+    const Colunas col(doc, kCinco);
+    EXPECT_EQ(col.porBorda.size(), 5u) << qPrintable(onde);
+    for (const LinhaValores& l : linhasComValores(doc)) {
+        if (classeAnexo(anexo, l).tipo != TipoLinha::Linha)
+            continue;
+        const QString chave = chaveDoEmpenho(l);
+        EXPECT_FALSE(chave.isEmpty()) << qPrintable(onde) << ": " << qPrintable(l.texto);
+        EXPECT_EQ(out.count(chave), 0u) << qPrintable(onde) << ": " << qPrintable(l.texto);
+        out[chave] = col.valores(l).at(QStringLiteral("à Pagar"));
+    }
+    return out;
+}
+
+class DemoOfEveryYear : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// The demo of each layout year (its dates moved to that year), for March
+// and for a period that ends on the 15th: every commitment row of annexes
+// II and III adds up (what was committed less what was annulled and paid is
+// what the host says is left to pay; what was paid is at most what was
+// liquidated, and that at most what is left of the commitment), and the
+// host answers for every commitment of the exercise annex I shows with
+// something to pay, with the same balance, at the month's end: annex II
+// lists exactly this exercise's commitments annex I leaves something to
+// pay on.
+TEST_P(DemoOfEveryYear, EveryCommitmentRowAddsUp)
+{
+    const int ano = GetParam();
+    QTemporaryDir root;
+    ExerciseFixture demo(ano, root.path());
+    demo.seedDemo();
+    const auto gerar = [&](int anexo, const QDate& ini, const QDate& fim) {
+        AnnexTela t;
+        t.mes = 3;
+        t.dtIni = ini;
+        t.dtFim = fim;
+        auto dm = AnnexPrinting::criarAnexo(anexo, demo.host());
+        dm->Tela = t;
+        return dm->gerar();
+    };
+    const QDate marco(ano, 3, 1);
+    int linhasVistas = 0;
+    for (const QDate& fim : {QDate(ano, 3, 31), QDate(ano, 3, 15)}) {
+        for (const int anexo : {1, 2}) {
+            const QString onde = QStringLiteral("%1, anexo %2 até %3").arg(ano).arg(anexo + 1).arg(fim.toString(Qt::ISODate));
+            const auto doc = gerar(anexo, marco, fim);
+            ASSERT_TRUE(doc) << qPrintable(onde);
+            const Colunas col(*doc, kCinco);
+            ASSERT_EQ(col.porBorda.size(), 5u) << qPrintable(onde);
+            for (const LinhaValores& l : linhasComValores(*doc)) {
+                if (classeAnexo(anexo, l).tipo != TipoLinha::Linha)
+                    continue;
+                ++linhasVistas;
+                const auto v = col.valores(l);
+                const Decimal resta = v.at(QStringLiteral("Empenhado")) - v.at(QStringLiteral("Anulado"));
+                EXPECT_EQ(resta - v.at(QStringLiteral("Pago")), v.at(QStringLiteral("à Pagar")))
+                    << qPrintable(onde) << ": " << qPrintable(l.texto);
+                EXPECT_LE(v.at(QStringLiteral("Pago")), v.at(QStringLiteral("Liquidado")))
+                    << qPrintable(onde) << ": " << qPrintable(l.texto);
+                EXPECT_LE(v.at(QStringLiteral("Liquidado")), resta) << qPrintable(onde) << ": " << qPrintable(l.texto);
+            }
+        }
+    }
+    EXPECT_GE(linhasVistas, 20);
+    // Annex I against annex II at the end of March.
+    const auto um = gerar(0, marco, QDate(ano, 3, 31));
+    const auto dois = gerar(1, marco, QDate(ano, 3, 31));
+    ASSERT_TRUE(um && dois);
+    std::map<QString, Decimal> doExercicio;
+    for (const auto& [chave, valor] : aPagarPorEmpenho(*um, 0, QStringLiteral("anexo I")))
+        if (!(valor == Decimal()))
+            doExercicio[chave] = valor;
+    std::map<QString, Decimal> restos;
+    for (const auto& [chave, valor] : aPagarPorEmpenho(*dois, 1, QStringLiteral("anexo II")))
+        if (chave.endsWith(QString::number(ano)))
+            restos[chave] = valor;
+    EXPECT_GE(doExercicio.size(), 5u);
+    EXPECT_EQ(restos, doExercicio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anos, DemoOfEveryYear, ::testing::Range(2020, 2027));

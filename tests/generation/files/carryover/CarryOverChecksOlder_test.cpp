@@ -47,7 +47,9 @@ TEST(CarryOverChecksOlder, AMissingAmountIsWrittenZero)
     // The host's procedure gives no processed part for the accounting
     // service: its record carries 0,00 and the run goes on.
     CarryOverRun run(2022);
-    run.exec(QStringLiteral("UPDATE STUB_CALCULA_APAGAR SET PROCESSADO = NULL WHERE PKEMP = 5021"));
+    run.exec(QStringLiteral("DELETE FROM STUB_CALCULA_APAGAR WHERE PKEMP = 5021"));
+    run.exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, NPROCESSADO)"
+                            " VALUES (5021, 5611, 5002, 3000.00, 1800.00, NULL, 800.00)"));
     const QStringList lines = run.run(QStringLiteral("GerarRestosInscritos"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(run.errors().empty());

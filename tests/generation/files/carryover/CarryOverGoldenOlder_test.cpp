@@ -124,16 +124,17 @@ QStringList restosInscritos2022()
                            + right(QStringLiteral("OUTRAS DESPESAS CORRENTES"), 50) + QStringLiteral("90")
                            + right(QStringLiteral("APLICACOES DIRETAS"), 100);
     return {
-        // The accounting service: the register's code 3.3.90.39.05 gives the
-        // sub-element; the person's CPF; a short description gets "NAO
-        // INFORMADO" appended.
+        // The accounting service, not yet liquidated (its 3.000,00 still to
+        // pay, all unprocessed, as its movements give it): the register's
+        // code 3.3.90.39.05 gives the sub-element; the person's CPF; a short
+        // description gets "NAO INFORMADO" appended.
         QStringLiteral("201001") + head + QStringLiteral("2022" "02001") + functional + QStringLiteral("339039" "3")
             + nature + QStringLiteral("39") + right(QStringLiteral("OUTROS SERVICOS DE TERCEIROS  PESSOA JURIDICA"), 100)
             + QStringLiteral("005") + right(QStringLiteral("SERVICOS TECNICOS PROFISSIONAIS"), 100)
             + QStringLiteral("0000521" "10022022" "00098765432100") + right(QStringLiteral("MARIA DAS DORES SOUSA"), 150)
             + QStringLiteral("0500") + right(QStringLiteral("RECURSOS ORDINARIOS"), 150)
             + right(QStringLiteral("SERVICOS DE CONSULTORIA CONTABIL NAO INFORMADO"), 1000)
-            + QStringLiteral("0000000001800,00" "0000000001000,00" "0000000000800,00" "201001" "500" "1001"),
+            + QStringLiteral("0000000003000,00" "0000000000000,00" "0000000003000,00" "201001" "500" "1001"),
         // The school meals: no court code, the sub-element 007 is not in the
         // court's table but 099 is; no source of the commitment (500, 0000).
         QStringLiteral("201001") + head + QStringLiteral("2022" "02001") + functional + QStringLiteral("339030" "3")

@@ -721,6 +721,58 @@ TEST(CarryOverMoney, ACancellationIsInTheFileOfItsCommitmentsExercise)
     }
 }
 
+// A reinforcement belongs with its commitment's exercise too: that of a
+// commitment of an earlier exercise (on an ordinary appropriation) is no
+// commitment of this exercise, and the commitments file leaves it out; it
+// adds to what the register of the commitments carried over says is still
+// to pay. That of a commitment of the exercise is sent as before, and so is
+// a reinforcement whose commitment is missing (a commitment of its own).
+TEST(CarryOverMoney, AReinforcementIsSentWithItsCommitmentsExercise)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const bool older = year <= 2022;
+        const QString ficha = older ? QStringLiteral("5611") : QStringLiteral("6611");
+        const QString codif = older ? QStringLiteral("5002") : QStringLiteral("6002");
+        const auto commitment = [&](int pkemp, const QString& pkempa, const QString& date, const char* valor,
+                                    const char* reforco) {
+            run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, PRODU, CATEC,"
+                                    " CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TPEM, REFORCO, VINGRUPO,"
+                                    " VINCODIGO, CONTRATO_TCE) VALUES (%1, %2, '%1', %3, %4, '%5', %6,"
+                                    " 'Serviços de limpeza urbana', '3.3.90.39.05', '3', '3', '90', '39', '05', 'OR', %7,"
+                                    " '1', '500', '1')")
+                         .arg(pkemp)
+                         .arg(pkempa, ficha, codif, date, QLatin1String(valor),
+                              reforco ? QStringLiteral("'%1'").arg(QLatin1String(reforco)) : QStringLiteral("NULL")));
+        };
+        // The previous exercise's commitment, reinforced on the 10th (the
+        // mark in lower case, with a blank); this exercise's, reinforced on
+        // the 11th; a reinforcement of a commitment the database lacks.
+        commitment(7001, QStringLiteral("NULL"), QStringLiteral("%1-11-05").arg(year - 1), "900.00", nullptr);
+        commitment(7002, QStringLiteral("7001"), QStringLiteral("%1-03-10").arg(year), "350.00", "s ");
+        commitment(7003, QStringLiteral("NULL"), QStringLiteral("%1-01-05").arg(year), "500.00", nullptr);
+        commitment(7004, QStringLiteral("7003"), QStringLiteral("%1-03-11").arg(year), "250.00", "S");
+        commitment(7005, QStringLiteral("7999"), QStringLiteral("%1-03-12").arg(year), "175.00", "S");
+        run.exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, MOVIMENTOS) VALUES (7001, 'S')"));
+        run.exec(QStringLiteral("UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) VALUES ('1', '500',"
+                                " '1500') MATCHING (VINGRUPO, VINCODIGO)"));
+        const QString empenhos = run.run(QStringLiteral("GerarEmpenhos")).join(u'\n');
+        EXPECT_FALSE(empenhos.contains(QLatin1String("350,00"))) << empenhos.toStdString();
+        EXPECT_EQ(empenhos.count(QLatin1String("250,00")), 1) << empenhos.toStdString();
+        EXPECT_EQ(empenhos.count(QLatin1String("175,00")), 1) << empenhos.toStdString();
+        // From 2022 the register states the earlier commitment with its
+        // reinforcement at the period's end: 1.250,00 still to pay (the
+        // 2020 and 2021 registers read the liquidated ones on the period's
+        // first day).
+        if (older && year < 2022)
+            continue;
+        const QStringList inscritos = run.run(QStringLiteral("GerarRestosInscritos")).filter(QLatin1String("0007001"));
+        ASSERT_EQ(inscritos.size(), 1) << run.lines(QStringLiteral("GerarRestosInscritos")).join(u'\n').toStdString();
+        EXPECT_TRUE(inscritos[0].contains(QLatin1String("0000000001250,00"))) << inscritos[0].toStdString();
+    }
+}
+
 // A movement of a commitment of an earlier exercise on a budget
 // appropriation (a liquidation, a payment, a retention and their reversals)
 // is the carried-over files' alone: the commitments of the seed's
