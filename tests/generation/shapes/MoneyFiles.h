@@ -8,8 +8,11 @@
 // The rule a file is held to, whatever shape the exercise has:
 // - every amount of its movements of the period is in the file once, or an
 //   error row of the run names it with its amount: the file's amounts plus
-//   the amounts its error rows keep out (ErrorLogRow::valor) add up to the
-//   source total, to the cent. A file that ends "Gerado com Sucesso" (or
+//   the amounts its error rows keep out add up to the source total, to the
+//   cent. The error rows are read as the user gets them: LOG_ERROS.XML as
+//   the run saves it, each row's amount read from its text, in the one form
+//   the error log writes it (ErrorLog::withAmounts, "VALOR FORA DO
+//   ARQUIVO"), never from the program's memory. A file that ends "Gerado com Sucesso" (or
 //   "Nenhuma Informação") has no error row, so its amounts alone reach the
 //   total; a file refused ("Dados incorretos") is added up as the run wrote
 //   it before deleting it (GeneratorDataModule::setRefusedFilesFolder), and
@@ -160,14 +163,20 @@ struct FileCheck {
     int records = 0;
     QStringList repeatedKeys;
     QString error;        // why the rule does not hold; empty when it does
+    QString kind;         // what broke, in short ("sum", "a key twice", "stopped"...)
+    QByteArray digest;    // what the writer's record source returned (readDigest)
     bool holds() const { return error.isEmpty(); }
+    // What the file came to, in one line: its status, its amounts, the
+    // movements' total and what broke beside the sum.
+    QString seen() const;
 };
 
 // Runs the file's writer on the run and checks it (see above).
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file);
 
-// What the writer's record source returns in the file's period, as one
-// digest: a mutation that leaves it (and the file's errors) as it was
+// What the writer's record source returns in the file's period (after the
+// writer the file runs first, as checkFile reads it: FileCheck::digest), as
+// one digest: a mutation that leaves it (and the file's errors) as it was
 // changed no row the file reads.
 QByteArray readDigest(ShapeRun& run, const MoneyFile& file);
 // The writer's record source text in the file's period (empty when the
