@@ -5,6 +5,7 @@
 #include "generation/ErrorLog.h"
 #include "generation/MovementsWithoutDate.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/Query.h"
 
 #include <QCryptographicHash>
@@ -346,17 +347,34 @@ struct Days {
     QDate first;
     QDate last;
     int index;
+    bool daily = false;
 };
+
+Days daysOf(RunMode mode, int year)
+{
+    switch (mode) {
+    case RunMode::Budget: return {QDate(year, 1, 1), QDate(year, 1, 31), 1};
+    case RunMode::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
+    case RunMode::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
+    case RunMode::Day: return {QDate(year, 3, 15), QDate(year, 3, 15), -1, true};
+    case RunMode::March: break;
+    }
+    return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
+}
+
+// The run mode the files of March are checked in (setRunMode): one case at
+// a time in a program.
+RunMode g_mode = RunMode::March;
 
 Days daysOf(Period period, int year)
 {
     switch (period) {
-    case Period::Budget: return {QDate(year, 1, 1), QDate(year, 1, 31), 1};
-    case Period::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
-    case Period::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
+    case Period::Budget: return daysOf(RunMode::Budget, year);
+    case Period::January: return daysOf(RunMode::January, year);
+    case Period::December: return daysOf(RunMode::December, year);
     case Period::March: break;
     }
-    return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
+    return daysOf(g_mode, year);
 }
 
 // The run in a file's period while the file is written and checked; back
@@ -367,9 +385,7 @@ public:
     {
         if (period == Period::March)
             return;
-        const Days d = daysOf(period, run.year());
-        run.setPeriod(d.first, d.last);
-        run.dm().vars().setPeriodo(d.first, d.last, d.index);
+        setPeriod(run, daysOf(period, run.year()));
         // The log keeps one row per type and identifier: a writer checked in
         // two periods would find the row naming its movement already there.
         run.dm().resetErrorLog();
@@ -377,7 +393,13 @@ public:
     ~InPeriod()
     {
         if (m_period != Period::March)
-            m_run.setMonth(3);
+            setPeriod(m_run, daysOf(Period::March, m_run.year()));
+    }
+    static void setPeriod(ShapeRun& run, const Days& d)
+    {
+        run.setPeriod(d.first, d.last, d.daily);
+        if (!d.daily)
+            run.dm().vars().setPeriodo(d.first, d.last, d.index);
     }
     InPeriod(const InPeriod&) = delete;
     InPeriod& operator=(const InPeriod&) = delete;
@@ -386,6 +408,42 @@ private:
     ShapeRun& m_run;
     Period m_period;
 };
+
+} // namespace
+
+void setRunMode(ShapeRun& run, RunMode mode)
+{
+    g_mode = mode;
+    InPeriod::setPeriod(run, daysOf(mode, run.year()));
+    run.dm().resetErrorLog();
+}
+
+RunMode runMode()
+{
+    return g_mode;
+}
+
+QString runModeName(RunMode mode)
+{
+    switch (mode) {
+    case RunMode::Day: return QStringLiteral("day");
+    case RunMode::January: return QStringLiteral("January");
+    case RunMode::December: return QStringLiteral("December");
+    case RunMode::Budget: return QStringLiteral("budget");
+    case RunMode::March: break;
+    }
+    return QString();
+}
+
+std::optional<RunMode> runModeNamed(const QString& name)
+{
+    for (const RunMode m : {RunMode::March, RunMode::Day, RunMode::January, RunMode::December, RunMode::Budget})
+        if (runModeName(m) == name)
+            return m;
+    return std::nullopt;
+}
+
+namespace {
 
 // The stored columns of a host table, each with the type a copy of it
 // declares and whether it holds an amount (a numeric with cents).
@@ -722,6 +780,27 @@ QString recordSourceText(ShapeRun& run, const MoneyFile& file)
     } catch (const std::exception&) {
         return QString();
     }
+}
+
+QStringList statementsOf(ShapeRun& run, const MoneyFile& file)
+{
+    QStringList statements;
+    const auto earlier = statement_log::setObserver([&statements](const QString& sql) { statements << sql; });
+    {
+        const InPeriod period(run, file.period);
+        run.dm().resetErrorLog();
+        for (const char* w : {file.first, file.writer}) {
+            if (!w)
+                continue;
+            try {
+                run.run(QString::fromLatin1(w));
+            } catch (const std::exception&) {
+                // What it prepared up to there is what it reads.
+            }
+        }
+    }
+    statement_log::setObserver(earlier);
+    return statements;
 }
 
 namespace {

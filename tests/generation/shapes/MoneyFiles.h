@@ -62,7 +62,9 @@
 #include "ShapeExercise.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace shapes {
@@ -78,6 +80,18 @@ enum class Period {
     January,  // the month of January
     December, // the month of December
 };
+
+// The run a case is checked in: the files of March (Period::March) are
+// checked in the month of March, on the day 15/03 (daily mode), in January,
+// in December or in the budget period; the others keep their own period.
+// One mode at a time in a program (setRunMode, before the case's files).
+enum class RunMode { March, Day, January, December, Budget };
+class ShapeRun;
+void setRunMode(ShapeRun& run, RunMode mode);
+RunMode runMode();
+// "day", "January", "December", "budget" (March: empty), and back.
+QString runModeName(RunMode mode);
+std::optional<RunMode> runModeNamed(const QString& name);
 
 struct MoneyFile {
     const char* writer;
@@ -182,6 +196,10 @@ QByteArray readDigest(ShapeRun& run, const MoneyFile& file);
 // The writer's record source text in the file's period (empty when the
 // writer cannot give it).
 QString recordSourceText(ShapeRun& run, const MoneyFile& file);
+// Every statement the file's writers (the one run first, then its own)
+// prepare while the file is written in its period: its record source, its
+// look-ups, its counts and its checks before and after its records.
+QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
 
 // The host tables the source totals name (their movement and parent
 // tables), and the copies of them the prepared exercise keeps.

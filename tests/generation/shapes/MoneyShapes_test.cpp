@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -96,11 +97,17 @@ struct Mutation {
     QString target;
     int year = 0;
     unsigned pick = 0;
+    RunMode mode = RunMode::March; // the run the files of March are checked in
 };
 
 std::string describe(const Mutation& m)
 {
-    return QStringLiteral("%1 [%2] %3").arg(m.shape, m.target).arg(m.year).toStdString();
+    const QString mode = runModeName(m.mode);
+    return QStringLiteral("%1 [%2] %3%4")
+        .arg(m.shape, m.target)
+        .arg(m.year)
+        .arg(mode.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(mode))
+        .toStdString();
 }
 
 // The outcome of the money files of a year after a mutation (none: the
@@ -129,17 +136,20 @@ bool brokeAConstraint(const DbError& e)
 // What each file's record source returns on the prepared demo of a year,
 // read as checkFile reads it (after the writer it runs first), on a run of
 // its own so that the case's run starts untouched.
-QByteArray baselineDigest(int year, const MoneyFile& f)
+QByteArray baselineDigest(int year, RunMode mode, const MoneyFile& f)
 {
     static std::mutex lock;
-    static std::map<std::pair<int, const MoneyFile*>, QByteArray> known;
+    static std::map<std::tuple<int, RunMode, const MoneyFile*>, QByteArray> known;
     const std::lock_guard<std::mutex> guard(lock);
-    if (const auto it = known.find({year, &f}); it != known.end())
+    if (const auto it = known.find({year, mode, &f}); it != known.end())
         return it->second;
     ShapeRun run(year);
+    const RunMode current = runMode();
+    setRunMode(run, mode);
     for (const MoneyFile* g : moneyFilesOf(year))
-        known[{year, g}] = readDigest(run, *g);
-    return known[{year, &f}];
+        known[{year, mode, g}] = readDigest(run, *g);
+    setRunMode(run, current);
+    return known[{year, mode, &f}];
 }
 
 // Runs the money files after the mutation; false when the shape has no
@@ -148,6 +158,7 @@ QByteArray baselineDigest(int year, const MoneyFile& f)
 bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 {
     ShapeRun run(m.year);
+    setRunMode(run, m.mode);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     if (!m.shape.isEmpty()) {
@@ -174,7 +185,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
             continue;
         FileCheck c = checkFile(run, *f);
-        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, *f);
+        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, *f);
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, fileOf(c));
         if (!c.holds()) {
             if (listed && c.seen() == QString::fromUtf8(listed->seen)) {
@@ -483,17 +494,14 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL DESDIS.BALCO", "#12", 2020, {"GerarRestosInscritos"}},
 };
 
-// The fixed cases of a layout year, one program each, and the cases
-// kStillFailing lists for it: a case's shape is applied to a fresh copy of
-// the demo and its files are checked. A listed case must still fail as
-// listed; the year's test is skipped when every failure it met is listed.
-class FixedCases : public ::testing::TestWithParam<int> {};
+// The fixed cases of a layout year and the cases kStillFailing lists for
+// it, each (shape, target) with the files it is checked on, in the order
+// given.
+using CaseFiles = std::vector<std::pair<std::pair<QString, QString>, QStringList>>;
 
-TEST_P(FixedCases, Hold)
+CaseFiles fixedCasesOf(int year)
 {
-    const int year = GetParam();
-    // The files of each (shape, target) of the year, in the order given.
-    std::vector<std::pair<std::pair<QString, QString>, QStringList>> cases;
+    CaseFiles cases;
     const auto add = [&cases](const QString& shape, const QString& target, const QString& writer) {
         auto it = std::find_if(cases.begin(), cases.end(),
                                [&](const auto& c) { return c.first == std::make_pair(shape, target); });
@@ -510,31 +518,78 @@ TEST_P(FixedCases, Hold)
         if (s.year == year && QLatin1String(s.shape) != QLatin1String("demo"))
             add(QString::fromLatin1(s.shape), QString::fromUtf8(s.target),
                 QString::fromLatin1(s.file).section(u' ', 0, 0));
+    return cases;
+}
+
+// A test of the fixed cases: a part of a year's, so that each stays well
+// under a minute on two quiet cores (a case copies the demo and runs its
+// files: one to two seconds).
+struct FixedBatch {
+    int year;
+    int part;
+    int parts;
+};
+constexpr int kFixedPerTest = 10;
+
+std::vector<FixedBatch> fixedBatches()
+{
+    std::vector<FixedBatch> batches;
+    for (int year = 2020; year <= 2026; ++year) {
+        const int n = static_cast<int>(fixedCasesOf(year).size());
+        const int parts = std::max(1, (n + kFixedPerTest - 1) / kFixedPerTest);
+        for (int part = 0; part < parts; ++part)
+            batches.push_back({year, part, parts});
+    }
+    return batches;
+}
+
+// A fixed case's shape is applied to a fresh copy of the demo and its files
+// are checked; a listed case must still fail as listed. The test is skipped
+// when every failure it met is listed.
+class FixedCases : public ::testing::TestWithParam<FixedBatch> {};
+
+TEST_P(FixedCases, Hold)
+{
+    const FixedBatch b = GetParam();
+    const CaseFiles all = fixedCasesOf(b.year);
     std::string listed;
-    for (const auto& [key, writers] : cases) {
-        Mutation m{key.first, key.second, year};
+    int tried = 0;
+    for (std::size_t i = static_cast<std::size_t>(b.part); i < all.size(); i += static_cast<std::size_t>(b.parts)) {
+        const auto& [key, writers] = all[i];
+        Mutation m{key.first, key.second, b.year};
         Outcome o;
         ASSERT_TRUE(runMutation(m, o, writers)) << describe(m) << ": no such target";
         EXPECT_FALSE(o.impossible) << describe(m) << ": the database refuses the shape";
         report(m, o, "");
         for (const FileCheck& f : o.listed)
             listed += "\n  " + describe(m) + " " + fileOf(f).toStdString() + ": " + f.seen().toStdString();
+        std::printf("fixed case %d of this part: %s: %d hold, %d vacuous, %zu fail, %zu as listed\n", ++tried,
+                    describe(m).c_str(), o.holding, o.vacuous, o.broken.size() + o.listedButHolding.size(),
+                    o.listed.size());
+        std::fflush(stdout);
     }
-    std::printf("%zu fixed and listed cases of %d\n", cases.size(), year);
+    std::printf("%d fixed and listed cases of %d, part %d of %d\n", tried, b.year, b.part + 1, b.parts);
     if (!listed.empty() && !HasFailure())
         GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::ValuesIn(fixedBatches()),
+                         [](const ::testing::TestParamInfo<FixedBatch>& info) {
+                             return "Year" + std::to_string(info.param.year) + "_" + std::to_string(info.param.part + 1)
+                                    + "of" + std::to_string(info.param.parts);
+                         });
 
 // ------------------------------------------------------------- shape cases
 
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-constexpr int kCount = 160;   // cases of the table a CI run tries
-constexpr int kShards = 4;    // ctest runs them side by side
+// The sample CI runs: kCount cases of the table in kShards tests that
+// ctest runs side by side, each about ten cases (one to two seconds each on
+// a quiet core), so that each stays well under a minute on two quiet cores
+// and under ctest's limit on a busy machine.
+constexpr int kCount = 160;
+constexpr int kShards = 16;
 
 unsigned envNumber(const char* name, unsigned fallback)
 {
@@ -561,9 +616,16 @@ std::vector<Mutation> buildCaseTable()
             if (!isDerivedName(name) || derived.contains(name))
                 names << name;
         }
-        for (const QString& name : names)
+        // Each shape's targets in turn in each run mode (the first in
+        // March), so that every mode sees every kind of shape without the
+        // table growing fivefold.
+        constexpr RunMode modes[] = {RunMode::March, RunMode::Day, RunMode::January, RunMode::December,
+                                     RunMode::Budget};
+        for (const QString& name : names) {
+            std::size_t k = 0;
             for (const QString& t : targetsOf(run.host(), *findShape(name)))
-                cases.push_back({name, t, year});
+                cases.push_back({name, t, year, 0, modes[k++ % std::size(modes)]});
+        }
     }
     return cases;
 }
@@ -592,15 +654,17 @@ const std::vector<Mutation>& caseTable()
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt()});
+            if (parts.size() == 4)
+                cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt(), 0,
+                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March)});
         }
     } else {
         cases = buildCaseTable();
         QSaveFile out(path);
         if (out.open(QIODevice::WriteOnly)) {
             for (const Mutation& m : cases)
-                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\n');
+                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
+                          + runModeName(m.mode).toUtf8() + '\n');
             out.commit();
         }
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 namespace shapes {
@@ -284,6 +285,7 @@ struct TableColumns {
     QSet<QString> nullable;
     QSet<QString> integral;
     QStringList dated;
+    QSet<QString> text; // CHAR and VARCHAR
 };
 
 TableColumns columnsOf(Connection& c, const QString& table)
@@ -305,6 +307,8 @@ TableColumns columnsOf(Connection& c, const QString& table)
             t.integral.insert(name);
         if (type == 12 || type == 35)
             t.dated << name;
+        if (type == 14 || type == 37)
+            t.text.insert(name);
     }
     return t;
 }
@@ -313,9 +317,10 @@ TableColumns columnsOf(Connection& c, const QString& table)
 // those where it holds a value. The rows dated in March (any date column of
 // the row), where the money files are checked, come first, then the rest in
 // the order of their keys; the first targetsPerShape() of them.
-std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString())
+std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString(),
+                                               const QString& condition = QString())
 {
-    return [table, column](Connection& c) {
+    return [table, column, condition](Connection& c) {
         QStringList inMarch;
         for (const QString& date : columnsOf(c, table).dated)
             inMarch << QStringLiteral("EXTRACT(MONTH FROM %1) = 3").arg(date);
@@ -325,12 +330,52 @@ std::function<QStringList(Connection&)> rowsOf(const QString& table, const QStri
                                   " FROM %4)%5 ORDER BY M, N")
                        .arg(limit > 0 ? QStringLiteral("FIRST %1 ").arg(limit) : QString(), march,
                             column.isEmpty() ? QString() : QStringLiteral(", ") + column, table,
-                            column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)));
+                            column.isEmpty() ? QString()
+                                             : QStringLiteral(" WHERE %1 IS NOT NULL%2")
+                                                   .arg(column, condition.isEmpty() ? QString()
+                                                                                    : QStringLiteral(" AND (%1)").arg(condition))));
         QStringList targets;
         for (q.open(); !q.eof(); q.next())
             targets << q.value(0).asString().trimmed();
         return targets;
     };
+}
+
+// Takes the primary and unique keys of a table away (the foreign keys that
+// point at them first), as a host database without them keeps the table.
+// Names from the database's own catalogue.
+void dropKeysOf(Connection& db, const QString& table)
+{
+    QStringList foreign;
+    QStringList own;
+    {
+        Query q(db, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$CONSTRAINT_NAME)"
+                                   " FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$REF_CONSTRAINTS R"
+                                   " ON R.RDB$CONST_NAME_UQ = K.RDB$CONSTRAINT_NAME JOIN RDB$RELATION_CONSTRAINTS F"
+                                   " ON F.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME WHERE K.RDB$RELATION_NAME = :T"
+                                   " AND K.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            foreign << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q.value(0).asString(), q.value(1).asString());
+    }
+    {
+        Query q(db, QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
+                                   " WHERE RDB$RELATION_NAME = :T AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            own << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, q.value(0).asString());
+    }
+    // Unique indexes made without a constraint.
+    {
+        Query q(db, QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T"
+                                   " AND I.RDB$UNIQUE_FLAG = 1 AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS K"
+                                   " WHERE K.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            own << QStringLiteral("DROP INDEX %1").arg(q.value(0).asString());
+    }
+    for (const QString& ddl : foreign + own)
+        db.executeRaw(ddl);
 }
 
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
@@ -353,6 +398,56 @@ std::optional<Shape> makeDerived(const QString& name)
         const QString del = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, rowAt(table));
         return Shape{keep(name), "", [del](Connection& db, const QString& t) { db.execute(del, place(t)); }, rowsOf(table)};
     }
+    // A value as a host keeps it beside NULL: a text left blank or in lower
+    // case, a one-letter mark of a letter the program does not know; a date
+    // at the last second of the period's last day, or in the exercise
+    // before or after (a movement stored in this exercise's database).
+    static const QRegularExpression variant(
+        QStringLiteral("^([A-Z0-9_$]+)\\.([A-Z0-9_$]+) (left blank|in lower case|of another letter|at the last second"
+                       "|in the year before|in the year after)$"));
+    if (const auto m = variant.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString column = m.captured(2);
+        const QString kind = m.captured(3);
+        QString value;
+        QString condition;
+        if (kind == QLatin1String("left blank")) {
+            value = QStringLiteral("' '");
+            condition = QStringLiteral("TRIM(%1) <> ''").arg(column);
+        } else if (kind == QLatin1String("in lower case")) {
+            value = QStringLiteral("LOWER(%1)").arg(column);
+            condition = QStringLiteral("%1 <> LOWER(%1)").arg(column);
+        } else if (kind == QLatin1String("of another letter")) {
+            value = QStringLiteral("IIF(UPPER(TRIM(%1)) = 'X', 'Q', 'X')").arg(column);
+        } else if (kind == QLatin1String("at the last second")) {
+            // The last second of the month the case is checked in (March,
+            // the day 15/03 aside) in the column's own exercise.
+            value = QStringLiteral("CAST(EXTRACT(YEAR FROM %1) || '-03-31 23:59:59' AS TIMESTAMP)").arg(column);
+        } else if (kind == QLatin1String("in the year before")) {
+            value = QStringLiteral("CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)").arg(column);
+        } else {
+            value = QStringLiteral("CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)").arg(column);
+        }
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, value, rowAt(table));
+        return Shape{keep(name), "", [update](Connection& db, const QString& t) { db.execute(update, place(t)); },
+                     rowsOf(table, column, condition)};
+    }
+    // A register row stored twice under its own key, as a host without the
+    // key's constraint keeps it: the copy of the database the case runs on
+    // loses the table's primary and unique keys (and the foreign keys that
+    // point at them), then the row is stored again as it is.
+    static const QRegularExpression twiceUnderKey(QStringLiteral("^([A-Z0-9_$]+) row stored twice under its key$"));
+    if (const auto m = twiceUnderKey.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        return Shape{keep(name), "", [table](Connection& db, const QString& t) {
+                         dropKeysOf(db, table);
+                         const TableColumns cols = columnsOf(db, table);
+                         db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE %3")
+                                        .arg(table, cols.all.join(QStringLiteral(", ")), rowAt(table)),
+                                    place(t));
+                     },
+                     rowsOf(table)};
+    }
     if (const auto m = twice.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         return Shape{keep(name), "", [table](Connection& db, const QString& t) {
@@ -373,6 +468,14 @@ std::optional<Shape> makeDerived(const QString& name)
                      rowsOf(table)};
     }
     return std::nullopt;
+}
+
+// A text column every value of which is one letter (a mark: 'S', 'N').
+bool isOneLetterMark(Connection& c, const QString& table, const QString& column)
+{
+    const DbValue v = c.scalar(QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MAX(CHAR_LENGTH(TRIM(%1))) = 1, 1, 0) FROM %2")
+                                   .arg(column, table));
+    return !v.isNull() && v.asInt() == 1;
 }
 
 // Shapes the fixed cases try, kept out of the random draw so that a seed
@@ -422,7 +525,9 @@ const std::deque<Shape>& allShapes()
 bool isDerivedName(const QString& name)
 {
     static const QRegularExpression derived(
-        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice)$"));
+        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice"
+                       "|[A-Z0-9_$]+ row stored twice under its key|[A-Z0-9_$]+\\.[A-Z0-9_$]+ (left blank|in lower case"
+                       "|of another letter|at the last second|in the year before|in the year after))$"));
     return derived.match(name).hasMatch();
 }
 
@@ -455,8 +560,17 @@ QStringList deriveShapes(ShapeRun& run)
     static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
     std::set<std::pair<QString, QString>> pairs; // (table, column) read
     std::set<QString> named;                       // tables read
+    // What each money file's writers read: the record source, and every
+    // statement they prepare while the file is written (look-ups, counts,
+    // the checks before and after the records), each on its own.
+    QStringList statements;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
-        const QString sql = recordSourceText(run, *f).toUpper();
+        statements << recordSourceText(run, *f);
+        statements << statementsOf(run, *f);
+    }
+    statements.removeDuplicates();
+    for (const QString& statement : std::as_const(statements)) {
+        const QString sql = statement.toUpper();
         QSet<QString> words;
         auto it = word.globalMatch(sql);
         while (it.hasNext())
@@ -486,10 +600,28 @@ QStringList deriveShapes(ShapeRun& run)
         const QStringList key = primaryKeyOf(c, table);
         if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
             names << QStringLiteral("%1 row stored twice").arg(table);
+        if (!key.isEmpty())
+            names << QStringLiteral("%1 row stored twice under its key").arg(table);
         const QStringList keyCols = key;
-        for (const auto& [t, column] : pairs)
-            if (t == table && columns(table).nullable.contains(column) && !keyCols.contains(column))
+        const TableColumns& cols = columns(table);
+        for (const auto& [t, column] : pairs) {
+            if (t != table || keyCols.contains(column))
+                continue;
+            if (cols.nullable.contains(column)) {
                 names << QStringLiteral("NULL %1.%2").arg(table, column);
+                if (cols.text.contains(column)) {
+                    names << QStringLiteral("%1.%2 left blank").arg(table, column);
+                    names << QStringLiteral("%1.%2 in lower case").arg(table, column);
+                    if (isOneLetterMark(c, table, column))
+                        names << QStringLiteral("%1.%2 of another letter").arg(table, column);
+                }
+            }
+            if (cols.dated.contains(column)) {
+                names << QStringLiteral("%1.%2 at the last second").arg(table, column);
+                names << QStringLiteral("%1.%2 in the year before").arg(table, column);
+                names << QStringLiteral("%1.%2 in the year after").arg(table, column);
+            }
+        }
     }
     for (const QString& n : names)
         findShape(n);
