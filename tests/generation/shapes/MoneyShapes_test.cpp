@@ -66,6 +66,7 @@ struct StillFailing {
     const char* shape;
     const char* target;
     int year;
+    RunMode mode;
     const char* file;
     const char* seen;
     const char* why;
@@ -81,10 +82,11 @@ QString fileOf(const FileCheck& c)
     return c.only.isEmpty() ? c.writer : QStringLiteral("%1 (%2)").arg(c.writer, c.only);
 }
 
-const StillFailing* stillFailing(const QString& shape, const QString& target, int year, const QString& file)
+const StillFailing* stillFailing(const QString& shape, const QString& target, int year, RunMode mode,
+                                 const QString& file)
 {
     for (const StillFailing& s : kStillFailing)
-        if (s.year == year && shape == QLatin1String(s.shape) && target == QString::fromUtf8(s.target)
+        if (s.year == year && s.mode == mode && shape == QLatin1String(s.shape) && target == QString::fromUtf8(s.target)
             && file == QLatin1String(s.file))
             return &s;
     return nullptr;
@@ -186,7 +188,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             continue;
         FileCheck c = checkFile(run, *f);
         const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, *f);
-        const StillFailing* listed = stillFailing(shapeName, m.target, m.year, fileOf(c));
+        const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!c.holds()) {
             if (listed && c.seen() == QString::fromUtf8(listed->seen)) {
                 o.listed.push_back(c);
@@ -213,8 +215,13 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 
 void report(const Mutation& m, const Outcome& o, const std::string& replay)
 {
+    static const char* const modeNames[] = {"March", "Day", "January", "December", "Budget"};
     for (const FileCheck& c : o.broken)
-        ADD_FAILURE() << describe(m) << " " << fileOf(c).toStdString() << ": " << c.error.toStdString() << replay;
+        ADD_FAILURE() << describe(m) << " " << fileOf(c).toStdString() << ": " << c.error.toStdString() << replay
+                      << "\n  as a kStillFailing entry: {\"" << (m.shape.isEmpty() ? "demo" : m.shape.toStdString())
+                      << "\", \"" << m.target.toStdString() << "\", " << m.year << ", RunMode::"
+                      << modeNames[static_cast<int>(m.mode)] << ", \"" << fileOf(c).toStdString() << "\", \""
+                      << c.seen().replace(u'"', QStringLiteral("\\\"")).toStdString() << "\", \"...\"},";
     for (const QString& f : o.listedButHolding)
         ADD_FAILURE() << describe(m) << " " << f.toStdString()
                       << " holds now: take it out of kStillFailing" << replay;
@@ -250,6 +257,7 @@ struct FixedCase {
     const char* target;
     int year;
     std::vector<const char*> writers; // the files it broke
+    RunMode mode = RunMode::March;    // the run it broke them in
 };
 
 const std::vector<FixedCase> kFixedCases = {
@@ -497,26 +505,27 @@ const std::vector<FixedCase> kFixedCases = {
 // The fixed cases of a layout year and the cases kStillFailing lists for
 // it, each (shape, target) with the files it is checked on, in the order
 // given.
-using CaseFiles = std::vector<std::pair<std::pair<QString, QString>, QStringList>>;
+using CaseFiles = std::vector<std::pair<Mutation, QStringList>>;
 
 CaseFiles fixedCasesOf(int year)
 {
     CaseFiles cases;
-    const auto add = [&cases](const QString& shape, const QString& target, const QString& writer) {
-        auto it = std::find_if(cases.begin(), cases.end(),
-                               [&](const auto& c) { return c.first == std::make_pair(shape, target); });
+    const auto add = [&cases, year](const QString& shape, const QString& target, RunMode mode, const QString& writer) {
+        auto it = std::find_if(cases.begin(), cases.end(), [&](const auto& c) {
+            return c.first.shape == shape && c.first.target == target && c.first.mode == mode;
+        });
         if (it == cases.end())
-            it = cases.insert(cases.end(), {{shape, target}, {}});
+            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode}, {}});
         if (!it->second.contains(writer))
             it->second << writer;
     };
     for (const FixedCase& c : kFixedCases)
         if (c.year == year)
             for (const char* w : c.writers)
-                add(QString::fromLatin1(c.shape), QString::fromUtf8(c.target), QString::fromLatin1(w));
+                add(QString::fromLatin1(c.shape), QString::fromUtf8(c.target), c.mode, QString::fromLatin1(w));
     for (const StillFailing& s : kStillFailing)
         if (s.year == year && QLatin1String(s.shape) != QLatin1String("demo"))
-            add(QString::fromLatin1(s.shape), QString::fromUtf8(s.target),
+            add(QString::fromLatin1(s.shape), QString::fromUtf8(s.target), s.mode,
                 QString::fromLatin1(s.file).section(u' ', 0, 0));
     return cases;
 }
@@ -555,8 +564,8 @@ TEST_P(FixedCases, Hold)
     std::string listed;
     int tried = 0;
     for (std::size_t i = static_cast<std::size_t>(b.part); i < all.size(); i += static_cast<std::size_t>(b.parts)) {
-        const auto& [key, writers] = all[i];
-        Mutation m{key.first, key.second, b.year};
+        const auto& [mutation, writers] = all[i];
+        Mutation m = mutation;
         Outcome o;
         ASSERT_TRUE(runMutation(m, o, writers)) << describe(m) << ": no such target";
         EXPECT_FALSE(o.impossible) << describe(m) << ": the database refuses the shape";
