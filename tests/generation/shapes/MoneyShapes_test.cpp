@@ -120,6 +120,7 @@ struct Outcome {
     std::vector<QString> listedButHolding;  // listed files that hold now
     int holding = 0;                        // files that hold, the mutation read
     int vacuous = 0;                        // files that hold, the mutation unread
+    QStringList touched;                    // the writers whose file the mutation reached
     QStringList refused;                    // files with error rows on the demo itself
     bool impossible = false;                // the database refused the shape
 };
@@ -159,10 +160,16 @@ QByteArray baselineDigest(int year, RunMode mode, const MoneyFile& f)
 // is impossible; any other failure to apply it raises.
 bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 {
+    const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
+    // The baselines first, each year's on a run of its own: a run made and
+    // ended while the case's run is open leaves the case's writers without
+    // their output folder ("a pasta ... não existe mais").
+    if (!m.shape.isEmpty())
+        for (const MoneyFile* f : files)
+            baselineDigest(m.year, m.mode, *f);
     ShapeRun run(m.year);
     setRunMode(run, m.mode);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
-    const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
         if (!shape)
@@ -189,6 +196,8 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         FileCheck c = checkFile(run, *f);
         const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, *f);
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
+        if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
+            o.touched << writer;
         if (!c.holds()) {
             if (listed && c.seen() == QString::fromUtf8(listed->seen)) {
                 o.listed.push_back(c);
@@ -582,6 +591,11 @@ TEST_P(FixedCases, Hold)
         GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
 }
 
+void PrintTo(const FixedBatch& b, std::ostream* os)
+{
+    *os << b.year << " part " << (b.part + 1) << " of " << b.parts;
+}
+
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::ValuesIn(fixedBatches()),
                          [](const ::testing::TestParamInfo<FixedBatch>& info) {
                              return "Year" + std::to_string(info.param.year) + "_" + std::to_string(info.param.part + 1)
@@ -741,6 +755,7 @@ TEST_P(ShapeCases, Hold)
             mine.push_back(k);
     }
     int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
+    std::map<QString, int> touched; // cases that reached each writer's file
     QElapsedTimer clock;
     clock.start();
     for (const std::size_t k : mine) {
@@ -764,6 +779,8 @@ TEST_P(ShapeCases, Hold)
         vacuous += o.vacuous;
         failing += static_cast<int>(o.broken.size() + o.listedButHolding.size());
         listed += static_cast<int>(o.listed.size());
+        for (const QString& w : o.touched)
+            ++touched[w];
         report(m, o, replay);
         // Each case as it ends, with the position reached (a stopped run
         // goes on from the lowest position its shards reached).
@@ -784,6 +801,12 @@ TEST_P(ShapeCases, Hold)
                 "mutation changed nothing they read), %d fail, %d fail as kStillFailing lists; %.0f s\n",
                 all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
                 tried, size, impossible, holding, vacuous, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
+    {
+        QStringList reached;
+        for (const auto& [w, n] : touched)
+            reached << QStringLiteral("%1 %2").arg(w).arg(n);
+        std::printf("cases that reached each file: %s\n", qPrintable(reached.join(QStringLiteral(", "))));
+    }
     // A shard that tried nothing, or whose files all failed, vacuous or
     // refused the shape, proved nothing.
     if (!mine.empty() && only < 0) {
