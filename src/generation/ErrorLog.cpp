@@ -77,6 +77,7 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     r.tipo = tipo.left(TipoSize);
     r.id = id.left(IdSize);
     r.erro = erro.left(ErroSize);
+    r.texto = erro;
     r.solucao = solucao;
     const int at = count();
     beginInsertRows(QModelIndex(), at, at);
@@ -130,7 +131,6 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
 {
     if (add(seq, tipo, id, erro, solucao)) {
         ErrorLogRow& r = m_rows.back();
-        r.texto = erro;
         r.valor = valor;
         r.valores = {valor};
         r.erro = withAmounts(erro, r.valores);
@@ -141,9 +141,6 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
         ErrorLogRow& r = m_rows[i];
         if (keyOf(r.tipo, r.id) != key)
             continue;
-        // A row logged without an amount keeps its text as the base.
-        if (r.valores.empty())
-            r.texto = r.erro;
         r.valor = r.valor ? *r.valor + valor : valor;
         r.valores.push_back(valor);
         r.erro = withAmounts(r.texto, r.valores);
@@ -225,6 +222,7 @@ void ErrorLog::load()
                 r.tipo = rightTrimmed(m_table.value(QStringLiteral("TIPO")).asString());
                 r.id = rightTrimmed(m_table.value(QStringLiteral("ID")).asString());
                 r.erro = rightTrimmed(m_table.value(QStringLiteral("ERRO")).asString());
+                r.texto = r.erro;
                 r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
                 r.valor = amountIn(r.erro);
                 m_keys.insert(keyOf(r.tipo, r.id));

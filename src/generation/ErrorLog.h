@@ -26,7 +26,8 @@ struct ErrorLogRow {
     // Each refusal's amount, in the order logged (two refusals under one
     // type and key keep both).
     std::vector<Decimal> valores{};
-    // The error's text as the writer gave it, before the amount's form.
+    // The error's text as the writer gave it (before the amount's form and
+    // the cut to the field); kept in memory only.
     QString texto;
     // The first 250 characters of the solution, as the grid shows it.
     QString corrigir() const { return solucao.left(250); }

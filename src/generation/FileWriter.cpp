@@ -423,15 +423,14 @@ void FileWriter::logMisfit(const FieldMisfit& m, const std::optional<Decimal>& v
     const bool longer = m.value.size() > m.width;
     const QString id = name + QStringLiteral(": ") + m.value.trimmed();
     const QString erro =
-        QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO%8 NÃO FOI GRAVADO")
+        QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO NÃO FOI GRAVADO")
             .arg(m.value, longer ? QStringLiteral("NÃO CABE NO") : QStringLiteral("NÃO PREENCHE O"))
             .arg(m.number)
             .arg(name)
             .arg(m.width)
             .arg(m.position)
-            .arg(m.position + m.width - 1)
-            .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor) + u')'
-                       : QString());
+            .arg(m.position + m.width - 1);
+    // The amount kept out is named by the error log, in its one form.
     const QString solucao =
         (longer ? QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE %1 "
                                  "CARACTERES NESTE CAMPO.")
