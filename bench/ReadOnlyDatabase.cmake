@@ -2,17 +2,9 @@
 # read-only by the engine's own tool; the journal of 2021 numbers its
 # entries in it) ends the run with the program's own Portuguese message,
 # never the engine's English.
-file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${MAKE_DEMO}" "${OUT}" 2021 RESULT_VARIABLE made OUTPUT_QUIET ERROR_VARIABLE made_errors)
-if(NOT made STREQUAL "0")
-  message(FATAL_ERROR "the demo was not made: ${made_errors}")
-endif()
-file(GLOB_RECURSE databases "${OUT}/*ZOBE2021.FDB")
-list(LENGTH databases count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "the demo's database is not found under ${OUT}")
-endif()
-execute_process(COMMAND "${GFIX}" -user SYSDBA -mode read_only ${databases} RESULT_VARIABLE fixed
+include(${CMAKE_CURRENT_LIST_DIR}/DemoDatabase.cmake)
+make_demo_database(2021)
+execute_process(COMMAND "${GFIX}" -user SYSDBA -mode read_only ${database} RESULT_VARIABLE fixed
                 ERROR_VARIABLE fix_errors)
 if(NOT fixed STREQUAL "0")
   message(FATAL_ERROR "the database was not set read-only: ${fix_errors}")

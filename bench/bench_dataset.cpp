@@ -4,12 +4,15 @@
 //
 //   bench_dataset [ROWS]
 //   bench_dataset --pacote MB    packet files of about MB megabytes, one of
-//                                long rows and one of short rows, each read
-//                                by a process of its own: the time and the
-//                                peak memory, also as a multiple of the file,
-//                                then the same after reading every field once
+//                                long rows and one of short rows, each
+//                                written and then read by a process of its
+//                                own: the time and the peak memory, also as a
+//                                multiple of the file, then the same after
+//                                reading every field once
 //   bench_dataset --gravar-pacote MB FILE [curtas]  only writes that packet
-//                                (long rows, or short rows with "curtas"),
+//                                (long rows, or short rows with "curtas"):
+//                                the table built row by row, then saved, each
+//                                with its time and the peak memory,
 //   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
 
 #include "platform/dataset/ClientDataSet.h"
@@ -40,6 +43,15 @@ long peakMemoryKb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// Processor time (user and system) this process has taken, in seconds.
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Reads the packet file and prints its time and this process's peak memory.
@@ -74,12 +86,11 @@ int readPacket(const QString& path)
 // The two shapes of rows a packet is measured with.
 enum class Shape { Long, Short };
 
-// Writes a packet of about `megabytes` of short rows, about 110 bytes each:
-// a movement's integer, name, amount, date and history; one row in ten has
-// no history (NULL).
-void writeShortRows(const QString& path, int megabytes)
+// Builds a table of about `megabytes` of short rows in the packet, about
+// 110 bytes each: a movement's integer, name, amount, date and history; one
+// row in ten has no history (NULL).
+void buildShortRows(ClientDataSet& t, int megabytes)
 {
-    ClientDataSet t("pacote");
     t.addField(FieldDef::integer("ID"));
     t.addField(FieldDef::text("NOME", 40));
     t.addField(FieldDef("VALOR", FieldType::Currency));
@@ -95,17 +106,19 @@ void writeShortRows(const QString& path, int megabytes)
     // Plain rows, as a table saved after its changes were applied (no
     // change log).
     t.mergeChangeLog();
-    t.saveToFile(path);
 }
 
 // Writes a packet of about `megabytes` of the error log's shape and a code
-// table's (long rows), or of short rows.
+// table's (long rows), or of short rows: the table is built row by row,
+// then saved; each step's time and the process's peak memory are printed.
 void writePacket(const QString& path, int megabytes, Shape shape = Shape::Long)
 {
+    QElapsedTimer t0;
+    t0.start();
+    ClientDataSet t("pacote");
     if (shape == Shape::Short) {
-        writeShortRows(path, megabytes);
+        buildShortRows(t, megabytes);
     } else {
-        ClientDataSet t("pacote");
         t.addField(FieldDef::integer("CODIGO"));
         t.addField(FieldDef::text("NOME", 80));
         t.addField(FieldDef::fixed("TIPO", 60));
@@ -120,13 +133,36 @@ void writePacket(const QString& path, int megabytes, Shape shape = Shape::Long)
                             QStringLiteral("Descrição do registro %1 com acentuação: ação, órgão, município, "
                                            "exercício e os demais campos que um pacote costuma trazer")
                                 .arg(i)});
-        t.saveToFile(path);
     }
-    std::printf("pacote gravado: %.1f MB\n", QFileInfo(path).size() / 1048576.0);
+    const double built = t0.elapsed() / 1000.0;
+    const double builtPeakMb = peakMemoryKb() / 1024.0;
+    const double cpuBefore = cpuSeconds();
+    t0.restart();
+    t.saveToFile(path);
+    const double saved = t0.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double fileMb = QFileInfo(path).size() / 1048576.0;
+    const double peakMb = peakMemoryKb() / 1024.0;
+    std::printf("tabela de %d linhas montada em %.1f s (memória máxima %.1f MB, %.2f vezes o arquivo)\n",
+                t.recordCount(), built, builtPeakMb, fileMb > 0 ? builtPeakMb / fileMb : 0.0);
+    std::printf("pacote de %.1f MB gravado em %.1f s (%.1f s de processador); memória máxima do processo: "
+                "%.1f MB, %.2f vezes o arquivo\n",
+                fileMb, saved, cpu, peakMb, fileMb > 0 ? peakMb / fileMb : 0.0);
 }
 
-// Writes each packet, then reads it in a process of its own, so that the
-// peak memory is the reading's alone: long rows first, then short rows.
+// Runs this program again with `args`, in a process of its own, so that the
+// peak memory it prints is its own alone.
+int child(const char* self, const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromLocal8Bit(self), args);
+    p.waitForFinished(-1);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 1;
+}
+
+// Writes each packet, then reads it, each in a process of its own, so that
+// each peak memory is that step's alone: long rows first, then short rows.
 int packetOfSize(const char* self, int megabytes)
 {
     for (const Shape shape : {Shape::Long, Shape::Short}) {
@@ -134,13 +170,13 @@ int packetOfSize(const char* self, int megabytes)
                                                   : "linhas curtas (5 campos, cerca de 110 bytes a linha):");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("PACOTE.XML"));
-        writePacket(path, megabytes, shape);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--ler-pacote"), path});
-        child.waitForFinished(-1);
-        if (child.exitCode() != 0)
-            return child.exitCode();
+        QStringList write{QStringLiteral("--gravar-pacote"), QString::number(megabytes), path};
+        if (shape == Shape::Short)
+            write << QStringLiteral("curtas");
+        if (const int status = child(self, write); status != 0)
+            return status;
+        if (const int status = child(self, {QStringLiteral("--ler-pacote"), path}); status != 0)
+            return status;
     }
     return 0;
 }

@@ -26,15 +26,18 @@
 //                                  memory and its peak so far, to tell which
 //                                  file raises the run's peak and what a
 //                                  file leaves held after it)
+//   generation_bench --help        (the options)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
 // LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
 // else the one last used in the generator (TCEPBPARAM.INI), else the first
 // entity's; the files are those of that unit's entities, as the generator
-// writes them.
+// writes them. A database of another exercise than ZOBE.INI's is refused
+// as the generator window refuses it.
 
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorDriver.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/bank/BankFiles.h"
@@ -89,15 +92,28 @@ const Size kSmall = {"small", 3, 30, 20, 100, 1000, 2000, 100, 300, 30, 2000};
 // A large capital city.
 const Size kLarge = {"large", 25, 400, 200, 2000, 40000, 80000, 3000, 5000, 500, 60000};
 
+const char* const kUsage =
+    "uso: generation_bench --year AAAA --period PERIODO --size small|large [opções]\n"
+    "     generation_bench --home PASTA [--year AAAA] --period PERIODO [--unidade CODIGO] [opções]\n"
+    "PERIODO: ploa, orcamento, 01 a 12 ou um dia dd/mm. Com --home o exercício é o que PASTA/ZOBE.INI\n"
+    "informa, e a unidade gestora a de --unidade, senão a última usada no gerador, senão a da\n"
+    "primeira entidade.\n"
+    "opções:\n"
+    "  --out PASTA                   os arquivos e o LOG_ERROS.XML ficam em PASTA\n"
+    "  --only ESCRITOR,ESCRITOR      só estes arquivos (ex.: GerarDiarioFinanceiro)\n"
+    "  --exceto ESCRITOR,ESCRITOR    todos os arquivos menos estes\n"
+    "  --limite SEGUNDOS             tempo máximo de cada arquivo (300 se não informado)\n"
+    "  --indices-codif               (exercício sintético) indexa antes a coluna CODIF dos movimentos\n"
+    "  --manter PASTA                (exercício sintético) monta o exercício em PASTA, vazia ou nova, e o\n"
+    "                                mantém, com a consulta de cada arquivo em PASTA/consultas/<escritor>.sql\n"
+    "  --consultas PASTA             a consulta de cada arquivo, com os valores, em PASTA/<escritor>.sql\n"
+    "  --memoria                     a memória residente e a máxima até ali depois de cada arquivo\n"
+    "  --vazios-esperados A.txt,B.txt  arquivos que podem sair sem linhas\n"
+    "  --help                        esta ajuda\n";
+
 void fail(const char* message)
 {
-    std::fprintf(stderr, "%s\n", message);
-    std::fprintf(stderr, "uso: generation_bench --year AAAA --period ploa|orcamento|01..12|dd/mm "
-                         "--size small|large [--out PASTA]\n"
-                         "     generation_bench --home PASTA [--year AAAA] --period ploa|orcamento|01..12|dd/mm "
-                         "[--unidade CODIGO] [--out PASTA]\n"
-                         "     ... [--only ESCRITOR,ESCRITOR] [--exceto ESCRITOR,ESCRITOR] [--limite SEGUNDOS] [--indices-codif]\n"
-                         "     ... [--vazios-esperados ARQUIVO.txt,ARQUIVO.txt]\n");
+    std::fprintf(stderr, "%s\n%s", message, kUsage);
     std::exit(2);
 }
 
@@ -1114,6 +1130,10 @@ int run(QCoreApplication& app)
             expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
             ++i;
         }
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         else fail("argumento desconhecido");
     }
     HomeExercise exerciseHome;
@@ -1201,6 +1221,15 @@ int run(QCoreApplication& app)
             homeConnection->open();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", qPrintable(openFailure(e, exerciseHome.database)));
+            return 1;
+        }
+        // A database of another exercise put where this one's belongs: the
+        // generator window refuses it, and so does the benchmark.
+        const DbValue exercise = homeConnection->scalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI"));
+        if (const QString refused = exercicioDivergente(exercise.isNull() ? QString() : exercise.asString(),
+                                                        QString::number(exerciseHome.year));
+            !refused.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(asLines(refused)));
             return 1;
         }
         unit = unitOf(*homeConnection, unidade, exerciseHome.dataFolder);

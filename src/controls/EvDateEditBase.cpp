@@ -1,11 +1,14 @@
 #include "controls/EvDateEditBase.h"
 
+#include "controls/TextFit.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace {
@@ -45,6 +48,31 @@ EvDateEditBase::EvDateEditBase(QWidget* parent)
     connect(m_button, &QToolButton::clicked, this, &EvDateEditBase::buttonClick);
     setGlyph(QPixmap());
     placeButton();
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+}
+
+QSize EvDateEditBase::sizeHint() const
+{
+    ensurePolished();
+    const QSize lineEdit = QLineEdit::sizeHint();
+    const QFontMetrics fm(font());
+    // The widest digit in every place of the format's digits.
+    QString sample = m_rules.displayFormat();
+    for (QChar& c : sample)
+        if (c.isLetter())
+            c = u'0';
+    sample = TextFit::widestDigits(fm, sample);
+    // The line edit's own margin on each side, the cursor after the last
+    // digit, the contents margins, and the button (a square as high as the
+    // edit) with its gap.
+    constexpr int kLineEditMargin = 2;
+    const QMargins cm = contentsMargins();
+    const int text = fm.horizontalAdvance(sample) + 2 * kLineEditMargin
+                     + style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + cm.left() + cm.right();
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const int framed = style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, fm.height()), this).width();
+    return {framed + (m_showButton ? lineEdit.height() + 2 : 0), lineEdit.height()};
 }
 
 QPixmap EvDateEditBase::defaultGlyph()
@@ -74,6 +102,7 @@ void EvDateEditBase::setShowButton(bool on)
     m_showButton = on;
     placeButton();
     setEditRect();
+    updateGeometry();
     update();
 }
 

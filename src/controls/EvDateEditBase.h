@@ -71,6 +71,12 @@ public:
     static void setExceptionReporter(ExceptionReporter reporter);
     static void reportException(std::exception_ptr error);
 
+    // As wide as a whole date of the display format in the edit's font, with
+    // the button beside it: never wider, and never narrower, so that a typed
+    // date is read whole, never scrolled to its end.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     // DateEdCalendarClient
     QWidget* calendarEdit() override { return this; }
     bool calendarAutoHide() const override { return m_autoHideCalendar; }

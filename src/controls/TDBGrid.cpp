@@ -19,6 +19,8 @@
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Property of a masked cell editor just opened: the next character typed
@@ -360,9 +362,14 @@ void TDBGrid::applyColumns()
     for (const Column& c : m_columns)
         fields << c.field;
     m_model->setColumns(fields);
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).width > 0)
-            setColumnWidth(i, m_columns.at(i).width);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& c = m_columns.at(i);
+        int width = c.width > 0 ? c.width : columnWidth(i);
+        width = std::max(width, horizontalHeader()->sectionSizeHint(i));
+        if (c.fitValues)
+            width = std::max(width, sizeHintForColumn(i));
+        setColumnWidth(i, width);
+    }
 }
 
 QString TDBGrid::fieldOfColumn(int column) const

@@ -37,6 +37,10 @@ public:
         Khaki,    // odd rows $C5DADA, even $F7F9F9, current cell orange $6CB6FF
         GreyBlue, // odd rows $E6EFEF, even $EFF7F7, current cell light yellow $9CDEF7
     };
+    // A column is never narrower than its title; `width` is the least it
+    // gets, and a column that fits its values is widened, each time the
+    // table is read, to its widest value (codes, accounts: a value cut short
+    // reads as another).
     struct Column {
         QString field;
         QString title;
@@ -44,6 +48,7 @@ public:
         bool readOnly = false; // the cell cannot be edited
         bool boldTitle = false;
         bool underlineTitle = false;
+        bool fitValues = false;
     };
     struct CellLook {
         QColor background;

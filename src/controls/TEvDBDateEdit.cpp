@@ -125,6 +125,7 @@ void TEvDBDateEdit::setBaseChar(QChar c)
 void TEvDBDateEdit::setCentury(bool on)
 {
     m_rules.century = on;
+    updateGeometry();
     dataChange();
 }
 

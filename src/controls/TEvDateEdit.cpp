@@ -108,6 +108,7 @@ void TEvDateEdit::setCentury(bool on)
     if (on == m_rules.century)
         return;
     m_rules.century = on;
+    updateGeometry();
     if (m_focused)
         rebuildMask();
     else

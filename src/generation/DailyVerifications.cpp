@@ -6,6 +6,7 @@
 
 #include "generation/GeneratorDriver.h"
 #include "generation/MovementsWithoutDate.h"
+#include "generation/SqlText.h"
 
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
@@ -36,7 +37,7 @@ const char* kV004Fontes =
     " D.FONINDUSO||'.'||D.FONGRUPO as FONTEPAGAMENTO  from rateio_pagamento a "
     " inner join despes b on b.pkemp = a.pkemp  inner join desdis c on c.ficha = b.ficha "
     " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
-    " inner join tabempresa e on e.empresa = c.empresa  where (c.balco like '3211%' or c.extra = 'N')   "
+    " inner join tabempresa e on e.empresa = c.empresa  where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')   "
     "  and COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) <> (D.FONINDUSO||'.'||D.FONGRUPO)  "
     "  and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
@@ -50,7 +51,7 @@ const char* kV004Vinculos =
     " inner join tabempresa e on e.empresa = c.empresa "
     " inner join vincodigo emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
     " inner join vincodigo pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
-    " where (c.balco like '3211%' or c.extra = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
+    " where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
     "   and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
 QString saldosConcilia(const char* grupo)
@@ -72,14 +73,14 @@ const char* kPendencias =
 const char* kV001Empenhado =
     " select cast(coalesce(sum(a.vadem),0) as numeric(14,2)) as valorempenhado  from despes a "
     " inner join desdis b on b.ficha = a.ficha  where extract(month from a.datae) = :MES "
-    "   and b.extra = 'N'    and b.empresa = :EMPRESA ";
+    "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV001Diario =
     " select cast(sum(debit - credi) as numeric(14,2)) as valordiario from  condia_tce "
     " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
 const char* kV002Receita =
     " select cast(coalesce(sum(a.varec),0) as numeric(14,2)) as valorreceita  from receit a "
     " inner join recdis b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
-    "   and b.extra = 'N'    and b.empresa = :EMPRESA ";
+    "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV002Diario =
     " select cast(sum(credi - debit) as numeric(14,2)) as valordiario  from condia_tce "
     " where (balco like '6212%' or balco like '6213%')    and extract(month from datae) = :MES "
@@ -155,7 +156,7 @@ std::vector<MovementWithoutDate> movementsWithoutDate(Connection& host, int empr
 
 Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
 {
-    const DbValue v = m_ctx.host->scalar(QString::fromLatin1(sql),
+    const DbValue v = m_ctx.host->scalar(withRulePieces(QString::fromLatin1(sql)),
                                          {{QStringLiteral("MES"), DbValue(Mes.toInt())},
                                           {QStringLiteral("EMPRESA"), DbValue(Empresa.toInt())}});
     return v.isNull() ? Decimal(0, 2) : arredonda(v.asDecimal());
@@ -187,7 +188,7 @@ bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Em
 
 bool GeneratorDriver::verificarV004(const QString& Mes, const QString& Empresa)
 {
-    Query q(*m_ctx.host, QString::fromLatin1(layout().v004ByLinkCode ? kV004Vinculos : kV004Fontes));
+    Query q(*m_ctx.host, withRulePieces(QString::fromLatin1(layout().v004ByLinkCode ? kV004Vinculos : kV004Fontes)));
     q.setParam(QStringLiteral("MES"), Mes.toInt());
     q.setParam(QStringLiteral("EMPRESA"), Empresa.toInt());
     q.open();

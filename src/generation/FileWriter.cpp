@@ -2,46 +2,15 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "platform/os/SafeSave.h"
 #include "platform/services/Errors.h"
 #include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <filesystem>
 #include <stdexcept>
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
-namespace {
-
-// Permissions of an ordinary new file (the temporary file is created
-// private to its owner).
-QFileDevice::Permissions ordinaryFilePermissions()
-{
-    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                 | QFileDevice::ReadUser | QFileDevice::WriteUser
-                                 | QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                 | QFileDevice::ReadOther | QFileDevice::WriteOther;
-#ifdef Q_OS_UNIX
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (mask & S_IWGRP)
-        p &= ~QFileDevice::WriteGroup;
-    if (mask & S_IWOTH)
-        p &= ~QFileDevice::WriteOther;
-    if (mask & S_IRGRP)
-        p &= ~QFileDevice::ReadGroup;
-    if (mask & S_IROTH)
-        p &= ~QFileDevice::ReadOther;
-#endif
-    return p;
-}
-
-} // namespace
 
 QString FileWriter::motivoFalha(int errnum, const QString& pasta)
 {
@@ -94,11 +63,33 @@ QString FileWriter::motivoFalha(int errnum, const QString& pasta)
 
 void FileWriter::falhou(const QString& acao, int errnum)
 {
-    const QString pasta = QFileInfo(m_path).absolutePath();
+    falhou(acao, motivoFalha(errnum, QFileInfo(m_path).absolutePath()));
+}
+
+void FileWriter::falhou(const QString& acao, const QString& motivo)
+{
     throw FileWriteError(QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3.\r"
                                         "O arquivo não foi gerado; verifique a pasta escolhida e gere os "
                                         "arquivos novamente.")
-                             .arg(acao, QDir::toNativeSeparators(m_path), motivoFalha(errnum, pasta)));
+                             .arg(acao, QDir::toNativeSeparators(m_path), motivo));
+}
+
+// A new file beside the final one. A file of that name made read-only, or
+// a folder under its name, is refused before anything is written.
+std::unique_ptr<SafeSave::Temporary> FileWriter::novoTemporario()
+{
+    auto t = std::make_unique<SafeSave::Temporary>(m_path);
+    if (!t->create()) {
+        const int err = t->osError();
+        const QString problema = t->problem();
+        const bool recusado = t->refused();
+        t.reset();
+        // A folder under the name is said with the folder's own words.
+        if (recusado && err != EISDIR)
+            falhou(QStringLiteral("substituir"), problema);
+        falhou(recusado ? QStringLiteral("substituir") : QStringLiteral("criar"), err);
+    }
+    return t;
 }
 
 FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(dm), m_desc(file)
@@ -141,14 +132,11 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
 
     // Step 3: a fresh file. The records go to a temporary file beside the
     // final one, which is put in place only when the file is complete.
-    m_file = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
-    m_file->setAutoRemove(true);
-    errno = 0;
-    if (!m_file->open()) {
-        const int err = errno;
+    try {
+        m_file = novoTemporario();
+    } catch (...) {
         m_dm.statusList().setState(v.wItemStatus, TStatusArquivo::stNaoGerado);
-        m_file.reset();
-        falhou(QStringLiteral("criar"), err);
+        throw;
     }
 
     // An entity of the run whose court unit is not related would give every
@@ -487,11 +475,7 @@ void FileWriter::dropRecords(const std::vector<std::pair<qint64, qint64>>& range
 {
     // The file again without the given byte ranges (in file order), through
     // a second temporary file beside it.
-    auto kept = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
-    kept->setAutoRemove(true);
-    errno = 0;
-    if (!kept->open())
-        falhou(QStringLiteral("criar"), errno);
+    auto kept = novoTemporario();
     qint64 at = 0;
     auto copy = [&](qint64 upTo) {
         if (!m_file->seek(at))
@@ -554,15 +538,17 @@ void FileWriter::finish()
         if (QFile::exists(m_path))
             QFile::remove(m_path);
     } else {
-        m_file->setPermissions(ordinaryFilePermissions());
-        std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
-                                std::filesystem::path(m_path.toStdU16String()), ec);
-        if (ec) {
+        // In place of the file of that name (of the file its link leads
+        // to), with its permissions, owner and group.
+        if (!m_file->putInPlace(false)) {
+            const int err = m_file->osError();
+            const QString problema = m_file->problem();
+            const bool recusado = m_file->refused();
             m_file->remove();
-            falhou(QStringLiteral("substituir"), ec.value());
+            if (recusado && err != EISDIR)
+                falhou(QStringLiteral("substituir"), problema);
+            falhou(QStringLiteral("substituir"), err);
         }
-        m_file->setAutoRemove(false);
         m_dm.finishStatusRow(m_path, m_path, m_status);
     }
     m_finished = true;

@@ -15,7 +15,9 @@
 
 class GeneratorDataModule;
 class Query;
-class QTemporaryFile;
+namespace SafeSave {
+class Temporary;
+}
 
 // A data file that could not be created, written or put in place (folder
 // gone or not writable, disk full): its status row says "Não Gerado" and
@@ -206,6 +208,8 @@ private:
     void closeFile();
     void writePending();
     [[noreturn]] void falhou(const QString& acao, int errnum);
+    [[noreturn]] void falhou(const QString& acao, const QString& motivo);
+    std::unique_ptr<SafeSave::Temporary> novoTemporario();
     void settleMerged();
     void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
     QByteArray readBack(qint64 pos, qint64 bytes);
@@ -245,7 +249,7 @@ private:
     QString m_path;
     QString m_statusName;
     bool m_draftBudget = false;
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<SafeSave::Temporary> m_file;
     TStatusArquivo m_status = TStatusArquivo::stGeradoComSucesso;
     qint64 m_records = 0;
     bool m_finished = false;

@@ -418,20 +418,25 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
         MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
 }
 
-QString GeneratorDriver::exercicioDivergente() const
+QString exercicioDivergente(const QString& daBase, const QString& escolhido)
 {
-    // The window is the layout of the database's own exercise (the main
-    // window opens it by the client row); the configuration chose the
-    // database by its exercise, and a copy of another year's database put in
-    // its folder answers to that name.
-    const QString daBase = m_dm.vars().wExercicio.trimmed();
-    const QString configurado = m_ctx.exercicioEscolhido.trimmed();
-    if (configurado.isEmpty() || configurado == daBase)
+    // The configuration chose the database by its exercise, and a copy of
+    // another year's database put in its folder answers to that name.
+    const QString base = daBase.trimmed();
+    const QString configurado = escolhido.trimmed();
+    if (configurado.isEmpty() || configurado == base)
         return QString();
     return QStringLiteral("A Base de Dados aberta é do exercício %1 (cadastro do cliente), mas o exercício escolhido "
                           "no arquivo de configuração ZOBE.INI é %2.\rAbra a Base de Dados do exercício %2 antes de "
                           "gerar os arquivos.")
-        .arg(daBase, configurado);
+        .arg(base, configurado);
+}
+
+QString GeneratorDriver::exercicioDivergente() const
+{
+    // The window is the layout of the database's own exercise (the main
+    // window opens it by the client row).
+    return ::exercicioDivergente(m_dm.vars().wExercicio, m_ctx.exercicioEscolhido);
 }
 
 void GeneratorDriver::_Gerar()
@@ -464,6 +469,14 @@ void GeneratorDriver::_Gerar()
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) {
         MensagemOK(QStringLiteral("Caminho da pasta onde os arquivos serão salvos é inválido! Verifique!"),
                    MsgIcon::Warning);
+        m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
+        return;
+    }
+    // The run keeps the folder in the parameter file (step 17): a folder
+    // the file cannot hold, or a file that cannot be written, is said now,
+    // before anything is done.
+    if (const QString recusa = TCEPBParam(m_ctx.dataFolder).recusaGravacao(pasta); !recusa.isEmpty()) {
+        MensagemOK(recusa, MsgIcon::Warning);
         m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
         return;
     }

@@ -34,6 +34,11 @@ struct GeneratorContext {
     QString exercicioEscolhido = {};
 };
 
+// The refusal of a run on a database whose exercise (`daBase`, the client
+// row's) is not the one the configuration chose (`escolhido`, ZOBE.INI
+// "ano"): the message, or empty when they agree or none was chosen.
+QString exercicioDivergente(const QString& daBase, const QString& escolhido);
+
 // The logic of a layout year's generator window: period and presets, entity
 // and court unit, parameters, the run (_Gerar) with its checks, daily
 // verifications and after-run updates. It reaches the window only through

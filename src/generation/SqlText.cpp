@@ -19,14 +19,51 @@ SqlText::SqlText(const char* text) : sql(withRulePieces(QString::fromUtf8(text))
 
 SqlText::SqlText(QString text) : sql(withRulePieces(std::move(text))) {}
 
+QString mark(const QString& column)
+{
+    return QStringLiteral("NULLIF(UPPER(TRIM(%1)), '')").arg(column);
+}
+
+QString givenCode(const QString& column)
+{
+    return QStringLiteral("IIF(TRIM(%1) = '', NULL, %1)").arg(column);
+}
+
+QString markRefusal(const QString& column, const QString& code, const QString& letters, bool notGiven)
+{
+    QStringList quoted;
+    for (const QChar l : letters)
+        quoted << u'\'' + QString(l) + u'\'';
+    const QString m = mark(column);
+    const QString codeText = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(code);
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %2 IS NULL THEN %3 WHEN %2 IN (%4) THEN NULL"
+                          " ELSE %5 || '|' || TRIM(%6) END")
+        .arg(code, m, notGiven ? codeText : QStringLiteral("NULL"), quoted.join(u','), codeText, column);
+}
+
+QString markOf(const DbValue& value)
+{
+    return value.isNull() ? QString() : value.asString().trimmed().toUpper();
+}
+
 QString ordinaryAppropriation(const QString& alias)
 {
-    return QStringLiteral("(%1.EXTRA IS DISTINCT FROM 'S')").arg(alias);
+    return QStringLiteral("(%1 IS DISTINCT FROM 'S')").arg(mark(alias + QStringLiteral(".EXTRA")));
+}
+
+QString extraBudgetAppropriation(const QString& alias)
+{
+    return QStringLiteral("(COALESCE(%1, 'N') <> 'N')").arg(mark(alias + QStringLiteral(".EXTRA")));
+}
+
+QString appropriationOfUnknownKind(const QString& alias)
+{
+    return markRefusal(alias + QStringLiteral(".EXTRA"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), false);
 }
 
 QString appropriationWithoutUnit(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.CODLO IS NULL, '', NULL)").arg(alias);
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND COALESCE(TRIM(%1.CODLO), '') = '', '', NULL)").arg(alias);
 }
 
 QString commitmentWithoutEarlierUnit(const QString& alias)
@@ -61,13 +98,14 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
 
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%1.EXTRA = 'S' AND %1.BALCO IS NULL AND %2))")
-        .arg(appropriation, earlierExerciseCommitment(commitment, appropriation));
+    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
+        .arg(appropriation, extraBudgetAppropriation(appropriation), earlierExerciseCommitment(commitment, appropriation));
 }
 
 QString appropriationWithoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.EXTRA = 'S' AND %1.BALCO IS NULL, CAST(%1.FICHA AS VARCHAR(20)), NULL)").arg(alias);
+    return QStringLiteral("IIF(%1 = 'S' AND %2.BALCO IS NULL, CAST(%2.FICHA AS VARCHAR(20)), NULL)")
+        .arg(mark(alias + QStringLiteral(".EXTRA")), alias);
 }
 
 QString withRulePieces(QString text)
@@ -75,16 +113,23 @@ QString withRulePieces(QString text)
     if (!text.contains(u':'))
         return text;
     static const QRegularExpression rule(QStringLiteral(
-        "\\{(DOTACAO_ORDINARIA|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|"
-        "DOTACAO_SEM_CONTA_CONTABIL):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?\\}"));
+        "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
+        "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(from, m.capturedStart() - from);
-        const QString rulePiece = m.captured(1);
-        const QString alias = m.captured(2);
-        const QString second = m.captured(3);
+        from = m.capturedEnd();
+        if (m.hasCaptured(1)) {
+            // A column: {MARCA:B.EXTRA}, {CODIGO:A.NEMPG}.
+            out += m.captured(1) == QLatin1String("MARCA") ? mark(m.captured(2)) : givenCode(m.captured(2));
+            continue;
+        }
+        const QString rulePiece = m.captured(3);
+        const QString alias = m.captured(4);
+        const QString second = m.captured(5);
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
                                 || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
                                 || rulePiece == QLatin1String("DOTACAO_RESTOS");
@@ -92,6 +137,10 @@ QString withRulePieces(QString text)
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
             out += ordinaryAppropriation(alias);
+        else if (rulePiece == QLatin1String("DOTACAO_EXTRA"))
+            out += extraBudgetAppropriation(alias);
+        else if (rulePiece == QLatin1String("DOTACAO_TIPO_INVALIDO"))
+            out += appropriationOfUnknownKind(alias);
         else if (rulePiece == QLatin1String("SEM_UNIDADE"))
             out += appropriationWithoutUnit(alias);
         else if (rulePiece == QLatin1String("EMPENHO_SEM_UNIDADE_ANTERIOR"))
@@ -104,7 +153,6 @@ QString withRulePieces(QString text)
             out += appropriationWithoutLedgerAccount(alias);
         else
             out += exerciseCommitment(alias, second);
-        from = m.capturedEnd();
     }
     if (from == 0)
         return text;
@@ -114,10 +162,11 @@ QString withRulePieces(QString text)
 
 SqlText& SqlText::fill(const QString& slot, const QString& piece)
 {
-    const QString mark = slotMark(slot);
-    if (!sql.contains(mark))
-        throw std::logic_error(("the statement has no slot " + mark).toStdString());
-    sql.replace(mark, piece);
+    const QString slotText = slotMark(slot);
+    if (!sql.contains(slotText))
+        throw std::logic_error(("the statement has no slot " + slotText).toStdString());
+    // A piece may name the rules too ({MARCA:B.EXP_TCE}).
+    sql.replace(slotText, withRulePieces(piece));
     return *this;
 }
 

@@ -60,16 +60,37 @@ struct SqlText {
 // The rules every record source reads the same way, written once. A text
 // names one as "{RULE:ALIAS}", the alias being the table the rule reads in
 // that text, and SqlText puts the piece in when it takes the text:
+//  - {MARCA:A.COLUMN}: a mark (a column of one or a few letters that says
+//    which kind a row is: EXTRA, RPROC, EXP_TCE, a cheque marked
+//    'DESCONTO', a commitment's type...) as every text compares it: upper
+//    case and without blanks, NULL when it is blank or NULL. So 's' is 'S'
+//    and ' ' is not given, as NULL is: a text that tests a mark compares
+//    {MARCA:B.EXTRA} = 'S', never the column itself. A value that is
+//    neither given as one of the mark's letters nor left blank is a mark
+//    the program cannot read: the texts keep such a movement in every file
+//    it may belong to and name it (see markRefusal), never leave it out.
+//  - {CODIGO:A.COLUMN}: a code (a unit, a commitment number, a retention
+//    type) as a text reads it: NULL when blank, so that a blank code is not
+//    given as a NULL one is (the same default or the same refusal), never a
+//    key written as blanks or zeros. Other values as they stand.
 //  - {DOTACAO_ORDINARIA:B}: the appropriation B is ordinary (of the budget)
-//    unless it is marked extra-budget (EXTRA 'S'). EXTRA NULL is ordinary,
-//    as the annexes read it, and the files of the extra-budget expenses
-//    (EXTRA = 'S') never read it, so each movement is in one of them. The
-//    condition also keeps a movement whose appropriation row is missing
-//    (every column NULL), for its error row (SEM_DOTACAO).
+//    unless it is marked extra-budget (EXTRA 'S'). EXTRA not given is
+//    ordinary, as the annexes read it, and the files of the extra-budget
+//    expenses ({DOTACAO_EXTRA}) never read it, so each movement is in one
+//    of them. The condition also keeps a movement whose appropriation row
+//    is missing (every column NULL), for its error row (SEM_DOTACAO).
+//  - {DOTACAO_EXTRA:B}: the appropriation B is extra-budget (EXTRA 'S').
+//    An appropriation whose EXTRA is neither 'S' nor 'N' (nor blank) is
+//    read by both conditions, and every file that reads it names it
+//    ({DOTACAO_TIPO_INVALIDO}): it is in no file the court receives, and in
+//    the error rows of each.
+//  - {DOTACAO_TIPO_INVALIDO:B}: DOTACAO_TIPO_INVALIDO of an appropriation B
+//    whose EXTRA is neither 'S' nor 'N' nor blank (its line and the value,
+//    markRefusal); NULL otherwise.
 //  - {SEM_UNIDADE:B}: SEM_UNIDADE of an appropriation B that names no budget
-//    unit (the unit is a key field of every expenditure record, never
-//    written as 00000); NULL otherwise. A unit missing from the unit
-//    register is written as the appropriation names it.
+//    unit, NULL or blank (the unit is a key field of every expenditure
+//    record, never written as 00000); NULL otherwise. A unit missing from
+//    the unit register is written as the appropriation names it.
 //  - {EMPENHO_SEM_UNIDADE_ANTERIOR:P}: EMPENHO_SEM_UNIDADE_ANTERIOR of a
 //    commitment P carried over without the budget unit of the exercise it
 //    was made in (CODLO_ANT NULL or blank): its number (its key when it has
@@ -89,8 +110,8 @@ struct SqlText {
 //    error row. The text binds :DATAINICIAL.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
-//    is of the 3211 accounts, or an extra-budget appropriation (EXTRA 'S')
-//    names no ledger account, which alone tells the carried-over
+//    is of the 3211 accounts, or an extra-budget appropriation
+//    ({DOTACAO_EXTRA}) names no ledger account, which alone tells the carried-over
 //    appropriations from the other extra-budget ones: such a movement is
 //    kept and refused ({DOTACAO_SEM_CONTA_CONTABIL}), never left out of
 //    both kinds of file. A commitment of the exercise on it is an
@@ -98,7 +119,11 @@ struct SqlText {
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
 //    extra-budget appropriation B without ledger account: its line
 //    (FICHA); NULL otherwise.
+QString mark(const QString& column);
+QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
+QString extraBudgetAppropriation(const QString& alias);
+QString appropriationOfUnknownKind(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
 QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
@@ -106,6 +131,19 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString withRulePieces(QString text);
+
+// The column of a record source that names a row whose mark (`column`, a
+// column of the row's table) the program cannot read: "<code>|<value>"
+// when the mark is given as none of `letters` ("SN": each a letter of
+// the mark), the row's code alone when
+// `notGiven` and the mark is NULL or blank (the rows whose mark has no
+// default), NULL otherwise and when the row is missing (`code` NULL).
+// MissingRegisters::refuse names it with the value, the movement and its
+// amount.
+QString markRefusal(const QString& column, const QString& code, const QString& letters, bool notGiven);
+// A mark as the program reads a value it was given (the rule of {MARCA}):
+// upper case without blanks, empty when NULL or blank.
+QString markOf(const DbValue& value);
 
 // The condition that keeps a query to the run's entities:
 // " AND (<alias>.EMPRESA IN(:EMP0,:EMP1)) ", each entity code a bound value

@@ -1,6 +1,7 @@
 #include "generation/TCEPBParam.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/text/Cited.h"
 
 #include <QDir>
 
@@ -40,6 +41,17 @@ void TCEPBParam::gravarCaminhoUnidade(const QString& caminho, const QString& uni
     IniFile ini(m_path);
     ini.writeString(kPCEPB, QStringLiteral("CAMINHO"), caminho);
     ini.writeString(kPCEPB, QStringLiteral("UNIDADE"), unidade);
+}
+
+QString TCEPBParam::recusaGravacao(const QString& caminho) const
+{
+    if (const QStringList fora = IniFile::outsideCodePage(caminho); !fora.isEmpty())
+        return QStringLiteral("O nome da pasta \"%1\" tem caracteres que o arquivo de parâmetros %2 não pode guardar "
+                              "(%3): ele é gravado no padrão de caracteres do Windows (Windows-1252), que os "
+                              "programas do sistema de contabilidade leem, e a pasta voltaria com outro nome.\r"
+                              "Escolha ou crie uma pasta cujo nome não tenha esses caracteres.")
+            .arg(cited(caminho, 260), m_path, fora.join(QStringLiteral(" ")));
+    return IniFile(m_path).writeRefusal();
 }
 
 void TCEPBParam::gravarBlocoNotas(const QString& editor)

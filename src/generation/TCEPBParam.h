@@ -18,6 +18,13 @@ public:
     QString unidade() const;                 // PCEPB/UNIDADE
     QString blocoNotas() const;              // PCEPB/BLOCO_NOTAS
     void gravarCaminhoUnidade(const QString& caminho, const QString& unidade);
+    // Why the output folder `caminho` cannot be kept in the file, in
+    // Portuguese, naming the file; empty when it can. The file is
+    // Windows-1252, as the host suite's programs read it: a folder whose
+    // name has characters outside it would come back as another folder
+    // ("ő" as "o", "文" as "?"). A damaged file, one made read-only or
+    // something else under its name cannot be written either.
+    QString recusaGravacao(const QString& caminho) const;
     void gravarBlocoNotas(const QString& editor);
 
     // The splitter's position (the upper pane's share). Written when the

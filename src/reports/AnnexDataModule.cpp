@@ -18,14 +18,6 @@ AnnexDataModule::AnnexDataModule(Connection& host, const QString& className) : m
 
 AnnexDataModule::~AnnexDataModule() = default;
 
-int AnnexDataModule::mesReferencia() const
-{
-    if (Tela.mes >= 1 && Tela.mes <= 12)
-        return Tela.mes;
-    const QDate fim = fimDoPeriodo();
-    return fim.isValid() ? fim.month() : 0;
-}
-
 QDate AnnexDataModule::fimExercicio() const
 {
     const int ano = m_exercicio.toInt();
@@ -45,22 +37,14 @@ QDate AnnexDataModule::fimDoPeriodo() const
 
 QDate AnnexDataModule::dataReferencia() const
 {
-    int mes = 0;
-    int ano = 0;
-    if (Tela.mes >= 1 && Tela.mes <= 12) {
-        mes = Tela.mes;
-        ano = m_exercicio.toInt();
-    }
-    const QDate fimPeriodo = fimDoPeriodo();
-    if (mes < 1 && fimPeriodo.isValid())
-        mes = fimPeriodo.month();
-    if (ano <= 0 && fimPeriodo.isValid())
-        ano = fimPeriodo.year();
-    if (ano <= 0)
-        ano = m_exercicio.toInt();
-    if (mes < 1 || ano <= 0)
-        return QDate();
-    return QDate(ano, mes, 1).addMonths(1).addDays(-1);
+    // A month chosen: its last day in the exercise. Only a period typed:
+    // the period's end, the day annexes II and III state their balances
+    // at, so that the four annexes that count from January count to the
+    // same day.
+    const int ano = m_exercicio.toInt();
+    if (Tela.mes >= 1 && Tela.mes <= 12 && ano > 0)
+        return QDate(ano, Tela.mes, 1).addMonths(1).addDays(-1);
+    return fimDoPeriodo();
 }
 
 QDate AnnexDataModule::inicioExercicio() const
@@ -101,7 +85,20 @@ QString AnnexDataModule::daDespesaDoExercicio(const QString& alias)
 
 QString AnnexDataModule::referencia() const
 {
-    return QStringLiteral("EXERCÍCIO : ") + m_exercicio;
+    return QStringLiteral("PERÍODO : %1 A %2").arg(dataTexto(Tela.dtIni), dataTexto(Tela.dtFim));
+}
+
+QString AnnexDataModule::referenciaAcumulada() const
+{
+    const QDate ate = dataReferencia();
+    if (Tela.mes >= 1 && Tela.mes <= 12)
+        return QStringLiteral("REFERÊNCIA : ") + nomeMesMaiusculo(Tela.mes) + QStringLiteral(" DE ") + m_exercicio;
+    return QStringLiteral("REFERÊNCIA : %1 A %2").arg(dataTexto(inicioExercicio()), dataTexto(ate));
+}
+
+QString AnnexDataModule::dataTexto(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString AnnexDataModule::mensagemSemDados() const

@@ -53,14 +53,12 @@ public:
     // gerar and mostrar.
     void Imprime(const ReportTemplate* layout = nullptr);
 
-    // The month an annex that counts to a month uses: the chosen one, or
-    // the month of the period's end when only a period was given.
-    int mesReferencia() const;
-    // The last day of that month, in the exercise (the year of the period's
-    // end when only a period was given): annexes I, II, III and V count
-    // every row dated up to it. Dates, not months: a row of an earlier
-    // exercise kept in this database (a carried-over commitment) is not
-    // taken for one of the same month of this exercise.
+    // The last day annexes I and V count to, from 1 January: the chosen
+    // month's last day in the exercise, or the period's end when only a
+    // period was given (the day annexes II and III take). Dates, not
+    // months: a row of an earlier exercise kept in this database (a
+    // carried-over commitment) is not taken for one of the same month of
+    // this exercise.
     QDate dataReferencia() const;
     // The exercise's first day (1 January): annexes I and V count the
     // exercise from it, whatever the period.
@@ -88,8 +86,16 @@ public:
 protected:
     virtual void consulta(Report& report) = 0;
     virtual QString titulo() const = 0;
-    // "EXERCÍCIO : " and the exercise, unless the annex says otherwise.
+    // What the page says the annex counted, under the exercise's title:
+    // "PERÍODO : 01/03/2026 A 31/03/2026", the dates of the period (the
+    // chosen month's when none was typed), unless the annex counts
+    // otherwise.
     virtual QString referencia() const;
+    // Annexes I and V, which count from 1 January: "REFERÊNCIA : MARÇO DE
+    // 2026" for a chosen month, "REFERÊNCIA : 01/01/2026 A 06/03/2026" for
+    // a period typed alone.
+    QString referenciaAcumulada() const;
+    static QString dataTexto(const QDate& d);
     virtual QString mensagemSemDados() const;
 
     // " AND (<column> = :EMPRESA) " with the entity bound, or empty for the
@@ -121,6 +127,11 @@ protected:
 
     // A landscape or portrait A4 layout with the annexes' common header.
     static ReportTemplate layoutComCabecalho(const QString& titulo, bool paisagem);
+    // The left edges and width of the five amounts' columns of annexes I
+    // to III: a capital's year, 999.999.999,99 in every column of a bold
+    // total, fits its column with a gap to the next.
+    static constexpr double kCincoValores[5] = {156, 180.5, 205, 229.5, 254};
+    static constexpr double kLarguraCinco = 23;
     // The five amounts of annexes I to III (EMPENHADO, ANULADO, LIQUIDADO,
     // PAGO, APAGAR) at the given left edges, as fields or as sums.
     static void cincoValores(ReportBand& band, const double (&x)[5], double width, double y, bool soma,

@@ -73,6 +73,36 @@ QString FleetDataModule::juncaoVeiculo()
         "   V2.PK_VEICULO DESC)");
 }
 
+QString FleetDataModule::itensDaFrota()
+{
+    return QStringLiteral(
+        " R.SAID = 'S' AND C.TIPOPRO IN ('C', 'N', 'E', 'S')"
+        " AND (NULLIF(TRIM(IR.PLACA), '') IS NOT NULL OR C.TIPOPRO = 'C')");
+}
+
+QString FleetDataModule::colunasVeiculo()
+{
+    return QStringLiteral(
+        " CASE WHEN NULLIF(TRIM(IR.PLACA), '') IS NULL THEN 'SEM PLACA'"
+        "      WHEN V.PK_VEICULO IS NULL THEN 'NÃO CADASTRADO' ELSE V.MODELO END AS VEICULO,"
+        " NULLIF(TRIM(IR.PLACA), '') AS PLACA,"
+        " CASE WHEN NULLIF(TRIM(IR.PLACA), '') IS NULL THEN 2 WHEN V.PK_VEICULO IS NULL THEN 1 ELSE 0 END"
+        " AS ORDEM_VEICULO");
+}
+
+QString FleetDataModule::kmAnterior(const QString& placa, const QString& data, const QString& km,
+                                    const QString& kmVeiculo)
+{
+    return QStringLiteral(" COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
+                          "   INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI")
+           + juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"))
+           + QStringLiteral(
+                 "   WHERE IR_1.PLACA = %1 AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
+                 "     AND (R_1.DTPAG < %2 OR (R_1.DTPAG = %2 AND IR_1.KM < %3))"
+                 "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), %4)")
+                 .arg(placa, data, km, kmVeiculo);
+}
+
 void FleetDataModule::preparar(Report& report, const FleetFilter& filtro, bool comDados)
 {
     QString exercicio, cliente;

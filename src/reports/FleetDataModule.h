@@ -81,6 +81,27 @@ protected:
     // record of the plate is taken, else its latest, so that no item prints
     // twice; an item whose plate has no record still prints.
     static QString juncaoVeiculo();
+    // The issues QUADRO I and II are made of, for the requisition item IR
+    // of the requisition R and the stock item C: fuel, tyres, parts and
+    // services issued to a plate, and fuel issued without one (to a
+    // machine or equipment that has none), with or without an odometer
+    // reading. Tyres, parts and services issued without a plate are no
+    // vehicle's.
+    static QString itensDaFrota();
+    // The columns that name the vehicle of IR, of V (juncaoVeiculo):
+    // VEICULO (the model; "SEM PLACA" for an issue without a plate, "NÃO
+    // CADASTRADO" for a plate no vehicle record has), PLACA (blank for
+    // none) and ORDEM_VEICULO (0 a vehicle, 1 a plate without a record, 2
+    // no plate: each kind after the other).
+    static QString colunasVeiculo();
+    // The odometer reading before an item read at `km` on `data` for the
+    // plate `placa` (SQL expressions): the reading of the plate's issue
+    // just before it (an earlier day, or the same day with a lower
+    // reading), whatever its entity and period, else `kmVeiculo`, the
+    // vehicle's starting odometer. QUADRO I starts each item there and
+    // QUADRO II each month, so the two tables agree, and one month starts
+    // where the one before ended.
+    static QString kmAnterior(const QString& placa, const QString& data, const QString& km, const QString& kmVeiculo);
 
     Connection& m_host;
 

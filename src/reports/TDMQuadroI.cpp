@@ -8,21 +8,25 @@ using namespace ReportElements;
 
 void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
 {
+    // One row per item issued to a vehicle (or fuel issued without a
+    // plate). An item with an odometer reading runs from the reading
+    // before it; an item without one, or without a plate, shows no
+    // odometer.
     SqlParams p;
-    QString sql = QStringLiteral(
-        "select V.MODELO as VEICULO, V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA,"
-        " V.ANO, V.RENAVAM, V.AQUISICAO, IR.PLACA, R.DTPAG AS DATA, ");
+    QString sql = QStringLiteral("select");
+    sql += colunasVeiculo();
+    sql += QStringLiteral(
+        ", V.POTENCIA, V.CILINDRADAS, V.LOTACAO, VM.DESCRICAO_MAR as MARCA,"
+        " V.ANO, V.RENAVAM, V.AQUISICAO, R.DTPAG AS DATA, ");
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(" AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " (SELECT FIRST 1 PT.NOTA_PAT FROM PT_CADPAT PT WHERE PT.CODIGO_PAT = V.CODIGO_BEM_PAR) AS NF,"
-        " COALESCE((SELECT FIRST 1 IR_1.KM FROM ICADREQ IR_1"
-        "   INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI");
-    sql += juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"));
+        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN");
+    sql += kmAnterior(QStringLiteral("IR.PLACA"), QStringLiteral("R.DTPAG"), QStringLiteral("IR.KM"),
+                      QStringLiteral("V.KMINICIAL"));
     sql += QStringLiteral(
-        "   WHERE IR_1.PLACA = IR.PLACA AND R_1.SAID = 'S' AND IR_1.KM > 0 AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-        "     AND R_1.DTPAG < R.DTPAG"
-        "   ORDER BY R_1.DTPAG DESC, IR_1.KM DESC), V.KMINICIAL) AS KMINICIAL,"
-        " IR.KM AS KMFINAL,"
+        " END AS KMINICIAL,"
+        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN IR.KM END AS KMFINAL,"
         " CASE WHEN C.TIPOPRO = 'C' THEN COALESCE(IR.QUAN2, 0) ELSE 0 END AS QTD_ABASTECIDA,"
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
         " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
@@ -34,12 +38,15 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += juncaoVeiculo();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
-        " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO IN ('C', 'N', 'E', 'S')");
+        " WHERE");
+    sql += itensDaFrota();
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p);
     // By who filled the control in, and each vehicle's items together in
-    // date order, so that a vehicle prints as one group.
-    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;PLACA;DATA;KMFINAL"));
+    // date order, so that a vehicle prints as one group; the plates
+    // without a record and the fuel issued without a plate after the
+    // vehicles.
+    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;ORDEM_VEICULO;PLACA;DATA;KMFINAL"));
 }
 
 ReportTemplate TDMQuadroI::layoutPadrao() const

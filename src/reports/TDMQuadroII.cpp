@@ -8,42 +8,66 @@ using namespace ReportElements;
 
 void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
 {
-    // One row per vehicle and month, made of the fuel issues the conditions
-    // select (the entity's, the period's): the smallest and largest
-    // odometer, the litres issued and who filled the control in. A vehicle
-    // fuelled with more than one fuel in the month (a flex car) shows its
-    // own fuel. Over a period of several months a vehicle has one row per
-    // month, each headed by its month: the control is kept month by month,
-    // as the fuel bought is (QUADRO III), and a month's odometer readings
-    // are not run together with another's.
+    // One row per vehicle and month, made of the issues QUADRO I prints
+    // (the entity's, the period's): the odometer the month starts from (the
+    // reading before its first one, as QUADRO I starts that item) and the
+    // one it ends at (its last reading), the litres issued and who filled
+    // the control in. A vehicle fuelled with more than one fuel in the month
+    // (a flex car) shows its own fuel. Over a period of several months a
+    // vehicle has one row per month, each headed by its month: the control
+    // is kept month by month, as the fuel bought is (QUADRO III). The fuel
+    // issued without a plate is one row per month, without an odometer.
     SqlParams p;
     QString sql = QStringLiteral(
         "SELECT X.EXERCICIO, X.MES, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
         " CASE WHEN MIN(X.TIPOCOMB) = MAX(X.TIPOCOMB) THEN MIN(X.NOME_COMBUSTIVEL) ELSE X.COMBUSTIVEL_VEICULO END"
-        " AS COMBUSTIVEL, X.SITUACAO, MIN(X.KM) AS KMINICIAL, MAX(X.KM) AS KMFINAL,"
+        " AS COMBUSTIVEL, X.SITUACAO, X.ORDEM_VEICULO, MAX(X.KM_INICIO) AS KMINICIAL, MAX(X.KM_FIM) AS KMFINAL,"
         " COALESCE(SUM(X.QUAN2), 0) AS QTD_ABASTECIDA, MIN(X.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
-        "select extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES,"
-        " V.PK_VEICULO, V.MODELO AS VEICULO, VM.DESCRICAO_MAR AS MARCA, IR.PLACA, V.CILINDRADAS, TRIM(C.TIPOCOMB) AS TIPOCOMB, ");
-    sql += nomeCombustivel(QStringLiteral("C.TIPOCOMB"), false) + QStringLiteral(" AS NOME_COMBUSTIVEL, COALESCE(");
-    sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true) + QStringLiteral(", 'Diversos') AS COMBUSTIVEL_VEICULO,");
+        // The month's first and last readings of each vehicle: it starts
+        // at the reading before its first one.
+        "SELECT Y.*,"
+        " CASE WHEN Y.PRIMEIRA = 1 AND Y.LEITURA = 1 THEN");
+    sql += kmAnterior(QStringLiteral("Y.PLACA_ITEM"), QStringLiteral("Y.DTPAG"), QStringLiteral("Y.KM"),
+                      QStringLiteral("Y.KM_VEICULO"));
     sql += QStringLiteral(
-        " CASE WHEN COALESCE(V.INATIVO, '0') = '1' THEN 'Inativo'"
+        " END AS KM_INICIO,"
+        " CASE WHEN Y.ULTIMA = 1 AND Y.LEITURA = 1 THEN Y.KM END AS KM_FIM FROM ("
+        "SELECT W.*,"
+        " ROW_NUMBER() OVER (PARTITION BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO"
+        "   ORDER BY W.LEITURA DESC, W.DTPAG, W.KM) AS PRIMEIRA,"
+        " ROW_NUMBER() OVER (PARTITION BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO"
+        "   ORDER BY W.LEITURA DESC, W.DTPAG DESC, W.KM DESC) AS ULTIMA FROM ("
+        "select extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES, R.DTPAG,"
+        " V.PK_VEICULO, ");
+    sql += colunasVeiculo();
+    sql += QStringLiteral(", VM.DESCRICAO_MAR AS MARCA, V.CILINDRADAS,"
+                          " CASE WHEN C.TIPOPRO = 'C' THEN TRIM(C.TIPOCOMB) END AS TIPOCOMB, ");
+    sql += nomeCombustivel(QStringLiteral("CASE WHEN C.TIPOPRO = 'C' THEN C.TIPOCOMB END"), false)
+           + QStringLiteral(" AS NOME_COMBUSTIVEL, COALESCE(");
+    sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true)
+           + QStringLiteral(", IIF(V.PK_VEICULO IS NULL, NULL, 'Diversos')) AS COMBUSTIVEL_VEICULO,");
+    sql += QStringLiteral(
+        " CASE WHEN V.PK_VEICULO IS NULL THEN NULL"
+        "      WHEN COALESCE(V.INATIVO, '0') = '1' THEN 'Inativo'"
         "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
-        " IR.KM, IR.QUAN2, R.RESPONSA"
+        " CASE WHEN IR.KM > 0 AND NULLIF(TRIM(IR.PLACA), '') IS NOT NULL THEN 1 ELSE 0 END AS LEITURA,"
+        " IR.KM, IR.PLACA AS PLACA_ITEM, V.KMINICIAL AS KM_VEICULO,"
+        " CASE WHEN C.TIPOPRO = 'C' THEN IR.QUAN2 END AS QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI");
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
     sql += juncaoVeiculo();
     sql += QStringLiteral(
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
-        " WHERE R.SAID = 'S' AND IR.PLACA IS NOT NULL AND IR.KM > 0 AND C.TIPOPRO = 'C'");
+        " WHERE");
+    sql += itensDaFrota();
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
     sql += QStringLiteral(
-        ") X GROUP BY X.EXERCICIO, X.MES, X.PK_VEICULO, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
-        " X.COMBUSTIVEL_VEICULO, X.SITUACAO"
+        ") W) Y) X GROUP BY X.EXERCICIO, X.MES, X.PK_VEICULO, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
+        " X.COMBUSTIVEL_VEICULO, X.SITUACAO, X.ORDEM_VEICULO"
         " Order by X.VEICULO ");
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {campoMesAno()});
-    t.setIndexFieldNames(QStringLiteral("VEICULO;PLACA;EXERCICIO;MES"));
+    t.setIndexFieldNames(QStringLiteral("ORDEM_VEICULO;VEICULO;PLACA;EXERCICIO;MES"));
 }
 
 ReportTemplate TDMQuadroII::layoutPadrao() const

@@ -6,11 +6,6 @@
 using namespace ReportElements;
 
 namespace {
-const double kValores[5] = {156, 180.5, 205, 229.5, 254};
-constexpr double kLarguraValor = 23;
-} // namespace
-
-namespace {
 
 // The sum of `valor` over the rows of a movement table (`tabela` T, joined
 // to DESPES by its PKEMP, dated by `data` up to :DATA_REF) that are the
@@ -123,7 +118,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
 
 QString TdmAnexoEmpenhos::referencia() const
 {
-    return QStringLiteral("REFERÊNCIA : ") + nomeMesMaiusculo(mesReferencia()) + QStringLiteral(" DE ") + m_exercicio;
+    return referenciaAcumulada();
 }
 
 ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
@@ -140,8 +135,8 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     ch.elements.push_back(text(117, 4, 18, 4, QStringLiteral("Data do"), 7, true));
     ch.elements.push_back(text(117, 8.5, 18, 4, QStringLiteral("Empenho"), 7, true));
     ch.elements.push_back(text(136, 8.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
-    titulosValores(ch, kValores, kLarguraValor, 4.5);
-    ch.elements.push_back(hline(kValores[0] + 2, 8.2, kValores[3] + kLarguraValor - kValores[0] - 2, 0.1));
+    titulosValores(ch, kCincoValores, kLarguraCinco, 4.5);
+    ch.elements.push_back(hline(kCincoValores[0] + 2, 8.2, kCincoValores[3] + kLarguraCinco - kCincoValores[0] - 2, 0.1));
     ch.elements.push_back(hline(0, 13.2, w, 0.3));
 
     ReportGroup unidade;
@@ -150,8 +145,8 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     unidade.header.height = 5.5;
     unidade.header.elements.push_back(text(0, 1, 200, 4.5, QStringLiteral("${CODLO} - ${NOME_UNIDADE}${CONTINUACAO}"), 8, true));
     unidade.footer.height = 7;
-    unidade.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.2));
-    linhaTotal(unidade.footer, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 0, kValores, kLarguraValor, 1);
+    unidade.footer.elements.push_back(hline(kCincoValores[0], 0.4, w - kCincoValores[0], 0.2));
+    linhaTotal(unidade.footer, QStringLiteral("TOTAL DA UNIDADE ORÇAMENTÁRIA"), 0, kCincoValores, kLarguraCinco, 1);
 
     ReportGroup projeto;
     projeto.field = QStringLiteral("PROJATIV");
@@ -159,13 +154,13 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     projeto.header.height = 5;
     projeto.header.elements.push_back(text(4, 0.5, 200, 4.5, QStringLiteral("${PROJATIV} - ${NOME_PROJETO}${CONTINUACAO}"), 7.5, true));
     projeto.footer.height = 6;
-    projeto.footer.elements.push_back(hline(kValores[0], 0.4, w - kValores[0], 0.1));
-    linhaTotal(projeto.footer, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 4, kValores, kLarguraValor, 1);
+    projeto.footer.elements.push_back(hline(kCincoValores[0], 0.4, w - kCincoValores[0], 0.1));
+    linhaTotal(projeto.footer, QStringLiteral("TOTAL DO PROJETO ATIVIDADE"), 4, kCincoValores, kLarguraCinco, 1);
 
     ReportGroup elemento;
     elemento.field = QStringLiteral("CATEC");
     elemento.footer.height = 5.5;
-    linhaTotal(elemento.footer, QStringLiteral("TOTAL DO ELEMENTO"), 8, kValores, kLarguraValor, 0.5);
+    linhaTotal(elemento.footer, QStringLiteral("TOTAL DO ELEMENTO"), 8, kCincoValores, kLarguraCinco, 0.5);
 
     t.body.groups = {unidade, projeto, elemento};
 
@@ -175,11 +170,11 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     d.elements.push_back(field(101, 0, 15, 4, QStringLiteral("NEMPG")));
     d.elements.push_back(field(117, 0, 18, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
     d.elements.push_back(field(136, 0, 20, 4, QStringLiteral("CATEC")));
-    cincoValores(d, kValores, kLarguraValor, 0, false, false);
+    cincoValores(d, kCincoValores, kLarguraCinco, 0, false, false);
 
     ReportBand& s = t.body.summary;
     s.height = 8;
     s.elements.push_back(hline(0, 1, w, 0.4));
-    linhaTotal(s, QStringLiteral("TOTAL GERAL"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
+    linhaTotal(s, QStringLiteral("TOTAL GERAL"), 0, kCincoValores, kLarguraCinco, 2.5, 8);
     return t;
 }

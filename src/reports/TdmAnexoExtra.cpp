@@ -20,9 +20,12 @@ void TdmAnexoExtra::consultaRazao(Report& report, const QString& colunas, const 
     SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni.toString(QStringLiteral("dd.MM.yyyy")))},
                 {QStringLiteral("FIM"), DbValue(Tela.dtFim.toString(QStringLiteral("dd.MM.yyyy")))}};
     // A ledger row of an entity the register lacks is still money of the
-    // consolidated print: it is kept, under a heading that says so.
+    // consolidated print: it is kept, under a heading that says so. Each
+    // row carries its place in the ledger (ORDEM_RAZAO): a sort by account
+    // and date alone leaves the entries of one day in no fixed order.
     QString sql = colunas
-                  + QStringLiteral(" FROM RAZAO_EXTRA('%', '%', :INI, :FIM) A"
+                  + QStringLiteral(" FROM (SELECT L.*, ROW_NUMBER() OVER () AS ORDEM_RAZAO"
+                                   " FROM RAZAO_EXTRA('%', '%', :INI, :FIM) L) A"
                                    " LEFT JOIN TABEMPRESA E ON A.EMPRESA = E.EMPRESA"
                                    " WHERE A.EXTRA IS NOT NULL ");
     sql += condicaoEntidade(colunaEntidade, p);

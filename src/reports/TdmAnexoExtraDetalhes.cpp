@@ -10,13 +10,15 @@ void TdmAnexoExtraDetalhes::consulta(Report& report)
     // By entity first, so that each entity prints as one group. SALDO is
     // the ledger's running balance, which a total must not add up:
     // SALDO_MOVIMENTO is what each entry leaves (opening balance, receipts
-    // less payments), whose sum is the account's final balance.
+    // less payments), whose sum is the account's final balance. The
+    // entries of one day keep the ledger's own order (ORDEM_RAZAO, the
+    // order the balance ran in), so the balance runs on without a jump.
     consultaRazao(report,
                   QStringLiteral("SELECT    A.EMPRESA, ") + nomeEntidade() + QStringLiteral(" AS NEMPRESA, A.EXTRA, A.BALCO, A.TITCO, A.DTLAN, A.NOME,"
                                  " A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO,"
                                  " COALESCE(A.SALDO_INICIAL, 0) + COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)"
                                  " AS SALDO_MOVIMENTO"),
-                  QStringLiteral("A.EMPRESA"), QStringLiteral(" ORDER BY A.EMPRESA, A.BALCO, A.DTLAN"));
+                  QStringLiteral("A.EMPRESA"), QStringLiteral(" ORDER BY A.EMPRESA, A.BALCO, A.DTLAN, A.ORDEM_RAZAO"));
 }
 
 ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
@@ -33,6 +35,9 @@ ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
 
     ReportGroup empresa;
     empresa.field = QStringLiteral("EMPRESA");
+    // A page that continues an entity or an account (an account of a few
+    // hundred entries runs over several) starts under their headings again.
+    empresa.reprintHeader = true;
     empresa.header.height = 6;
     empresa.header.elements.push_back(field(0, 1, 13, 4, QStringLiteral("EMPRESA"), 8, Qt::AlignLeft, QStringLiteral("0000"), true));
     empresa.header.elements.push_back(text(14, 1, 132, 4, QStringLiteral("${NEMPRESA}${CONTINUACAO}"), 8, true));
@@ -41,6 +46,7 @@ ReportTemplate TdmAnexoExtraDetalhes::layoutPadrao() const
     ReportGroup conta;
     conta.field = QStringLiteral("BALCO");
     conta.keepTogether = true;
+    conta.reprintHeader = true;
     conta.header.height = 5;
     conta.header.elements.push_back(text(4, 0.5, 142, 4, QStringLiteral("${BALCO} - ${TITCO}${CONTINUACAO}"), 7.5, true));
     valoresExtra(conta.header, QStringLiteral("CREDI"), 0.5, true, 7, QStringLiteral("SALDO_MOVIMENTO"));

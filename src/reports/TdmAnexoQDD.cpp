@@ -104,6 +104,8 @@ ReportTemplate TdmAnexoQDD::layoutPadrao() const
     auto grupo = [&](const QString& campo, const QString& cabecalho, double recuo, double tamanho) {
         ReportGroup g;
         g.field = campo;
+        // A page that continues a group starts under its headings again.
+        g.reprintHeader = true;
         g.header.height = 5;
         g.header.elements.push_back(text(recuo, 0.5, 146 - recuo, 4, cabecalho, tamanho, true));
         quatroValores(g.header, 0.5, true, tamanho);

@@ -14,4 +14,6 @@ public:
 protected:
     void consulta(Report& report) override;
     QString titulo() const override { return QStringLiteral("QUADRO DE DETALHAMENTO DA DESPESA (EXECUÇÃO)"); }
+    // Counted from 1 January as annex I: the page says to what day.
+    QString referencia() const override { return referenciaAcumulada(); }
 };

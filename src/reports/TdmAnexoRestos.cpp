@@ -6,11 +6,6 @@
 
 using namespace ReportElements;
 
-namespace {
-const double kValores[5] = {169, 191, 213, 235, 256};
-constexpr double kLarguraValor = 21;
-} // namespace
-
 void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
                                     const QString& ordem)
 {
@@ -37,6 +32,11 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, ") + ordem;
     report.setQuery(QString(), m_host, sql, p);
+}
+
+QString TdmAnexoRestos::referencia() const
+{
+    return QStringLiteral("POSIÇÃO EM ") + dataTexto(dataPosicao());
 }
 
 void TdmAnexoRestos::consulta(Report& report)
@@ -68,30 +68,32 @@ ReportTemplate TdmAnexoRestos::layoutPadrao() const
     const double w = t.contentRectMm().width();
     ReportBand& ch = t.body.columnHeader;
     ch.height = 10;
-    ch.elements.push_back(text(0, 4.5, 15, 4, QStringLiteral("Nº Emp."), 7, true));
-    ch.elements.push_back(text(16, 0.5, 18, 4, QStringLiteral("Data do"), 7, true));
-    ch.elements.push_back(text(16, 4.5, 18, 4, QStringLiteral("Empenho"), 7, true));
-    ch.elements.push_back(text(35, 4.5, 32, 4, QStringLiteral("Função"), 7, true));
-    ch.elements.push_back(text(68, 4.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
-    ch.elements.push_back(text(89, 4.5, 62, 4, QStringLiteral("Nome do Credor"), 7, true));
-    ch.elements.push_back(text(152, 4.5, 16, 4, QStringLiteral("Nº Licit."), 7, true));
-    titulosValores(ch, kValores, kLarguraValor, 0.5);
+    // The texts' columns leave the five amounts the room of a capital's
+    // year (999.999.999,99 in a bold total).
+    ch.elements.push_back(text(0, 4.5, 14, 4, QStringLiteral("Nº Emp."), 7, true));
+    ch.elements.push_back(text(15, 0.5, 16, 4, QStringLiteral("Data do"), 7, true));
+    ch.elements.push_back(text(15, 4.5, 16, 4, QStringLiteral("Empenho"), 7, true));
+    ch.elements.push_back(text(32, 4.5, 26, 4, QStringLiteral("Função"), 7, true));
+    ch.elements.push_back(text(59, 4.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
+    ch.elements.push_back(text(80, 4.5, 58, 4, QStringLiteral("Nome do Credor"), 7, true));
+    ch.elements.push_back(text(139, 4.5, 15, 4, QStringLiteral("Nº Licit."), 7, true));
+    titulosValores(ch, kCincoValores, kLarguraCinco, 0.5);
     ch.elements.push_back(hline(0, 9.2, w, 0.3));
     grupoSemEntidade(t);
 
     ReportBand& d = t.body.detail;
     d.height = 4;
-    d.elements.push_back(field(0, 0, 15, 4, QStringLiteral("NEMPG")));
-    d.elements.push_back(field(16, 0, 18, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
-    d.elements.push_back(field(35, 0, 32, 4, QStringLiteral("CFPRO")));
-    d.elements.push_back(field(68, 0, 20, 4, QStringLiteral("CATEC")));
-    d.elements.push_back(field(89, 0, 62, 4, QStringLiteral("FORNECEDOR")));
-    d.elements.push_back(field(152, 0, 16, 4, QStringLiteral("LICITACAO")));
-    cincoValores(d, kValores, kLarguraValor, 0, false, true);
+    d.elements.push_back(field(0, 0, 14, 4, QStringLiteral("NEMPG")));
+    d.elements.push_back(field(15, 0, 16, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
+    d.elements.push_back(field(32, 0, 26, 4, QStringLiteral("CFPRO")));
+    d.elements.push_back(field(59, 0, 20, 4, QStringLiteral("CATEC")));
+    d.elements.push_back(field(80, 0, 58, 4, QStringLiteral("FORNECEDOR")));
+    d.elements.push_back(field(139, 0, 15, 4, QStringLiteral("LICITACAO")));
+    cincoValores(d, kCincoValores, kLarguraCinco, 0, false, true);
 
     ReportBand& s = t.body.summary;
     s.height = 8;
     s.elements.push_back(hline(0, 1, w, 0.4));
-    linhaTotal(s, QStringLiteral("Total Geral"), 0, kValores, kLarguraValor, 2.5, 8, 7.5);
+    linhaTotal(s, QStringLiteral("Total Geral"), 0, kCincoValores, kLarguraCinco, 2.5, 8);
     return t;
 }

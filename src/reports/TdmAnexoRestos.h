@@ -15,6 +15,8 @@ protected:
     TdmAnexoRestos(Connection& host, const QString& className) : AnnexDataModule(host, className) {}
     void consulta(Report& report) override;
     QString titulo() const override { return QStringLiteral("RELAÇÃO DE RESTOS A PAGAR DO EXERCÍCIO"); }
+    // "POSIÇÃO EM 31/03/2026": the one day every column is counted to.
+    QString referencia() const override;
     // The commitments still to pay at the period's end (CALCULA_APAGAR)
     // with `colunas`, the appropriations `condicaoDotacao` admits, the
     // four amounts to that day and the host's balance, in the order

@@ -22,10 +22,7 @@ QString UsuarioLogado;
 namespace {
 
 const QString kTituloErro = QStringLiteral("Erro na Base de Dados");
-const QString kHostNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
 const QString kArquivoPCASP = QStringLiteral("TCE_PCASP.FDB");
-const QString kPCASPNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada ") + kArquivoPCASP
-                                    + QStringLiteral("!!! O Sistema será finalizado.");
 
 // The database cannot be reached: tell the user, ask for the end of the
 // program and stop the connection here; the program closes in order once
@@ -35,6 +32,13 @@ const QString kPCASPNaoEncontrada = QStringLiteral("Base de Dados do sistema nã
     messages().show({kTituloErro, texto, MsgIcon::Error, BtnOk, BtnOk});
     messages().endProgram(1);
     throw Abort();
+}
+
+// The engine refused a database: why, naming the file.
+[[noreturn]] void naoAbriu(const Connection& conexao, const DbError& erro)
+{
+    const QString caminho = conexao.params().database;
+    finalizaSistema(StartupDiagnosis::baseDeDados(erro, caminho, StartupDiagnosis::naoEncontrada(caminho)));
 }
 
 } // namespace
@@ -66,13 +70,13 @@ void Tdm::ConexaoBeforeConnect(Connection& conexao)
     const QString ano = LeZobeIni(QStringLiteral("ano"));
     const QString caminho = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOBE") + ano + QStringLiteral(".FDB");
     if (StartupDiagnosis::arquivoLocalAusente(caminho))
-        finalizaSistema(kHostNaoEncontrada);
+        finalizaSistema(StartupDiagnosis::naoEncontrada(caminho));
     conexao.setParams(DatabaseSettings::load().paramsFor(caminho));
 }
 
 void Tdm::ConexaoFalhou(Connection& conexao, const DbError& erro)
 {
-    finalizaSistema(StartupDiagnosis::baseDeDados(erro, conexao.params().database, kHostNaoEncontrada));
+    naoAbriu(conexao, erro);
 }
 
 void Tdm::ConexaoPCASPBeforeConnect(Connection& conexao)
@@ -81,13 +85,13 @@ void Tdm::ConexaoPCASPBeforeConnect(Connection& conexao)
     // file beside it to check for.
     const QString caminho = RetornaCaminho(QStringLiteral("TB")) + kArquivoPCASP;
     if (StartupDiagnosis::arquivoLocalAusente(caminho))
-        finalizaSistema(kPCASPNaoEncontrada);
+        finalizaSistema(StartupDiagnosis::naoEncontrada(caminho));
     conexao.setParams(DatabaseSettings::load().paramsFor(caminho));
 }
 
 void Tdm::ConexaoPCASPFalhou(Connection& conexao, const DbError& erro)
 {
-    finalizaSistema(StartupDiagnosis::baseDeDados(erro, conexao.params().database, kPCASPNaoEncontrada));
+    naoAbriu(conexao, erro);
 }
 
 Tdm::Tdm()

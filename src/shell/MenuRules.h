@@ -24,4 +24,10 @@ QString generatorNotAvailableMessage();
 bool offersNewerRegisters(int exercise);
 QString responsaveisCaption(int exercise);
 
+// Captions of the side bar and its menus that other windows' messages send
+// the user to, so that a message names them as the menus show them.
+inline constexpr const char* RelationshipsButton = "Relacionamentos SAGRES";
+inline constexpr const char* ExtraRevenueEntry = "6 - Relacionamento Receita Extra";
+inline constexpr const char* ExtraExpenseEntry = "7 - Relacionamento Despesa Extra";
+
 } // namespace MenuRules

@@ -33,8 +33,8 @@ bool caminhoDeServidor(const QString& caminho)
 }
 
 // A configuration file that is there but cannot be read whole: something
-// other than a file, far too large, or cut by a NUL byte. Empty when it
-// reads.
+// other than a file, far too large, cut by a NUL byte or with a section
+// left open. Empty when it reads.
 QString ilegivel(const IniFile& ini, const QString& arquivo)
 {
     switch (ini.unreadable()) {
@@ -52,12 +52,10 @@ QString ilegivel(const IniFile& ini, const QString& arquivo)
     case IniFile::Unreadable::No:
         break;
     }
-    if (ini.damagedLine() > 0)
-        return QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 traz um caractere nulo, e o "
-                              "que vem depois dele não pode ser lido.\rRestaure uma cópia do arquivo ou corrija-o "
-                              "num editor de texto.")
-            .arg(nativo(arquivo))
-            .arg(ini.damagedLine());
+    // A NUL byte ends what can be read; a section left open without its "]"
+    // gives its keys to the section before it.
+    if (ini.damagedLine() > 0 || ini.unclosedSectionLine() > 0)
+        return ini.damageMessage() + QStringLiteral("\rRestaure uma cópia do arquivo ou corrija-o num editor de texto.");
     return QString();
 }
 
@@ -118,6 +116,12 @@ QString configuracao()
 bool arquivoLocalAusente(const QString& caminho)
 {
     return !caminhoDeServidor(caminho) && !QFileInfo::exists(caminho);
+}
+
+QString naoEncontrada(const QString& caminho)
+{
+    return QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.")
+        .arg(nativo(caminho));
 }
 
 QString usuarioSemAcesso(const QString& caminho)

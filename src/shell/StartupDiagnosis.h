@@ -15,8 +15,12 @@ namespace StartupDiagnosis {
 // what the connection needs.
 QString configuracao();
 
+// The program's long-standing message for a database that is not there,
+// naming the file it looked for.
+QString naoEncontrada(const QString& caminho);
+
 // Why the engine refused to open `caminho` (a missing file gives
-// `naoEncontrada`, the program's long-standing message).
+// `naoEncontrada`).
 QString baseDeDados(const DbError& erro, const QString& caminho, const QString& naoEncontrada);
 
 // The database opened but the account the program uses may not read it.

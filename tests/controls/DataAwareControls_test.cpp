@@ -345,6 +345,54 @@ TEST(DataGrid, ShowsAndFollowsTheCurrentRow)
     EXPECT_FALSE(w.grid->isEditingCell());
 }
 
+// A title is read whole whatever width the screen gave its column; a column
+// that fits its values is as wide as its widest one; the others keep the
+// width given.
+TEST(DataGrid, ColumnsShowTheirTitlesAndFittedValuesWhole)
+{
+    ScopedScriptedMessages msgs;
+    ClientDataSet table{QStringLiteral("cdsLargura")};
+    DataSource source{&table};
+    makeTable(table);
+    QDialog window;
+    auto* grid = new TDBGrid(&window);
+    grid->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código da Unidade"), 20, true, true, false},
+                      {QStringLiteral("CPF"), QStringLiteral("CPF"), 20, true, false, false, true},
+                      {QStringLiteral("TIPO"), QStringLiteral("Tipo"), 300, true, false, false},
+                      {QStringLiteral("NOME"), QStringLiteral("Nome"), 20, false, false, false, true}});
+    grid->setDataSource(&source);
+    window.show();
+    QApplication::processEvents();
+    const QFontMetrics fm(grid->font());
+    QFont bold = grid->font();
+    bold.setBold(true);
+    struct Case {
+        const char* name;
+        int column;
+        int atLeast;
+        int atMost;
+    };
+    const Case cases[] = {
+        {"bold title wider than the column", 0, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Código da Unidade")),
+         1000},
+        {"values fitted", 1, fm.horizontalAdvance(QStringLiteral("123.456.789-09")), 1000},
+        {"wide enough already", 2, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(grid->columnWidth(c.column), c.atLeast);
+        EXPECT_LE(grid->columnWidth(c.column), c.atMost);
+    }
+    // Shown again in another order with a longer value, the fitted column
+    // widens with it.
+    const QString longName = QStringLiteral("MARIA DAS GRAÇAS FERREIRA LIMA");
+    table.edit();
+    table.setValue(QStringLiteral("NOME"), DbValue(longName));
+    table.post();
+    table.sortBy(QStringLiteral("NOME"), false);
+    EXPECT_GE(grid->columnWidth(3), fm.horizontalAdvance(longName));
+}
+
 TEST(DataGrid, EditsCellsThroughTheTableWithTheFieldsMask)
 {
     GridWindow w;

@@ -205,6 +205,44 @@ TEST_F(DateEditTest, ButtonSitsInsideTheRightEdge)
     EXPECT_EQ(w.edit->textMargins().right(), 0);
 }
 
+// A typed date is read whole where a layout gives the edit the width it
+// asks for: its first digit is still at the left edge with the cursor after
+// the last one, and the button leaves the text its room.
+TEST_F(DateEditTest, ATypedDateIsReadWhole)
+{
+    struct Case {
+        const char* name;
+        bool button;
+        bool century;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"plain", false, true, "28032026", "28/03/2026"},
+        {"with the calendar button", true, true, "01032026", "01/03/2026"},
+        {"two-digit year", true, false, "280326", "28/03/26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DateWindow w;
+        w.edit->setShowButton(c.button);
+        w.edit->setCentury(c.century);
+        w.window.adjustSize();
+        QApplication::processEvents();
+        w.enter();
+        QTest::keyClick(w.edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.edit, Qt::Key_Delete);
+        typeText(w.edit, QString::fromLatin1(c.typed));
+        ASSERT_EQ(w.edit->text(), QString::fromLatin1(c.shown));
+        ASSERT_EQ(w.edit->cursorPosition(), w.edit->text().size());
+        EXPECT_EQ(w.edit->width(), w.edit->sizeHint().width());
+        const int left = w.edit->contentsRect().left() + w.edit->textMargins().left();
+        EXPECT_EQ(w.edit->cursorPositionAt(QPoint(left + 1, w.edit->height() / 2)), 0);
+        EXPECT_GE(w.edit->width() - w.edit->textMargins().left() - w.edit->textMargins().right(),
+                  w.edit->fontMetrics().horizontalAdvance(w.edit->text()));
+    }
+}
+
 // Runs `step` on the calendar once its modal loop is running.
 void whileCalendarOpen(std::function<void(TFrmDateEdCal*)> step)
 {

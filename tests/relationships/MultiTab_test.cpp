@@ -1,14 +1,17 @@
 #include "RelationshipsTestSupport.h"
 
 #include "controls/TDBGrid.h"
+#include "controls/TextFit.h"
 #include "platform/services/MessageService.h"
 #include "relationships/TDM_UM9.h"
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFM9.h"
+#include "support/DesktopFonts.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -501,4 +504,35 @@ TEST(MultiTab, LeavingWithUnsavedChangesAsksFirst)
     w.btncancelar->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// In the usual font and in a larger desktop font, the expense tab's titles
+// ("PLANO TCE [F2]") read whole, and so do its codes, accounts and
+// allocations.
+TEST(MultiTab, TitlesAndCodesReadWholeInTheDesktopsFont)
+{
+    ScopedScriptedMessages msgs;
+    semeia();
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        Pasta p;
+        TFM9 w(host(), p.caminho(), 2026);
+        w.mostraSo(QStringLiteral("tDespesa"));
+        ASSERT_TRUE(activate(&w));
+        TDBGrid* grid = w.wwDBGrid2;
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (int col = 0; col < grid->model()->columnCount(); ++col) {
+            const QString field = grid->fieldOfColumn(col);
+            SCOPED_TRACE(field.toStdString());
+            EXPECT_GE(grid->columnWidth(col), grid->horizontalHeader()->sectionSizeHint(col));
+            if (field == QLatin1String("EXP_TCE") || field == QLatin1String("NOME"))
+                continue;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QString value = grid->model()->index(row, col).data().toString();
+                EXPECT_GE(grid->columnWidth(col), TextFit::cellWidth(*grid, value)) << value.toStdString();
+            }
+        }
+        w.btncancelar->click();
+    }
 }

@@ -1,6 +1,7 @@
 #include "RelationshipsTestSupport.h"
 
 #include "controls/TDBGrid.h"
+#include "controls/TextFit.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "relationships/ListaRetencao.h"
@@ -10,9 +11,11 @@
 #include "relationships/gui/TFLista.h"
 #include "relationships/gui/TFListaOrc.h"
 #include "relationships/gui/TFListaRetencao.h"
+#include "support/DesktopFonts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -326,4 +329,29 @@ TEST(PickListProtocol, ChosenCodeGoesIntoTheScreensRow)
     EXPECT_EQ(msgs->last()->title, QStringLiteral("ATENÇÃO"));
     EXPECT_EQ(msgs->last()->text, QStringLiteral("Atulize o Arquivo XML, faça o Download do Módulo:\r\r"
                                                  "Arquivos Auxiliares (Morvex)\r\rInstale o Aplicativo "));
+}
+
+// The court's codes of a list read whole, in the usual font and in a larger
+// desktop font: the demo's extra-budget expense codes differ only in their
+// last digits.
+TEST(PickList, CodesReadWholeInTheDesktopsFont)
+{
+    ScopedScriptedMessages msgs;
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(ZOBE_FIXTURES_DIR "/seed/demo/tables/ZUDAZ_DESPESAEXT_2014.XML"),
+                folderOf(dir) + QStringLiteral("ZUDAZ_DESPESAEXT_2014.XML"));
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        TFLista lista(folderOf(dir));
+        lista.LISTA = QStringLiteral("10");
+        lista.show();
+        lista.abrir();
+        QApplication::processEvents();
+        const QStringList todos = codes(lista.dm()->cdsDados);
+        ASSERT_EQ(todos, (QStringList{"21881011", "21881012", "21881021", "21881031"}));
+        for (const QString& codigo : todos)
+            EXPECT_GE(lista.DBGrid1->columnWidth(0), TextFit::cellWidth(*lista.DBGrid1, codigo)) << codigo.toStdString();
+        EXPECT_GE(lista.DBGrid1->columnWidth(0), lista.DBGrid1->horizontalHeader()->sectionSizeHint(0));
+    }
 }

@@ -83,7 +83,8 @@ TEST_F(StartupOnServer, AnExerciseTheServerDoesNotHaveEndsTheProgram)
     ASSERT_EQ(msgs->shown().size(), 1u);
     EXPECT_EQ(msgs->shown()[0].title, QStringLiteral("Erro na Base de Dados"));
     EXPECT_EQ(msgs->shown()[0].text,
-              QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+              QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.")
+                  .arg(onServer(fx().baseFolder() + QStringLiteral("ARQ2031/ZOBE2031.FDB"))));
     EXPECT_TRUE(msgs->endRequested());
 }
 

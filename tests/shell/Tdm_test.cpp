@@ -16,7 +16,12 @@
 
 namespace {
 
-const QString kNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+// The program's message for a database that is not there, naming the file
+// it looked for.
+QString naoEncontrada(const QString& caminho)
+{
+    return QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.").arg(caminho);
+}
 
 using DataModuleTest = ProgramFolderExercise;
 
@@ -142,7 +147,8 @@ TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
         EXPECT_THROW(Tdm(), Abort) << c.why;
         ASSERT_EQ(msgs->shown().size(), 1u) << c.why;
         EXPECT_EQ(msgs->last()->title, "Erro na Base de Dados");
-        EXPECT_EQ(msgs->last()->text, kNaoEncontrada);
+        EXPECT_EQ(msgs->last()->text,
+                  naoEncontrada(ex->baseFolder() + QStringLiteral("ARQ%1/ZOBE%1.FDB").arg(QLatin1String(c.ano))));
         EXPECT_EQ(msgs->last()->icon, MsgIcon::Error);
         EXPECT_TRUE(msgs->endRequested());
         EXPECT_EQ(dm, nullptr);
@@ -158,7 +164,7 @@ TEST_F(DataModuleTest, ReconnectionToALostDatabaseEndsTheProgram)
     ASSERT_TRUE(QFile::rename(ex->hostDatabasePath(), ex->hostDatabasePath() + ".old"));
     EXPECT_THROW(module.Conexao.scalar("SELECT 1 FROM RDB$DATABASE"), Abort);
     EXPECT_FALSE(module.Conexao.isOpen());
-    ASSERT_EQ(msgs->texts(), QStringList{kNaoEncontrada});
+    ASSERT_EQ(msgs->texts(), QStringList{naoEncontrada(ex->hostDatabasePath())});
     EXPECT_TRUE(msgs->endRequested());
     QFile::rename(ex->hostDatabasePath() + ".old", ex->hostDatabasePath());
 }
@@ -170,8 +176,7 @@ TEST_F(DataModuleTest, MissingAccountingPlanDatabaseEndsTheProgram)
     EXPECT_THROW(Tdm(), Abort);
     ASSERT_EQ(msgs->shown().size(), 1u);
     EXPECT_EQ(msgs->last()->title, "Erro na Base de Dados");
-    EXPECT_EQ(msgs->last()->text,
-              "Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado.");
+    EXPECT_EQ(msgs->last()->text, naoEncontrada(ex->pcaspDatabasePath()));
     EXPECT_TRUE(msgs->endRequested());
     EXPECT_EQ(dm, nullptr);
 }

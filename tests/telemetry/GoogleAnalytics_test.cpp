@@ -15,6 +15,7 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,6 +278,46 @@ TEST(UsageClient, ConfigurationKeysAndTheFirstVisit)
     client->PageView(QStringLiteral("Y"), QString());
     client->WaitForHits();
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("geoid")), ",,");
+}
+
+// The keys go into the suite's file as the user set it up: through a link
+// to the file it leads to (the link stays), keeping the file's permissions;
+// a file made read-only gets nothing, and the client starts all the same.
+TEST(UsageClient, TheKeysGoIntoTheSuitesFileAsTheUserSetItUp)
+{
+    LocalHttpServer server;
+    auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
+    };
+    {
+        ClientSetup setup(server.url());
+        QTemporaryDir shared;
+        const QString real = shared.filePath(QStringLiteral("ZOBE.INI"));
+        IniFile(real).writeString("ZOBE", "ano", "2026");
+        ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0664), 0);
+        ASSERT_TRUE(QFile::link(real, setup.iniPath()));
+        setup.client();
+        EXPECT_TRUE(S_ISLNK(modeOf(setup.iniPath())));
+        EXPECT_EQ(modeOf(real) & 07777, 0664u);
+        const IniFile ini(real);
+        EXPECT_EQ(ini.readString("ZOBE", "ano"), "2026");
+        EXPECT_EQ(ini.keys("analytics"), (QStringList{"cidade", "estado", "pais", "first_open"}));
+    }
+    {
+        ClientSetup setup(server.url());
+        IniFile(setup.iniPath()).writeString("ZOBE", "ano", "2026");
+        ASSERT_EQ(::chmod(QFile::encodeName(setup.iniPath()).constData(), 0444), 0);
+        QFile f(setup.iniPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        auto client = setup.client();
+        EXPECT_TRUE(client->FirstVisitPending());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        EXPECT_EQ(modeOf(setup.iniPath()) & 07777, 0444u);
+    }
 }
 
 TEST(UsageClient, NothingLeavesWithoutItsConditions)

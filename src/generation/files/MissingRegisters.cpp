@@ -2,6 +2,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/Formatters.h"
+#include "generation/SqlText.h"
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>
@@ -81,26 +82,42 @@ bool readThroughMissing(const Query& row, const Register& r)
 // is unknown, could be written in the wrong file or in none; an entity
 // without its court unit would be written under unit 000000, which matches
 // nothing at the court, or left out of its unit's file.
+//
+// A mark the row gives as none of its letters (and not blank) is named in
+// the same column, as "<code>|<value>" (markRefusal in SqlText.h): the
+// movement cannot be placed any more than when the mark is not given.
 struct Unset {
     const char* column;    // the record source's column
     const char* falta;     // what is missing (%1: the row's code)
     const char* solucao;   // how the user puts it right (%1: the row's code)
+    // For a mark: what the row says instead of one of its letters (%1: the
+    // row's code, %2: the value as the row holds it).
+    const char* invalido = nullptr;
 };
 
 const Unset kUnset[] = {
     {"FICHA_SEM_TIPO", "A FICHA DA RECEITA %1 NÃO INFORMA SE É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA",
-     "INFORME NA FICHA DA RECEITA %1 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA"},
+     "INFORME NA FICHA DA RECEITA %1 SE ELA É ORÇAMENTÁRIA OU EXTRAORÇAMENTÁRIA",
+     "A FICHA DA RECEITA %1 INFORMA \"%2\" NO CAMPO EXTRAORÇAMENTÁRIA, QUE ACEITA SÓ S (EXTRAORÇAMENTÁRIA) OU N (ORÇAMENTÁRIA)"},
     {"FICHA_SEM_ENTIDADE", "A FICHA DA RECEITA %1 NÃO INFORMA A ENTIDADE",
      "INFORME A ENTIDADE DA FICHA DA RECEITA %1 NO CADASTRO DE FICHAS DA RECEITA"},
     {"FICHA_SEM_CONTA_CONTABIL", "A FICHA DA RECEITA %1 NÃO INFORMA A CONTA CONTÁBIL",
      "INFORME A CONTA CONTÁBIL DA FICHA DA RECEITA %1"},
     {"FICHA_SEM_EXPORTACAO", "A FICHA DA RECEITA %1 NÃO INFORMA SE É EXPORTADA PARA O SAGRES",
-     "INFORME NA FICHA DA RECEITA %1 SE ELA É EXPORTADA PARA O SAGRES"},
+     "INFORME NA FICHA DA RECEITA %1 SE ELA É EXPORTADA PARA O SAGRES",
+     "A FICHA DA RECEITA %1 INFORMA \"%2\" NO CAMPO EXPORTADA PARA O SAGRES, QUE ACEITA SÓ S OU N"},
     {"RECEITA_SEM_TIPO", "O CÓDIGO DE RECEITA %1 NÃO INFORMA SE É ANALÍTICO OU SINTÉTICO",
-     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É ANALÍTICO OU SINTÉTICO"},
+     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É ANALÍTICO OU SINTÉTICO",
+     "O CÓDIGO DE RECEITA %1 INFORMA \"%2\" NO CAMPO TIPO, QUE ACEITA SÓ A (ANALÍTICO) OU S (SINTÉTICO)"},
     {"RECEITA_SEM_VALIDADE", "O CÓDIGO DE RECEITA %1 NÃO INFORMA SE É VÁLIDO",
-     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É VÁLIDO"},
-    {"DOTACAO_SEM_ENVIO", "A DOTAÇÃO %1 NÃO INFORMA SE É ENVIADA AO SAGRES", "INFORME NA DOTAÇÃO %1 SE ELA É ENVIADA AO SAGRES"},
+     "INFORME NA TABELA DE CÓDIGOS DE RECEITA SE O CÓDIGO %1 É VÁLIDO",
+     "O CÓDIGO DE RECEITA %1 INFORMA \"%2\" NO CAMPO VÁLIDO, QUE ACEITA SÓ S OU N"},
+    {"DOTACAO_SEM_ENVIO", "A DOTAÇÃO %1 NÃO INFORMA SE É ENVIADA AO SAGRES",
+     "INFORME NA DOTAÇÃO %1 SE ELA É ENVIADA AO SAGRES",
+     "A DOTAÇÃO %1 INFORMA \"%2\" NO CAMPO ENVIADA AO SAGRES, QUE ACEITA SÓ S OU N"},
+    {"DOTACAO_TIPO_INVALIDO", "A DOTAÇÃO %1 NÃO INFORMA SE É EXTRAORÇAMENTÁRIA",
+     "INFORME NA DOTAÇÃO %1 SE ELA É EXTRAORÇAMENTÁRIA (S) OU ORÇAMENTÁRIA (N)",
+     "A DOTAÇÃO %1 INFORMA \"%2\" NO CAMPO EXTRAORÇAMENTÁRIA, QUE ACEITA SÓ S (EXTRAORÇAMENTÁRIA) OU N (ORÇAMENTÁRIA)"},
     {"ORIGEM_SEM_UNIDADE_GESTORA", "A ENTIDADE DE ORIGEM %1 NÃO TEM O CÓDIGO DE UNIDADE GESTORA DO SAGRES",
      "INFORME NO CADASTRO DE ENTIDADES O CÓDIGO DE UNIDADE GESTORA DO SAGRES DA ENTIDADE %1"},
     {"DOTACAO_SEM_ENTIDADE", "A DOTAÇÃO (FICHA) %1 NÃO INFORMA A ENTIDADE",
@@ -118,7 +135,8 @@ const Unset kUnset[] = {
     {"DOTACAO_SEM_CONTA_CONTABIL", "A DOTAÇÃO %1 NÃO INFORMA A CONTA CONTÁBIL, QUE DIZ SE ELA É DE RESTOS A PAGAR",
      "INFORME A CONTA CONTÁBIL DA DOTAÇÃO %1 NO CADASTRO DE DOTAÇÕES DA DESPESA"},
     {"DOTACAO_SEM_PROCESSAMENTO", "A DOTAÇÃO %1 NÃO INFORMA SE OS RESTOS A PAGAR DELA SÃO PROCESSADOS",
-     "INFORME NA DOTAÇÃO %1 SE OS RESTOS A PAGAR SÃO PROCESSADOS OU NÃO PROCESSADOS"},
+     "INFORME NA DOTAÇÃO %1 SE OS RESTOS A PAGAR SÃO PROCESSADOS OU NÃO PROCESSADOS",
+     "A DOTAÇÃO %1 INFORMA \"%2\" NO CAMPO RESTOS A PAGAR PROCESSADOS, QUE ACEITA SÓ S (PROCESSADOS) OU N (NÃO PROCESSADOS)"},
     {"ESTORNO_SEM_SEQUENCIA", "O ESTORNO DA ORDEM DE PAGAMENTO %1 NÃO TEM A SEQUÊNCIA NA ORDEM",
      "INFORME A SEQUÊNCIA DO ESTORNO NA ORDEM DE PAGAMENTO %1"},
     {"DEDUCAO_SEM_FICHA", "A DEDUÇÃO DE CÓDIGO %1 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ",
@@ -165,7 +183,10 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     const QString numberColumn = QString::fromLatin1(numero ? numero : "");
     const bool commitmentMissing = row.hasColumn(QStringLiteral("SEM_EMPENHO"))
                                    && !row.value(QStringLiteral("SEM_EMPENHO")).isNull();
-    if (numero && row.hasColumn(numberColumn) && row.value(numberColumn).isNull() && !commitmentMissing) {
+    // A number left blank is not informed, as a NULL one.
+    const bool noNumber = numero && row.hasColumn(numberColumn)
+                          && (row.value(numberColumn).isNull() || row.value(numberColumn).asString().trimmed().isEmpty());
+    if (noNumber && !commitmentMissing) {
         for (const Number& n : kNumbers) {
             if (qstrcmp(n.column, numero) != 0)
                 continue;
@@ -198,8 +219,16 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     }
     for (const Unset& u : kUnset) {
         if (const std::optional<QString> code = named(row, u.column)) {
-            falta << QString::fromUtf8(u.falta).arg(*code);
-            solucao << QString::fromUtf8(u.solucao).arg(*code);
+            // "<code>|<value>": a mark given as none of its letters.
+            const qsizetype bar = u.invalido ? code->indexOf(u'|') : -1;
+            if (bar >= 0) {
+                const QString own = code->left(bar);
+                falta << QString::fromUtf8(u.invalido).arg(own, code->mid(bar + 1));
+                solucao << QString::fromUtf8(u.solucao).arg(own);
+            } else {
+                falta << QString::fromUtf8(u.falta).arg(*code);
+                solucao << QString::fromUtf8(u.solucao).arg(*code);
+            }
         }
     }
     if (falta.isEmpty())
@@ -251,12 +280,14 @@ namespace sql {
 
 QString revenueLineOfKind(const QString& alias, char kind)
 {
-    return QStringLiteral("(%1.EXTRA = '%2' OR %1.EXTRA IS NULL)").arg(alias, QChar::fromLatin1(kind));
+    // Those of the other kind are the only ones left out.
+    return QStringLiteral("(%1 IS DISTINCT FROM '%2')")
+        .arg(mark(alias + QStringLiteral(".EXTRA")), QChar::fromLatin1(kind == 'S' ? 'N' : 'S'));
 }
 
 QString revenueLineWithoutKind(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.EXTRA IS NULL, %1.FICHA, NULL)").arg(alias);
+    return markRefusal(alias + QStringLiteral(".EXTRA"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
 }
 
 QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
@@ -272,8 +303,8 @@ QString revenueLineWithoutLedgerAccount(const QString& alias)
 
 QString extraRegisterMissing(const QString& line, const QString& extra)
 {
-    return QStringLiteral("IIF(%1.EXTRA = 'S' AND %2.EXTRA IS NULL, COALESCE(CAST(%1.FICHA_EXTRA AS VARCHAR(20)), ''), NULL)")
-        .arg(line, extra);
+    return QStringLiteral("IIF(%1 = 'S' AND %2.EXTRA IS NULL, COALESCE(CAST(%3.FICHA_EXTRA AS VARCHAR(20)), ''), NULL)")
+        .arg(mark(line + QStringLiteral(".EXTRA")), extra, line);
 }
 
 QString appropriationWithoutEntity(const QString& alias)
@@ -288,7 +319,12 @@ QString revenueLineWithoutEntity(const QString& alias)
 
 QString allocationWithoutCourtMark(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EXP_TCE IS NULL, %1.FICHA, NULL)").arg(alias);
+    return markRefusal(alias + QStringLiteral(".EXP_TCE"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
+}
+
+QString lineWithoutExportMark(const QString& alias)
+{
+    return markRefusal(alias + QStringLiteral(".EXP_TCE"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
 }
 
 QString entityWithoutCourtUnit(const QString& alias)
@@ -303,17 +339,21 @@ QString revenueLineMissing(const QString& line, const QString& key)
 
 QString revenueCodeOfType(const QString& alias)
 {
-    return QStringLiteral("(%1.TIPO = 'A' OR %1.TIPO IS NULL)").arg(alias);
+    // The synthetic codes (TIPO 'S') are the only ones left out.
+    return QStringLiteral("(%1 IS DISTINCT FROM 'S')").arg(mark(alias + QStringLiteral(".TIPO")));
 }
 
 QString revenueCodeValid(const QString& alias)
 {
-    return QStringLiteral("(%1.VALIDO = 'S' OR %1.VALIDO IS NULL)").arg(alias);
+    // The codes no longer valid (VALIDO 'N') are the only ones left out.
+    return QStringLiteral("(%1 IS DISTINCT FROM 'N')").arg(mark(alias + QStringLiteral(".VALIDO")));
 }
 
 QString revenueCodeWithout(const QString& alias, const char* column)
 {
-    return QStringLiteral("IIF(%1.CODRE IS NOT NULL AND %1.%2 IS NULL, %1.CODRE, NULL)").arg(alias, QLatin1String(column));
+    const QString c = QLatin1String(column);
+    return markRefusal(alias + u'.' + c, alias + QStringLiteral(".CODRE"),
+                       c == QLatin1String("TIPO") ? QStringLiteral("AS") : QStringLiteral("SN"), true);
 }
 
 QString revenueLineWithoutCode(const QString& line)

@@ -31,10 +31,15 @@ class RowOutcome;
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
 //
-// A register row that is there but leaves empty a column no default can
-// stand in for (which file the movement belongs to, a key the court
-// matches it by) is named the same way, one column per rule: the row's
-// code, NULL when the column is filled. FICHA_SEM_TIPO (a revenue line
+// A register row that is there but leaves empty (NULL or blank) a column no
+// default can stand in for (which file the movement belongs to, a key the
+// court matches it by) is named the same way, one column per rule: the
+// row's code, NULL when the column is filled. A mark among them (a column
+// of letters: EXTRA, EXP_TCE, RPROC, TIPO, VALIDO) that holds none of its
+// letters, read as every text reads a mark ({MARCA} in SqlText.h: 's' is
+// 'S'), comes as "<code>|<value>" and is named with the value
+// (DOTACAO_TIPO_INVALIDO: an appropriation whose EXTRA is neither S nor N,
+// which every file of either kind keeps and refuses). FICHA_SEM_TIPO (a revenue line
 // that does not say whether it is budget or extra-budget revenue),
 // FICHA_SEM_CONTA_CONTABIL (a revenue line without its ledger account,
 // which tells the deposits the extra-budget files leave out),
@@ -82,7 +87,7 @@ namespace MissingRegisters {
 // the movement holds it (RowError::valor: the amount the file lacks).
 //
 // `numero`: the column of the movement's own number (NEMPG, NUMSUBA), a key
-// the court matches its record by: when the row has it NULL (and not
+// the court matches its record by: when the row has it NULL or blank (and not
 // because the commitment itself is missing), the row is refused the same
 // way, the number named as not informed, and the id tells the movement by
 // its line, date and amount instead (ids are one row each in the log).
@@ -105,10 +110,11 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);
 namespace sql {
 
 // The revenue lines (RECDIS) of one kind, budget ('N') or extra-budget
-// ('S'), and those that say neither (EXTRA NULL), which the files of both
-// kinds keep and refuse.
+// ('S'), and those that say neither (EXTRA NULL, blank or another letter),
+// which the files of both kinds keep and refuse.
 QString revenueLineOfKind(const QString& alias, char kind);
-// The line's code when it says neither kind (FICHA_SEM_TIPO), else NULL.
+// The line's code when it says neither kind (FICHA_SEM_TIPO; "<code>|<value>"
+// for a letter that is neither), else NULL.
 QString revenueLineWithoutKind(const QString& alias);
 // The revenue lines whose ledger account (BALCO) begins with none of
 // `prefixes` (four digits each: "'3237','3222'"), and those without
@@ -129,8 +135,11 @@ QString appropriationWithoutEntity(const QString& alias);
 // (FICHA_SEM_ENTIDADE), else NULL.
 QString revenueLineWithoutEntity(const QString& alias);
 // The allocation's code (DESDIS) when it does not say whether its payments
-// are sent to the court (EXP_TCE NULL: DOTACAO_SEM_ENVIO), else NULL.
+// are sent to the court (EXP_TCE NULL or blank: DOTACAO_SEM_ENVIO), or
+// "<code>|<value>" when it says neither S nor N; else NULL.
 QString allocationWithoutCourtMark(const QString& alias);
+// The same of a revenue line (RECDIS: FICHA_SEM_EXPORTACAO).
+QString lineWithoutExportMark(const QString& alias);
 // The entity's code when its row (TABEMPRESA) is there without a court
 // unit (CODAUDESP), else NULL.
 QString entityWithoutCourtUnit(const QString& alias);
@@ -140,13 +149,15 @@ QString entityWithoutCourtUnit(const QString& alias);
 // none, else NULL.
 QString revenueLineMissing(const QString& line, const QString& key);
 // The revenue codes (RECTAB, alias `alias`) that are analytic (TIPO 'A'),
-// and those that do not say (kept and refused: revenueCodeWithout TIPO).
+// and those that do not say or say neither A nor S (kept and refused:
+// revenueCodeWithout TIPO).
 QString revenueCodeOfType(const QString& alias);
 // The revenue codes that are valid (VALIDO 'S'), and those that do not
-// say (kept and refused: revenueCodeWithout VALIDO).
+// say or say neither S nor N (kept and refused: revenueCodeWithout VALIDO).
 QString revenueCodeValid(const QString& alias);
 // The code when its row is there with `column` (TIPO: RECEITA_SEM_TIPO;
-// VALIDO: RECEITA_SEM_VALIDADE) NULL, else NULL.
+// VALIDO: RECEITA_SEM_VALIDADE) not given ("<code>|<value>" when it holds
+// none of its letters), else NULL.
 QString revenueCodeWithout(const QString& alias, const char* column);
 // The revenue line's code when the line is there without its revenue
 // code (SEM_RECEITA: an empty text), else NULL.

@@ -27,10 +27,19 @@ public:
 
     // Puts the refused record's error row in these words. The row must give
     // EMPRESA, NEMPG, NUMSUB, DTLAN, the account and the record's VALOR.
+    // What the row says follows from the entry's shares: shares of two
+    // entities of the court unit (one number in both), shares on two
+    // accounts or days, or shares of one account and day that differ in
+    // what the record holds besides (a source of funds, a CNPJ).
     void explain(RepeatedKey& repeated) const;
 
 private:
-    QString sharesOf(const RepeatedKey& repeated) const;
+    struct Shares {
+        QString text;      // each share: date, account, amount (and entity)
+        int entities = 0;  // the entities they are of
+        int places = 0;    // the (date, account) pairs they are on
+    };
+    Shares sharesOf(const RepeatedKey& repeated) const;
     QString entryColumn() const;
 
     Connection& m_host;

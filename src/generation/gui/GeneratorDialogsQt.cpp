@@ -3,6 +3,7 @@
 #include "generation/TCEPBParam.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
+#include "shell/gui/TFrmVerifica.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,7 +15,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -263,22 +263,7 @@ void QtGeneratorDialogs::liberarAguarde()
 
 void QtGeneratorDialogs::mostrarVerificacoes(const QStringList& linhas)
 {
-    QDialog dlg(m_owner);
-    dlg.setObjectName(QStringLiteral("FrmVerifica"));
-    dlg.setWindowTitle(QStringLiteral("Verificações"));
-    auto* lay = new QVBoxLayout(&dlg);
-    auto* memo = new QPlainTextEdit(&dlg);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QStringList texto;
-    for (QString l : linhas)
-        texto << l.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    memo->setPlainText(texto.join(QLatin1Char('\n')));
-    lay->addWidget(memo);
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), &dlg);
-    QObject::connect(fechar, &QPushButton::clicked, &dlg, &QDialog::accept);
-    lay->addWidget(fechar, 0, Qt::AlignRight);
-    dlg.resize(760, 480);
+    TFrmVerifica dlg(m_owner);
+    dlg.mostrarLinhas(linhas);
     dlg.exec();
 }

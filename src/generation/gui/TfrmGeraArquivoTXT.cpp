@@ -1,6 +1,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 
 #include "controls/TEvDateEdit.h"
+#include "controls/TextFit.h"
 #include "controls/Today.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/TCEPBParam.h"
@@ -221,7 +222,8 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
         cbo->addItem(QString::fromUtf8(p));
     cbo->setMaxVisibleItems(12);
     cbo->setCurrentIndex(-1);
-    cbo->setMinimumWidth(150);
+    // Never narrower than its longest period in the window's font.
+    cbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* diario = add(new QCheckBox(QStringLiteral("DIÁRIO"), grupo), QStringLiteral("CHECKDIARIO"));
     diario->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     // The project's own date edit: a click selects the whole date, so typing
@@ -230,7 +232,6 @@ QWidget* TfrmGeraArquivoTXT::buildTitle()
     data->setShowButton(true);
     data->setHintBtn(QStringLiteral("Calendário"));
     data->setDate(Today::date());
-    data->setFixedWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);
     data->setEnabled(false);
     g->addWidget(cbo);
     g->addWidget(diario);
@@ -395,6 +396,11 @@ QWidget* TfrmGeraArquivoTXT::buildStatusPane()
     const int larguras[] = {370, 75, 90, 95, 200};
     for (int c = 0; c < 5; ++c)
         lst->setColumnWidth(c, larguras[c]);
+    // The count, the day and the size read whole in the window's font.
+    const QFontMetrics fm(lst->font());
+    TextFit::fitColumn(*lst, StatusList::ColLinhas, {TextFit::widestDigits(fm, QStringLiteral("0000000"))});
+    TextFit::fitColumn(*lst, StatusList::ColData, {TextFit::widestDigits(fm, QStringLiteral("00/00/0000"))});
+    TextFit::fitColumn(*lst, StatusList::ColTamanho, {TextFit::widestDigits(fm, QStringLiteral("000000,00 Kb"))});
     lst->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* acEditor = new QAction(QStringLiteral("Selecionar Editor de Texto"), lst);
     acEditor->setObjectName(QStringLiteral("AcEditor"));

@@ -16,20 +16,20 @@ QString relationshipCheckSql(RelationshipCheck check)
             " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE {DOTACAO_ORDINARIA:D} AND ((NOT T.CODLO IS NULL) "
             "AND (T.CODLO <> ''))    AND T.CODAUDESP IS NULL"));
     case RelationshipCheck::RetentionTypes:
-        return QStringLiteral(
-            " SELECT DISTINCT COUNT(*) AS TOT  FROM RECDIS R  WHERE R.TIPO_RET_PB IS NULL AND BALCO LIKE '3232%'");
+        return withRulePieces(QStringLiteral(
+            " SELECT DISTINCT COUNT(*) AS TOT  FROM RECDIS R  WHERE {CODIGO:R.TIPO_RET_PB} IS NULL AND BALCO LIKE '3232%'"));
     case RelationshipCheck::BudgetLawChanges:
-        return QStringLiteral(
-            " SELECT COUNT(*) AS TOT  FROM AUTORCAM A  WHERE TIPOLEI = 'LOA' AND COALESCE(LEI_ORCAMENTO,'N') <> 'S' "
-            "AND COALESCE(A.CODTCE,'/') = '/'");
+        return withRulePieces(QStringLiteral(
+            " SELECT COUNT(*) AS TOT  FROM AUTORCAM A  WHERE {MARCA:A.TIPOLEI} = 'LOA' AND COALESCE({MARCA:A.LEI_ORCAMENTO},'N') <> 'S' "
+            "AND COALESCE(A.CODTCE,'/') = '/'"));
     case RelationshipCheck::Vehicles:
-        return QStringLiteral(
-            " SELECT COUNT(*) AS TOT  FROM VEICULO  WHERE NOT (UPPER(TIPO_MARCADOR) LIKE 'HOR%') AND "
-            "(COALESCE(BAIXADO,'N') = 'N') AND  ((VINCULO_TCE IS NULL) OR (VINCULO='LOCADO' AND CODIF_TERCEIRO IS NULL))");
+        return withRulePieces(QStringLiteral(
+            " SELECT COUNT(*) AS TOT  FROM VEICULO V  WHERE NOT (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%') AND "
+            "(COALESCE({MARCA:V.BAIXADO},'N') = 'N') AND  ((V.VINCULO_TCE IS NULL) OR ({MARCA:V.VINCULO}='LOCADO' AND V.CODIF_TERCEIRO IS NULL))"));
     case RelationshipCheck::Machines:
-        return QStringLiteral(
-            " SELECT COUNT(*) AS TOT  FROM VEICULO  WHERE (UPPER(TIPO_MARCADOR) LIKE 'HOR%') AND "
-            "(COALESCE(BAIXADO,'N') = 'N')  AND (VINCULO='LOCADO' AND CODIF_TERCEIRO IS NULL)");
+        return withRulePieces(QStringLiteral(
+            " SELECT COUNT(*) AS TOT  FROM VEICULO V  WHERE (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%') AND "
+            "(COALESCE({MARCA:V.BAIXADO},'N') = 'N')  AND ({MARCA:V.VINCULO}='LOCADO' AND V.CODIF_TERCEIRO IS NULL)"));
     case RelationshipCheck::Pharmacies:
         // Only the cost centres with pharmacy requisitions whose responsible
         // person lacks the CPF or the document stop the run.
@@ -72,13 +72,13 @@ QString relationshipCheckMessage(RelationshipCheck check)
 QString unsplitPaymentsSql(const LayoutTable& layout)
 {
     if (layout.unsplitPaymentsMessage == UnsplitPaymentsMessage::MenuItem6WithList)
-        return QStringLiteral(
+        return withRulePieces(QStringLiteral(
             "SELECT ORDPAG.ORDPG,ORDPAG.ORDPGSEQ,ORDPAG.EMPRESA,RP.NEMPG,ORDPAG.DTPAG FROM ORDPAG "
-            "LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' "
-            "AND ORDPAG.DTPAG>=:DATAINICIAL AND ORDPAG.DTPAG<=:DATAFINAL");
-    return QStringLiteral(
+            "LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND {MARCA:ORDPAG.COMP}='S' "
+            "AND ORDPAG.DTPAG>=:DATAINICIAL AND ORDPAG.DTPAG<=:DATAFINAL"));
+    return withRulePieces(QStringLiteral(
         " SELECT ORDPAG.ORDPG  FROM ORDPAG  LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
-        " WHERE ID IS NULL AND ORDPAG.COMP='S'    AND ORDPAG.DTPAG>=:DATAINICIAL   AND ORDPAG.DTPAG<=:DATAFINAL");
+        " WHERE ID IS NULL AND {MARCA:ORDPAG.COMP}='S'    AND ORDPAG.DTPAG>=:DATAINICIAL   AND ORDPAG.DTPAG<=:DATAFINAL"));
 }
 
 QString unsplitPaymentLine(const QString& empresa, const QString& ordpgseq, const QString& nempg,

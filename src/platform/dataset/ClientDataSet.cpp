@@ -876,6 +876,12 @@ void ClientDataSet::checkRequired() const
     }
 }
 
+bool ClientDataSet::hasUniqueIndex() const
+{
+    return std::any_of(m_indexes.begin(), m_indexes.end(),
+                       [](const IndexDef& d) { return d.active && (d.unique || d.primary); });
+}
+
 void ClientDataSet::checkUnique(const std::vector<DbValue>& values, const Row* self) const
 {
     for (const IndexDef& d : m_indexes) {
@@ -961,6 +967,13 @@ void ClientDataSet::post()
                 emit aboutToInsertRow(at);
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(storeAt), std::move(r));
             locateAdd(raw);
+            // A row added stays packed while it is only read field by
+            // field, as a loaded one does: a large table built row by row
+            // takes the room a loaded one takes. Not where every post
+            // compares the whole rows (a unique index), which would unpack
+            // them again at once.
+            if (!hasUniqueIndex())
+                raw->pack();
             m_state = DataSetState::Browse;
             if (at >= 0) {
                 m_view.insert(m_view.begin() + at, raw);

@@ -423,6 +423,7 @@ private:
     bool fitsAt(int pos, const std::vector<DbValue>& values) const;
     int placeInView(Row* r, int unsortedPos);
     void checkUnique(const std::vector<DbValue>& values, const Row* self) const;
+    bool hasUniqueIndex() const;
     void checkRequired() const;
     void beginNewRecord(bool append);
     void newRecordDefaults();
@@ -441,6 +442,7 @@ private:
     // table's rows as they come; the table, emptied first, takes them only
     // once the whole packet has been read.
     void loadPacket(QIODevice& in);
+    void writePacket(QIODevice& out, bool withChangeLog) const;
     struct LocateCache;
     void invalidateLocate();
     void locateAdd(Row* r);

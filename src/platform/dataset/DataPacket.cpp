@@ -26,12 +26,14 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -394,18 +396,6 @@ DbValue readValue(const FieldDef& d, QStringView text)
     return fail();
 }
 
-// Characters XML 1.0 cannot carry become blanks, so the file stays readable.
-QString xmlSafe(const QString& s)
-{
-    QString out = s;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
-            c = QLatin1Char(' ');
-    }
-    return out;
-}
-
 QString writeValue(const FieldDef& d, const DbValue& v)
 {
     switch (d.type) {
@@ -413,7 +403,7 @@ QString writeValue(const FieldDef& d, const DbValue& v)
     case FieldType::FixedString:
     case FieldType::WideString:
     case FieldType::Memo:
-        return xmlSafe(v.asString());
+        return v.asString();
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt:
@@ -958,41 +948,298 @@ void ClientDataSet::appendDataPacket(const QByteArray& xml)
     emit reset();
 }
 
-QByteArray ClientDataSet::toXml(bool withChangeLog) const
+namespace {
+
+// The packet's text as Qt's XML stream writer writes it, byte for byte
+// (without automatic formatting), made straight into UTF-8 in a buffer of
+// a megabyte that goes to the device each time it fills: a packet is never
+// held whole.
+class PacketText {
+public:
+    explicit PacketText(QIODevice& out) : m_out(out), m_buf(kChunk) {}
+
+    void raw(const char* text) { put(text, std::strlen(text)); }
+    void raw(char c) { *room(1) = c, ++m_len; }
+    void startElement(const char* element)
+    {
+        closeStart();
+        raw('<');
+        raw(element);
+        m_open = true;
+        m_empty = true;
+    }
+    void attribute(QStringView attr, QStringView value, bool fromText = false)
+    {
+        raw(' ');
+        utf8(attr, Escape::None);
+        put("=\"", 2);
+        utf8(value, fromText ? Escape::TextValue : Escape::Value);
+        raw('"');
+    }
+    void attribute(const char* attr, QStringView value)
+    {
+        beginAttribute(attr);
+        utf8(value, Escape::Value);
+        raw('"');
+    }
+    // A value of letters and digits alone.
+    void attribute(QStringView attr, const char* ascii, size_t size)
+    {
+        raw(' ');
+        utf8(attr, Escape::None);
+        put("=\"", 2);
+        put(ascii, size);
+        raw('"');
+    }
+    void attribute(const char* attr, const char* value)
+    {
+        beginAttribute(attr);
+        raw(value);
+        raw('"');
+    }
+    // An attribute whose value the caller writes in pieces (digits and
+    // blanks only) with raw() and number(), then closes with endAttribute().
+    void beginAttribute(const char* attr)
+    {
+        raw(' ');
+        raw(attr);
+        put("=\"", 2);
+    }
+    void endAttribute() { raw('"'); }
+    void number(qint64 n)
+    {
+        char* p = room(24);
+        m_len += static_cast<size_t>(std::to_chars(p, p + 24, n).ptr - p);
+    }
+    // Closes the element last started: "/>" when nothing went inside it.
+    void endElement(const char* element)
+    {
+        if (m_open && m_empty) {
+            put("/>", 2);
+            m_open = false;
+        } else {
+            closeStart();
+            put("</", 2);
+            raw(element);
+            raw('>');
+        }
+        m_empty = false;
+    }
+    void flush()
+    {
+        if (m_len > 0 && m_out.write(m_buf.data(), static_cast<qint64>(m_len)) != static_cast<qint64>(m_len))
+            m_failed = true;
+        m_len = 0;
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    enum class Escape { None, Value, TextValue };
+    // Room for `n` more bytes, the buffer handed on first when full.
+    char* room(size_t n)
+    {
+        if (m_len + n > m_buf.size()) {
+            flush();
+            if (n > m_buf.size())
+                m_buf.resize(n);
+        }
+        return m_buf.data() + m_len;
+    }
+    void put(const char* p, size_t n)
+    {
+        std::memcpy(room(n), p, n);
+        m_len += n;
+    }
+    void closeStart()
+    {
+        if (m_open) {
+            raw('>');
+            m_open = false;
+        }
+        m_empty = false;
+    }
+    // Characters XML 1.0 cannot carry: a text field's become blanks (its
+    // value stays readable); anywhere else the writer drops them, as Qt's
+    // does.
+    static bool unfit(char16_t u) { return (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u >= 0xFFFE; }
+    // The text in pieces small enough for the buffer (a piece never ends
+    // between the two halves of a character).
+    void utf8(QStringView text, Escape escape)
+    {
+        constexpr qsizetype kPiece = 64 * 1024;
+        while (text.size() > kPiece) {
+            qsizetype n = kPiece;
+            if (text[n - 1].isHighSurrogate())
+                --n;
+            utf8Piece(text.first(n), escape);
+            text = text.sliced(n);
+        }
+        utf8Piece(text, escape);
+    }
+    void utf8Piece(QStringView text, Escape escape)
+    {
+        // At most six bytes a unit ("&quot;").
+        char* const start = room(static_cast<size_t>(text.size()) * 6);
+        char* o = start;
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        for (; p < end; ++p) {
+            char16_t u = *p;
+            if (escape != Escape::None) {
+                const char* entity = nullptr;
+                switch (u) {
+                case u'<':
+                    entity = "&lt;";
+                    break;
+                case u'>':
+                    entity = "&gt;";
+                    break;
+                case u'&':
+                    entity = "&amp;";
+                    break;
+                case u'"':
+                    entity = "&quot;";
+                    break;
+                case u'\t':
+                    entity = "&#9;";
+                    break;
+                case u'\n':
+                    entity = "&#10;";
+                    break;
+                case u'\r':
+                    entity = "&#13;";
+                    break;
+                default:
+                    break;
+                }
+                if (entity) {
+                    while (*entity)
+                        *o++ = *entity++;
+                    continue;
+                }
+                if (unfit(u)) {
+                    if (escape == Escape::TextValue)
+                        *o++ = ' ';
+                    continue;
+                }
+            }
+            if (u < 0x80) {
+                *o++ = static_cast<char>(u);
+            } else if (u < 0x800) {
+                *o++ = static_cast<char>(0xC0 | (u >> 6));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else if (QChar::isHighSurrogate(u) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
+                const char32_t c = QChar::surrogateToUcs4(u, p[1]);
+                ++p;
+                *o++ = static_cast<char>(0xF0 | (c >> 18));
+                *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                // A surrogate without its pair is no character: written as
+                // the replacement character.
+                if (QChar::isSurrogate(u))
+                    u = QChar::ReplacementCharacter;
+                *o++ = static_cast<char>(0xE0 | (u >> 12));
+                *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        m_len += static_cast<size_t>(o - start);
+    }
+
+    static constexpr size_t kChunk = size_t(1) << 20;
+    QIODevice& m_out;
+    std::vector<char> m_buf;
+    size_t m_len = 0;
+    bool m_open = false;  // a start tag waits for its ">" or "/>"
+    bool m_empty = false; // nothing written inside the element last started
+    bool m_failed = false;
+};
+
+// Digits of a date, as QDate::toString("yyyyMMdd") gives them for the
+// years of four digits.
+void appendDigits(char*& p, int value, int width)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.setAutoFormatting(false);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("DATAPACKET"));
-    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
-    w.writeStartElement(QStringLiteral("METADATA"));
-    w.writeStartElement(QStringLiteral("FIELDS"));
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    p += width;
+}
+
+// A value as the packet holds it. Dates and whole numbers, nearly every
+// value of a large packet, are written without a text of their own.
+void writeValue(PacketText& out, const QString& attr, const FieldDef& d, const DbValue& v)
+{
+    char buf[32];
+    char* p = buf;
+    switch (d.type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.asInt());
+        out.attribute(attr, buf, static_cast<size_t>(r.ptr - buf));
+        return;
+    }
+    case FieldType::Date: {
+        const QDate date = v.asDate();
+        if (date.isValid() && date.year() >= 1000 && date.year() <= 9999) {
+            appendDigits(p, date.year(), 4);
+            appendDigits(p, date.month(), 2);
+            appendDigits(p, date.day(), 2);
+            out.attribute(attr, buf, static_cast<size_t>(p - buf));
+            return;
+        }
+        break;
+    }
+    case FieldType::String:
+    case FieldType::FixedString:
+    case FieldType::WideString:
+    case FieldType::Memo:
+        out.attribute(attr, v.asString(), true);
+        return;
+    default:
+        break;
+    }
+    out.attribute(attr, writeValue(d, v));
+}
+
+} // namespace
+
+void ClientDataSet::writePacket(QIODevice& device, bool withChangeLog) const
+{
+    PacketText w(device);
+    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    w.startElement("DATAPACKET");
+    w.attribute("Version", "2.0");
+    w.startElement("METADATA");
+    w.startElement("FIELDS");
     for (const FieldDef& d : m_fields) {
         const TypeName* tn = nullptr;
         for (const TypeName& t : kWritten)
             if (t.type == d.type)
                 tn = &t;
-        w.writeStartElement(QStringLiteral("FIELD"));
-        w.writeAttribute(QStringLiteral("attrname"), d.name);
-        w.writeAttribute(QStringLiteral("fieldtype"), QString::fromLatin1(tn->fieldtype));
+        w.startElement("FIELD");
+        w.attribute("attrname", d.name);
+        w.attribute("fieldtype", tn->fieldtype);
         if (tn->subtype)
-            w.writeAttribute(QStringLiteral("SUBTYPE"), QString::fromLatin1(tn->subtype));
+            w.attribute("SUBTYPE", tn->subtype);
         if (d.type == FieldType::String || d.type == FieldType::FixedString)
-            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.size));
+            w.attribute("WIDTH", QString::number(d.size));
         else if (d.type == FieldType::WideString)
-            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.size * 2));
+            w.attribute("WIDTH", QString::number(d.size * 2));
         else if (d.type == FieldType::Bcd || d.type == FieldType::FmtBcd) {
-            w.writeAttribute(QStringLiteral("DECIMALS"), QString::number(d.scale));
-            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.precision > 0 ? d.precision : 18));
+            w.attribute("DECIMALS", QString::number(d.scale));
+            w.attribute("WIDTH", QString::number(d.precision > 0 ? d.precision : 18));
         }
         if (d.required)
-            w.writeAttribute(QStringLiteral("required"), QStringLiteral("true"));
+            w.attribute("required", "true");
         if (d.readOnly)
-            w.writeAttribute(QStringLiteral("readonly"), QStringLiteral("true"));
-        w.writeEndElement();
+            w.attribute("readonly", "true");
+        w.endElement("FIELD");
     }
-    w.writeEndElement(); // FIELDS
+    w.endElement("FIELDS");
 
     // Rows in storage order; with the change log, each modified row as its
     // original and its new values.
@@ -1002,6 +1249,7 @@ QByteArray ClientDataSet::toXml(bool withChangeLog) const
         int state;
     };
     std::vector<Out> rows;
+    rows.reserve(m_rows.size() + (withChangeLog ? m_deleted.size() : 0));
     std::vector<const Row*> deleted;
     if (withChangeLog)
         for (const auto& r : m_deleted)
@@ -1026,36 +1274,60 @@ QByteArray ClientDataSet::toXml(bool withChangeLog) const
     while (nextDeleted < deleted.size())
         rows.push_back({deleted[nextDeleted++], true, kRowDeleted});
 
-    w.writeStartElement(QStringLiteral("PARAMS"));
-    QStringList log;
+    // The change log: for each changed row its position, its original's
+    // and its state, written as they are counted.
+    w.startElement("PARAMS");
+    bool logged = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].state == 0 || rows[i].state == kRowOriginal)
             continue;
+        if (!logged)
+            w.beginAttribute("CHANGE_LOG");
+        else
+            w.raw(' ');
+        logged = true;
         const bool hasOriginal = rows[i].state == kRowModified;
-        log << QString::number(i + 1) << QString::number(hasOriginal ? i : 0) << QString::number(rows[i].state);
+        w.number(static_cast<qint64>(i + 1));
+        w.raw(' ');
+        w.number(hasOriginal ? static_cast<qint64>(i) : 0);
+        w.raw(' ');
+        w.number(rows[i].state);
     }
-    if (!log.isEmpty())
-        w.writeAttribute(QStringLiteral("CHANGE_LOG"), log.join(QLatin1Char(' ')));
-    w.writeEndElement(); // PARAMS
-    w.writeEndElement(); // METADATA
+    if (logged)
+        w.endAttribute();
+    w.endElement("PARAMS");
+    w.endElement("METADATA");
 
-    w.writeStartElement(QStringLiteral("ROWDATA"));
+    w.startElement("ROWDATA");
     std::vector<DbValue> scratch; // a packed row's values, written without unpacking it
     for (const Out& o : rows) {
-        w.writeStartElement(QStringLiteral("ROW"));
+        // A device that failed (a full disk) says so to its owner; the rest
+        // is not made for nothing.
+        if (w.failed())
+            return;
+        w.startElement("ROW");
         if (o.state != 0)
-            w.writeAttribute(QStringLiteral("RowState"), QString::number(o.state));
+            w.attribute("RowState", QString::number(o.state));
         const std::vector<DbValue>& values = o.original ? o.row->original : o.row->valuesInto(scratch);
         for (size_t i = 0; i < m_fields.size(); ++i) {
             const DbValue& v = values[i];
             if (!v.isNull())
-                w.writeAttribute(m_fields[i].name, writeValue(m_fields[i], v));
+                writeValue(w, m_fields[i].name, m_fields[i], v);
         }
-        w.writeEndElement();
+        w.endElement("ROW");
     }
-    w.writeEndElement(); // ROWDATA
-    w.writeEndElement(); // DATAPACKET
-    w.writeEndDocument();
+    w.endElement("ROWDATA");
+    w.endElement("DATAPACKET");
+    w.raw('\n');
+    w.flush();
+}
+
+QByteArray ClientDataSet::toXml(bool withChangeLog) const
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    writePacket(buffer, withChangeLog);
     return out;
 }
 
@@ -1063,8 +1335,9 @@ void ClientDataSet::saveToFile(const QString& path) const
 {
     if (!isActive())
         throw DataSetError::closedDataSet();
-    // Rows still being typed are not part of the saved table.
-    const QByteArray bytes = toXml(true);
-    if (const QString failed = SafeSave::write(path, bytes); !failed.isEmpty())
+    // Rows still being typed are not part of the saved table. The packet
+    // goes to the file as it is made.
+    if (const QString failed = SafeSave::write(path, [&](QIODevice& out) { writePacket(out, true); });
+        !failed.isEmpty())
         throw DataSetError(failed);
 }

@@ -2,9 +2,12 @@
 #include "platform/os/SafeSave.h"
 
 #include "platform/services/Errors.h"
+#include "platform/text/Cited.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -16,6 +19,8 @@
 struct IniFile::Impl {
     CSimpleIniA ini{false, false, false};
     int damagedLine = 0;
+    int unclosedSectionLine = 0;
+    int strayLine = 0;
     IniFile::Unreadable unreadable = IniFile::Unreadable::No;
 };
 
@@ -46,7 +51,75 @@ void refuseLineBreaks(const QString& path, const QString& section, const QString
                                   "Informe o valor em uma só linha.")
                        .arg(path, nome.simplified()));
 }
+
+// The file is Windows-1252, as the host suite's programs read it: a
+// character outside it would be stored as another ("ő" as "o", "文" as
+// "?"), and what was written would not come back.
+void refuseOutsideCodePage(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    const QStringList fora = IniFile::outsideCodePage(section + key + value);
+    if (fora.isEmpty())
+        return;
+    throw AppError(QStringLiteral("O valor \"%1\" não pode ser gravado em %2 (%3/%4): os caracteres %5 não existem "
+                                  "no padrão de caracteres do arquivo (Windows-1252) e seriam gravados como outros.\r"
+                                  "Use um valor sem esses caracteres.")
+                       .arg(cited(value), path, cited(section, 60), cited(key, 60), fora.join(QStringLiteral(" "))));
+}
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The lines the reader skips, the first of each kind by its number (0 for
+// none): `unclosed`, a "[" without its "]" (the keys after it fall to the
+// section before); `stray`, a line that is no section, NAME=value or
+// comment.
+void findSkippedLines(QByteArrayView data, int& unclosed, int& stray)
+{
+    unclosed = stray = 0;
+    int line = 0;
+    qsizetype i = 0;
+    const qsizetype n = data.size();
+    while (i < n && data[i] != '\0' && (unclosed == 0 || stray == 0)) {
+        ++line;
+        qsizetype end = i;
+        while (end < n && data[end] != '\n' && data[end] != '\r' && data[end] != '\0')
+            ++end;
+        qsizetype p = i;
+        while (p < end && blank(data[p]))
+            ++p;
+        if (p < end && data[p] != ';' && data[p] != '#') {
+            if (data[p] == '[') {
+                if (unclosed == 0 && !data.sliced(p, end - p).contains(']'))
+                    unclosed = line;
+            } else {
+                const qsizetype eq = data.sliced(p, end - p).indexOf('=');
+                if (stray == 0 && eq <= 0)
+                    stray = line;
+            }
+        }
+        i = end;
+        if (i < n && data[i] == '\r')
+            ++i;
+        if (i < n && data[i] == '\n')
+            ++i;
+    }
+}
 } // namespace
+
+QStringList IniFile::outsideCodePage(const QString& text)
+{
+    QStringList out;
+    if (Win1252::canEncode(text))
+        return out;
+    for (char32_t cp : text.toUcs4()) {
+        const QString c = QString::fromUcs4(&cp, 1);
+        if (!Win1252::canEncode(c) && !out.contains(c))
+            out << c;
+    }
+    return out;
+}
 
 IniFile::IniFile(QString path) : m_path(std::move(path)), d(std::make_unique<Impl>())
 {
@@ -64,6 +137,8 @@ void IniFile::reload()
 {
     d->ini.Reset();
     d->damagedLine = 0;
+    d->unclosedSectionLine = 0;
+    d->strayLine = 0;
     d->unreadable = Unreadable::No;
     // Opened without waiting (a named pipe would wait for a writer) and read
     // only when it is an ordinary file of a sensible size: a pipe, a device
@@ -82,12 +157,25 @@ void IniFile::reload()
         d->unreadable = Unreadable::TooLarge;
         return;
     }
-    QByteArray data;
-    QFile f;
-    if (f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        data = f.read(kMaxBytes + 1);
-    else
-        ::close(fd);
+    // As much room as the file holds (and a byte more, to see it has not
+    // grown since), never the largest size allowed.
+    QByteArray data(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > kMaxBytes)
+                break;
+            data.resize(std::min<qsizetype>(data.size() * 2, kMaxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
     if (data.size() > kMaxBytes) {
         d->unreadable = Unreadable::TooLarge;
         return;
@@ -95,12 +183,43 @@ void IniFile::reload()
     // The reader stops at a NUL byte.
     if (const qsizetype nul = data.indexOf('\0'); nul >= 0)
         d->damagedLine = static_cast<int>(QByteArrayView(data).first(nul).count('\n')) + 1;
+    findSkippedLines(data, d->unclosedSectionLine, d->strayLine);
     d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
 }
 
 int IniFile::damagedLine() const
 {
     return d->damagedLine;
+}
+
+int IniFile::unclosedSectionLine() const
+{
+    return d->unclosedSectionLine;
+}
+
+int IniFile::strayLine() const
+{
+    return d->strayLine;
+}
+
+QString IniFile::damageMessage() const
+{
+    const QString inicio = QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 ");
+    if (d->damagedLine > 0)
+        return (inicio + QStringLiteral("traz um caractere nulo, e o que vem depois dele não pode ser lido."))
+            .arg(cited(m_path, 260))
+            .arg(d->damagedLine);
+    if (d->unclosedSectionLine > 0)
+        return (inicio + QStringLiteral("abre uma seção com \"[\" e não a fecha com \"]\", e as chaves que vêm "
+                                        "depois dela seriam lidas como de outra seção."))
+            .arg(cited(m_path, 260))
+            .arg(d->unclosedSectionLine);
+    if (d->strayLine > 0)
+        return (inicio + QStringLiteral("não é uma seção ([NOME]), uma chave (NOME=valor) nem um comentário "
+                                        "(começado por \";\")."))
+            .arg(cited(m_path, 260))
+            .arg(d->strayLine);
+    return QString();
 }
 
 IniFile::Unreadable IniFile::unreadable() const
@@ -166,18 +285,29 @@ QString IniFile::unreadableMessage() const
     return QString();
 }
 
-// What could not be read is not replaced by the one key written.
-void IniFile::refuseUnreadable() const
+// What could not be read, or was read in part, is not replaced by what the
+// reader made of it and the one key written.
+QString IniFile::writeRefusal() const
 {
     if (d->unreadable != Unreadable::No)
-        throw std::runtime_error((unreadableMessage() + QStringLiteral("\rNada foi gravado nele.")).toStdString());
+        return unreadableMessage() + QStringLiteral("\rNada foi gravado nele.");
+    if (const QString dano = damageMessage(); !dano.isEmpty())
+        return dano + QStringLiteral("\rNada foi gravado nele: corrija-o num editor de texto ou restaure uma cópia.");
+    return SafeSave::refusal(m_path);
+}
+
+void IniFile::refuseToWrite() const
+{
+    if (const QString m = writeRefusal(); !m.isEmpty())
+        throw std::runtime_error(m.toStdString());
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     refuseLineBreaks(m_path, section, key, value);
+    refuseOutsideCodePage(m_path, section, key, value);
     reload();
-    refuseUnreadable();
+    refuseToWrite();
     d->ini.SetValue(bytes(section).c_str(), bytes(key).c_str(), bytes(value).c_str());
     save();
 }
@@ -191,7 +321,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 {
     refuseLineBreaks(m_path, section, key, QString());
     reload();
-    refuseUnreadable();
+    refuseToWrite();
     d->ini.Delete(bytes(section).c_str(), bytes(key).c_str(), false);
     save();
 }

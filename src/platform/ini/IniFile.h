@@ -24,6 +24,17 @@ public:
     // is damaged (a crash while it was written, a disk fault): nothing after
     // that byte can be read, so its keys there read as missing.
     int damagedLine() const;
+    // The first line that opens a section with "[" and does not close it
+    // with "]", 0 when there is none. The reader skips it, so the keys
+    // under it read as the section's before it (and a write would move
+    // them there).
+    int unclosedSectionLine() const;
+    // The first line that is no section, no NAME=value and no comment, 0
+    // when there is none. The reader skips it, and a write would drop it.
+    int strayLine() const;
+    // What is damaged (a NUL byte, a section left open, a stray line), in
+    // Portuguese, naming the file and the line; empty when nothing is.
+    QString damageMessage() const;
     // A name that is there but was not read: something other than an
     // ordinary file (a folder, a named pipe, a device or a link to one), or
     // a file larger than any configuration file (kMaxBytes). Its keys read
@@ -40,17 +51,29 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
 
+    // The characters of a text that the file's code page (Windows-1252)
+    // lacks, each once, in order: a value holding them cannot be written.
+    static QStringList outsideCodePage(const QString& text);
+
+    // Why a key cannot be written into the file as it is now, in
+    // Portuguese, naming it: unreadable, damaged (a write would lose or
+    // move what the reader skips), made read-only, or something else under
+    // its name. Empty when it can.
+    QString writeRefusal() const;
+
     // Sets one key and saves the file at once. Throws std::runtime_error
-    // with a Portuguese message when the file cannot be written, and
-    // AppError, leaving the file as it was, when the section, key or value
-    // holds a line break (it would add lines of its own to the file).
+    // with a Portuguese message when the file cannot be written (among them
+    // every writeRefusal()), and AppError, leaving the file as it was, when
+    // the section, key or value holds a line break (it would add lines of
+    // its own to the file) or a character the file's code page lacks (it
+    // would be stored as another).
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInt(const QString& section, const QString& key, int value);
     void deleteKey(const QString& section, const QString& key);
 
 private:
     void save();
-    void refuseUnreadable() const;
+    void refuseToWrite() const;
     struct Impl;
     QString m_path;
     std::unique_ptr<Impl> d;

@@ -1,19 +1,100 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <functional>
 
 // Replaces a file's contents as one step: the bytes go to a new file beside
 // it, which is flushed to the disk and closed, every step checked; only then
 // is it renamed over the name. A full disk, a quota or a size limit leaves
 // the old file exactly as it was, never an empty or cut file under its name.
+//
+// What the user set on the file stays: a name that is a link is written
+// through, to the file it leads to (the link stays a link), unless another
+// user put the link in a folder everyone may write; the file keeps its
+// permissions, and its owner and group where the system allows; and a file
+// without write permission (made read-only) is never replaced, nor
+// anything that is not an ordinary file.
+//
+// The new file is named after the file it replaces, with "~" and four
+// letters or digits ("ZOBE.INI~a3Zk"), and is locked while its save lives.
+// A save cut short by a crash or a kill leaves it behind: the next save of
+// the same file removes it, once it is a minute old and no save holds it.
 namespace SafeSave {
+
+// Whether a name that is a link is written through to the file it leads
+// to (what the user set up), or replaced by a file of its own (a file the
+// program alone makes, where a link can only be someone else's trap).
+enum class Links { Follow, Replace };
 
 // Writes `bytes` to `path`. Returns an empty text when the file was
 // replaced; otherwise what went wrong, in Portuguese, naming the file
-// ("Não foi possível gravar o arquivo ...: disco cheio."), with the old file
-// untouched and no temporary file left behind. A file that already exists
-// keeps its permissions.
-QString write(const QString& path, const QByteArray& bytes);
+// ("Não foi possível gravar o arquivo ...: não há espaço livre no disco."),
+// with the old file untouched and no temporary file left behind.
+QString write(const QString& path, const QByteArray& bytes, Links links = Links::Follow);
+
+// The same, the contents written by `fill` into the device as they are
+// made, so that they are never held whole. An exception `fill` throws
+// passes on, with the old file untouched and no temporary file left.
+QString write(const QString& path, const std::function<void(QIODevice&)>& fill, Links links = Links::Follow);
+
+// Why `path` would not be replaced before anything is written (a file made
+// read-only, one the user may not write, a folder or a device under the
+// name), in the words of write()'s messages; empty when nothing stops it.
+QString refusal(const QString& path);
+
+// The cause of a failed step (an errno value), as a user can act on it.
+QString cause(int err);
+
+// The new contents of a file, written beside it (beside the file a link
+// leads to) and put in its place by putInPlace(). Removed when it goes
+// without having been put in place.
+class Temporary : public QFile {
+public:
+    explicit Temporary(const QString& path, Links links = Links::Follow);
+    ~Temporary() override;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Creates and opens the file for reading and writing. False when it
+    // cannot be made, or when the file it is to replace must not be
+    // replaced (refusal()): osError() and problem() say why.
+    bool create();
+    // The errno value of the last failure (EISDIR for a folder under the
+    // name, 0 for any other refusal).
+    int osError() const { return m_error; }
+    // Why it failed, in Portuguese (cause() of osError(), or the refusal).
+    QString problem() const;
+    // Whether it failed because the file it replaces must not be replaced.
+    bool refused() const { return !m_refusal.isEmpty(); }
+    // Whether the file it replaces was there when it was created.
+    bool replacesAFile() const { return m_replaces; }
+
+    // Closes the file and renames it over the one it replaces, after
+    // giving it that file's permissions, owner and group (a new file gets
+    // the permissions the process's mask leaves). With `sync` the bytes
+    // reach the disk first. False on failure, with osError() set and the
+    // file still there (remove() or the destructor removes it).
+    bool putInPlace(bool sync = true);
+    // Whether it is removed when it goes (true until put in place).
+    void setAutoRemove(bool on) { m_autoRemove = on; }
+    // Closes and removes it (only the file it made: the name may have gone
+    // to another since).
+    bool remove();
+    // Its own name (a file opened by its handle has none of its own).
+    QString fileName() const override;
+
+private:
+    QByteArray m_name;   // this file's
+    QByteArray m_target; // the file replaced, links followed
+    Links m_links;
+    int m_lock = -1;     // a second handle, holding the lock until the end
+    int m_error = 0;
+    QString m_refusal;
+    bool m_replaces = false;
+    bool m_autoRemove = true;
+};
 
 } // namespace SafeSave

@@ -222,12 +222,14 @@ private:
     bool pageOpen = false;
     bool measuring = false;
     bool reprinting = false;   // laying out a heading again on a new page
+    bool withoutTotals = false;   // ... a group's heading: its sums and counts left out
     double measured = 0;
     int pageNo = 0;
 
     struct Continuation {
         const ReportBand* band;
         Scope scope;
+        bool groupHeader = false;
     };
     std::vector<Continuation> continuations;
 
@@ -489,6 +491,8 @@ Placed Engine::layoutBand(const ReportBand& band, const Scope& s) const
         const ReportElement& e = band.elements[idx];
         if (e.isSubReport())
             continue;
+        if (withoutTotals && (e.kind == ReportElementKind::Sum || e.kind == ReportElementKind::Count))
+            continue;
         double shift = 0;
         for (const Grown& g : grown)
             if (e.rect.top() >= g.bottom - 0.01)
@@ -731,7 +735,7 @@ void Engine::runSection(const ReportSection& sec, const Scope& scope)
     if (!sec.columnHeader.isEmpty()) {
         emitBand(sec.columnHeader, all);
         if (!measuring)
-            continuations.push_back({&sec.columnHeader, all});
+            continuations.push_back({&sec.columnHeader, all, false});
     }
     runGroups(sec, 0, scope);
     Scope end = scope;
@@ -802,12 +806,12 @@ void Engine::runGroups(const ReportSection& sec, size_t level, const Scope& scop
         emitBand(g.header, grp);
         const size_t mark = continuations.size();
         if (g.reprintHeader && !measuring && !g.header.isEmpty())
-            continuations.push_back({&g.header, grp});
+            continuations.push_back({&g.header, grp, true});
         runGroups(sec, level + 1, grp);
         // A group's total that falls on the next page has its heading
         // again over it, whether or not the heading repeats over its rows.
         if (!g.reprintHeader && !measuring && !g.header.isEmpty() && !g.footer.elements.empty())
-            continuations.push_back({&g.header, grp});
+            continuations.push_back({&g.header, grp, true});
         Scope last = grp;
         last.current = end;
         emitBand(g.footer, last);
@@ -877,10 +881,15 @@ void Engine::newPage()
         y += p.height;
     }
     // The column headers and the group headers that repeat, marked as a
-    // continuation where the layout says so (${CONTINUACAO}).
+    // continuation where the layout says so (${CONTINUACAO}). A group's
+    // heading comes again without its sums and counts: the group's total
+    // is printed once, where the group starts, and a reader adding a
+    // page's figures never meets it twice.
     reprinting = true;
     for (const Continuation& c : continuations) {
+        withoutTotals = c.groupHeader;
         Placed p = layoutBand(*c.band, c.scope);
+        withoutTotals = false;
         if (c.band->omitWhenBlank && blank(p))
             continue;
         append(p, QPointF(content.left(), y));

@@ -54,7 +54,7 @@ PickListWindow::PickListWindow(bool searchBar, QWidget* parent) : ScreenWindow(p
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setScheme(TDBGrid::Scheme::Khaki);
-    DBGrid1->setColumns({{QStringLiteral("CODIGO"), QStringLiteral(" Código"), 72, true, true, false},
+    DBGrid1->setColumns({{QStringLiteral("CODIGO"), QStringLiteral(" Código"), 72, true, true, false, true},
                          {QStringLiteral("DESCRICAO"), QStringLiteral(" Descrição"), 636, true, true, false}});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setDataSource(dsDados);

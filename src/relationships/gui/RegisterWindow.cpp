@@ -95,7 +95,6 @@ TEvDBDateEdit* RegisterWindow::campoData(const QString& nome, const QString& rot
     d->setObjectName(nome);
     d->setDataSource(dsLista);
     d->setDataField(campo);
-    d->setMaximumWidth(140);
     m_form->addWidget(new QLabel(rotulo, this), m_linha, 0);
     m_form->addWidget(d, m_linha++, 1, Qt::AlignLeft);
     d->installEventFilter(this);

@@ -80,12 +80,12 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
 
     wwDBGrid1 = criaGrade(QStringLiteral("wwDBGrid1"), _DM->QRRECDIS, true);
     wwDBGrid1->setColumns({{QStringLiteral("EXP_TCE"), QStringLiteral("TCE"), 50, true, true, false},
-                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, true, true, false},
-                           {QStringLiteral("TIPO_RET_PB"), QStringLiteral("TIPO RETENÇÃO [F3]"), 150, true, true, false},
-                           {QStringLiteral("BALCOEMP"), QStringLiteral("CONTA"), 110, true, false, false},
-                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false},
+                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, true, true, false, true},
+                           {QStringLiteral("TIPO_RET_PB"), QStringLiteral("TIPO RETENÇÃO [F3]"), 150, true, true, false, true},
+                           {QStringLiteral("BALCOEMP"), QStringLiteral("CONTA"), 110, true, false, false, true},
+                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false, true},
                            {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 300, true, false, false},
-                           {QStringLiteral("CODRE"), QStringLiteral("COD. RECEITA"), 110, true, false, false}});
+                           {QStringLiteral("CODRE"), QStringLiteral("COD. RECEITA"), 110, true, false, false, true}});
     BitMarcarREC = botao(QStringLiteral("Marcar Todos"), QStringLiteral("BitMarcarREC"), this);
     BitDesmarREC = botao(QStringLiteral("Desmarcar Todos"), QStringLiteral("BitDesmarREC"), this);
     tReceita = criaPagina(QStringLiteral("tReceita"), QStringLiteral("FICHA DE RECEITA"), wwDBGrid1,
@@ -93,11 +93,11 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
 
     wwDBGrid2 = criaGrade(QStringLiteral("wwDBGrid2"), _DM->QRDESDIS, true);
     wwDBGrid2->setColumns({{QStringLiteral("EXP_TCE"), QStringLiteral("TCE"), 50, true, true, false},
-                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, true, true, false},
-                           {QStringLiteral("BALCOEMP"), QStringLiteral("CONTA"), 110, true, false, false},
-                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false},
+                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, true, true, false, true},
+                           {QStringLiteral("BALCOEMP"), QStringLiteral("CONTA"), 110, true, false, false, true},
+                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false, true},
                            {QStringLiteral("NOME"), QStringLiteral("NOME"), 360, true, false, false},
-                           {QStringLiteral("CODLO"), QStringLiteral("COD. DESPESA"), 110, true, false, false}});
+                           {QStringLiteral("CODLO"), QStringLiteral("COD. DESPESA"), 110, true, false, false, true}});
     BitMarcarDESP = botao(QStringLiteral("Marcar Todos"), QStringLiteral("BitMarcarDESP"), this);
     BitDesmarDESP = botao(QStringLiteral("Desmarcar Todos"), QStringLiteral("BitDesmarDESP"), this);
     tDespesa = criaPagina(QStringLiteral("tDespesa"), QStringLiteral("FICHA DE DESPESA"), wwDBGrid2,
@@ -105,10 +105,10 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
 
     wwDBGrid4 = criaGrade(QStringLiteral("wwDBGrid4"), _DM->QRRECDIS, false);
     wwDBGrid4->setColumns({{QStringLiteral("EXP_TCE"), QStringLiteral("TCE"), 50, true, true, false},
-                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, false, true, false},
-                           {QStringLiteral("TIPO_RET_PB"), QStringLiteral("TIPO RETENCAO [F3]"), 150, false, true, false},
-                           {QStringLiteral("CODRE"), QStringLiteral("COD. RECEITA"), 130, true, false, false},
-                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false},
+                           {QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 120, false, true, false, true},
+                           {QStringLiteral("TIPO_RET_PB"), QStringLiteral("TIPO RETENCAO [F3]"), 150, false, true, false, true},
+                           {QStringLiteral("CODRE"), QStringLiteral("COD. RECEITA"), 130, true, false, false, true},
+                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false, true},
                            {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 380, true, false, false}});
     BitMarcar = botao(QStringLiteral("Marcar Todos"), QStringLiteral("BitMarcar"), this);
     BitDesmar = botao(QStringLiteral("Desmarcar Todos"), QStringLiteral("BitDesmar"), this);
@@ -121,9 +121,9 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
                                  {BitMarcar, BitDesmar, BitClassificar, lblCorrigido});
 
     wwDBGrid5 = criaGrade(QStringLiteral("wwDBGrid5"), _DM->QRDEDUS, false);
-    wwDBGrid5->setColumns({{QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 140, false, true, false},
-                           {QStringLiteral("CODRE"), QStringLiteral("REFERÊNCIA"), 130, true, false, false},
-                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false},
+    wwDBGrid5->setColumns({{QStringLiteral("COD_TCE"), QStringLiteral("PLANO TCE [F2]"), 140, false, true, false, true},
+                           {QStringLiteral("CODRE"), QStringLiteral("REFERÊNCIA"), 130, true, false, false, true},
+                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 60, true, false, false, true},
                            {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 420, true, false, false}});
     tabDeducao = criaPagina(QStringLiteral("tabDeducao"), QStringLiteral("RECEITA DE DEDUÇÃO"), wwDBGrid5, {});
 

@@ -58,7 +58,6 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Connection& connection, QWidget* parent
     esquerda->addWidget(new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"), painel));
     EvDateEdit1 = new TEvDateEdit(painel);
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
-    EvDateEdit1->setMaximumWidth(140);
     esquerda->addWidget(EvDateEdit1);
     pl->addLayout(esquerda);
     auto* nota = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"

@@ -18,9 +18,6 @@ QGroupBox* grupoPeriodo(QWidget* parent, TEvDateEdit*& inicio, TEvDateEdit*& fim
     inicio->setObjectName(QStringLiteral("evDataIni"));
     fim = new TEvDateEdit(grupo);
     fim->setObjectName(QStringLiteral("evDataFim"));
-    // Room for the whole date and the calendar button.
-    for (TEvDateEdit* e : {inicio, fim})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 34);
     h->addWidget(inicio);
     h->addWidget(new QLabel(QStringLiteral("até"), grupo));
     h->addWidget(fim);

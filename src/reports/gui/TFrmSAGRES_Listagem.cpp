@@ -165,7 +165,6 @@ QWidget* TFrmSAGRES_Listagem::buildInputs()
     EdDtFim->setObjectName(QStringLiteral("EdDtFim"));
     for (TEvDateEdit* d : {EdDtIni, EdDtFim}) {
         d->setShowButton(true);
-        d->setFixedWidth(110);
         d->installEventFilter(this);
     }
     hp->addWidget(new QLabel(QStringLiteral("De"), gPer));

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QString ExercicioAtual;
 QString NomeUsuario;
 QPointer<TFrmPrincipalPB9> FrmPrincipalPB9;
@@ -218,7 +220,7 @@ void TFrmPrincipalPB9::buildSideBar()
     finish(g);
 
     g = newGroup(QStringLiteral("Relacionamentos"));
-    spTabelasSAGRES = addButton(g, "spTabelasSAGRES", QStringLiteral("Relacionamentos SAGRES"));
+    spTabelasSAGRES = addButton(g, "spTabelasSAGRES", QString::fromUtf8(MenuRules::RelationshipsButton));
     spTabelasSAGRES->setIcon(icon(QStyle::SP_FileDialogDetailedView));
     finish(g);
 
@@ -283,7 +285,24 @@ void TFrmPrincipalPB9::buildSideBar()
     layout->setSpacing(0);
     layout->addWidget(RzGroupBar1, 1);
     layout->addWidget(Panel2);
-    Barra->setFixedWidth(180);
+    Barra->setFixedWidth(larguraDaBarra());
+}
+
+int TFrmPrincipalPB9::larguraDaBarra() const
+{
+    // As wide as its widest caption needs in the program's font: a group's
+    // buttons, a group's bold title (its tab keeps a small margin and the
+    // room of its arrow) and the help button; never narrower than the
+    // suite's 180 pixels.
+    int largura = 180;
+    QFont negrito = RzGroupBar1->font();
+    negrito.setBold(true);
+    const QFontMetrics titulo(negrito);
+    for (int i = 0; i < RzGroupBar1->count(); ++i) {
+        largura = std::max(largura, RzGroupBar1->widget(i)->sizeHint().width());
+        largura = std::max(largura, titulo.horizontalAdvance(RzGroupBar1->itemText(i)) + 2 * 4 + 8 + 2);
+    }
+    return std::max(largura, BitHelp->sizeHint().width() + 4);
 }
 
 QAction* TFrmPrincipalPB9::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -322,9 +341,9 @@ void TFrmPrincipalPB9::buildMenus()
                 QStringLiteral("5 - Relacionamento das Receitas de Dedução"), &TFrmPrincipalPB9::DeducaoClick);
     popRelacionameto->addSeparator();
     RelacionamentoReceitaExtra1 = addItem(popRelacionameto, "RelacionamentoReceitaExtra1",
-                                          QStringLiteral("6 - Relacionamento Receita Extra"), &TFrmPrincipalPB9::ReceitaExtraClick);
+                                          QString::fromUtf8(MenuRules::ExtraRevenueEntry), &TFrmPrincipalPB9::ReceitaExtraClick);
     RelacionamentoDespesaExtra1 = addItem(popRelacionameto, "RelacionamentoDespesaExtra1",
-                                          QStringLiteral("7 - Relacionamento Despesa Extra"), &TFrmPrincipalPB9::DespesaExtraClick);
+                                          QString::fromUtf8(MenuRules::ExtraExpenseEntry), &TFrmPrincipalPB9::DespesaExtraClick);
     popRelacionameto->addSeparator();
     RelacionamentoObejetivodoMilnioProgramasdoPPA2 =
         addItem(popRelacionameto, "RelacionamentoObejetivodoMilnioProgramasdoPPA2",

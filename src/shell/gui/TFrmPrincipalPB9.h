@@ -114,6 +114,8 @@ private:
     void FormShow();
     void buildTopPanel();
     void buildSideBar();
+    // The side bar's width: its widest caption whole.
+    int larguraDaBarra() const;
     void buildMenus();
     void buildStatusBar();
     QToolButton* addButton(QWidget* group, const char* name, const QString& caption, const QString& hint = {});

@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 QPointer<TFrmVerifica> FrmVerifica;
 
@@ -48,6 +53,31 @@ TFrmVerifica::~TFrmVerifica()
 {
     if (FrmVerifica == this)
         FrmVerifica = nullptr;
+}
+
+void TFrmVerifica::mostrarLinhas(const QStringList& linhas)
+{
+    QStringList texto;
+    for (QString l : linhas)
+        texto << l.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Memo1->setPlainText(texto.join(QLatin1Char('\n')));
+
+    const QFontMetrics fm(Memo1->font());
+    int maisLonga = 0;
+    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n')))
+        maisLonga = std::max(maisLonga, fm.horizontalAdvance(l));
+    // Around the text: the document's margins, the memo's frame, room for
+    // its scroll bar, the cursor, and what the window keeps beside the memo.
+    const int memo = maisLonga + 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin()))
+                     + 2 * Memo1->frameWidth() + Memo1->verticalScrollBar()->sizeHint().width()
+                     + Memo1->cursorWidth() + 2;
+    const QMargins lados = layout()->contentsMargins();
+    int largura = std::max(width(), memo + lados.left() + lados.right());
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, tela->availableGeometry().width() - 40);
+    resize(largura, height());
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
 }
 
 void TFrmVerifica::btncancelarClick()

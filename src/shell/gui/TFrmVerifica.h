@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +17,11 @@ public:
 
     QPlainTextEdit* Memo1;
     QPushButton* btncancelar;
+
+    // Puts the findings in the memo, one line each (a line may hold line
+    // breaks of its own), and makes the window as wide as the longest line
+    // needs, within the screen: a line that is wider still wraps, never cut.
+    void mostrarLinhas(const QStringList& linhas);
 
     void btncancelarClick();
 };

@@ -46,7 +46,7 @@ const QString kSucesso = QStringLiteral("Arquivos Gerados Com Sucesso!");
 const QString kComErro = QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
 const QString kDespesaExtraSemRelacionamento = QStringLiteral(
     "Existem Registros Sem Relacionamento de Despesa Extra \r\rCaso tenha Efetuado o Relacionamento Anteriormente "
-    "basta acessar o Menu >>\rRelacionamento SAGRES >>\r        Relacionamento Despesa Extra\rentão Será Exibido a "
+    "basta acessar o Menu >>\rRelacionamentos SAGRES >>\r        7 - Relacionamento Despesa Extra\rentão Será Exibido a "
     "Mensagem: \r        Informações Salvas Com Sucesso!\r\rCaso não tenha Relacionado Ainda Será Necessário "
     "Relacionar...");
 

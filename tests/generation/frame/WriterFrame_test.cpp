@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +230,58 @@ TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
     }
     EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
     EXPECT_EQ(dm->statusList().at(0).state, TStatusArquivo::stNaoGerado);
+}
+
+// An old file of the same name keeps what the user set on it: its
+// permissions (a group-shared file stays readable to the group), its owner
+// and group where the saver may give them, and a link stays a link to the
+// file it leads to. A file made read-only is not replaced.
+TEST_F(Frame, AnOldFileKeepsItsPermissionsOwnerAndLinkAndOneMadeReadOnlyStays)
+{
+    const QByteArray records("REG1 S\xe3o\r\nREG2 S\xe3o\r\nREG3 S\xe3o\r\n");
+    auto attributes = [](const QString& path) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return QStringLiteral("<missing>");
+        return QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
+    };
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("compartilhado.txt"));
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD\r\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0660), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), 4321, 4322), 0);
+    }
+    const QString before = attributes(real);
+    ASSERT_TRUE(QFile::link(real, file("Pagamentos.txt")));
+    writeThree(*dm, "GerarPagamentos", false);
+    EXPECT_TRUE(QFileInfo(file("Pagamentos.txt")).isSymLink());
+    EXPECT_EQ(readAll(real), records);
+    EXPECT_EQ(attributes(real), before);
+    EXPECT_EQ(folderEntries(), (QStringList{"123456032026Pagamentos.txt", "LOG_ERROS.XML"}));
+
+    QFile::remove(file("Pagamentos.txt"));
+    {
+        QFile old(file("Pagamentos.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("KEEP\r\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file("Pagamentos.txt")).constData(), 0444), 0);
+    try {
+        writeThree(*dm, "GerarPagamentos", false);
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível substituir o arquivo \"%1\": o arquivo está marcado como "
+                                              "somente leitura (retire essa marca para gravá-lo).\rO arquivo não foi "
+                                              "gerado; verifique a pasta escolhida e gere os arquivos novamente.")
+                                   .arg(file("Pagamentos.txt")));
+    }
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("KEEP\r\n"));
+    EXPECT_EQ(folderEntries(), (QStringList{"123456032026Pagamentos.txt", "LOG_ERROS.XML"}));
 }
 
 TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)

@@ -480,8 +480,9 @@ bool isOneLetterMark(Connection& c, const QString& table, const QString& column)
 
 // Shapes the fixed cases try, kept out of the random draw so that a seed
 // replays the mutations it always drew: a classification column NULL, a
-// link column of a payment share NULL, and the revenue line of a retention
-// or the order of a payment reversal gone.
+// link column of a payment share NULL, the revenue line of a retention
+// or the order of a payment reversal gone, and a mark or a code blank, in
+// lower case or of another letter ("blank RECDIS.EXTRA").
 std::vector<Shape> makeFixedOnlyShapes()
 {
     std::vector<Shape> s;
@@ -500,6 +501,40 @@ std::vector<Shape> makeFixedOnlyShapes()
     s.push_back({"missing ORDPAG of a payment reversal",
                  "SELECT DISTINCT CAST(ORDPG AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE VALOR < 0 ORDER BY 1",
                  run("DELETE FROM ORDPAG WHERE CAST(ORDPG AS VARCHAR(20)) = :T")});
+    // A mark or a code as a host keeps it beside NULL: left blank, in lower
+    // case, or (a mark) a letter it does not have. The target is the row's
+    // key; table, column and key are the test's own names.
+    struct Kept {
+        const char* table;
+        const char* column;
+        const char* key;
+        bool mark; // a mark of letters (lower case and another letter apply)
+    };
+    const Kept kept[] = {
+        {"RECDIS", "EXTRA", "FICHA", true},       {"DESDIS", "EXTRA", "FICHA", true},
+        {"DESDIS", "RPROC", "FICHA", true},       {"DESDIS", "EXP_TCE", "FICHA", true},
+        {"RECDIS", "EXP_TCE", "FICHA", true},     {"DESPES", "TPEM", "PKEMP", true},
+        {"DESDIS", "CODLO", "FICHA", false},      {"RATEIO_PAGAMENTO", "NEMPG", "ITEM", false},
+        {"RECDIS", "TIPO_RET_PB", "FICHA", false},
+    };
+    for (const Kept& k : kept) {
+        const QString table = QString::fromLatin1(k.table);
+        const QString column = QString::fromLatin1(k.column);
+        const QString key = QString::fromLatin1(k.key);
+        const char* targets = keep(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE %3 IS NOT NULL ORDER BY %1")
+                                       .arg(key, table, column));
+        const auto set = [table, column, key](const QString& value) {
+            const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE CAST(%4 AS VARCHAR(20)) = :T")
+                                       .arg(table, column, value, key);
+            return [update](Connection& c, const QString& target) { c.execute(update, one("T", target)); };
+        };
+        s.push_back({keep(QStringLiteral("blank %1.%2").arg(table, column)), targets, set(QStringLiteral("' '"))});
+        if (!k.mark)
+            continue;
+        s.push_back({keep(QStringLiteral("lower-case %1.%2").arg(table, column)), targets,
+                     set(QStringLiteral("LOWER(%1)").arg(column))});
+        s.push_back({keep(QStringLiteral("other letter %1.%2").arg(table, column)), targets, set(QStringLiteral("'X'"))});
+    }
     return s;
 }
 

@@ -718,6 +718,86 @@ TEST_F(Generator, ParameterFileRoundTrip)
     EXPECT_EQ(TCEPBParam(data).blocoNotas(), QStringLiteral("/usr/bin/editor"));
 }
 
+// The run keeps its folder in the parameter file. A folder whose name the
+// file (Windows-1252, as the host suite reads it) cannot hold would come
+// back as another; a damaged file would lose or move what it holds; a file
+// made read-only is the user's to keep. Each stops the run before anything
+// is done, saying why, and the file stays as it was.
+TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
+{
+    seedEntity();
+    ScopedWriters writers(2026);
+    writers.add(QStringLiteral("GerarDotacao"));
+    auto w = open(2026);
+    const QString param = TCEPBParam(data).path();
+    const QString foreign = tmp.path() + QStringLiteral("/saída-ő-文档-ł");
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    auto put = [&](const QByteArray& bytes) {
+        QFile::setPermissions(param, QFile::ReadOwner | QFile::WriteOwner);
+        QFile f(param);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto readParam = [&] {
+        QFile f(param);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        QString message;
+    };
+    const Case cases[] = {
+        {"folder outside the code page",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             edit(*w, "edCaminho")->setText(foreign);
+         },
+         QStringLiteral("O nome da pasta \"%1\" tem caracteres que o arquivo de parâmetros %2 não pode guardar (ő 文 档 "
+                        "ł): ele é gravado no padrão de caracteres do Windows (Windows-1252), que os programas do "
+                        "sistema de contabilidade leem, e a pasta voltaria com outro nome.\rEscolha ou crie uma pasta "
+                        "cujo nome não tenha esses caracteres.")
+             .arg(foreign, param)},
+        {"NUL byte",
+         [&] { put(QByteArray("[PCEPB]\r\nCAMINHO=/tmp/\r\nUNI") + QByteArray(1, '\0') + "DADE=1\r\n"); },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha 3 traz um caractere nulo, e o que vem "
+                        "depois dele não pode ser lido.\rNada foi gravado nele: corrija-o num editor de texto ou "
+                        "restaure uma cópia.")
+             .arg(param)},
+        {"section left open",
+         [&] { put("[PCEPB]\r\nCAMINHO=/tmp/\r\n[ZUDAZ_2014\r\nPNLERRO=40\r\n"); },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha 3 abre uma seção com \"[\" e não a fecha "
+                        "com \"]\", e as chaves que vêm depois dela seriam lidas como de outra seção.\rNada foi "
+                        "gravado nele: corrija-o num editor de texto ou restaure uma cópia.")
+             .arg(param)},
+        {"read-only",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             QFile::setPermissions(param, QFile::ReadOwner | QFile::ReadGroup);
+         },
+         QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": o arquivo está marcado como somente "
+                        "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(*w, 4);
+        c.fault();
+        const QByteArray before = readParam();
+        msgs->clear();
+        gerar(*w);
+        EXPECT_EQ(msgs->texts(), QStringList{c.message});
+        EXPECT_EQ(readParam(), before);
+        EXPECT_TRUE(filesIn(out).isEmpty());
+        EXPECT_TRUE(filesIn(foreign).isEmpty());
+    }
+    // Mended, the run goes and keeps the folder.
+    put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+    fill(*w, 4);
+    gerar(*w);
+    EXPECT_EQ(TCEPBParam(data).caminho(), out);
+    EXPECT_FALSE(filesIn(out).isEmpty());
+}
+
 TEST_F(Generator, ErrorGridRevealedByALoggedErrorIn2022)
 {
     seedEntity();

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <gtest/gtest.h>
 #include <limits>
@@ -775,3 +777,141 @@ TEST(DataPacket, LoadedTableReadsSearchesAndChangesAsTheBuiltOne)
     logged.revertRecord();
     EXPECT_EQ(logged.changeCount(), 2);
 }
+
+namespace {
+
+// The packet is written as Qt's XML stream writer writes it, byte for byte:
+// texts with every character XML escapes or cannot carry (a text field's
+// become blanks), characters of every length in UTF-8, names that are not
+// ASCII.
+TEST(DataPacket, TextsAreWrittenAsQtsXmlWriterWritesThem)
+{
+    QString all;
+    for (char16_t u = 0; u < 0x100; ++u)
+        all += QChar(u);
+    const QString texts[] = {
+        all,
+        QStringLiteral("<a href=\"x\">&amp; 'b'</a>\t\r\n fim"),
+        QStringLiteral("ação € – “aspas” 文档 ő ł 😀"),
+        QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xFFFD),
+        QString(),
+        QStringLiteral(" "),
+    };
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::text("DESCRIÇÃO", 300));
+    ds.addField(FieldDef::memo("OBS"));
+    ds.createDataSet();
+    for (const QString& t : texts)
+        ds.appendRecord({t, t});
+    ds.mergeChangeLog();
+
+    QByteArray expected;
+    QXmlStreamWriter w(&expected);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("DATAPACKET"));
+    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+    w.writeStartElement(QStringLiteral("METADATA"));
+    w.writeStartElement(QStringLiteral("FIELDS"));
+    w.writeStartElement(QStringLiteral("FIELD"));
+    w.writeAttribute(QStringLiteral("attrname"), QStringLiteral("DESCRIÇÃO"));
+    w.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("string"));
+    w.writeAttribute(QStringLiteral("WIDTH"), QStringLiteral("300"));
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("FIELD"));
+    w.writeAttribute(QStringLiteral("attrname"), QStringLiteral("OBS"));
+    w.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("bin.hex"));
+    w.writeAttribute(QStringLiteral("SUBTYPE"), QStringLiteral("Text"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("PARAMS"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("ROWDATA"));
+    for (QString t : texts) {
+        // What XML 1.0 cannot carry is a blank in a text field.
+        for (QChar& c : t) {
+            const char16_t u = c.unicode();
+            if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+                c = QLatin1Char(' ');
+        }
+        w.writeStartElement(QStringLiteral("ROW"));
+        if (!t.isNull()) {
+            w.writeAttribute(QStringLiteral("DESCRIÇÃO"), t);
+            w.writeAttribute(QStringLiteral("OBS"), t);
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    EXPECT_EQ(ds.toXml(), expected);
+
+    ClientDataSet back("back");
+    back.loadFromXml(ds.toXml());
+    ASSERT_EQ(back.recordCount(), static_cast<int>(std::size(texts)));
+}
+
+// A surrogate without its pair (no character of its own) is written as the
+// replacement character; the rest of the packet is written whole (Qt's
+// writer left every later name and value empty, an unreadable file).
+TEST(DataPacket, ASurrogateWithoutItsPairIsWrittenAsTheReplacementCharacter)
+{
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::text("NOME", 20));
+    ds.addField(FieldDef::integer("CODIGO"));
+    ds.createDataSet();
+    ds.appendRecord({QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00), 7});
+    ds.appendRecord({QStringLiteral("depois"), 8});
+    ds.mergeChangeLog();
+    const QByteArray xml = ds.toXml();
+    EXPECT_TRUE(xml.contains("<ROW NOME=\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\" CODIGO=\"7\"/><ROW NOME=\"depois\" CODIGO=\"8\"/>"))
+        << xml.constData();
+    ClientDataSet back("back");
+    back.loadFromXml(xml);
+    ASSERT_EQ(back.recordCount(), 2);
+    back.last();
+    EXPECT_EQ(back.fieldByName("CODIGO").asInt(), 8);
+}
+
+// A saved change log: a deleted row where it stood, a modified row as its
+// original and its new values, an inserted row; the log lists each
+// changed row's position, its original's and its state.
+TEST(DataPacket, AChangeLogIsWrittenAsItAlwaysWas)
+{
+    ClientDataSet ds("cds");
+    ds.addField(FieldDef::integer("CODIGO"));
+    ds.addField(FieldDef::text("NOME", 10));
+    ds.createDataSet();
+    for (int i = 1; i <= 3; ++i)
+        ds.appendRecord({i, QStringLiteral("N%1").arg(i)});
+    ds.mergeChangeLog();
+    ds.first();
+    ds.deleteRecord();
+    ds.first();
+    ds.edit();
+    ds.fieldByName("NOME").setValue(QStringLiteral("Dois"));
+    ds.post();
+    ds.appendRecord({4, DbValue()});
+    EXPECT_EQ(ds.toXml(),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                         "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                         "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                         "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"10\"/>"
+                         "</FIELDS><PARAMS CHANGE_LOG=\"1 0 2 3 2 8 5 0 4\"/></METADATA><ROWDATA>"
+                         "<ROW RowState=\"2\" CODIGO=\"1\" NOME=\"N1\"/>"
+                         "<ROW RowState=\"1\" CODIGO=\"2\" NOME=\"N2\"/>"
+                         "<ROW RowState=\"8\" CODIGO=\"2\" NOME=\"Dois\"/>"
+                         "<ROW CODIGO=\"3\" NOME=\"N3\"/>"
+                         "<ROW RowState=\"4\" CODIGO=\"4\"/>"
+                         "</ROWDATA></DATAPACKET>\n"));
+    // An empty table's rows are an empty element.
+    ClientDataSet empty("vazio");
+    empty.addField(FieldDef::integer("CODIGO"));
+    empty.createDataSet();
+    EXPECT_EQ(empty.toXml(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                        "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                                        "</FIELDS><PARAMS/></METADATA><ROWDATA/></DATAPACKET>\n"));
+}
+
+} // namespace

@@ -519,6 +519,37 @@ TEST(ReportEngine, WhatFallsAtAPagesFootKeepsItsHeadings)
     }
 }
 
+// A group heading with its total, printed again at the top of each page
+// the group runs on to: it says it continues and leaves its total out, so
+// the group's total prints once where the group starts (and once in its
+// footer), and a page's figures are only its own rows'.
+TEST(ReportEngine, AHeadingPrintedAgainLeavesItsTotalOut)
+{
+    ClientDataSet t(QStringLiteral("cds"));
+    std::vector<std::tuple<QString, QString, Decimal>> rows;
+    for (int i = 0; i < 120; ++i)
+        rows.emplace_back(QStringLiteral("01"), QStringLiteral("A%1").arg(i), Decimal(1, 0));
+    fill(t, rows);
+    ReportTemplate layout = groupedLayout();
+    layout.body.groups[0].header.elements[0] = text(0, 0, 60, 5, QStringLiteral("${UNIDADE}${CONTINUACAO}"));
+    layout.body.groups[0].reprintHeader = true;
+    Report r(layout);
+    r.setData(&t);
+    const ReportDocument doc = r.render();
+    ASSERT_GE(doc.pageCount(), 3);
+    for (int p = 1; p < doc.pageCount(); ++p) {
+        const QStringList l = doc.pages[static_cast<size_t>(p)].readingOrder();
+        const qsizetype cabecalho = l.indexOf(QStringLiteral("01 (continuação)"));
+        ASSERT_GE(cabecalho, 0) << p;
+        EXPECT_TRUE(l.value(cabecalho + 1).startsWith(u'A')) << p << ": " << l.value(cabecalho + 1).toStdString();
+    }
+    std::vector<QString> totais;
+    for (const QString& s : doc.allTexts())
+        if (s == QStringLiteral("120,00"))
+            totais.push_back(s);
+    EXPECT_EQ(totais.size(), 3u);   // the heading, the footer and the grand total
+}
+
 // A band marked to be left out when blank takes no room where its texts
 // come out empty, and prints where they do not.
 TEST(ReportEngine, ABlankHeadingMarkedSoTakesNoRoom)

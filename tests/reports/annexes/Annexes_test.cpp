@@ -215,20 +215,17 @@ TEST_F(AnnexTest, CarriedOverCommitmentsAndByCreditorTakeTheRightAppropriations)
         EXPECT_FALSE(s.startsWith(QStringLiteral("60 |")) || s.startsWith(QStringLiteral("70 |"))) << s.toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("Total Geral | 3.800,00 | 100,00 | 600,00 | 1.900,00 | 1.800,00")));
 
-    // Annex III: by creditor's name, with the extra-budget ones of 3211.
+    // Annex III: by creditor's name, with the extra-budget ones of 3211;
+    // each row names its entity.
     l = linhas(gerar(2, marco()));
-    const QStringList nomes = [&] {
-        QStringList out;
-        for (const QString& s : l)
-            if (s.startsWith(QStringLiteral("CREDOR")))
-                out << s.section(QStringLiteral(" | "), 0, 1);
-        return out;
-    }();
     QStringList credores, empenhos;
-    for (const QString& n : nomes) {
-        credores << n.section(QStringLiteral(" | "), 0, 0);
-        empenhos << n.section(QStringLiteral(" | "), 1, 1);
-    }
+    for (const QString& s : l)
+        if (s.startsWith(QStringLiteral("CREDOR"))) {
+            credores << s.section(QStringLiteral(" | "), 0, 0);
+            empenhos << s.section(QStringLiteral(" | "), 2, 2);
+            EXPECT_EQ(s.section(QStringLiteral(" | "), 1, 1), s.section(QStringLiteral(" | "), 2, 2) == QStringLiteral("30")
+                                                                  ? QStringLiteral("150") : QStringLiteral("01"));
+        }
     EXPECT_EQ(credores, (QStringList{"CREDOR DOIS", "CREDOR DOIS", "CREDOR UM", "CREDOR UM"}));
     empenhos.sort();
     EXPECT_EQ(empenhos, (QStringList{"10", "20", "30", "60"}));
@@ -435,13 +432,14 @@ TEST_F(AnnexTest, TheWindowsPeriodRules)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->dtIni, QDate(2026, 5, 3));
     EXPECT_EQ(t->mes, 2);
-    // Only a period: the month of its end.
+    // Only a period: the annexes that count from January count to its end.
     AnnexPrinting q(host());
     t = q.tela(QDate(2026, 5, 3), QDate(2026, 6, 9), todas);
     ASSERT_TRUE(t);
+    EXPECT_EQ(t->mes, 0);
     auto anexo = AnnexPrinting::criarAnexo(0, host());
     anexo->Tela = *t;
-    EXPECT_EQ(anexo->mesReferencia(), 6);
+    EXPECT_EQ(anexo->dataReferencia(), QDate(2026, 6, 9));
     // Entities carry their code; codes above 99 keep all their digits.
     const auto ent = listaEntidades(host());
     ASSERT_EQ(ent.size(), 3u);
@@ -523,9 +521,9 @@ TEST_F(AnnexTest, AnnexesCompareDatesNotMonths)
     EXPECT_TRUE(ii.contains(QStringLiteral("Total Geral | 1.150,00 | 0,00 | 0,00 | 200,00 | 950,00")));
     // Annex III likewise.
     const QStringList iii = linhas(gerar(2, marco()));
-    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR DOIS | 82 | 15/06/2025 | 450,00 | 450,00")))
+    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR DOIS | 01 | 82 | 15/06/2025 | 450,00 | 450,00")))
         << iii.join(u'\n').toStdString();
-    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR UM | 81 | 10/02/2025 | 700,00 | 200,00 | 500,00")));
+    EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR UM | 01 | 81 | 10/02/2025 | 700,00 | 200,00 | 500,00")));
 }
 
 // A reinforcement's balance is its commitment's: the amount to pay counts it

@@ -1,7 +1,7 @@
 // Every annex and fleet control table of the demo exercise, laid out as the
 // report-rendering driver lays them out (for March, a period and an
-// entity): every total is the sum of the rows printed under it, and the
-// demo's known figures.
+// entity): every total is the sum of the rows printed under it, no text
+// runs into another, and the demo's known figures.
 
 #include "platform/db/Query.h"
 #include "platform/report/ReportFormat.h"
@@ -120,9 +120,16 @@ TEST(DemoReports, EveryTotalIsTheSumOfTheRowsItPrints)
                 EXPECT_EQ(valor, linhasSomadas) << e.nome << " " << qPrintable(valor.toString());
             }
         }
-        // Every report that has rows prints, without an error.
-        for (const RenderedReport& r : rel)
+        // Every report that has rows prints, without an error, and no text
+        // of its pages runs into another.
+        for (const RenderedReport& r : rel) {
             EXPECT_TRUE(r.documento || r.aviso.startsWith(QStringLiteral("Nenhum"))) << qPrintable(r.aviso);
+            if (r.documento) {
+                const QStringList sobrepostos = overlappingTexts(*r.documento);
+                EXPECT_TRUE(sobrepostos.isEmpty()) << e.nome << " " << qPrintable(r.nome) << ":\n"
+                                                   << qPrintable(sobrepostos.join(u'\n'));
+            }
+        }
     }
 }
 

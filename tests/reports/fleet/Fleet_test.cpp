@@ -208,9 +208,12 @@ TEST_F(FleetTest, TableTwoGivesEachVehiclesMonthAndState)
 {
     seed();
     const QStringList l = linhas(gerar(1, mes(3)));
-    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | UNO | FIAT | AAA1111 | 1400 | Gasolina | Ativo | 1800 | 1800 | 30,00")))
+    // The month runs from February's last reading to its own last one
+    // (the part's, on the 25th), as QUADRO I's items do.
+    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | UNO | FIAT | AAA1111 | 1400 | Gasolina | Ativo | 1500 | 2100 | 30,00")))
         << l.join(u'\n').toStdString();
-    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | GOL | FIAT | BBB2222 | 1400 | Gasolina | Baixado | 9100 | 9100 | 25,00")));
+    // A first reading runs from the register's odometer.
+    EXPECT_TRUE(l.contains(QStringLiteral("03/2026 | GOL | FIAT | BBB2222 | 1400 | Gasolina | Baixado | 2000 | 9100 | 25,00")));
     EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Responsável pelo preenchimento: | ANA")));
 }
 
@@ -283,19 +286,19 @@ TEST_F(FleetTest, RowsAreMadeOfTheItemsTheConditionsSelect)
     // QUADRO II, the whole month, every entity.
     QStringList l = linhas(gerar(1, marco));
     EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
-              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Flex | Ativo | 1100 | 1400 | 110,70")})
+              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Flex | Ativo | 900 | 1400 | 110,70")})
         << l.join(u'\n').toStdString();
     EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
-              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8400 | 180,00")});
+              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8000 | 8400 | 180,00")});
     // Entity 1 only.
     marco.empresa = 1;
     l = linhas(gerar(1, marco));
     EXPECT_EQ(l.filter(QStringLiteral("DSL9876")),
-              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8100 | 8100 | 100,00")});
+              QStringList{QStringLiteral("03/2026 | ACCELO | FIAT | DSL9876 | 1400 | Óleo Diesel | Ativo | 8000 | 8100 | 100,00")});
     // The first ten days.
     l = linhas(gerar(1, periodo(QDate(2026, 3, 1), QDate(2026, 3, 10))));
     EXPECT_EQ(l.filter(QStringLiteral("FLX1234")),
-              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Gasolina | Ativo | 1100 | 1100 | 40,50")});
+              QStringList{QStringLiteral("03/2026 | STRADA | FIAT | FLX1234 | 1400 | Gasolina | Ativo | 900 | 1100 | 40,50")});
 
     // QUADRO I: each item once, though the plate has two records.
     const QStringList i = linhas(gerar(0, mes(3)));
@@ -319,11 +322,6 @@ namespace {
 // What the tables should print, computed from the requisition items by the
 // test's own queries (each item's stock item looked up by its group and
 // code), as sorted keys of the printed figures.
-QString dinheiro(const DbValue& v)
-{
-    return ReportFormat::toDecimal(v).rescaled(2).toString();
-}
-
 QString impresso(const QString& s)
 {
     const auto v = valorImpresso(s);
@@ -364,28 +362,142 @@ QStringList impressas(const ReportDocument& doc, const QRegularExpression& linha
     return out;
 }
 
-// QUADRO I: one line per item (date, final odometer, litres, tyres, parts,
-// services).
-QStringList esperadoQuadroI(const QDate& a, const QDate& b)
+// Every issue item of the database (all dates, entities and kinds), read
+// without the tables' joins: its payment date, plate (blank for none), kind,
+// odometer, litres and value, and the starting odometer of its plate's
+// vehicle record.
+struct Saida {
+    QDate data;
+    QString placa;
+    QString tipo;
+    qint64 km = 0;
+    Decimal litros, valor;
+    QString combustivel;   // the fuel's kind (of a fuel)
+    std::optional<qint64> kmVeiculo;
+    QString combustivelVeiculo;
+    bool veiculo = false;   // the plate has a vehicle record
+    int empresa = 0;
+};
+
+std::vector<Saida> saidas()
 {
     Query q(host(), QStringLiteral(
-                        "SELECT X.DTPAG, X.KM, X.QUAN2, X.VATO2, X.TIPO FROM (SELECT"
-                        " (SELECT R.DTPAG FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S') AS DTPAG,"
-                        " IR.KM, IR.QUAN2, IR.VATO2, IR.PLACA,"
-                        " (SELECT C.TIPOPRO FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO) AS TIPO"
-                        " FROM ICADREQ IR) X"
-                        " WHERE X.PLACA IS NOT NULL AND X.KM > 0 AND X.DTPAG BETWEEN :A AND :B"));
-    q.setParams(datas(a, b));
-    QStringList out;
+                        "SELECT (SELECT R.DTPAG FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S'),"
+                        " TRIM(IR.PLACA), (SELECT C.TIPOPRO FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO),"
+                        " IR.KM, IR.QUAN2, IR.VATO2, IR.EMPRESA,"
+                        " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO) FROM ICADREQ IR"));
+    std::vector<Saida> out;
     for (q.open(); !q.eof(); q.next()) {
-        const QString tipo = q.value(4).asString().trimmed();
-        if (tipo.isEmpty() || !QStringLiteral("CNES").contains(tipo))
+        if (q.value(0).isNull())
+            continue;   // an entry, not an issue
+        Saida x;
+        x.data = q.value(0).asDate();
+        x.placa = q.value(1).asString();
+        x.tipo = q.value(2).asString().trimmed();
+        x.km = q.value(3).isNull() ? 0 : q.value(3).asInt();
+        x.litros = ReportFormat::toDecimal(q.value(4));
+        x.valor = ReportFormat::toDecimal(q.value(5));
+        x.empresa = static_cast<int>(q.value(6).asInt());
+        x.combustivel = q.value(7).asString().trimmed();
+        out.push_back(x);
+    }
+    for (Saida& x : out) {
+        if (x.placa.isEmpty())
+            continue;
+        Query v(host(), QStringLiteral("SELECT V.KMINICIAL, V.COMBUSTIVEL FROM VEICULO V WHERE V.PLACA = :P"
+                                       " ORDER BY COALESCE(V.INATIVO, '0'), V.PK_VEICULO DESC"));
+        v.setParam(QStringLiteral("P"), DbValue(x.placa));
+        v.open();
+        x.veiculo = !v.eof();
+        if (!v.eof() && !v.value(0).isNull())
+            x.kmVeiculo = v.value(0).asInt();
+        if (!v.eof())
+            x.combustivelVeiculo = v.value(1).asString().trimmed();
+    }
+    return out;
+}
+
+bool daFrota(const Saida& x)
+{
+    return (x.tipo == u'C' || x.tipo == u'N' || x.tipo == u'E' || x.tipo == u'S') && (!x.placa.isEmpty() || x.tipo == u'C');
+}
+
+bool temLeitura(const Saida& x)
+{
+    return !x.placa.isEmpty() && x.km > 0 && daFrota(x);
+}
+
+// The odometer before an item: the plate's reading just before it (an
+// earlier day, or the same day with a lower reading), else its vehicle's
+// starting odometer.
+std::optional<qint64> kmAntes(const std::vector<Saida>& todas, const Saida& x)
+{
+    std::optional<std::pair<QDate, qint64>> melhor;
+    for (const Saida& y : todas)
+        if (temLeitura(y) && y.placa == x.placa && std::pair(y.data, y.km) < std::pair(x.data, x.km)
+            && (!melhor || *melhor < std::pair(y.data, y.km)))
+            melhor = std::pair(y.data, y.km);
+    return melhor ? std::optional<qint64>(melhor->second) : x.kmVeiculo;
+}
+
+QString km(const std::optional<qint64>& v)
+{
+    return v ? QString::number(*v) : QString();
+}
+
+// QUADRO I: one line per item of the period (date, starting and final
+// odometer where it was read, litres, tyres, parts, services).
+QStringList esperadoQuadroI(const QDate& a, const QDate& b)
+{
+    const std::vector<Saida> todas = saidas();
+    QStringList out;
+    for (const Saida& x : todas) {
+        if (!daFrota(x) || x.data < a || x.data > b)
             continue;
         const QString zero = QStringLiteral("0.00");
-        out << QStringList{q.value(0).asDate().toString(QStringLiteral("dd/MM/yyyy")), q.value(1).asString(),
-                           tipo == u'C' ? dinheiro(q.value(2)) : zero, tipo == u'N' ? dinheiro(q.value(3)) : zero,
-                           tipo == u'E' ? dinheiro(q.value(3)) : zero, tipo == u'S' ? dinheiro(q.value(3)) : zero}
+        const auto duas = [](const Decimal& d) { return d.rescaled(2).toString(); };
+        out << QStringList{x.data.toString(QStringLiteral("dd/MM/yyyy")), temLeitura(x) ? km(kmAntes(todas, x)) : QString(),
+                           temLeitura(x) ? QString::number(x.km) : QString(),
+                           x.tipo == u'C' ? duas(x.litros) : zero, x.tipo == u'N' ? duas(x.valor) : zero,
+                           x.tipo == u'E' ? duas(x.valor) : zero, x.tipo == u'S' ? duas(x.valor) : zero}
                    .join(u'|');
+    }
+    out.sort();
+    return out;
+}
+
+// A table's rows as printed, read by where each text stands: the lines
+// whose first column `linha` matches, each made of the texts of the
+// columns that start at `colunas` (mm from the page's content edge; blank
+// where the row prints none), made into the key `campos` gives.
+QStringList porColunas(const ReportDocument& doc, const std::vector<double>& colunas, const QRegularExpression& linha,
+                       const std::function<QStringList(const QStringList&)>& campos)
+{
+    QStringList out;
+    for (const ReportPage& page : doc.pages) {
+        std::vector<std::vector<const ReportTextItem*>> linhasDaPagina;
+        double y = -1000;
+        for (const ReportTextItem* t : inReadingOrder(page)) {
+            if (linhasDaPagina.empty() || qAbs(t->rect.center().y() - y) > kSameLine) {
+                linhasDaPagina.emplace_back();
+                y = t->rect.center().y();
+            }
+            linhasDaPagina.back().push_back(t);
+        }
+        for (const auto& l : linhasDaPagina) {
+            QStringList c(static_cast<qsizetype>(colunas.size()));
+            bool fora = false;
+            for (const ReportTextItem* t : l) {
+                const double x = t->rect.left() - doc.page.margins.left();
+                const auto it = std::find_if(colunas.begin(), colunas.end(), [x](double k) { return qAbs(k - x) < 0.3; });
+                if (it == colunas.end())
+                    fora = true;
+                else
+                    c[it - colunas.begin()] = t->text;
+            }
+            if (!fora && linha.match(c[0]).hasMatch())
+                out << campos(c).join(u'|');
+        }
     }
     out.sort();
     return out;
@@ -393,66 +505,68 @@ QStringList esperadoQuadroI(const QDate& a, const QDate& b)
 
 QStringList impressoQuadroI(const ReportDocument& doc)
 {
-    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\| "));
-    return impressas(doc, data, 7, [](const QStringList& c) {
-        return QStringList{c[0], c[2], impresso(c[3]), impresso(c[4]), impresso(c[5]), impresso(c[6])};
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    return porColunas(doc, {0, 22, 44, 66, 97, 128, 159}, data, [](const QStringList& c) {
+        return QStringList{c[0], c[1], c[2], impresso(c[3]), impresso(c[4]), impresso(c[5]), impresso(c[6])};
     });
 }
 
-// QUADRO II: one line per vehicle and month (month, plate, fuel, smallest
-// and largest odometer, litres).
+// QUADRO II: one line per vehicle (plate, blank for none) and month: its
+// fuel, the odometer before the month's first reading and its last
+// reading, the litres.
 QStringList esperadoQuadroII(const QDate& a, const QDate& b)
 {
-    Query q(host(), QStringLiteral(
-                        "SELECT X.PLACA, X.DTPAG, X.KM, X.QUAN2, X.COMBUSTIVEL, X.DO_VEICULO FROM (SELECT IR.PLACA,"
-                        " (SELECT R.DTPAG FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S') AS DTPAG,"
-                        " IR.KM, IR.QUAN2,"
-                        " (SELECT C.TIPOCOMB FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO"
-                        "   AND C.TIPOPRO = 'C') AS COMBUSTIVEL,"
-                        " (SELECT FIRST 1 V.COMBUSTIVEL FROM VEICULO V WHERE V.PLACA = IR.PLACA) AS DO_VEICULO"
-                        " FROM ICADREQ IR) X"
-                        " WHERE X.PLACA IS NOT NULL AND X.KM > 0 AND X.DTPAG BETWEEN :A AND :B"));
-    q.setParams(datas(a, b));
+    const std::vector<Saida> todas = saidas();
     struct Mes {
-        std::int64_t kmMin = std::numeric_limits<std::int64_t>::max(), kmMax = 0;
+        std::optional<std::pair<QDate, qint64>> primeira, ultima;
+        const Saida* inicio = nullptr;
         Decimal litros;
         std::set<QString> combustiveis;
-        QString doVeiculo;
+        const Saida* alguma = nullptr;
     };
     std::map<std::pair<QString, QString>, Mes> meses;
-    for (q.open(); !q.eof(); q.next()) {
-        if (q.value(4).isNull())
+    for (const Saida& x : todas) {
+        if (!daFrota(x) || x.data < a || x.data > b)
             continue;
-        Mes& m = meses[{q.value(1).asDate().toString(QStringLiteral("MM/yyyy")), q.value(0).asString()}];
-        m.kmMin = std::min(m.kmMin, q.value(2).asInt());
-        m.kmMax = std::max(m.kmMax, q.value(2).asInt());
-        m.litros += ReportFormat::toDecimal(q.value(3));
-        m.combustiveis.insert(q.value(4).asString().trimmed());
-        m.doVeiculo = q.value(5).asString();
+        Mes& m = meses[{x.data.toString(QStringLiteral("MM/yyyy")), x.placa}];
+        m.alguma = &x;
+        if (temLeitura(x)) {
+            const std::pair leitura(x.data, x.km);
+            if (!m.primeira || leitura < *m.primeira) {
+                m.primeira = leitura;
+                m.inicio = &x;
+            }
+            if (!m.ultima || *m.ultima < leitura)
+                m.ultima = leitura;
+        }
+        if (x.tipo == u'C') {
+            m.litros += x.litros;
+            m.combustiveis.insert(x.combustivel);
+        }
     }
     QStringList out;
-    for (const auto& [chave, m] : meses)
-        out << QStringList{chave.first, chave.second,
-                           nomeCombustivel(m.combustiveis.size() == 1 ? *m.combustiveis.begin() : m.doVeiculo),
-                           QString::number(m.kmMin), QString::number(m.kmMax), m.litros.rescaled(2).toString()}
+    for (const auto& [chave, m] : meses) {
+        // The fuel issued, when one; else the vehicle's own.
+        QString combustivel = m.combustiveis.size() == 1 ? nomeCombustivel(*m.combustiveis.begin()) : QString();
+        if (m.combustiveis.size() != 1 && m.alguma->veiculo) {
+            combustivel = nomeCombustivel(m.alguma->combustivelVeiculo);
+            if (combustivel.isEmpty())
+                combustivel = QStringLiteral("Diversos");
+        }
+        out << QStringList{chave.first, chave.second, combustivel, m.inicio ? km(kmAntes(todas, *m.inicio)) : QString(),
+                           m.ultima ? QString::number(m.ultima->second) : QString(), m.litros.rescaled(2).toString()}
                    .join(u'|');
+    }
     out.sort();
     return out;
 }
 
 QStringList impressoQuadroII(const ReportDocument& doc)
 {
-    // A row is a line that ends with the litres; a row without its month
-    // says so.
-    static const QRegularExpression litros(QStringLiteral(" \\| [\\d.]+,\\d{2}$"));
     static const QRegularExpression mes(QStringLiteral("^\\d{2}/\\d{4}$"));
-    return impressas(
-        doc, litros, 10,
-        [](const QStringList& c) { return QStringList{c[0], c[3], c[5], c[7], c[8], impresso(c[9])}; },
-        [](QStringList& c) {
-            if (!mes.match(c[0]).hasMatch())
-                c.prepend(QStringLiteral("sem mês"));
-        });
+    return porColunas(doc, {0, 13, 45, 67, 81, 98, 116, 129, 145, 161}, mes, [](const QStringList& c) {
+        return QStringList{c[0], c[3], c[5], c[7], c[8], impresso(c[9])};
+    });
 }
 
 // QUADRO III: one line per month of entry and fuel (litres, amount).
@@ -575,6 +689,53 @@ void mesmoNumero()
     item(4, nullptr, 0, "DIE", "800", "0", "4952", "0");
 }
 
+// Fuel issued to machines without a plate (one typed blank), a plate no
+// vehicle record has, a tyre issued without an odometer reading, a part
+// issued without a plate (no vehicle's), over February to April.
+void semPlacaESemCadastro()
+{
+    frota();
+    produtos(1);
+    requisicao(1, 'S', "2026-02-25", "2026-02-25", "2026-02-25", "ANA");
+    item(1, "GAS1A11", 60500, "GAS", "0", "20", "0", "120");
+    requisicao(2, 'S', "2026-03-03", "2026-03-03", "2026-03-03", "ANA");
+    item(2, nullptr, 0, "GAS", "0", "50", "0", "300");
+    item(2, "ZZZ9Z99", 12000, "DIE", "0", "40", "0", "240");
+    item(2, "GAS1A11", 0, "PNEU", "0", "1", "0", "380");
+    item(2, nullptr, 0, "PECA", "0", "1", "0", "77");
+    requisicao(3, 'S', "2026-03-12", "2026-03-12", "2026-03-12", "ANA");
+    item(3, "GAS1A11", 61000, "GAS", "0", "30", "0", "180");
+    item(3, "ZZZ9Z99", 12400, "DIE", "0", "35", "0", "210");
+    item(3, nullptr, 0, "DIE", "0", "15", "0", "90");
+    item(3, "   ", 0, "GAS", "0", "5", "0", "30");
+    requisicao(4, 'S', "2026-04-08", "2026-04-08", "2026-04-08", "ANA");
+    item(4, "GAS1A11", 61600, "SERV", "0", "1", "0", "120");
+    item(4, "ZZZ9Z99", 12900, "DIE", "0", "30", "0", "180");
+    requisicao(5, 'E', "2026-03-01", "2026-03-01", "2026-03-01", "CARLA");
+    item(5, nullptr, 0, "DIE", "500", "0", "3100", "0");
+}
+
+// The litres of fuel issued in a period, every issue item of a fuel, with
+// or without a plate or a reading, computed without the tables' joins.
+Decimal litrosEmitidos(const QDate& a, const QDate& b)
+{
+    return ReportFormat::toDecimal(host().scalar(
+        QStringLiteral("SELECT SUM(IR.QUAN2) FROM ICADREQ IR WHERE"
+                       " EXISTS (SELECT 1 FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S'"
+                       "   AND R.DTPAG BETWEEN :A AND :B)"
+                       " AND EXISTS (SELECT 1 FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO AND C.TIPOPRO = 'C')"),
+        datas(a, b)));
+}
+
+// The sum of a column of a table's rows, read by where the column stands.
+Decimal somaDaColuna(const QStringList& chaves, int coluna)
+{
+    Decimal total;
+    for (const QString& k : chaves)
+        total += *Decimal::parse(k.section(u'|', coluna, coluna));
+    return total;
+}
+
 } // namespace
 
 // Each table's figures are those the test's own queries compute from the
@@ -596,6 +757,9 @@ TEST_F(FleetTest, PrintedFiguresAreTheItemsOfTheirStockGroupAndDate)
         {"vários meses", variosMeses, periodo(QDate(2026, 2, 1), QDate(2026, 4, 30)), QDate(2026, 2, 1),
          QDate(2026, 4, 30)},
         {"duas requisições com o mesmo número", mesmoNumero, marco, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {"sem placa e placa sem cadastro, mês", semPlacaESemCadastro, marco, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {"sem placa e placa sem cadastro, três meses", semPlacaESemCadastro,
+         periodo(QDate(2026, 2, 1), QDate(2026, 4, 30)), QDate(2026, 2, 1), QDate(2026, 4, 30)},
     };
     for (const auto& c : casos) {
         clearRows();
@@ -608,7 +772,37 @@ TEST_F(FleetTest, PrintedFiguresAreTheItemsOfTheirStockGroupAndDate)
         EXPECT_EQ(impressoQuadroI(gerar(0, c.filtro)), i) << c.forma;
         EXPECT_EQ(impressoQuadroII(gerar(1, c.filtro)), ii) << c.forma;
         EXPECT_EQ(impressoQuadroIII(gerar(2, c.filtro)), iii) << c.forma;
+        // The litres issued are every fuel issue's, once, in both tables.
+        const Decimal litros = litrosEmitidos(c.ini, c.fim);
+        EXPECT_EQ(somaDaColuna(i, 3), litros) << c.forma;
+        EXPECT_EQ(somaDaColuna(ii, 5), litros) << c.forma;
     }
+}
+
+// What a user sees of the fuel issued without a plate and of a plate no
+// vehicle record has: their own group in QUADRO I and their own row in
+// QUADRO II, named for what they are, with no odometer or situation that
+// is not known; the tyre issued without a reading prints without one.
+TEST_F(FleetTest, MachinesWithoutPlateAndUnregisteredPlatesPrintAsSuch)
+{
+    semPlacaESemCadastro();
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+    const QStringList i = linhas(gerar(0, marco));
+    const QString tudo = i.join(u'\n');
+    EXPECT_TRUE(i.contains(QStringLiteral("Veículo: | SEM PLACA | Potência: | Cilidrada:"))) << qPrintable(tudo);
+    EXPECT_TRUE(i.contains(QStringLiteral("Veículo: | NÃO CADASTRADO | Potência: | Cilidrada:")));
+    EXPECT_TRUE(i.contains(QStringLiteral("03/03/2026 | 50,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(i.contains(QStringLiteral("12/03/2026 | 5,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(i.contains(QStringLiteral("03/03/2026 | 0,00 | 380,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(i.contains(QStringLiteral("03/03/2026 | 12000 | 40,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(i.contains(QStringLiteral("12/03/2026 | 12000 | 12400 | 35,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_FALSE(tudo.contains(QStringLiteral("77,00")));   // a part issued without a plate is no vehicle's
+    const QStringList ii = linhas(gerar(1, marco));
+    EXPECT_TRUE(ii.contains(QStringLiteral("03/2026 | SEM PLACA | 70,00"))) << qPrintable(ii.join(u'\n'));
+    EXPECT_TRUE(ii.contains(QStringLiteral("03/2026 | NÃO CADASTRADO | ZZZ9Z99 | Óleo Diesel | 12400 | 75,00")));
+    EXPECT_TRUE(ii.contains(QStringLiteral("03/2026 | GOL | VW | GAS1A11 | 1400 | Gasolina | Ativo | 60500 | 61000 | 30,00")));
+    EXPECT_EQ(ii.filter(QStringLiteral("Ativo")).size(), 1);
 }
 
 // Nothing prints blank where the register lacks a name or an amount: a
@@ -635,10 +829,10 @@ TEST_F(FleetTest, MissingNamesAndAmountsAreNeverBlank)
     EXPECT_TRUE(i.contains(QStringLiteral("05/03/2026 | 90000 | 91000 | 0,00 | 0,00 | 0,00 | 0,00"))) << i.join(u'\n').toStdString();
     const QStringList ii = linhas(gerar(1, marco));
     EXPECT_EQ(ii.filter(QStringLiteral("GAS1A11")),
-              QStringList{QStringLiteral("03/2026 | GOL | VW | GAS1A11 | 1400 | N | Ativo | 61000 | 61000 | 12,00")})
+              QStringList{QStringLiteral("03/2026 | GOL | VW | GAS1A11 | 1400 | N | Ativo | 60000 | 61000 | 12,00")})
         << ii.join(u'\n').toStdString();
     EXPECT_EQ(ii.filter(QStringLiteral("DSL2B22")),
-              QStringList{QStringLiteral("03/2026 | ACCELO | VW | DSL2B22 | 1400 | Óleo Diesel | Ativo | 91000 | 91000 | 0,00")})
+              QStringList{QStringLiteral("03/2026 | ACCELO | VW | DSL2B22 | 1400 | Óleo Diesel | Ativo | 90000 | 91000 | 0,00")})
         << ii.join(u'\n').toStdString();
     const QStringList iii = linhas(gerar(2, marco));
     EXPECT_TRUE(iii.contains(QStringLiteral("03/2026 | N | 300,00 | 1.500,00"))) << iii.join(u'\n').toStdString();

@@ -111,6 +111,22 @@ TEST_F(SagresWindow, TheUnitListComesFromTheEntityRegister)
               QStringLiteral("Valor"));
 }
 
+// "De" and "Até" are as wide as a whole date asks, so that 01/03/2026 is
+// read whole once typed.
+TEST_F(SagresWindow, ThePeriodsDatesGetTheWidthOfAWholeDate)
+{
+    auto w = open(9);
+    QApplication::processEvents();
+    for (TEvDateEdit* e : {w->EdDtIni, w->EdDtFim}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        type(e, QStringLiteral("01032026"));
+        EXPECT_EQ(e->text(), QStringLiteral("01/03/2026"));
+        EXPECT_GE(e->width(), e->sizeHint().width());
+        EXPECT_GE(e->width() - e->textMargins().right() - e->textMargins().left(),
+                  e->fontMetrics().horizontalAdvance(e->text()));
+    }
+}
+
 TEST_F(SagresWindow, ListarChecksItsInputsBeforeAnyRequest)
 {
     struct Case {

@@ -16,6 +16,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -253,6 +257,44 @@ TEST(VerificationWindow, ShowsTheFindingsAndCloses)
     QTimer::singleShot(0, &v, [&] { v.btncancelar->click(); });
     EXPECT_EQ(toModalResult(v.exec()), mrCancel);
     EXPECT_EQ(v.btncancelar->text(), QStringLiteral("Fecha&r"));
+}
+
+// The findings are read whole: the window is as wide as its longest line
+// needs (a line of the demo's March), within the screen, where a line wider
+// than any screen wraps instead of being cut at the right edge.
+TEST(VerificationWindow, FindingsAreReadWholeWithinTheScreen)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"a finding of the demo",
+         QStringLiteral("V002: Total da Receita Realizada R$ 82.252,50 diverge do total da Conta Contábil 6212xx e "
+                        "6213xx R$ 1.234.567,89"),
+         true},
+        {"wider than the screen", QString(400, u'M'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget principal;
+        principal.resize(400, 300);
+        TFrmVerifica v(&principal);
+        v.mostrarLinhas({c.line, QStringLiteral("V003: Total da Débito menos o Total de Crédito do Diário Razão deve "
+                                                "ser zero")});
+        v.show();
+        QApplication::processEvents();
+        const QTextBlock first = v.Memo1->document()->firstBlock();
+        ASSERT_TRUE(first.layout());
+        if (c.oneLine)
+            EXPECT_EQ(first.layout()->lineCount(), 1);
+        else
+            EXPECT_GT(first.layout()->lineCount(), 1);
+        EXPECT_EQ(v.Memo1->document()->lastBlock().layout()->lineCount(), 1);
+        EXPECT_FALSE(v.Memo1->horizontalScrollBar()->isVisible());
+        EXPECT_LE(v.width(), v.screen()->availableGeometry().width());
+    }
 }
 
 #include "Forms_test.moc"

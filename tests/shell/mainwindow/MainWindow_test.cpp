@@ -15,11 +15,14 @@
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmFundo.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
+#include "support/DesktopFonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -243,6 +246,46 @@ TEST_F(MainWindowTest, ShowsCaptionStatusBarAndSideBar)
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/mainwindow.png")));
     }
     EXPECT_EQ(msgs->shown().size(), 0u) << msgs->texts().join('|').toStdString();
+}
+
+// The side bar is as wide as its captions need in the desktop's font: with
+// a larger one no button or group title is cut and no group scrolls
+// sideways; with the usual one it keeps its 180 pixels.
+TEST_F(MainWindowTest, SideBarCaptionsReadWholeInTheDesktopsFont)
+{
+    installLookAndFeel(*qApp);
+    const std::vector<DesktopFont> fonts = desktopFonts();
+    for (const DesktopFont& c : fonts) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        open(2026);
+        show();
+        QFont bold = c.font;
+        bold.setBold(true);
+        for (int i = 0; i < window->RzGroupBar1->count(); ++i) {
+            SCOPED_TRACE(window->RzGroupBar1->itemText(i).toStdString());
+            window->RzGroupBar1->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QWidget* page = window->RzGroupBar1->widget(i);
+            for (QToolButton* b : page->findChildren<QToolButton*>())
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+            ASSERT_TRUE(area);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        }
+        for (QAbstractButton* tab : window->RzGroupBar1->findChildren<QAbstractButton*>()) {
+            if (QLatin1String(tab->metaObject()->className()) == QLatin1String("QToolBoxButton")) {
+                EXPECT_GE(tab->width(), QFontMetrics(bold).horizontalAdvance(tab->text()) + 4)
+                    << tab->text().toStdString();
+            }
+        }
+        if (&c == &fonts.front()) {
+            EXPECT_EQ(window->Barra->width(), 180);
+        }
+        window.reset();
+        data.reset();
+        tdm.reset();
+    }
 }
 
 TEST(MainWindowCaption, NamesTheExecutablesDateOnlyWhenItExists)

@@ -110,6 +110,23 @@ TEST_F(StartupFaults, ConfigurationFileFaultsNameTheFileAndTheKey)
                  .arg(ini)
                  .arg(2)
              + kFim},
+        // A section left open: the reader skips its line, and its keys
+        // would be read as the section's before it.
+        {[&] {
+             QFile f(ex->iniPath());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             QByteArray bytes = f.readAll();
+             ASSERT_TRUE(bytes.contains("[ZOBE]"));
+             bytes.replace("[ZOBE]", "[ZOBE");
+             f.seek(0);
+             f.write(bytes);
+         },
+         QStringLiteral("O arquivo de configuração %1 está danificado: a linha %2 abre uma seção com \"[\" e não a "
+                        "fecha com \"]\", e as chaves que vêm depois dela seriam lidas como de outra seção.\rRestaure "
+                        "uma cópia do arquivo ou corrija-o num editor de texto.")
+                 .arg(ini)
+                 .arg(original.left(original.indexOf("[ZOBE]")).count('\n') + 1)
+             + kFim},
         // Something other than a file under the name: it is never read (a
         // pipe would wait for a writer, a device would never end).
         {[&] {
@@ -204,9 +221,10 @@ TEST_F(StartupFaults, DatabaseFaultsSayWhatIsWrongWithWhichFile)
     int held = -1;
     const Case cases[] = {
         {"missing", [&] { QFile::remove(db); },
-         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+         QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.").arg(nativo)},
         {"other year", [&] { setIni("ano", QStringLiteral("1999")); },
-         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")},
+         QStringLiteral("Base de Dados do sistema não encontrada %1 !!! O Sistema será finalizado.")
+             .arg(QDir::toNativeSeparators(ex->baseFolder() + QStringLiteral("ARQ1999/ZOBE1999.FDB")))},
         {"truncated",
          [&] {
              QFile f(db);

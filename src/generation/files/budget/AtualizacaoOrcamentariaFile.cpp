@@ -151,7 +151,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     s += QStringLiteral("IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, ");
     // So does a change whose line names no budget unit (a key of the
     // record) or no entity (no run would hold it otherwise).
-    s += QStringLiteral("IIF(C.CODLO IS NULL OR C.EMPRESA IS NULL, C.FICHA, NULL) AS FICHA_RECUSADA, ")
+    s += QStringLiteral("IIF(COALESCE(TRIM(C.CODLO), '') = '' OR C.EMPRESA IS NULL, C.FICHA, NULL) AS FICHA_RECUSADA, ")
          + appropriationWithoutUnit(QStringLiteral("C")) + QStringLiteral(" AS SEM_UNIDADE, ")
          + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("C"))
          + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");

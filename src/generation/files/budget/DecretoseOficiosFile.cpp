@@ -113,7 +113,7 @@ SqlText DecretoseOficiosFile::recordSource() const
           + QStringLiteral(") as anodecreto FROM CADDECRETO "
                            "WHERE (DTLAN >= :DATAINICIAL AND DTLAN <= :DATAFINAL)");
     if (m_s.excludeKindP)
-        t.sql += QStringLiteral(" AND DECRETOTIPO <> 'P'");
+        t.sql += withRulePieces(QStringLiteral(" AND {MARCA:CADDECRETO.DECRETOTIPO} <> 'P'"));
     t.bindPeriod(run);
     return t;
 }

@@ -131,13 +131,19 @@ SqlText DotacaoFile::recordSource() const
         s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, ");
         break;
     }
-    // An appropriation without its budget unit or its entity cannot be sent
-    // (the unit is a key, the entity tells the court unit): it makes a group
-    // of its own, named by its line, and an error row with its amount.
-    s += QStringLiteral("IIF(D.CODLO IS NULL OR D.EMPRESA IS NULL, D.FICHA, NULL) AS FICHA_RECUSADA, ")
+    // An appropriation without its budget unit (NULL or blank) or its
+    // entity cannot be sent (the unit is a key, the entity tells the court
+    // unit), nor one that says neither that it is extra-budget nor that it
+    // is not: it makes a group of its own, named by its line, and an error
+    // row with its amount. The draft budget's are all sent.
+    const QString unknownKind = draft ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
+                                      : appropriationOfUnknownKind(QStringLiteral("D"));
+    s += QStringLiteral("IIF(COALESCE(TRIM(D.CODLO), '') = '' OR D.EMPRESA IS NULL OR %1 IS NOT NULL, D.FICHA, NULL)"
+                        " AS FICHA_RECUSADA, ")
+             .arg(unknownKind)
          + appropriationWithoutUnit(QStringLiteral("D")) + QStringLiteral(" AS SEM_UNIDADE, ")
          + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("D"))
-         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");
+         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ") + unknownKind + QStringLiteral(" AS DOTACAO_TIPO_INVALIDO, ");
     s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
     // An appropriation whose entity has no register row is still sent (an
@@ -180,8 +186,8 @@ SqlText DotacaoFile::recordSource() const
              + ordinaryAppropriation(QStringLiteral("D")) + QStringLiteral(" ");
         t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
     }
-    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14")
-                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15")
+                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
     return t;
 }
 

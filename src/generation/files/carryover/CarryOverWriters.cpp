@@ -101,7 +101,7 @@ public:
     // row lists its shares and says to record one entry per account and day.
     void explainRepeatedKey(RepeatedKey& repeated) override { m_shares.explain(repeated); }
 
-    void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kCheque)); }
+    void prepare() override { m_cheque = std::make_unique<RowLookup>(host(), withRulePieces(QString::fromUtf8(CarryOverSql::kCheque))); }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
@@ -302,7 +302,7 @@ public:
         // The period's 'DESCONTO' shares, read once (a query per retention
         // cost more than the file), by commitment in the order the database
         // gives them.
-        Query q(host(), QString::fromUtf8(CarryOverSql::kRetencaoSequencias));
+        Query q(host(), withRulePieces(QString::fromUtf8(CarryOverSql::kRetencaoSequencias)));
         q.setParam(QStringLiteral("DATAINICIAL"), run().dataInicial);
         q.setParam(QStringLiteral("DATAFINAL"), run().dataFinal);
         for (q.open(); !q.eof(); q.next()) {

@@ -236,8 +236,8 @@ public:
         if (!obra.isEmpty() && !ed.worksByElement)
             numeroObra = obra;
 
-        // 3. Commitment type.
-        const QString tpem = text(row, "TPEM");
+        // 3. Commitment type, a mark read as every mark is ("or" is "OR").
+        const QString tpem = markOf(row.value(QStringLiteral("TPEM")));
         QString tipo;
         if (tpem == QLatin1String("OR") || tpem == QLatin1String("AD"))
             tipo = QStringLiteral("1");
@@ -246,14 +246,18 @@ public:
         else if (tpem == QLatin1String("GL"))
             tipo = QStringLiteral("3");
         // The court takes no blank type: a commitment whose type is not
-        // recorded, or has no court code, is named (the record is still
-        // written, and the file refused, as for the other checks).
-        if (tipo.isEmpty())
+        // recorded (NULL or blank), or has no court code, is refused with
+        // its amount and the type as recorded; the file is refused.
+        if (tipo.isEmpty()) {
+            const Decimal valor = row.value(QStringLiteral("VADEM")).asDecimal();
             out.fail(nempg,
-                     (accented ? QStringLiteral("TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [")
-                               : QStringLiteral("TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - ["))
-                         + tpem.trimmed() + QStringLiteral("] "),
-                     despesa);
+                     QStringLiteral("O EMPENHO %1 (%2): ").arg(nempg.trimmed(), funcoes_tce::ValorEmReais(valor))
+                         + (accented ? QStringLiteral("TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [")
+                                     : QStringLiteral("TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - ["))
+                         + text(row, "TPEM").trimmed() + QStringLiteral("]; O REGISTRO NÃO FOI GRAVADO"),
+                     despesa, valor);
+            out.skip();
+        }
         put(out, "TIPOEMPENHO", tipo);
 
         // 4 and 5. Sub-element, and its search in the court's table.
@@ -436,7 +440,7 @@ private:
 
     static QString biddingModality2020(const Query& row)
     {
-        if (text(row, "CARONA") == QLatin1String("S"))
+        if (markOf(row.value(QStringLiteral("CARONA"))) == QLatin1String("S"))
             return QStringLiteral("12");
         static const struct {
             const char* mask;

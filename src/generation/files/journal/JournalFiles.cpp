@@ -276,9 +276,15 @@ void DiarioFinanceiroFile::checkRow(const Query& row, RowOutcome& out)
     if (seq.asString().size() > 8)
         out.fail(QStringLiteral("SEQ. SAGRES: ") + seq.asString(), kTooLong, kTooLongSolution);
     out.set(QStringLiteral("NUMERO"), entryNumber(seq));
-    out.set(QStringLiteral("ESTORNO_TCE"),
-            row.value(QStringLiteral("ESTORNO")).asString() == QLatin1String("S") ? QStringLiteral("2")
-                                                                                 : QStringLiteral("1"));
+    // The reversal mark, read as every mark is ('s' is 'S'; blank, as NULL,
+    // is no reversal); another letter says neither and is named.
+    const QString estorno = markOf(row.value(QStringLiteral("ESTORNO")));
+    if (!estorno.isEmpty() && estorno != QLatin1String("S") && estorno != QLatin1String("N"))
+        out.fail(QStringLiteral("SEQ. SAGRES: ") + seq.asString(),
+                 QStringLiteral("O LANÇAMENTO %1 INFORMA \"%2\" NO CAMPO ESTORNO, QUE ACEITA SÓ S OU N")
+                     .arg(seq.asString(), row.value(QStringLiteral("ESTORNO")).asString().trimmed()),
+                 QStringLiteral("INFORME NO LANÇAMENTO %1 SE ELE É UM ESTORNO (S OU N).").arg(seq.asString()));
+    out.set(QStringLiteral("ESTORNO_TCE"), estorno == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
     // An entry whose rows carry no text is told like one without rows: a
     // blank history says nothing to the court.
     const auto found = m_histories.constFind(seq.asInt());
@@ -474,7 +480,7 @@ SqlText LancamentoContabilFile::recordSource() const
         // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit());
+        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit(), SafeSave::Links::Replace);
     }
     return t;
 }

@@ -4,6 +4,7 @@
 // authorization and amount.
 
 #include "generation/CourtFileWriter.h"
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/registers/RegisterFiles.h"
@@ -56,25 +57,25 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB,
  INNER JOIN CADCLI ON CADCLI.DB = A.DB
  INNER JOIN TABEMPRESA E ON E.DB = CADCLI.DB AND E.EMPRESA = CADCLI.EMPRESA
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB <= :DATAFINAL)
-   AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
+   AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
 // 2025 on: the laws in force from within the period. The budget law
 // (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
 // amount the budget's total (zero when the budget has no appropriation).
 const char* const kNorms2025Sql = R"SQL(
 SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB,
-       CASE WHEN COALESCE(A.LEI_ORCAMENTO, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
+       CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
-       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
-       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE(A.LEI_ORCAMENTO, 'N') <> 'S' THEN A.AUTPERC
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
+       CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN A.AUTPERC
             WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(O.DOTAC), 0) FROM DESORC O)
             ELSE S.VALOR
-       END AS VALOR
+       END AS VALOR, A.LEI_ORCAMENTO
   FROM AUTORCAM A
  INNER JOIN CADCLI ON CADCLI.DB = A.DB
  INNER JOIN TABEMPRESA E ON E.EMPRESA = CADCLI.EMPRESA
 {SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG <= :DATAFINAL) {LEI_ORCAMENTO})
-   AND A.TIPOLEI = 'LOA' {ENTIDADES})SQL";
+   AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
 const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAlteracaoLoa"), {
     {2024, 2024, {{"49. ALTERACAOLOA", 49, "ALTERACAO LOA"}, kAmendments2024Sql, false,
@@ -137,7 +138,7 @@ public:
         SqlText t(m_e.sql);
         if (m_e.budgetLawInJanuary)
             t.fill(QStringLiteral("LEI_ORCAMENTO"), startsInJanuary(run())
-                                                        ? QStringLiteral("OR (COALESCE(A.LEI_ORCAMENTO, 'N') = 'S')")
+                                                        ? QStringLiteral("OR (COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S')")
                                                         : QString());
         t.fill(QStringLiteral("SOMA_DECRETOS"), QString::fromLatin1(kDecreeSums));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
@@ -147,6 +148,24 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // Whether the law is the budget law decides its kinds and amount: a
+        // mark that says neither S nor N (blank or NULL: not the budget law)
+        // is refused with the law's amount, never read as either.
+        const QString budgetLaw = row.hasColumn(QStringLiteral("LEI_ORCAMENTO"))
+                                      ? markOf(row.value(QStringLiteral("LEI_ORCAMENTO")))
+                                      : QString();
+        if (!budgetLaw.isEmpty() && budgetLaw != QLatin1String("S") && budgetLaw != QLatin1String("N")) {
+            const QString lei = row.value(QStringLiteral("LEI")).asString().trimmed();
+            const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+            out.fail(QStringLiteral("LEI: ") + lei,
+                     QStringLiteral("A LEI %1 (%2) INFORMA \"%3\" NO CAMPO LEI ORÇAMENTÁRIA, QUE ACEITA SÓ S "
+                                    "OU N; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(lei, funcoes_tce::ValorEmReais(valor),
+                              row.value(QStringLiteral("LEI_ORCAMENTO")).asString().trimmed()),
+                     QStringLiteral("INFORME NA LEI %1 SE ELA É A LEI ORÇAMENTÁRIA (S OU N).").arg(lei), valor);
+            out.skip();
+            return;
+        }
         if (row.value(QStringLiteral("CODTCE")).asString().trimmed() == QLatin1String("/"))
             out.fail(row.value(QStringLiteral("EMPRESA")).asString(), QStringLiteral("PROTOCOLO TCE NÃO INFORMADO "),
                      QString::fromUtf8(m_e.solution));

@@ -43,6 +43,24 @@ RecordField commitmentNumber()
     return {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), {}, KeyField};
 }
 
+// A commitment's relation is keyed by the budget unit of its appropriation,
+// as the commitments' file writes it (a unit missing from the unit register
+// included). An appropriation that names no unit (NULL or blank) has its
+// commitment refused there: its relation is refused too, never sent under
+// a unit of blanks or zeros.
+bool refusedWithoutUnit(const Query& row, RowOutcome& out)
+{
+    if (!text(row, "UNIDADE").trimmed().isEmpty())
+        return false;
+    const QString nempg = text(row, "NEMPG").trimmed();
+    out.fail(nempg,
+             QStringLiteral("A DOTAÇÃO DO EMPENHO %1 NÃO INFORMA A UNIDADE ORÇAMENTÁRIA; O REGISTRO NÃO FOI GRAVADO").arg(nempg),
+             QStringLiteral("INFORME A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO DO EMPENHO %1 NO CADASTRO DE DOTAÇÕES DA DESPESA.")
+                 .arg(nempg));
+    out.skip();
+    return true;
+}
+
 // Each relation's commitments: positive, of the budget (not extra-budget),
 // dated within the period, of the run's entities, by number.
 SqlText commitmentsOfThePeriod(const char* sql, const RunVariables& run)
@@ -56,12 +74,11 @@ SqlText commitmentsOfThePeriod(const char* sql, const RunVariables& run)
 // ------------------------------------------------------ contracting nature
 
 const char* const kNature2025Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
        COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
@@ -105,6 +122,8 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        if (refusedWithoutUnit(row, out))
+            return;
         // Only a nature not informed ("0") is checked; one that cannot be
         // read as a number counts as not informed.
         const QString nature = text(row, "NATUREZA_TCE");
@@ -132,7 +151,7 @@ private:
 
 // 2020: the purchasing module's modality code as the court's.
 const char* const kBidding2020Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
        CASE L.CODMOD
             WHEN 1 THEN '06' WHEN 2 THEN '03' WHEN 3 THEN '02' WHEN 4 THEN '01' WHEN 5 THEN '08'
             WHEN 6 THEN '05' WHEN 7 THEN '04' WHEN 8 THEN '11' WHEN 9 THEN '10' WHEN 10 THEN '10'
@@ -144,7 +163,6 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
  INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
@@ -152,7 +170,7 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
 
 // From 2021 the court's modality of the purchasing module's bidding.
 const char* const kBidding2021Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
        COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
@@ -162,13 +180,12 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
   LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
 
 const char* const kBidding2022Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
        COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
@@ -177,14 +194,13 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
   LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
 
 // From 2023 the purchasing module's number first.
 const char* const kBidding2023Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD, A.DATAE,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD, A.DATAE,
        COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
@@ -193,7 +209,6 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS
  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
   LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
@@ -202,7 +217,7 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS
 // characters of its process; the process year follows unless the number
 // already ends in a year of the list.
 const char* const kBidding2025Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
        COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))
        || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '25'), 2) IN ('20', '21', '22', '23', '24', '25') THEN ''
                ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD,
@@ -213,7 +228,6 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
  INNER JOIN DESFOR C ON C.CODIF = A.CODIF
  INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
   LEFT JOIN CADLIC W ON W.NUMLIC = L.NUMLIC
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
@@ -272,6 +286,8 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        if (refusedWithoutUnit(row, out))
+            return;
         // The digits only, zeros in front, the last ones kept.
         out.set(QStringLiteral("NUMERO_LICITACAO"), CompletaZeros(text(row, "MASCMOD"), 9));
         out.set(QStringLiteral("MODALIDADE_LICITACAO"), CompletaZeros(text(row, "TIPOLICI"), 2));
@@ -284,39 +300,36 @@ private:
 // -------------------------------------------------------------------- works
 
 const char* const kWorks2020Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
  INNER JOIN DESFOR C ON C.CODIF = A.CODIF
  INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
  INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
   LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
 
 const char* const kWorks2022Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
  INNER JOIN DESFOR C ON C.CODIF = A.CODIF
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
  INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
   LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
 
 const char* const kWorks2025Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
  INNER JOIN DESFOR C ON C.CODIF = A.CODIF
  INNER JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
   LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
@@ -379,6 +392,8 @@ public:
 
     SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
 
+    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
+
 private:
     const WorksEdition& m_e;
 };
@@ -387,7 +402,7 @@ private:
 
 // ANO_RESTO: the year of a carried-over commitment, else a fixed year.
 const char* const kGoal2020Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2020') AS ANO_RESTO, B.FONCODIGO,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2020') AS ANO_RESTO, B.FONCODIGO,
        A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
@@ -395,14 +410,13 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '202
  INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
   LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
  ORDER BY A.NEMPG)SQL";
 
 const char* const kGoal2022Sql = R"SQL(
-SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2021') AS ANO_RESTO, B.FONCODIGO,
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2021') AS ANO_RESTO, B.FONCODIGO,
        A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
@@ -410,7 +424,6 @@ SELECT T.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '202
  INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC
  INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
   LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO
   LEFT JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
  WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)
@@ -465,6 +478,8 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        if (refusedWithoutUnit(row, out))
+            return;
         const QString elemento = text(row, "ELEMENTO");
         const QString courtCode = text(row, "DESDOBRO_TCE");
         // The court classification's sub-element (characters 11 and 12), or
@@ -517,25 +532,23 @@ SELECT DISTINCT P.UNIDADE, P.EMPRESA, P.DATAE, P.NEMPG, P.NUMSUBLQ, P.NUMSUBPG
           FROM RATEIO_PAGAMENTO A
          INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
          INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-         INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB{UNIDADE_JUNCAO}
+         INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
          WHERE (A.VALOR > 0)
-           AND ({DOTACAO_ORDINARIA:C} OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
+           AND ({DOTACAO_ORDINARIA:C} OR ({MARCA:C.EXTRA} = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
            AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL)) P
  WHERE P.NUMSUBLQ IS NOT NULL
  ORDER BY P.NEMPG)SQL";
 
-// 2025 takes the budget unit from the units' register, 2026 from the
-// appropriation.
+// The budget unit of the commitment's exercise, else the appropriation's,
+// as the payments' files write it (2025 took it from the units' register:
+// a unit missing there was keyed 00000).
 struct PaymentsEdition {
     FileEdition file;
     const char* unit;
-    const char* unitJoin;
 };
 
 const YearTable<PaymentsEdition> kPaymentEditions{QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), {
-    {2026, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE(B.CODLO_ANT, C.CODLO)", ""}},
-    {2025, 2025, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE(B.CODLO_ANT, T.CODLO)",
-                  "\n          LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO"}},
+    {2025, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE({CODIGO:B.CODLO_ANT}, C.CODLO)"}},
 }};
 
 class PaymentsFile : public CourtFileWriter {
@@ -563,11 +576,12 @@ public:
     {
         SqlText t(kPaymentsSql);
         t.fill(QStringLiteral("UNIDADE"), QString::fromLatin1(m_e.unit));
-        t.fill(QStringLiteral("UNIDADE_JUNCAO"), QString::fromLatin1(m_e.unitJoin));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run());
         t.bindPeriod(run());
         return t;
     }
+
+    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
 
 private:
     const PaymentsEdition& m_e;

@@ -14,6 +14,7 @@
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 #include "platform/text/BrazilianFormat.h"
+#include "shell/MenuRules.h"
 
 namespace revenue {
 namespace {
@@ -141,7 +142,7 @@ const char* const kPeriodsPayments =
     "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE <= :DATAFINAL\n"
     "                            AND P.VAPAG > 0{CONDICAO}) A\n"
     "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    "         WHERE (DESDIS.FICHA IS NULL OR (DESDIS.EXTRA = 'S'{CONDICAO_DOTACAO} AND {NAO_RESTOS}))\n"
+    "         WHERE (DESDIS.FICHA IS NULL OR ({DOTACAO_EXTRA:DESDIS}{CONDICAO_DOTACAO} AND {NAO_RESTOS}))\n"
     "           {ENTIDADES}) A\n";
 
 // The source of funds of the allocation from the suite's tables
@@ -284,7 +285,7 @@ const char* const kSql2020 =
     "  LEFT JOIN EXTRA H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "  LEFT JOIN VINCODIGO I ON (I.VINCODIGO = DESDIS.VINCODIGO and I.VINGRUPO = DESDIS.VINGRUPO)\n"
     "  LEFT JOIN DESCON L ON L.CONTA = A.CONTACHEQUE\n"
-    " WHERE ((DESDIS.EXTRA = 'S' AND {NAO_RESTOS}) OR DESDIS.FICHA IS NULL)\n"
+    " WHERE (({DOTACAO_EXTRA:DESDIS} AND {NAO_RESTOS}) OR DESDIS.FICHA IS NULL)\n"
     "   {ENTIDADES}";
 
 // Extra-budget allocations of the run's entities not related to the
@@ -426,7 +427,7 @@ const char* const kDetailOfAccount =
     "LL.CONTA = L.CONTA\n"
     "            AND LL.CONTAD = COALESCE((SELECT X.CONTAD FROM DESCON_DETALHE X WHERE X.CONTA = L.CONTA AND X.CONTAD = K.CONTAD),\n"
     "                                     (SELECT MIN(X.CONTAD) FROM DESCON_DETALHE X WHERE X.CONTA = L.CONTA))";
-const char* const kExported = "AND (B.EXP_TCE = 'S')";
+const char* const kExported = "AND ({MARCA:B.EXP_TCE} = 'S')";
 const char* const kNull = "AND (B.COD_TCE IS NULL)";
 
 const YearTable<Edition> kEditions{"DespesaExtra.txt", {
@@ -441,10 +442,10 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
     {2022, 2022,
      {{kLabel2020, 10, kTipo2020}, kSql2022, record2022, "", "", kExported, kNull, true, true, true, false, &kPlain}},
     {2021, 2021,
-     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", "AND (coalesce(B.EXP_TCE,'N') = 'S')",
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", kExported,
       "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
     {2020, 2020,
-     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND K.CHEQN IS DISTINCT FROM 'DESCON'", kExported, kNull,
+     {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND {MARCA:K.CHEQN} IS DISTINCT FROM 'DESCON'", kExported, kNull,
       true, true, false, false, &kPlain}},
 }};
 
@@ -466,7 +467,7 @@ public:
         count.fill(QStringLiteral("EXPORTADAS"), QString::fromLatin1(m_e.countExported));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("SEMCODIGO"), QString::fromLatin1(m_e.countMissing));
-        if (!warnsOfUnrelated(host(), count, "Despesa Extra",
+        if (!warnsOfUnrelated(host(), count, "Despesa Extra", MenuRules::ExtraExpenseEntry,
                               "Caso não tenha Relacionado Ainda Será Necessário Relacionar...", m_e.plural)
             || !m_e.abandons)
             return true;
@@ -531,8 +532,7 @@ public:
         // One that does not say whether it is sent (EXP_TCE NULL) is refused
         // too.
         const bool noAllocation = !row.value(QStringLiteral("SEM_DOTACAO")).isNull();
-        const DbValue& mark = row.value(QStringLiteral("EXP_TCE"));
-        if (m_e.skipsUnexported && !noAllocation && !mark.isNull() && mark.asString() != QLatin1String("S")) {
+        if (m_e.skipsUnexported && !noAllocation && markOf(row.value(QStringLiteral("EXP_TCE"))) == QLatin1String("N")) {
             out.skip();
             return;
         }

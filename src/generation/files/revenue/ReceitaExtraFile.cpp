@@ -12,6 +12,7 @@
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+#include "shell/MenuRules.h"
 
 #include <optional>
 
@@ -132,7 +133,7 @@ const char* const kUnrelated = R"SQL(SELECT COUNT(*) AS TOT FROM RECDIS B INNER 
 // Extra-budget lines marked for the court without a plan account, of any
 // entity.
 const char* const kLinesWithoutAccount =
-    " SELECT DISTINCT RECDIS.FICHA  FROM RECDIS  WHERE (RECDIS.EXTRA='S')    AND (RECDIS.EXP_TCE = 'S')    AND"
+    " SELECT DISTINCT RECDIS.FICHA  FROM RECDIS  WHERE ({MARCA:RECDIS.EXTRA} = 'S')    AND ({MARCA:RECDIS.EXP_TCE} = 'S')    AND"
     " ((RECDIS.BALCO_TCE IS NULL) or ( RECDIS.BALCO_TCE =''))";
 
 enum class Shape {
@@ -280,8 +281,8 @@ public:
         count.fill(QStringLiteral("ARELACIONAR"), receitaExtraARelacionar(QStringLiteral("B")));
         count.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         count.fill(QStringLiteral("EXPORTADAS"),
-                   m_e.countsOnlyExported ? QStringLiteral("\n   AND  (B.EXP_TCE = 'S')") : QString());
-        if (!warnsOfUnrelated(host(), count, "Receita Extra",
+                   m_e.countsOnlyExported ? QStringLiteral("\n   AND  ({MARCA:B.EXP_TCE} = 'S')") : QString());
+        if (!warnsOfUnrelated(host(), count, "Receita Extra", MenuRules::ExtraRevenueEntry,
                               "Caso não tenha Relacionado ainda, será necessário relacionar...", m_e.plural))
             return true;
         giveUp(dm(), output());
@@ -313,8 +314,8 @@ public:
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), b, entity + QStringLiteral(".EMPRESA"), run());
         // Up to 2021 the lines not marked for the court make no record: one
         // that does not say is refused.
-        s.fill(QStringLiteral("SEM_EXPORTACAO"), m_e.skipsUnexported ? QStringLiteral("IIF(B.EXP_TCE IS NULL, B.FICHA, NULL)")
-                                                                    : QStringLiteral("CAST(NULL AS INTEGER)"));
+        s.fill(QStringLiteral("SEM_EXPORTACAO"), m_e.skipsUnexported ? MissingRegisters::sql::lineWithoutExportMark(b)
+                                                                    : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
         s.bindPeriod(run());
         return s;
     }
@@ -331,8 +332,7 @@ public:
     {
         // A line that does not say whether it is sent to the court is
         // refused by name below, never skipped as unexported.
-        if (m_e.skipsUnexported && !row.value(QStringLiteral("EXP_TCE")).isNull()
-            && row.value(QStringLiteral("EXP_TCE")).asString() != QLatin1String("S")) {
+        if (m_e.skipsUnexported && markOf(row.value(QStringLiteral("EXP_TCE"))) == QLatin1String("N")) {
             out.skip();
             return;
         }
@@ -372,7 +372,7 @@ private:
     QString firstLineWithoutAccount()
     {
         if (!m_lineWithoutAccount) {
-            Query q(host(), QString::fromLatin1(kLinesWithoutAccount));
+            Query q(host(), withRulePieces(QString::fromLatin1(kLinesWithoutAccount)));
             q.open();
             m_lineWithoutAccount = q.eof() ? QString() : q.value(0).asString();
         }

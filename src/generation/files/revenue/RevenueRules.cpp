@@ -3,10 +3,12 @@
 #include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/CourtCodeTable.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
+#include "shell/MenuRules.h"
 
 #include <QFile>
 
@@ -55,17 +57,16 @@ const std::vector<Fmt> numberZeros{Fmt::FormataNumero, Fmt::ZerosEsquerda};
 const std::vector<Fmt> codeRight{Fmt::FormataNumero, Fmt::AlinhaDireita};
 } // namespace chain
 
-bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship, const char* lastLine,
-                      bool plural)
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship, const char* menuEntry,
+                      const char* lastLine, bool plural)
 {
     if (host.scalar(count.sql, count.params).asInt() <= 0)
         return false;
-    const QString what = QString::fromUtf8(relationship);
     MensagemOK((plural ? QStringLiteral("Existem Registros") : QStringLiteral("Existem Registro"))
-                   + QStringLiteral(" Sem Relacionamento de ") + what
-                   + QStringLiteral(" \r\rCaso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"
-                                    "Relacionamento SAGRES >>\r        Relacionamento ")
-                   + what
+                   + QStringLiteral(" Sem Relacionamento de ") + QString::fromUtf8(relationship)
+                   + QStringLiteral(" \r\rCaso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r")
+                   + QString::fromUtf8(MenuRules::RelationshipsButton) + QStringLiteral(" >>\r        ")
+                   + QString::fromUtf8(menuEntry)
                    + QStringLiteral("\rentão Será Exibido a Mensagem: \r        Informações Salvas Com Sucesso!\r\r")
                    + QString::fromUtf8(lastLine),
                MsgIcon::Warning);
@@ -109,7 +110,8 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
                           "NULL) AS SEM_ENTIDADE,\n       ")
                .arg(allocation, entity)
            + extraRegisterMissing(allocation, extra) + QStringLiteral(" AS SEM_ITEM_EXTRA_DOTACAO,\n       ")
-           + allocationWithoutCourtMark(allocation) + QStringLiteral(" AS DOTACAO_SEM_ENVIO");
+           + allocationWithoutCourtMark(allocation) + QStringLiteral(" AS DOTACAO_SEM_ENVIO,\n       ")
+           + appropriationOfUnknownKind(allocation) + QStringLiteral(" AS DOTACAO_TIPO_INVALIDO");
 }
 
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment)

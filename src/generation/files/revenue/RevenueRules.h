@@ -44,8 +44,9 @@ extern const std::vector<Fmt> codeRight;
 
 // The count that precedes the extra-budget files: allocations marked for the
 // court that are not related to its codes. When it counts any, the warning
-// is shown (true). `plural` picks the text of the 2025 and later layouts.
-bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship,
+// is shown (true), naming the main window's menu entry (`menuEntry`) where
+// they are related. `plural` picks the text of the 2025 and later layouts.
+bool warnsOfUnrelated(Connection& host, const SqlText& count, const char* relationship, const char* menuEntry,
                       const char* lastLine, bool plural);
 
 // Gives the file being written up after such a warning: its status row

@@ -7,6 +7,8 @@
 #include "platform/services/Errors.h"
 
 #include <QFile>
+#include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,15 +81,25 @@ std::vector<CheckCase> cases()
            "DEVERÁ SER INFORMADO O Nº DA OBRA",
            despesa24}}},
         // The court takes 1, 2 or 3 as the commitment's type and refuses a
-        // blank: a type not recorded, or one it has no code for, is named.
+        // blank: a type not recorded (NULL or blank), or one it has no code
+        // for, is named with the commitment's amount, which it keeps out.
         {"commitment without type", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
-         {{8, "EMPENHOS", "123", "TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [] ", despesa26}}},
+         {{8, "EMPENHOS", "123",
+           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           despesa26}}},
         {"commitment of a type without the court's code", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = 'XX'"},
-         kSubs, {{8, "EMPENHOS", "123", "TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [XX] ", despesa26}}},
+         kSubs,
+         {{8, "EMPENHOS", "123",
+           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [XX]; O REGISTRO NÃO FOI GRAVADO",
+           despesa26}}},
         {"2024: commitment without type", 2024, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
-         {{15, "EMPENHOS", "123", "TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - [] ", despesa24}}},
+         {{15, "EMPENHOS", "123",
+           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           despesa24}}},
         {"2020: commitment without type", 2020, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
-         {{15, "EMPENHOS", "123", "TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - [] ", despesa24}}},
+         {{15, "EMPENHOS", "123",
+           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           despesa24}}},
         {"invoice without series", 2026, "GerarLiquidacao", {"UPDATE NOTA SET SERIE = '  '"}, kSubs,
          {{10, "LIQUIDACAO", "123", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [123/10] ", liquidacao26}}},
         {"invoice required and missing", 2026, "GerarLiquidacao",
@@ -262,5 +274,82 @@ TEST(ExpenditureChecks, MalformedCodeTableIsNamedInTheMessage)
     } catch (const AppError& e) {
         EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("DECIMALS 19"))) << e.message().toStdString();
+    }
+}
+
+// The commitment's type is a mark, read as every mark is: upper case,
+// without blanks ("or" is "OR"). One not recorded (NULL or blank) or
+// without the court's code is refused with the commitment's amount and the
+// type as stored, and the commitment is not written: it was written with a
+// blank type, the file refused by a row that named no amount, in every
+// layout year.
+TEST(ExpenditureChecks, CommitmentTypeIsReadAsAMark)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        // 2020's sub-elements are of two digits.
+        run.writeCodeTables(year == 2020 ? QStringList{QStringLiteral("30.01")} : kSubs);
+        const QStringList upper = run.run(QStringLiteral("GerarEmpenhos"));
+        ASSERT_TRUE(run.dm().errorLog().rows().empty()) << run.dm().errorLog().rows()[0].erro.toStdString();
+        ASSERT_EQ(upper.size(), 1);
+        for (const char* stored : {"'or'", "'Or'"}) {
+            SCOPED_TRACE(stored);
+            run.exec(QStringLiteral("UPDATE DESPES SET TPEM = %1 WHERE PKEMP = 100").arg(QLatin1String(stored)));
+            run.dm().resetErrorLog();
+            EXPECT_EQ(run.run(QStringLiteral("GerarEmpenhos")), upper);
+            EXPECT_TRUE(run.dm().errorLog().rows().empty());
+        }
+        for (const char* stored : {"''", "' '", "'o'"}) {
+            SCOPED_TRACE(stored);
+            run.exec(QStringLiteral("UPDATE DESPES SET TPEM = %1 WHERE PKEMP = 100").arg(QLatin1String(stored)));
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QStringLiteral("GerarEmpenhos")).isEmpty());
+            ASSERT_EQ(run.dm().errorLog().rows().size(), 1u);
+            const ErrorLogRow& e = run.dm().errorLog().rows()[0];
+            EXPECT_TRUE(e.erro.startsWith(QStringLiteral("O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO N"))) << e.erro.toStdString();
+            ASSERT_TRUE(e.valor.has_value());
+            EXPECT_EQ(e.valor->toString(2, u','), QStringLiteral("1234,50"));
+        }
+    }
+}
+
+// An appropriation's kind is a mark: 'n' is an ordinary appropriation, whose
+// movements the budget files send as with 'N'; a letter that is neither S
+// nor N is refused by every file that reads the appropriation, each
+// movement with its amount and the letter named (it was sent as an
+// ordinary appropriation's), in every layout year.
+TEST(ExpenditureChecks, AppropriationOfAnUnreadableKindIsRefusedByName)
+{
+    const char* const writers[] = {"GerarEmpenhos",         "GerarEstorno",  "GerarLiquidacao",
+                                   "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+                                   "GerarRetencao",          "GerarEstornoRetencao"};
+    for (int year = 2020; year <= 2026; ++year) {
+        ExpenditureRun run(year);
+        run.writeCodeTables(year == 2020 ? QStringList{QStringLiteral("30.01")} : kSubs);
+        std::map<std::string, QStringList> ordinary;
+        for (const char* w : writers) {
+            run.dm().resetErrorLog();
+            ordinary[w] = run.run(QString::fromLatin1(w));
+        }
+        run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 10"));
+        for (const char* w : writers) {
+            SCOPED_TRACE(testing::Message() << year << " " << w << " 'n'");
+            run.dm().resetErrorLog();
+            EXPECT_EQ(run.run(QString::fromLatin1(w)), ordinary[w]);
+        }
+        run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = 'X' WHERE FICHA = 10"));
+        for (const char* w : writers) {
+            SCOPED_TRACE(testing::Message() << year << " " << w << " 'X'");
+            ASSERT_FALSE(ordinary[w].isEmpty());
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QString::fromLatin1(w)).isEmpty());
+            const auto& rows = run.dm().errorLog().rows();
+            const bool named = std::any_of(rows.begin(), rows.end(), [](const ErrorLogRow& e) {
+                return e.valor.has_value()
+                       && e.erro.contains(QStringLiteral("A DOTAÇÃO 10 INFORMA \"X\" NO CAMPO EXTRAORÇAMENTÁRIA"));
+            });
+            EXPECT_TRUE(named) << (rows.empty() ? std::string("no error row") : rows.front().erro.toStdString());
+        }
     }
 }

@@ -61,6 +61,40 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
               "(COM NÚMERO PRÓPRIO) PARA CADA CONTA E CADA DIA.");
 }
 
+// Two entities of one court unit that gave one commitment and payment
+// number, on one account and day, make one key to the court: the error row
+// says they share the number and lists both entities' shares (it said the
+// payment had shares on different accounts or days, and listed one).
+TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo)
+{
+    ExpenditureRun run(2026);
+    run.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, CGC)"
+                            " VALUES (3, 'FUNDO MUNICIPAL', 201001, '08.765.434/0001-08')"));
+    run.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FONTE_STN, EXTRA, COMPFR_STN)"
+                            " VALUES (11, 3, '02001', '1.500', 'N', '1001')"));
+    run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, ELEMENTO, CONTRATO_TCE, DATAE,"
+                            " VADEM, TPEM) VALUES (110, '123', 11, 7, '339030', '30', '1', '2026-03-07', 50.00, 'OR')"));
+    run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (110, 1, '2026-03-08', 50.00)"));
+    run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                            " VALOR, DESCO, ORDPG) VALUES (5, 110, '123', 1, '2026-03-15', '77', '1', '4570', 50.00,"
+                            " 0, 500)"));
+    run.setCourtUnit(QStringLiteral("201001"), {1, 3});
+    EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
+    ASSERT_EQ(run.dm().errorLog().count(), 1);
+    const ErrorLogRow& e = run.dm().errorLog().rows()[0];
+    EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 15/03/2026 CONTA 77 ENTIDADE 3");
+    EXPECT_EQ(e.erro.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
+                                    "UNIDADE GESTORA; A PARCELA DA ENTIDADE 3 DE 15/03/2026 NA CONTA 77 (R$ 50,00) "
+                                    "NÃO FOI GRAVADA");
+    EXPECT_EQ(e.solucao.toStdString(),
+              "O TRIBUNAL RECEBE UM SÓ PAGAMENTO POR UNIDADE ORÇAMENTÁRIA, EMPENHO E NÚMERO EM CADA UNIDADE "
+              "GESTORA. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: ENTIDADE 1, 15/03/2026, CONTA 77/1, R$ 1.000,00; "
+              "ENTIDADE 3, 15/03/2026, CONTA 77/1, R$ 50,00. DÊ NÚMEROS DIFERENTES AOS EMPENHOS DAS ENTIDADES DA "
+              "MESMA UNIDADE GESTORA.");
+    ASSERT_TRUE(e.valor.has_value());
+    EXPECT_EQ(e.valor->toString().toStdString(), "50.00");
+}
+
 // A record refused because another record of the file has its key (a
 // payment or a payment reversal on two days) keeps its amount out of the
 // file: its error row names that amount, so that the file's total and the
@@ -233,8 +267,11 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
          {"INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '2', '111111900', '2.600')",
           otherSubAccount},
          {},
-         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2026 NA "
-         "CONTA 77 (R$ 200,00) NÃO FOI GRAVADA",
+         // One account and day: the shares differ in the source of funds of
+         // their sub-accounts, and the row says so (it spoke of accounts or
+         // days).
+         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS QUE DIFEREM EM FONINDUSO (\"1\" E \"2\"), FONGRUPO (\"500\" E "
+         "\"600\"); A PARCELA DE 15/03/2026 NA CONTA 77 (R$ 200,00) NÃO FOI GRAVADA",
          "15/03/2026, CONTA 77/1, R$ 1.000,00; 15/03/2026, CONTA 77/2, R$ 200,00"},
         {"two accounts", 2024, {otherAccount[0], otherAccount[1], otherAccount[2]}, {},
          "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2024 NA "
@@ -277,8 +314,7 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
             const ErrorLogRow& e = run.dm().errorLog().rows()[0];
             EXPECT_EQ(e.texto.toStdString(), c.error);
             EXPECT_TRUE(e.solucao.contains(QString::fromUtf8(c.shares))) << e.solucao.toStdString();
-            EXPECT_TRUE(e.solucao.contains(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA CONTA E "
-                                                          "CADA DIA")));
+            EXPECT_TRUE(e.solucao.contains(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA ")));
             continue;
         }
         EXPECT_TRUE(run.dm().errorLog().isEmpty());
@@ -314,7 +350,7 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_EQ(status.linhas, QStringLiteral("1"));
     const auto& log = run.dm().errorLog().rows();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS EM CONTAS OU DIAS DIFERENTES")));
+    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS QUE DIFEREM EM FONINDUSO")));
     EXPECT_EQ(log[0].seq, 12);
     EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
     EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));

@@ -21,7 +21,14 @@ TEST(ExpenditureRetentionTypes, ByLayoutYear)
         {2026, nullptr, "218890000", "1114.51.00", "1"},    // then the revenue code
         {2026, nullptr, "218890000", "9999", "5"},          // else other consignments
         {2026, nullptr, "218810110", "9999", "7"},
-        {2026, "", "218810108", "9999", " "},               // an empty stored type stays empty
+        // A blank stored type is not given, as a NULL one: the court takes
+        // no blank type (it was written blank, a key the court matches).
+        {2026, "", "218810108", "9999", "1"},
+        {2026, " ", "218890000", "1114.51.00", "1"},
+        {2025, " ", "218810108", "9999", "5"},
+        {2024, " ", "218810108", "9999", "5"},
+        {2023, " ", "218810104", "1114", "5"},
+        {2022, "", "218810104", "1114", "5"},
         {2024, "3", "218810108", "1114.00", "1"},           // the revenue code goes first
         {2024, nullptr, "218810108", "9999", "5"},          // the ledger account plays no part
         {2022, "4", "218810104", "1114", "4"},

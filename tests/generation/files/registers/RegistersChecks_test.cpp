@@ -7,6 +7,7 @@
 
 #include "RegistersRun.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/layouts/LayoutTable.h"
 #include "registers_golden.h"
 
 #include <QFile>
@@ -366,6 +367,56 @@ TEST(RegistersChecks, BudgetLawDecreesCountedOnce)
         got.sort();
         want.sort();
         EXPECT_EQ(got.join(u'\n').toStdString(), want.join(u'\n').toStdString());
+    }
+}
+
+// A commitment is one key to the court in every file: its relations are
+// keyed by its appropriation's budget unit, as the commitments' file keys
+// it, also when the unit is missing from the unit register (2020 to 2025
+// keyed it 00000). An appropriation that names no unit (blank) has the
+// commitment refused, and its relations too, never sent under a unit of
+// zeros; every layout year.
+TEST(RegistersChecks, CommitmentRelationsKeyTheAppropriationsUnit)
+{
+    struct Relation {
+        const char* writer;
+        int unitAt; // the budget unit's first position
+    } const relations[] = {
+        {"GerarRelacionamentoEmpenhoNaturezaContratacao", 7}, {"GerarRelacionamentoEmpenhoLicitacao", 7},
+        {"GerarRelacionamentoEmpenhoObra", 7},                {"GerarRelacionamentoEmpenhoTipoMeta", 7},
+        {"GerarRelacionamentoLiquidacaoPagamento", 11},
+    };
+    for (int year = 2020; year <= 2026; ++year) {
+        const LayoutTable* layout = layoutForYear(year);
+        ASSERT_NE(layout, nullptr);
+        // Unit 02001 (of appropriation 8001, whose commitments the demo
+        // makes in March) gone from the register; one of those commitments
+        // moved to a copy of the appropriation that names no unit.
+        RegistersExercise ex(RegistersExercise::Seed::Demo, year);
+        ex.exec({"DELETE FROM TABUNIDADE WHERE CODLO = '02001'",
+                 "INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA, FONCODIGO, FONGRUPO, FONINDUSO, VINGRUPO, VINCODIGO)"
+                 " SELECT 8009, EMPRESA, ' ', EXTRA, FONCODIGO, FONGRUPO, FONINDUSO, VINGRUPO, VINCODIGO FROM DESDIS"
+                 " WHERE FICHA = 8001",
+                 "UPDATE DESPES SET FICHA = 8009 WHERE PKEMP = 9502"});
+        int unregistered = 0;
+        int refused = 0;
+        for (const Relation& rel : relations) {
+            const QString writer = QString::fromLatin1(rel.writer);
+            if (layout->boxOfWriter(writer) < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << year << " " << rel.writer);
+            const Result r = ex.run(year, writer, month(year, 3));
+            for (const QString& line : r.lines) {
+                const QString unit = field(line, rel.unitAt, rel.unitAt + 4);
+                EXPECT_TRUE(unit != QStringLiteral("00000") && !unit.trimmed().isEmpty()) << line.toStdString();
+                unregistered += unit == QStringLiteral("02001") ? 1 : 0;
+            }
+            refused += static_cast<int>(std::count_if(r.errors.begin(), r.errors.end(), [](const ErrorLogRow& e) {
+                return e.erro.contains(QStringLiteral("NÃO INFORMA A UNIDADE ORÇAMENTÁRIA"));
+            }));
+        }
+        EXPECT_GT(unregistered, 0) << year;
+        EXPECT_GT(refused, 0) << year;
     }
 }
 

@@ -90,7 +90,6 @@ inline const QString A3 = L({"201001", "2026", "012612026", "05032026", "1", "00
 // Contracting nature.
 inline const QString NA101 = L({"201001", "02001", "2026", "0000101", "1"});
 inline const QString NA102 = L({"201001", "02099", "2026", "0000102", "2"});
-inline const QString NA102u = L({"201001", "00000", "2026", "0000102", "2"}); // unit missing from the register
 inline const QString NA103 = L({"201001", "02001", "2026", "0000103", "3"});
 inline const QString NA104 = L({"201001", "02001", "2026", "0000104", "1"});
 
@@ -104,7 +103,7 @@ inline const QString LIC103_20 = L({"201001", "02001", "0000103", "201001", "000
 // Works.
 inline const QString OB102 = L({"201001", "02099", "0000102", "201001", "20260012", "2026"});
 inline const QString OB103 = L({"201001", "02001", "0000103", "201001", "00000000", "2026"});
-inline const QString OB102_24 = L({"201001", "00000", "0000102", "201001", "20260012", Z6});
+inline const QString OB102_24 = L({"201001", "02099", "0000102", "201001", "20260012", Z6});
 inline const QString OB103_24 = L({"201001", "02001", "0000103", "201001", "00000000", Z6});
 
 // Goal type (2022 to 2024: the fixed year 2021; 2020 and 2021: 2020).
@@ -116,7 +115,6 @@ inline QString meta(const char* unit, const char* year, const char* nempg, const
 // Liquidation to payment.
 inline const QString LP101 = L({"201001", "2026", "02001", "0000101", "0000001", "0000003"});
 inline const QString LP102 = L({"201001", "2026", "02099", "0000102", "0000001", "0000001"});
-inline const QString LP102u = L({"201001", "2026", "00000", "0000102", "0000001", "0000001"});
 inline const QString LP90 = L({"201001", "2025", "02050", "0000090", "0000001", "0000001"});
 
 // Vehicles and machines (2024 records are these without the lessor field).
@@ -190,7 +188,7 @@ inline QList<Golden> goldens()
         // ---- RelacionamentoEmpenhoNaturezaContratacao
         {2026, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104}, true},
         {2026, "GerarRelacionamentoEmpenhoNaturezaContratacao", kDay, {NA103}, true},
-        {2025, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102u, NA103, NA104}, true},
+        {2025, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104}, true},
         // ---- RelacionamentoEmpenhoLicitacao
         {2026, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101, LIC103}, true},
         {2026, "GerarRelacionamentoEmpenhoLicitacao", kDay, {LIC103}, true},
@@ -203,16 +201,16 @@ inline QList<Golden> goldens()
         {2020, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102_24, OB103_24}, true},
         // ---- RelacionamentoEmpenhoTipoMeta (sub-element tables written by the test)
         {2024, "GerarRelacionamentoEmpenhoTipoMeta", kMarch,
-         {meta("02001", "2021", "0000101", "7"), meta("00000", "2021", "0000102", "7"),
+         {meta("02001", "2021", "0000101", "7"), meta("02099", "2021", "0000102", "7"),
           meta("02001", "2021", "0000103", "7"), meta("02001", "2026", "0000104", "1")}, true},
         {2024, "GerarRelacionamentoEmpenhoTipoMeta", kDay, {meta("02001", "2021", "0000103", "7")}, true},
         {2020, "GerarRelacionamentoEmpenhoTipoMeta", kMarch,
-         {meta("02001", "2020", "0000101", "7"), meta("00000", "2020", "0000102", "7"),
+         {meta("02001", "2020", "0000101", "7"), meta("02099", "2020", "0000102", "7"),
           meta("02001", "2020", "0000103", "7"), meta("02001", "2026", "0000104", "1")}, true},
         // ---- RelacionamentoLiquidacaoPagamento (ordered by the commitment number as text)
         {2026, "GerarRelacionamentoLiquidacaoPagamento", kMarch, {LP101, LP102, LP90}, true},
         {2026, "GerarRelacionamentoLiquidacaoPagamento", kDay, {}},
-        {2025, "GerarRelacionamentoLiquidacaoPagamento", kMarch, {LP101, LP102u, LP90}, true},
+        {2025, "GerarRelacionamentoLiquidacaoPagamento", kMarch, {LP101, LP102, LP90}, true},
         // ---- Veiculos / Maquinas
         {2026, "GerarVeiculos", kMarch, {VE1 + kNoLessor, VE2 + QStringLiteral("66777888000124")}},
         {2026, "GerarVeiculos", kDay, {VE1 + kNoLessor, VE3 + kNoLessor}},

@@ -12,7 +12,7 @@ QString warning(const char* first, const char* item, const char* last)
 {
     return QString::fromUtf8(first) + QStringLiteral("\r\r")
            + QStringLiteral("Caso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"
-                            "Relacionamento SAGRES >>\r")
+                            "Relacionamentos SAGRES >>\r")
            + QStringLiteral("        ") + QString::fromUtf8(item) + QStringLiteral("\r")
            + QStringLiteral("então Será Exibido a Mensagem: \r"
                             "        Informações Salvas Com Sucesso!\r\r")
@@ -50,7 +50,7 @@ TEST(RevenueAbandon, RevenueAbandonsOnlyItsFile)
         EXPECT_EQ(run.runBoxes({transf, extra, despesa}), GeneratorDataModule::RunOutcome::Finished);
 
         EXPECT_EQ(run.messages(),
-                  QStringList{warning(c.first, "Relacionamento Receita Extra",
+                  QStringList{warning(c.first, "6 - Relacionamento Receita Extra",
                                       "Caso não tenha Relacionado ainda, será necessário relacionar...")});
         // Every file keeps its line; the abandoned one says so and leaves
         // no file behind.
@@ -80,7 +80,7 @@ TEST(RevenueAbandon, ExpenseAbandonsUpTo2022)
         EXPECT_EQ(run.runBoxes({despesa, transf}), GeneratorDataModule::RunOutcome::Finished);
         EXPECT_EQ(run.messages(),
                   QStringList{warning("Existem Registro Sem Relacionamento de Despesa Extra ",
-                                      "Relacionamento Despesa Extra",
+                                      "7 - Relacionamento Despesa Extra",
                                       "Caso não tenha Relacionado Ainda Será Necessário Relacionar...")});
         ASSERT_NE(run.statusRow(despesa), nullptr);
         EXPECT_EQ(run.statusRow(despesa)->state, TStatusArquivo::stNaoGerado);
