@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <tuple>
 #include <mutex>
 #include <numeric>
@@ -139,20 +140,24 @@ bool brokeAConstraint(const DbError& e)
 // What each file's record source returns on the prepared demo of a year,
 // read as checkFile reads it (after the writer it runs first), on a run of
 // its own so that the case's run starts untouched.
-QByteArray baselineDigest(int year, RunMode mode, const MoneyFile& f)
+// With no file: only takes the year's baselines (before a case's run).
+QByteArray baselineDigest(int year, RunMode mode, const MoneyFile* f)
 {
     static std::mutex lock;
+    static std::set<std::pair<int, RunMode>> taken;
     static std::map<std::tuple<int, RunMode, const MoneyFile*>, QByteArray> known;
     const std::lock_guard<std::mutex> guard(lock);
-    if (const auto it = known.find({year, mode, &f}); it != known.end())
-        return it->second;
-    ShapeRun run(year);
-    const RunMode current = runMode();
-    setRunMode(run, mode);
-    for (const MoneyFile* g : moneyFilesOf(year))
-        known[{year, mode, g}] = readDigest(run, *g);
-    setRunMode(run, current);
-    return known[{year, mode, &f}];
+    if (!taken.count({year, mode})) {
+        // The run first: it registers the writers the year's files are of.
+        ShapeRun run(year);
+        const RunMode current = runMode();
+        setRunMode(run, mode);
+        for (const MoneyFile* g : moneyFilesOf(year))
+            known[{year, mode, g}] = readDigest(run, *g);
+        setRunMode(run, current);
+        taken.insert({year, mode});
+    }
+    return f ? known[{year, mode, f}] : QByteArray();
 }
 
 // Runs the money files after the mutation; false when the shape has no
@@ -160,14 +165,13 @@ QByteArray baselineDigest(int year, RunMode mode, const MoneyFile& f)
 // is impossible; any other failure to apply it raises.
 bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 {
-    const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     // The baselines first, each year's on a run of its own: a run made and
     // ended while the case's run is open leaves the case's writers without
     // their output folder ("a pasta ... não existe mais").
     if (!m.shape.isEmpty())
-        for (const MoneyFile* f : files)
-            baselineDigest(m.year, m.mode, *f);
+        baselineDigest(m.year, m.mode, nullptr);
     ShapeRun run(m.year);
+    const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     setRunMode(run, m.mode);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     if (!m.shape.isEmpty()) {
@@ -194,7 +198,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
             continue;
         FileCheck c = checkFile(run, *f);
-        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, *f);
+        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, f);
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
             o.touched << writer;

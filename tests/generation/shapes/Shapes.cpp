@@ -635,7 +635,10 @@ QStringList deriveShapes(ShapeRun& run)
         const QStringList key = primaryKeyOf(c, table);
         if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
             names << QStringLiteral("%1 row stored twice").arg(table);
-        if (!key.isEmpty())
+        // A register (a table without dates) stored twice under its own key;
+        // a movement stored so is one movement the host holds twice, which
+        // no file can tell from two.
+        if (!key.isEmpty() && columns(table).dated.isEmpty())
             names << QStringLiteral("%1 row stored twice under its key").arg(table);
         const QStringList keyCols = key;
         const TableColumns& cols = columns(table);
