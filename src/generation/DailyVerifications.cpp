@@ -2,7 +2,8 @@
 // its commitments and revenue against the accounting ledger and the
 // ledger's balance (V001 to V003); for a day, payments from another source
 // than their commitment (V004) and bank accounts whose reconciliation does
-// not balance (V006); for both, the money movements without a date (V007).
+// not balance (V006); for both, the money movements without a date (V007)
+// and those dated outside the exercise (V008).
 
 #include "generation/GeneratorDriver.h"
 #include "generation/MovementsWithoutDate.h"
@@ -90,68 +91,113 @@ const char* kV003Saldo =
     "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
 
 // The money movements the files read by their date, and how each is named
-// when it has none. A movement without a date is in no period, so no file
-// of any run holds it and nothing else would tell; every monthly and daily
-// run of its entity names it here, one rule for all the files. A movement
+// when no run of the exercise sends it. A movement without a date is in no
+// period, so no file of any run holds it and nothing else would tell; nor is
+// one dated outside the exercise in any run of it. Every monthly and daily
+// run of its entity names them here, one rule for all the files. A movement
 // whose entity cannot be told (its appropriation, line or account is gone)
 // is named in every entity's run. Columns: the row's primary key (each
-// column as text, joined by '|'), the number that names it, its amount.
+// column as text, joined by '|'), the number that names it, its amount, its
+// date. {DATA} takes the condition on the movement's date (`data`); before
+// the exercise, a movement is named only where `doExercicio` holds: the
+// rows of a commitment of an earlier exercise (the commitment itself, its
+// liquidations, payments and retentions) are its history, which the
+// exercise keeps to carry it over.
 struct SemData {
     const char* tabela;
     const char* oque;
+    const char* data;
+    const char* doExercicio;
     const char* sql;
 };
 
+// A movement of a commitment P (a DESPES row joined by its PKEMP) made in
+// the exercise, or whose commitment cannot be told.
+#define DO_EXERCICIO "(P.PKEMP IS NULL OR P.DATAE IS NULL OR P.DATAE >= :INICIOEXERCICIO)"
+
 const SemData kSemData[] = {
-    {"DESPES", "Empenho",
-     " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP "},
-    {"DESSUB", "Liquidação",
+    {"DESPES", "Empenho", "A.DATAE", "1 = 0",
+     " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM, A.DATAE FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP "},
+    {"DESSUB", "Liquidação", "A.DATAE", DO_EXERCICIO,
      " SELECT CAST(A.PKEMP AS VARCHAR(40)) || '|' || CAST(A.NUMSUB AS VARCHAR(40)), "
-     " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM FROM DESSUB A "
+     " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM, A.DATAE FROM DESSUB A "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-     " WHERE A.DATAE IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
-    {"RATEIO_PAGAMENTO", "Pagamento",
+     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
+    {"RATEIO_PAGAMENTO", "Pagamento", "A.DTLAN", DO_EXERCICIO,
      " SELECT CAST(A.ITEM AS VARCHAR(40)), COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, "
-     " A.VALOR FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-     " WHERE A.DTLAN IS NULL AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
+     " A.VALOR, A.DTLAN FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
+     " WHERE {DATA} AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
      " ORDER BY A.ITEM "},
-    {"RECEIT", "Receita",
-     " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
-     " WHERE A.DTLAN IS NULL AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
-    {"TRANSFENTIDADE", "Transferência entre entidades",
-     " SELECT CAST(T.PK_TRANSFENTIDADE AS VARCHAR(40)), T.PK_TRANSFENTIDADE, T.VALOR FROM TRANSFENTIDADE T "
-     " WHERE T.DTLAN IS NULL AND (T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA "
+    // A retention is the revenue entry of a commitment (PKEMP); any other
+    // entry is the exercise's own.
+    {"RECEIT", "Receita", "A.DTLAN", "(A.PKEMP IS NULL OR " DO_EXERCICIO ")",
+     " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC, A.DTLAN FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
+     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
+     " WHERE {DATA} AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
+    {"TRANSFENTIDADE", "Transferência entre entidades", "T.DTLAN", "1 = 1",
+     " SELECT CAST(T.PK_TRANSFENTIDADE AS VARCHAR(40)), T.PK_TRANSFENTIDADE, T.VALOR, T.DTLAN FROM TRANSFENTIDADE T "
+     " WHERE {DATA} AND (T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA "
      " OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL) ORDER BY T.PK_TRANSFENTIDADE "},
-    {"DESALD", "Alteração orçamentária",
-     " SELECT CAST(A.PK_DESALD AS VARCHAR(40)), A.PK_DESALD, A.VALOR FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " WHERE A.DTLAN IS NULL AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PK_DESALD "},
-    {"TRANSFERENCIA", "Transferência entre contas",
-     " SELECT CAST(T.NTRANSF AS VARCHAR(40)), T.NTRANSF, T.VALOR FROM TRANSFERENCIA T "
+    {"DESALD", "Alteração orçamentária", "A.DTLAN", "1 = 1",
+     " SELECT CAST(A.PK_DESALD AS VARCHAR(40)), A.PK_DESALD, A.VALOR, A.DTLAN FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PK_DESALD "},
+    {"TRANSFERENCIA", "Transferência entre contas", "T.DTLAN", "1 = 1",
+     " SELECT CAST(T.NTRANSF AS VARCHAR(40)), T.NTRANSF, T.VALOR, T.DTLAN FROM TRANSFERENCIA T "
      " LEFT JOIN DESCON O ON O.CONTA = T.CONTAORIGEM LEFT JOIN DESCON D ON D.CONTA = T.CONTADESTINO "
-     " WHERE T.DTLAN IS NULL AND (O.EMPRESA = :EMPRESA OR D.EMPRESA = :EMPRESA "
+     " WHERE {DATA} AND (O.EMPRESA = :EMPRESA OR D.EMPRESA = :EMPRESA "
      " OR O.EMPRESA IS NULL OR D.EMPRESA IS NULL) ORDER BY T.NTRANSF "},
     // The ledger's rows: each one side of an entry, its amount the side it
     // moves.
-    {"CONDIA_TCE", "Lançamento contábil",
-     " SELECT CAST(A.SEQUENCIA AS VARCHAR(40)), CAST(A.SEQUENCIA AS BIGINT), COALESCE(A.DEBIT, 0) + COALESCE(A.CREDI, 0) "
-     " FROM CONDIA_TCE A WHERE A.DATAE IS NULL AND (A.UG = :EMPRESA OR A.UG IS NULL) ORDER BY A.SEQUENCIA "},
+    {"CONDIA_TCE", "Lançamento contábil", "A.DATAE", "1 = 1",
+     " SELECT CAST(A.SEQUENCIA AS VARCHAR(40)), CAST(A.SEQUENCIA AS BIGINT), COALESCE(A.DEBIT, 0) + COALESCE(A.CREDI, 0), "
+     " A.DATAE FROM CONDIA_TCE A WHERE {DATA} AND (A.UG = :EMPRESA OR A.UG IS NULL) ORDER BY A.SEQUENCIA "},
 };
 
-} // namespace
+#undef DO_EXERCICIO
 
-std::vector<MovementWithoutDate> movementsWithoutDate(Connection& host, int empresa)
+// The movements of `empresa` whose date meets `condicao` (a piece of text
+// naming the movement's date as %1 and the row's own rule of the exercise
+// as %2), with `params` besides the entity.
+std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const QString& condicao,
+                                            const SqlParams& params)
 {
-    std::vector<MovementWithoutDate> found;
+    std::vector<MovementInNoRun> found;
     for (const SemData& d : kSemData) {
-        Query q(host, QString::fromLatin1(d.sql));
+        QString sql = QString::fromUtf8(d.sql);
+        // Both places are replaced as text: a condition may name only the
+        // date (a movement without one has no rule of the exercise to read).
+        QString onde = condicao;
+        onde.replace(QStringLiteral("%1"), QLatin1String(d.data)).replace(QStringLiteral("%2"), QLatin1String(d.doExercicio));
+        sql.replace(QStringLiteral("{DATA}"), onde);
+        Query q(host, sql);
         q.setParam(QStringLiteral("EMPRESA"), empresa);
+        for (const auto& [name, value] : params)
+            if (q.paramNames().contains(name))
+                q.setParam(name, value);
         for (q.open(); !q.eof(); q.next())
             found.push_back({d.tabela, q.value(0).asString().trimmed(), QString::fromUtf8(d.oque),
                              q.value(1).asString().trimmed(),
-                             q.value(2).isNull() ? Decimal(0, 2) : arredonda(q.value(2).asDecimal())});
+                             q.value(2).isNull() ? Decimal(0, 2) : arredonda(q.value(2).asDecimal()),
+                             q.value(3).asDate()});
     }
     return found;
+}
+
+} // namespace
+
+std::vector<MovementInNoRun> movementsWithoutDate(Connection& host, int empresa)
+{
+    return movementsWhere(host, empresa, QStringLiteral("%1 IS NULL"), {});
+}
+
+std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, int empresa, int exercicio)
+{
+    // The whole last day of the exercise is in it, whatever the time of day.
+    return movementsWhere(host, empresa,
+                          QStringLiteral("(%1 >= :INICIOSEGUINTE OR (%1 < :INICIOEXERCICIO AND %2))"),
+                          {{QStringLiteral("INICIOEXERCICIO"), DbValue(QDate(exercicio, 1, 1))},
+                           {QStringLiteral("INICIOSEGUINTE"), DbValue(QDate(exercicio + 1, 1, 1))}});
 }
 
 Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
@@ -296,13 +342,33 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
 bool GeneratorDriver::verificarSemData(const QString& Empresa)
 {
     QStringList achados;
-    for (const MovementWithoutDate& m : movementsWithoutDate(*m_ctx.host, Empresa.toInt()))
+    for (const MovementInNoRun& m : movementsWithoutDate(*m_ctx.host, Empresa.toInt()))
         achados << m.oque + u' ' + m.numero + QStringLiteral(": R$ ") + valor(m.valor);
+    return nomearMovimentos(
+        QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
+            + Replica(20, QLatin1Char('*')),
+        achados);
+}
+
+bool GeneratorDriver::verificarForaDoExercicio(int Exercicio, const QString& Empresa)
+{
+    QStringList achados;
+    for (const MovementInNoRun& m : movementsOutsideExercise(*m_ctx.host, Empresa.toInt(), Exercicio))
+        achados << m.oque + u' ' + m.numero + QStringLiteral(" de ") + BrazilianFormat::date(m.data)
+                       + QStringLiteral(": R$ ") + valor(m.valor);
+    return nomearMovimentos(QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de %1 e não constam"
+                                           " de nenhum arquivo; corrija a data ")
+                                    .arg(Exercicio)
+                                + Replica(2, QLatin1Char('*')),
+                            achados);
+}
+
+bool GeneratorDriver::nomearMovimentos(const QString& titulo, const QStringList& achados)
+{
     if (achados.isEmpty())
         return false;
     auto linha = [this](const QString& t) { m_cmd.addMemoLine(&m_memo, t); };  // ComandoMemo "ADICIONAR"
-    linha(QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
-          + Replica(20, QLatin1Char('*')));
+    linha(titulo);
     for (const QString& a : achados)
         linha(a);
     linha(Replica(112, QLatin1Char('*')));
@@ -320,11 +386,18 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
         // A month: its totals against the ledger, which the court checks
         // too. A day: payment sources and the bank reconciliation, unless
         // the boxes that skip them are ticked.
+        // Both: the movements no run of the exercise sends (V007, V008).
+        const int exercicio = vars().wExercicio.trimmed().toInt() > 0 ? vars().wExercicio.trimmed().toInt()
+                                                                      : DataFinal.year();
+        const auto semPeriodo = [&] {
+            const bool semData = verificarSemData(Empresa);
+            return verificarForaDoExercicio(exercicio, Empresa) || semData;
+        };
         if (!Diario) {
             const bool totais = verificarTotaisDoMes(Mes, Empresa);
-            return verificarSemData(Empresa) || totais;
+            return semPeriodo() || totais;
         }
-        resultado = verificarSemData(Empresa);
+        resultado = semPeriodo();
         if (vars().wIgnorarV004)
             return resultado;
         resultado = verificarV004(Mes, Empresa) || resultado;

@@ -342,8 +342,7 @@ bool GeneratorDriver::checarPagamentosSemRateio()
 {
     const RunVariables& v = vars();
     Query q(*m_ctx.host, LayoutMessages::unsplitPaymentsSql(layout()));
-    q.setParam(QStringLiteral("DATAINICIAL"), v.dataInicial);
-    q.setParam(QStringLiteral("DATAFINAL"), v.dataFinal);
+    q.setParams(periodParams(q.sql(), v.dataInicial, v.dataFinal));
     q.open();
     if (q.eof())
         return true;
@@ -587,10 +586,10 @@ void GeneratorDriver::_Gerar()
     // the accounts entered in March out of March's and that day's files.
     if (startsInJanuary(v)) {
         const SqlParams p{{QStringLiteral("DATA"), DbValue(QDate(v.wExercicio.toInt(), 1, 1))},
-                          {QStringLiteral("FIM"), DbValue(v.dataFinal)}};
+                          {QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(v.dataFinal))}};
         for (const char* table : {"DESDIS", "DESCON", "CONPLA_ZOBE"})
             m_ctx.host->execute(QStringLiteral("UPDATE %1 SET DT_INSERIR = :DATA"
-                                               " WHERE DT_INSERIR IS NULL OR CAST(DT_INSERIR AS DATE) <= :FIM")
+                                               " WHERE DT_INSERIR IS NULL OR DT_INSERIR < :DIASEGUINTE")
                                     .arg(QLatin1String(table)),
                                 p);
     }
@@ -710,7 +709,10 @@ void GeneratorDriver::_Gerar()
 void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
 {
     const RunVariables& v = vars();
-    const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)}};
+    // The movements of the period's last day, its whole day (a date may hold
+    // a time of day).
+    const SqlParams fim{{QStringLiteral("DATAFINAL"), DbValue(v.dataFinal)},
+                        {QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(v.dataFinal))}};
     // The commitments and liquidations files, wherever the layout puts
     // their boxes (an appropriation that does not say it is extra-budget
     // is an ordinary one, whose commitments the file sent).
@@ -727,11 +729,12 @@ void GeneratorDriver::AtualizarEnvio(const std::set<int>& marcadas)
                                  " A.CODOBRA  LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO  LEFT JOIN CADLICITACAO L"
                                  " ON L.NLICITACAO = A.NUMLIC  WHERE (A.VADEM > 0)    AND ")
                 + ordinaryAppropriation(QStringLiteral("B"))
-                + QStringLiteral("    AND (A.DATAE = :DATAFINAL)  ORDER BY A.NEMPG   )"),
+                + QStringLiteral("    AND (A.DATAE >= :DATAFINAL AND A.DATAE < :DIASEGUINTE)  ORDER BY A.NEMPG   )"),
             fim);
     }
     if (marcadas.count(layout().boxOfWriter(QStringLiteral("GerarLiquidacao"))))
-        m_ctx.host->execute(QStringLiteral("UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE = :DATAFINAL) "), fim);
+        m_ctx.host->execute(QStringLiteral("UPDATE VIEWLIQ SET ENVIOU_TCE = 'N' WHERE (DATAE >= :DATAFINAL AND DATAE < :DIASEGUINTE) "),
+                            fim);
     if (!v.wEmpresa.isEmpty() && !v.wDiario) {
         bool ok = false;
         const int empresa = v.wEmpresa.toInt(&ok);

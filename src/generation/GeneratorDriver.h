@@ -129,6 +129,10 @@ private:
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
     bool verificarSemData(const QString& Empresa);
+    bool verificarForaDoExercicio(int Exercicio, const QString& Empresa);
+    // The movements no run sends under `titulo`, each on its line, closed by
+    // a row of asterisks; false (nothing shown) when there are none.
+    bool nomearMovimentos(const QString& titulo, const QStringList& achados);
 
     GeneratorDataModule& m_dm;
     GeneratorContext m_ctx;

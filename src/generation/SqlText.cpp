@@ -184,8 +184,43 @@ SqlText& SqlText::bind(const QString& name, const DbValue& value)
 
 SqlText& SqlText::bindPeriod(const RunVariables& run)
 {
-    bind(QStringLiteral("DATAINICIAL"), run.dataInicial);
-    return bind(QStringLiteral("DATAFINAL"), run.dataFinal);
+    for (const auto& [name, value] : periodParams(sql, run.dataInicial, run.dataFinal))
+        bind(name, value);
+    return *this;
+}
+
+QDate dayAfter(const QDate& last)
+{
+    return last.addDays(1);
+}
+
+SqlParams periodParams(const QString& sql, const QDate& first, const QDate& last)
+{
+    if (comparesWithInclusiveEnd(sql))
+        throw std::logic_error(("the statement compares a date with the period's last day as an inclusive end "
+                                "(a time of day on that day would be left out): " + sql.left(400)).toStdString());
+    const auto names = [&sql](const char* name) {
+        return QRegularExpression(QStringLiteral(":%1(?![A-Za-z0-9_$])").arg(QLatin1String(name)),
+                                  QRegularExpression::CaseInsensitiveOption)
+            .match(sql)
+            .hasMatch();
+    };
+    SqlParams params;
+    if (names("DATAINICIAL"))
+        params.emplace_back(QStringLiteral("DATAINICIAL"), first);
+    if (names("DATAFINAL"))
+        params.emplace_back(QStringLiteral("DATAFINAL"), last);
+    if (names("DIASEGUINTE"))
+        params.emplace_back(QStringLiteral("DIASEGUINTE"), dayAfter(last));
+    return params;
+}
+
+bool comparesWithInclusiveEnd(const QString& sql)
+{
+    static const QRegularExpression inclusive(
+        QStringLiteral("(<=|=<|!>|(?<![<>!])=)\\s*:DATAFINAL\\b|\\bBETWEEN\\s+\\S+\\s+AND\\s+:DATAFINAL\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return inclusive.match(sql).hasMatch();
 }
 
 SqlText& SqlText::fillEntities(const QString& slot, const QString& alias, const RunVariables& run)

@@ -20,7 +20,7 @@ struct RunVariables;
 //   SqlText t(R"SQL(
 //       SELECT D.EMPRESA, SUM(D.DOTAC) AS DOTAC
 //         FROM {DOTACOES} D
-//        WHERE (D.DTLAN >= :DATAINICIAL AND D.DTLAN <= :DATAFINAL) {ENTIDADES}
+//        WHERE (D.DTLAN >= :DATAINICIAL AND D.DTLAN < :DIASEGUINTE) {ENTIDADES}
 //        GROUP BY 1)SQL");
 //   t.fill("DOTACOES", draft ? "DESORC" : "DESDIS");
 //   t.fillEntities("ENTIDADES", "D", run);
@@ -39,7 +39,12 @@ struct SqlText {
     SqlText& fill(const QString& slot, const QString& piece);
     // Binds a value, replacing one already bound under that name.
     SqlText& bind(const QString& name, const DbValue& value);
-    // The period's first and last day as :DATAINICIAL and :DATAFINAL.
+    // The period as the text names it (see periodParams): its first day as
+    // :DATAINICIAL, the day after its last as :DIASEGUINTE, and the last
+    // day itself as :DATAFINAL, for what takes a day (a procedure's
+    // argument). A text that compares a date with :DATAFINAL as an
+    // inclusive end ("<= :DATAFINAL", "BETWEEN ... AND :DATAFINAL",
+    // "= :DATAFINAL") is a writer's fault (std::logic_error).
     SqlText& bindPeriod(const RunVariables& run);
     // The run's entities on <alias>.EMPRESA in place of "{slot}" (see
     // entityCondition).
@@ -132,6 +137,22 @@ QString carriedOverAppropriation(const QString& commitment, const QString& appro
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString withRulePieces(QString text);
 
+// The period's bounds, one rule for every text that reads a period: a
+// movement is in the period when its date is on or after the first day and
+// before the day after the last,
+//   A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
+// so that a date that holds a time of day (the host keeps the commitments'
+// and the ledger's dates as timestamps) is in its day's period to the last
+// second: "<= :DATAFINAL" would leave out everything after midnight of the
+// last day, a whole day's movements of a daily run. The parameters a text
+// names of the three, with their days (`periodParams`; a text with an
+// inclusive end is refused, as bindPeriod says); none for a text of none.
+SqlParams periodParams(const QString& sql, const QDate& first, const QDate& last);
+// The first day after `last`: the exclusive end of a period ending on it.
+QDate dayAfter(const QDate& last);
+// Whether a text compares a date with the period's last day as an inclusive
+// end (see bindPeriod).
+bool comparesWithInclusiveEnd(const QString& sql);
 // The column of a record source that names a row whose mark (`column`, a
 // column of the row's table) the program cannot read: "<code>|<value>"
 // when the mark is given as none of `letters` ("SN": each a letter of

@@ -10,8 +10,9 @@
 // An edition of a court file that is one query text and one record table.
 struct TableFileEdition : FileEdition {
     // The year's query text: {ENTIDADES} takes the run's entity condition,
-    // the period is bound as :DATAINICIAL and :DATAFINAL (those of them the
-    // text reads); other slots are the writer's (fillSlots).
+    // the period is bound as SqlText::bindPeriod binds it (:DATAINICIAL,
+    // :DIASEGUINTE, :DATAFINAL, those of them the text reads); other slots
+    // are the writer's (fillSlots).
     const char* sql = "";
     const RecordLayout* record = nullptr;
 };
@@ -30,10 +31,7 @@ public:
         SqlText t(m_edition.sql);
         fillSlots(t);
         t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
-        if (t.sql.contains(QLatin1String(":DATAINICIAL")))
-            t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
-        if (t.sql.contains(QLatin1String(":DATAFINAL")))
-            t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+        t.bindPeriod(run());
         return t;
     }
 

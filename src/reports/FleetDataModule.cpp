@@ -1,5 +1,6 @@
 #include "reports/FleetDataModule.h"
 
+#include "generation/SqlText.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
@@ -19,15 +20,15 @@ QString FleetFilter::sql(const QString& colunaData, SqlParams& params) const
     QString out;
     if (temPeriodo()) {
         out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" >= :DATA_INI ");
-        out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" <= :DATA_FIM ");
+        out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" < :DIASEGUINTE ");
         params.emplace_back(QStringLiteral("DATA_INI"), DbValue(dataIni));
-        params.emplace_back(QStringLiteral("DATA_FIM"), DbValue(dataFim));
+        params.emplace_back(QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dataFim)));
     } else if (mes >= 1 && mes <= 12) {
         const QDate primeiro(ano > 0 ? ano : QDate::currentDate().year(), mes, 1);
         out += QStringLiteral(" AND  ") + colunaData + QStringLiteral(" >= :MES_INI  AND  ") + colunaData
-               + QStringLiteral(" <= :MES_FIM");
+               + QStringLiteral(" < :DIASEGUINTE");
         params.emplace_back(QStringLiteral("MES_INI"), DbValue(primeiro));
-        params.emplace_back(QStringLiteral("MES_FIM"), DbValue(primeiro.addMonths(1).addDays(-1)));
+        params.emplace_back(QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(primeiro.addMonths(1).addDays(-1))));
     }
     if (empresa) {
         out += QStringLiteral(" AND  IR.EMPRESA = :EMPRESA");

@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoBens.h"
 
+#include "generation/SqlText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
@@ -13,7 +14,7 @@ void TdmAnexoBens::consulta(Report& report)
     // entity of the exercise (sector or department missing, or an entity
     // the exercise lacks) prints only in the consolidated annex, in its own
     // group after the others ("BENS MÓVEIS - SEM ENTIDADE").
-    SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
+    SqlParams p{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(Tela.dtFim))}};
     QString sql = QStringLiteral(
         "SELECT X.TIPO, MIN(X.DATA_MOV) AS DATA_MOV, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT,"
         " SUM(X.VALOR_MOV) AS VALOR FROM ("
@@ -27,9 +28,9 @@ void TdmAnexoBens::consulta(Report& report)
         " LEFT JOIN PT_CADPATS SP ON SP.CODIGO_SET = P.CODIGO_SET_ATU_PAT"
         " LEFT JOIN PT_CADPATD SD ON SD.CODIGO_DES = SP.CODIGO_DES_SET"
         " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = SD.EMPRESA_DES"
-        " WHERE M.TIPO_MOV = 'A' AND M.DATA_MOV BETWEEN :INI AND :FIM"
+        " WHERE M.TIPO_MOV = 'A' AND M.DATA_MOV >= :INI AND M.DATA_MOV < :DIASEGUINTE"
         " AND NOT EXISTS (SELECT 1 FROM PT_MOVBEM B WHERE B.CODIGO_PAT_MOV = P.CODIGO_PAT AND B.TIPO_MOV = 'B'"
-        "   AND B.DATA_MOV BETWEEN :INI AND :FIM) ")
+        "   AND B.DATA_MOV >= :INI AND B.DATA_MOV < :DIASEGUINTE) ")
                       .arg(semEntidade());
     sql += condicaoEntidade(QStringLiteral("SD.EMPRESA_DES"), p);
     sql += QStringLiteral(") X GROUP BY X.SEM_ENTIDADE, X.TIPO, X.BALCO_PAT, X.CODIGO_PAT_MOV, X.DISCR_PAT, X.CHAPA_PAT"

@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoDecretos.h"
 
+#include "generation/SqlText.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
@@ -14,7 +15,7 @@ using namespace ReportElements;
 namespace {
 
 // The entries of the period's acts, linked to their act by DECRETO.
-const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.DTLAN >= :INI AND C.DTLAN <= :FIM)";
+const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.DTLAN >= :INI AND C.DTLAN < :DIASEGUINTE)";
 
 QString consultaDotacoes(bool positivas)
 {
@@ -131,7 +132,8 @@ void TdmAnexoDecretos::consulta(Report& report)
             cargo = cli.value(QStringLiteral("PRE")).asString().trimmed();
         }
     }
-    const SqlParams periodo{{QStringLiteral("INI"), DbValue(Tela.dtIni)}, {QStringLiteral("FIM"), DbValue(Tela.dtFim)}};
+    const SqlParams periodo{{QStringLiteral("INI"), DbValue(Tela.dtIni)},
+                            {QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(Tela.dtFim))}};
 
     // Each act's amount (its positive entries, every one of them, as the
     // lines under the first article list them) and the appropriation of its
@@ -172,7 +174,7 @@ void TdmAnexoDecretos::consulta(Report& report)
     // printed with its number (DECRETONUM), the one the budget-update and
     // decree files send to the court.
     Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
-                                   " WHERE (DTLAN >= :INI AND DTLAN <= :FIM) ORDER BY DECRETO"));
+                                   " WHERE (DTLAN >= :INI AND DTLAN < :DIASEGUINTE) ORDER BY DECRETO"));
     q.setParams(periodo);
     for (q.open(); !q.eof(); q.next()) {
         const qint64 chave = q.value(0).asInt();

@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoEmpenhos.h"
 
+#include "generation/SqlText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
@@ -8,7 +9,8 @@ using namespace ReportElements;
 namespace {
 
 // The sum of `valor` over the rows of a movement table (`tabela` T, joined
-// to DESPES by its PKEMP, dated by `data` up to :DATA_REF) that are the
+// to DESPES by its PKEMP, dated by `data` before :DIASEGUINTE, the day
+// after the reference day: that whole day, whatever its time) that are the
 // commitment `a`'s: on itself, on its reinforcements and annulments, and on
 // the annulments of its reinforcements. Three sums, each reached by a key
 // or an index, so that no row is counted twice and none is scanned for
@@ -18,7 +20,7 @@ QString somaDoEmpenho(const QString& a, const QString& tabela, const QString& va
                       const QString& reforcoY, const QString& reforcoF)
 {
     const QString base = QStringLiteral("SELECT SUM(T.%1) FROM %2 T").arg(valor, tabela);
-    const QString ate = QStringLiteral(" AND T.%1 <= :DATA_REF").arg(data);
+    const QString ate = QStringLiteral(" AND T.%1 < :DIASEGUINTE").arg(data);
     return QStringLiteral("COALESCE((") + base + QStringLiteral(" WHERE T.PKEMP = %1.PKEMP").arg(a) + ate
            + QStringLiteral("), 0) + COALESCE((") + base
            + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP WHERE Y.PKEMPA = %1.PKEMP AND (Y.VADEM < 0 OR %2)")
@@ -34,9 +36,9 @@ QString somaDoEmpenho(const QString& a, const QString& tabela, const QString& va
 
 QString TdmAnexoEmpenhos::colunasValores(const QString& a)
 {
-    // Amounts of the commitment `a` to the date :DATA_REF: annulled,
-    // liquidated and paid (on itself, its reinforcements and the rows that
-    // annul either), reinforced. A reinforcement's own row carries none of
+    // Amounts of the commitment `a` to the reference day, the whole day
+    // (before :DIASEGUINTE): annulled, liquidated and paid (on itself, its
+    // reinforcements and the rows that annul either), reinforced. A reinforcement's own row carries none of
     // them: they are the commitment's. A positive row that points to `a`
     // without the reinforcement mark is a commitment of its own: its
     // movements are its own, never added to `a` as well.
@@ -44,9 +46,9 @@ QString TdmAnexoEmpenhos::colunasValores(const QString& a)
     const QString valor = QStringLiteral(" CASE WHEN ") + reforco + QStringLiteral(" THEN 0 ELSE %1 END AS %2,");
     QString out;
     out += valor.arg(QStringLiteral("-(COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = %1.PKEMP"
-                                    " AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0)"
+                                    " AND Z.VADEM < 0 AND Z.DATAE < :DIASEGUINTE), 0)"
                                     " + COALESCE((SELECT SUM(Z.VADEM) FROM DESPES Z INNER JOIN DESPES F ON F.PKEMP = Z.PKEMPA"
-                                    " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Z.VADEM < 0 AND Z.DATAE <= :DATA_REF), 0))")
+                                    " WHERE F.PKEMPA = %1.PKEMP AND %2 AND Z.VADEM < 0 AND Z.DATAE < :DIASEGUINTE), 0))")
                          .arg(a, ehReforco(QStringLiteral("F"))),
                      QStringLiteral("ANULADO"));
     const QString reforcoY = ehReforco(QStringLiteral("Y"));
@@ -61,7 +63,7 @@ QString TdmAnexoEmpenhos::colunasValores(const QString& a)
                      QStringLiteral("PAGO"));
     out += QStringLiteral(" CASE WHEN ") + reforco
            + QStringLiteral(" THEN 0 ELSE COALESCE(%1.VADEM, 0) + COALESCE((SELECT SUM(F.VADEM) FROM DESPES F"
-                            "   WHERE F.PKEMPA = %1.PKEMP AND %2 AND F.DATAE <= :DATA_REF), 0)"
+                            "   WHERE F.PKEMPA = %1.PKEMP AND %2 AND F.DATAE < :DIASEGUINTE), 0)"
                             " END AS VALOR_REFORCADO ")
                  .arg(a, ehReforco(QStringLiteral("F")));
     return out;
@@ -93,7 +95,7 @@ QString TdmAnexoEmpenhos::colunasGrupos()
 
 void TdmAnexoEmpenhos::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
+    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dataReferencia()))},
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
@@ -107,7 +109,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     // Issued in the exercise up to the reference month's end, on budget
     // appropriations (or on one the database lacks): the spending annex V
     // details.
-    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE <= :DATA_REF AND A.VADEM > 0"
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIASEGUINTE AND A.VADEM > 0"
                           " AND COALESCE(B.EXTRA, 'N') <> 'S' AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);

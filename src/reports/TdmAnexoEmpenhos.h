@@ -10,9 +10,10 @@ class TdmAnexoEmpenhos : public AnnexDataModule {
 public:
     explicit TdmAnexoEmpenhos(Connection& host) : AnnexDataModule(host, QStringLiteral("TdmAnexoEmpenhos")) {}
     ReportTemplate layoutPadrao() const override;
-    // The four amounts of the commitment `empenho` up to the date
-    // :DATA_REF (annulled, liquidated, paid, and the amount reinforced, of
-    // which the balance is made), also used by annexes II and III. A
+    // The four amounts of the commitment `empenho` up to the reference day,
+    // the whole day (before :DIASEGUINTE; annulled, liquidated, paid, and
+    // the amount reinforced, of which the balance is made), also used by
+    // annexes II and III. A
     // reinforcement prints the amount it adds; what was annulled,
     // liquidated and paid and what is left to pay print on the commitment
     // it reinforces, whose balance already holds it.

@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoQDD.h"
 
+#include "generation/SqlText.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
@@ -41,7 +42,7 @@ void quatroValores(ReportBand& band, double y, bool soma, double tamanho = 7)
 
 void TdmAnexoQDD::consulta(Report& report)
 {
-    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dataReferencia())},
+    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dataReferencia()))},
                 {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
     // The rows of no entity (their appropriation missing, without an
     // entity or naming one the exercise lacks) come last, under their own
@@ -73,7 +74,7 @@ void TdmAnexoQDD::consulta(Report& report)
         // The exercise's spending up to the reference month's end: budget
         // appropriations (or one the database lacks), the rows annex I
         // counts.
-        " WHERE DP.DATAE >= :INICIO AND DP.DATAE <= :DATA_REF AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIASEGUINTE AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
                       .arg(semEntidade(), semEntidadeDescricao());
     sql += daDespesaDoExercicio(QStringLiteral("DP"));
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);

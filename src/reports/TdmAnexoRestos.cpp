@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoRestos.h"
 
+#include "generation/SqlText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 #include "reports/TdmAnexoEmpenhos.h"
@@ -12,7 +13,7 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
     // One day for every column: the host's balance and what was committed,
     // annulled, liquidated and paid up to it.
     const QDate dia = dataPosicao();
-    SqlParams p{{QStringLiteral("DATA_REF"), DbValue(dia)},
+    SqlParams p{{QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(dia))},
                 {QStringLiteral("DATA"), DbValue(dia.toString(QStringLiteral("dd.MM.yyyy")))}};
     // The amount committed is the commitment's with its reinforcements, of
     // which the host's balance is made; the balance is the host's own.
@@ -26,7 +27,7 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
     sql += TdmAnexoEmpenhos::juncoes();
     // Every commitment dated up to that day, of this exercise or carried
     // over from an earlier one.
-    sql += QStringLiteral(" WHERE A.DATAE <= :DATA_REF AND A.VADEM > 0 ");
+    sql += QStringLiteral(" WHERE A.DATAE < :DIASEGUINTE AND A.VADEM > 0 ");
     sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);

@@ -25,7 +25,8 @@ QString value(const QString& sql)
 }
 
 // Commitments 9101..9106 and liquidations of 9101/9102 around 3 March 2026,
-// every one marked as sent.
+// every one marked as sent; a commitment's date holds its time of day (one
+// of the 3rd at its last second).
 void seedUnlock()
 {
     Connection& c = host();
@@ -40,13 +41,14 @@ void seedUnlock()
         int pk;
         int ficha;
         double valor;
-        QDate dia;
+        QDateTime dia;
     };
-    const E empenhos[] = {{9101, 9101, 100, QDate(2026, 3, 3)}, {9102, 9101, 50, QDate(2026, 3, 3)},
-                          {9103, 9101, 0, QDate(2026, 3, 3)},   // no value: kept
-                          {9104, 9102, 80, QDate(2026, 3, 3)},  // extra-budget: kept
-                          {9105, 9101, 70, QDate(2026, 3, 2)},  // another day
-                          {9106, 9101, 70, QDate(2026, 3, 1)}}; // two days before
+    const auto at = [](int day, int h = 0, int m = 0, int s = 0) { return QDateTime(QDate(2026, 3, day), QTime(h, m, s)); };
+    const E empenhos[] = {{9101, 9101, 100, at(3, 9, 30)}, {9102, 9101, 50, at(3, 23, 59, 59)},
+                          {9103, 9101, 0, at(3)},   // no value: kept
+                          {9104, 9102, 80, at(3)},  // extra-budget: kept
+                          {9105, 9101, 70, at(2, 23, 59, 59)},  // another day
+                          {9106, 9101, 70, at(1)}}; // two days before
     for (const E& e : empenhos)
         c.execute(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, VINGRUPO, VINCODIGO, DATAE, VADEM, "
                                  "ENVIOU_TCE) VALUES (:PK, :PK, :F, 9101, '91', '91', '9101', :D, :V, 'S')"),

@@ -53,7 +53,7 @@ PaymentShares::Shares PaymentShares::sharesOf(const RepeatedKey& repeated) const
                   " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                   " WHERE COALESCE({CODIGO:A.NEMPG}, B.NEMPG) = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
                   " AND %2 AND A.VALOR > 0"
-                  " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN <= :DATAFINAL"
+                  " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE"
                   " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5")
                   .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB"),
                        m_extra == QLatin1String("N")

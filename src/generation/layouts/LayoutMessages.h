@@ -8,7 +8,8 @@
 
 // The texts of the driver's preconditions that differ between layout years,
 // and the fixed queries behind them. Dates and codes go to the queries as
-// bound parameters (:DATAINICIAL, :DATAFINAL).
+// bound parameters (:DATAINICIAL, :DIASEGUINTE: the period as
+// SqlText::bindPeriod binds it).
 namespace LayoutMessages {
 
 // The counting query of a relationship check (one row, column TOT) and the

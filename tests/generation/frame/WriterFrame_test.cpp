@@ -812,6 +812,38 @@ TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)
     EXPECT_EQ(t.params[0].second.asInt(), 2);
 }
 
+// The period is bound as the text names it: its first day, the day after
+// its last (the exclusive end a date with a time of day needs), the last
+// day itself for what takes a day; a text that compares a date with the
+// last day as an inclusive end is a writer's fault.
+TEST(SqlTexts, ThePeriodEndsBeforeTheDayAfterItsLastDay)
+{
+    RunVariables run;
+    run.dataInicial = QDate(2026, 3, 1);
+    run.dataFinal = QDate(2026, 3, 31);
+    const auto names = [](const SqlText& t) {
+        QStringList l;
+        for (const auto& [name, value] : t.params)
+            l << name + u'=' + value.asDate().toString(Qt::ISODate);
+        return l.join(u' ');
+    };
+    SqlText month("SELECT 1 FROM DESPES A WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE");
+    month.bindPeriod(run);
+    EXPECT_EQ(names(month), "DATAINICIAL=2026-03-01 DIASEGUINTE=2026-04-01");
+    SqlText day("SELECT 1 FROM CONCILIA(:DATAFINAL) A WHERE A.DTLAN < :diaseguinte AND A.X > :DATAFINALX");
+    day.bindPeriod(run);
+    EXPECT_EQ(names(day), "DATAFINAL=2026-03-31 DIASEGUINTE=2026-04-01");
+    for (const char* kept : {"A.DTBAIXA > :DATAFINAL", "A.FIM >= :DATAFINAL", "A.DATAE<:DIASEGUINTE"})
+        EXPECT_NO_THROW(SqlText(QStringLiteral("SELECT 1 FROM T A WHERE ") + QLatin1String(kept)).bindPeriod(run)) << kept;
+    for (const char* inclusive : {"A.DATAE <= :DATAFINAL", "A.DATAE<=:DATAFINAL", "A.DATAE =< :DATAFINAL",
+                                  "A.DATAE = :DATAFINAL", "A.DATAE !> :DATAFINAL",
+                                  "A.DATAE BETWEEN :DATAINICIAL AND :DATAFINAL", "a.datae between :x and :datafinal"})
+        EXPECT_THROW(SqlText(QStringLiteral("SELECT 1 FROM T A WHERE ") + QLatin1String(inclusive)).bindPeriod(run),
+                     std::logic_error)
+            << inclusive;
+    EXPECT_EQ(dayAfter(QDate(2026, 12, 31)), QDate(2027, 1, 1));
+}
+
 namespace {
 
 // The per-file bar as the window sees it.

@@ -41,7 +41,9 @@ namespace {
 #define EARLIER_ON_BUDGET \
     " (" BUDGET "AND COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 #define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA = 1 AND NOT (" CARRIED ") "
-#define PERIOD(column) " " column " BETWEEN :DE AND :ATE "
+// The period's days whole: a date may hold a time of day (:APOS is the day
+// after the last).
+#define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
 #define SAME_EXERCISE " EXTRACT(YEAR FROM D.DATAE) = EXTRACT(YEAR FROM A.DATAE) "
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
 // the deductions from it.
@@ -532,11 +534,18 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                 rewritten += QStringLiteral("JOIN %1 %2").arg(copyOf(table), alias);
             } else {
                 // The row itself (ZZ_ROW), for a check that reads it as it
-                // stands now (undatedMovements).
+                // stands now (movementsWhoseDate). The columns as the copy
+                // declares them: a shape may have declared a date column a
+                // timestamp since (a row it added is read at its day).
                 QStringList cols{QStringLiteral("L.RDB$DB_KEY AS ZZ_ROW")};
-                for (const Column& col : cachedColumnsOf(c, table))
-                    cols << (col.amount ? QStringLiteral("L.%1").arg(col.name)
-                                        : QStringLiteral("IIF(Z.ZZ_K IS NULL, L.%1, Z.%1) AS %1").arg(col.name));
+                for (const Column& col : cachedColumnsOf(c, copyOf(table))) {
+                    if (col.name == QLatin1String("ZZ_K"))
+                        continue;
+                    const bool dated = col.type == QLatin1String("DATE") || col.type == QLatin1String("TIMESTAMP");
+                    const QString now = dated ? QStringLiteral("CAST(L.%1 AS %2)").arg(col.name, col.type)
+                                              : QStringLiteral("L.%1").arg(col.name);
+                    cols << (col.amount ? now : QStringLiteral("IIF(Z.ZZ_K IS NULL, %1, Z.%2) AS %2").arg(now, col.name));
+                }
                 rewritten += QStringLiteral("FROM (SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY) %4")
                                  .arg(cols.join(QStringLiteral(", ")), table, copyOf(table), alias);
             }
@@ -584,6 +593,8 @@ qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
         q.setParam(QStringLiteral("DE"), DbValue(d.first));
     if (q.paramNames().contains(QStringLiteral("ATE")))
         q.setParam(QStringLiteral("ATE"), DbValue(d.last));
+    if (q.paramNames().contains(QStringLiteral("APOS")))
+        q.setParam(QStringLiteral("APOS"), DbValue(d.last.addDays(1)));
     q.open();
     if (q.eof() || q.value(0).isNull())
         return 0;
@@ -648,6 +659,8 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
         q.setParam(QStringLiteral("DE"), DbValue(days.first));
     if (q.paramNames().contains(QStringLiteral("ATE")))
         q.setParam(QStringLiteral("ATE"), DbValue(days.last));
+    if (q.paramNames().contains(QStringLiteral("APOS")))
+        q.setParam(QStringLiteral("APOS"), DbValue(days.last.addDays(1)));
     std::vector<SourceRow> found;
     for (q.open(); !q.eof(); q.next()) {
         SourceRow r{table, q.value(0).asString().trimmed(), {},
@@ -661,18 +674,19 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
 }
 
 // The movements of the source total whose own date (the column the source
-// reads the period from, of its movement table) is NULL now. None when the
-// source reads its period from another table or has none.
-std::vector<SourceRow> undatedMovements(ShapeRun& run, const MoneyFile& file)
+// reads the period from, of its movement table) meets `condition` now (the
+// column as %1). None when the source reads its period from another table
+// or has none.
+std::vector<SourceRow> movementsWhoseDate(ShapeRun& run, const MoneyFile& file, const QString& condition)
 {
     static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
-    static const QRegularExpression inPeriod(QStringLiteral("\\b(\\w+)\\.(\\w+) BETWEEN :DE AND :ATE"));
+    static const QRegularExpression inPeriod(QStringLiteral("\\b(\\w+)\\.(\\w+) >= :DE AND \\1\\.\\2 < :APOS"));
     const QString source = QString::fromLatin1(file.source);
     const QRegularExpressionMatch s = sum.match(source);
     const QRegularExpressionMatch p = inPeriod.match(source);
     if (!s.hasMatch() || !p.hasMatch() || p.captured(1) != s.captured(3))
         return {};
-    return rowsOf(run, source, file.period, QStringLiteral("ZZ_NOW.%1 IS NULL").arg(p.captured(2)));
+    return rowsOf(run, source, file.period, condition.arg(QStringLiteral("ZZ_NOW.") + p.captured(2)));
 }
 
 // The movements of the period that the source places in another file of
@@ -1026,22 +1040,27 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         named.push_back({e.id + u' ' + e.erro, file.signedAmounts ? v : (v < 0 ? -v : v)});
     }
     // A movement whose date is NULL is in no period and so in no file: the
-    // run's verification names it with its amount (V007). It counts as
-    // named only when the verification truly names that row with that
-    // amount.
+    // run's verification names it with its amount (V007); one dated outside
+    // the exercise is in no run of it, and the verification names it too
+    // (V008). It counts as named only when the verification truly names that
+    // row with that amount.
     {
-        const std::vector<MovementWithoutDate> v007 = movementsWithoutDate(run.host(), 1);
-        for (const SourceRow& u : undatedMovements(run, file)) {
-            const auto named = std::find_if(v007.begin(), v007.end(), [&u](const MovementWithoutDate& m) {
-                const qint64 v = m.valor.rescaled(2).units();
-                return QLatin1String(m.table) == u.table && m.key == u.key
-                       && (u.cents == 0 || v == u.cents || v == -u.cents);
-            });
-            if (named == v007.end())
-                continue;
-            ++c.undatedNamed;
-            c.namedCents += u.cents;
-        }
+        const auto countNamed = [&](const std::vector<SourceRow>& rows, const std::vector<MovementInNoRun>& named) {
+            for (const SourceRow& u : rows) {
+                const auto it = std::find_if(named.begin(), named.end(), [&u](const MovementInNoRun& m) {
+                    const qint64 v = m.valor.rescaled(2).units();
+                    return QLatin1String(m.table) == u.table && m.key == u.key
+                           && (u.cents == 0 || v == u.cents || v == -u.cents);
+                });
+                if (it == named.end())
+                    continue;
+                ++c.undatedNamed;
+                c.namedCents += u.cents;
+            }
+        };
+        countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), movementsWithoutDate(run.host(), 1));
+        countNamed(movementsWhoseDate(run, file, QStringLiteral("EXTRACT(YEAR FROM %1) <> ") + QString::number(run.year())),
+                   movementsOutsideExercise(run.host(), 1, run.year()));
     }
     const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
     if (refused) {
@@ -1130,8 +1149,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         c.untraced = t.untraced;
     }
     const QString namedText = c.namedCents != 0 || c.errorRows > 0
-                              ? QStringLiteral(" and its %1 error rows and %2 undated movements the verification"
-                                               " names name %3 (%4 without an amount)")
+                              ? QStringLiteral(" and its %1 error rows and %2 movements without a date or outside"
+                                               " the exercise the verification names name %3 (%4 without an amount)")
                                     .arg(c.errorRows)
                                     .arg(c.undatedNamed)
                                     .arg(money(c.namedCents))

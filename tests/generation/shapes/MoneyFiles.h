@@ -27,10 +27,11 @@
 //   unless the file adds signed amounts (`signedAmounts`).
 // - A movement whose date is NULL is in no period and so in no file: the
 //   verification of every run of its entity names it with its amount
-//   (V007, movementsWithoutDate). Its amount counts as named, as an error
-//   row's does, only when the verification names that very row (its table
-//   and primary key) with that amount; the source total still counts it
-//   (its date read as it stood before the shape).
+//   (V007, movementsWithoutDate); one dated outside the exercise likewise
+//   (V008, movementsOutsideExercise). Its amount counts as named, as an
+//   error row's does, only when the verification names that very row (its
+//   table and primary key) with that amount; the source total still counts
+//   it (its date read as it stood before the shape).
 // - A refused file whose error rows name more than its own movements passes
 //   only when every amount named beyond them is a movement of the period
 //   the source places in another file of the year's set, or in another
@@ -73,7 +74,8 @@ namespace shapes {
 // the period its layout sends it in, where its money is not a month's (the
 // budget's initial amounts, the forecast, the register of the commitments
 // carried over). :DE and :ATE of the source are the period's first and last
-// days.
+// days, :APOS the day after the last (a date of the period is before it,
+// whatever its time of day).
 enum class Period {
     March,
     Budget,   // "01 - Orçamento": January's days at the budget's place in the list
@@ -97,7 +99,7 @@ struct MoneyFile {
     const char* writer;
     int from;
     int to;
-    // The total of the movements of the period (:DE to :ATE) of court unit
+    // The total of the movements of the period (:DE to :APOS) of court unit
     // 201001, in its first column.
     const char* source;
     // The record's amount: the field of this name, or the one its record
@@ -172,7 +174,7 @@ struct FileCheck {
     QStringList untraced;    // named rows of a refusal that match no movement
     int errorRows = 0;
     int unnamedRows = 0;     // error rows without an amount
-    int undatedNamed = 0;    // movements without a date the verification names (V007)
+    int undatedNamed = 0;    // movements without a date or outside the exercise the verification names (V007, V008)
     QStringList errorSample; // the first error rows, for the failure text
     int records = 0;
     QStringList repeatedKeys;

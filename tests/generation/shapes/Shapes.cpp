@@ -341,6 +341,27 @@ std::function<QStringList(Connection&)> rowsOf(const QString& table, const QStri
     };
 }
 
+// A date column of a table declared a timestamp, as the host may keep it,
+// where the fixtures keep it a date (the rows keep their days).
+void declareTimestamp(Connection& c, const QString& table, const QString& column)
+{
+    const DbValue type = c.scalar(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R"
+                                                 " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                                 " WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"),
+                                  {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}});
+    if (!type.isNull() && type.asInt() == 12)
+        c.executeRaw(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TIMESTAMP").arg(table, column));
+}
+
+// The last second of the month of a date (the period's last second, for a
+// movement of the month checked); the 5th of January of the next year; the
+// 31st of December of the year before.
+const char* const kLastSecondOfItsMonth =
+    "DATEADD(-1 SECOND TO CAST(DATEADD(1 MONTH TO CAST(EXTRACT(YEAR FROM %1) || '-' || EXTRACT(MONTH FROM %1)"
+    " || '-01' AS DATE)) AS TIMESTAMP))";
+const char* const kNextExercise = "CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)";
+const char* const kPreviousExercise = "CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)";
+
 // Takes the primary and unique keys of a table away (the foreign keys that
 // point at them first), as a host database without them keeps the table.
 // Names from the database's own catalogue.
@@ -420,16 +441,22 @@ std::optional<Shape> makeDerived(const QString& name)
         } else if (kind == QLatin1String("of another letter")) {
             value = QStringLiteral("IIF(UPPER(TRIM(%1)) = 'X', 'Q', 'X')").arg(column);
         } else if (kind == QLatin1String("at the last second")) {
-            // The last second of the month the case is checked in (March,
-            // the day 15/03 aside) in the column's own exercise.
-            value = QStringLiteral("CAST(EXTRACT(YEAR FROM %1) || '-03-31 23:59:59' AS TIMESTAMP)").arg(column);
+            // The last second of its month (the period's, for a movement
+            // of the month checked), the column declared a timestamp first.
+            value = QString::fromLatin1(kLastSecondOfItsMonth).arg(column);
         } else if (kind == QLatin1String("in the year before")) {
-            value = QStringLiteral("CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)").arg(column);
+            value = QString::fromLatin1(kPreviousExercise).arg(column);
         } else {
-            value = QStringLiteral("CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)").arg(column);
+            value = QString::fromLatin1(kNextExercise).arg(column);
         }
+        const bool timed = kind == QLatin1String("at the last second");
         const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, value, rowAt(table));
-        return Shape{keep(name), "", [update](Connection& db, const QString& t) { db.execute(update, place(t)); },
+        return Shape{keep(name), "",
+                     [update, timed, table, column](Connection& db, const QString& t) {
+                         if (timed)
+                             declareTimestamp(db, table, column);
+                         db.execute(update, place(t));
+                     },
                      rowsOf(table, column, condition)};
     }
     // A register row stored twice under its own key, as a host without the
@@ -478,14 +505,50 @@ bool isOneLetterMark(Connection& c, const QString& table, const QString& column)
     return !v.isNull() && v.asInt() == 1;
 }
 
+// The movement of a table (its key, as text, in `key`) moved to an
+// expression of its own date (`date`, the column), the column declared a
+// timestamp first.
+std::function<void(Connection&, const QString&)> redate(const char* table, const char* key, const char* date,
+                                                        const char* expression)
+{
+    return [=](Connection& c, const QString& target) {
+        declareTimestamp(c, QString::fromLatin1(table), QString::fromLatin1(date));
+        c.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = :T")
+                      .arg(QLatin1String(table), QLatin1String(date),
+                           QString::fromLatin1(expression).arg(QLatin1String(date)), QLatin1String(key)),
+                  one("T", target));
+    };
+}
+
 // Shapes the fixed cases try, kept out of the random draw so that a seed
 // replays the mutations it always drew: a classification column NULL, a
 // link column of a payment share NULL, the revenue line of a retention
-// or the order of a payment reversal gone, and a mark or a code blank, in
-// lower case or of another letter ("blank RECDIS.EXTRA").
+// or the order of a payment reversal gone, a mark or a code blank, in
+// lower case or of another letter ("blank RECDIS.EXTRA"), and a movement
+// at the period's last second or dated outside the exercise.
 std::vector<Shape> makeFixedOnlyShapes()
 {
     std::vector<Shape> s;
+    s.push_back({"commitment at the period's last second",
+                 "SELECT CAST(PKEMP AS VARCHAR(20)) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = 3 ORDER BY PKEMP",
+                 redate("DESPES", "CAST(PKEMP AS VARCHAR(20))", "DATAE", kLastSecondOfItsMonth)});
+    s.push_back({"liquidation at the period's last second",
+                 "SELECT PKEMP || '|' || NUMSUB FROM DESSUB WHERE EXTRACT(MONTH FROM DATAE) = 3 ORDER BY PKEMP, NUMSUB",
+                 redate("DESSUB", "PKEMP || '|' || NUMSUB", "DATAE", kLastSecondOfItsMonth)});
+    s.push_back({"payment share at the period's last second",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE EXTRACT(MONTH FROM DTLAN) = 3 ORDER BY ITEM",
+                 redate("RATEIO_PAGAMENTO", "CAST(ITEM AS VARCHAR(20))", "DTLAN", kLastSecondOfItsMonth)});
+    s.push_back({"retention at the period's last second",
+                 "SELECT CAST(NLANC AS VARCHAR(20)) FROM RECEIT WHERE PKEMP IS NOT NULL AND EXTRACT(MONTH FROM DTLAN) = 3"
+                 " ORDER BY NLANC",
+                 redate("RECEIT", "CAST(NLANC AS VARCHAR(20))", "DTLAN", kLastSecondOfItsMonth)});
+    s.push_back({"payment share dated in the next exercise",
+                 "SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE EXTRACT(MONTH FROM DTLAN) = 3 ORDER BY ITEM",
+                 redate("RATEIO_PAGAMENTO", "CAST(ITEM AS VARCHAR(20))", "DTLAN", kNextExercise)});
+    s.push_back({"revenue entry dated in the previous exercise",
+                 "SELECT CAST(NLANC AS VARCHAR(20)) FROM RECEIT WHERE PKEMP IS NULL AND EXTRACT(MONTH FROM DTLAN) = 3"
+                 " ORDER BY NLANC",
+                 redate("RECEIT", "CAST(NLANC AS VARCHAR(20))", "DTLAN", kPreviousExercise)});
     s.push_back({"NULL EXTRA of an appropriation",
                  "SELECT CAST(FICHA AS VARCHAR(20)) FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA",
                  run("UPDATE DESDIS SET EXTRA = NULL WHERE CAST(FICHA AS VARCHAR(20)) = :T")});

@@ -85,11 +85,53 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
         fixture().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
 }
 
+// The movements no run sends, named in "Verificações": the runs of March
+// and of the day 15/03 of entity 1 each show `named` (a heading and its
+// movements, closed by a row of asterisks) and none of `quiet`;
+// deleteMovements takes the rows a test added (numbered `keys`) away.
+class MovementsInNoRun : public UserRun {
+protected:
+    void expectNamedInMonthAndDay(const QStringList& named, const QStringList& quiet)
+    {
+        ScopedWriters writers(2026);
+        writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
+        auto w = open();
+        for (bool daily : {false, true}) {
+            SCOPED_TRACE(daily ? "dia" : "mês");
+            dialogs.verifications.clear();
+            fill(*w, 4);
+            if (daily) {
+                qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
+                qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
+            }
+            tickOnly(*w, {0});
+            gerar(*w);
+            ASSERT_EQ(dialogs.verifications.size(), 1u);
+            const QStringList& shown = dialogs.verifications[0];
+            const qsizetype at = shown.indexOf(named[0]);
+            ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
+            EXPECT_EQ(shown.mid(at, named.size()), named);
+            EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
+            for (const QString& q : quiet)
+                EXPECT_FALSE(shown.join(u'\n').contains(q)) << q.toStdString();
+        }
+    }
+
+    static void deleteMovements(const QString& keys)
+    {
+        for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD",
+                              "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC", "RECDIS WHERE FICHA",
+                              "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP", "DESPES WHERE PKEMP",
+                              "DESDIS WHERE FICHA"})
+            fixture().exec(QStringLiteral("DELETE FROM %1 IN (%2)").arg(QString::fromLatin1(t), keys));
+    }
+};
+
 // A money movement without a date is in no period, so no file holds it:
 // every monthly and daily run of its entity names it, with its amount, in
 // "Verificações" (one check for every kind of movement the files read by
 // date); those of another entity are not named.
-TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
+TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
 {
     seedEntity();
     const QStringList rows{
@@ -121,31 +163,75 @@ TEST_F(UserRun, UndatedMovementsAreNamedInEveryMonthAndDay)
         QStringLiteral("Transferência entre contas 9701: R$ 25.000,00"),
         QStringLiteral("Lançamento contábil 9701: R$ 40,00")};
 
-    ScopedWriters writers(2026);
-    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
-    auto w = open();
-    for (bool daily : {false, true}) {
-        SCOPED_TRACE(daily ? "dia" : "mês");
-        dialogs.verifications.clear();
-        fill(*w, 4);
-        if (daily) {
-            qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
-            qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
-        }
-        tickOnly(*w, {0});
-        gerar(*w);
-        ASSERT_EQ(dialogs.verifications.size(), 1u);
-        const QStringList& shown = dialogs.verifications[0];
-        const qsizetype at = shown.indexOf(named[0]);
-        ASSERT_GE(at, 0) << shown.join(u'\n').toStdString();
-        EXPECT_EQ(shown.mid(at, named.size()), named);
-        EXPECT_EQ(shown.value(at + named.size()), QString(112, u'*'));
-        EXPECT_FALSE(shown.join(u'\n').contains(QLatin1String("9702")));
-    }
-    for (const char* t : {"CONDIA_TCE WHERE SEQUENCIA", "TRANSFERENCIA WHERE NTRANSF", "DESALD WHERE PK_DESALD", "TRANSFENTIDADE WHERE PK_TRANSFENTIDADE", "RECEIT WHERE NLANC",
-                          "RECDIS WHERE FICHA", "RATEIO_PAGAMENTO WHERE ITEM", "DESSUB WHERE PKEMP",
-                          "DESPES WHERE PKEMP", "DESDIS WHERE FICHA"})
-        fixture().exec(QStringLiteral("DELETE FROM %1 IN (9701, 9702)").arg(QString::fromLatin1(t)));
+    expectNamedInMonthAndDay(named, {QStringLiteral("9702")});
+    deleteMovements(QStringLiteral("9701, 9702"));
+}
+
+// A money movement dated outside the exercise is in no run of it: every
+// monthly and daily run of its entity names it, with its date and amount,
+// in "Verificações", and the run goes on. Before the exercise, the
+// commitments carried over and their liquidations, payments and retentions
+// are the exercise's history of them, never named; the exercise's own
+// movements are. The last second of the exercise is in it.
+TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
+{
+    seedEntity();
+    const auto at = [](const char* when) {
+        return DbValue(QDateTime::fromString(QString::fromLatin1(when), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    };
+    const auto row = [&](const char* sql, const char* when = nullptr) {
+        fixture().exec(QString::fromLatin1(sql),
+                       when ? SqlParams{{QStringLiteral("D"), at(when)}} : SqlParams{});
+    };
+    row("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (9711, 1, 'N')");
+    row("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (9712, 2, 'N')");
+    // The exercise's commitments: one of next year, one on the exercise's
+    // last second, one of another entity next year.
+    row("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (9711, '9711', 9711, :D, 1500.00)",
+        "2027-01-05 09:30:00");
+    row("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (9713, '9713', 9711, :D, 800.00)",
+        "2026-12-31 23:59:59");
+    row("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (9714, '9714', 9712, :D, 999.00)",
+        "2027-01-05 00:00:00");
+    // A commitment carried over, with its liquidation, payment and
+    // retention of the year before: its history, not named.
+    row("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (9712, '9712', 9711, :D, 600.00)",
+        "2025-06-10 00:00:00");
+    row("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (9712, 1, :D, 600.00)", "2025-07-01 00:00:00");
+    row("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (9712, 9712, 1, :D, 500.00)",
+        "2025-08-01 00:00:00");
+    row("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA) VALUES (9711, 1, 'N')");
+    row("INSERT INTO RECEIT (NLANC, PKEMP, NUMSUB, FICHA, VAREC, DTLAN) VALUES (9712, 9712, 1, 9711, 10.00, :D)",
+        "2025-08-01 00:00:00");
+    // The exercise's commitment liquidated the year before and paid the
+    // next; a revenue entry of 31/12 of the year before.
+    row("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (9713, 1, :D, 700.00)", "2025-12-31 00:00:00");
+    row("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (9713, 9713, 1, :D, 650.00)",
+        "2027-01-05 00:00:00");
+    row("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (9711, 9711, 120.00, :D)", "2025-12-31 00:00:00");
+    row("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN)"
+        " VALUES (9711, 2, 1, 80.00, :D)",
+        "2027-01-02 00:00:00");
+    row("INSERT INTO DESALD (PK_DESALD, FICHA, VALOR, DTLAN) VALUES (9711, 9711, 300.00, :D)", "2025-12-30 00:00:00");
+    row("INSERT INTO TRANSFERENCIA (NTRANSF, VALOR, DTLAN) VALUES (9711, 25000.00, :D)", "2027-01-03 00:00:00");
+    row("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, DEBIT, CREDI) VALUES (9711, 1, :D, 40.00, 0)",
+        "2025-12-31 18:00:00");
+    row("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, DEBIT, CREDI) VALUES (9712, 2, :D, 0, 40.00)",
+        "2025-12-31 18:00:00");
+    const QStringList named{
+        QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de 2026 e não constam de nenhum "
+                       "arquivo; corrija a data **"),
+        QStringLiteral("Empenho 9711 de 05/01/2027: R$ 1.500,00"),
+        QStringLiteral("Liquidação 9713/1 de 31/12/2025: R$ 700,00"),
+        QStringLiteral("Pagamento 9713/1 de 05/01/2027: R$ 650,00"),
+        QStringLiteral("Receita 9711 de 31/12/2025: R$ 120,00"),
+        QStringLiteral("Transferência entre entidades 9711 de 02/01/2027: R$ 80,00"),
+        QStringLiteral("Alteração orçamentária 9711 de 30/12/2025: R$ 300,00"),
+        QStringLiteral("Transferência entre contas 9711 de 03/01/2027: R$ 25.000,00"),
+        QStringLiteral("Lançamento contábil 9711 de 31/12/2025: R$ 40,00")};
+
+    expectNamedInMonthAndDay(named, {QStringLiteral("9712"), QStringLiteral("9714"), QStringLiteral("31/12/2026")});
+    deleteMovements(QStringLiteral("9711, 9712, 9713, 9714"));
 }
 
 } // namespace

@@ -233,14 +233,14 @@ Figuras figuras(int pk, const QDate& ate, bool comReforco)
     const SqlParams p{{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("D"), DbValue(ate)}};
     const Decimal valor = soma(QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE PKEMP = :P"), p);
     const Decimal reforco =
-        soma(QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE PKEMPA = :P AND REFORCO = 'S' AND DATAE <= :D"), p);
+        soma(QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE PKEMPA = :P AND REFORCO = 'S' AND DATAE < CAST(:D AS DATE) + 1"), p);
     Figuras f;
     f.empenhado = comReforco ? valor + reforco : valor;
-    f.anulado = Decimal() - soma(QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE PKEMPA = :P AND VADEM < 0 AND DATAE <= :D"), p);
-    f.liquidado = soma(QStringLiteral("SELECT SUM(S.VADEM) FROM DESSUB S WHERE S.DATAE <= :D AND (S.PKEMP = :P"
+    f.anulado = Decimal() - soma(QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE PKEMPA = :P AND VADEM < 0 AND DATAE < CAST(:D AS DATE) + 1"), p);
+    f.liquidado = soma(QStringLiteral("SELECT SUM(S.VADEM) FROM DESSUB S WHERE S.DATAE < CAST(:D AS DATE) + 1 AND (S.PKEMP = :P"
                                       " OR S.PKEMP IN (SELECT PKEMP FROM DESPES WHERE PKEMPA = :P))"),
                        p);
-    f.pago = soma(QStringLiteral("SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.DTLAN <= :D AND (R.PKEMP = :P"
+    f.pago = soma(QStringLiteral("SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.DTLAN < CAST(:D AS DATE) + 1 AND (R.PKEMP = :P"
                                  " OR R.PKEMP IN (SELECT PKEMP FROM DESPES WHERE PKEMPA = :P))"),
                   p);
     f.saldo = valor + reforco - f.anulado - f.pago;
@@ -256,7 +256,7 @@ Decimal despesa(const QDate& ate, std::optional<int> empresa)
     SqlParams p{{QStringLiteral("I"), DbValue(QDate(ate.year(), 1, 1))}, {QStringLiteral("D"), DbValue(ate)}};
     QString sql = QStringLiteral(
         "SELECT SUM(D.VADEM) FROM DESPES D LEFT JOIN DESDIS F ON F.FICHA = D.FICHA"
-        " WHERE D.DATAE >= :I AND D.DATAE <= :D AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"
+        " WHERE D.DATAE >= :I AND D.DATAE < CAST(:D AS DATE) + 1 AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"
         " AND (D.PKEMPA IS NULL OR (SELECT C.DATAE FROM DESPES C WHERE C.PKEMP = D.PKEMPA) >= :I)");
     if (empresa) {
         sql += QStringLiteral(" AND F.EMPRESA = :E");
@@ -270,7 +270,7 @@ Decimal despesaSemEntidade(const QDate& ate)
 {
     return soma(QStringLiteral(
                     "SELECT SUM(D.VADEM) FROM DESPES D LEFT JOIN DESDIS F ON F.FICHA = D.FICHA"
-                    " WHERE D.DATAE >= :I AND D.DATAE <= :D AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"
+                    " WHERE D.DATAE >= :I AND D.DATAE < CAST(:D AS DATE) + 1 AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"
                     " AND (D.PKEMPA IS NULL OR (SELECT C.DATAE FROM DESPES C WHERE C.PKEMP = D.PKEMPA) >= :I)"
                     " AND NOT EXISTS (SELECT 1 FROM TABEMPRESA T WHERE T.EMPRESA = F.EMPRESA)"),
                 {{QStringLiteral("I"), DbValue(QDate(ate.year(), 1, 1))}, {QStringLiteral("D"), DbValue(ate)}});

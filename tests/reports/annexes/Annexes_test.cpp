@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 using namespace reptest;
 
 namespace {
@@ -524,6 +526,31 @@ TEST_F(AnnexTest, AnnexesCompareDatesNotMonths)
     EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR DOIS | 01 | 82 | 15/06/2025 | 450,00 | 450,00")))
         << iii.join(u'\n').toStdString();
     EXPECT_TRUE(iii.contains(QStringLiteral("CREDOR UM | 01 | 81 | 10/02/2025 | 700,00 | 200,00 | 500,00")));
+}
+
+// The reference month's last day is whole: a commitment, its annulment and
+// its reinforcement made at 23:59:59 of 31/03 (the host keeps a
+// commitment's date as a timestamp) are March's.
+TEST_F(AnnexTest, TheLastSecondOfTheMonthIsInIt)
+{
+    seedCommitments();
+    const auto empenho = [](int pk, int pka, const char* valor, const char* reforco) {
+        exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, REFORCO,"
+                            " PROCLIC) VALUES (:PK, :PKA, :PK, 1, 2, '339039', :D, :V, '1', :R, 'L60')"),
+             {{QStringLiteral("PK"), DbValue(pk)},
+              {QStringLiteral("PKA"), pka ? DbValue(pka) : DbValue()},
+              {QStringLiteral("D"), DbValue(QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59)))},
+              {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
+              {QStringLiteral("R"), reforco ? DbValue(reforco) : DbValue()}});
+    };
+    empenho(60, 0, "250.00", nullptr);
+    empenho(61, 60, "-50.00", nullptr); // annulled at the same second
+    empenho(62, 60, "30.00", "S");      // reinforced at the same second
+    const QStringList l = linhas(gerar(0, marco()));
+    EXPECT_TRUE(l.contains(QStringLiteral("CREDOR DOIS | 60 | 31/03/2026 | 339039 | 250,00 | 50,00 | 0,00 | 0,00 | 230,00")))
+        << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("CREDOR DOIS | 62 | 31/03/2026 | 339039 | 30,00 | 0,00 | 0,00 | 0,00 | 0,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL GERAL | 5.079,00 | 150,00 | 600,00 | 1.900,00 | 3.029,00")));
 }
 
 // A reinforcement's balance is its commitment's: the amount to pay counts it

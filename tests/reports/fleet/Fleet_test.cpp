@@ -158,18 +158,20 @@ TEST_F(FleetTest, ConditionsAreBoundAndNameTheRightDateColumn)
     FleetFilter f = periodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
     f.empresa = 150;
     EXPECT_EQ(f.sql(QStringLiteral("R.DTPAG"), p),
-              QStringLiteral(" AND  R.DTPAG >= :DATA_INI  AND  R.DTPAG <= :DATA_FIM  AND  IR.EMPRESA = :EMPRESA"));
+              QStringLiteral(" AND  R.DTPAG >= :DATA_INI  AND  R.DTPAG < :DIASEGUINTE  AND  IR.EMPRESA = :EMPRESA"));
     ASSERT_EQ(p.size(), 3u);
+    // The last day whole: a requisition's date holds its time of day.
+    EXPECT_EQ(p[1].second, DbValue(QDate(2026, 4, 1)));
     EXPECT_EQ(p[2].second, DbValue(150));
     p.clear();
     // A month is its dates in the exercise, not the month of any year.
     FleetFilter marco = mes(3);
     marco.ano = 2026;
     EXPECT_EQ(marco.sql(QStringLiteral("R.DTPAG"), p),
-              QStringLiteral(" AND  R.DTPAG >= :MES_INI  AND  R.DTPAG <= :MES_FIM"));
+              QStringLiteral(" AND  R.DTPAG >= :MES_INI  AND  R.DTPAG < :DIASEGUINTE"));
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0].second, DbValue(QDate(2026, 3, 1)));
-    EXPECT_EQ(p[1].second, DbValue(QDate(2026, 3, 31)));
+    EXPECT_EQ(p[1].second, DbValue(QDate(2026, 4, 1)));
     // Neither month nor period: the user is told and nothing is printed.
     EXPECT_FALSE(FleetPrinting::filtro(QDate(), QDate(2026, 3, 1), 0, kTodas));
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informe o mês de referência ou o período!")});
@@ -722,7 +724,7 @@ Decimal litrosEmitidos(const QDate& a, const QDate& b)
     return ReportFormat::toDecimal(host().scalar(
         QStringLiteral("SELECT SUM(IR.QUAN2) FROM ICADREQ IR WHERE"
                        " EXISTS (SELECT 1 FROM REQUI R WHERE R.PK_REQUI = IR.FK_REQUI AND R.SAID = 'S'"
-                       "   AND R.DTPAG BETWEEN :A AND :B)"
+                       "   AND CAST(R.DTPAG AS DATE) BETWEEN :A AND :B)"
                        " AND EXISTS (SELECT 1 FROM CADEST C WHERE C.DB = IR.DB AND C.CADPRO = IR.CADPRO AND C.TIPOPRO = 'C')"),
         datas(a, b)));
 }

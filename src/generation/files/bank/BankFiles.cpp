@@ -167,7 +167,7 @@ void enteredInPeriod(SqlText& t, const RunVariables& run)
         return;
     }
     t.fill(QStringLiteral("PERIODO"),
-           QStringLiteral(" AND (DESCON.DT_INSERIR >= :DATAINICIAL AND DESCON.DT_INSERIR <= :DATAFINAL)"));
+           QStringLiteral(" AND (DESCON.DT_INSERIR >= :DATAINICIAL AND DESCON.DT_INSERIR < :DIASEGUINTE)"));
     t.bindPeriod(run);
 }
 
@@ -442,7 +442,8 @@ SqlText RelacionamentoContaFonteFile::recordSource() const
     if (firstMoved) {
         s += QStringLiteral(" INNER JOIN MOV ON MOV.FK_DESCON_DETALHE = DESCON_DETALHE.PK_DESCON_DETALHE"
                             " WHERE (1 = 1){ENTIDADES}"
-                            " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) BETWEEN :DATAINICIAL AND :DATAFINAL");
+                            " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) >= :DATAINICIAL"
+                            " AND MIN(MOV.PRIMEIRO) < :DIASEGUINTE");
         t.bindPeriod(r);
     } else {
         s += QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
@@ -590,7 +591,7 @@ SqlText SaldoInicialFile::recordSource() const
     details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
     if (cnpj)
         details += entityAndFundJoins(QStringLiteral("A"));
-    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN <= :DATAFINAL)"
+    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE)"
                               " AND A.DATA_ENCERRA IS NULL AND (")
                + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("A")) + QStringLiteral("))");
 
@@ -631,7 +632,7 @@ SqlText SaldoInicialFile::recordSource() const
               + QStringLiteral(") K GROUP BY ") + groupBy.join(QLatin1Char(',')) + QStringLiteral(" ORDER BY ") + order);
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("A"), run());
-    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    t.bindPeriod(run());
     return t;
 }
 
@@ -926,7 +927,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     if (perType)
         t.fill(QStringLiteral("TIPOV"), typeCodeOfDetailOrAccount(m_s.codes, QStringLiteral("V")));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    t.bindPeriod(run());
     return t;
 }
 
@@ -1128,7 +1129,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     // pending items is one of the period's, as an account without its
     // opening date is in the opening balances.
     lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
-                            " AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR <= :DATAFINAL) AND (")
+                            " AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR < :DIASEGUINTE) AND (")
              + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("B")) + QStringLiteral(")))");
 
     auto of = [](const QString& value) {
@@ -1177,7 +1178,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
                     .arg(kReconciliationLine));
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("X.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-    t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+    t.bindPeriod(run());
     return t;
 }
 
@@ -1280,7 +1281,7 @@ SqlText MovimentacaoEntreContasFile::recordSource() const
         " IIF(DO.CONTA IS NOT NULL AND DO.EMPRESA IS NULL, '', NULL) AS SEM_ENTIDADE"
         " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
         " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
-        " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN <= :DATAFINAL)"
+        " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)"
         " ORDER BY T.NTRANSF"));
     t.fill(QStringLiteral("TIPOO"), typeCode(QStringLiteral("DO.BALCO_TCE"), TypeCodes::Prefix));
     t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("DD.BALCO_TCE"), TypeCodes::Prefix));

@@ -102,7 +102,7 @@ SqlText AcaoFile::recordSource() const
     s += QStringLiteral(" WHERE ") + a + QStringLiteral(".PROJATIV IS NOT NULL ");
     if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
-           + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
+           + QStringLiteral(".DT_INSERIR < :DIASEGUINTE)");
         t.bindPeriod(run);
     }
     return t;

@@ -166,7 +166,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
                             " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO ");
     else if (m_s.funds == Funds::Combined)
         s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
-    s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN <= :DATAFINAL) ");
+    s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN < :DIASEGUINTE) ");
     t.bindPeriod(run);
     // A change without its line, or whose line names no entity, has no
     // entity of its own: it stays in every entity's run, where its error

@@ -111,7 +111,7 @@ SqlText DecretoseOficiosFile::recordSource() const
           + (m_s.lawYear ? QStringLiteral("extract(year from DTLEI) as anolei, ") : QString())
           + QStringLiteral("DATAPUB AS DTLAN, extract(year from ") + m_s.decreeYearColumn
           + QStringLiteral(") as anodecreto FROM CADDECRETO "
-                           "WHERE (DTLAN >= :DATAINICIAL AND DTLAN <= :DATAFINAL)");
+                           "WHERE (DTLAN >= :DATAINICIAL AND DTLAN < :DIASEGUINTE)");
     if (m_s.excludeKindP)
         t.sql += withRulePieces(QStringLiteral(" AND {MARCA:CADDECRETO.DECRETOTIPO} <> 'P'"));
     t.bindPeriod(run);

@@ -120,7 +120,7 @@ SqlText ProgramasFile::recordSource() const
     }
     s += QStringLiteral(" WHERE A.PROGRAMA IS NOT NULL ");
     if (!startsInJanuary(run)) {
-        s += QStringLiteral(" AND (A.DT_INSERIR >= :DATAINICIAL AND A.DT_INSERIR <= :DATAFINAL)");
+        s += QStringLiteral(" AND (A.DT_INSERIR >= :DATAINICIAL AND A.DT_INSERIR < :DIASEGUINTE)");
         t.bindPeriod(run);
     }
     return t;

@@ -154,7 +154,7 @@ SqlText UnidadeOrcamentariaFile::recordSource() const
     // Outside January only the units inserted within the period.
     if (!startsInJanuary(run)) {
         s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
-           + QStringLiteral(".DT_INSERIR <= :DATAFINAL)");
+           + QStringLiteral(".DT_INSERIR < :DIASEGUINTE)");
         t.bindPeriod(run);
     }
     // The chamber, exported on its own, sends the chamber and city-hall

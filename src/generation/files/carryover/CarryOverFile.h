@@ -47,15 +47,9 @@ protected:
 
     virtual void fillSlots(SqlText&) const {}
 
-    // The period's days the text asks for (some read only the last, or
-    // only the first).
-    void bindPeriod(SqlText& t) const
-    {
-        if (t.sql.contains(QLatin1String(":DATAINICIAL")))
-            t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
-        if (t.sql.contains(QLatin1String(":DATAFINAL")))
-            t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
-    }
+    // The period's days the text asks for (some read only its end, or
+    // only its first day).
+    void bindPeriod(SqlText& t) const { t.bindPeriod(run()); }
 
     const Edition& m_edition;
 

@@ -302,9 +302,10 @@ public:
         // The period's 'DESCONTO' shares, read once (a query per retention
         // cost more than the file), by commitment in the order the database
         // gives them.
-        Query q(host(), withRulePieces(QString::fromUtf8(CarryOverSql::kRetencaoSequencias)));
-        q.setParam(QStringLiteral("DATAINICIAL"), run().dataInicial);
-        q.setParam(QStringLiteral("DATAFINAL"), run().dataFinal);
+        SqlText shares(CarryOverSql::kRetencaoSequencias);
+        shares.bindPeriod(run());
+        Query q(host(), shares.sql);
+        q.setParams(shares.params);
         for (q.open(); !q.eof(); q.next()) {
             if (q.value("PKEMP").isNull() || q.value("VALOR").isNull())
                 continue;

@@ -4,7 +4,7 @@
 // group of layout years (the payments' texts made from one shape and the
 // pieces each group writes its own way). {ENTIDADES} takes the run's entity condition,
 // {VALIDOS} kOnlyValidSuppliers or nothing; the period is bound as
-// :DATAINICIAL and :DATAFINAL.
+// :DATAINICIAL and :DIASEGUINTE (SqlText::bindPeriod).
 namespace ExpenditureSql {
 
 extern const char* const kCommitments2026;

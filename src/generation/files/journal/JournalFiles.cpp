@@ -95,7 +95,8 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
 {
     // The period is numbered inside the database, in one pass over its rows
     // in the numbering order: a row the journal writes whose journal type,
-    // date, event, reversal mark or key differs from the previous such row's
+    // day (the date without its time of day: the ledger keeps timestamps),
+    // event, reversal mark or key differs from the previous such row's
     // (null equal to null) starts an entry and draws the next number; a row
     // the journal does not write loses its number, so that the accounting
     // entries (which take only numbered rows) hold the journal's entries and
@@ -104,7 +105,7 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
     // round trip per row cost more than the file itself.
     SqlParams params;
     params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
-    params.emplace_back(QStringLiteral("DATAFINAL"), run.dataFinal);
+    params.emplace_back(QStringLiteral("DIASEGUINTE"), dayAfter(run.dataFinal));
     const QString entities = journalEntityCondition(QStringLiteral("A"), run, params);
     QStringList inputs;
     for (const auto& p : params)
@@ -116,7 +117,7 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
                          "DECLARE K CHAR(8) CHARACTER SET OCTETS; "
                          "DECLARE LEDGER SMALLINT; "
                          "DECLARE TIPO CHAR(1); DECLARE P_TIPO CHAR(1); "
-                         "DECLARE DATAE TYPE OF COLUMN CONDIA_TCE.DATAE; DECLARE P_DATAE TYPE OF COLUMN CONDIA_TCE.DATAE; "
+                         "DECLARE DATAE DATE; DECLARE P_DATAE DATE; "
                          "DECLARE EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
                          "DECLARE P_EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
                          "DECLARE ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO; "
@@ -131,11 +132,11 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
         + (run.mesInicial() != QLatin1String("12") ? QStringLiteral(" OR A.IE >= 32") : QString())
         + QStringLiteral(", 0, 1), ")
         + QLatin1String(kJournalType)
-        + QStringLiteral(", A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
+        + QStringLiteral(", CAST(A.DATAE AS DATE), A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
                          "FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-                         "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL)")
+                         "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)")
         + entities
-        + QStringLiteral(" ORDER BY A.UG, 3, A.DATAE, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA "
+        + QStringLiteral(" ORDER BY A.UG, 3, 4, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA "
                          "INTO :K, :LEDGER, :TIPO, :DATAE, :EVENTO, :ESTORNO, :CHAVE, :DISCRI DO "
                          "BEGIN "
                          "IF (LEDGER = 0) THEN "
@@ -258,10 +259,10 @@ SqlText DiarioFinanceiroFile::recordSource() const
     const RunVariables& r = run();
     SqlText t;
     const QString select = QStringLiteral("SELECT DISTINCT A.SEQ_SAGRES, COALESCE(A.ESTORNO, 'N') AS ESTORNO, A.UG, "
-                                          "A.DATAE, ")
+                                          "CAST(A.DATAE AS DATE) AS DATAE, ")
                            + QLatin1String(kJournalType)
                            + QStringLiteral(" AS TIPO FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-                                            "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL) "
+                                            "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) "
                                             "AND (A.BALCO IS NOT NULL) AND (A.SEQ_SAGRES IS NOT NULL) AND ");
     const QString entities = journalEntityCondition(QStringLiteral("A"), r, t.params);
     t.sql = select + QStringLiteral("A.IE = 2") + entities + QStringLiteral(" UNION ALL ") + select
@@ -355,8 +356,8 @@ QString detailKey(IPCASP* rules, int tipo, const QVariant& chave, QString& joins
 // closing of the year).
 QString entryConditions(const RunVariables& r, SqlParams& params)
 {
-    return QStringLiteral("WHERE (CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE <= "
-                          ":DATAFINAL) AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL)")
+    return QStringLiteral("WHERE (CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE < "
+                          ":DIASEGUINTE) AND (NOT CONDIA_TCE.SEQ_SAGRES IS NULL)")
            + monthCondition(r, QStringLiteral("CONDIA_TCE"))
            + journalEntityCondition(QStringLiteral("CONDIA_TCE"), r, params);
 }
@@ -619,14 +620,15 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
         QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, CASE WHEN A.UG IS NULL THEN 0"
                        " WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2 WHEN A.IE IS NULL THEN 3 ELSE 4"
                        " END AS MOTIVO FROM CONDIA_TCE A LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
-                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE <= :DATAFINAL) AND (A.UG IS NULL OR (1 = 1")
+                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND (A.UG IS NULL OR (1 = 1")
         + journalEntityCondition(QStringLiteral("A"), run(), refused.params)
         + QStringLiteral(")) AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL") + month
         + QStringLiteral(" AND (E.EMPRESA IS NULL OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)"
                          " AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))"
                          " OR ((A.BALCO IS NULL OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1")
         + month
-        + QStringLiteral(")) AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG AND S.DATAE = A.DATAE"
+        + QStringLiteral(")) AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG"
+                         " AND CAST(S.DATAE AS DATE) = CAST(A.DATAE AS DATE)"
                          " AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL")
         + monthCondition(run(), QStringLiteral("S"))
         + QStringLiteral(" AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE"

@@ -92,7 +92,7 @@ SELECT C.EMPRESA, C.CODCCUSTO, E.CODBARRA, E.DISC1, E.UNID1,
  INNER JOIN CENTROCUSTO C ON C.PK_CENTROCUSTO = R.FK_CENTROCUSTO
  INNER JOIN CADEST E ON E.DB = I.DB AND E.CADPRO = I.CADPRO
  INNER JOIN TABEMPRESA T ON T.EMPRESA = C.EMPRESA
- WHERE (R.DTPAG <= :DATAFINAL)
+ WHERE (R.DTPAG < :DIASEGUINTE)
    AND (E.BALCO_TCE LIKE '1156105%' AND E.BALCO_TCE_SAIDA LIKE '3311108%') {ENTIDADES}
  GROUP BY 1, 2, 3, 4, 5)SQL";
 
@@ -121,7 +121,7 @@ public:
     {
         SqlText t(kStockSql);
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("T"), run());
-        t.bind(QStringLiteral("DATAFINAL"), run().dataFinal);
+        t.bindPeriod(run());
         return t;
     }
 };

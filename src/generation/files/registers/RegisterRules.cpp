@@ -77,8 +77,8 @@ bool readWholeNumber(const QString& text, int& value)
 QString fleetRegistrationCondition(bool upToPeriodEnd)
 {
     return upToPeriodEnd
-               ? QStringLiteral(" AND (V.DTCADASTRO IS NULL OR V.DTCADASTRO <= :DATAFINAL)")
-               : QStringLiteral(" AND (V.DTCADASTRO IS NULL OR (V.DTCADASTRO >= :DATAINICIAL AND V.DTCADASTRO <= :DATAFINAL))");
+               ? QStringLiteral(" AND (V.DTCADASTRO IS NULL OR V.DTCADASTRO < :DIASEGUINTE)")
+               : QStringLiteral(" AND (V.DTCADASTRO IS NULL OR (V.DTCADASTRO >= :DATAINICIAL AND V.DTCADASTRO < :DIASEGUINTE))");
 }
 
 } // namespace registers

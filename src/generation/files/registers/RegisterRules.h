@@ -35,7 +35,7 @@ QString goalType(const QString& foncodigo, const QString& elemento, const QStrin
 // The fleet's registration-date condition on V.DTCADASTRO: items registered
 // within the period (or without a date); with `upToPeriodEnd`, every item
 // registered up to the period's end (January, and the fuelling file).
-// Uses :DATAINICIAL and :DATAFINAL.
+// Uses :DATAINICIAL and :DIASEGUINTE (SqlText::bindPeriod).
 QString fleetRegistrationCondition(bool upToPeriodEnd);
 
 // The month of the period's first day, two digits (a record field's source).

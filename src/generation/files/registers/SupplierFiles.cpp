@@ -53,11 +53,12 @@ const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarForneced
 
 // The suppliers registered on the period's first day (or, without a
 // registration date, inserted on it); a period starting on 2 January sends
-// every one registered up to that day.
+// every one registered up to that day. A date is compared by its day (a
+// commitment's date holds a time of day).
 const char* const kSuppliersSql = R"SQL(
 SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
   FROM DESFOR F {MOVIMENTO}
- WHERE COALESCE(F.DTCAD, F.DT_INSERIR) {ATE} :DATAINICIAL)SQL";
+ WHERE CAST(COALESCE(F.DTCAD, F.DT_INSERIR) AS DATE) {ATE} :DATAINICIAL)SQL";
 
 // The suppliers with a movement, gathered once as one set and joined to the
 // register. The movement tables are seldom indexed on CODIF: a test per
@@ -66,9 +67,9 @@ SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
 // repeats, so a supplier joins once however many movements it has.
 const char* const kSupplierMovementsSql = R"SQL(
  INNER JOIN (SELECT P.CODIF FROM DESPES P JOIN DESDIS D ON D.PK_DESDIS = P.FK_DESDIS
-              WHERE P.DATAE {ATE} :DATAINICIAL {ENTIDADES_D}
+              WHERE CAST(P.DATAE AS DATE) {ATE} :DATAINICIAL {ENTIDADES_D}
              UNION SELECT R.CODIF FROM RECEIT R JOIN RECDIS RD ON RD.PK_RECDIS = R.FK_FICHA
-              WHERE R.DTLAN {ATE} :DATAINICIAL {ENTIDADES_RD}
+              WHERE CAST(R.DTLAN AS DATE) {ATE} :DATAINICIAL {ENTIDADES_RD}
              UNION SELECT X.CODIF FROM EXTRA X WHERE X.CODIF IS NOT NULL {ENTIDADES_X}
              UNION SELECT C.CODIF FROM CONTRATOS C WHERE C.CODIF IS NOT NULL {ENTIDADES_C}
              UNION SELECT V.CODIF FROM CADCONV V WHERE V.CODIF IS NOT NULL {ENTIDADES_V}) M
