@@ -10,7 +10,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+// Where the user relates an entity's court unit (the solution of a file or
+// a record refused for an entity without one).
+QString relacionarUnidadeGestora()
+{
+    return QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DAS "
+                          "ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE");
+}
+
+} // namespace
 
 QString FileWriter::motivoFalha(int errnum, const QString& pasta)
 {
@@ -142,13 +155,13 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
     // An entity of the run whose court unit is not related would give every
     // record of it the unit "000000": the file is refused, and the error log
     // says what to relate.
-    for (const int empresa : dm.entidadesSemUnidadeGestora())
+    m_entidadesSemUnidade = dm.entidadesSemUnidadeGestora();
+    for (const int empresa : m_entidadesSemUnidade)
         logError(QStringLiteral("ENTIDADE: %1").arg(empresa),
                  QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O ARQUIVO NÃO PODE SER "
                                 "ENVIADO")
                      .arg(empresa),
-                 QStringLiteral("RELACIONE A UNIDADE GESTORA DA ENTIDADE NO MENU RELACIONAMENTO SAGRES > "
-                                "RELACIONAMENTO DAS ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE"));
+                 relacionarUnidadeGestora());
 
     // Step 4: the label.
     dm.view().setStatusLabel(file.label);
@@ -248,24 +261,58 @@ QByteArray FileWriter::readBack(qint64 pos, qint64 bytes)
     return text;
 }
 
+std::optional<Decimal> FileWriter::refusedAmount(const FormattedRecord& r, const RowAccess& row,
+                                                 bool recordAmountByDefault)
+{
+    RepeatedKey refused;
+    refused.misfit = true;
+    refused.row = &row;
+    if (r.sums.size() == 1)
+        refused.recordAmount = r.sums.front().value;
+    if (recordAmountByDefault)
+        refused.valor = refused.recordAmount;
+    if (m_repeatedKeyHook)
+        m_repeatedKeyHook(refused);
+    return refused.valor;
+}
+
 bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
 {
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
+    m_dm.takeEntidadeSemUnidadeGestora();
     FormattedRecord r = layout.build(ctx);
+    // A record of an entity that names no court unit carries unit "000000",
+    // which matches nothing at the court. The run's own entities without
+    // one refuse the whole file (its opening logged them); any other, as a
+    // consolidated export reads every entity, keeps its records out, each
+    // named with its amount (in no other record).
+    if (const std::optional<qint64> empresa = m_dm.takeEntidadeSemUnidadeGestora();
+        empresa && std::find(m_entidadesSemUnidade.begin(), m_entidadesSemUnidade.end(), *empresa)
+                       == m_entidadesSemUnidade.end()) {
+        const std::optional<Decimal> valor = refusedAmount(r, row, true);
+        const QStringList identity = r.key.isEmpty() ? QStringList{r.text.left(40).trimmed()} : r.keyValues();
+        const QString id = QStringLiteral("ENTIDADE: %1 (%2)").arg(*empresa).arg(identity.join(QLatin1Char(' ')));
+        const QString erro =
+            QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO%2 NÃO FOI GRAVADO")
+                .arg(*empresa)
+                .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor)
+                                 + u')'
+                           : QString());
+        const QString solucao = relacionarUnidadeGestora();
+        if (valor)
+            logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);
+        else
+            logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
+        return false;
+    }
     if (!r.misfits.empty()) {
         // The record is not written: its amount, as the writer names it (the
         // hook that names a record refused for its key), goes with the first
         // error row, once.
-        RepeatedKey refused;
-        refused.misfit = true;
-        refused.row = &row;
-        if (r.sums.size() == 1)
-            refused.recordAmount = r.sums.front().value;
-        if (m_repeatedKeyHook)
-            m_repeatedKeyHook(refused);
+        std::optional<Decimal> valor = refusedAmount(r, row, false);
         for (const FieldMisfit& m : r.misfits) {
-            logMisfit(m, refused.valor);
-            refused.valor.reset();
+            logMisfit(m, valor);
+            valor.reset();
         }
         return false;
     }

@@ -68,9 +68,10 @@ struct RepeatedKey {
     // record's amount (recordAmount) unless the hook changes it (none, where
     // that amount is counted in another record or another row).
     std::optional<Decimal> valor;
-    // A record refused because a value does not fit its field, not for its
-    // key: the hook is asked only for valor (the frame's error row names the
-    // field), and differences is empty.
+    // A record refused for something else than its key (a value that does
+    // not fit its field, an entity without its court unit): the hook is
+    // asked only for valor (the frame's error row names the field or the
+    // entity), and differences is empty.
     bool misfit = false;
 };
 
@@ -168,6 +169,11 @@ public:
     void writeRecord(const QString& record);
     // Formats the row by the table and appends the record, unless the court
     // would not take it, which is logged and marks the file "0":
+    // - a record of an entity whose court unit is not related (the unit code
+    //   its fields were given is "000000", from an entity outside the run's
+    //   own: one of another unit read by a consolidated export, or by a file
+    //   of every entity) is kept out with an error row naming the entity,
+    //   the record and its amount;
     // - a field that does not come out its width (a number, code, amount or
     //   date too long for it, or a value written as it stands that is not
     //   exactly as wide) keeps the record out, one error row per field and
@@ -214,6 +220,9 @@ private:
     void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
     QByteArray readBack(qint64 pos, qint64 bytes);
     void logMisfit(const FieldMisfit& m, const std::optional<Decimal>& valor = std::nullopt);
+    // The amount a record kept out of the file names (a misfit, an entity
+    // without its court unit), as the writer's hook gives it.
+    std::optional<Decimal> refusedAmount(const FormattedRecord& r, const RowAccess& row, bool recordAmountByDefault);
 
     // A record with a key, as written: where it stands in the file and
     // where its amounts are kept (added up when records of its key merge
@@ -265,6 +274,9 @@ private:
     std::vector<std::vector<FieldSum>> m_sumShapes;
     std::vector<Decimal> m_sumValues;
     bool m_anyMerged = false;
+    // The run's entities without their court unit, which refuse the whole
+    // file (an error row each, logged when the file is opened).
+    std::vector<int> m_entidadesSemUnidade;
     std::function<void(RepeatedKey&)> m_repeatedKeyHook;
     std::function<bool(RepeatedKey&)> m_sameRecordHook;
 };

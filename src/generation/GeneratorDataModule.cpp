@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "generation/ErrorLogReport.h"
 #include "generation/Formatters.h"
@@ -76,9 +77,17 @@ QString GeneratorDataModule::CodigoUnidadeGestora(qint64 empresa)
         m_gestoraLoaded = true;
     }
     const auto it = m_gestora.constFind(empresa);
-    if (it != m_gestora.constEnd())
+    if (it != m_gestora.constEnd()) {
+        if (it->isEmpty() || it->toLongLong() <= 0)
+            m_semUnidadeGestora = empresa;
         return funcoes_tce::FormataNumero(*it, 6);
+    }
     return funcoes_tce::FormataNumero(m_vars.wUnidadeGestora.trimmed(), 6);
+}
+
+std::optional<qint64> GeneratorDataModule::takeEntidadeSemUnidadeGestora()
+{
+    return std::exchange(m_semUnidadeGestora, std::nullopt);
 }
 
 std::vector<int> GeneratorDataModule::entidadesSemUnidadeGestora()

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <set>
 
 class Connection;
@@ -86,6 +87,12 @@ public:
     // The court unit code of an entity, zero-filled to six: from the entity
     // table (read once per data module), else the court unit of the run.
     QString CodigoUnidadeGestora(qint64 empresa);
+    // The entity of the register that names no court unit (CODAUDESP NULL or
+    // zero) whose code CodigoUnidadeGestora gave out as "000000" since the
+    // last call, if any: the frame refuses the record it went into (a run
+    // that reads other entities' movements, as the consolidated export
+    // does, meets such an entity outside the run's own).
+    std::optional<qint64> takeEntidadeSemUnidadeGestora();
     // The run's entities whose row in the entities' register names no court
     // unit: their records would carry unit "000000", so each file of the run
     // is refused while one is left (read afresh: the user may relate it
@@ -187,6 +194,7 @@ private:
     ProgressBarState m_gTodos;
     bool m_gestoraLoaded = false;
     QHash<qint64, QString> m_gestora;
+    std::optional<qint64> m_semUnidadeGestora;
     int m_currentBox = -1;
     QElapsedTimer m_pumpTimer;
     QString m_dataFolder;

@@ -224,6 +224,24 @@ QStringList FormattedRecord::keyValues() const
     return values;
 }
 
+namespace {
+
+// An amount as the record writes it: a field of two decimals takes it to
+// the cent (half away from zero) before records of one key add it up, so
+// that a merged record is the sum of the amounts its records would write,
+// as a query's sums are (SUM(ROUND(x, 2))): every file adds its movements
+// the same way, whatever it groups them by.
+Decimal writtenAmount(const RecordField& f, const DbValue& v)
+{
+    const Decimal amount = v.asDecimal();
+    for (Fmt step : f.chain)
+        if (step == Fmt::FormataDecimal2)
+            return amount.rescaled(2);
+    return amount;
+}
+
+} // namespace
+
 FormattedRecord RecordLayout::build(const RecordContext& ctx) const
 {
     FormattedRecord r;
@@ -261,7 +279,7 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
             r.keyFields.push_back(span);
         }
         if (f.marks & SumField)
-            r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), v.asDecimal()});
+            r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), writtenAmount(f, v)});
         else if (keys > 0 && !(f.marks & (KeyField | FirstKeptField)))
             r.compared.push_back(span);
         r.text += text;

@@ -5,6 +5,7 @@
 // that the generator reads on tables other modules' scripts declare.
 
 #include "fixtures/ExerciseFixture.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
@@ -185,6 +186,26 @@ inline QByteArray fileBytes(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+// Where a writer's amount stands in its records: the field of that name,
+// or the one its record table adds up (width 0: no such field).
+struct AmountField {
+    int offset = 0;
+    int width = 0;
+};
+inline AmountField amountField(GeneratorDataModule& dm, const QString& writer, const QString& field = QString())
+{
+    const auto w = WriterRegistry::instance().make(dm, writer);
+    AmountField place;
+    for (const RecordField& f : w->record().fields()) {
+        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
+            place.width = f.width;
+            return place;
+        }
+        place.offset += f.width;
+    }
+    return {};
 }
 
 // The name the layout year gives the file of a writer's box.

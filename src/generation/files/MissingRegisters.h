@@ -62,7 +62,11 @@ class RowOutcome;
 // the deductions a file sends), DEDUCAO_SEM_CODIGO_TCE (a deduction without
 // the court's code, the revenue code its entries are sent under),
 // FICHA_COM_DEDUCOES (a revenue line with deductions of different codes:
-// an entry deducting from it cannot say which),
+// an entry deducting from it cannot say which), CAIXA_SEM_MARCA (a payment
+// share from a cash account whose cheque field is empty: a discount, which
+// the retentions send, cannot be told from a payment in cash),
+// CLIENTE_DUPLICADO (a database whose client rows name different entities:
+// a law of its budget cannot say whose it is),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments

@@ -397,6 +397,45 @@ TEST_F(Frame, AnEntityOfTheRunWithoutItsCourtUnitRefusesEveryFile)
     fixture().exec("DELETE FROM TABEMPRESA WHERE EMPRESA IN (2, 4)");
 }
 
+// A record of an entity outside the run whose court unit is not related
+// (one a consolidated export reads, or a file of every entity) would carry
+// unit "000000": it is kept out with an error row naming the entity, the
+// record and its amount, one row per record; the other entities' records
+// are written, and the file is refused.
+TEST_F(Frame, ARecordOfAnEntityWithoutItsCourtUnitIsKeptOutWithItsAmount)
+{
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 123456) MATCHING (EMPRESA)");
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'CAMARA', 123456) MATCHING (EMPRESA)");
+    fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (4, 'FUNDO', NULL) MATCHING (EMPRESA)");
+    dm->vars().wConsolidado = true;
+    const RecordLayout layout{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora("EMPRESA"), {}, KeyField},
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    const auto record = [](int empresa, const char* cod, const char* valor) {
+        return MapRow{{"EMPRESA", empresa}, {"COD", QString::fromLatin1(cod)}, {"VALOR", *Decimal::parse(QString::fromLatin1(valor))}};
+    };
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        EXPECT_TRUE(w.writeRecord(layout, record(1, "1", "10.00")));
+        EXPECT_FALSE(w.writeRecord(layout, record(4, "2", "25.50")));
+        EXPECT_FALSE(w.writeRecord(layout, record(4, "3", "4.00")));
+        w.finish();
+    }
+    EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+    ASSERT_EQ(dm->errorLog().count(), 2);
+    const ErrorLogRow& e = dm->errorLog().rows()[0];
+    EXPECT_EQ(e.id, "ENTIDADE: 4 (000000 0002)");
+    EXPECT_EQ(e.erro, QStringLiteral("A ENTIDADE 4 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO (R$ 25,50) "
+                                     "NÃO FOI GRAVADO"));
+    ASSERT_TRUE(e.valor.has_value());
+    EXPECT_EQ(e.valor->toString(2, u','), "25,50");
+    EXPECT_EQ(dm->errorLog().rows()[1].id, "ENTIDADE: 4 (000000 0003)");
+    dm->vars().wConsolidado = false;
+    fixture().exec("DELETE FROM TABEMPRESA WHERE EMPRESA IN (1, 2, 4)");
+}
+
 namespace {
 
 MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),
@@ -609,6 +648,32 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     EXPECT_EQ(dm->errorLog().rows()[3].id, "CHAVE: 0001 X");
     EXPECT_EQ(dm->errorLog().rows()[3].erro.toStdString(),
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO, TIPO) E DIFERE EM: NOME (\"A\" E \"C\")");
+}
+
+// Amounts of more than two decimals (a host column may keep four): records
+// of one key add up each amount as it is written, to the cent, so that the
+// merged record is the sum of what its records would each write, as a
+// query's sums are and as a file that writes each movement adds up. Three
+// amounts of 33,335 are 100,02, never 100,01 (their sum, rounded once).
+TEST_F(Frame, RecordsOfOneKeyAddUpTheirAmountsToTheCent)
+{
+    const RecordLayout merged{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    {
+        FileWriter w(*dm, {"GerarRetencao", "14. RETENCAO "});
+        for (const char* v : {"33.335", "33.3350", "33.33500"})
+            EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money(v))));
+        EXPECT_TRUE(w.writeRecord(merged, row("2", "B", money("0.004"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("2", "B", money("0.004"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("3", "C", money("-0.005"))));
+        EXPECT_TRUE(w.writeRecord(merged, row("3", "C", money("0.015"))));
+        w.finish();
+    }
+    // 0,004 twice is nothing at the cent: the merged record is left out.
+    EXPECT_EQ(readAll(file("Retencao.txt")), QByteArray("00010000000000100,02\r\n"
+                                                         "00030000000000000,01\r\n"));
 }
 
 // A writer whose rows are each a movement of their own (one commitment,

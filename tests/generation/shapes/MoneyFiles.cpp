@@ -55,6 +55,9 @@ namespace {
 #define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 #define JOURNAL_ROWS "AND A.UG = 1 AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
+// The sum of the changes of each law's decrees (S.VALOR by S.LEI).
+#define LAW_DECREES " LEFT JOIN (SELECT K.LEI, SUM(D.VALOR) AS VALOR FROM DESALD D JOIN CADDECRETO K" \
+    " ON K.DECRETO = D.DECRETO GROUP BY K.LEI) S ON S.LEI = A.LEI"
 
 const std::vector<MoneyFile> kFiles = {
     // ---------------------------------------------------------- expenditure
@@ -294,6 +297,21 @@ const std::vector<MoneyFile> kFiles = {
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
      "AND A.ANO_RESTO = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
      "valor inscrito", nullptr, Period::January},
+    // ------------------------------------------------------ budget laws
+    // The amendments of the budget law published in the period (2024) or
+    // in force from within it (2025 on), each with its amount: the
+    // percentage it authorizes, else the sum of its decrees' changes (the
+    // budget law itself: the budget's total when it authorizes a
+    // percentage). The laws are the city hall's, the client of the
+    // database.
+    {"GerarAlteracaoLoa", 2024, 2024,
+     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, A.AUTPERC, COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
+     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTPUB")},
+    {"GerarNormasOrcamentarias", 2025, 2026,
+     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, IIF(A.LEI_ORCAMENTO IS NOT DISTINCT FROM 'S', B.TOTAL, A.AUTPERC),"
+     " COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
+     " LEFT JOIN (SELECT COALESCE(SUM(O.DOTAC), 0) AS TOTAL FROM DESORC O) B ON 1 = 1"
+     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTVIG")},
     // ------------------------------------------------------------- journal
     // The accounting entries, each side alone (double entry nets them to
     // nothing): the ledger rows of the period of entity 1 that the journal
@@ -324,6 +342,7 @@ const std::vector<MoneyFile> kFiles = {
 #undef DEDUCTIONS
 #undef LIQUIDATED_IN_THE_EXERCISE
 #undef JOURNAL_ROWS
+#undef LAW_DECREES
 
 // Where a field of the record table stands in a record where every field
 // is written (-1: no such field).

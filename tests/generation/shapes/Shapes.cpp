@@ -362,41 +362,42 @@ const char* const kLastSecondOfItsMonth =
 const char* const kNextExercise = "CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)";
 const char* const kPreviousExercise = "CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)";
 
-// Takes the primary and unique keys of a table away (the foreign keys that
-// point at them first), as a host database without them keeps the table.
-// Names from the database's own catalogue.
-void dropKeysOf(Connection& db, const QString& table)
+// A host that does not declare a table's key: its primary key and unique
+// constraints taken away (the foreign keys that point at them first), and
+// its unique indexes, so that a row can be stored twice under its own key.
+// Names come from the database's catalogue.
+void dropUniqueness(Connection& c, const QString& table)
 {
-    QStringList foreign;
-    QStringList own;
+    QStringList drops;
     {
-        Query q(db, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$CONSTRAINT_NAME)"
-                                   " FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$REF_CONSTRAINTS R"
-                                   " ON R.RDB$CONST_NAME_UQ = K.RDB$CONSTRAINT_NAME JOIN RDB$RELATION_CONSTRAINTS F"
-                                   " ON F.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME WHERE K.RDB$RELATION_NAME = :T"
-                                   " AND K.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+        Query q(c, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$CONSTRAINT_NAME)"
+                                  " FROM RDB$RELATION_CONSTRAINTS K"
+                                  " JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONST_NAME_UQ = K.RDB$CONSTRAINT_NAME"
+                                  " JOIN RDB$RELATION_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME"
+                                  " WHERE K.RDB$RELATION_NAME = :T"));
         q.setParam(QStringLiteral("T"), DbValue(table));
         for (q.open(); !q.eof(); q.next())
-            foreign << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q.value(0).asString(), q.value(1).asString());
+            drops << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q.value(0).asString(), q.value(1).asString());
     }
     {
-        Query q(db, QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
-                                   " WHERE RDB$RELATION_NAME = :T AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
+                                  " WHERE RDB$RELATION_NAME = :T AND RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"));
         q.setParam(QStringLiteral("T"), DbValue(table));
         for (q.open(); !q.eof(); q.next())
-            own << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, q.value(0).asString());
+            drops << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, q.value(0).asString());
     }
-    // Unique indexes made without a constraint.
+    for (const QString& d : drops)
+        c.executeRaw(d);
+    QStringList indexes;
     {
-        Query q(db, QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T"
-                                   " AND I.RDB$UNIQUE_FLAG = 1 AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS K"
-                                   " WHERE K.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"));
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = :T"
+                                  " AND RDB$UNIQUE_FLAG = 1"));
         q.setParam(QStringLiteral("T"), DbValue(table));
         for (q.open(); !q.eof(); q.next())
-            own << QStringLiteral("DROP INDEX %1").arg(q.value(0).asString());
+            indexes << q.value(0).asString();
     }
-    for (const QString& ddl : foreign + own)
-        db.executeRaw(ddl);
+    for (const QString& i : indexes)
+        c.executeRaw(QStringLiteral("DROP INDEX %1").arg(i));
 }
 
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
@@ -407,6 +408,7 @@ std::optional<Shape> makeDerived(const QString& name)
     static const QRegularExpression nulled(QStringLiteral("^NULL ([A-Z0-9_$]+)\\.([A-Z0-9_$]+)$"));
     static const QRegularExpression missing(QStringLiteral("^missing ([A-Z0-9_$]+) row$"));
     static const QRegularExpression twice(QStringLiteral("^([A-Z0-9_$]+) row stored twice$"));
+    static const QRegularExpression twiceUnderItsKey(QStringLiteral("^([A-Z0-9_$]+) row stored twice under its key$"));
     if (const auto m = nulled.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         const QString column = m.captured(2);
@@ -459,15 +461,10 @@ std::optional<Shape> makeDerived(const QString& name)
                      },
                      rowsOf(table, column, condition)};
     }
-    // A register row stored twice under its own key, as a host without the
-    // key's constraint keeps it: the copy of the database the case runs on
-    // loses the table's primary and unique keys (and the foreign keys that
-    // point at them), then the row is stored again as it is.
-    static const QRegularExpression twiceUnderKey(QStringLiteral("^([A-Z0-9_$]+) row stored twice under its key$"));
-    if (const auto m = twiceUnderKey.match(name); m.hasMatch()) {
+    if (const auto m = twiceUnderItsKey.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         return Shape{keep(name), "", [table](Connection& db, const QString& t) {
-                         dropKeysOf(db, table);
+                         dropUniqueness(db, table);
                          const TableColumns cols = columnsOf(db, table);
                          db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE %3")
                                         .arg(table, cols.all.join(QStringLiteral(", ")), rowAt(table)),

@@ -627,7 +627,7 @@ SqlText SaldoInicialFile::recordSource() const
     QStringList groupBy;
     for (qsizetype i = 1; i <= columns.size(); ++i)
         groupBy << QString::number(i);
-    columns << QStringLiteral("SUM(K.SALDOINICIAL) AS SALDOINICIAL");
+    columns << QStringLiteral("SUM(ROUND(K.SALDOINICIAL, 2)) AS SALDOINICIAL");
     SqlText t(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + details
               + QStringLiteral(") K GROUP BY ") + groupBy.join(QLatin1Char(',')) + QStringLiteral(" ORDER BY ") + order);
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
@@ -913,9 +913,9 @@ SqlText MonthlyBalanceFile::recordSource() const
                        + QStringLiteral(" AS VALOR");
     const qsizetype grouped = columns.size();
     if (perType)
-        columns << QStringLiteral("CAST(COALESCE(SUM(K.SALDO),0) AS NUMERIC(14,2)) AS VALOR");
+        columns << QStringLiteral("CAST(COALESCE(SUM(ROUND(K.SALDO, 2)),0) AS NUMERIC(14,2)) AS VALOR");
     // The other lines' amount: their sum per account, or per cash key.
-    columns << QStringLiteral("CAST(SUM(K.SALDO) AS NUMERIC(18,2)) AS SOMA");
+    columns << QStringLiteral("CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA");
     QStringList groupBy;
     for (qsizetype i = 1; i <= grouped; ++i)
         groupBy << QString::number(i);
@@ -1162,7 +1162,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
             .arg(kItemsWithoutEntity),
         // The items no record holds, summed per account: the first line of
         // each such account carries the sum.
-        QStringLiteral("CAST(SUM(IIF(K.ESPECIE = %1, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))))"
+        QStringLiteral("CAST(SUM(ROUND(IIF(K.ESPECIE = %1, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))"
                        " OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS")
             .arg(kReconciliationLine),
         QStringLiteral("ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA"),

@@ -156,7 +156,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
          + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("C"))
          + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");
     grouped += 4;
-    s += QStringLiteral("SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC "
+    s += QStringLiteral("SUM(ROUND(COALESCE(B.VALOR,0), 2)) AS VALOR, SUM(ROUND(COALESCE(C.DOTAC,0), 2)) AS DOTAC "
                         " FROM DESALD B "
                         " LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "
                         " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
@@ -181,7 +181,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     QStringList positions;
     for (int i = 1; i <= grouped; ++i)
         positions << QString::number(i);
-    s += QStringLiteral(" GROUP BY ") + positions.join(u',') + QStringLiteral("  HAVING (SUM(B.VALOR) <> 0)");
+    s += QStringLiteral(" GROUP BY ") + positions.join(u',') + QStringLiteral("  HAVING (SUM(ROUND(B.VALOR, 2)) <> 0)");
     return t;
 }
 

@@ -144,7 +144,7 @@ SqlText DotacaoFile::recordSource() const
          + appropriationWithoutUnit(QStringLiteral("D")) + QStringLiteral(" AS SEM_UNIDADE, ")
          + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("D"))
          + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ") + unknownKind + QStringLiteral(" AS DOTACAO_TIPO_INVALIDO, ");
-    s += QStringLiteral("SUM(COALESCE(D.DOTAC,0)) AS DOTAC ");
+    s += QStringLiteral("SUM(ROUND(COALESCE(D.DOTAC,0), 2)) AS DOTAC ");
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
     // An appropriation whose entity has no register row is still sent (an
     // inner join dropped it without a word).

@@ -230,7 +230,7 @@ SqlText ReceitaPrevistaFile::newestSource() const
                                                                    MissingRegisters::sql::revenueCodeValid(t_));
     t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
+          + QStringLiteral("SUM(ROUND(D.TOTOR, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
           + lineGapColumns(QStringLiteral("D"), QString(), false)
           + QStringLiteral(" FROM ") + x
           + QStringLiteral(" D  LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
@@ -238,11 +238,11 @@ SqlText ReceitaPrevistaFile::newestSource() const
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params)
-          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.TOTOR) <> 0 "
+          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(ROUND(D.TOTOR, 2)) <> 0 "
                            " UNION "
                            " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(Funds::StnCode, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
+          + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
           + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !isDraftBudget(run))
           + QStringLiteral(" FROM RECORC_DEDUCOES D  LEFT JOIN ") + x
           + QStringLiteral(" R ON R.FICHA  = D.FICHA "
@@ -251,7 +251,7 @@ SqlText ReceitaPrevistaFile::newestSource() const
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND ") + kDeductionOf9510 + deductionLineCondition(isDraftBudget(run))
           + entityFilter(run, QStringLiteral("R"), t.params)
-          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(D.VALOR) <> 0 ");
+          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(ROUND(D.VALOR, 2)) <> 0 ");
     return t;
 }
 
@@ -267,7 +267,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
     if (isDraftBudget(run)) {
         s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(D.TOTOR ) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
+          + QStringLiteral("SUM(ROUND(D.TOTOR , 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
           + lineGapColumns(QStringLiteral("D"), QString(), false)
           + QStringLiteral(" FROM RECORC D "
                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
@@ -279,7 +279,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + QStringLiteral(" UNION "
                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
           + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, false, QString()) + missingEntity(QStringLiteral("R"))
+          + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, false, QString()) + missingEntity(QStringLiteral("R"))
           + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), false)
           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                            " LEFT JOIN RECORC R ON R.FICHA  = D.FICHA "
@@ -292,7 +292,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
     }
     s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
       + fundsColumns(funds, QStringLiteral("R"))
-      + QStringLiteral("SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR, "
+      + QStringLiteral("SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR, "
                        " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
       + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
       + lineGapColumns(QStringLiteral("R"), QString(), false)
@@ -311,7 +311,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
         s += QStringLiteral(" UNION "
                             " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
            + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(D.VALOR*-1) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
+           + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
            + missingEntity(QStringLiteral("R")) + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), true)
            + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                             " LEFT JOIN RECDIS R ON R.FICHA  = D.FICHA "

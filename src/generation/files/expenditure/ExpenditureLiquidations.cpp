@@ -133,6 +133,16 @@ public:
         }
     }
 
+    // A record kept out for something else than its key (a field that does
+    // not fit, an entity without its court unit) names the liquidation's
+    // amount, not the invoice's (the record carries both and adds up
+    // neither).
+    void explainRepeatedKey(RepeatedKey& repeated) override
+    {
+        if (repeated.misfit)
+            repeated.valor = repeated.row->value(QStringLiteral("VADEM")).asDecimal();
+    }
+
 protected:
     void fillSlots(SqlText& t) const override { fillRestos(t, m_edition.restos); }
 

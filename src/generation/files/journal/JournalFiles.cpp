@@ -448,19 +448,19 @@ SqlText LancamentoContabilFile::recordSource() const
             selects << QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, "
                                       "CONDIA_TCE.NDOC_TIPO, ")
                            + key + QLatin1String(kEntryColumns)
-                           + QStringLiteral(", SUM(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT) AS VALOR FROM CONDIA_TCE "
+                           + QStringLiteral(", SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS VALOR FROM CONDIA_TCE "
                                             "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
                                             "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG ")
                            + QLatin1String(kFundJoin) + conditions
                            + QStringLiteral(" AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or "
                                             "CONPLA_TCE.ESPECIFIC is null) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                            "HAVING CAST(SUM(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) "
+                                            "HAVING CAST(SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS NUMERIC(14,2)) "
                                             "<> 0");
             continue;
         }
         const QString banks = tipo == 5 ? QString::fromLatin1(kBankJoins) : QString();
         selects << QStringLiteral("SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,"
-                                  "NDOC, SUM(CREDI - DEBIT) AS VALOR FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, "
+                                  "NDOC, SUM(ROUND(CREDI - DEBIT, 2)) AS VALOR FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, "
                                   "CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ")
                        + key + QLatin1String(kEntryColumns)
                        + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
@@ -469,7 +469,7 @@ SqlText LancamentoContabilFile::recordSource() const
                        + banks + QLatin1String(kFundJoin) + joins + conditions
                        + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
                        + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
-                       + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(CREDI-DEBIT) AS "
+                       + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(ROUND(CREDI-DEBIT, 2)) AS "
                                         "NUMERIC(14,2)) <> 0");
     }
     t.sql = selects.join(QStringLiteral(" UNION "));
@@ -539,8 +539,8 @@ void LancamentoContabilFile::logRefusals()
     // plan's row, so such a row falls in none and its amount would leave the
     // file in silence. One error row per entry and account, with its amounts.
     SqlText unplanned;
-    unplanned.sql = QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, SUM(COALESCE(CONDIA_TCE.DEBIT, 0)) "
-                                   "AS DEBITO, SUM(COALESCE(CONDIA_TCE.CREDI, 0)) AS CREDITO FROM CONDIA_TCE "
+    unplanned.sql = QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, SUM(ROUND(COALESCE(CONDIA_TCE.DEBIT, 0), 2)) "
+                                   "AS DEBITO, SUM(ROUND(COALESCE(CONDIA_TCE.CREDI, 0), 2)) AS CREDITO FROM CONDIA_TCE "
                                    "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG ")
                     + entryConditions(run(), unplanned.params)
                     + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO) "

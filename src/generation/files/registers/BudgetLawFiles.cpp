@@ -7,6 +7,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
@@ -24,6 +25,17 @@ struct BudgetLawEdition {
     const char* solution;
 };
 
+// The entity of a law is that of the client row of its database
+// ({ENTIDADE_DO_CLIENTE}), looked up rather than joined: a client row
+// stored twice made every law two records of one key, its amount added up
+// twice (a law of 5,00 sent as 10,00, and one of 0,00 added up to nothing
+// and left out). Client rows of one database that name different entities
+// cannot say whose the law is: the law is refused with its amount
+// ({CLIENTE_DUPLICADO}: the database's number).
+const char* const kClientEntity = "(SELECT MIN(K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB)";
+const char* const kClientDuplicate =
+    "IIF((SELECT COUNT(DISTINCT K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB) > 1, A.DB, NULL)";
+
 // The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
 // statement: no index ties a decree to its law nor a change of an
 // appropriation to its decree, so a sum per law read every change of the
@@ -33,12 +45,12 @@ struct BudgetLawEdition {
 // matched to a group of its own, never to decrees without law. Each law's
 // decrees are counted once however many laws of other entities share its
 // number.
-const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(T.VALOR) AS VALOR
+const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(ROUND(T.VALOR, 2)) AS VALOR
                FROM (SELECT COALESCE('L' || L.LEI, '') AS CHAVE, CAST(0 AS NUMERIC(15,2)) AS VALOR FROM AUTORCAM L
                      UNION ALL
                      SELECT 'L' || CC.LEI, D.VALOR
-                       FROM (SELECT DD.DECRETO, SUM(DD.VALOR) AS VALOR FROM DESALD DD GROUP BY DD.DECRETO) D
-                      INNER JOIN CADDECRETO CC ON CC.DECRETO = D.DECRETO) T
+                       FROM (SELECT DD.DECRETO, SUM(ROUND(DD.VALOR, 2)) AS VALOR FROM DESALD DD GROUP BY DD.DECRETO) D
+                      INNER JOIN (SELECT DISTINCT K.DECRETO, K.LEI FROM CADDECRETO K) CC ON CC.DECRETO = D.DECRETO) T
               GROUP BY T.CHAVE) S ON S.CHAVE = COALESCE('L' || A.LEI, '')
 )SQL";
 
@@ -46,7 +58,7 @@ const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(T.VALOR) 
 // authorizes by percentage (kind 1, the percentage as amount); one without
 // authorizes its decrees (kind 0, their sum).
 const char* const kAmendments2024Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTPUB,
+SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
        COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
@@ -54,8 +66,7 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB,
             ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
- INNER JOIN CADCLI ON CADCLI.DB = A.DB
- INNER JOIN TABEMPRESA E ON E.DB = CADCLI.DB AND E.EMPRESA = CADCLI.EMPRESA
+ INNER JOIN TABEMPRESA E ON E.DB = A.DB AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
@@ -63,17 +74,16 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB,
 // (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
 // amount the budget's total (zero when the budget has no appropriation).
 const char* const kNorms2025Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB,
+SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
        CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN A.AUTPERC
-            WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(O.DOTAC), 0) FROM DESORC O)
+            WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(ROUND(O.DOTAC, 2)), 0) FROM DESORC O)
             ELSE S.VALOR
        END AS VALOR, A.LEI_ORCAMENTO
   FROM AUTORCAM A
- INNER JOIN CADCLI ON CADCLI.DB = A.DB
- INNER JOIN TABEMPRESA E ON E.EMPRESA = CADCLI.EMPRESA
+ INNER JOIN TABEMPRESA E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG < :DIASEGUINTE) {LEI_ORCAMENTO})
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
@@ -141,6 +151,8 @@ public:
                                                         ? QStringLiteral("OR (COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S')")
                                                         : QString());
         t.fill(QStringLiteral("SOMA_DECRETOS"), QString::fromLatin1(kDecreeSums));
+        t.fill(QStringLiteral("ENTIDADE_DO_CLIENTE"), QString::fromLatin1(kClientEntity));
+        t.fill(QStringLiteral("CLIENTE_DUPLICADO"), QString::fromLatin1(kClientDuplicate));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
         t.bindPeriod(run());
         return t;
@@ -148,6 +160,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        const QString lei = row.value(QStringLiteral("LEI")).asString().trimmed();
+        if (MissingRegisters::refuse(row, out, QStringLiteral("LEI: %1").arg(lei), QStringLiteral("A LEI %1").arg(lei),
+                                     row.value(QStringLiteral("VALOR")).asDecimal()))
+            return;
         // Whether the law is the budget law decides its kinds and amount: a
         // mark that says neither S nor N (blank or NULL: not the budget law)
         // is refused with the law's amount, never read as either.
@@ -155,7 +171,6 @@ public:
                                       ? markOf(row.value(QStringLiteral("LEI_ORCAMENTO")))
                                       : QString();
         if (!budgetLaw.isEmpty() && budgetLaw != QLatin1String("S") && budgetLaw != QLatin1String("N")) {
-            const QString lei = row.value(QStringLiteral("LEI")).asString().trimmed();
             const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
             out.fail(QStringLiteral("LEI: ") + lei,
                      QStringLiteral("A LEI %1 (%2) INFORMA \"%3\" NO CAMPO LEI ORÇAMENTÁRIA, QUE ACEITA SÓ S "

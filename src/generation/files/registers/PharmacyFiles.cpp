@@ -86,7 +86,7 @@ const YearTable<FileEdition> kStockEditions{QStringLiteral("GerarEstoqueFarmacia
 // in less what went out, every movement up to that day.
 const char* const kStockSql = R"SQL(
 SELECT C.EMPRESA, C.CODCCUSTO, E.CODBARRA, E.DISC1, E.UNID1,
-       SUM(COALESCE(I.QUAN1 - I.QUAN2, 0)) AS QUANTIDADE
+       SUM(ROUND(COALESCE(I.QUAN1 - I.QUAN2, 0), 2)) AS QUANTIDADE
   FROM ICADREQ I
  INNER JOIN REQUI R ON R.PK_REQUI = I.FK_REQUI
  INNER JOIN CENTROCUSTO C ON C.PK_CENTROCUSTO = R.FK_CENTROCUSTO

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -77,8 +78,6 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
          {}},
         {"a retention reversal whose retention's credit order is gone", {2023, 2024, 2025, 2026},
          "GerarEstornoRetencaoRestos", {"DELETE FROM ORDCRE WHERE ORDCRE = 6301"}, 1, {"0000000000010,00"}, {}},
-        {"a cash payment without cheque", {2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
-         {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6004"}, 5, {"0000000000300,00"}, {}},
         // Two equal reversal shares of one order: 2023 and 2024 key them by
         // the order (added up), 2025 and 2026 by the share's item.
         {"two equal reversal shares of one order", {2023, 2024}, "GerarEstornoPagamentoRestos",
@@ -180,21 +179,78 @@ TEST(CarryOverMoney, EveryAmountOnceWhateverTheShapes)
 // the one of that name in files that add up nothing.
 Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString& field, const QStringList& lines)
 {
-    const auto w = WriterRegistry::instance().make(dm, writer);
-    int offset = 0;
-    int width = 0;
-    for (const RecordField& f : w->record().fields()) {
-        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
-            width = f.width;
-            break;
-        }
-        offset += f.width;
-    }
-    EXPECT_GT(width, 0) << writer.toStdString() << " has no amount to add up";
+    const gentest::AmountField amount = gentest::amountField(dm, writer, field);
+    EXPECT_GT(amount.width, 0) << writer.toStdString() << " has no amount to add up";
     Decimal total;
     for (const QString& l : lines)
-        total += Decimal::parse(l.mid(offset, width).replace(u',', u'.')).value_or(Decimal());
+        total += Decimal::parse(l.mid(amount.offset, amount.width).replace(u',', u'.')).value_or(Decimal());
     return total;
+}
+
+// On the cash account (ledger code 3111...) the cheque field is what tells
+// a discount share (a retention, which the retentions' file sends) from a
+// payment in cash: a share there whose field is empty (NULL or blank) is
+// refused with its amount, never sent as a payment. The discount share
+// whose mark is gone was a payment as well (501/1: 60,00 written as 84,00,
+// its 24,00 retention also in the retentions' file); the payment in cash
+// whose document is gone is refused the same way. The other shares of the
+// period are written as before, and the retention is still sent.
+TEST(CarryOverMoney, AShareOfTheCashAccountWithAnEmptyChequeFieldIsRefusedWithItsAmount)
+{
+    struct Share {
+        int item;
+        const char* amount;  // as the error row names it
+        const char* payment; // the payment's commitment and liquidation
+        const char* account;
+        const char* kept;    // the cash account's other share of the day, written alone
+        const char* joined;  // the two as one payment
+    };
+    // 2020 to 2022 read the 930 seed, the later years the 940 one.
+    const auto sharesOf = [](int year) -> std::vector<Share> {
+        if (year <= 2022)
+            return {{5003, "R$ 24,00", "501/1", "5103", "0000000000060,00", "0000000000084,00"},
+                    {5004, "R$ 60,00", "501/1", "5103", nullptr, "0000000000084,00"}};
+        return {{6005, "R$ 20,00", "102/1", "6103", "0000000000300,00", "0000000000320,00"},
+                {6004, "R$ 300,00", "102/1", "6103", nullptr, "0000000000320,00"}};
+    };
+    const QString writer = QStringLiteral("GerarPagamentosRestos");
+    for (int year = 2020; year <= 2026; ++year) {
+        for (const char* empty : {"NULL", "'  '"}) {
+            for (const Share& share : sharesOf(year)) {
+                SCOPED_TRACE(std::to_string(year) + " " + std::to_string(share.item) + " " + empty);
+                CarryOverRun run(year);
+                QTemporaryDir refused;
+                run.dm().setRefusedFilesFolder(refused.path() + u'/');
+                run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = %1 WHERE ITEM = %2")
+                             .arg(QLatin1String(empty))
+                             .arg(share.item));
+                run.run(writer);
+                ASSERT_NE(run.statusRow(writer), nullptr);
+                EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+                ASSERT_EQ(run.errors().size(), 1u);
+                const ErrorLogRow& e = run.errors()[0];
+                EXPECT_TRUE(e.id.startsWith(QStringLiteral("PAGAMENTO DE RESTOS: %1 DE ").arg(QLatin1String(share.payment))))
+                    << e.id.toStdString();
+                EXPECT_TRUE(e.erro.contains(QStringLiteral("(%1): A PARCELA PAGA PELA CONTA CAIXA %2 NÃO INFORMA SE É "
+                                                           "DESCONTO (RETENÇÃO) OU PAGAMENTO EM ESPÉCIE")
+                                                .arg(QString::fromUtf8(share.amount), QLatin1String(share.account))))
+                    << e.erro.toStdString();
+                ASSERT_TRUE(e.valor.has_value());
+                EXPECT_EQ(QStringLiteral("R$ ") + e.valor->toString(2, u','), QString::fromUtf8(share.amount));
+                // The cash account's other share of the day is a record of
+                // its own; the refused share is in none.
+                const QString held = gentest::crlfRecordsOf(gentest::fileBytes(refused.path() + u'/' + QFileInfo(run.path(writer)).fileName()))
+                                         .join(u'\n');
+                if (share.kept) {
+                    EXPECT_EQ(held.count(QLatin1String(share.kept)), 1) << held.toStdString();
+                }
+                EXPECT_FALSE(held.contains(QLatin1String(share.joined))) << held.toStdString();
+                // The retentions' file is untouched by the share.
+                EXPECT_FALSE(run.run(QStringLiteral("GerarRetencaoRestos")).isEmpty());
+                EXPECT_TRUE(run.errors().empty());
+            }
+        }
+    }
 }
 
 // Each money file of the family adds up, for the month, to the total a
@@ -257,7 +313,7 @@ TEST(CarryOverMoney, EachMoneyFileAddsUpToItsSourceRows)
         kInvoiceStoredTwice,
         kReversalInvoiceStoredTwice[0],
         kReversalInvoiceStoredTwice[1],
-        "UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM IN (6004, 6007)",
+        "UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ITEM = 6007",
         "INSERT INTO RATEIO_PAGAMENTO (ITEM, ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, EMPRESA, DTLAN, CONTA,"
         " CONTAD, CHEQN, VALOR) VALUES (6011, 6011, 6006, 5, 6001, '101', 1, 1, '%Y-03-15', '6101', '1', '004567',"
         " -150.00)",
