@@ -292,12 +292,10 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         const std::optional<Decimal> valor = refusedAmount(r, row, true);
         const QStringList identity = r.key.isEmpty() ? QStringList{r.text.left(40).trimmed()} : r.keyValues();
         const QString id = QStringLiteral("ENTIDADE: %1 (%2)").arg(*empresa).arg(identity.join(QLatin1Char(' ')));
+        // The amount kept out is named by the error log, in its one form.
         const QString erro =
-            QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO%2 NÃO FOI GRAVADO")
-                .arg(*empresa)
-                .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor)
-                                 + u')'
-                           : QString());
+            QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO NÃO FOI GRAVADO")
+                .arg(*empresa);
         const QString solucao = relacionarUnidadeGestora();
         if (valor)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);

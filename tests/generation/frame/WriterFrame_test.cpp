@@ -427,8 +427,8 @@ TEST_F(Frame, ARecordOfAnEntityWithoutItsCourtUnitIsKeptOutWithItsAmount)
     ASSERT_EQ(dm->errorLog().count(), 2);
     const ErrorLogRow& e = dm->errorLog().rows()[0];
     EXPECT_EQ(e.id, "ENTIDADE: 4 (000000 0002)");
-    EXPECT_EQ(e.erro, QStringLiteral("A ENTIDADE 4 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO (R$ 25,50) "
-                                     "NÃO FOI GRAVADO"));
+    EXPECT_EQ(e.erro, QStringLiteral("A ENTIDADE 4 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO NÃO FOI "
+                                     "GRAVADO; VALOR FORA DO ARQUIVO: R$ 25,50"));
     ASSERT_TRUE(e.valor.has_value());
     EXPECT_EQ(e.valor->toString(2, u','), "25,50");
     EXPECT_EQ(dm->errorLog().rows()[1].id, "ENTIDADE: 4 (000000 0003)");

@@ -986,6 +986,12 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     c.writer = QString::fromLatin1(file.writer);
     if (file.onlyField)
         c.only = QStringLiteral("%1 %2").arg(QString::fromLatin1(file.onlyField), QString::fromLatin1(file.onlyValue));
+    if (file.period == Period::January)
+        c.period = QStringLiteral("January");
+    else if (file.period == Period::December)
+        c.period = QStringLiteral("December");
+    else if (file.period == Period::Budget)
+        c.period = QStringLiteral("budget");
     const InPeriod period(run, file.period);
     QStringList lines;
     // The log keeps one row of a kind: a writer run again on the same run

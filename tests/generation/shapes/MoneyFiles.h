@@ -166,6 +166,7 @@ Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std
 struct FileCheck {
     QString writer;
     QString only;         // "natureza 1": the side of a file checked one side at a time
+    QString period;       // "January", "December": a file checked in a period of its own
     QString status;       // "Gerado com Sucesso", ...
     qint64 fileCents = 0;
     qint64 sourceCents = 0;

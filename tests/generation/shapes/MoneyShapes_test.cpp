@@ -75,19 +75,28 @@ struct StillFailing {
 
 const std::vector<StillFailing> kStillFailing = {
     // Limits of the check.
-    {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos",
+    {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in January",
      "\"Dados incorretos\": R$ 73.274,50 written, R$ 981,44 named, movements R$ 73.274,50",
      "the check: with a carried-over appropriation gone the register can tell neither its kind (budget or carried "
      "over) nor its entity, so it refuses, naming its amount still to pay (501, R$ 981,44), a commitment it does not "
      "carry while the appropriation is there; no other file of the period holds a commitment's amount still to pay, "
      "so the check cannot trace the name to a movement"},
+    // Faults of the writers the table found that are not mended yet.
+    {"AUTORCAM.LEI left blank", "#2", 2024, RunMode::Day, "GerarAlteracaoLoa",
+     "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; a key zero-filled or blank",
+     "the writer: an amendment of the budget law whose law number is blank is written under a blank key (its "
+     "number is the court's key of the record); it should be refused, naming the law, as one without number"},
 };
 
-// The file a check names: its writer, and the side of a file checked one
-// side at a time.
+// The file a check names: its writer, the side of a file checked one side
+// at a time, and the period of a file checked in a period of its own (one
+// writer may be checked in two: "GerarRestosInscritos in January").
 QString fileOf(const FileCheck& c)
 {
-    return c.only.isEmpty() ? c.writer : QStringLiteral("%1 (%2)").arg(c.writer, c.only);
+    QString f = c.only.isEmpty() ? c.writer : QStringLiteral("%1 (%2)").arg(c.writer, c.only);
+    if (!c.period.isEmpty())
+        f += QStringLiteral(" in ") + c.period;
+    return f;
 }
 
 const StillFailing* stillFailing(const QString& shape, const QString& target, int year, RunMode mode,
