@@ -75,7 +75,7 @@ struct StillFailing {
 
 const std::vector<StillFailing> kStillFailing = {
     // Limits of the check.
-    {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in January",
+    {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
      "\"Dados incorretos\": R$ 73.274,50 written, R$ 981,44 named, movements R$ 73.274,50",
      "the check: with a carried-over appropriation gone the register can tell neither its kind (budget or carried "
      "over) nor its entity, so it refuses, naming its amount still to pay (501, R$ 981,44), a commitment it does not "

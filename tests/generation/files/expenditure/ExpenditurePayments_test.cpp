@@ -83,7 +83,7 @@ TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo
     ASSERT_EQ(run.dm().errorLog().count(), 1);
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 15/03/2026 CONTA 77 ENTIDADE 3");
-    EXPECT_EQ(e.erro.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
+    EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
                                     "UNIDADE GESTORA; A PARCELA DA ENTIDADE 3 DE 15/03/2026 NA CONTA 77 (R$ 50,00) "
                                     "NÃO FOI GRAVADA");
     EXPECT_EQ(e.solucao.toStdString(),
