@@ -1,6 +1,9 @@
 #include "generation/ErrorLog.h"
 
+#include "generation/Formatters.h"
+
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -74,6 +77,7 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     r.tipo = tipo.left(TipoSize);
     r.id = id.left(IdSize);
     r.erro = erro.left(ErroSize);
+    r.texto = erro;
     r.solucao = solucao;
     const int at = count();
     beginInsertRows(QModelIndex(), at, at);
@@ -84,19 +88,72 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
     return true;
 }
 
+namespace {
+
+const QString kAmountLabel = QStringLiteral("; VALOR FORA DO ARQUIVO: ");
+
+} // namespace
+
+QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& valores)
+{
+    if (valores.empty())
+        return erro.left(ErroSize);
+    Decimal total = valores.front();
+    QStringList each{funcoes_tce::ValorEmReais(valores.front())};
+    for (std::size_t i = 1; i < valores.size(); ++i) {
+        total = total + valores[i];
+        each << funcoes_tce::ValorEmReais(valores[i]);
+    }
+    QString form = kAmountLabel + funcoes_tce::ValorEmReais(total);
+    if (valores.size() > 1) {
+        const QString list = QStringLiteral(" = ") + each.join(QStringLiteral(" + "));
+        // The list gives way before the writer's own words do.
+        form += form.size() + list.size() <= ErroSize / 2
+                    ? list
+                    : QStringLiteral(" EM %1 REGISTROS").arg(valores.size());
+    }
+    return erro.left(ErroSize - form.size()) + form;
+}
+
+std::optional<Decimal> ErrorLog::amountIn(const QString& erro)
+{
+    static const QRegularExpression form(QRegularExpression::escape(kAmountLabel)
+                                         + QStringLiteral("R\\$ (-?)([0-9.]+),([0-9]{2})(?: =| EM|$)"));
+    const QRegularExpressionMatch m = form.match(erro);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const qint64 cents = m.captured(2).remove(u'.').toLongLong() * 100 + m.captured(3).toLongLong();
+    return Decimal(m.captured(1).isEmpty() ? cents : -cents, 2);
+}
+
 bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QString& erro,
                    const QString& solucao, const Decimal& valor)
 {
     if (add(seq, tipo, id, erro, solucao)) {
-        m_rows.back().valor = valor;
+        ErrorLogRow& r = m_rows.back();
+        r.valor = valor;
+        r.valores = {valor};
+        r.erro = withAmounts(erro, r.valores);
         return true;
     }
     const QString key = keyOf(tipo, id);
-    for (ErrorLogRow& r : m_rows)
-        if (keyOf(r.tipo, r.id) == key) {
-            r.valor = r.valor ? *r.valor + valor : valor;
-            break;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        ErrorLogRow& r = m_rows[i];
+        if (keyOf(r.tipo, r.id) != key)
+            continue;
+        r.valor = r.valor ? *r.valor + valor : valor;
+        r.valores.push_back(valor);
+        r.erro = withAmounts(r.texto, r.valores);
+        if (i < m_inTable) {
+            m_table.moveTo(static_cast<int>(i));
+            m_table.edit();
+            m_table.setValue(QStringLiteral("ERRO"), DbValue(r.erro));
+            m_table.post();
         }
+        const QModelIndex at = index(static_cast<int>(i), ColErro);
+        emit dataChanged(at, at);
+        break;
+    }
     return false;
 }
 
@@ -165,7 +222,9 @@ void ErrorLog::load()
                 r.tipo = rightTrimmed(m_table.value(QStringLiteral("TIPO")).asString());
                 r.id = rightTrimmed(m_table.value(QStringLiteral("ID")).asString());
                 r.erro = rightTrimmed(m_table.value(QStringLiteral("ERRO")).asString());
+                r.texto = r.erro;
                 r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
+                r.valor = amountIn(r.erro);
                 m_keys.insert(keyOf(r.tipo, r.id));
                 m_rows.push_back(std::move(r));
             }

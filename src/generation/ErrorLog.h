@@ -18,9 +18,17 @@ struct ErrorLogRow {
     QString erro;          // the error, at most 256
     QString solucao;       // what to do, unbounded
     // The amount of the movements the row keeps out of its file (records
-    // refused and not written), when the writer names one; kept in memory
-    // only, never in LOG_ERROS.XML nor on the grid.
+    // refused and not written), when the writer names one: the sum of
+    // `valores`. The log writes it at the end of the error's text in one
+    // form (amountSuffix), so that the grid, the printed log and
+    // LOG_ERROS.XML all show it; a log read back from the file has it again.
     std::optional<Decimal> valor{};
+    // Each refusal's amount, in the order logged (two refusals under one
+    // type and key keep both).
+    std::vector<Decimal> valores{};
+    // The error's text as the writer gave it (before the amount's form and
+    // the cut to the field); kept in memory only.
+    QString texto;
     // The first 250 characters of the solution, as the grid shows it.
     QString corrigir() const { return solucao.left(250); }
 };
@@ -52,9 +60,19 @@ public:
              const QString& solucao);
     // The same with the amount the row keeps out of its file. A row whose
     // type and key are there already adds its amount to that row's (the
-    // log names each key once, the movements it keeps out may be several).
+    // log names each key once, the movements it keeps out may be several):
+    // the row's text then names the total and each amount.
     bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
              const QString& solucao, const Decimal& valor);
+
+    // The one form in which an error row names the amount it keeps out of
+    // its file, at the end of its text: "; VALOR FORA DO ARQUIVO: R$ 65,00",
+    // or with several amounts their total and each of them
+    // ("R$ 84,00 = R$ 60,00 + R$ 24,00"; their count alone when the list
+    // would not fit the field). `erro` is cut so that the form always fits.
+    static QString withAmounts(const QString& erro, const std::vector<Decimal>& valores);
+    // The total a text of that form names (none when it names no amount).
+    static std::optional<Decimal> amountIn(const QString& erro);
     bool contains(const QString& tipo, const QString& id) const;
 
     const std::vector<ErrorLogRow>& rows() const { return m_rows; }

@@ -292,12 +292,10 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         const std::optional<Decimal> valor = refusedAmount(r, row, true);
         const QStringList identity = r.key.isEmpty() ? QStringList{r.text.left(40).trimmed()} : r.keyValues();
         const QString id = QStringLiteral("ENTIDADE: %1 (%2)").arg(*empresa).arg(identity.join(QLatin1Char(' ')));
+        // The amount kept out is named by the error log, in its one form.
         const QString erro =
-            QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO%2 NÃO FOI GRAVADO")
-                .arg(*empresa)
-                .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor)
-                                 + u')'
-                           : QString());
+            QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO NÃO FOI GRAVADO")
+                .arg(*empresa);
         const QString solucao = relacionarUnidadeGestora();
         if (valor)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);
@@ -458,15 +456,14 @@ void FileWriter::logMisfit(const FieldMisfit& m, const std::optional<Decimal>& v
     const bool longer = m.value.size() > m.width;
     const QString id = name + QStringLiteral(": ") + m.value.trimmed();
     const QString erro =
-        QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO%8 NÃO FOI GRAVADO")
+        QStringLiteral("O VALOR \"%1\" %2 CAMPO %3 - %4 (%5 POSIÇÕES, DE %6 A %7); O REGISTRO NÃO FOI GRAVADO")
             .arg(m.value, longer ? QStringLiteral("NÃO CABE NO") : QStringLiteral("NÃO PREENCHE O"))
             .arg(m.number)
             .arg(name)
             .arg(m.width)
             .arg(m.position)
-            .arg(m.position + m.width - 1)
-            .arg(valor ? QStringLiteral(" (") + funcoes_tce::ValorEmReais(valor->isNegative() ? -*valor : *valor) + u')'
-                       : QString());
+            .arg(m.position + m.width - 1);
+    // The amount kept out is named by the error log, in its one form.
     const QString solucao =
         (longer ? QStringLiteral("CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE %1 "
                                  "CARACTERES NESTE CAMPO.")

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 
 #include "platform/db/FbApi.h"
+#include "platform/db/StatementLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -453,6 +454,22 @@ void Query::finishAutoTransaction(bool commit)
     }
 }
 
+namespace {
+
+std::function<void(const QString&)>& statementObserver()
+{
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
+} // namespace
+
+std::function<void(const QString&)> statement_log::setObserver(std::function<void(const QString&)> observer)
+{
+    std::swap(statementObserver(), observer);
+    return observer;
+}
+
 void Query::prepare()
 {
     ensurePrepared();
@@ -466,6 +483,8 @@ void Query::ensurePrepared()
     if (d->stmt)
         releaseStatement();
     IAttachment* att = m_conn.attachment();
+    if (const auto& observer = statementObserver())
+        observer(m_sql);
     const QByteArray text = parseSqlParams(m_sql).first.toUtf8();
     // Preparing needs a transaction; use the explicit one or a short one.
     ITransaction* tra = m_conn.transaction();

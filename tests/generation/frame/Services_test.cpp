@@ -41,35 +41,57 @@ TEST(ErrorLogTable, OneRowPerTypeAndKeyRegardlessOfCase)
     EXPECT_EQ(log.rows()[1].seq, 8);
 }
 
-// A row that keeps a movement out of its file carries the movement's amount:
-// kept apart for whoever adds the file up, added up when the key repeats
-// (one row names several movements), and never written to the saved log,
-// which stays as it is without amounts.
-TEST(ErrorLogTable, TheAmountARowKeepsOutIsKeptApartAndNeverSaved)
+// A row that keeps a movement out of its file names its amount at the end
+// of its text, in one form: added up when the key repeats (one row names
+// several movements, each amount and their total), saved with the row in
+// LOG_ERROS.XML (a row saved before the second refusal is saved again) and
+// read back from it. A row without an amount is saved as the writer wrote
+// it.
+TEST(ErrorLogTable, TheAmountARowKeepsOutIsNamedInItsTextAndSaved)
 {
     QTemporaryDir dir;
-    ErrorLog plain;
     ErrorLog named;
-    plain.setFilePath(dir.filePath("plain.xml"));
     named.setFilePath(dir.filePath("named.xml"));
-    EXPECT_TRUE(plain.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe"));
     EXPECT_TRUE(named.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe", Decimal(15000, 2)));
-    EXPECT_FALSE(plain.add(12, "PAGAMENTOS", "pagamento: 1/1", "SEM CONTA", "Informe"));
-    EXPECT_FALSE(named.add(12, "PAGAMENTOS", "pagamento: 1/1", "SEM CONTA", "Informe", Decimal(-2550, 2)));
-    EXPECT_TRUE(plain.add(8, "EMPENHOS", "EMPENHO: 2", "SEM CPF", "Corrija"));
     EXPECT_TRUE(named.add(8, "EMPENHOS", "EMPENHO: 2", "SEM CPF", "Corrija"));
+    named.save();
+    EXPECT_FALSE(named.add(12, "PAGAMENTOS", "pagamento: 1/1", "SEM CONTA", "Informe", Decimal(-2550, 2)));
     ASSERT_EQ(named.count(), 2);
     ASSERT_TRUE(named.rows()[0].valor.has_value());
     EXPECT_EQ(named.rows()[0].valor->rescaled(2).units(), 12450);
+    EXPECT_EQ(named.rows()[0].erro, "SEM CONTA; VALOR FORA DO ARQUIVO: R$ 124,50 = R$ 150,00 + R$ -25,50");
     EXPECT_FALSE(named.rows()[1].valor.has_value());
-    EXPECT_FALSE(plain.rows()[0].valor.has_value());
-    plain.save();
+    EXPECT_EQ(named.rows()[1].erro, "SEM CPF");
     named.save();
-    QFile a(plain.filePath());
-    QFile b(named.filePath());
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(a.readAll(), b.readAll());
+
+    ErrorLog back;
+    back.setFilePath(named.filePath());
+    back.load();
+    ASSERT_EQ(back.count(), 2);
+    EXPECT_EQ(back.rows()[0].erro, named.rows()[0].erro);
+    ASSERT_TRUE(back.rows()[0].valor.has_value());
+    EXPECT_EQ(back.rows()[0].valor->rescaled(2).units(), 12450);
+    EXPECT_FALSE(back.rows()[1].valor.has_value());
+}
+
+// The amount's form always fits the error's field: the writer's words are
+// cut first, then the list of amounts gives way to their count; the total
+// is read back from either form, and a text that only mentions an amount in
+// its own words names none.
+TEST(ErrorLogTable, TheAmountsFormFitsTheField)
+{
+    const QString longText(300, QLatin1Char('E'));
+    const QString one = ErrorLog::withAmounts(longText, {Decimal(123456789, 2)});
+    EXPECT_EQ(one.size(), ErrorLog::ErroSize);
+    EXPECT_TRUE(one.endsWith("; VALOR FORA DO ARQUIVO: R$ 1.234.567,89"));
+    std::vector<Decimal> many(40, Decimal(100, 2));
+    const QString all = ErrorLog::withAmounts(longText, many);
+    EXPECT_EQ(all.size(), ErrorLog::ErroSize);
+    EXPECT_TRUE(all.endsWith("; VALOR FORA DO ARQUIVO: R$ 40,00 EM 40 REGISTROS"));
+    EXPECT_EQ(ErrorLog::amountIn(one)->rescaled(2).units(), 123456789);
+    EXPECT_EQ(ErrorLog::amountIn(all)->rescaled(2).units(), 4000);
+    EXPECT_EQ(ErrorLog::amountIn(ErrorLog::withAmounts("X", {Decimal(-1500, 2)}))->rescaled(2).units(), -1500);
+    EXPECT_FALSE(ErrorLog::amountIn("A RECEITA (R$ 65,00): O CREDOR NÃO FOI INFORMADO").has_value());
 }
 
 TEST(ErrorLogTable, LongValuesAreCutToTheirFields)

@@ -427,8 +427,8 @@ TEST_F(Frame, ARecordOfAnEntityWithoutItsCourtUnitIsKeptOutWithItsAmount)
     ASSERT_EQ(dm->errorLog().count(), 2);
     const ErrorLogRow& e = dm->errorLog().rows()[0];
     EXPECT_EQ(e.id, "ENTIDADE: 4 (000000 0002)");
-    EXPECT_EQ(e.erro, QStringLiteral("A ENTIDADE 4 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO (R$ 25,50) "
-                                     "NÃO FOI GRAVADO"));
+    EXPECT_EQ(e.erro, QStringLiteral("A ENTIDADE 4 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA; O REGISTRO NÃO FOI "
+                                     "GRAVADO; VALOR FORA DO ARQUIVO: R$ 25,50"));
     ASSERT_TRUE(e.valor.has_value());
     EXPECT_EQ(e.valor->toString(2, u','), "25,50");
     EXPECT_EQ(dm->errorLog().rows()[1].id, "ENTIDADE: 4 (000000 0003)");
@@ -533,7 +533,7 @@ TEST_F(Frame, ARecordThatDoesNotFitIsNamedWithTheAmountItsWriterGives)
     ASSERT_EQ(log.size(), 2u);
     ASSERT_TRUE(log[0].valor.has_value());
     EXPECT_EQ(log[0].valor->toString().toStdString(), money("98500").toString().toStdString());
-    EXPECT_TRUE(log[0].erro.endsWith(QStringLiteral("O REGISTRO (R$ 98.500,00) NÃO FOI GRAVADO"))) << log[0].erro.toStdString();
+    EXPECT_TRUE(log[0].erro.endsWith(QStringLiteral("O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 98.500,00"))) << log[0].erro.toStdString();
     EXPECT_FALSE(log[1].valor.has_value());
     EXPECT_TRUE(log[1].erro.endsWith(QStringLiteral("; O REGISTRO NÃO FOI GRAVADO"))) << log[1].erro.toStdString();
 }
@@ -615,7 +615,8 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     ASSERT_EQ(dm->errorLog().count(), 2);
     EXPECT_EQ(dm->errorLog().rows()[1].id, "CHAVE: 0001");
     EXPECT_EQ(dm->errorLog().rows()[1].erro.toStdString(),
-              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: CONTA (\"001\" E \"002\")");
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: CONTA (\"001\" E \"002\"); VALOR FORA DO "
+              "ARQUIVO: R$ 5,00");
 
     // Amounts that no longer fit once added up: the merged record is
     // refused like any other that does not fit.
@@ -730,7 +731,8 @@ TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
             ASSERT_EQ(dm->errorLog().count(), errorsBefore + 1);
             const ErrorLogRow& e = dm->errorLog().rows().back();
             EXPECT_EQ(e.id, "EMPENHO: 1");
-            EXPECT_EQ(e.erro.toStdString(), "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS");
+            EXPECT_EQ(e.erro.toStdString(),
+                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: R$ 15,00");
             ASSERT_TRUE(e.valor.has_value());
             EXPECT_EQ(*e.valor, money("15.00"));
         } else {

@@ -2,8 +2,10 @@
 #include "Shapes.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/ErrorLog.h"
 #include "generation/MovementsWithoutDate.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/Query.h"
 
 #include <QCryptographicHash>
@@ -368,17 +370,34 @@ struct Days {
     QDate first;
     QDate last;
     int index;
+    bool daily = false;
 };
+
+Days daysOf(RunMode mode, int year)
+{
+    switch (mode) {
+    case RunMode::Budget: return {QDate(year, 1, 1), QDate(year, 1, 31), 1};
+    case RunMode::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
+    case RunMode::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
+    case RunMode::Day: return {QDate(year, 3, 15), QDate(year, 3, 15), -1, true};
+    case RunMode::March: break;
+    }
+    return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
+}
+
+// The run mode the files of March are checked in (setRunMode): one case at
+// a time in a program.
+RunMode g_mode = RunMode::March;
 
 Days daysOf(Period period, int year)
 {
     switch (period) {
-    case Period::Budget: return {QDate(year, 1, 1), QDate(year, 1, 31), 1};
-    case Period::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
-    case Period::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
+    case Period::Budget: return daysOf(RunMode::Budget, year);
+    case Period::January: return daysOf(RunMode::January, year);
+    case Period::December: return daysOf(RunMode::December, year);
     case Period::March: break;
     }
-    return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
+    return daysOf(g_mode, year);
 }
 
 // The run in a file's period while the file is written and checked; back
@@ -389,9 +408,7 @@ public:
     {
         if (period == Period::March)
             return;
-        const Days d = daysOf(period, run.year());
-        run.setPeriod(d.first, d.last);
-        run.dm().vars().setPeriodo(d.first, d.last, d.index);
+        setPeriod(run, daysOf(period, run.year()));
         // The log keeps one row per type and identifier: a writer checked in
         // two periods would find the row naming its movement already there.
         run.dm().resetErrorLog();
@@ -399,7 +416,13 @@ public:
     ~InPeriod()
     {
         if (m_period != Period::March)
-            m_run.setMonth(3);
+            setPeriod(m_run, daysOf(Period::March, m_run.year()));
+    }
+    static void setPeriod(ShapeRun& run, const Days& d)
+    {
+        run.setPeriod(d.first, d.last, d.daily);
+        if (!d.daily)
+            run.dm().vars().setPeriodo(d.first, d.last, d.index);
     }
     InPeriod(const InPeriod&) = delete;
     InPeriod& operator=(const InPeriod&) = delete;
@@ -408,6 +431,42 @@ private:
     ShapeRun& m_run;
     Period m_period;
 };
+
+} // namespace
+
+void setRunMode(ShapeRun& run, RunMode mode)
+{
+    g_mode = mode;
+    InPeriod::setPeriod(run, daysOf(mode, run.year()));
+    run.dm().resetErrorLog();
+}
+
+RunMode runMode()
+{
+    return g_mode;
+}
+
+QString runModeName(RunMode mode)
+{
+    switch (mode) {
+    case RunMode::Day: return QStringLiteral("day");
+    case RunMode::January: return QStringLiteral("January");
+    case RunMode::December: return QStringLiteral("December");
+    case RunMode::Budget: return QStringLiteral("budget");
+    case RunMode::March: break;
+    }
+    return QString();
+}
+
+std::optional<RunMode> runModeNamed(const QString& name)
+{
+    for (const RunMode m : {RunMode::March, RunMode::Day, RunMode::January, RunMode::December, RunMode::Budget})
+        if (runModeName(m) == name)
+            return m;
+    return std::nullopt;
+}
+
+namespace {
 
 // The stored columns of a host table, each with the type a copy of it
 // declares and whether it holds an amount (a numeric with cents).
@@ -758,9 +817,33 @@ QString recordSourceText(ShapeRun& run, const MoneyFile& file)
     }
 }
 
-QByteArray readDigest(ShapeRun& run, const MoneyFile& file)
+QStringList statementsOf(ShapeRun& run, const MoneyFile& file)
 {
-    const InPeriod period(run, file.period);
+    QStringList statements;
+    const auto earlier = statement_log::setObserver([&statements](const QString& sql) { statements << sql; });
+    {
+        const InPeriod period(run, file.period);
+        run.dm().resetErrorLog();
+        for (const char* w : {file.first, file.writer}) {
+            if (!w)
+                continue;
+            try {
+                run.run(QString::fromLatin1(w));
+            } catch (const std::exception&) {
+                // What it prepared up to there is what it reads.
+            }
+        }
+    }
+    statement_log::setObserver(earlier);
+    return statements;
+}
+
+namespace {
+
+// What the writer's record source returns now, as one digest (the run in
+// the file's period already).
+QByteArray digestOfSource(ShapeRun& run, const MoneyFile& file)
+{
     QCryptographicHash h(QCryptographicHash::Sha1);
     try {
         const auto w = WriterRegistry::instance().make(run.dm(), QString::fromLatin1(file.writer));
@@ -776,6 +859,21 @@ QByteArray readDigest(ShapeRun& run, const MoneyFile& file)
         h.addData(QByteArray("stopped: ") + e.what());
     }
     return h.result();
+}
+
+} // namespace
+
+QByteArray readDigest(ShapeRun& run, const MoneyFile& file)
+{
+    const InPeriod period(run, file.period);
+    if (file.first) {
+        try {
+            run.run(QString::fromLatin1(file.first));
+        } catch (const std::exception& e) {
+            return QByteArray("first stopped: ") + e.what();
+        }
+    }
+    return digestOfSource(run, file);
 }
 
 QString money(qint64 cents)
@@ -875,12 +973,27 @@ Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std
     return split.holds ? split : t;
 }
 
+QString FileCheck::seen() const
+{
+    QString s = QStringLiteral("\"%1\": %2 written, %3 named, movements %4")
+                    .arg(status, money(fileCents), money(namedCents), money(sourceCents));
+    if (!kind.isEmpty() && kind != QLatin1String("sum"))
+        s += QStringLiteral("; ") + kind;
+    return s;
+}
+
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
 {
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
     if (file.onlyField)
         c.only = QStringLiteral("%1 %2").arg(QString::fromLatin1(file.onlyField), QString::fromLatin1(file.onlyValue));
+    if (file.period == Period::January)
+        c.period = QStringLiteral("January");
+    else if (file.period == Period::December)
+        c.period = QStringLiteral("December");
+    else if (file.period == Period::Budget)
+        c.period = QStringLiteral("budget");
     const InPeriod period(run, file.period);
     QStringList lines;
     // The log keeps one row of a kind: a writer run again on the same run
@@ -891,30 +1004,53 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         try {
             run.run(QString::fromLatin1(file.first));
         } catch (const std::exception& e) {
+            c.kind = QStringLiteral("stopped");
             c.error = QStringLiteral("%1, run first, stopped: %2").arg(QString::fromLatin1(file.first), QString::fromUtf8(e.what()));
             return c;
         }
     }
+    // What the writer reads, as it reads it (after the writer run first).
+    c.digest = digestOfSource(run, file);
     const std::size_t errorsBefore = run.errors().size();
     QDir(run.refusedFolder()).removeRecursively();
     QDir().mkpath(run.refusedFolder());
     try {
         lines = run.run(c.writer);
     } catch (const std::exception& e) {
+        c.kind = QStringLiteral("stopped");
         c.error = QStringLiteral("the writer stopped: ") + QString::fromUtf8(e.what());
         return c;
     }
     const StatusRow* status = run.statusRow(c.writer);
     if (!status) {
-        c.error = QStringLiteral("no status row");
+        c.kind = c.error = QStringLiteral("no status row");
         return c;
     }
     c.status = statusCaption(status->state);
     c.sourceCents = sourceCents(run, file);
-    // What the error rows of this writer keep out of the file.
+    // What the error rows of this writer keep out of the file, as the user
+    // gets them: LOG_ERROS.XML as the run saves it, read back, each row's
+    // amount read from its text (ErrorLog::amountIn), never from memory.
+    run.dm().errorLog().save();
+    ErrorLog written;
+    written.setFilePath(run.dm().errorLog().filePath());
+    try {
+        written.load();
+    } catch (const std::exception& e) {
+        c.kind = QStringLiteral("log");
+        c.error = QStringLiteral("LOG_ERROS.XML cannot be read back: ") + QString::fromUtf8(e.what());
+        return c;
+    }
+    if (written.rows().size() != run.errors().size()) {
+        c.kind = QStringLiteral("log");
+        c.error = QStringLiteral("LOG_ERROS.XML holds %1 rows, the run logged %2")
+                      .arg(written.rows().size())
+                      .arg(run.errors().size());
+        return c;
+    }
     std::vector<NamedAmount> named;
-    for (std::size_t i = errorsBefore; i < run.errors().size(); ++i) {
-        const ErrorLogRow& e = run.errors()[i];
+    for (std::size_t i = errorsBefore; i < written.rows().size(); ++i) {
+        const ErrorLogRow& e = written.rows()[i];
         ++c.errorRows;
         if (c.errorSample.size() < 2)
             c.errorSample << QStringLiteral("%1: %2").arg(e.id, e.erro.left(140));
@@ -956,18 +1092,18 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
     if (refused) {
         if (c.errorRows == 0) {
-            c.error = QStringLiteral("refused without an error row");
+            c.kind = c.error = QStringLiteral("refused without an error row");
             return c;
         }
         // Refused: added up as the run wrote it before deleting it.
         const QString kept = run.refusedFolder() + QFileInfo(run.path(c.writer)).fileName();
         if (!QFile::exists(kept)) {
-            c.error = QStringLiteral("refused, and the file it wrote was not kept for the check");
+            c.kind = c.error = QStringLiteral("refused, and the file it wrote was not kept for the check");
             return c;
         }
         lines = gentest::crlfRecordsOf(gentest::fileBytes(kept));
     } else if (status->state != TStatusArquivo::stGeradoComSucesso && status->state != TStatusArquivo::stNenhumaInformacao) {
-        c.error = QStringLiteral("ends \"%1\"").arg(c.status);
+        c.kind = c.error = QStringLiteral("ends \"%1\"").arg(c.status);
         return c;
     }
     c.records = static_cast<int>(lines.size());
@@ -977,6 +1113,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         return file.amount ? f.name == QLatin1String(file.amount) : (f.marks & SumField) != 0;
     });
     if (amount.offset < 0) {
+        c.kind = QStringLiteral("layout");
         c.error = QStringLiteral("the record has no amount field %1").arg(QString::fromLatin1(file.amount ? file.amount : "(sum)"));
         return c;
     }
@@ -986,6 +1123,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                           ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.onlyField); })
                           : Span{};
     if (file.onlyField && only.offset < 0) {
+        c.kind = QStringLiteral("layout");
         c.error = QStringLiteral("the record has no field %1").arg(QString::fromLatin1(file.onlyField));
         return c;
     }
@@ -1045,7 +1183,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                                     .arg(money(c.namedCents))
                                     .arg(c.unnamedRows)
                               : QString();
-    if (c.fileCents + c.namedCents != c.sourceCents)
+    if (c.fileCents + c.namedCents != c.sourceCents) {
+        c.kind = QStringLiteral("sum");
         c.error = QStringLiteral("\"%1\" with %2 in its records%3, the movements of the period come to %4%5")
                       .arg(c.status, money(c.fileCents), namedText, money(c.sourceCents),
                            (c.errorSample.isEmpty() ? QString()
@@ -1054,10 +1193,13 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                                                        : QStringLiteral("; named, no movement of its own nor of another"
                                                                         " file: %1")
                                                              .arg(c.untraced.join(QStringLiteral(", ")))));
-    else if (!emptyKeys.isEmpty())
+    } else if (!emptyKeys.isEmpty()) {
+        c.kind = QStringLiteral("a key zero-filled or blank");
         c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(emptyKeys.join(QStringLiteral("; ")));
-    else if (!c.repeatedKeys.isEmpty())
+    } else if (!c.repeatedKeys.isEmpty()) {
+        c.kind = QStringLiteral("a key twice");
         c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
+    }
     if (!c.error.isEmpty() && file.onlyField)
         c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
     return c;

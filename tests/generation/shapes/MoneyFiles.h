@@ -8,8 +8,11 @@
 // The rule a file is held to, whatever shape the exercise has:
 // - every amount of its movements of the period is in the file once, or an
 //   error row of the run names it with its amount: the file's amounts plus
-//   the amounts its error rows keep out (ErrorLogRow::valor) add up to the
-//   source total, to the cent. A file that ends "Gerado com Sucesso" (or
+//   the amounts its error rows keep out add up to the source total, to the
+//   cent. The error rows are read as the user gets them: LOG_ERROS.XML as
+//   the run saves it, each row's amount read from its text, in the one form
+//   the error log writes it (ErrorLog::withAmounts, "VALOR FORA DO
+//   ARQUIVO"), never from the program's memory. A file that ends "Gerado com Sucesso" (or
 //   "Nenhuma Informação") has no error row, so its amounts alone reach the
 //   total; a file refused ("Dados incorretos") is added up as the run wrote
 //   it before deleting it (GeneratorDataModule::setRefusedFilesFolder), and
@@ -60,7 +63,9 @@
 #include "ShapeExercise.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace shapes {
@@ -77,6 +82,18 @@ enum class Period {
     January,  // the month of January
     December, // the month of December
 };
+
+// The run a case is checked in: the files of March (Period::March) are
+// checked in the month of March, on the day 15/03 (daily mode), in January,
+// in December or in the budget period; the others keep their own period.
+// One mode at a time in a program (setRunMode, before the case's files).
+enum class RunMode { March, Day, January, December, Budget };
+class ShapeRun;
+void setRunMode(ShapeRun& run, RunMode mode);
+RunMode runMode();
+// "day", "January", "December", "budget" (March: empty), and back.
+QString runModeName(RunMode mode);
+std::optional<RunMode> runModeNamed(const QString& name);
 
 struct MoneyFile {
     const char* writer;
@@ -149,6 +166,7 @@ Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std
 struct FileCheck {
     QString writer;
     QString only;         // "natureza 1": the side of a file checked one side at a time
+    QString period;       // "January", "December": a file checked in a period of its own
     QString status;       // "Gerado com Sucesso", ...
     qint64 fileCents = 0;
     qint64 sourceCents = 0;
@@ -162,19 +180,29 @@ struct FileCheck {
     int records = 0;
     QStringList repeatedKeys;
     QString error;        // why the rule does not hold; empty when it does
+    QString kind;         // what broke, in short ("sum", "a key twice", "stopped"...)
+    QByteArray digest;    // what the writer's record source returned (readDigest)
     bool holds() const { return error.isEmpty(); }
+    // What the file came to, in one line: its status, its amounts, the
+    // movements' total and what broke beside the sum.
+    QString seen() const;
 };
 
 // Runs the file's writer on the run and checks it (see above).
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file);
 
-// What the writer's record source returns in the file's period, as one
-// digest: a mutation that leaves it (and the file's errors) as it was
+// What the writer's record source returns in the file's period (after the
+// writer the file runs first, as checkFile reads it: FileCheck::digest), as
+// one digest: a mutation that leaves it (and the file's errors) as it was
 // changed no row the file reads.
 QByteArray readDigest(ShapeRun& run, const MoneyFile& file);
 // The writer's record source text in the file's period (empty when the
 // writer cannot give it).
 QString recordSourceText(ShapeRun& run, const MoneyFile& file);
+// Every statement the file's writers (the one run first, then its own)
+// prepare while the file is written in its period: its record source, its
+// look-ups, its counts and its checks before and after its records.
+QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
 
 // The host tables the source totals name (their movement and parent
 // tables), and the copies of them the prepared exercise keeps.

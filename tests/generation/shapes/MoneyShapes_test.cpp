@@ -28,6 +28,8 @@
 #include "MoneyFiles.h"
 #include "Shapes.h"
 
+#include "platform/db/DbError.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -35,12 +37,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <tuple>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -49,56 +55,56 @@ using namespace shapes;
 
 namespace {
 
-// The (shape, file, years) that still break the rule, each with why and an
-// example (the year, the target, what the file holds and what its movements
-// come to): the faults being mended on other branches first, then those the
-// shapes found that nothing mends yet. A listed failure is tolerated (the
-// fixed cases are skipped by name); a listed pair that holds again fails,
-// so that it is taken out of the table. "demo" is the prepared demo itself,
-// before any shape: a file listed so is tolerated whatever the shape.
+// The cases that still break the rule, each the shape, its target, the year
+// and the file (a file checked one side at a time names its side: "natureza
+// 2"), with what the file came to (FileCheck::seen: its status, its
+// amounts, its movements' total) and why. A listed case is tolerated only
+// while its file fails as listed: one that holds, or that fails otherwise
+// (other amounts, another status), fails the test until the table is put
+// right. FixedCases tries every listed case of its year, so that no entry
+// outlives its failure. "demo" is the prepared demo itself (no target).
 struct StillFailing {
     const char* shape;
-    const char* writer;
-    std::vector<int> years;
+    const char* target;
+    int year;
+    RunMode mode;
+    const char* file;
+    const char* seen;
     const char* why;
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // What still breaks the rule, each with why and the target and year it
-    // was seen on: limits of the check (a register taken away was what told
-    // the check which file a movement belongs to, or a refusal names a
-    // layout's sum that no single movement row holds) and files the writer
-    // gives up by design, the user warned ("Não Gerado"). An error row that
-    // "names no amount" refuses a record without saying how much it keeps
-    // out; "named by error rows" beyond the movements is a refusal that
-    // names a movement the check places in no other file.
-    {"NULL CHEQN", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.880,50 written + R$ 20,00 named by an error row, movements R$ 2.880,50; a share of the cash account (3111) whose cheque field is emptied cannot be told a discount (a retention, which the retentions send) from a payment in cash, so the writer refuses it with its amount (sent as a payment, it counted a discount twice: 501/1 R$ 60,00 written as R$ 84,00 beside its R$ 24,00 retention); the check reads the mark as it stood, a discount in no payment, and traces the name to the retention that holds its amount (5003, every year, a fixed case), but the demo's discount of the meals (6005, R$ 20,00, every year) has no retention entry of its own, so the check can trace it to no file"},
-    {"NULL CONTA of a payment share", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.880,50 written + R$ 24,00 named by error rows, movements R$ 2.880,50; the share named is a discount (retention) share whose account is gone: one on a retention account (3111) is in no file, one on a bank account is sent, and without the account the writer cannot tell which, so it refuses it with its amount; the check reads the account as it stood, a retention account, and counts the name beyond the movements (5003, 2021; 6005, R$ 20,00, every year)"},
-    {"NULL DESDIS.BALCO", "GerarDespesaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: with its ledger account gone, a carried-over allocation (3211) can no longer be told from an extra-budget one; the file refuses its payments and names R$ 1.334,00 (R$ 1.158,50 in 2020 and 2021, net of the reversals) where its own movements are R$ 230,00: each carried-over payment once, which the check traces to the carried-over payments' file, and the discount share from a cash account (5003, R$ 24,00), which by design is in no file of the set, so the check cannot trace it (#12, 2023 on); the 2020 and 2021 layouts name a liquidation's payments, discount and reversal as one net amount (501/1, R$ 784,00), and the 2022 one numbers a payment by its commitment's key and liquidation number plus its share's id (55012…55036), which the check cannot trace to a movement row"},
-    {"NULL DESDIS.COD_TCE", "GerarDespesaExtra", {2020, 2021, 2022}, "ends \"Não Gerado\" (#11, 2020): up to 2022 an allocation marked for the court without its court code gives the file up by design, the user warned to relate it first (RevenueAbandon.ExpenseAbandonsUpTo2022), before any payment is read (from 2023 the file is written and refused with an error row instead)"},
-    {"NULL DESDIS.RPROC", "GerarLiquidacaoRestos", {2025, 2026}, "the check: the file refuses and names (R$ 1.000,00) the liquidations of a carried-over appropriation that no longer says whether its commitments are processed; the check, which remembers it said processed, does not count them (#12, 2025); those that said not processed hold (#16, #17)"},
-    {"NULL RECDIS.COD_TCE", "GerarReceitaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "ends \"Não Gerado\" (#7, 2020): in every layout a line marked for the court without its court code gives the extra-budget revenue file up by design, the user warned to relate it first (RevenueAbandon.RevenueAbandonsOnlyItsFile), before any entry is read; unlike the expense from 2023, no layout writes the file and refuses it instead"},
-    {"NULL RECDIS.EXTRA", "GerarReceitaOrcamentaria", {2020, 2021, 2022, 2023}, "the check: a line that says neither kind is refused in both revenue files; the budget file names its entries as one row per revenue code with their net (21880104, R$ 152,50, #3, 2022), which no single movement row holds, and the check traces a named amount to one movement row; the revenue level of these layouts sums the lines, so the writer has no row per entry to name (from 2024 each entry is named alone and the rule holds)"},
-    {"missing DESDIS", "GerarDespesaExtra", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: with a carried-over appropriation gone the file refuses every share of its payments, a discount share from a cash account among them (5003, R$ 24,00, 8501, 2023; up to 2021 inside the sub-item's refused net total, 50011, R$ 784,00, or 60011, R$ 850,00 on 8601, 2020), which by design is in no file of the set, so the check cannot trace it to another file; in 2022 the layout numbers a payment by the sum of its commitment key, liquidation and share (55012, R$ 500,00), which the check cannot trace to one movement row either"},
-    {"missing DESDIS", "GerarLiquidacaoRestos", {2020, 2021, 2025, 2026}, "the check: with a carried-over appropriation gone the file refuses and names the liquidations on it (501/1 R$ 800,00 and 502/1 R$ 200,00, 8501), which the year's layout sends in no file (2020, 2021) or the check places in no file (a processed one, 2025, 2026), so it cannot trace them to another file"},
-    {"NULL TRANSFERENCIA.CONTAORIGEM", "GerarMovimentacaoEntreContasBancarias", {2025, 2026}, "the check: a transfer whose origin account is not informed has no entity to choose its run by, so every run refuses it and names it once, the other entity's run beyond its movements (9303, the chamber's 9201 to 801, R$ 1.500,00 named beside R$ 75.000,00 written); the destination cannot stand in for the origin, as a transfer to another entity's account would then be left out of its own run"},
-    {"missing DESCON", "GerarPagamentosRestos", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: \"Dados incorretos\": R$ 2.820,50 written + R$ 84,00 named by error rows, movements R$ 2.880,50; the account gone from its register is a retention account (3111) holding a payment (R$ 60,00) and a discount share (R$ 24,00): a discount on a retention account is in no file, on a bank account it is sent, and without the register row the writer cannot tell which, so it refuses both with their amounts; the check reads the account as it stood and counts the discount's name beyond the movements (5103, every year; 6103 the same with R$ 300,00 and R$ 20,00 named as one payment of R$ 320,00)"},
-    {"missing DESDIS", "GerarEstorno", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: with an extra-budget appropriation gone the budget file refuses and names the reversal of a commitment on it (9410, R$ 15,00, 9500), a movement no file of the set holds, so the check cannot trace it to another file"},
-    {"missing DESDIS", "GerarEstornoLiquidacaoRestos", {2020, 2021}, "the check: with a carried-over appropriation gone the file refuses and names a reversal of a liquidation on it (501/3, R$ 50,00, 8501), which the layouts of 2020 and 2021 send in no file, so the check cannot trace it to another file"},
-    {"missing DESDIS", "GerarRestosInscritos", {2021, 2022, 2023, 2024, 2025, 2026}, "the check: with the appropriation gone the register can tell neither its kind (budget or carried over) nor its entity, so it refuses, naming its amount still to pay, a commitment on it that it does not carry while the appropriation is there (801, R$ 1.500,00, 8001, 2021; 501, R$ 981,44, 8501, a carried-over appropriation, 2022 to 2026); no other file of the period holds a commitment's amount still to pay, so the check cannot trace it"},
-    {"missing DESPES row", "GerarLiquidacao", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "the check: the commitment gone, the liquidation of entity 2 (8002/1, R$ 900,00) can no longer be told from entity 1's and is refused and named in its run too, beyond its movements (#2, 2025)"},
-    {"missing RECDIS row", "GerarReceitaOrcamentaria", {2020, 2021, 2022, 2023}, "the check: with a line gone the budget file refuses its entries, which may be extra-budget ones, as one row per line with their net (FICHA 9102, R$ 418,20: two entries less a reversal, #7, 2020), which no single movement row holds, and the check traces a named amount to one movement row"},
-    {"missing TABEMPRESA row", "GerarSaldoMensal", {2022, 2023, 2024, 2025, 2026}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
-    {"missing TABEMPRESA row", "GerarSaldoMensalCoConciliado", {2022, 2023, 2024}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
-    {"missing TABEMPRESA", "GerarSaldoMensal", {2022, 2023, 2024, 2025, 2026}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
-    {"missing TABEMPRESA", "GerarSaldoMensalCoConciliado", {2022, 2023, 2024}, "the check: the entity removed from the register is what tells its accounts another unit's, and no run can tell them apart without it, so every run names them (R$ 8.420,00 of the chamber's accounts 9201 and 9392 named beside R$ 240.530,25 written)"},
+    // Limits of the check.
+    {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
+     "\"Dados incorretos\": R$ 73.274,50 written, R$ 981,44 named, movements R$ 73.274,50",
+     "the check: with a carried-over appropriation gone the register can tell neither its kind (budget or carried "
+     "over) nor its entity, so it refuses, naming its amount still to pay (501, R$ 981,44), a commitment it does not "
+     "carry while the appropriation is there; no other file of the period holds a commitment's amount still to pay, "
+     "so the check cannot trace the name to a movement"},
+    // Faults of the writers the table found that are not mended yet.
+    {"AUTORCAM.LEI left blank", "#2", 2024, RunMode::Day, "GerarAlteracaoLoa",
+     "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; a key zero-filled or blank",
+     "the writer: an amendment of the budget law whose law number is blank is written under a blank key (its "
+     "number is the court's key of the record); it should be refused, naming the law, as one without number"},
 };
 
-const StillFailing* stillFailing(const QString& shape, const QString& writer, int year)
+// The file a check names: its writer, the side of a file checked one side
+// at a time, and the period of a file checked in a period of its own (one
+// writer may be checked in two: "GerarRestosInscritos in January").
+QString fileOf(const FileCheck& c)
+{
+    QString f = c.only.isEmpty() ? c.writer : QStringLiteral("%1 (%2)").arg(c.writer, c.only);
+    if (!c.period.isEmpty())
+        f += QStringLiteral(" in ") + c.period;
+    return f;
+}
+
+const StillFailing* stillFailing(const QString& shape, const QString& target, int year, RunMode mode,
+                                 const QString& file)
 {
     for (const StillFailing& s : kStillFailing)
-        if (shape == QLatin1String(s.shape) && writer == QLatin1String(s.writer)
-            && std::find(s.years.begin(), s.years.end(), year) != s.years.end())
+        if (s.year == year && s.mode == mode && shape == QLatin1String(s.shape) && target == QString::fromUtf8(s.target)
+            && file == QLatin1String(s.file))
             return &s;
     return nullptr;
 }
@@ -110,51 +116,81 @@ struct Mutation {
     QString target;
     int year = 0;
     unsigned pick = 0;
+    RunMode mode = RunMode::March; // the run the files of March are checked in
 };
 
 std::string describe(const Mutation& m)
 {
-    return QStringLiteral("%1 [%2] %3").arg(m.shape, m.target).arg(m.year).toStdString();
+    const QString mode = runModeName(m.mode);
+    return QStringLiteral("%1 [%2] %3%4")
+        .arg(m.shape, m.target)
+        .arg(m.year)
+        .arg(mode.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(mode))
+        .toStdString();
 }
 
 // The outcome of the money files of a year after a mutation (none: the
 // prepared demo as it is).
 struct Outcome {
-    std::vector<FileCheck> broken;          // failures not listed
-    std::vector<FileCheck> listed;          // failures the table lists
-    std::vector<QString> listedButHolding;  // listed pairs that hold now
+    std::vector<FileCheck> broken;          // failures not listed, or not as listed
+    std::vector<FileCheck> listed;          // failures as kStillFailing lists them
+    std::vector<QString> listedButHolding;  // listed files that hold now
     int holding = 0;                        // files that hold, the mutation read
     int vacuous = 0;                        // files that hold, the mutation unread
+    QStringList touched;                    // the writers whose file the mutation reached
+    QStringList refused;                    // files with error rows on the demo itself
     bool impossible = false;                // the database refused the shape
 };
 
-// What each file's record source returns on the prepared demo of a year.
-QByteArray baselineDigest(ShapeRun& run, const MoneyFile& f)
+// Engine codes of a constraint the shape broke: a row other rows point at
+// (foreign key), a unique key stored twice, a NOT NULL or CHECK column.
+// Such a shape cannot be in a real host.
+constexpr long kCheckConstraint = 335544558; // isc_check_constraint
+
+bool brokeAConstraint(const DbError& e)
+{
+    return e.hasCode(DbCode::ForeignKey) || e.isKeyViolation() || e.hasCode(DbCode::NotValid)
+           || e.hasCode(kCheckConstraint);
+}
+
+// What each file's record source returns on the prepared demo of a year,
+// read as checkFile reads it (after the writer it runs first), on a run of
+// its own so that the case's run starts untouched.
+// With no file: only takes the year's baselines (before a case's run).
+QByteArray baselineDigest(int year, RunMode mode, const MoneyFile* f)
 {
     static std::mutex lock;
-    static std::map<std::pair<int, const MoneyFile*>, QByteArray> known;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (const auto it = known.find({run.year(), &f}); it != known.end())
-            return it->second;
-    }
-    const QByteArray d = readDigest(run, f);
+    static std::set<std::pair<int, RunMode>> taken;
+    static std::map<std::tuple<int, RunMode, const MoneyFile*>, QByteArray> known;
     const std::lock_guard<std::mutex> guard(lock);
-    known[{run.year(), &f}] = d;
-    return d;
+    if (!taken.count({year, mode})) {
+        // The run first: it registers the writers the year's files are of.
+        ShapeRun run(year);
+        const RunMode current = runMode();
+        setRunMode(run, mode);
+        for (const MoneyFile* g : moneyFilesOf(year))
+            known[{year, mode, g}] = readDigest(run, *g);
+        setRunMode(run, current);
+        taken.insert({year, mode});
+    }
+    return f ? known[{year, mode, f}] : QByteArray();
 }
 
 // Runs the money files after the mutation; false when the shape has no
-// target in the year's demo.
+// target in the year's demo. A shape the database refuses for a constraint
+// is impossible; any other failure to apply it raises.
 bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
 {
+    // The baselines first, each year's on a run of its own: a run made and
+    // ended while the case's run is open leaves the case's writers without
+    // their output folder ("a pasta ... não existe mais").
+    if (!m.shape.isEmpty())
+        baselineDigest(m.year, m.mode, nullptr);
     ShapeRun run(m.year);
-    const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
-    std::map<const MoneyFile*, QByteArray> before;
+    setRunMode(run, m.mode);
+    const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     if (!m.shape.isEmpty()) {
-        for (const MoneyFile* f : files)
-            before[f] = baselineDigest(run, *f);
         const Shape* shape = findShape(m.shape);
         if (!shape)
             throw std::runtime_error("no shape " + m.shape.toStdString());
@@ -166,7 +202,9 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         }
         try {
             shape->apply(run.host(), m.target);
-        } catch (const std::exception&) {
+        } catch (const DbError& e) {
+            if (!brokeAConstraint(e))
+                throw;
             o.impossible = true;
             return true;
         }
@@ -175,36 +213,57 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
             continue;
-        const bool read = m.shape.isEmpty() || readDigest(run, *f) != before[f];
-        const FileCheck c = checkFile(run, *f);
-        // A file that fails on the demo itself fails whatever the shape.
-        const StillFailing* listed = stillFailing(shapeName, writer, m.year);
-        if (!listed)
-            listed = stillFailing(QStringLiteral("demo"), writer, m.year);
-        if (!c.holds())
-            (listed ? o.listed : o.broken).push_back(c);
-        else if (listed && (m.shape.isEmpty() || !onlyWriters.isEmpty()))
-            o.listedButHolding.push_back(writer);
-        else if (read || c.errorRows > 0)
+        FileCheck c = checkFile(run, *f);
+        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, f);
+        const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
+        if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
+            o.touched << writer;
+        if (!c.holds()) {
+            if (listed && c.seen() == QString::fromUtf8(listed->seen)) {
+                o.listed.push_back(c);
+                continue;
+            }
+            if (listed)
+                c.error += QStringLiteral(" (kStillFailing lists it as %1, it came to %2)")
+                               .arg(QString::fromUtf8(listed->seen), c.seen());
+            o.broken.push_back(c);
+        } else if (listed) {
+            o.listedButHolding.push_back(fileOf(c));
+        } else if (m.shape.isEmpty() && c.errorRows > 0) {
+            o.refused << QStringLiteral("%1 \"%2\" [%3]").arg(fileOf(c), c.status, c.errorSample.join(QStringLiteral("; ")));
+        } else if (m.shape.isEmpty()) {
             ++o.holding;
-        else
+        } else if (read || c.errorRows > 0) {
+            ++o.holding;
+        } else {
             ++o.vacuous;
+        }
     }
     return true;
 }
 
 void report(const Mutation& m, const Outcome& o, const std::string& replay)
 {
+    static const char* const modeNames[] = {"March", "Day", "January", "December", "Budget"};
     for (const FileCheck& c : o.broken)
-        ADD_FAILURE() << describe(m) << " " << c.writer.toStdString() << ": " << c.error.toStdString() << replay;
+        ADD_FAILURE() << describe(m) << " " << fileOf(c).toStdString() << ": " << c.error.toStdString() << replay
+                      << "\n  as a kStillFailing entry: {\"" << (m.shape.isEmpty() ? "demo" : m.shape.toStdString())
+                      << "\", \"" << m.target.toStdString() << "\", " << m.year << ", RunMode::"
+                      << modeNames[static_cast<int>(m.mode)] << ", \"" << fileOf(c).toStdString() << "\", \""
+                      << c.seen().replace(u'"', QStringLiteral("\\\"")).toStdString() << "\", \"...\"},";
+    for (const QString& f : o.listedButHolding)
+        ADD_FAILURE() << describe(m) << " " << f.toStdString()
+                      << " holds now: take it out of kStillFailing" << replay;
     for (const FileCheck& c : o.listed)
-        if (m.shape.isEmpty() || stillFailing(m.shape, c.writer, m.year))
-            std::printf("still failing (kStillFailing): %s %s: %s\n", describe(m).c_str(), qPrintable(c.writer),
-                        qPrintable(c.error));
+        std::printf("still failing (kStillFailing): %s %s: %s\n", describe(m).c_str(), qPrintable(fileOf(c)),
+                    qPrintable(c.seen()));
 }
 
 } // namespace
 
+// The prepared demo holds the rule and refuses no money file: a shape is
+// seen against files that end well, so that a refusal says something about
+// the shape.
 TEST(MoneyShapes, PreparedDemoHoldsTheRule)
 {
     for (int year = 2020; year <= 2026; ++year) {
@@ -212,8 +271,9 @@ TEST(MoneyShapes, PreparedDemoHoldsTheRule)
         Outcome o;
         runMutation(m, o);
         report(m, o, "");
-        for (const QString& w : o.listedButHolding)
-            ADD_FAILURE() << "demo " << year << " " << w.toStdString() << " holds now: take it out of kStillFailing";
+        EXPECT_TRUE(o.refused.isEmpty()) << year << ": files with error rows on the prepared demo: "
+                                         << o.refused.join(QStringLiteral(", ")).toStdString();
+        EXPECT_GT(o.holding, 0) << year;
     }
 }
 
@@ -226,6 +286,7 @@ struct FixedCase {
     const char* target;
     int year;
     std::vector<const char*> writers; // the files it broke
+    RunMode mode = RunMode::March;    // the run it broke them in
 };
 
 const std::vector<FixedCase> kFixedCases = {
@@ -628,51 +689,108 @@ const std::vector<FixedCase> kFixedCases = {
     {"other letter DESDIS.RPROC", "8601", 2026, {"GerarLiquidacaoRestos"}},
 };
 
-// The fixed cases of a layout year, one program each: a case's shape is
-// applied to a fresh copy of the demo and its files are checked. A case
-// whose files all fail as kStillFailing says is skipped by name (the
-// year's test is skipped when every failure it met is listed).
-class FixedCases : public ::testing::TestWithParam<int> {};
+// The fixed cases of a layout year and the cases kStillFailing lists for
+// it, each (shape, target) with the files it is checked on, in the order
+// given.
+using CaseFiles = std::vector<std::pair<Mutation, QStringList>>;
+
+CaseFiles fixedCasesOf(int year)
+{
+    CaseFiles cases;
+    const auto add = [&cases, year](const QString& shape, const QString& target, RunMode mode, const QString& writer) {
+        auto it = std::find_if(cases.begin(), cases.end(), [&](const auto& c) {
+            return c.first.shape == shape && c.first.target == target && c.first.mode == mode;
+        });
+        if (it == cases.end())
+            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode}, {}});
+        if (!it->second.contains(writer))
+            it->second << writer;
+    };
+    for (const FixedCase& c : kFixedCases)
+        if (c.year == year)
+            for (const char* w : c.writers)
+                add(QString::fromLatin1(c.shape), QString::fromUtf8(c.target), c.mode, QString::fromLatin1(w));
+    for (const StillFailing& s : kStillFailing)
+        if (s.year == year && QLatin1String(s.shape) != QLatin1String("demo"))
+            add(QString::fromLatin1(s.shape), QString::fromUtf8(s.target), s.mode,
+                QString::fromLatin1(s.file).section(u' ', 0, 0));
+    return cases;
+}
+
+// A test of the fixed cases: a part of a year's, so that each stays well
+// under a minute on two quiet cores (a case copies the demo and runs its
+// files: one to two seconds).
+struct FixedBatch {
+    int year;
+    int part;
+    int parts;
+};
+constexpr int kFixedPerTest = 10;
+
+std::vector<FixedBatch> fixedBatches()
+{
+    std::vector<FixedBatch> batches;
+    for (int year = 2020; year <= 2026; ++year) {
+        const int n = static_cast<int>(fixedCasesOf(year).size());
+        const int parts = std::max(1, (n + kFixedPerTest - 1) / kFixedPerTest);
+        for (int part = 0; part < parts; ++part)
+            batches.push_back({year, part, parts});
+    }
+    return batches;
+}
+
+// A fixed case's shape is applied to a fresh copy of the demo and its files
+// are checked; a listed case must still fail as listed. The test is skipped
+// when every failure it met is listed.
+class FixedCases : public ::testing::TestWithParam<FixedBatch> {};
 
 TEST_P(FixedCases, Hold)
 {
-    const int year = GetParam();
+    const FixedBatch b = GetParam();
+    const CaseFiles all = fixedCasesOf(b.year);
     std::string listed;
-    int cases = 0;
-    for (const FixedCase& c : kFixedCases) {
-        if (c.year != year)
-            continue;
-        ++cases;
-        Mutation m{QString::fromLatin1(c.shape), QString::fromUtf8(c.target), c.year};
-        QStringList writers;
-        for (const char* w : c.writers)
-            writers << QString::fromLatin1(w);
+    int tried = 0;
+    for (std::size_t i = static_cast<std::size_t>(b.part); i < all.size(); i += static_cast<std::size_t>(b.parts)) {
+        const auto& [mutation, writers] = all[i];
+        Mutation m = mutation;
         Outcome o;
         ASSERT_TRUE(runMutation(m, o, writers)) << describe(m) << ": no such target";
+        EXPECT_FALSE(o.impossible) << describe(m) << ": the database refuses the shape";
         report(m, o, "");
-        // An entry of kStillFailing covers every target of its shape in its
-        // years: one target may hold while another still fails, so a
-        // holding case is told, not failed.
-        for (const QString& w : o.listedButHolding)
-            std::printf("holds now (listed in kStillFailing): %s %s\n", describe(m).c_str(), qPrintable(w));
         for (const FileCheck& f : o.listed)
-            listed += "\n  " + describe(m) + " " + f.writer.toStdString() + ": " + f.error.toStdString();
+            listed += "\n  " + describe(m) + " " + fileOf(f).toStdString() + ": " + f.seen().toStdString();
+        std::printf("fixed case %d of this part: %s: %d hold, %d vacuous, %zu fail, %zu as listed\n", ++tried,
+                    describe(m).c_str(), o.holding, o.vacuous, o.broken.size() + o.listedButHolding.size(),
+                    o.listed.size());
+        std::fflush(stdout);
     }
-    std::printf("%d fixed cases of %d\n", cases, year);
+    std::printf("%d fixed and listed cases of %d, part %d of %d\n", tried, b.year, b.part + 1, b.parts);
     if (!listed.empty() && !HasFailure())
         GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::Range(2020, 2027),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+void PrintTo(const FixedBatch& b, std::ostream* os)
+{
+    *os << b.year << " part " << (b.part + 1) << " of " << b.parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::ValuesIn(fixedBatches()),
+                         [](const ::testing::TestParamInfo<FixedBatch>& info) {
+                             return "Year" + std::to_string(info.param.year) + "_" + std::to_string(info.param.part + 1)
+                                    + "of" + std::to_string(info.param.parts);
+                         });
 
 // ------------------------------------------------------------- shape cases
 
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-constexpr int kCount = 160;   // cases of the table a CI run tries
-constexpr int kShards = 4;    // ctest runs them side by side
+// The sample CI runs: kCount cases of the table in kShards tests that
+// ctest runs side by side, each about ten cases (one to two seconds each on
+// a quiet core), so that each stays well under a minute on two quiet cores
+// and under ctest's limit on a busy machine.
+constexpr int kCount = 160;
+constexpr int kShards = 16;
 
 unsigned envNumber(const char* name, unsigned fallback)
 {
@@ -699,9 +817,16 @@ std::vector<Mutation> buildCaseTable()
             if (!isDerivedName(name) || derived.contains(name))
                 names << name;
         }
-        for (const QString& name : names)
+        // Each shape's targets in turn in each run mode (the first in
+        // March), so that every mode sees every kind of shape without the
+        // table growing fivefold.
+        constexpr RunMode modes[] = {RunMode::March, RunMode::Day, RunMode::January, RunMode::December,
+                                     RunMode::Budget};
+        for (const QString& name : names) {
+            std::size_t k = 0;
             for (const QString& t : targetsOf(run.host(), *findShape(name)))
-                cases.push_back({name, t, year});
+                cases.push_back({name, t, year, 0, modes[k++ % std::size(modes)]});
+        }
     }
     return cases;
 }
@@ -730,15 +855,17 @@ const std::vector<Mutation>& caseTable()
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt()});
+            if (parts.size() == 4)
+                cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt(), 0,
+                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March)});
         }
     } else {
         cases = buildCaseTable();
         QSaveFile out(path);
         if (out.open(QIODevice::WriteOnly)) {
             for (const Mutation& m : cases)
-                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\n');
+                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
+                          + runModeName(m.mode).toUtf8() + '\n');
             out.commit();
         }
     }
@@ -759,10 +886,13 @@ TEST_P(ShapeCases, Hold)
     const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
     const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
+    // Only the shapes whose name matches (a run that looks at some shapes).
+    const QRegularExpression shapeFilter(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
     if (shard >= shards)
         GTEST_SKIP() << "shard " << shard << " of " << shards;
     const std::vector<Mutation>& table = caseTable();
     const int size = static_cast<int>(table.size());
+    ASSERT_GT(size, 0) << "the table of shape cases is empty";
     if (qEnvironmentVariableIsSet("ZOBE_SHAPES_LIST")) {
         for (int i = 0; i < size; ++i)
             std::printf("case %d: %s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str());
@@ -775,7 +905,7 @@ TEST_P(ShapeCases, Hold)
         // In a spread order (a step coprime with the table's size), so that
         // a run stopped early has tried every year and kind of shape alike.
         int step = 7919;
-        while (std::gcd(step, std::max(size, 1)) != 1)
+        while (std::gcd(step, size) != 1)
             step += 2;
         for (int k = 0; k < size; ++k)
             chosen.push_back(static_cast<int>((static_cast<long long>(k) * step) % size));
@@ -789,7 +919,6 @@ TEST_P(ShapeCases, Hold)
         for (int i = 0; i < size; i += stride)
             chosen.push_back(i);
     }
-    int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
     // A run over the whole table takes hours: it may go on from a position
     // of the spread order that an earlier run reached (ZOBE_SHAPES_FROM), and
     // each shard says how far it got, so that a stopped run can be resumed.
@@ -797,36 +926,71 @@ TEST_P(ShapeCases, Hold)
     std::size_t first = static_cast<std::size_t>(shard);
     while (first < from)
         first += static_cast<std::size_t>(shards);
+    std::vector<std::size_t> mine;
     for (std::size_t k = first; k < chosen.size(); k += static_cast<std::size_t>(shards)) {
-        if (all && only < 0 && tried > 0 && tried % 20 == 0) {
-            std::printf("position %zu of %zu reached\n", k, chosen.size());
-            std::fflush(stdout);
-        }
         const int i = chosen[k];
-        if (only >= 0 && i != only)
-            continue;
+        if ((only < 0 || i == only) && shapeFilter.match(table[static_cast<std::size_t>(i)].shape).hasMatch())
+            mine.push_back(k);
+    }
+    int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
+    std::map<QString, int> touched; // cases that reached each writer's file
+    QElapsedTimer clock;
+    clock.start();
+    for (const std::size_t k : mine) {
+        const int i = chosen[k];
         Mutation m = table[static_cast<std::size_t>(i)];
-        Outcome o;
-        if (!runMutation(m, o))
-            continue;
-        ++tried;
-        if (o.impossible) {
-            ++impossible;
-            continue;
-        }
-        holding += o.holding;
-        vacuous += o.vacuous;
-        failing += static_cast<int>(o.broken.size());
-        listed += static_cast<int>(o.listed.size());
         const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i)
                                    + (all ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
                                    + ")";
+        const qint64 started = clock.elapsed();
+        Outcome o;
+        try {
+            if (!runMutation(m, o))
+                continue;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << describe(m) << ": " << e.what() << replay;
+            continue;
+        }
+        ++tried;
+        impossible += o.impossible ? 1 : 0;
+        holding += o.holding;
+        vacuous += o.vacuous;
+        failing += static_cast<int>(o.broken.size() + o.listedButHolding.size());
+        listed += static_cast<int>(o.listed.size());
+        for (const QString& w : o.touched)
+            ++touched[w];
         report(m, o, replay);
+        // Each case as it ends, with the position reached (a stopped run
+        // goes on from the lowest position its shards reached).
+        std::printf("case %d, position %zu of %zu (%d of %zu of this shard): %s: %s, %.1f s\n", i, k, chosen.size(),
+                    tried, mine.size(), describe(m).c_str(),
+                    o.impossible ? "the database refuses it"
+                                 : QStringLiteral("%1 hold, %2 vacuous, %3 fail, %4 as listed")
+                                       .arg(o.holding)
+                                       .arg(o.vacuous)
+                                       .arg(o.broken.size() + o.listedButHolding.size())
+                                       .arg(o.listed.size())
+                                       .toUtf8()
+                                       .constData(),
+                    static_cast<double>(clock.elapsed() - started) / 1000.0);
+        std::fflush(stdout);
     }
     std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
-                "mutation changed nothing they read), %d fail, %d fail as kStillFailing lists\n",
+                "mutation changed nothing they read), %d fail, %d fail as kStillFailing lists; %.0f s\n",
                 all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
-                tried, size, impossible, holding, vacuous, failing, listed);
+                tried, size, impossible, holding, vacuous, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
+    {
+        QStringList reached;
+        for (const auto& [w, n] : touched)
+            reached << QStringLiteral("%1 %2").arg(w).arg(n);
+        std::printf("cases that reached each file: %s\n", qPrintable(reached.join(QStringLiteral(", "))));
+    }
+    // A shard that tried nothing, or whose files all failed, vacuous or
+    // refused the shape, proved nothing.
+    if (!mine.empty() && only < 0) {
+        EXPECT_GT(tried, 0) << "no case of this shard had a target";
+        EXPECT_GT(holding, 0) << "no file held the rule after a shape that changed what it reads";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShapeCases, ::testing::Range(0, kShards));

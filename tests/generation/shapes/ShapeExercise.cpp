@@ -41,6 +41,19 @@ const char* const kDeliberateErrorsPutRight[] = {
     "UPDATE CONDIA_TCE SET ISF = 'F' WHERE SEQUENCIA = 3 AND ISF IS NULL",
 };
 
+// The demo's rows a layout year's court refuses though the demo does not
+// mean it to: the seeds keep the sources of funds as 2023 on has them
+// (group and code, "5001001"), which the register of commitments carried
+// over of 2020 writes in four positions; a host of 2020 kept the four-digit
+// code ("1001").
+struct OfAYear {
+    int year;
+    const char* sql;
+};
+const OfAYear kYearsOwnRows[] = {
+    {2020, "UPDATE DESDIS SET FONGRUPO = '1', FONCODIGO = '001' WHERE FONGRUPO = '500' AND FONCODIGO = '1001'"},
+};
+
 // What each file of a movement belongs to, as the exercise holds it before
 // any shape: the source totals read it from these copies, never from the
 // registers a shape may take rows away from.
@@ -62,6 +75,9 @@ void prepare(ExerciseFixture& demo)
 {
     for (const char* sql : kDeliberateErrorsPutRight)
         demo.exec(QString::fromLatin1(sql));
+    for (const OfAYear& r : kYearsOwnRows)
+        if (r.year == demo.year())
+            demo.exec(QString::fromLatin1(r.sql));
     for (const char* sql : kClassification)
         demo.host().executeRaw(QString::fromLatin1(sql));
     snapshotSourceTables(demo.host());
@@ -126,6 +142,8 @@ QString preparedDemo(int year)
     }
     for (const char* sql : kDeliberateErrorsPutRight)
         hash.addData(QByteArray(sql));
+    for (const OfAYear& r : kYearsOwnRows)
+        hash.addData(QByteArray::number(r.year) + r.sql);
     for (const char* sql : kClassification)
         hash.addData(QByteArray(sql));
     hash.addData(sourceVersion());

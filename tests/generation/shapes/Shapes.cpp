@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 namespace shapes {
@@ -284,6 +285,7 @@ struct TableColumns {
     QSet<QString> nullable;
     QSet<QString> integral;
     QStringList dated;
+    QSet<QString> text; // CHAR and VARCHAR
 };
 
 TableColumns columnsOf(Connection& c, const QString& table)
@@ -305,6 +307,8 @@ TableColumns columnsOf(Connection& c, const QString& table)
             t.integral.insert(name);
         if (type == 12 || type == 35)
             t.dated << name;
+        if (type == 14 || type == 37)
+            t.text.insert(name);
     }
     return t;
 }
@@ -313,9 +317,10 @@ TableColumns columnsOf(Connection& c, const QString& table)
 // those where it holds a value. The rows dated in March (any date column of
 // the row), where the money files are checked, come first, then the rest in
 // the order of their keys; the first targetsPerShape() of them.
-std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString())
+std::function<QStringList(Connection&)> rowsOf(const QString& table, const QString& column = QString(),
+                                               const QString& condition = QString())
 {
-    return [table, column](Connection& c) {
+    return [table, column, condition](Connection& c) {
         QStringList inMarch;
         for (const QString& date : columnsOf(c, table).dated)
             inMarch << QStringLiteral("EXTRACT(MONTH FROM %1) = 3").arg(date);
@@ -325,13 +330,37 @@ std::function<QStringList(Connection&)> rowsOf(const QString& table, const QStri
                                   " FROM %4)%5 ORDER BY M, N")
                        .arg(limit > 0 ? QStringLiteral("FIRST %1 ").arg(limit) : QString(), march,
                             column.isEmpty() ? QString() : QStringLiteral(", ") + column, table,
-                            column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)));
+                            column.isEmpty() ? QString()
+                                             : QStringLiteral(" WHERE %1 IS NOT NULL%2")
+                                                   .arg(column, condition.isEmpty() ? QString()
+                                                                                    : QStringLiteral(" AND (%1)").arg(condition))));
         QStringList targets;
         for (q.open(); !q.eof(); q.next())
             targets << q.value(0).asString().trimmed();
         return targets;
     };
 }
+
+// A date column of a table declared a timestamp, as the host may keep it,
+// where the fixtures keep it a date (the rows keep their days).
+void declareTimestamp(Connection& c, const QString& table, const QString& column)
+{
+    const DbValue type = c.scalar(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R"
+                                                 " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                                 " WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"),
+                                  {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}});
+    if (!type.isNull() && type.asInt() == 12)
+        c.executeRaw(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TIMESTAMP").arg(table, column));
+}
+
+// The last second of the month of a date (the period's last second, for a
+// movement of the month checked); the 5th of January of the next year; the
+// 31st of December of the year before.
+const char* const kLastSecondOfItsMonth =
+    "DATEADD(-1 SECOND TO CAST(DATEADD(1 MONTH TO CAST(EXTRACT(YEAR FROM %1) || '-' || EXTRACT(MONTH FROM %1)"
+    " || '-01' AS DATE)) AS TIMESTAMP))";
+const char* const kNextExercise = "CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)";
+const char* const kPreviousExercise = "CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)";
 
 // A host that does not declare a table's key: its primary key and unique
 // constraints taken away (the foreign keys that point at them first), and
@@ -392,6 +421,46 @@ std::optional<Shape> makeDerived(const QString& name)
         const QString del = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, rowAt(table));
         return Shape{keep(name), "", [del](Connection& db, const QString& t) { db.execute(del, place(t)); }, rowsOf(table)};
     }
+    // A value as a host keeps it beside NULL: a text left blank or in lower
+    // case, a one-letter mark of a letter the program does not know; a date
+    // at the last second of the period's last day, or in the exercise
+    // before or after (a movement stored in this exercise's database).
+    static const QRegularExpression variant(
+        QStringLiteral("^([A-Z0-9_$]+)\\.([A-Z0-9_$]+) (left blank|in lower case|of another letter|at the last second"
+                       "|in the year before|in the year after)$"));
+    if (const auto m = variant.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString column = m.captured(2);
+        const QString kind = m.captured(3);
+        QString value;
+        QString condition;
+        if (kind == QLatin1String("left blank")) {
+            value = QStringLiteral("' '");
+            condition = QStringLiteral("TRIM(%1) <> ''").arg(column);
+        } else if (kind == QLatin1String("in lower case")) {
+            value = QStringLiteral("LOWER(%1)").arg(column);
+            condition = QStringLiteral("%1 <> LOWER(%1)").arg(column);
+        } else if (kind == QLatin1String("of another letter")) {
+            value = QStringLiteral("IIF(UPPER(TRIM(%1)) = 'X', 'Q', 'X')").arg(column);
+        } else if (kind == QLatin1String("at the last second")) {
+            // The last second of its month (the period's, for a movement
+            // of the month checked), the column declared a timestamp first.
+            value = QString::fromLatin1(kLastSecondOfItsMonth).arg(column);
+        } else if (kind == QLatin1String("in the year before")) {
+            value = QString::fromLatin1(kPreviousExercise).arg(column);
+        } else {
+            value = QString::fromLatin1(kNextExercise).arg(column);
+        }
+        const bool timed = kind == QLatin1String("at the last second");
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, value, rowAt(table));
+        return Shape{keep(name), "",
+                     [update, timed, table, column](Connection& db, const QString& t) {
+                         if (timed)
+                             declareTimestamp(db, table, column);
+                         db.execute(update, place(t));
+                     },
+                     rowsOf(table, column, condition)};
+    }
     if (const auto m = twiceUnderItsKey.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         return Shape{keep(name), "", [table](Connection& db, const QString& t) {
@@ -425,16 +494,12 @@ std::optional<Shape> makeDerived(const QString& name)
     return std::nullopt;
 }
 
-// A date column of a table declared a timestamp, as the host may keep it,
-// where the fixtures keep it a date (the rows keep their days).
-void declareTimestamp(Connection& c, const QString& table, const QString& column)
+// A text column every value of which is one letter (a mark: 'S', 'N').
+bool isOneLetterMark(Connection& c, const QString& table, const QString& column)
 {
-    const DbValue type = c.scalar(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R"
-                                                 " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                                                 " WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"),
-                                  {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}});
-    if (!type.isNull() && type.asInt() == 12)
-        c.executeRaw(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE TIMESTAMP").arg(table, column));
+    const DbValue v = c.scalar(QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MAX(CHAR_LENGTH(TRIM(%1))) = 1, 1, 0) FROM %2")
+                                   .arg(column, table));
+    return !v.isNull() && v.asInt() == 1;
 }
 
 // The movement of a table (its key, as text, in `key`) moved to an
@@ -451,15 +516,6 @@ std::function<void(Connection&, const QString&)> redate(const char* table, const
                   one("T", target));
     };
 }
-
-// The last second of the month of a date (the period's last second, for a
-// movement of the month checked); the 5th of January of the next year; the
-// 31st of December of the year before.
-const char* const kLastSecondOfItsMonth =
-    "DATEADD(-1 SECOND TO CAST(DATEADD(1 MONTH TO CAST(EXTRACT(YEAR FROM %1) || '-' || EXTRACT(MONTH FROM %1)"
-    " || '-01' AS DATE)) AS TIMESTAMP))";
-const char* const kNextExercise = "CAST((EXTRACT(YEAR FROM %1) + 1) || '-01-05' AS DATE)";
-const char* const kPreviousExercise = "CAST((EXTRACT(YEAR FROM %1) - 1) || '-12-31' AS DATE)";
 
 // Shapes the fixed cases try, kept out of the random draw so that a seed
 // replays the mutations it always drew: a classification column NULL, a
@@ -564,7 +620,9 @@ const std::deque<Shape>& allShapes()
 bool isDerivedName(const QString& name)
 {
     static const QRegularExpression derived(
-        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice( under its key)?)$"));
+        QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice"
+                       "|[A-Z0-9_$]+ row stored twice under its key|[A-Z0-9_$]+\\.[A-Z0-9_$]+ (left blank|in lower case"
+                       "|of another letter|at the last second|in the year before|in the year after))$"));
     return derived.match(name).hasMatch();
 }
 
@@ -597,8 +655,17 @@ QStringList deriveShapes(ShapeRun& run)
     static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
     std::set<std::pair<QString, QString>> pairs; // (table, column) read
     std::set<QString> named;                       // tables read
+    // What each money file's writers read: the record source, and every
+    // statement they prepare while the file is written (look-ups, counts,
+    // the checks before and after the records), each on its own.
+    QStringList statements;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
-        const QString sql = recordSourceText(run, *f).toUpper();
+        statements << recordSourceText(run, *f);
+        statements << statementsOf(run, *f);
+    }
+    statements.removeDuplicates();
+    for (const QString& statement : std::as_const(statements)) {
+        const QString sql = statement.toUpper();
         QSet<QString> words;
         auto it = word.globalMatch(sql);
         while (it.hasNext())
@@ -628,10 +695,31 @@ QStringList deriveShapes(ShapeRun& run)
         const QStringList key = primaryKeyOf(c, table);
         if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
             names << QStringLiteral("%1 row stored twice").arg(table);
+        // A register (a table without dates) stored twice under its own key;
+        // a movement stored so is one movement the host holds twice, which
+        // no file can tell from two.
+        if (!key.isEmpty() && columns(table).dated.isEmpty())
+            names << QStringLiteral("%1 row stored twice under its key").arg(table);
         const QStringList keyCols = key;
-        for (const auto& [t, column] : pairs)
-            if (t == table && columns(table).nullable.contains(column) && !keyCols.contains(column))
+        const TableColumns& cols = columns(table);
+        for (const auto& [t, column] : pairs) {
+            if (t != table || keyCols.contains(column))
+                continue;
+            if (cols.nullable.contains(column)) {
                 names << QStringLiteral("NULL %1.%2").arg(table, column);
+                if (cols.text.contains(column)) {
+                    names << QStringLiteral("%1.%2 left blank").arg(table, column);
+                    names << QStringLiteral("%1.%2 in lower case").arg(table, column);
+                    if (isOneLetterMark(c, table, column))
+                        names << QStringLiteral("%1.%2 of another letter").arg(table, column);
+                }
+            }
+            if (cols.dated.contains(column)) {
+                names << QStringLiteral("%1.%2 at the last second").arg(table, column);
+                names << QStringLiteral("%1.%2 in the year before").arg(table, column);
+                names << QStringLiteral("%1.%2 in the year after").arg(table, column);
+            }
+        }
     }
     for (const QString& n : names)
         findShape(n);

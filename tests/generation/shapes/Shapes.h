@@ -36,17 +36,23 @@ const std::deque<Shape>& allShapes();
 // A shape of allShapes, or one only the fixed cases try, by name.
 const Shape* findShape(const QString& name);
 
-// The shapes drawn from the money writers' own record sources in the
-// exercise of a year (DerivedShapes in Shapes.cpp): for every host table a
-// writer's query names (directly, or through a procedure or view it reads,
-// as the database's dependencies tell), the table's row taken away and
-// stored twice, and for every column of it the query names, that column
-// set NULL (a column the schema declares NOT NULL can hold no NULL: left
-// out). The shapes are added to allShapes() (named "NULL T.C", "missing T
-// row", "T row stored twice"); the names of those of the year are returned.
-// A shape "T row stored twice under its key" (a host that does not declare
-// the table's key: the row again as it is, its key constraints taken away)
-// is made by its name for the fixed cases.
+// The shapes drawn from what the money writers read in the exercise of a
+// year: their record sources and every other statement they prepare while
+// their files are written (statementsOf: look-ups, counts, the checks
+// before and after the records). For every host table such a statement
+// names (directly, or through a procedure or view it reads, as the
+// database's dependencies tell): the table's row taken away ("missing T
+// row"), stored twice under the next key ("T row stored twice") and under
+// its own key, the table's keys dropped first ("T row stored twice under
+// its key"); for every column of it the statements name: set NULL ("NULL
+// T.C"; a column the schema declares NOT NULL is left out), and, a text
+// that may be NULL, left blank and put in lower case ("T.C left blank",
+// "T.C in lower case"), a one-letter mark given a letter the program does
+// not know ("T.C of another letter"); a date set to the last second of
+// March, to 31/12 of the year before and to 05/01 of the year after ("T.C
+// at the last second", "T.C in the year before", "T.C in the year after").
+// The shapes are added to allShapes(); the names of those of the year are
+// returned.
 class ShapeRun;
 QStringList deriveShapes(ShapeRun& run);
 bool isDerivedName(const QString& name);

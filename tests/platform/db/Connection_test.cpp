@@ -1,6 +1,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementLog.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,22 @@ TEST_F(DbLayer, ABlockRunsWithItsInputsBound)
     EXPECT_EQ(db().scalar("SELECT LIST(ID || '=' || COALESCE(CAST(QTD AS INTEGER), 0), ',') FROM "
                           "(SELECT ID, QTD FROM T_BLOCO ORDER BY ID)").asString(),
               QStringLiteral("1=0,2=0,3=10,4=20,5=30"));
+}
+
+// The statement log tells its observer each statement as it is first
+// prepared, its text as the caller gave it, and nothing once the observer
+// is taken away.
+TEST_F(DbLayer, TheStatementLogTellsEachStatementPrepared)
+{
+    makeTable("T_LOG");
+    QStringList seen;
+    const auto earlier = statement_log::setObserver([&seen](const QString& sql) { seen << sql; });
+    db().execute("INSERT INTO T_LOG (ID, NOME) VALUES (:ID, 'A')", {{"ID", 1}});
+    EXPECT_EQ(db().scalar("SELECT NOME FROM T_LOG WHERE ID = :ID", {{"ID", 1}}).asString(), QStringLiteral("A"));
+    statement_log::setObserver(earlier);
+    db().scalar("SELECT COUNT(*) FROM T_LOG");
+    EXPECT_EQ(seen, (QStringList{"INSERT INTO T_LOG (ID, NOME) VALUES (:ID, 'A')",
+                                 "SELECT NOME FROM T_LOG WHERE ID = :ID"}));
 }
 
 // Rows read ahead are the rows the cursor would give, in its order, every

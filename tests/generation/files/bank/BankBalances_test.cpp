@@ -130,13 +130,13 @@ TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
         EXPECT_TRUE(rows[0].startsWith(QStringLiteral("CONTA: 77 | A CONTA BANCÁRIA 77 TEM DETALHAMENTOS")));
         EXPECT_EQ(rows[1].toStdString(),
                   "CONTA: 5001 | O SALDO DA CONTA BANCÁRIA 5001 (R$ 45,10): A CONTA BANCÁRIA 5001 NÃO ESTÁ CADASTRADA; "
-                  "O REGISTRO NÃO FOI GRAVADO");
+                  "O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ -45,10");
         EXPECT_EQ(rows[2].toStdString(),
                   "CONTA: 6001 | O SALDO DA CONTA BANCÁRIA 6001 (R$ 50,00): A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O "
-                  "TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO");
+                  "TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 50,00");
         EXPECT_EQ(rows[3].toStdString(),
                   "CONTA: 9001 | O SALDO DA CONTA BANCÁRIA 9001 (R$ 123,45): A CONTA BANCÁRIA 9001 NÃO ESTÁ CADASTRADA; "
-                  "O REGISTRO NÃO FOI GRAVADO");
+                  "O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 123,45");
     }
 }
 

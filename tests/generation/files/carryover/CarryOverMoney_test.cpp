@@ -398,7 +398,7 @@ TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
             EXPECT_EQ(run.errors().size(), static_cast<size_t>(lines.size()));
             Decimal named_;
             for (const ErrorLogRow& e : run.errors()) {
-                const QRegularExpressionMatch m = named.match(e.erro);
+                const QRegularExpressionMatch m = named.match(e.texto);
                 ASSERT_TRUE(m.hasMatch()) << e.erro.toStdString();
                 EXPECT_TRUE(m.captured(1).startsWith(QString::fromUtf8(f.movement))) << e.erro.toStdString();
                 EXPECT_TRUE(e.solucao.startsWith(QStringLiteral("CADASTRE A DOTAÇÃO (FICHA) ") + m.captured(3)))
@@ -566,12 +566,12 @@ TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
                                   .arg(QLatin1String(c.ficha));
         const ErrorLogRow* found = nullptr;
         for (const ErrorLogRow& e : run.errors()) {
-            EXPECT_TRUE(e.erro.endsWith(falta)) << e.erro.toStdString();
+            EXPECT_TRUE(e.texto.endsWith(falta)) << e.erro.toStdString();
             if (e.id == QString::fromUtf8(c.id))
                 found = &e;
         }
         ASSERT_NE(found, nullptr) << "no error row " << c.id;
-        EXPECT_EQ(found->erro.toStdString(), std::string(c.erro) + falta.toStdString());
+        EXPECT_EQ(found->texto.toStdString(), std::string(c.erro) + falta.toStdString());
         EXPECT_EQ(found->solucao.toStdString(),
                   "CADASTRE A DOTAÇÃO (FICHA) " + std::string(c.ficha)
                       + " NO CADASTRO DE DOTAÇÕES DA DESPESA OU CORRIJA O LANÇAMENTO.");

@@ -12,6 +12,7 @@
 #include "ExpenditureRun.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/ErrorLog.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 
@@ -42,13 +43,14 @@ Decimal fileTotal(GeneratorDataModule& dm, const QString& writer, const QString&
 }
 
 // The amounts the run's error rows name ("R$ 1.234,50" in their text).
+// What the error rows name as kept out of their files, in the one form the
+// log writes it, without sign (the files add reversals up as positive).
 Decimal namedTotal(ExpenditureRun& run)
 {
-    static const QRegularExpression amount(QStringLiteral("R\\$ (-?[0-9.]+,[0-9]{2})"));
     Decimal total;
     for (const ErrorLogRow& e : run.dm().errorLog().rows())
-        for (auto m = amount.globalMatch(e.erro); m.hasNext();)
-            total += Decimal::parse(m.next().captured(1)).value_or(Decimal());
+        if (const std::optional<Decimal> v = ErrorLog::amountIn(e.erro))
+            total += v->isNegative() ? -*v : *v;
     return total;
 }
 

@@ -53,7 +53,7 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
     ASSERT_EQ(run.dm().errorLog().count(), 1);
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 16/03/2026 CONTA 78");
-    EXPECT_EQ(e.erro.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
+    EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
                                     "PARCELA DE 16/03/2026 NA CONTA 78 (R$ 1.250,00) NÃO FOI GRAVADA");
     EXPECT_EQ(e.solucao.toStdString(),
               "O TRIBUNAL RECEBE UMA SÓ CONTA E UMA SÓ DATA POR PAGAMENTO. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: "
@@ -83,7 +83,7 @@ TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo
     ASSERT_EQ(run.dm().errorLog().count(), 1);
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 15/03/2026 CONTA 77 ENTIDADE 3");
-    EXPECT_EQ(e.erro.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
+    EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
                                     "UNIDADE GESTORA; A PARCELA DA ENTIDADE 3 DE 15/03/2026 NA CONTA 77 (R$ 50,00) "
                                     "NÃO FOI GRAVADA");
     EXPECT_EQ(e.solucao.toStdString(),
@@ -312,7 +312,7 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
             EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
             ASSERT_EQ(run.dm().errorLog().count(), 1);
             const ErrorLogRow& e = run.dm().errorLog().rows()[0];
-            EXPECT_EQ(e.erro.toStdString(), c.error);
+            EXPECT_EQ(e.texto.toStdString(), c.error);
             EXPECT_TRUE(e.solucao.contains(QString::fromUtf8(c.shares))) << e.solucao.toStdString();
             EXPECT_TRUE(e.solucao.contains(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA ")));
             continue;
