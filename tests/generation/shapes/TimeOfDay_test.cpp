@@ -40,7 +40,8 @@ struct Written {
     QStringList errors;
 };
 
-Written runAll(ShapeRun& run, qint64 journalNumbers)
+// `only`: the writers run (every writer of the year when empty).
+Written runAll(ShapeRun& run, qint64 journalNumbers, const QStringList& only = {})
 {
     // The journal draws its entries' numbers from a generator: each run
     // from the same one, so that two runs number alike.
@@ -51,7 +52,8 @@ Written runAll(ShapeRun& run, qint64 journalNumbers)
     run.dm().resetErrorLog();
     QStringList writers;
     for (const FileBox& b : run.dm().layout().boxes)
-        if (!b.writer.isEmpty() && WriterRegistry::instance().contains(run.year(), b.writer))
+        if (!b.writer.isEmpty() && WriterRegistry::instance().contains(run.year(), b.writer)
+            && (only.isEmpty() || only.contains(b.writer)))
             writers << b.writer;
     run.runBoxes(writers);
     Written w;
@@ -154,9 +156,9 @@ QStringList columnsOf(Connection& host, const char* table)
     return columns;
 }
 
-// Every positive liquidation row, payment share and retention of the
-// exercise made two rows of one movement on its day, at 09:00 and at 16:00,
-// that add up to it: the shares and retentions copied under a new key, the
+// Every positive liquidation row, payment share, retention and transfer
+// between entities made two rows of one movement on its day, at 09:00 and
+// at 16:00, that add up to it: the others copied under a new key, the
 // liquidations (one row per liquidation in the demo's register) through
 // the view the files read them from.
 void splitEveryMovementInTwoHours(Connection& host)
@@ -171,13 +173,18 @@ void splitEveryMovementInTwoHours(Connection& host)
         const char* date;
         const char* value;
         const char* which;
+        bool everyYear; // the demo of every year has such rows in March
     };
     const Copied copied[] = {
         {"RATEIO_PAGAMENTO", "ITEM", "DTLAN", "VALOR",
-         "VALOR > 0 AND UPPER(TRIM(CHEQN)) IS DISTINCT FROM 'DESCONTO' AND DTLAN IS NOT NULL"},
-        {"RECEIT", "NLANC", "DTLAN", "VAREC", "VAREC > 0 AND PKEMP IS NOT NULL AND DTLAN IS NOT NULL"},
+         "VALOR > 0 AND UPPER(TRIM(CHEQN)) IS DISTINCT FROM 'DESCONTO' AND DTLAN IS NOT NULL", true},
+        {"RECEIT", "NLANC", "DTLAN", "VAREC", "VAREC > 0 AND PKEMP IS NOT NULL AND DTLAN IS NOT NULL", true},
+        {"TRANSFENTIDADE", "PK_TRANSFENTIDADE", "DTLAN", "VALOR", "VALOR > 0 AND DTLAN IS NOT NULL", false},
     };
     for (const Copied& c : copied) {
+        const QStringList columns = columnsOf(host, c.table);
+        if (columns.isEmpty())
+            continue; // a table this year's demo does not have
         const QString key = QString::fromLatin1(c.key), date = QString::fromLatin1(c.date),
                       value = QString::fromLatin1(c.value);
         const qint64 offset =
@@ -185,9 +192,9 @@ void splitEveryMovementInTwoHours(Connection& host)
         if (host.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND EXTRACT(MONTH FROM %3) = 3")
                             .arg(QLatin1String(c.table), QLatin1String(c.which), date))
                 .asInt()
-            == 0)
+                == 0
+            && c.everyYear)
             ADD_FAILURE() << c.table << ": no row of March to split";
-        const QStringList columns = columnsOf(host, c.table);
         QStringList picked;
         for (const QString& col : columns)
             picked << (col == key     ? QStringLiteral("%1 + %2").arg(col).arg(offset)
@@ -219,8 +226,8 @@ void splitEveryMovementInTwoHours(Connection& host)
                         .arg(columns.join(u','), picked.join(u','), split));
 }
 
-// Two rows of one liquidation, of one payment share or of one retention on
-// one day, at different hours, are one movement: each file sends one record
+// Two rows of one liquidation, payment share, retention or transfer on one
+// day, at different hours, are one movement: each file sends one record
 // with their sum, the same file as for the one row, and no error row (a
 // record sent twice under one court key is refused).
 TEST_P(TimeOfDay, TwoRowsOfAMovementOnOneDayAreOneRecord)
@@ -234,32 +241,14 @@ TEST_P(TimeOfDay, TwoRowsOfAMovementOnOneDayAreOneRecord)
         QStringLiteral("GerarEstornoLiquidacao"), QStringLiteral("GerarEstornoPagamento"),
         QStringLiteral("GerarEstornoRetencao"),   QStringLiteral("GerarEstornoLiquidacaoRestos"),
         QStringLiteral("GerarEstornoPagamentoRestos"), QStringLiteral("GerarEstornoRetencaoRestos"),
-    };
-    const auto written = [&] {
-        QDir(run.refusedFolder()).removeRecursively();
-        QDir().mkpath(run.refusedFolder());
-        run.dm().resetErrorLog();
-        QStringList present;
-        for (const QString& w : writers)
-            if (WriterRegistry::instance().contains(run.year(), w))
-                present << w;
-        run.runBoxes(present);
-        Written out;
-        for (const QString& w : present) {
-            const StatusRow* status = run.statusRow(w);
-            out.files[w] = (status ? statusCaption(status->state) : QStringLiteral("sem linha de estado")) + u'\n'
-                           + QString::fromLatin1(run.bytes(w));
-        }
-        for (const ErrorLogRow& e : run.errors())
-            out.errors << e.tipo + u'|' + e.id + u'|' + e.erro;
-        return out;
+        QStringLiteral("GerarTransfRecebida"),    QStringLiteral("GerarTransfConcedida"),
     };
     run.setMonth(3);
-    const Written before = written();
+    const Written before = runAll(run, -1, writers);
     ASSERT_GT(before.files.at(QStringLiteral("GerarPagamentos")).count(u'\n'), 1) << "no payment in March";
     splitEveryMovementInTwoHours(run.host());
     run.setMonth(3);
-    const Written after = written();
+    const Written after = runAll(run, -1, writers);
     for (const auto& [writer, text] : before.files)
         EXPECT_EQ(after.files.at(writer).toStdString(), text.toStdString()) << writer.toStdString();
     EXPECT_EQ(after.errors, before.errors);
