@@ -46,7 +46,7 @@ PaymentShares::Shares PaymentShares::sharesOf(const RepeatedKey& repeated) const
     // The entry's shares of the run's entities that the file reads: a
     // court unit's entities share its keys.
     SqlText t(QStringLiteral(
-                  "SELECT C.EMPRESA, A.DTLAN, A.CONTA, A.CONTAD, IIF({MARCA:A.CHEQN} = 'DESCONTO', 1, 0) AS RETENCAO,"
+                  "SELECT C.EMPRESA, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, A.CONTAD, IIF({MARCA:A.CHEQN} = 'DESCONTO', 1, 0) AS RETENCAO,"
                   " SUM(ROUND(A.VALOR, 2)) AS VALOR"
                   " FROM RATEIO_PAGAMENTO A"
                   " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"

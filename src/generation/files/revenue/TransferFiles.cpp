@@ -189,7 +189,7 @@ public:
                                : (received ? kReceived2020 : kGranted2020));
         if (perAccount) {
             const bool perDay = m_shape == Shape::PerDay;
-            s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       T.DTLAN,") : QString());
+            s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       CAST(T.DTLAN AS DATE) AS DTLAN,") : QString());
             s.fill(QStringLiteral("GRUPOS"), perDay ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
                                                     : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9"));
         }
