@@ -253,6 +253,9 @@ void TdmAnexoDecretos::consulta(Report& report)
     Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
                                    " WHERE (DTLAN >= :INI AND DTLAN <= :FIM) ORDER BY DECRETO"));
     q.setParams(periodo);
+    // The appropriation of each act's first entry: one statement, prepared
+    // once and run for each act.
+    Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 chave = q.value(0).asInt();
         const auto it = atos.find(chave);
@@ -270,16 +273,14 @@ void TdmAnexoDecretos::consulta(Report& report)
         bool encontrada = false;
         Decimal dotacao;
         QString credito;
-        {
-            Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
-            d.setParam(QStringLiteral("FICHA"), DbValue(ato.primeiraFicha));
-            d.open();
-            if (!d.eof()) {
-                encontrada = true;
-                dotacao = ReportFormat::toDecimal(d.value(0));
-                credito = d.value(2).asString();
-            }
+        d.setParam(QStringLiteral("FICHA"), DbValue(ato.primeiraFicha));
+        d.open();
+        if (!d.eof()) {
+            encontrada = true;
+            dotacao = ReportFormat::toDecimal(d.value(0));
+            credito = d.value(2).asString();
         }
+        d.close();
         const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
                                   + numero + QStringLiteral(" , DE ")
                                   + ReportFormat::date(data, QStringLiteral("DD \"DE\" MMMM \"DE\" YYYY"))
