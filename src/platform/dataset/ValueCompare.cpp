@@ -70,6 +70,8 @@ int compareValues(const DbValue& a, const DbValue& b, bool caseInsensitive)
             return cmp(a.asDouble(), b.asDouble());
         return a.asDecimal().compare(b.asDecimal()) < 0 ? -1 : (a.asDecimal() == b.asDecimal() ? 0 : 1);
     }
+    if (ta == DbValue::Type::Date && tb == DbValue::Type::Date && a.asDate().isValid() && b.asDate().isValid())
+        return cmp(a.asDate(), b.asDate());   // no time zone needed: each is its day's midnight
     switch (ta) {
     case DbValue::Type::Date:
     case DbValue::Type::Timestamp:
