@@ -255,6 +255,20 @@ void TdmAnexoDecretos::consulta(Report& report)
     Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
                                    " WHERE (DTLAN >= :INI AND DTLAN < :DIASEGUINTE) ORDER BY DECRETO"));
     q.setParams(periodo);
+    // The appropriation of each act's first entry: those of the period's
+    // entries read in one pass; one not among them (no such appropriation)
+    // is looked up alone, by a statement prepared once.
+    QHash<qint64, std::pair<Decimal, QString>> dotacoes;
+    {
+        Query f(m_host, QStringLiteral("SELECT DD.FICHA, DD.DOTAC, DD.CREDITO FROM DESDIS DD WHERE DD.FICHA IN"
+                                       " (SELECT D.FICHA FROM DESALD D WHERE D.DECRETO IN %1)")
+                            .arg(QLatin1String(kAtosDoPeriodo)));
+        f.setParams(periodo);
+        for (f.open(); !f.eof(); f.next())
+            if (!f.value(0).isNull() && !dotacoes.contains(f.value(0).asInt()))
+                dotacoes.insert(f.value(0).asInt(), {ReportFormat::toDecimal(f.value(1)), f.value(2).asString()});
+    }
+    Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 chave = q.value(0).asInt();
         const auto it = atos.find(chave);
@@ -272,8 +286,11 @@ void TdmAnexoDecretos::consulta(Report& report)
         bool encontrada = false;
         Decimal dotacao;
         QString credito;
-        {
-            Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
+        if (const auto conhecida = dotacoes.constFind(ato.primeiraFicha); conhecida != dotacoes.constEnd()) {
+            encontrada = true;
+            dotacao = conhecida->first;
+            credito = conhecida->second;
+        } else {
             d.setParam(QStringLiteral("FICHA"), DbValue(ato.primeiraFicha));
             d.open();
             if (!d.eof()) {
@@ -281,6 +298,7 @@ void TdmAnexoDecretos::consulta(Report& report)
                 dotacao = ReportFormat::toDecimal(d.value(0));
                 credito = d.value(2).asString();
             }
+            d.close();
         }
         const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
                                   + numero + QStringLiteral(" , DE ")

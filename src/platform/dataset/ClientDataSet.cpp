@@ -530,36 +530,41 @@ void ClientDataSet::loadFromQuery(Query& query)
         for (size_t i = 0; i < defs.size(); ++i)
             map.push_back(static_cast<int>(i));
     }
+    // The table's own fields (persistent ones) convert each value as it is
+    // read, into the row itself: a large result is not held twice.
     const bool coerceValues = m_persistent;
+    const DbValue none;
     std::vector<std::unique_ptr<Row>> rows;
-    for (; !query.eof(); query.next()) {
-        auto r = std::make_unique<Row>();
-        r->values().reserve(defs.size());
-        for (size_t i = 0; i < defs.size(); ++i) {
-            r->values().push_back(coerceValues || map[i] < 0 ? DbValue() : query.value(map[i]));
+    try {
+        for (; !query.eof(); query.next()) {
+            auto r = std::make_unique<Row>();
+            std::vector<DbValue>& values = r->values();
+            values.reserve(defs.size());
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const DbValue& v = map[i] < 0 ? none : query.value(map[i]);
+                if (!coerceValues)
+                    values.push_back(v);
+                // Texts are kept whole: a field's size bounds what is typed.
+                else if (isTextType(defs[i].type) && !v.isNull())
+                    values.push_back(DbValue(v.asString()));
+                else
+                    values.push_back(coerce(static_cast<int>(i), v));
+            }
+            if (coerceValues)
+                calculateFields(values);
+            rows.push_back(std::move(r));
         }
-        rows.push_back(std::move(r));
-        if (coerceValues) {
-            // Converted once the definitions are in place (below).
-            for (size_t i = 0; i < defs.size(); ++i)
-                rows.back()->original.push_back(map[i] < 0 ? DbValue() : query.value(map[i]));
-        }
+    } catch (...) {
+        // As when every row had been read: the cursor closed, the table
+        // emptied.
+        query.close();
+        discard();
+        throw;
     }
     query.close();
     discard();
     if (!m_persistent)
         m_fields = defs;
-    if (coerceValues) {
-        for (auto& r : rows) {
-            // Texts are kept whole: a field's size bounds what is typed.
-            for (size_t i = 0; i < defs.size(); ++i)
-                r->values()[i] = isTextType(defs[i].type) && !r->original[i].isNull()
-                    ? DbValue(r->original[i].asString())
-                    : coerce(static_cast<int>(i), r->original[i]);
-            r->original.clear();
-            calculateFields(r->values());
-        }
-    }
     setRows(std::move(rows), {});
 }
 

@@ -52,6 +52,11 @@ int compareValues(const DbValue& a, const DbValue& b, bool caseInsensitive)
     if (ta == DbValue::Type::Text || tb == DbValue::Type::Text) {
         const QString sa = a.asString();
         const QString sb = b.asString();
+        // The same text is equal in every collation: a sort by a few
+        // repeated keys (a plate, who filled a form in) meets it most of
+        // the time, and the collation is far slower than this test.
+        if (rightTrimmed(sa) == rightTrimmed(sb))
+            return 0;
         const int c = collator(caseInsensitive).compare(rightTrimmed(sa), rightTrimmed(sb));
         if (c != 0 || caseInsensitive)
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
@@ -65,6 +70,8 @@ int compareValues(const DbValue& a, const DbValue& b, bool caseInsensitive)
             return cmp(a.asDouble(), b.asDouble());
         return a.asDecimal().compare(b.asDecimal()) < 0 ? -1 : (a.asDecimal() == b.asDecimal() ? 0 : 1);
     }
+    if (ta == DbValue::Type::Date && tb == DbValue::Type::Date && a.asDate().isValid() && b.asDate().isValid())
+        return cmp(a.asDate(), b.asDate());   // no time zone needed: each is its day's midnight
     switch (ta) {
     case DbValue::Type::Date:
     case DbValue::Type::Timestamp:
