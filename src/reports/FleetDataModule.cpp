@@ -107,7 +107,8 @@ QString FleetDataModule::leitura(const QString& item, const QString& requisicao)
 
 QString FleetDataModule::juncaoLeituraAnterior()
 {
-    // The plate's readings (each day and reading once) are read in one
+    // The plate's readings (each day and reading once: a reading's time of
+    // day does not make it another) are read in one
     // pass, each taking the one before it (a window over the plate's
     // readings), and joined to the items by plate, day and reading; an item
     // without a reading joins the one row of none (plate ''). Every item
@@ -115,14 +116,14 @@ QString FleetDataModule::juncaoLeituraAnterior()
     return QStringLiteral(
                " INNER JOIN (SELECT K.PLACA, K.DTPAG, K.KM,"
                "   LAG(K.KM) OVER (PARTITION BY K.PLACA ORDER BY K.DTPAG, K.KM) AS KM_ANTERIOR"
-               "   FROM (SELECT IR_1.PLACA, R_1.DTPAG, IR_1.KM FROM ICADREQ IR_1"
+               "   FROM (SELECT IR_1.PLACA, CAST(R_1.DTPAG AS DATE) AS DTPAG, IR_1.KM FROM ICADREQ IR_1"
                "     INNER JOIN REQUI R_1 ON R_1.PK_REQUI = IR_1.FK_REQUI")
            + juncaoProduto(QStringLiteral("IR_1"), QStringLiteral("C_1"))
            + QStringLiteral(
                  "     WHERE %1 AND R_1.SAID = 'S' AND C_1.TIPOPRO IN ('C', 'N', 'E', 'S')"
-                 "     GROUP BY IR_1.PLACA, R_1.DTPAG, IR_1.KM"
+                 "     GROUP BY IR_1.PLACA, CAST(R_1.DTPAG AS DATE), IR_1.KM"
                  "     UNION ALL SELECT %3, DATE '1900-01-01', 0 FROM RDB$DATABASE) K) KA"
-                 "   ON KA.PLACA = IIF(%2, IR.PLACA, %3) AND KA.DTPAG = IIF(%2, R.DTPAG, DATE '1900-01-01')"
+                 "   ON KA.PLACA = IIF(%2, IR.PLACA, %3) AND KA.DTPAG = IIF(%2, CAST(R.DTPAG AS DATE), DATE '1900-01-01')"
                  "   AND KA.KM = IIF(%2, IR.KM, 0)")
                  .arg(leitura(QStringLiteral("IR_1"), QStringLiteral("R_1")),
                       leitura(QStringLiteral("IR"), QStringLiteral("R")), QLatin1String(kPlacaNenhuma));

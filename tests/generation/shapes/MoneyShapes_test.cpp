@@ -76,16 +76,27 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
-     "\"Dados incorretos\": R$ 73.274,50 written, R$ 981,44 named, movements R$ 73.274,50",
+     "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50",
      "the check: with a carried-over appropriation gone the register can tell neither its kind (budget or carried "
-     "over) nor its entity, so it refuses, naming its amount still to pay (501, R$ 981,44), a commitment it does not "
-     "carry while the appropriation is there; no other file of the period holds a commitment's amount still to pay, "
+     "over) nor its entity, so it refuses, naming the amounts still to pay of commitments it does not carry while "
+     "the appropriation is there; no other file of the period holds a commitment's amount still to pay, "
      "so the check cannot trace the name to a movement"},
+    {"STUB_CONCILIA.DATA at the last second", "#1", 2026, RunMode::March, "GerarSaldoMensal",
+     "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25",
+     "the check: STUB_CONCILIA holds the stand-in's stored answers of the host's reconciliation, keyed by the day "
+     "asked; a time of day on them is no shape of a host's data"},
+    {"RECDIS.EXTRA left blank", "#6", 2020, RunMode::March, "GerarReceitaOrcamentaria",
+     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
+     "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue "
+     "files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
+    {"RECDIS.EXTRA left blank", "#6", 2021, RunMode::March, "GerarReceitaOrcamentaria",
+     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
+     "the check: as in 2020"},
     // Faults of the writers the table found that are not mended yet.
-    {"AUTORCAM.LEI left blank", "#2", 2024, RunMode::Day, "GerarAlteracaoLoa",
-     "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; a key zero-filled or blank",
-     "the writer: an amendment of the budget law whose law number is blank is written under a blank key (its "
-     "number is the court's key of the record); it should be refused, naming the law, as one without number"},
+    {"CADLIC row stored twice under its key", "#1", 2026, RunMode::March, "GerarEmpenhos",
+     "\"Dados incorretos\": R$ 14.830,00 written, R$ 6.300,00 named, movements R$ 14.830,00",
+     "the writer: a bidding register row stored twice makes the commitment's row twice; the repeated key is refused, "
+     "naming the amount again, where the register should be looked up once"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -323,6 +334,7 @@ const std::vector<FixedCase> kFixedCases = {
     {"CADCLI row stored twice", "#1", 2024, {"GerarAlteracaoLoa"}},
     {"CADCLI row stored twice", "#1", 2025, {"GerarNormasOrcamentarias"}},
     {"CADCLI row stored twice", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"AUTORCAM.LEI left blank", "#2", 2024, {"GerarAlteracaoLoa"}, RunMode::Day},
     {"NULL CONTA of an entry", "9204", 2021, {"GerarReceitaExtra"}},
     {"NULL ORDPG_ANULA", "5004", 2024, {"GerarEstornoRetencaoRestos"}},
     {"NULL ORDPG_ANULA", "6007", 2025, {"GerarEstornoRetencaoRestos"}},

@@ -161,6 +161,18 @@ public:
     void checkRow(const Query& row, RowOutcome& out) override
     {
         const QString lei = row.value(QStringLiteral("LEI")).asString().trimmed();
+        // The law's number is the record's court key: a law without one is
+        // refused with its amount, never written under a blank key.
+        if (lei.isEmpty()) {
+            const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+            const QString publicada = row.value(QStringLiteral("DTPUB")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+            out.fail(QStringLiteral("LEI: SEM NÚMERO %1").arg(publicada),
+                     QStringLiteral("A LEI PUBLICADA EM %1 (%2) NÃO INFORMA O SEU NÚMERO; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(publicada, funcoes_tce::ValorEmReais(valor)),
+                     QStringLiteral("INFORME O NÚMERO DA LEI PUBLICADA EM %1.").arg(publicada), valor);
+            out.skip();
+            return;
+        }
         if (MissingRegisters::refuse(row, out, QStringLiteral("LEI: %1").arg(lei), QStringLiteral("A LEI %1").arg(lei),
                                      row.value(QStringLiteral("VALOR")).asDecimal()))
             return;

@@ -148,7 +148,7 @@ TEST(ExpenditureChecks, EachConditionLogsItsRowAndDeletesTheFile)
             EXPECT_EQ(rows[i].status, QStringLiteral("E"));
             EXPECT_EQ(rows[i].tipo, QString::fromUtf8(c.logged[i].tipo));
             EXPECT_EQ(rows[i].id, QString::fromUtf8(c.logged[i].id));
-            EXPECT_EQ(rows[i].erro.toStdString(), c.logged[i].erro);
+            EXPECT_EQ(rows[i].texto.toStdString(), c.logged[i].erro);
             EXPECT_EQ(rows[i].solucao.toStdString(), c.logged[i].solucao);
         }
         const int box = run.dm().layout().boxOfWriter(writer);
