@@ -425,7 +425,7 @@ public:
     void prepare() override
     {
         if (m_edition.codeLookup)
-            m_code = std::make_unique<RowLookup>(host(), QString::fromUtf8(CarryOverSql::kEstornoRetencaoCodigo));
+            m_code = std::make_unique<RowLookup>(host(), withRulePieces(QString::fromUtf8(CarryOverSql::kEstornoRetencaoCodigo)));
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
