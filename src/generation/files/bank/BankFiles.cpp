@@ -541,7 +541,10 @@ const RecordLayout& SaldoInicialFile::record() const
 // (no run's entity owns it: every run names it). One statement reads the register once for all of
 // them. An account without its opening date (DTLAN) holds its opening
 // balance as any other open account: the balance is the exercise's first
-// day's.
+// day's. An account opened after the run's period is not open in it, but
+// one whose opening date is of a later exercise while this exercise's
+// database holds its opening balance is a date mistyped: its balance is
+// refused by name and amount, never left out of every run.
 namespace {
 // The entity's and the fund's registers of an account (alias `account`),
 // looked up, not required: from 2022 a record takes their CNPJ, and an
@@ -578,8 +581,10 @@ SqlText SaldoInicialFile::recordSource() const
     const bool cnpj = m_s.cnpj;
     QString details =
         QStringLiteral("SELECT CASE WHEN A.CONTA IS NULL THEN %1 WHEN A.BALCO IS NULL%4 THEN %2"
+                       " WHEN A.DTLAN >= :INICIOSEGUINTE THEN %2"
                        " WHEN A.BALCO LIKE '3111%' THEN %3 ELSE %5 END AS ESPECIE,"
                        " W.CONTA AS CONTA_W, W.SALDOINICIAL, A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, A.BALCO,"
+                       " IIF(A.DTLAN >= :INICIOSEGUINTE, CAST(A.DTLAN AS DATE), NULL) AS ABERTURA_POSTERIOR,"
                        " {TIPO} AS TIPOCONTA")
             .arg(kOpeningWithoutRegister)
             .arg(kOpeningRefused)
@@ -591,7 +596,8 @@ SqlText SaldoInicialFile::recordSource() const
     details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
     if (cnpj)
         details += entityAndFundJoins(QStringLiteral("A"));
-    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE)"
+    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE"
+                              " OR A.DTLAN >= :INICIOSEGUINTE)"
                               " AND A.DATA_ENCERRA IS NULL AND (")
                + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("A")) + QStringLiteral("))");
 
@@ -606,6 +612,7 @@ SqlText SaldoInicialFile::recordSource() const
             .arg(kOpeningRefused),
         QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kOpeningWithoutRegister),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.BALCO IS NULL, 1, 0) AS SEM_BALCO").arg(kOpeningRefused),
+        QStringLiteral("IIF(K.ESPECIE = %1, K.ABERTURA_POSTERIOR, NULL) AS ABERTURA_POSTERIOR").arg(kOpeningRefused),
         QStringLiteral("IIF(K.ESPECIE = %1 AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''),"
                        " NULL) AS SEM_ENTIDADE")
             .arg(kOpeningRefused),
@@ -633,6 +640,7 @@ SqlText SaldoInicialFile::recordSource() const
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("A"), run());
     t.bindPeriod(run());
+    t.bind(QStringLiteral("INICIOSEGUINTE"), DbValue(QDate(run().dataInicial.year() + 1, 1, 1)));
     return t;
 }
 
@@ -652,7 +660,15 @@ void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
     const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
     const QString id = QStringLiteral("CONTA: ") + conta;
     const QString movimento = QStringLiteral("O SALDO INICIAL DA CONTA BANCÁRIA ") + conta;
-    if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
+    const DbValue& abertura = row.value(QStringLiteral("ABERTURA_POSTERIOR"));
+    if (!abertura.isNull())
+        out.fail(id,
+                 QStringLiteral("%1 (%2): A CONTA BANCÁRIA TEM DATA DE ABERTURA %3, DE UM EXERCÍCIO POSTERIOR; O "
+                                "REGISTRO NÃO FOI GRAVADO")
+                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor),
+                          abertura.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                 QStringLiteral("CORRIJA A DATA DE ABERTURA NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
+    else if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
         out.fail(id,
                  QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
                                 "BANCO; O REGISTRO NÃO FOI GRAVADO")
