@@ -24,7 +24,8 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
     // width) and its reading (eleven digits), with the reading before the
     // first one after it, so that no window sorts the period's issues.
     // The vehicle's own columns (model, make, fuel, state) are joined to
-    // the grouped rows, a few per vehicle, not carried with every issue.
+    // the grouped rows, one per vehicle and month, not carried with every
+    // issue.
     SqlParams p;
     const QString chave = QStringLiteral("CAST(CAST(W.DTPAG AS TIMESTAMP) AS VARCHAR(24)) || LPAD(W.KM, 11, '0')");
     QString sql = QStringLiteral("SELECT G.EXERCICIO, G.MES,");
