@@ -234,8 +234,8 @@ SqlText ReceitaPrevistaFile::newestSource() const
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
           + QStringLiteral("SUM(ROUND(D.TOTOR, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
           + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM ") + x
-          + QStringLiteral(" D  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+          + QStringLiteral(" FROM {REGISTRO:") + x
+          + QStringLiteral("} D  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
                            " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA "
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
@@ -271,7 +271,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + fundsColumns(funds, QStringLiteral("D"))
           + QStringLiteral("SUM(ROUND(D.TOTOR , 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
           + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM RECORC D "
+          + QStringLiteral(" FROM {REGISTRO:RECORC} D "
                            " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
                            "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("D"))
