@@ -92,6 +92,13 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECDIS.EXTRA left blank", "#6", 2021, RunMode::March, "GerarReceitaOrcamentaria",
      "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
      "the check: as in 2020"},
+    {"RECDIS row stored twice under its key", "#1", 2026, RunMode::March, "GerarReceitaPrevista in January",
+     "\"Gerado com Sucesso\": R$ 12.370.000,00 written, R$ 0,00 named, movements R$ 13.220.000,00",
+     "the check: the forecast of a revenue line is the line's own row, which the file reads once per line; the "
+     "check sums the lines' register as it stands, a line stored twice under its number twice"},
+    {"RECDIS row stored twice under its key", "#2", 2026, RunMode::Day, "GerarReceitaPrevista in January",
+     "\"Gerado com Sucesso\": R$ 12.370.000,00 written, R$ 0,00 named, movements R$ 21.970.000,00",
+     "the check: as on #1"},
     // Faults of the writers the table found that are not mended yet.
     {"CADLIC row stored twice under its key", "#1", 2026, RunMode::March, "GerarEmpenhos",
      "\"Dados incorretos\": R$ 14.830,00 written, R$ 6.300,00 named, movements R$ 14.830,00",

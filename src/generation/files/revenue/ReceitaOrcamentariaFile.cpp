@@ -259,21 +259,7 @@ SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS V
        CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
  GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
- UNION
-SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING(R.CODRE FROM 1 FOR 2),
-       CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4)),
-       SUM(ROUND(A.VAREC, 2)), IIF(SUM(ROUND(A.VAREC, 2))>0,1,2), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(A.FICHA AS VARCHAR(20))
-  FROM RECEIT A
- INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
- WHERE {ORCAMENTARIA}
-   AND NOT {FICHA_UNICA}
-   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, R.CODRE, A.FICHA)SQL";
+{FICHAS_REPETIDAS})SQL";
 
 // 2020 and 2021: the revenue level per revenue code and the court code of
 // the line's link, net.
@@ -350,21 +336,34 @@ SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS V
        CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
  GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
- UNION
-SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING(R.CODRE FROM 1 FOR 2),
-       CAST(NULL AS VARCHAR(4)), '1',
-       SUM(ROUND(A.VAREC, 2)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(A.FICHA AS VARCHAR(20))
-  FROM RECEIT A
- INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
- WHERE {ORCAMENTARIA}
-   AND NOT {FICHA_UNICA}
-   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, R.CODRE, A.FICHA)SQL";
+{FICHAS_REPETIDAS})SQL";
+
+// The revenue lines stored more than once ({FICHAS_REPETIDAS}, 2020 to
+// 2023): the entries of the period of each, refused by name
+// (FICHA_REPETIDA); `sourcesOfFunds`: the 2022-2023 columns (the sources of
+// funds and the sign of the sum) instead of the link's.
+QString repeatedLines(bool sourcesOfFunds)
+{
+    const QString nulls = QStringList(9, QStringLiteral("CAST(NULL AS VARCHAR(20))")).join(QStringLiteral(", "));
+    return QStringLiteral(
+               " UNION\n"
+               "SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING(R.CODRE FROM 1 FOR 2),\n"
+               "       %1,\n"
+               "       SUM(ROUND(A.VAREC, 2)),%2 %3,\n"
+               "       CAST(A.FICHA AS VARCHAR(20))\n"
+               "  FROM RECEIT A\n"
+               " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA\n"
+               "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA\n"
+               " WHERE {ORCAMENTARIA}\n"
+               "   AND NOT {FICHA_UNICA}\n"
+               "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')\n"
+               "   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)\n"
+               "   {ENTIDADES}\n"
+               " GROUP BY E.CODAUDESP, R.CODRE, A.FICHA")
+        .arg(sourcesOfFunds ? QStringLiteral("CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4))")
+                            : QStringLiteral("CAST(NULL AS VARCHAR(4)), '1'"),
+             sourcesOfFunds ? QStringLiteral(" IIF(SUM(ROUND(A.VAREC, 2))>0,1,2),") : QString(), nulls);
+}
 
 const std::vector<Fmt> kUnit{Fmt::FormataNumero};
 
@@ -468,6 +467,8 @@ public:
         // under its number comes twice, and its amount would be counted
         // twice. Such a line is taken out of the level and refused with its
         // entries of the period, by name (FICHA_REPETIDA).
+        if (s.sql.contains(QLatin1String("{FICHAS_REPETIDAS}")))
+            s.fill(QStringLiteral("FICHAS_REPETIDAS"), repeatedLines(m_e.sql == kSql2022));
         if (s.sql.contains(QLatin1String("{FICHA_UNICA}")))
             s.fill(QStringLiteral("FICHA_UNICA"),
                    QStringLiteral("((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) = 1)"));
