@@ -38,7 +38,7 @@ const char* kV004Fontes =
     " D.FONINDUSO||'.'||D.FONGRUPO as FONTEPAGAMENTO  from rateio_pagamento a "
     " inner join despes b on b.pkemp = a.pkemp  inner join desdis c on c.ficha = b.ficha "
     " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
-    " inner join tabempresa e on e.empresa = c.empresa  where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')   "
+    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa  where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')   "
     "  and COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) <> (D.FONINDUSO||'.'||D.FONGRUPO)  "
     "  and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
@@ -49,9 +49,9 @@ const char* kV004Vinculos =
     " from rateio_pagamento a  inner join despes b on b.pkemp = a.pkemp "
     " inner join desdis c on c.ficha = b.ficha "
     " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
-    " inner join tabempresa e on e.empresa = c.empresa "
-    " inner join vincodigo emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
-    " inner join vincodigo pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
+    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa "
+    " inner join {REGISTRO:VINCODIGO} emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
+    " inner join {REGISTRO:VINCODIGO} pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
     " where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
     "   and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
@@ -80,7 +80,7 @@ const char* kV001Diario =
     " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
 const char* kV002Receita =
     " select cast(coalesce(sum(a.varec),0) as numeric(14,2)) as valorreceita  from receit a "
-    " inner join recdis b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
+    " inner join {REGISTRO:RECDIS} b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
     "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV002Diario =
     " select cast(sum(credi - debit) as numeric(14,2)) as valordiario  from condia_tce "
@@ -132,7 +132,7 @@ const SemData kSemData[] = {
     // A retention is the revenue entry of a commitment (PKEMP); any other
     // entry is the exercise's own.
     {"RECEIT", "Receita", "A.DTLAN", "(A.PKEMP IS NULL OR " DO_EXERCICIO ")",
-     " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC, A.DTLAN FROM RECEIT A LEFT JOIN RECDIS R ON R.FICHA = A.FICHA "
+     " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC, A.DTLAN FROM RECEIT A LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
      " WHERE {DATA} AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
     {"TRANSFENTIDADE", "Transferência entre entidades", "T.DTLAN", "1 = 1",
@@ -170,7 +170,7 @@ std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const
         QString onde = condicao;
         onde.replace(QStringLiteral("%1"), QLatin1String(d.data)).replace(QStringLiteral("%2"), QLatin1String(d.doExercicio));
         sql.replace(QStringLiteral("{DATA}"), onde);
-        Query q(host, sql);
+        Query q(host, withRulePieces(sql));
         q.setParam(QStringLiteral("EMPRESA"), empresa);
         for (const auto& [name, value] : params)
             if (q.paramNames().contains(name))

@@ -137,6 +137,7 @@ const std::map<QString, QStringList>& registerKeys()
         {QStringLiteral("FONTE_STN"), {QStringLiteral("FONTE_STN")}},
         {QStringLiteral("ORDCRE"), {QStringLiteral("ORDCRE")}},
         {QStringLiteral("RECDIS"), {QStringLiteral("FICHA")}},
+        {QStringLiteral("RECORC"), {QStringLiteral("FICHA")}},
         {QStringLiteral("RECTAB"), {QStringLiteral("CODRE")}},
         {QStringLiteral("TABCATEC"), {QStringLiteral("CATEC")}},
         {QStringLiteral("TABCATEGORIA"), {QStringLiteral("CATEGORIA")}},

@@ -13,7 +13,7 @@ QString relationshipCheckSql(RelationshipCheck check)
         // ordinary one, whose unit must be related.
         return withRulePieces(QStringLiteral(
             " SELECT DISTINCT COUNT(*) AS TOT  FROM TABUNIDADE T  INNER JOIN DESDIS D ON D.CODLO   = T.CODLO "
-            " INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA  WHERE {DOTACAO_ORDINARIA:D} AND ((NOT T.CODLO IS NULL) "
+            " INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA  WHERE {DOTACAO_ORDINARIA:D} AND ((NOT T.CODLO IS NULL) "
             "AND (T.CODLO <> ''))    AND T.CODAUDESP IS NULL"));
     case RelationshipCheck::RetentionTypes:
         return withRulePieces(QStringLiteral(

@@ -273,8 +273,8 @@ SqlText CadastroContaBancariaFile::recordSource() const
             " INNER JOIN (SELECT RIGHT('0000000000000'||R.CONTA,13) AS CONTA13, MIN(R.RECUR) AS RECUR"
             "   FROM DESCON R GROUP BY 1) T"
             "   ON T.CONTA13 = RIGHT('0000000000000'||DESCON.CONTA,13)"
-            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
-            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO"
+            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"
             " WHERE (1 = 1){PERIODO}{ENTIDADES}");
     } else {
         const bool in2022 = m_s.query == RegisterQuery::In2022;
@@ -282,14 +282,15 @@ SqlText CadastroContaBancariaFile::recordSource() const
                                " DESCON.EMPRESA, DESCON.DATA_ENCERRA, DESCON.BALCO, {TIPO} AS TIPOCONTA")
               + (in2022 ? QStringLiteral(", B.CGC CGCEMP, C.CGC CGCFDO") : QString())
               + QStringLiteral(" FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA")
-              + (in2022 ? QStringLiteral(" INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
-                                         " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO")
+              + (in2022 ? QStringLiteral(" INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+                                         " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO")
                         : QString())
               + QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
     }
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("A.BALCO_TCE"), m_s.codes));
     enteredInPeriod(t, run());
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), run());
+    t.sql = withRulePieces(t.sql);
     return t;
 }
 
@@ -419,24 +420,24 @@ SqlText RelacionamentoContaFonteFile::recordSource() const
     case SourceOf::LinkCode:
         s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, {TIPO} AS TIPOCONTA"
                             " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
+                            " LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
                             " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO");
         break;
     case SourceOf::SourceTables:
         s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
                             " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
-                            " LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
-                            " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
-                            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO");
+                            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+                            " LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
+                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
+                            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO");
         break;
     case SourceOf::StnSource:
         s += QStringLiteral("SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 1 FOR 1) FONINDUSO,"
                             " SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 3 FOR 3) FONGRUPO,"
                             " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
                             " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " INNER JOIN TABEMPRESA B ON B.EMPRESA = DESCON.EMPRESA"
-                            " LEFT JOIN CADFUNDO C ON C.FUNDO = DESCON.FUNDO");
+                            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+                            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO");
         break;
     }
     if (firstMoved) {
@@ -457,6 +458,7 @@ SqlText RelacionamentoContaFonteFile::recordSource() const
     s += QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("DESCON_DETALHE.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), r);
+    t.sql = withRulePieces(t.sql);
     return t;
 }
 
@@ -551,7 +553,7 @@ namespace {
 // account whose entity is missing is refused by name.
 QString entityAndFundJoins(const QString& account)
 {
-    return QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = %1.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = %1.FUNDO")
+    return QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = %1.EMPRESA LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = %1.FUNDO")
         .arg(account);
 }
 
@@ -872,7 +874,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     lines += QStringLiteral(" FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A"
                             " LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
     if (cnpj)
-        lines += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA LEFT JOIN CADFUNDO C ON C.FUNDO = B.FUNDO");
+        lines += QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = B.EMPRESA LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = B.FUNDO");
     lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA") + bankAccount;
     lines += QStringLiteral(" AND NOT ") + entityMissing;
     if (openDetails)

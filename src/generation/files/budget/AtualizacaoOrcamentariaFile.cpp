@@ -160,12 +160,12 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
                         " FROM DESALD B "
                         " LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "
                         " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
-                        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ");
+                        " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = C.EMPRESA ");
     if (m_s.funds == Funds::CodeTables)
-        s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO "
-                            " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO ");
+        s += QStringLiteral(" LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO "
+                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO ");
     else if (m_s.funds == Funds::Combined)
-        s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
+        s += QStringLiteral(" LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
     s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN < :DIASEGUINTE) ");
     t.bindPeriod(run);
     // A change without its line, or whose line names no entity, has no
@@ -182,6 +182,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     for (int i = 1; i <= grouped; ++i)
         positions << QString::number(i);
     s += QStringLiteral(" GROUP BY ") + positions.join(u',') + QStringLiteral("  HAVING (SUM(ROUND(B.VALOR, 2)) <> 0)");
+    t.sql = withRulePieces(t.sql);
     return t;
 }
 

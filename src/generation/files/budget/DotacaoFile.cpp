@@ -148,12 +148,12 @@ SqlText DotacaoFile::recordSource() const
     s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
     // An appropriation whose entity has no register row is still sent (an
     // inner join dropped it without a word).
-    s += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ");
+    s += QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA ");
     if (m_s.funds == Funds::CodeTables)
-        s += QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
-                            " LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
+        s += QStringLiteral(" LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
+                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
     else if (m_s.funds == Funds::Combined)
-        s += QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
+        s += QStringLiteral(" LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
     // An appropriation without entity belongs to no run of its own: every
     // run keeps it, and its error row names it.
     s += QStringLiteral(" WHERE 1 = 1 ");
@@ -188,6 +188,7 @@ SqlText DotacaoFile::recordSource() const
     }
     s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15")
                                       : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
+    t.sql = withRulePieces(t.sql);
     return t;
 }
 

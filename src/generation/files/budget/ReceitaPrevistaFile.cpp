@@ -93,7 +93,9 @@ const RecordLayout& ReceitaPrevistaFile::record() const
 
 SqlText ReceitaPrevistaFile::recordSource() const
 {
-    return m_s.byEntity ? newestSource() : olderSource();
+    SqlText t = m_s.byEntity ? newestSource() : olderSource();
+    t.sql = withRulePieces(t.sql);
+    return t;
 }
 
 namespace {
@@ -208,11 +210,11 @@ QString fundsJoins(Funds funds, const QString& alias)
     switch (funds) {
     case Funds::StnCode: return QString();
     case Funds::CodeTables:
-        return QStringLiteral(" LEFT JOIN FONINDUSO ON FONINDUSO.FONINDUSO = ") + alias
-             + QStringLiteral(".FONINDUSO  LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = ") + alias
+        return QStringLiteral(" LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = ") + alias
+             + QStringLiteral(".FONINDUSO  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = ") + alias
              + QStringLiteral(".FONGRUPO ");
     case Funds::Combined:
-        return QStringLiteral(" LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = ") + alias
+        return QStringLiteral(" LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = ") + alias
              + QStringLiteral(".VINGRUPO AND VINCODIGO.VINCODIGO = ") + alias + QStringLiteral(".VINCODIGO ");
     }
     return QString();
@@ -232,9 +234,9 @@ SqlText ReceitaPrevistaFile::newestSource() const
           + fundsColumns(Funds::StnCode, QStringLiteral("D"))
           + QStringLiteral("SUM(ROUND(D.TOTOR, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
           + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM ") + x
-          + QStringLiteral(" D  LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+          + QStringLiteral(" FROM {REGISTRO:") + x
+          + QStringLiteral("} D  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+                           " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA "
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
           + entityFilter(run, QStringLiteral("D"), t.params)
@@ -244,10 +246,10 @@ SqlText ReceitaPrevistaFile::newestSource() const
           + fundsColumns(Funds::StnCode, QStringLiteral("R"))
           + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
           + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !isDraftBudget(run))
-          + QStringLiteral(" FROM RECORC_DEDUCOES D  LEFT JOIN ") + x
-          + QStringLiteral(" R ON R.FICHA  = D.FICHA "
-                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+          + QStringLiteral(" FROM RECORC_DEDUCOES D  LEFT JOIN {REGISTRO:") + x
+          + QStringLiteral("} R ON R.FICHA  = D.FICHA "
+                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+                           " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
                            " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
                            " AND ") + kDeductionOf9510 + deductionLineCondition(isDraftBudget(run))
           + entityFilter(run, QStringLiteral("R"), t.params)
@@ -269,9 +271,9 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + fundsColumns(funds, QStringLiteral("D"))
           + QStringLiteral("SUM(ROUND(D.TOTOR , 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
           + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM RECORC D "
-                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ")
+          + QStringLiteral(" FROM {REGISTRO:RECORC} D "
+                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+                           "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("D"))
           + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(t_)
           + QStringLiteral(" OR (T.CODRE IS NULL))  AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
@@ -282,9 +284,9 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, false, QString()) + missingEntity(QStringLiteral("R"))
           + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), false)
           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                           " LEFT JOIN RECORC R ON R.FICHA  = D.FICHA "
-                           " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                           "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+                           " LEFT JOIN {REGISTRO:RECORC} R ON R.FICHA  = D.FICHA "
+                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+                           "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA ")
           + fundsJoins(funds, QStringLiteral("R"))
           + QStringLiteral(" WHERE ") + kDeductionOf9510 + deductionLineCondition(true)
           + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
@@ -297,9 +299,9 @@ SqlText ReceitaPrevistaFile::olderSource() const
       + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
       + lineGapColumns(QStringLiteral("R"), QString(), false)
       + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
-                       " INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                       "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                       " LEFT JOIN RECTAB F ON F.CODRE = R.CODRE ")
+                       " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
+                       "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
+                       " LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE ")
       + fundsJoins(funds, QStringLiteral("R"))
       + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
       + QStringLiteral(" OR (F.CODRE IS NULL)) ") + olderEntityFilter(run, QStringLiteral("R"), t.params)
@@ -314,9 +316,9 @@ SqlText ReceitaPrevistaFile::olderSource() const
            + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
            + missingEntity(QStringLiteral("R")) + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), true)
            + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                            " LEFT JOIN RECDIS R ON R.FICHA  = D.FICHA "
-                            " LEFT JOIN RECTAB T ON T.CODRE  = D.CODRE "
-                            "  LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA ")
+                            " LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA  = D.FICHA "
+                            " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
+                            "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA ")
            + fundsJoins(funds, QStringLiteral("R"))
            + QStringLiteral(" WHERE ") + MissingRegisters::sql::revenueLineOfKind(QStringLiteral("R"), 'N')
            + QStringLiteral("   AND ") + kDeductionOf9510

@@ -133,7 +133,7 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
         + QStringLiteral(", 0, 1), ")
         + QLatin1String(kJournalType)
         + QStringLiteral(", CAST(A.DATAE AS DATE), A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
-                         "FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+                         "FROM CONDIA_TCE A INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG "
                          "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)")
         + entities
         + QStringLiteral(" ORDER BY A.UG, 3, 4, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA "
@@ -171,7 +171,7 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
     if (own)
         host.startTransaction();
     try {
-        Query number(host, block);
+        Query number(host, withRulePieces(block));
         number.setParams(params);
         for (number.open(); !number.eof() && !number.value("SEQ").isNull(); number.next())
             result.histories.insert(number.value("SEQ").asInt(), number.value("HISTORICO").asString());
@@ -261,12 +261,12 @@ SqlText DiarioFinanceiroFile::recordSource() const
     const QString select = QStringLiteral("SELECT DISTINCT A.SEQ_SAGRES, COALESCE(A.ESTORNO, 'N') AS ESTORNO, A.UG, "
                                           "CAST(A.DATAE AS DATE) AS DATAE, ")
                            + QLatin1String(kJournalType)
-                           + QStringLiteral(" AS TIPO FROM CONDIA_TCE A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+                           + QStringLiteral(" AS TIPO FROM CONDIA_TCE A INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG "
                                             "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) "
                                             "AND (A.BALCO IS NOT NULL) AND (A.SEQ_SAGRES IS NOT NULL) AND ");
     const QString entities = journalEntityCondition(QStringLiteral("A"), r, t.params);
-    t.sql = select + QStringLiteral("A.IE = 2") + entities + QStringLiteral(" UNION ALL ") + select
-            + QStringLiteral("A.IE <> 2") + monthCondition(r, QStringLiteral("A")) + entities;
+    t.sql = withRulePieces(select + QStringLiteral("A.IE = 2") + entities + QStringLiteral(" UNION ALL ") + select
+                           + QStringLiteral("A.IE <> 2") + monthCondition(r, QStringLiteral("A")) + entities);
     t.bindPeriod(r);
     return t;
 }
@@ -319,7 +319,7 @@ const char* const kEntryColumns =
     "END AS TIPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
     "RIGHT('0000'||CONDIA_TCE.ANO_DOC,4) AS ANO_DOC, LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO, "
     "RIGHT('0000000'||CONDIA_TCE.NDOC,7) AS NDOC";
-const char* const kFundJoin = "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
+const char* const kFundJoin = "LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
                               "VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO ";
 // The bank account of a bank entry (type 5) and the account's first detail,
 // whose court ledger code gives the account type: joined to every detail,
@@ -449,8 +449,8 @@ SqlText LancamentoContabilFile::recordSource() const
                                       "CONDIA_TCE.NDOC_TIPO, ")
                            + key + QLatin1String(kEntryColumns)
                            + QStringLiteral(", SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS VALOR FROM CONDIA_TCE "
-                                            "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
-                                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG ")
+                                            "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
+                                            "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG ")
                            + QLatin1String(kFundJoin) + conditions
                            + QStringLiteral(" AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or "
                                             "CONPLA_TCE.ESPECIFIC is null) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
@@ -464,15 +464,15 @@ SqlText LancamentoContabilFile::recordSource() const
                                   "CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ")
                        + key + QLatin1String(kEntryColumns)
                        + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
-                                        "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
-                                        "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
+                                        "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG "
+                                        "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
                        + banks + QLatin1String(kFundJoin) + joins + conditions
                        + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
                        + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
                        + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(ROUND(CREDI-DEBIT, 2)) AS "
                                         "NUMERIC(14,2)) <> 0");
     }
-    t.sql = selects.join(QStringLiteral(" UNION "));
+    t.sql = withRulePieces(selects.join(QStringLiteral(" UNION ")));
     t.bindPeriod(r);
     if (DesignMode::design()) {
         // The query as run, for whoever maintains the plan's rules; the
@@ -499,8 +499,8 @@ void LancamentoContabilFile::logRefusals()
     rules->GetContaCorrente(5, QStringLiteral("G"), chave);
     QString joins;
     const QString key = detailKey(rules, 5, chave, joins);
-    const QString bankEntries = QStringLiteral("FROM CONDIA_TCE INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG "
-                                               "INNER JOIN CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
+    const QString bankEntries = QStringLiteral("FROM CONDIA_TCE INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG "
+                                               "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
     const QString bankType = QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')");
     struct Refusal {
         SqlText query;
@@ -527,7 +527,7 @@ void LancamentoContabilFile::logRefusals()
                                           "DESCON.CONTA) ORDER BY 1");
     for (Refusal* r : {&twoTypes, &noDetail}) {
         r->query.bindPeriod(run());
-        Query accounts(host(), r->query.sql);
+        Query accounts(host(), withRulePieces(r->query.sql));
         accounts.setParams(r->query.params);
         for (accounts.open(); !accounts.eof(); accounts.next()) {
             const QString conta = accounts.value("CONTA").asString().trimmed();
@@ -541,12 +541,12 @@ void LancamentoContabilFile::logRefusals()
     SqlText unplanned;
     unplanned.sql = QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, SUM(ROUND(COALESCE(CONDIA_TCE.DEBIT, 0), 2)) "
                                    "AS DEBITO, SUM(ROUND(COALESCE(CONDIA_TCE.CREDI, 0), 2)) AS CREDITO FROM CONDIA_TCE "
-                                   "INNER JOIN TABEMPRESA E ON E.EMPRESA = CONDIA_TCE.UG ")
+                                   "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG ")
                     + entryConditions(run(), unplanned.params)
                     + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO) "
                                      "GROUP BY 1, 2 ORDER BY 1, 2");
     unplanned.bindPeriod(run());
-    Query rows(host(), unplanned.sql);
+    Query rows(host(), withRulePieces(unplanned.sql));
     rows.setParams(unplanned.params);
     for (rows.open(); !rows.eof(); rows.next()) {
         const QString balco = rows.value("BALCO").asString().trimmed();
@@ -619,7 +619,7 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
     refused.sql =
         QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, CASE WHEN A.UG IS NULL THEN 0"
                        " WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2 WHEN A.IE IS NULL THEN 3 ELSE 4"
-                       " END AS MOTIVO FROM CONDIA_TCE A LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG"
+                       " END AS MOTIVO FROM CONDIA_TCE A LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG"
                        " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND (A.UG IS NULL OR (1 = 1")
         + journalEntityCondition(QStringLiteral("A"), run(), refused.params)
         + QStringLiteral(")) AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL") + month
@@ -634,7 +634,7 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
         + QStringLiteral(" AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE"
                          " AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO))) ORDER BY A.SEQUENCIA");
     refused.bindPeriod(run());
-    Query rows(host(), refused.sql);
+    Query rows(host(), withRulePieces(refused.sql));
     rows.setParams(refused.params);
     const QString notInformed = QStringLiteral("(NÃO INFORMADO)");
     for (rows.open(); !rows.eof(); rows.next()) {
