@@ -419,12 +419,13 @@ TEST(JournalEntries, AnAccountMissingFromThePlanIsLoggedWithItsAmountsAndRefuses
     EXPECT_EQ(debit.tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
     EXPECT_EQ(debit.id, QStringLiteral("SEQ. SAGRES: %1 CONTA: 999999901").arg(entry));
     EXPECT_EQ(debit.erro, QStringLiteral("A CONTA CONTÁBIL 999999901 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO "
-                                         "TRIBUNAL (CONPLA_TCE): R$ 14.230,00 A DÉBITO E R$ 0,00 A CRÉDITO NÃO FORAM "
-                                         "GRAVADOS; VALOR FORA DO ARQUIVO: R$ -14.230,00"));
+                                         "TRIBUNAL (CONPLA_TCE): OS SEUS VALORES (A DÉBITO) NÃO FORAM GRAVADOS; VALOR FORA "
+                                         "DO ARQUIVO: R$ -14.230,00"));
     EXPECT_EQ(debit.solucao, QStringLiteral("CADASTRE A CONTA CONTÁBIL 999999901 NO PLANO DE CONTAS DO TRIBUNAL OU "
                                             "CORRIJA A CONTA DO LANÇAMENTO"));
     EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("999999902")));
-    EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("R$ 0,00 A DÉBITO E R$ 14.230,00 A CRÉDITO")));
+    EXPECT_TRUE(run.errors()[1].erro.endsWith(QStringLiteral("OS SEUS VALORES (A CRÉDITO) NÃO FORAM GRAVADOS; VALOR "
+                                                             "FORA DO ARQUIVO: R$ 14.230,00")));
     ASSERT_TRUE(run.statusRow(kLancamento));
     EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
 }
