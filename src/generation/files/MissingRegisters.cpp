@@ -1,7 +1,6 @@
 #include "generation/files/MissingRegisters.h"
 
 #include "generation/CourtFileWriter.h"
-#include "generation/Formatters.h"
 #include "generation/SqlText.h"
 #include "platform/db/Query.h"
 
@@ -206,8 +205,11 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
             if (row.hasColumn(column) && !row.value(column).isNull())
                 tells << column + u' ' + row.value(column).asString().trimmed();
         }
-        tells << funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor);
-        ident += QStringLiteral(" SEM NÚMERO (%1)").arg(tells.join(QStringLiteral(", ")));
+        // The amount is the row's own (its one form, at the end of the
+        // text); two movements the id cannot tell apart share one row and
+        // keep both amounts.
+        ident += tells.isEmpty() ? QStringLiteral(" SEM NÚMERO")
+                                 : QStringLiteral(" SEM NÚMERO (%1)").arg(tells.join(QStringLiteral(", ")));
     }
     for (const Register& r : kRegisters) {
         const std::optional<QString> code = named(row, r.column);
@@ -241,8 +243,7 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     if (falta.isEmpty())
         return false;
     out.fail(ident,
-             QStringLiteral("%1 (%2): %3; O REGISTRO NÃO FOI GRAVADO")
-                 .arg(movimento, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor), falta.join(QStringLiteral(", "))),
+             QStringLiteral("%1: %2; O REGISTRO NÃO FOI GRAVADO").arg(movimento, falta.join(QStringLiteral(", "))),
              solucao.join(QStringLiteral("; ")) + u'.', valor);
     out.skip();
     return true;
@@ -276,8 +277,8 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
     out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
                  .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
-             QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 (%4) %5; O REGISTRO NÃO FOI GRAVADO")
-                 .arg(pagamento, text("NEMPG"), data, funcoes_tce::ValorEmReais(valor), falta),
+             QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 %4; O REGISTRO NÃO FOI GRAVADO")
+                 .arg(pagamento, text("NEMPG"), data, falta),
              solucao, valor);
     out.skip();
     return true;

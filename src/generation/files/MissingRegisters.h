@@ -83,18 +83,19 @@ class RowOutcome;
 namespace MissingRegisters {
 
 // When the row names a missing register row or an empty column: one error row (with the
-// file's sequence and type) that names the movement, its amount and every
-// register row missing, and the row makes no record; true. Otherwise
-// false. `id`: the error row's Id, which names the movement ("EMPENHO:
-// 123"); `movimento`: the movement as the text names it ("O EMPENHO 123");
-// `valor`: its amount, shown without sign and kept with the error row as
-// the movement holds it (RowError::valor: the amount the file lacks).
+// file's sequence and type) that names the movement and every register row
+// missing, and the row makes no record; true. Otherwise false. `id`: the
+// error row's Id, which names the movement ("EMPENHO: 123"); `movimento`:
+// the movement as the text names it ("O EMPENHO 123"); `valor`: its
+// amount as the movement holds it, kept with the error row (RowError::valor:
+// the amount the file lacks), which the log names in its one form.
 //
 // `numero`: the column of the movement's own number (NEMPG, NUMSUBA), a key
 // the court matches its record by: when the row has it NULL or blank (and not
 // because the commitment itself is missing), the row is refused the same
 // way, the number named as not informed, and the id tells the movement by
-// its line, date and amount instead (ids are one row each in the log).
+// its line and dates instead (movements the id cannot tell apart share
+// one row of the log, which keeps each one's amount).
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
             const char* numero = nullptr);
 
@@ -102,8 +103,8 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 // aside), or an account or sub-account missing from its register, cannot
 // say where the money left from. When the row says so (NENHUMA_CONTA,
 // CONTA_SEM_CADASTRO: 1; SUBCONTA_SEM_CADASTRO: the sub-account, not
-// NULL): one error row naming the payment (NEMPG, NUMSUB, DTLAN, CONTA), its
-// amount (kept with the row, as in refuse) and what is missing, and the row
+// NULL): one error row naming the payment (NEMPG, NUMSUB, DTLAN, CONTA) and
+// what is missing, its amount kept with the row (as in refuse), and the row
 // makes no record; true. A record
 // source without these columns refuses nothing.
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);

@@ -103,7 +103,6 @@ void PaymentShares::explain(RepeatedKey& repeated) const
     const QString pagamento = nempg + u'/' + row.value(entryColumn()).asString().trimmed();
     const QString data = dateText(row.value(QStringLiteral("DTLAN")));
     const QString conta = accountText(row.value(m_account), DbValue());
-    const QString valor = funcoes_tce::ValorEmReais(row.value(QStringLiteral("VALOR")).asDecimal());
     const QString entidade = row.value(QStringLiteral("EMPRESA")).asString().trimmed();
     const Shares shares = sharesOf(repeated);
     repeated.id = QStringLiteral("PAGAMENTO: %1 DE %2 %3").arg(pagamento, data, conta);
@@ -112,8 +111,8 @@ void PaymentShares::explain(RepeatedKey& repeated) const
         // court unit: one key to the court, whatever their accounts.
         repeated.id += QStringLiteral(" ENTIDADE ") + entidade;
         repeated.erro = QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
-                                       "UNIDADE GESTORA; A PARCELA DA ENTIDADE %3 DE %4 NA %5 (%6) NÃO FOI GRAVADA")
-                            .arg(pagamento, nempg, entidade, data, conta, valor);
+                                       "UNIDADE GESTORA; A PARCELA DA ENTIDADE %3 DE %4 NA %5 NÃO FOI GRAVADA")
+                            .arg(pagamento, nempg, entidade, data, conta);
         repeated.solucao = QStringLiteral("O TRIBUNAL RECEBE UM SÓ PAGAMENTO POR UNIDADE ORÇAMENTÁRIA, EMPENHO E "
                                           "NÚMERO EM CADA UNIDADE GESTORA. PARCELAS DO PAGAMENTO %1 NO PERÍODO: %2. "
                                           "DÊ NÚMEROS DIFERENTES AOS EMPENHOS DAS ENTIDADES DA MESMA UNIDADE GESTORA.")
@@ -122,8 +121,8 @@ void PaymentShares::explain(RepeatedKey& repeated) const
     }
     if (shares.places > 1) {
         repeated.erro = QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
-                                       "PARCELA DE %3 NA %4 (%5) NÃO FOI GRAVADA")
-                            .arg(pagamento, nempg, data, conta, valor);
+                                       "PARCELA DE %3 NA %4 NÃO FOI GRAVADA")
+                            .arg(pagamento, nempg, data, conta);
         repeated.solucao = QStringLiteral("O TRIBUNAL RECEBE UMA SÓ CONTA E UMA SÓ DATA POR PAGAMENTO. PARCELAS DO "
                                           "PAGAMENTO %1 NO PERÍODO: %2. REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) "
                                           "PARA CADA CONTA E CADA DIA.")
@@ -133,8 +132,8 @@ void PaymentShares::explain(RepeatedKey& repeated) const
     // One account and one day: the shares differ in what else the record
     // holds (the source of funds of a sub-account, the account holder).
     repeated.erro = QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 TEM PARCELAS QUE DIFEREM EM %3; A PARCELA DE %4 NA "
-                                   "%5 (%6) NÃO FOI GRAVADA")
-                        .arg(pagamento, nempg, repeated.differences.join(QStringLiteral(", ")), data, conta, valor);
+                                   "%5 NÃO FOI GRAVADA")
+                        .arg(pagamento, nempg, repeated.differences.join(QStringLiteral(", ")), data, conta);
     repeated.solucao = QStringLiteral("O TRIBUNAL RECEBE UM SÓ REGISTRO POR PAGAMENTO. PARCELAS DO PAGAMENTO %1 NO "
                                       "PERÍODO: %2. REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA PARCELA "
                                       "QUE DIFERE.")

@@ -26,7 +26,8 @@ public:
                   bool byOrderSequence = false);
 
     // Puts the refused record's error row in these words. The row must give
-    // EMPRESA, NEMPG, NUMSUB, DTLAN, the account and the record's VALOR.
+    // EMPRESA, NEMPG, NUMSUB, DTLAN and the account (the record's amount is
+    // the frame's, named by the log).
     // What the row says follows from the entry's shares: shares of two
     // entities of the court unit (one number in both), shares on two
     // accounts or days, or shares of one account and day that differ in

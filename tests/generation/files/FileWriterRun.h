@@ -8,6 +8,8 @@
 // the status list, the error log, the messages and the status labels.
 
 #include "fixtures/ExerciseFixture.h"
+#include "generation/ErrorLog.h"
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/WriterRegistry.h"
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -174,6 +177,19 @@ inline qint64 fileCents(const QStringList& lines, int position, int signPosition
         total += (negative && !absolute) ? -cents : cents;
     }
     return total;
+}
+
+// Whether an error row says `text`, in its error or its solution. An
+// amount ("R$ 1.000,00") is the one the row keeps out of its file, named
+// once in the log's form at the end of the error, without regard to sign
+// (a reversal or a deduction keeps out a negative amount).
+inline bool rowSays(const ErrorLogRow& e, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("R$ "))) {
+        const std::optional<Decimal> amount = ErrorLog::amountIn(e.erro);
+        return amount && funcoes_tce::ValorEmReais(amount->isNegative() ? -*amount : *amount) == text;
+    }
+    return (e.erro + u' ' + e.solucao).contains(text);
 }
 
 using gentest::blanks;

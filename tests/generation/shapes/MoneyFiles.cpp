@@ -3,6 +3,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/ErrorLog.h"
+#include "generation/Formatters.h"
 #include "generation/MovementsWithoutDate.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/StatementLog.h"
@@ -1058,6 +1059,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             ++c.unnamedRows;
             continue;
         }
+        // The amount kept out is said once, by the log's form: the
+        // writer's own words before it never name it again.
+        {
+            const Decimal whole = e.valor->isNegative() ? -*e.valor : *e.valor;
+            const QString own = e.erro.left(e.erro.lastIndexOf(QStringLiteral("; VALOR FORA DO ARQUIVO: ")));
+            if (own.contains(funcoes_tce::ValorEmReais(whole)))
+                c.amountTwice << QStringLiteral("%1: %2").arg(e.id, e.erro);
+        }
         const qint64 v = e.valor->rescaled(2).units();
         if (file.namedSide != 0 && (v < 0 ? -1 : 1) != file.namedSide)
             continue;
@@ -1199,6 +1208,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     } else if (!c.repeatedKeys.isEmpty()) {
         c.kind = QStringLiteral("a key twice");
         c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
+    } else if (!c.amountTwice.isEmpty()) {
+        c.kind = QStringLiteral("an amount named twice");
+        c.error = QStringLiteral("error rows name the amount they keep out twice: %1")
+                      .arg(c.amountTwice.join(QStringLiteral("; ")));
     }
     if (!c.error.isEmpty() && file.onlyField)
         c.error = QStringLiteral("%1: %2").arg(c.only, c.error);

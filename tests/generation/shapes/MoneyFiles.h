@@ -179,6 +179,7 @@ struct FileCheck {
     QStringList errorSample; // the first error rows, for the failure text
     int records = 0;
     QStringList repeatedKeys;
+    QStringList amountTwice; // error rows whose own words name the amount the log's form names
     QString error;        // why the rule does not hold; empty when it does
     QString kind;         // what broke, in short ("sum", "a key twice", "stopped"...)
     QByteArray digest;    // what the writer's record source returned (readDigest)

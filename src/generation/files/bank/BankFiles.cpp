@@ -99,8 +99,7 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
     const QString movimento = saldo + QStringLiteral(" DA CONTA BANCÁRIA ") + conta;
     if (!row.value(QStringLiteral("SEM_DETALHE")).isNull())
         out.fail(id,
-                 QStringLiteral("%1 (%2): %3")
-                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor), QString::fromUtf8(withoutDetail)),
+                 QStringLiteral("%1: %2").arg(movimento, QString::fromUtf8(withoutDetail)),
                  QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
                                 "CONTA)."),
                  valor);
@@ -672,9 +671,9 @@ void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
                  QStringLiteral("CORRIJA A DATA DE ABERTURA NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
     else if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
         out.fail(id,
-                 QStringLiteral("%1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU "
-                                "BANCO; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                 QStringLiteral("%1: A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O "
+                                "REGISTRO NÃO FOI GRAVADO")
+                     .arg(movimento),
                  QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
     else
         MissingRegisters::refuse(row, out, id, movimento, valor);
@@ -993,16 +992,15 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
     if (especie == kBalanceWithoutEntity) {
         const QString empresa = text(row.value(QStringLiteral("EMPRESA_SALDO"))).trimmed();
         out.fail(QStringLiteral("CONTA: ") + conta,
-                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A ENTIDADE %3 DA CONTA BANCÁRIA NÃO ESTÁ NO "
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: A ENTIDADE %2 DA CONTA BANCÁRIA NÃO ESTÁ NO "
                                 "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor),
-                          empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
+                     .arg(conta, empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
                  QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta), valor);
     } else if (especie == kBalanceWithoutLedgerAccount)
         out.fail(QStringLiteral("CONTA: ") + conta,
-                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 (%2): A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
                                 "SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(conta, ValorEmReais(valor.isNegative() ? -valor : valor)),
+                     .arg(conta),
                  QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
     else
         refuseBalanceWithoutRegister(row, out, conta, valor, QStringLiteral("O SALDO"));

@@ -351,9 +351,9 @@ public:
             id = text(row, "ORDPGSEQ").trimmed();
         if (id.isEmpty()) {
             out.fail(QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
-                     QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO %1 (%2) NÃO TEM PAGAMENTO: NENHUMA "
+                     QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO %1 NÃO TEM PAGAMENTO: NENHUMA "
                                     "PARCELA DE PAGAMENTO DA LIQUIDAÇÃO A INFORMA; O REGISTRO NÃO FOI GRAVADO")
-                         .arg(retencao, ValorEmReais(valor.asDecimal())),
+                         .arg(retencao),
                      QStringLiteral("INFORME O PAGAMENTO DA LIQUIDAÇÃO EM QUE O VALOR FOI RETIDO."), valor.asDecimal());
             out.skip();
             return;

@@ -51,10 +51,9 @@ void explainRepeatedMovement(RepeatedKey& repeated, const QString& movimento)
     const Decimal valor = row.value(QStringLiteral("VADEM")).asDecimal();
     repeated.valor = valor;
     repeated.id = movimento + QStringLiteral(": ") + nempg + QStringLiteral(" (") + repeated.id + u')';
-    repeated.erro = QStringLiteral("O %1 %2 (%3) TEM A CHAVE DE OUTRO REGISTRO DO ARQUIVO (%4)%5; O REGISTRO NÃO FOI "
+    repeated.erro = QStringLiteral("O %1 %2 TEM A CHAVE DE OUTRO REGISTRO DO ARQUIVO (%3)%4; O REGISTRO NÃO FOI "
                                    "GRAVADO")
-                        .arg(movimento, nempg, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor),
-                             repeated.keyNames.join(QStringLiteral(", ")),
+                        .arg(movimento, nempg, repeated.keyNames.join(QStringLiteral(", ")),
                              repeated.differences.isEmpty()
                                  ? QStringLiteral(" E OS MESMOS DADOS")
                                  : QStringLiteral(" E DIFERE DELE EM: ") + repeated.differences.join(QStringLiteral(", ")));
@@ -251,7 +250,7 @@ public:
         if (tipo.isEmpty()) {
             const Decimal valor = row.value(QStringLiteral("VADEM")).asDecimal();
             out.fail(nempg,
-                     QStringLiteral("O EMPENHO %1 (%2): ").arg(nempg.trimmed(), funcoes_tce::ValorEmReais(valor))
+                     QStringLiteral("O EMPENHO %1: ").arg(nempg.trimmed())
                          + (accented ? QStringLiteral("TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [")
                                      : QStringLiteral("TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - ["))
                          + text(row, "TPEM").trimmed() + QStringLiteral("]; O REGISTRO NÃO FOI GRAVADO"),

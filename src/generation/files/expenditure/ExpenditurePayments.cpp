@@ -164,8 +164,8 @@ public:
             return;
         if (semValor) {
             out.fail(QStringLiteral("PAGAMENTO: ") + pagamento,
-                     QStringLiteral("O PAGAMENTO %1 (%2) NÃO ENTRA NO TOTAL DO SEU PAGAMENTO NO PERÍODO; O REGISTRO "
-                                    "NÃO FOI GRAVADO")
+                     QStringLiteral("O PAGAMENTO %1 NÃO ENTRA NO TOTAL DO SEU PAGAMENTO NO PERÍODO (AS PARCELAS DO "
+                                    "REGISTRO SOMAM %2); O REGISTRO NÃO FOI GRAVADO")
                          .arg(pagamento, ValorEmReais(nomeado)),
                      QStringLiteral("CONFIRA AS PARCELAS DO PAGAMENTO %1 (EMPENHO, LIQUIDAÇÃO E DOTAÇÃO DE CADA "
                                     "PARCELA).")
@@ -368,9 +368,9 @@ public:
                     ? QStringLiteral("A ORDEM DE PAGAMENTO %1 NÃO INDICA A ORDEM QUE ANULA").arg(ordem)
                     : QStringLiteral("A ORDEM ANULADA %1 NÃO PAGOU ESTE EMPENHO").arg(anulada);
             out.fail(QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
-                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2 (%3) NÃO INDICA O PAGAMENTO ESTORNADO: %4; O "
+                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2 NÃO INDICA O PAGAMENTO ESTORNADO: %3; O "
                                     "REGISTRO NÃO FOI GRAVADO")
-                         .arg(estorno, data, ValorEmReais(valor), falta),
+                         .arg(estorno, data, falta),
                      QStringLiteral("INFORME NA ORDEM DE PAGAMENTO %1 DO ESTORNO A ORDEM DE PAGAMENTO DO EMPENHO %2 "
                                     "QUE ELA ANULA.")
                          .arg(ordem, text(row, "NEMPG").trimmed()),

@@ -389,6 +389,30 @@ RecordLayout entriesRecord(bool chosenUnit)
     };
 }
 
+// The sides of a journal row as its error row tells them. The amount kept
+// out is the row's credit less its debit, which the log names in its one
+// form; a side alone is named by its side only, and both sides (a figure
+// apart from the amount kept out) each with its amount. A side the row
+// leaves NULL is said not informed.
+QString sidesText(const DbValue& debit, const DbValue& credit)
+{
+    const bool debited = !debit.isNull() && !debit.asDecimal().isZero();
+    const bool credited = !credit.isNull() && !credit.asDecimal().isZero();
+    if (debited && credited)
+        return QStringLiteral("LANÇADOS %1 A DÉBITO E %2 A CRÉDITO")
+            .arg(funcoes_tce::ValorEmReais(debit.asDecimal()), funcoes_tce::ValorEmReais(credit.asDecimal()));
+    QStringList sides;
+    if (debited)
+        sides << QStringLiteral("A DÉBITO");
+    if (credited)
+        sides << QStringLiteral("A CRÉDITO");
+    if (debit.isNull())
+        sides << QStringLiteral("DÉBITO NÃO INFORMADO");
+    if (credit.isNull())
+        sides << QStringLiteral("CRÉDITO NÃO INFORMADO");
+    return sides.isEmpty() ? QStringLiteral("SEM VALOR") : sides.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 LancamentoContabilFile::LancamentoContabilFile(GeneratorDataModule& dm)
@@ -558,8 +582,8 @@ void LancamentoContabilFile::logRefusals()
         output().logError(1, kTipoLancamento,
                           QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(rows.value("SEQ_SAGRES").asString(), balco),
                           QStringLiteral("A CONTA CONTÁBIL %1 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO TRIBUNAL "
-                                         "(CONPLA_TCE): %2 A DÉBITO E %3 A CRÉDITO NÃO FORAM GRAVADOS")
-                              .arg(balco, funcoes_tce::ValorEmReais(debito), funcoes_tce::ValorEmReais(credito)),
+                                         "(CONPLA_TCE): OS SEUS VALORES (%2) NÃO FORAM GRAVADOS")
+                              .arg(balco, sidesText(rows.value("DEBITO"), rows.value("CREDITO"))),
                           QStringLiteral("CADASTRE A CONTA CONTÁBIL %1 NO PLANO DE CONTAS DO TRIBUNAL OU CORRIJA A "
                                          "CONTA DO LANÇAMENTO").arg(balco),
                           credito - debito);
@@ -636,7 +660,6 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
     refused.bindPeriod(run());
     Query rows(host(), withRulePieces(refused.sql));
     rows.setParams(refused.params);
-    const QString notInformed = QStringLiteral("(NÃO INFORMADO)");
     for (rows.open(); !rows.eof(); rows.next()) {
         const QString sequencia = rows.value("SEQUENCIA").asString().trimmed();
         const QString balco = rows.value("BALCO").isNull() ? QStringLiteral("(NÃO INFORMADA)")
@@ -646,10 +669,8 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
         const DbValue& credi = rows.value("CREDI");
         const Decimal debito = debit.isNull() ? Decimal() : debit.asDecimal();
         const Decimal credito = credi.isNull() ? Decimal() : credi.asDecimal();
-        const QString movimento = QStringLiteral("O LANÇAMENTO %1 DA CONTA CONTÁBIL %2 (%3 A DÉBITO E %4 A CRÉDITO)")
-                                      .arg(sequencia, balco,
-                                           debit.isNull() ? notInformed : funcoes_tce::ValorEmReais(debito),
-                                           credi.isNull() ? notInformed : funcoes_tce::ValorEmReais(credito));
+        const QString movimento = QStringLiteral("O LANÇAMENTO %1 DA CONTA CONTÁBIL %2 (%3)")
+                                      .arg(sequencia, balco, sidesText(debit, credi));
         const qint64 motivo = std::clamp<qint64>(rows.value("MOTIVO").asInt(), 0, 4);
         const Reason& why = kReasons[motivo];
         QString erro = QString::fromUtf8(why.erro).arg(movimento);

@@ -167,8 +167,8 @@ public:
             const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
             const QString publicada = row.value(QStringLiteral("DTPUB")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
             out.fail(QStringLiteral("LEI: SEM NÚMERO %1").arg(publicada),
-                     QStringLiteral("A LEI PUBLICADA EM %1 (%2) NÃO INFORMA O SEU NÚMERO; O REGISTRO NÃO FOI GRAVADO")
-                         .arg(publicada, funcoes_tce::ValorEmReais(valor)),
+                     QStringLiteral("A LEI PUBLICADA EM %1 NÃO INFORMA O SEU NÚMERO; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(publicada),
                      QStringLiteral("INFORME O NÚMERO DA LEI PUBLICADA EM %1.").arg(publicada), valor);
             out.skip();
             return;
@@ -185,10 +185,9 @@ public:
         if (!budgetLaw.isEmpty() && budgetLaw != QLatin1String("S") && budgetLaw != QLatin1String("N")) {
             const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
             out.fail(QStringLiteral("LEI: ") + lei,
-                     QStringLiteral("A LEI %1 (%2) INFORMA \"%3\" NO CAMPO LEI ORÇAMENTÁRIA, QUE ACEITA SÓ S "
+                     QStringLiteral("A LEI %1 INFORMA \"%2\" NO CAMPO LEI ORÇAMENTÁRIA, QUE ACEITA SÓ S "
                                     "OU N; O REGISTRO NÃO FOI GRAVADO")
-                         .arg(lei, funcoes_tce::ValorEmReais(valor),
-                              row.value(QStringLiteral("LEI_ORCAMENTO")).asString().trimmed()),
+                         .arg(lei, row.value(QStringLiteral("LEI_ORCAMENTO")).asString().trimmed()),
                      QStringLiteral("INFORME NA LEI %1 SE ELA É A LEI ORÇAMENTÁRIA (S OU N).").arg(lei), valor);
             out.skip();
             return;

@@ -13,7 +13,6 @@
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
-#include "platform/text/BrazilianFormat.h"
 #include "shell/MenuRules.h"
 
 namespace revenue {
@@ -599,9 +598,9 @@ private:
         const QString ordem = row.value(QStringLiteral("ORDEM")).asString().trimmed();
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         out.fail(QStringLiteral("PARCELA SEM NÚMERO: %1 ORDEM: %2").arg(sub, ordem),
-                 QStringLiteral("A PARCELA DE PAGAMENTO DO SUBEMPENHO %1 PELA ORDEM DE PAGAMENTO %2 (%3) NÃO TEM NÚMERO; "
+                 QStringLiteral("A PARCELA DE PAGAMENTO DO SUBEMPENHO %1 PELA ORDEM DE PAGAMENTO %2 NÃO TEM NÚMERO; "
                                 "O REGISTRO NÃO FOI GRAVADO")
-                     .arg(sub, ordem, funcoes_tce::ValorEmReais(valor)),
+                     .arg(sub, ordem),
                  QStringLiteral("INFORME O NÚMERO (ID) DA PARCELA DE PAGAMENTO DO SUBEMPENHO %1").arg(sub), valor);
         out.skip();
         return true;
@@ -619,7 +618,7 @@ private:
         const QString numero = row.value(QStringLiteral("NUMDESPESA")).asString();
         const QString ordem = row.value(QStringLiteral("ORDEM")).asString();
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
-        const QString naoEnviado = QStringLiteral(": PAGAMENTO DE R$ %1 NÃO ENVIADO").arg(BrazilianFormat::number(valor, 2));
+        const QString naoEnviado = QStringLiteral(": PAGAMENTO NÃO ENVIADO");
         if (row.value(QStringLiteral("CHEQUESORDEM")).asInt() == 0) {
             out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0")));
             out.set(QStringLiteral("AGENCIA"), DbValue(QStringLiteral("0")));

@@ -9,7 +9,6 @@
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
-#include "platform/text/BrazilianFormat.h"
 
 namespace revenue {
 namespace {
@@ -296,9 +295,9 @@ private:
         const QString sub = row.value(QStringLiteral("PKEMP")).asString() + u'/' + row.value(QStringLiteral("NUMSUB")).asString();
         const Decimal valor = row.value(QStringLiteral("VALLCTO")).asDecimal();
         out.fail(QStringLiteral("ESTORNO SEM NÚMERO: %1").arg(sub),
-                 QStringLiteral("O ESTORNO DO SUBEMPENHO %1 (%2) OU A PARCELA DE PAGAMENTO QUE ELE ANULA NÃO TEM NÚMERO; "
+                 QStringLiteral("O ESTORNO DO SUBEMPENHO %1 OU A PARCELA DE PAGAMENTO QUE ELE ANULA NÃO TEM NÚMERO; "
                                 "O REGISTRO NÃO FOI GRAVADO")
-                     .arg(sub, funcoes_tce::ValorEmReais(valor)),
+                     .arg(sub),
                  QStringLiteral("INFORME O NÚMERO (ID) DAS PARCELAS DE PAGAMENTO DO ESTORNO E DO PAGAMENTO ESTORNADO"), valor);
         out.skip();
     }
@@ -310,14 +309,14 @@ private:
     {
         const QString empenho = row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
         const QString ordem = row.value(QStringLiteral("ORDEM")).asString().trimmed();
-        const QString valor = BrazilianFormat::number(row.value(QStringLiteral("VALLCTO")).asDecimal(), 2);
         out.fail(QStringLiteral("ESTORNO: %1 ORDEM: %2").arg(empenho, ordem),
-                 QStringLiteral("O ESTORNO DE R$ %1 DO PAGAMENTO DO EMPENHO %2 PELA ORDEM DE PAGAMENTO %3 EM %4 NÃO TEM "
-                                "EMPENHO DE ESTORNO (TIPO EX) QUE APONTE PARA O EMPENHO %2; O ESTORNO NÃO FOI ENVIADO")
-                     .arg(valor, empenho, ordem,
+                 QStringLiteral("O ESTORNO DO PAGAMENTO DO EMPENHO %1 PELA ORDEM DE PAGAMENTO %2 EM %3 NÃO TEM "
+                                "EMPENHO DE ESTORNO (TIPO EX) QUE APONTE PARA O EMPENHO %1; O ESTORNO NÃO FOI ENVIADO")
+                     .arg(empenho, ordem,
                           row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"))),
-                 QStringLiteral("REGISTRE O ESTORNO DE R$ %1 COMO EMPENHO DE ESTORNO (TIPO EX) QUE APONTA PARA O EMPENHO %2")
-                     .arg(valor, empenho),
+                 QStringLiteral("REGISTRE O ESTORNO DA ORDEM DE PAGAMENTO %1 COMO EMPENHO DE ESTORNO (TIPO EX) QUE "
+                                "APONTA PARA O EMPENHO %2")
+                     .arg(ordem, empenho),
                  row.value(QStringLiteral("VALLCTO")).asDecimal());
         out.skip();
     }

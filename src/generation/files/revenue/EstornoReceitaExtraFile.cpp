@@ -136,10 +136,9 @@ public:
         if (!row.value(QStringLiteral("NUMRECEITA")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: ") + estorno,
-                 QStringLiteral("O ESTORNO DE RECEITA EXTRAORÇAMENTÁRIA %1 DE %2 (%3) NÃO INFORMA A RECEITA "
+                 QStringLiteral("O ESTORNO DE RECEITA EXTRAORÇAMENTÁRIA %1 DE %2 NÃO INFORMA A RECEITA "
                                 "EXTRAORÇAMENTÁRIA QUE ESTORNA; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(estorno, data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy")),
-                          funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
+                     .arg(estorno, data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  QStringLiteral("INFORME NO ESTORNO %1 O LANÇAMENTO DA RECEITA EXTRAORÇAMENTÁRIA QUE ELE ANULA, OU "
                                 "LANCE-O NO SUBEMPENHO DE ESTORNO QUE ANULA O SUBEMPENHO DA RETENÇÃO.")
                      .arg(estorno),

@@ -574,10 +574,9 @@ public:
             const QString conta = row.value(QStringLiteral("CONTA")).asString().trimmed();
             const Decimal valor = row.value(QStringLiteral("VAREC")).asDecimal();
             out.fail(QStringLiteral("LANÇAMENTO: %1 CONTA: %2").arg(row.value(QStringLiteral("NLANC")).asString(), conta),
-                     QStringLiteral("A CONTA BANCÁRIA %1 DO LANÇAMENTO DE RECEITA %2 (%3) NÃO TEM O DETALHAMENTO DA "
+                     QStringLiteral("A CONTA BANCÁRIA %1 DO LANÇAMENTO DE RECEITA %2 NÃO TEM O DETALHAMENTO DA "
                                     "SUBCONTA; O REGISTRO NÃO FOI GRAVADO")
-                         .arg(conta, row.value(QStringLiteral("NLANC")).asString(),
-                              funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
+                         .arg(conta, row.value(QStringLiteral("NLANC")).asString()),
                      QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"), valor);
             out.skip();
             return;

@@ -253,9 +253,9 @@ public:
         // cannot say the account's type: logged, never lost in silence.
         if (row.value(QStringLiteral("CONTADETALHE")).isNull()) {
             out.fail(QStringLiteral("CONTA: %1 UNIDADE: %2 TIPO: %3%4").arg(conta, outra, tipo, dia),
-                     QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 (TIPO %3%4, %5) NÃO TEM O "
+                     QStringLiteral("A CONTA BANCÁRIA %1 DA TRANSFERÊNCIA COM A UNIDADE %2 (TIPO %3%4) NÃO TEM O "
                                     "DETALHAMENTO DA SUBCONTA; O REGISTRO NÃO FOI GRAVADO")
-                         .arg(conta, outra, tipo, dia, funcoes_tce::ValorEmReais(valor.isNegative() ? -valor : valor)),
+                         .arg(conta, outra, tipo, dia),
                      QStringLiteral("INFORME O DETALHAMENTO (FONTE E CONTA CONTÁBIL) DA CONTA BANCÁRIA"), valor);
             out.skip();
         }

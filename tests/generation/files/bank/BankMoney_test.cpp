@@ -135,15 +135,18 @@ TEST(BankMoney, TransferOnAnAccountNotRegisteredIsLoggedWithItsAmount)
         run.run(writer);
         for (const Logged& l : c.logged) {
             bool says = false;
+            QStringList rows;
             for (const ErrorLogRow& e : run.errors()) {
+                rows << e.id + QStringLiteral(" | ") + e.erro;
                 if (e.id != QString::fromUtf8(l.id))
                     continue;
                 bool all = true;
                 for (const char* text : l.says)
-                    all = all && (e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text));
+                    all = all && rowSays(e, QString::fromUtf8(text));
                 says = says || all;
             }
-            EXPECT_TRUE(says) << "no error row " << l.id << " that names the account and the amount";
+            EXPECT_TRUE(says) << "no error row " << l.id << " that names the account and the amount:\n"
+                              << rows.join(u'\n').toStdString();
         }
         EXPECT_EQ(run.errors().size(), c.logged.size());
         const StatusRow* row = run.statusRow(writer);

@@ -616,12 +616,13 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
             SCOPED_TRACE(std::to_string(year) + (period == &golden::kPloa ? " ploa" : " budget"));
             const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", *period);
             const QString all = refusedErrors(r);
-            EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901 (R$ 250.000,00): O CÓDIGO DE RECEITA "
-                                                    "1999990100 NÃO ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO")))
+            EXPECT_TRUE(all.contains(QStringLiteral("A RECEITA PREVISTA 19999901: O CÓDIGO DE RECEITA 1999990100 NÃO "
+                                                    "ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
+                                                    "ARQUIVO: R$ 250.000,00")))
                 << all.toStdString();
             // The deduction: in every period from 2026, in January before.
-            EXPECT_TRUE(all.contains(QStringLiteral("(R$ 40.000,00): O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ "
-                                                    "CADASTRADO")))
+            EXPECT_TRUE(all.contains(QStringLiteral(": O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ CADASTRADO; O REGISTRO "
+                                                    "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ -40.000,00")))
                 << all.toStdString();
             EXPECT_EQ(r.errors.size(), 2u);
         }
@@ -657,7 +658,8 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeLeavesItsKindUnsaidIsAnError)
             fx.exec(QString::fromUtf8(c.change));
             const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
             const QString all = refusedErrors(r);
-            EXPECT_TRUE(all.contains(QString::fromUtf8(c.says)) && all.contains(QStringLiteral("(R$ 850.000,00)")))
+            EXPECT_TRUE(all.contains(QString::fromUtf8(c.says))
+                        && all.contains(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 850.000,00")))
                 << all.toStdString();
         }
     }
@@ -679,15 +681,15 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
     };
     const Case cases[] = {
         {"ficha sem entidade", "UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 2",
-         {"A RECEITA PREVISTA 17115111 (R$ 9.600.000,00): A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE",
-          "A DEDUÇÃO DA RECEITA PREVISTA 17115111 (R$ 1.920.000,00): A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE"},
+         {"A RECEITA PREVISTA 17115111: A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE",
+          "A DEDUÇÃO DA RECEITA PREVISTA 17115111: A FICHA DA RECEITA 2 NÃO INFORMA A ENTIDADE"},
          "11520000.00"},
         {"dedução sem ficha", "UPDATE RECORC_DEDUCOES SET FICHA = NULL",
-         {"(R$ 1.920.000,00): A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ"}, "1920000.00"},
+         {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ"}, "1920000.00"},
         {"dedução de ficha não cadastrada", "DELETE FROM RECDIS WHERE FICHA = 2",
-         {"(R$ 1.920.000,00): A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}, "1920000.00"},
+         {": A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}, "1920000.00"},
         {"dedução sem receita de referência", "UPDATE RECORC_DEDUCOES SET CODRE_REF = NULL",
-         {"(R$ 1.920.000,00): A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
+         {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
     };
     Selection cityHall;
     cityHall.consolidated = false;
@@ -727,8 +729,9 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
             EXPECT_TRUE(r.errors.empty());
             EXPECT_EQ(r.lines.size(), 3);
         } else {
-            EXPECT_TRUE(refusedErrors(r).contains(QStringLiteral("(R$ 1.920.000,00): O CÓDIGO DE RECEITA 9517115111 NÃO "
-                                                                 "INFORMA SE É ANALÍTICO OU SINTÉTICO")));
+            EXPECT_TRUE(refusedErrors(r).contains(QStringLiteral(": O CÓDIGO DE RECEITA 9517115111 NÃO INFORMA SE É ANALÍTICO "
+                                                                 "OU SINTÉTICO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
+                                                                 "ARQUIVO: R$ -1.920.000,00")));
         }
     }
 }

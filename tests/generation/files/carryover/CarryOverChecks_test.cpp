@@ -339,7 +339,8 @@ TEST(CarryOverChecks, APaymentEntryOnTwoDaysListsItsShares)
         EXPECT_TRUE(e.id.startsWith(QStringLiteral("PAGAMENTO: "))) << e.id.toStdString();
         EXPECT_TRUE(e.erro.contains(QStringLiteral("TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE ")))
             << e.erro.toStdString();
-        EXPECT_TRUE(e.texto.endsWith(QStringLiteral(") NÃO FOI GRAVADA"))) << e.erro.toStdString();
+        EXPECT_TRUE(e.texto.endsWith(QStringLiteral(" NÃO FOI GRAVADA"))) << e.erro.toStdString();
+        EXPECT_TRUE(ErrorLog::amountIn(e.erro).has_value()) << e.erro.toStdString();
         EXPECT_TRUE(e.solucao.contains(QString::fromUtf8(c.shares))) << e.solucao.toStdString();
         EXPECT_TRUE(e.solucao.endsWith(QStringLiteral("REGISTRE UM PAGAMENTO (COM NÚMERO PRÓPRIO) PARA CADA CONTA E "
                                                       "CADA DIA.")));

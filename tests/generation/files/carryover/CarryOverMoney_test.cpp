@@ -8,6 +8,7 @@
 #include "CarryOverRun.h"
 
 #include "generation/CourtFileWriter.h"
+#include "generation/ErrorLog.h"
 #include "generation/SqlText.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
@@ -231,9 +232,11 @@ TEST(CarryOverMoney, AShareOfTheCashAccountWithAnEmptyChequeFieldIsRefusedWithIt
                 const ErrorLogRow& e = run.errors()[0];
                 EXPECT_TRUE(e.id.startsWith(QStringLiteral("PAGAMENTO DE RESTOS: %1 DE ").arg(QLatin1String(share.payment))))
                     << e.id.toStdString();
-                EXPECT_TRUE(e.erro.contains(QStringLiteral("(%1): A PARCELA PAGA PELA CONTA CAIXA %2 NÃO INFORMA SE É "
+                EXPECT_TRUE(e.erro.contains(QStringLiteral(": A PARCELA PAGA PELA CONTA CAIXA %1 NÃO INFORMA SE É "
                                                            "DESCONTO (RETENÇÃO) OU PAGAMENTO EM ESPÉCIE")
-                                                .arg(QString::fromUtf8(share.amount), QLatin1String(share.account))))
+                                                .arg(QLatin1String(share.account))))
+                    << e.erro.toStdString();
+                EXPECT_TRUE(e.erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ") + QString::fromUtf8(share.amount)))
                     << e.erro.toStdString();
                 ASSERT_TRUE(e.valor.has_value());
                 EXPECT_EQ(QStringLiteral("R$ ") + e.valor->toString(2, u','), QString::fromUtf8(share.amount));
@@ -374,8 +377,8 @@ TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
         {"GerarLiquidacaoRestos", "valor liquidado", "A LIQUIDAÇÃO DE RESTOS A PAGAR ", true},
         {"GerarEstornoLiquidacaoRestos", "valor estornado", "O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ", true},
     };
-    const QRegularExpression named(QStringLiteral("^(.*) \\(R\\$ ([0-9.]+,[0-9]{2})\\): A DOTAÇÃO \\(FICHA\\) "
-                                                  "([0-9]+) NÃO ESTÁ CADASTRADA; O REGISTRO NÃO FOI GRAVADO$"));
+    const QRegularExpression named(QStringLiteral("^(.*): A DOTAÇÃO \\(FICHA\\) ([0-9]+) NÃO ESTÁ CADASTRADA; O "
+                                                  "REGISTRO NÃO FOI GRAVADO$"));
     for (const File& f : files) {
         int refused = 0;
         for (int year = 2020; year <= 2026; ++year) {
@@ -401,9 +404,12 @@ TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
                 const QRegularExpressionMatch m = named.match(e.texto);
                 ASSERT_TRUE(m.hasMatch()) << e.erro.toStdString();
                 EXPECT_TRUE(m.captured(1).startsWith(QString::fromUtf8(f.movement))) << e.erro.toStdString();
-                EXPECT_TRUE(e.solucao.startsWith(QStringLiteral("CADASTRE A DOTAÇÃO (FICHA) ") + m.captured(3)))
+                EXPECT_TRUE(e.solucao.startsWith(QStringLiteral("CADASTRE A DOTAÇÃO (FICHA) ") + m.captured(2)))
                     << e.solucao.toStdString();
-                named_ += Decimal::parse(m.captured(2).remove(u'.').replace(u',', u'.')).value_or(Decimal());
+                // The amount, once, in the log's form.
+                const std::optional<Decimal> amount = ErrorLog::amountIn(e.erro);
+                ASSERT_TRUE(amount.has_value()) << e.erro.toStdString();
+                named_ += amount->isNegative() ? -*amount : *amount;
             }
             EXPECT_EQ(named_.toString().toStdString(), held.toString().toStdString());
             ++refused;
@@ -536,21 +542,21 @@ TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
 {
     const std::vector<MissingAppropriation> cases = {
         {2020, "8501", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 503/1 TIPO 2",
-         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 2 (R$ 10,00)"},
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 2"},
         {2020, "8501", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 503 TIPO 2 DE 15/03/2020",
-         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503 TIPO 2 DE 15/03/2020 (R$ 10,00)"},
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503 TIPO 2 DE 15/03/2020"},
         {2022, "8501", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 503/1 TIPO 5",
-         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 5 (R$ 10,00)"},
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 503/1 TIPO 5"},
         {2022, "8501", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 503/1 TIPO 5 DE 15/03/2022",
-         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503/1 TIPO 5 DE 15/03/2022 (R$ 10,00)"},
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 503/1 TIPO 5 DE 15/03/2022"},
         {2024, "8601", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 103/1 TIPO 2",
-         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2 (R$ 10,00)"},
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2"},
         {2024, "8601", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 103/1 TIPO 2 DE 15/03/2024",
-         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2024 (R$ 10,00)"},
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2024"},
         {2026, "8601", "GerarRetencaoRestos", "RETENÇÃO DE RESTOS: 103/1 TIPO 2",
-         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2 (R$ 10,00)"},
+         "A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO 103/1 TIPO 2"},
         {2026, "8601", "GerarEstornoRetencaoRestos", "ESTORNO DE RETENÇÃO DE RESTOS: 103/1 TIPO 2 DE 15/03/2026",
-         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2026 (R$ 10,00)"},
+         "O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR 103/1 TIPO 2 DE 15/03/2026"},
     };
     for (const MissingAppropriation& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " " + c.writer);
@@ -572,6 +578,10 @@ TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
         }
         ASSERT_NE(found, nullptr) << "no error row " << c.id;
         EXPECT_EQ(found->texto.toStdString(), std::string(c.erro) + falta.toStdString());
+        // The amount kept out is named once, in the log's form.
+        const std::optional<Decimal> named = ErrorLog::amountIn(found->erro);
+        ASSERT_TRUE(named.has_value()) << found->erro.toStdString();
+        EXPECT_EQ((named->isNegative() ? -*named : *named).toString(), QStringLiteral("10.00"));
         EXPECT_EQ(found->solucao.toStdString(),
                   "CADASTRE A DOTAÇÃO (FICHA) " + std::string(c.ficha)
                       + " NO CADASTRO DE DOTAÇÕES DA DESPESA OU CORRIJA O LANÇAMENTO.");
@@ -639,9 +649,12 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
             ASSERT_NE(run.statusRow(writer), nullptr);
             EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
             EXPECT_TRUE(lines.isEmpty());
+            // The amount, without sign, in the log's form at the end of the text.
+            const QString form = QStringLiteral("; VALOR FORA DO ARQUIVO: R$ ");
+            const QString digits = valor.mid(3);
             int named = 0;
             for (const ErrorLogRow& e : run.errors()) {
-                if (e.erro.contains(QStringLiteral("(") + valor + QStringLiteral("): "))
+                if ((e.erro.endsWith(form + digits) || e.erro.endsWith(form + u'-' + digits))
                     && e.erro.contains(QString::fromUtf8(c.falta)))
                     ++named;
             }
@@ -921,7 +934,7 @@ int expectRefusedWithAmounts(const RefusedFile& f, const QString& change, const 
         Decimal named;
         for (const ErrorLogRow& e : run.errors()) {
             EXPECT_TRUE(e.erro.contains(falta)) << e.erro.toStdString();
-            EXPECT_TRUE(e.erro.contains(QStringLiteral("(R$ "))) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ "))) << e.erro.toStdString();
             EXPECT_TRUE(e.valor.has_value()) << e.erro.toStdString();
             if (e.valor)
                 named += e.valor->isNegative() ? -*e.valor : *e.valor;
@@ -1044,7 +1057,8 @@ TEST(CarryOverMoney, ACommitmentStillToPayMissingFromItsRegisterIsRefusedWithIts
         EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
         ASSERT_EQ(run.errors().size(), 1u);
         const ErrorLogRow& e = run.errors().front();
-        EXPECT_TRUE(e.erro.contains(QStringLiteral("DE CÓDIGO INTERNO 7999 (R$ 300,00)"))) << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.contains(QStringLiteral("DE CÓDIGO INTERNO 7999: "))) << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 300,00"))) << e.erro.toStdString();
         EXPECT_TRUE(e.erro.contains(QStringLiteral("O EMPENHO 7999 NÃO ESTÁ CADASTRADO"))) << e.erro.toStdString();
         ASSERT_TRUE(e.valor.has_value());
         EXPECT_EQ(e.valor->toString(), QStringLiteral("300.00"));

@@ -85,20 +85,20 @@ std::vector<CheckCase> cases()
         // for, is named with the commitment's amount, which it keeps out.
         {"commitment without type", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
          {{8, "EMPENHOS", "123",
-           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           "O EMPENHO 123: TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - []; O REGISTRO NÃO FOI GRAVADO",
            despesa26}}},
         {"commitment of a type without the court's code", 2026, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = 'XX'"},
          kSubs,
          {{8, "EMPENHOS", "123",
-           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [XX]; O REGISTRO NÃO FOI GRAVADO",
+           "O EMPENHO 123: TIPO DO EMPENHO NÃO INFORMADO OU INVÁLIDO - [XX]; O REGISTRO NÃO FOI GRAVADO",
            despesa26}}},
         {"2024: commitment without type", 2024, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
          {{15, "EMPENHOS", "123",
-           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           "O EMPENHO 123: TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
            despesa24}}},
         {"2020: commitment without type", 2020, "GerarEmpenhos", {"UPDATE DESPES SET TPEM = NULL"}, kSubs,
          {{15, "EMPENHOS", "123",
-           "O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
+           "O EMPENHO 123: TIPO DO EMPENHO NAO INFORMADO OU INVALIDO - []; O REGISTRO NÃO FOI GRAVADO",
            despesa24}}},
         {"invoice without series", 2026, "GerarLiquidacao", {"UPDATE NOTA SET SERIE = '  '"}, kSubs,
          {{10, "LIQUIDACAO", "123", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [123/10] ", liquidacao26}}},
@@ -307,7 +307,8 @@ TEST(ExpenditureChecks, CommitmentTypeIsReadAsAMark)
             EXPECT_TRUE(run.run(QStringLiteral("GerarEmpenhos")).isEmpty());
             ASSERT_EQ(run.dm().errorLog().rows().size(), 1u);
             const ErrorLogRow& e = run.dm().errorLog().rows()[0];
-            EXPECT_TRUE(e.erro.startsWith(QStringLiteral("O EMPENHO 123 (R$ 1.234,50): TIPO DO EMPENHO N"))) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.startsWith(QStringLiteral("O EMPENHO 123: TIPO DO EMPENHO N"))) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 1.234,50"))) << e.erro.toStdString();
             ASSERT_TRUE(e.valor.has_value());
             EXPECT_EQ(e.valor->toString(2, u','), QStringLiteral("1234,50"));
         }

@@ -54,7 +54,8 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 16/03/2026 CONTA 78");
     EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
-                                    "PARCELA DE 16/03/2026 NA CONTA 78 (R$ 1.250,00) NÃO FOI GRAVADA");
+                                    "PARCELA DE 16/03/2026 NA CONTA 78 NÃO FOI GRAVADA");
+    EXPECT_EQ(e.erro.toStdString(), e.texto.toStdString() + "; VALOR FORA DO ARQUIVO: R$ 1.250,00");
     EXPECT_EQ(e.solucao.toStdString(),
               "O TRIBUNAL RECEBE UMA SÓ CONTA E UMA SÓ DATA POR PAGAMENTO. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: "
               "15/03/2026, CONTA 77/1, R$ 1.000,00; 16/03/2026, CONTA 78/1, R$ 1.250,00. REGISTRE UM PAGAMENTO "
@@ -84,8 +85,8 @@ TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo
     const ErrorLogRow& e = run.dm().errorLog().rows()[0];
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 15/03/2026 CONTA 77 ENTIDADE 3");
     EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM O MESMO NÚMERO EM MAIS DE UMA ENTIDADE DA "
-                                    "UNIDADE GESTORA; A PARCELA DA ENTIDADE 3 DE 15/03/2026 NA CONTA 77 (R$ 50,00) "
-                                    "NÃO FOI GRAVADA");
+                                    "UNIDADE GESTORA; A PARCELA DA ENTIDADE 3 DE 15/03/2026 NA CONTA 77 NÃO FOI "
+                                    "GRAVADA");
     EXPECT_EQ(e.solucao.toStdString(),
               "O TRIBUNAL RECEBE UM SÓ PAGAMENTO POR UNIDADE ORÇAMENTÁRIA, EMPENHO E NÚMERO EM CADA UNIDADE "
               "GESTORA. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: ENTIDADE 1, 15/03/2026, CONTA 77/1, R$ 1.000,00; "
@@ -271,11 +272,11 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
          // their sub-accounts, and the row says so (it spoke of accounts or
          // days).
          "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS QUE DIFEREM EM FONINDUSO (\"1\" E \"2\"), FONGRUPO (\"500\" E "
-         "\"600\"); A PARCELA DE 15/03/2026 NA CONTA 77 (R$ 200,00) NÃO FOI GRAVADA",
+         "\"600\"); A PARCELA DE 15/03/2026 NA CONTA 77 NÃO FOI GRAVADA",
          "15/03/2026, CONTA 77/1, R$ 1.000,00; 15/03/2026, CONTA 77/2, R$ 200,00"},
         {"two accounts", 2024, {otherAccount[0], otherAccount[1], otherAccount[2]}, {},
          "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2024 NA "
-         "CONTA 78 (R$ 300,00) NÃO FOI GRAVADA",
+         "CONTA 78 NÃO FOI GRAVADA",
          "15/03/2024, CONTA 77/1, R$ 1.000,00; 15/03/2024, CONTA 78/1, R$ 300,00"},
         // A retention share without account adds to its payment's total
         // (left out of it before: 1.000,00 written for 1.050,00); a payment

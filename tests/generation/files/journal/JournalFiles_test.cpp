@@ -325,6 +325,7 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
     struct Named {
         const char* id;
         const char* valor;
+        const char* says = nullptr; // in the row's own words, which never name the amount kept out
     };
     struct Case {
         const char* name;
@@ -346,20 +347,32 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
     const std::string noDebit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '821110000', 90.00, NULL)";
     const std::string noCredit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', NULL, 90.00)";
     const std::vector<Case> cases{
-        {"linha sem conta contábil", {noAccount60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00"}}},
+        {"linha sem conta contábil", {noAccount60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
         {"lançamento sem conta contábil em nenhuma linha",
          {noAccount60.c_str(), noAccount61.c_str()}, {}},
-        {"linha sem entidade", {debit60.c_str(), noEntity61.c_str()}, {{"SEQUÊNCIA: 61", "90.00"}}},
-        {"linha sem valor a débito", {debit60.c_str(), noDebit61.c_str()}, {{"SEQUÊNCIA: 61", "90.00"}}},
-        {"linha sem valor a crédito", {noCredit60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00"}}},
+        {"linha sem entidade", {debit60.c_str(), noEntity61.c_str()},
+         {{"SEQUÊNCIA: 61", "90.00", "218810199 (A CRÉDITO) NÃO TEM A ENTIDADE (UG)"}}},
+        {"linha sem valor a débito", {debit60.c_str(), noDebit61.c_str()},
+         {{"SEQUÊNCIA: 61", "90.00", "821110000 (A CRÉDITO, DÉBITO NÃO INFORMADO) NÃO TEM O VALOR"}}},
+        {"linha sem valor a crédito", {noCredit60.c_str(), credit61.c_str()},
+         {{"SEQUÊNCIA: 60", "-90.00", "218810100 (A DÉBITO, CRÉDITO NÃO INFORMADO) NÃO TEM O VALOR"}}},
         {"conta fora do plano",
          {"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
           " (30, 1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N', '999999901', 0, 14230.00)",
           "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
           " (31, 1, 10, ZZ_JRN_DIA(3, 12), 'CON002', 'C30', 'N', '999999902', 14230.00, 0)"},
-         {{"CONTA: 999999901", "-14230.00"}, {"CONTA: 999999902", "14230.00"}}},
+         {{"CONTA: 999999901", "-14230.00", "OS SEUS VALORES (A DÉBITO) NÃO FORAM GRAVADOS"},
+          {"CONTA: 999999902", "14230.00", "OS SEUS VALORES (A CRÉDITO) NÃO FORAM GRAVADOS"}}},
+        // Both sides on the account: each is a figure apart from the one
+        // kept out (their difference), and the row says both.
+        {"conta fora do plano com os dois lados",
+         {"INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
+          " (32, 1, 10, ZZ_JRN_DIA(3, 12), 'CON003', 'C32', 'N', '999999903', 75.00, 10.00)",
+          "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT) VALUES"
+          " (33, 1, 10, ZZ_JRN_DIA(3, 12), 'CON003', 'C32', 'N', '218810100', 0, 65.00)"},
+         {{"CONTA: 999999903", "65.00", "OS SEUS VALORES (LANÇADOS R$ 10,00 A DÉBITO E R$ 75,00 A CRÉDITO) NÃO"}}},
         {"linha sem indicador num lançamento do diário", {debit40.c_str(), credit41.c_str()},
-         {{"SEQUÊNCIA: 41", "75.00"}}},
+         {{"SEQUÊNCIA: 41", "75.00", "218810199 (A CRÉDITO) NÃO TEM O INDICADOR"}}},
         {"lançamento sem indicador em nenhuma linha", {control50.c_str(), control51.c_str()}, {}},
         {"entidade fora do cadastro", {"DELETE FROM TABEMPRESA WHERE EMPRESA = 1"}, {{"SEQUÊNCIA: 1", nullptr}}},
     };
@@ -391,6 +404,15 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
             if (n.valor) {
                 EXPECT_EQ(found->valor->rescaled(2).toString(2, u'.').toStdString(), n.valor);
             }
+            if (n.says) {
+                EXPECT_TRUE(found->texto.contains(QString::fromUtf8(n.says))) << found->erro.toStdString();
+            }
+            // The amount kept out is said once, by the log's form.
+            const Decimal whole = found->valor->isNegative() ? -*found->valor : *found->valor;
+            EXPECT_FALSE(found->texto.contains(funcoes_tce::ValorEmReais(whole))) << found->erro.toStdString();
+            EXPECT_TRUE(found->erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ")
+                                             + funcoes_tce::ValorEmReais(*found->valor)))
+                << found->erro.toStdString();
         }
     }
 }
@@ -419,12 +441,13 @@ TEST(JournalEntries, AnAccountMissingFromThePlanIsLoggedWithItsAmountsAndRefuses
     EXPECT_EQ(debit.tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
     EXPECT_EQ(debit.id, QStringLiteral("SEQ. SAGRES: %1 CONTA: 999999901").arg(entry));
     EXPECT_EQ(debit.erro, QStringLiteral("A CONTA CONTÁBIL 999999901 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO "
-                                         "TRIBUNAL (CONPLA_TCE): R$ 14.230,00 A DÉBITO E R$ 0,00 A CRÉDITO NÃO FORAM "
-                                         "GRAVADOS; VALOR FORA DO ARQUIVO: R$ -14.230,00"));
+                                         "TRIBUNAL (CONPLA_TCE): OS SEUS VALORES (A DÉBITO) NÃO FORAM GRAVADOS; VALOR FORA "
+                                         "DO ARQUIVO: R$ -14.230,00"));
     EXPECT_EQ(debit.solucao, QStringLiteral("CADASTRE A CONTA CONTÁBIL 999999901 NO PLANO DE CONTAS DO TRIBUNAL OU "
                                             "CORRIJA A CONTA DO LANÇAMENTO"));
     EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("999999902")));
-    EXPECT_TRUE(run.errors()[1].erro.contains(QStringLiteral("R$ 0,00 A DÉBITO E R$ 14.230,00 A CRÉDITO")));
+    EXPECT_TRUE(run.errors()[1].erro.endsWith(QStringLiteral("OS SEUS VALORES (A CRÉDITO) NÃO FORAM GRAVADOS; VALOR "
+                                                             "FORA DO ARQUIVO: R$ 14.230,00")));
     ASSERT_TRUE(run.statusRow(kLancamento));
     EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
 }

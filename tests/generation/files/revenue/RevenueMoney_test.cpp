@@ -7,10 +7,10 @@
 
 #include "RevenueRun.h"
 
-#include "platform/text/BrazilianFormat.h"
+#include "generation/ErrorLog.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -606,7 +606,7 @@ void expectLoggedByName(const LoggedCase& c)
             logged += "\n  " + e.erro.toStdString() + " / " + e.solucao.toStdString();
             bool all = true;
             for (const char* text : c.says)
-                all = all && (e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text));
+                all = all && rowSays(e, QString::fromUtf8(text));
             says = says || all;
         }
         EXPECT_TRUE(named) << "no error row " << c.id;
@@ -699,16 +699,18 @@ TEST(RevenueMoney, AccountWithTwoTypeCodesGivesEachPaymentItsChequesType)
 
 // ------------------------------------------ the bank account of a payment
 
-// The amounts the error rows say were not sent ("PAGAMENTO DE R$ 1.234,56
-// NÃO ENVIADO"), in cents.
+// The amounts the error rows of payments not sent ("PAGAMENTO NÃO
+// ENVIADO") keep out of the file, as their texts name them, in cents.
 qint64 namedCents(const std::vector<ErrorLogRow>& errors)
 {
-    static const QRegularExpression amount(QStringLiteral("R\\$ (-?[0-9.]+,[0-9]{2}) NÃO ENVIADO"));
     qint64 total = 0;
     for (const ErrorLogRow& e : errors) {
-        const QRegularExpressionMatch m = amount.match(e.erro);
-        if (m.hasMatch())
-            total += BrazilianFormat::parseNumber(m.captured(1)).value_or(Decimal()).rescaled(2).units();
+        if (!e.erro.contains(QStringLiteral(": PAGAMENTO NÃO ENVIADO; ")))
+            continue;
+        const std::optional<Decimal> amount = ErrorLog::amountIn(e.erro);
+        EXPECT_TRUE(amount.has_value()) << e.erro.toStdString();
+        if (amount)
+            total += amount->rescaled(2).units();
     }
     return total;
 }
