@@ -5,7 +5,7 @@
 // add up to the movements of the period, or it is refused with an error
 // row; no court key twice).
 //
-// - PreparedDemoHoldsTheRule: the demo as prepared, every year.
+// - PreparedDemo: the demo as prepared, every year, in every run mode.
 // - FixedCases: every shape that ever broke the rule, on the target, year
 //   and file where it did.
 // - ShapeCases: the table of every (shape, target, year): the shapes listed
@@ -128,6 +128,7 @@ struct Mutation {
     int year = 0;
     unsigned pick = 0;
     RunMode mode = RunMode::March; // the run the files of March are checked in
+    QString aim;                   // the writer whose rows the target is one of (cases aimed at a writer)
 };
 
 std::string describe(const Mutation& m)
@@ -199,7 +200,6 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         baselineDigest(m.year, m.mode, nullptr);
     ShapeRun run(m.year);
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
-    setRunMode(run, m.mode);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
@@ -220,6 +220,9 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             return true;
         }
     }
+    // After the shape, as the driver reads the run's entities and their
+    // kind once the window is read.
+    setRunMode(run, m.mode);
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
@@ -253,14 +256,20 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     return true;
 }
 
+// A run mode as the enum names it (a kStillFailing entry, a test's name).
+const char* modeId(RunMode mode)
+{
+    static const char* const ids[] = {"March", "Day", "January", "December", "Budget", "OtherEntity", "Consolidated"};
+    return ids[static_cast<int>(mode)];
+}
+
 void report(const Mutation& m, const Outcome& o, const std::string& replay)
 {
-    static const char* const modeNames[] = {"March", "Day", "January", "December", "Budget"};
     for (const FileCheck& c : o.broken)
         ADD_FAILURE() << describe(m) << " " << fileOf(c).toStdString() << ": " << c.error.toStdString() << replay
                       << "\n  as a kStillFailing entry: {\"" << (m.shape.isEmpty() ? "demo" : m.shape.toStdString())
                       << "\", \"" << m.target.toStdString() << "\", " << m.year << ", RunMode::"
-                      << modeNames[static_cast<int>(m.mode)] << ", \"" << fileOf(c).toStdString() << "\", \""
+                      << modeId(m.mode) << ", \"" << fileOf(c).toStdString() << "\", \""
                       << c.seen().replace(u'"', QStringLiteral("\\\"")).toStdString() << "\", \"...\"},";
     for (const QString& f : o.listedButHolding)
         ADD_FAILURE() << describe(m) << " " << f.toStdString()
@@ -272,13 +281,15 @@ void report(const Mutation& m, const Outcome& o, const std::string& replay)
 
 } // namespace
 
-// The prepared demo holds the rule and refuses no money file: a shape is
-// seen against files that end well, so that a refusal says something about
-// the shape.
-TEST(MoneyShapes, PreparedDemoHoldsTheRule)
+// The prepared demo holds the rule and refuses no money file, in every run
+// mode: a shape is seen against files that end well, so that a refusal
+// says something about the shape.
+class PreparedDemo : public ::testing::TestWithParam<RunMode> {};
+
+TEST_P(PreparedDemo, HoldsTheRule)
 {
     for (int year = 2020; year <= 2026; ++year) {
-        Mutation m{QString(), QString(), year};
+        Mutation m{QString(), QString(), year, 0, GetParam(), QString()};
         Outcome o;
         runMutation(m, o);
         report(m, o, "");
@@ -287,6 +298,9 @@ TEST(MoneyShapes, PreparedDemoHoldsTheRule)
         EXPECT_GT(o.holding, 0) << year;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, PreparedDemo, ::testing::ValuesIn(allRunModes()),
+                         [](const ::testing::TestParamInfo<RunMode>& info) { return std::string(modeId(info.param)); });
 
 // ---------------------------------------------------------------- fixed cases
 
@@ -714,7 +728,7 @@ CaseFiles fixedCasesOf(int year)
             return c.first.shape == shape && c.first.target == target && c.first.mode == mode;
         });
         if (it == cases.end())
-            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode}, {}});
+            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode, QString()}, {}});
         if (!it->second.contains(writer))
             it->second << writer;
     };
@@ -797,12 +811,14 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::ValuesIn(fixedBatch
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-// The sample CI runs: kCount cases of the table in kShards tests that
-// ctest runs side by side, each about ten cases (one to two seconds each on
-// a quiet core), so that each stays well under a minute on two quiet cores
-// and under ctest's limit on a busy machine.
+// The sample CI runs: kCount cases of the table (every n-th) and, for each
+// writer, kPerWriter of the cases aimed at it (spread over the years), in
+// kShards tests that ctest runs side by side, each about ten cases (one to
+// two seconds each on a quiet core), so that each stays well under a minute
+// on two quiet cores and under ctest's limit on a busy machine.
 constexpr int kCount = 160;
-constexpr int kShards = 16;
+constexpr int kPerWriter = 4;
+constexpr int kShards = 32;
 
 unsigned envNumber(const char* name, unsigned fallback)
 {
@@ -821,7 +837,8 @@ std::vector<Mutation> buildCaseTable()
     std::vector<Mutation> cases;
     for (int year = 2020; year <= 2026; ++year) {
         ShapeRun run(year);
-        const QStringList derived = deriveShapes(run);
+        std::map<QString, QStringList> byWriter;
+        const QStringList derived = deriveShapes(run, &byWriter);
         QStringList names;
         for (const Shape& s : allShapes()) {
             const QString name = QString::fromLatin1(s.name);
@@ -831,13 +848,55 @@ std::vector<Mutation> buildCaseTable()
         }
         // Each shape's targets in turn in each run mode (the first in
         // March), so that every mode sees every kind of shape without the
-        // table growing fivefold.
-        constexpr RunMode modes[] = {RunMode::March, RunMode::Day, RunMode::January, RunMode::December,
-                                     RunMode::Budget};
+        // table growing sevenfold. The entities' register decides which
+        // entities a run reads: its shapes are tried on every target in the
+        // runs of another entity and in the consolidated export too (an
+        // entity without its court unit is the consolidated export's fault).
+        const std::vector<RunMode>& modes = allRunModes();
+        std::map<std::tuple<QString, QString, RunMode>, std::size_t> at;
+        const auto add = [&](const QString& name, const QString& target, RunMode mode, const QString& aim) {
+            const auto key = std::make_tuple(name, target, mode);
+            if (const auto it = at.find(key); it != at.end()) {
+                if (cases[it->second].aim.isEmpty())
+                    cases[it->second].aim = aim;
+                return;
+            }
+            at[key] = cases.size();
+            cases.push_back({name, target, year, 0, mode, aim});
+        };
         for (const QString& name : names) {
             std::size_t k = 0;
-            for (const QString& t : targetsOf(run.host(), *findShape(name)))
-                cases.push_back({name, t, year, 0, modes[k++ % std::size(modes)]});
+            for (const QString& t : targetsOf(run.host(), *findShape(name))) {
+                add(name, t, modes[k++ % modes.size()], QString());
+                if (tableOfDerived(name) == QLatin1String("TABEMPRESA") || name == QLatin1String("missing TABEMPRESA"))
+                    for (const RunMode m : {RunMode::OtherEntity, RunMode::Consolidated})
+                        add(name, t, m, QString());
+            }
+        }
+        // Cases aimed at each writer: each derived shape its own statements
+        // make, on a row its source counts in a run (the run modes in turn,
+        // the first in which it counts rows of the shape's table), so that a
+        // writer whose movements are few (a reversal, a cancellation) is
+        // reached as often as one whose rows are many.
+        for (const MoneyFile* f : moneyFilesOf(year)) {
+            const QString writer = QString::fromLatin1(f->writer);
+            std::vector<std::pair<RunMode, std::map<QString, QStringList>>> read;
+            for (const RunMode m : modes)
+                read.emplace_back(m, rowsReadBy(run, *f, m));
+            std::size_t j = 0;
+            for (const QString& name : byWriter[writer]) {
+                const QString table = tableOfDerived(name);
+                for (std::size_t k = 0; k < read.size(); ++k) {
+                    const auto& [mode, places] = read[(j + k) % read.size()];
+                    const auto p = places.find(table);
+                    if (p == places.end() || p->second.isEmpty())
+                        continue;
+                    add(name, p->second[static_cast<qsizetype>(j % static_cast<std::size_t>(p->second.size()))], mode,
+                        writer);
+                    break;
+                }
+                ++j;
+            }
         }
     }
     return cases;
@@ -867,9 +926,10 @@ const std::vector<Mutation>& caseTable()
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 4)
+            if (parts.size() == 5)
                 cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt(), 0,
-                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March)});
+                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March),
+                                 QString::fromUtf8(parts[4])});
         }
     } else {
         cases = buildCaseTable();
@@ -877,7 +937,7 @@ const std::vector<Mutation>& caseTable()
         if (out.open(QIODevice::WriteOnly)) {
             for (const Mutation& m : cases)
                 out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
-                          + runModeName(m.mode).toUtf8() + '\n');
+                          + runModeName(m.mode).toUtf8() + '\t' + m.aim.toUtf8() + '\n');
             out.commit();
         }
     }
@@ -907,7 +967,10 @@ TEST_P(ShapeCases, Hold)
     ASSERT_GT(size, 0) << "the table of shape cases is empty";
     if (qEnvironmentVariableIsSet("ZOBE_SHAPES_LIST")) {
         for (int i = 0; i < size; ++i)
-            std::printf("case %d: %s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str());
+            std::printf("case %d: %s%s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str(),
+                        table[static_cast<std::size_t>(i)].aim.isEmpty()
+                            ? ""
+                            : qPrintable(QStringLiteral(", aimed at ") + table[static_cast<std::size_t>(i)].aim));
         GTEST_SKIP() << size << " cases listed";
     }
     // The cases this run tries, as indexes into the table: all of them, a
@@ -930,6 +993,19 @@ TEST_P(ShapeCases, Hold)
         const int stride = std::max(1, size / std::max(1, count));
         for (int i = 0; i < size; i += stride)
             chosen.push_back(i);
+        // A plain stride reaches a writer as often as its rows are among the
+        // table's: a few cases aimed at each writer beside it.
+        std::map<QString, std::vector<int>> aimed;
+        for (int i = 0; i < size; ++i)
+            if (!table[static_cast<std::size_t>(i)].aim.isEmpty())
+                aimed[table[static_cast<std::size_t>(i)].aim].push_back(i);
+        std::set<int> taken(chosen.begin(), chosen.end());
+        for (const auto& [writer, list] : aimed) {
+            const std::size_t n = std::min<std::size_t>(kPerWriter, list.size());
+            for (std::size_t k = 0; k < n; ++k)
+                if (const int i = list[k * list.size() / n]; taken.insert(i).second)
+                    chosen.push_back(i);
+        }
     }
     // A run over the whole table takes hours: it may go on from a position
     // of the spread order that an earlier run reached (ZOBE_SHAPES_FROM), and
