@@ -713,6 +713,25 @@ const std::vector<FixedCase> kFixedCases = {
     {"blank DESDIS.RPROC", "8601", 2026, {"GerarLiquidacaoRestos"}},
     {"lower-case DESDIS.RPROC", "8601", 2026, {"GerarLiquidacaoRestos"}},
     {"other letter DESDIS.RPROC", "8601", 2026, {"GerarLiquidacaoRestos"}},
+    {"FONCODIGO row stored twice under its key", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECTAB row stored twice under its key", "#8", 2020, {"GerarRetencaoRestos"}},
+    // The chamber (entity 2) without its court unit in the consolidated
+    // export: its commitments, liquidations and payments went under court
+    // unit 000000 in files that ended "Gerado com Sucesso".
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2020, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2021, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2022, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2023, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2024, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
