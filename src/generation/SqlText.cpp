@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -117,6 +118,52 @@ QString appropriationWithoutLedgerAccount(const QString& alias)
         .arg(mark(alias + QStringLiteral(".EXTRA")), alias);
 }
 
+// The key each register is kept under in the host (its primary key), so
+// that a register row stored twice under it is read once.
+const std::map<QString, QStringList>& registerKeys()
+{
+    static const std::map<QString, QStringList> keys = {
+        {QStringLiteral("CADFUNDO"), {QStringLiteral("FUNDO")}},
+        {QStringLiteral("CADLIC"), {QStringLiteral("NUMLIC")}},
+        {QStringLiteral("CADLICITACAO"), {QStringLiteral("NLICITACAO")}},
+        {QStringLiteral("CADOBRA"), {QStringLiteral("SEQUENCIAL")}},
+        {QStringLiteral("CHEQORD"), {QStringLiteral("PK_CHEQORD")}},
+        {QStringLiteral("CONPLA_TCE"), {QStringLiteral("BALCO")}},
+        {QStringLiteral("DESSUB_RETENCAO"), {QStringLiteral("CODRETENCAO")}},
+        {QStringLiteral("EXTRA"), {QStringLiteral("EXTRA"), QStringLiteral("EMPRESA")}},
+        {QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")}},
+        {QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO")}},
+        {QStringLiteral("FONINDUSO"), {QStringLiteral("FONINDUSO")}},
+        {QStringLiteral("FONTE_STN"), {QStringLiteral("FONTE_STN")}},
+        {QStringLiteral("ORDCRE"), {QStringLiteral("ORDCRE")}},
+        {QStringLiteral("RECDIS"), {QStringLiteral("FICHA")}},
+        {QStringLiteral("RECTAB"), {QStringLiteral("CODRE")}},
+        {QStringLiteral("TABCATEC"), {QStringLiteral("CATEC")}},
+        {QStringLiteral("TABELEMENTO"), {QStringLiteral("ELEMENTO")}},
+        {QStringLiteral("TABEMPRESA"), {QStringLiteral("EMPRESA")}},
+        {QStringLiteral("TABFUNCAO"), {QStringLiteral("FUNCAO")}},
+        {QStringLiteral("TABGRUPO"), {QStringLiteral("GRUPO")}},
+        {QStringLiteral("TABMODALIDADE"), {QStringLiteral("MODALIDADE")}},
+        {QStringLiteral("TABSUBFUNCAO"), {QStringLiteral("SUBFUNCAO")}},
+        {QStringLiteral("TABUNIDADE"), {QStringLiteral("CODLO")}},
+        {QStringLiteral("VINCODIGO"), {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")}},
+    };
+    return keys;
+}
+
+QString registerOnce(const QString& table)
+{
+    const auto it = registerKeys().find(table);
+    if (it == registerKeys().end())
+        throw std::invalid_argument("no key known for the register " + table.toStdString());
+    QStringList same;
+    for (const QString& column : it->second)
+        same << QStringLiteral("R1_.%1 = R0_.%1").arg(column);
+    return QStringLiteral("(SELECT * FROM %1 R0_ WHERE NOT EXISTS (SELECT 1 FROM %1 R1_ WHERE %2"
+                          " AND R1_.RDB$DB_KEY < R0_.RDB$DB_KEY))")
+        .arg(table, same.join(QStringLiteral(" AND ")));
+}
+
 QString withRulePieces(QString text)
 {
     if (!text.contains(u':'))
@@ -124,7 +171,8 @@ QString withRulePieces(QString text)
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO):([A-Z][A-Z0-9_]*)"
+        "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
@@ -162,6 +210,8 @@ QString withRulePieces(QString text)
             out += appropriationWithoutLedgerAccount(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
+        else if (rulePiece == QLatin1String("REGISTRO"))
+            out += registerOnce(alias);
         else
             out += exerciseCommitment(alias, second);
     }

@@ -134,6 +134,13 @@ struct SqlText {
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
 //    extra-budget appropriation B without ledger account: its line
 //    (FICHA); NULL otherwise.
+//  - {REGISTRO:TABLE}: the register TABLE (a code table or a register a
+//    movement is joined to: RECDIS, TABEMPRESA, CADLICITACAO...) with one
+//    row per key, the first one stored: "JOIN {REGISTRO:RECDIS} R ON
+//    R.FICHA = ...". A host without the register's key constraint may hold
+//    a row twice under its key; joined as it stands, such a register sends
+//    each of its movements twice. The key is the host's primary key of the
+//    register (registerOnce); a register not known is a writer's fault.
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
@@ -146,6 +153,7 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
 QString exerciseCommitmentRow(const QString& alias);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
+QString registerOnce(const QString& table);
 QString withRulePieces(QString text);
 
 // The period's bounds, one rule for every text that reads a period: a

@@ -352,6 +352,28 @@ TEST_F(Frame, EntityConditionBindsTheCodesAndSelectsNothingWithoutEntities)
     EXPECT_TRUE(none.empty());
 }
 
+// A register read through {REGISTRO} is the register itself where its key
+// holds (the row stored twice is the money check's case); one the program
+// keeps no key for is a writer's fault, never a join read as it stands.
+TEST(SqlTexts, ARegisterReadOnceIsTheRegisterWhereItsKeyHolds)
+{
+    ExerciseFixture own(2026);
+    own.host().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')");
+    own.host().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')");
+    const auto rows = [&](const char* text) {
+        Query q(own.host(), SqlText(text).sql);
+        q.open();
+        QStringList seen;
+        for (; !q.eof(); q.next())
+            seen << q.value("EMPRESA").asString() + QLatin1Char('|') + q.value("NOME").asString();
+        return seen;
+    };
+    const QStringList once = rows("SELECT E.EMPRESA, E.NOME FROM {REGISTRO:TABEMPRESA} E ORDER BY E.EMPRESA");
+    EXPECT_EQ(once, (QStringList{"1|PREFEITURA", "2|CAMARA"}));
+    EXPECT_EQ(once, rows("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E ORDER BY E.EMPRESA"));
+    EXPECT_THROW(SqlText("SELECT 1 FROM {REGISTRO:DESPES} D"), std::invalid_argument);
+}
+
 TEST_F(Frame, CourtUnitCodeFromTheEntityTableElseTheTypedOne)
 {
     fixture().exec("UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 201001) MATCHING (EMPRESA)");
