@@ -724,8 +724,8 @@ const char* const kCancelamento2021 = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:
 // from its register (or whose revenue line names none), or a commitment of
 // an earlier exercise whose appropriation row is missing, is refused, named
 // in SEM_RECEITA / SEM_DOTACAO, never dropped with its money. The revenue
-// code is looked up once per code: a host that stores a code twice does not
-// send its retentions twice.
+// code is looked up once per code ({REGISTRO}): a host that stores a code
+// twice does not send its retentions twice.
 const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE,
  (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
    WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
@@ -743,7 +743,7 @@ const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, B.CODLO_ANT 
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN RECDIS D ON D.FICHA = A.FICHA
- LEFT JOIN (SELECT CODRE, MIN(NOMRE) AS NOMRE FROM RECTAB GROUP BY CODRE) E ON E.CODRE = D.CODRE
+ LEFT JOIN {REGISTRO:RECTAB} E ON E.CODRE = D.CODRE
  WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})) AND A.VAREC > 0
 )SQL";
