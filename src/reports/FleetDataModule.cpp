@@ -68,6 +68,11 @@ QString FleetDataModule::juncaoProduto(const QString& item, const QString& produ
 
 QString FleetDataModule::juncaoVeiculo()
 {
+    return escolhaVeiculo() + QStringLiteral(" LEFT JOIN VEICULO V ON V.PK_VEICULO = VP.PK_VEICULO");
+}
+
+QString FleetDataModule::escolhaVeiculo()
+{
     // A blank plate is none: such items share the key kPlacaNenhuma with
     // no vehicle.
     return QStringLiteral(
@@ -77,8 +82,7 @@ QString FleetDataModule::juncaoVeiculo()
         "     CASE WHEN COALESCE(V2.INATIVO, '0') = '1' OR COALESCE(V2.BAIXADO, 'N') = 'S' THEN 0 ELSE 1 END AS ATIVO"
         "     FROM VEICULO V2 WHERE NULLIF(TRIM(V2.PLACA), '') IS NOT NULL"
         "   UNION ALL SELECT IIF(NULLIF(TRIM(I2.PLACA), '') IS NULL, %1, I2.PLACA), NULL, 0 FROM ICADREQ I2) P"
-        "   GROUP BY P.PLACA) VP ON VP.PLACA = IIF(NULLIF(TRIM(IR.PLACA), '') IS NULL, %1, IR.PLACA)"
-        " LEFT JOIN VEICULO V ON V.PK_VEICULO = VP.PK_VEICULO")
+        "   GROUP BY P.PLACA) VP ON VP.PLACA = IIF(NULLIF(TRIM(IR.PLACA), '') IS NULL, %1, IR.PLACA)")
         .arg(QLatin1String(kPlacaNenhuma));
 }
 
@@ -89,14 +93,15 @@ QString FleetDataModule::itensDaFrota()
         " AND (NULLIF(TRIM(IR.PLACA), '') IS NOT NULL OR C.TIPOPRO = 'C')");
 }
 
-QString FleetDataModule::colunasVeiculo()
+QString FleetDataModule::colunasVeiculo(const QString& item)
 {
     return QStringLiteral(
-        " CASE WHEN NULLIF(TRIM(IR.PLACA), '') IS NULL THEN 'SEM PLACA'"
-        "      WHEN V.PK_VEICULO IS NULL THEN 'NÃO CADASTRADO' ELSE V.MODELO END AS VEICULO,"
-        " NULLIF(TRIM(IR.PLACA), '') AS PLACA,"
-        " CASE WHEN NULLIF(TRIM(IR.PLACA), '') IS NULL THEN 2 WHEN V.PK_VEICULO IS NULL THEN 1 ELSE 0 END"
-        " AS ORDEM_VEICULO");
+               " CASE WHEN NULLIF(TRIM(%1.PLACA), '') IS NULL THEN 'SEM PLACA'"
+               "      WHEN V.PK_VEICULO IS NULL THEN 'NÃO CADASTRADO' ELSE V.MODELO END AS VEICULO,"
+               " NULLIF(TRIM(%1.PLACA), '') AS PLACA,"
+               " CASE WHEN NULLIF(TRIM(%1.PLACA), '') IS NULL THEN 2 WHEN V.PK_VEICULO IS NULL THEN 1 ELSE 0 END"
+               " AS ORDEM_VEICULO")
+        .arg(item);
 }
 
 QString FleetDataModule::leitura(const QString& item, const QString& requisicao)

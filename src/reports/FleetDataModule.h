@@ -85,6 +85,10 @@ protected:
     // row there, so the join is an inner one, which the engine makes by
     // hashing), never by a search of the vehicles for each item.
     static QString juncaoVeiculo();
+    // juncaoVeiculo() without V: the chosen record's key, VP.PK_VEICULO
+    // (NULL for none), for a statement that reads the vehicle's columns
+    // only after it has grouped the items.
+    static QString escolhaVeiculo();
     // The issues QUADRO I and II are made of, for the requisition item IR
     // of the requisition R and the stock item C: fuel, tyres, parts and
     // services issued to a plate, and fuel issued without one (to a
@@ -96,8 +100,9 @@ protected:
     // VEICULO (the model; "SEM PLACA" for an issue without a plate, "NÃO
     // CADASTRADO" for a plate no vehicle record has), PLACA (blank for
     // none) and ORDEM_VEICULO (0 a vehicle, 1 a plate without a record, 2
-    // no plate: each kind after the other).
-    static QString colunasVeiculo();
+    // no plate: each kind after the other). `item` is whatever holds the
+    // item's PLACA (IR, or a grouping of the items by plate).
+    static QString colunasVeiculo(const QString& item = QStringLiteral("IR"));
     // True (as SQL) when the item `item` of the requisition `requisicao`
     // reads the odometer: it has a plate, a reading and a day.
     static QString leitura(const QString& item, const QString& requisicao);

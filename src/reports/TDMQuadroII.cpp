@@ -17,53 +17,57 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
     // vehicle has one row per month, each headed by its month: the control
     // is kept month by month, as the fuel bought is (QUADRO III). The fuel
     // issued without a plate is one row per month, without an odometer.
+    //
+    // The issues are grouped once, by month, plate and vehicle record:
+    // the month's first and last readings are the least and the greatest
+    // of a text made of the issue's day and time (a timestamp of fixed
+    // width) and its reading (eleven digits), with the reading before the
+    // first one after it, so that no window sorts the period's issues.
+    // The vehicle's own columns (model, make, fuel, state) are joined to
+    // the grouped rows, one per vehicle and month, not carried with every
+    // issue.
     SqlParams p;
-    QString sql = QStringLiteral(
-        "SELECT X.EXERCICIO, X.MES, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
-        " CASE WHEN MIN(X.TIPOCOMB) = MAX(X.TIPOCOMB) THEN MIN(X.NOME_COMBUSTIVEL) ELSE X.COMBUSTIVEL_VEICULO END"
-        " AS COMBUSTIVEL, X.SITUACAO, X.ORDEM_VEICULO, MAX(X.KM_INICIO) AS KMINICIAL, MAX(X.KM_FIM) AS KMFINAL,"
-        " COALESCE(SUM(X.QUAN2), 0) AS QTD_ABASTECIDA, MIN(X.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
-        // The month's first and last readings of each vehicle: it starts
-        // at the reading before its first one.
-        "SELECT Y.*,"
-        " CASE WHEN Y.PRIMEIRA = 1 AND Y.LEITURA = 1 THEN Y.KM_ANTES END AS KM_INICIO,"
-        " CASE WHEN Y.ULTIMA = 1 AND Y.LEITURA = 1 THEN Y.KM END AS KM_FIM FROM ("
-        "SELECT W.*,"
-        " ROW_NUMBER() OVER (PARTITION BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO"
-        "   ORDER BY W.LEITURA DESC, W.DTPAG, W.KM) AS PRIMEIRA,"
-        " ROW_NUMBER() OVER (PARTITION BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO"
-        "   ORDER BY W.LEITURA DESC, W.DTPAG DESC, W.KM DESC) AS ULTIMA FROM ("
-        "select extract(year from R.DTPAG) as EXERCICIO, extract(month from R.DTPAG) as MES, R.DTPAG,"
-        " V.PK_VEICULO, ");
-    sql += colunasVeiculo();
+    const QString chave = QStringLiteral("CAST(CAST(W.DTPAG AS TIMESTAMP) AS VARCHAR(24)) || LPAD(W.KM, 11, '0')");
+    QString sql = QStringLiteral("SELECT G.EXERCICIO, G.MES,");
+    sql += colunasVeiculo(QStringLiteral("G"));
     sql += QStringLiteral(", VM.DESCRICAO_MAR AS MARCA, V.CILINDRADAS,"
-                          " CASE WHEN C.TIPOPRO = 'C' THEN TRIM(C.TIPOCOMB) END AS TIPOCOMB, ");
-    sql += nomeCombustivel(QStringLiteral("CASE WHEN C.TIPOPRO = 'C' THEN C.TIPOCOMB END"), false)
-           + QStringLiteral(" AS NOME_COMBUSTIVEL, COALESCE(");
+                          " CASE WHEN G.TIPOCOMB_MIN = G.TIPOCOMB_MAX THEN ");
+    sql += nomeCombustivel(QStringLiteral("G.TIPOCOMB_MIN"), false) + QStringLiteral(" ELSE COALESCE(");
     sql += nomeCombustivel(QStringLiteral("V.COMBUSTIVEL"), true)
-           + QStringLiteral(", IIF(V.PK_VEICULO IS NULL, NULL, 'Diversos')) AS COMBUSTIVEL_VEICULO,");
+           + QStringLiteral(", IIF(V.PK_VEICULO IS NULL, NULL, 'Diversos')) END AS COMBUSTIVEL,");
     sql += QStringLiteral(
         " CASE WHEN V.PK_VEICULO IS NULL THEN NULL"
         "      WHEN COALESCE(V.INATIVO, '0') = '1' THEN 'Inativo'"
         "      WHEN COALESCE(V.BAIXADO, 'N') = 'S' THEN 'Baixado' ELSE 'Ativo' END AS SITUACAO,"
-        " CASE WHEN %1 THEN 1 ELSE 0 END AS LEITURA,"
-        " IR.KM, COALESCE(KA.KM_ANTERIOR, V.KMINICIAL) AS KM_ANTES,"
+        // The month starts at the reading before its first one, else at
+        // the vehicle's starting odometer.
+        " CASE WHEN G.LEITURA = 1 THEN COALESCE(G.KM_ANTERIOR, V.KMINICIAL) END AS KMINICIAL,"
+        " G.KMFINAL, G.QTD_ABASTECIDA, G.RESPONSAVEL_PREENCHIMENTO FROM ("
+        "SELECT W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO, MIN(W.TIPOCOMB) AS TIPOCOMB_MIN,"
+        " MAX(W.TIPOCOMB) AS TIPOCOMB_MAX, MAX(W.LEITURA) AS LEITURA,"
+        " CAST(NULLIF(SUBSTRING(MIN(CASE WHEN W.LEITURA = 1 THEN %1 || COALESCE(LPAD(W.KM_ANTERIOR, 11, '0'), '') END)"
+        "   FROM 36), '') AS INTEGER) AS KM_ANTERIOR,"
+        " CAST(SUBSTRING(MAX(CASE WHEN W.LEITURA = 1 THEN %1 END) FROM 25 FOR 11) AS INTEGER) AS KMFINAL,"
+        " COALESCE(SUM(W.QUAN2), 0) AS QTD_ABASTECIDA, MIN(W.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
+        "SELECT EXTRACT(YEAR FROM R.DTPAG) AS EXERCICIO, EXTRACT(MONTH FROM R.DTPAG) AS MES, R.DTPAG,"
+        " VP.PK_VEICULO, NULLIF(TRIM(IR.PLACA), '') AS PLACA,"
+        " CASE WHEN C.TIPOPRO = 'C' THEN TRIM(C.TIPOCOMB) END AS TIPOCOMB,"
+        " CASE WHEN %2 THEN 1 ELSE 0 END AS LEITURA, IR.KM, KA.KM_ANTERIOR,"
         " CASE WHEN C.TIPOPRO = 'C' THEN IR.QUAN2 END AS QUAN2, R.RESPONSA"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI")
-               .arg(leitura(QStringLiteral("IR"), QStringLiteral("R")));
+               .arg(chave, leitura(QStringLiteral("IR"), QStringLiteral("R")));
     sql += juncaoProduto(QStringLiteral("IR"), QStringLiteral("C"));
-    sql += juncaoVeiculo();
+    sql += escolhaVeiculo();
     sql += juncaoLeituraAnterior();
-    sql += QStringLiteral(
-        " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
-        " WHERE");
+    sql += QStringLiteral(" WHERE");
     sql += itensDaFrota();
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
     sql += QStringLiteral(
-        ") W) Y) X GROUP BY X.EXERCICIO, X.MES, X.PK_VEICULO, X.VEICULO, X.MARCA, X.PLACA, X.CILINDRADAS,"
-        " X.COMBUSTIVEL_VEICULO, X.SITUACAO, X.ORDEM_VEICULO"
-        " Order by X.VEICULO ");
+        ") W GROUP BY W.EXERCICIO, W.MES, W.PLACA, W.PK_VEICULO) G"
+        " LEFT JOIN VEICULO V ON V.PK_VEICULO = G.PK_VEICULO"
+        " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
+        " ORDER BY VEICULO");
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {campoMesAno()});
     t.setIndexFieldNames(QStringLiteral("ORDEM_VEICULO;VEICULO;PLACA;EXERCICIO;MES"));
 }

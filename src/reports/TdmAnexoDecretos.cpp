@@ -8,9 +8,12 @@
 #include "platform/report/ReportFormat.h"
 #include "shell/Funcoes.h"
 
+#include <QHash>
+#include <QSet>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace ReportElements;
@@ -216,22 +219,34 @@ void TdmAnexoDecretos::consulta(Report& report)
 
     // Each act's amount (its positive entries, every one of them, as the
     // lines under the first article list them) and the appropriation of its
-    // first entry, which gives the credit type.
+    // first entry (by entry number, one without a number first, then by
+    // key), which gives the credit type. The entries are read as they
+    // come; the first is chosen here, without a sort of the period's
+    // entries.
     struct Ato {
         Decimal valor;
         int primeiraFicha = -1;
         bool temLancamentos = false;
+        std::optional<qint64> nlanc;   // the first entry's number and key
+        qint64 pk = 0;
     };
     std::map<qint64, Ato> atos;
     {
-        Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.FICHA, D.VALOR FROM DESALD D"
-                                       " WHERE D.DECRETO IN %1 ORDER BY D.DECRETO, D.NLANC, D.PK_DESALD")
+        Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.FICHA, D.VALOR, D.NLANC, D.PK_DESALD FROM DESALD D"
+                                       " WHERE D.DECRETO IN %1")
                             .arg(QLatin1String(kAtosDoPeriodo)));
         q.setParams(periodo);
         for (q.open(); !q.eof(); q.next()) {
             Ato& a = atos[q.value(0).asInt()];
-            if (!a.temLancamentos)
+            const std::optional<qint64> nlanc =
+                q.value(3).isNull() ? std::nullopt : std::optional<qint64>(q.value(3).asInt());
+            const qint64 pk = q.value(4).asInt();
+            // std::optional orders "none" before any number.
+            if (!a.temLancamentos || std::pair(nlanc, pk) < std::pair(a.nlanc, a.pk)) {
                 a.primeiraFicha = static_cast<int>(q.value(1).asInt());
+                a.nlanc = nlanc;
+                a.pk = pk;
+            }
             a.temLancamentos = true;
             const Decimal v = ReportFormat::toDecimal(q.value(2));
             if (v > Decimal())
@@ -255,20 +270,21 @@ void TdmAnexoDecretos::consulta(Report& report)
     Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
                                    " WHERE (DTLAN >= :INI AND DTLAN < :DIASEGUINTE) ORDER BY DECRETO"));
     q.setParams(periodo);
-    // The appropriation of each act's first entry: those of the period's
-    // entries read in one pass; one not among them (no such appropriation)
-    // is looked up alone, by a statement prepared once.
+    // The appropriation of each act's first entry, from one read of the
+    // appropriations (FICHA is their key, so one not read does not
+    // exist): cheaper than choosing those of the period's entries, which
+    // the engine does by a search of the entries for each appropriation.
+    QSet<int> primeiras;
+    for (const auto& [numero, ato] : atos)
+        primeiras.insert(ato.primeiraFicha);
     QHash<qint64, std::pair<Decimal, QString>> dotacoes;
     {
-        Query f(m_host, QStringLiteral("SELECT DD.FICHA, DD.DOTAC, DD.CREDITO FROM DESDIS DD WHERE DD.FICHA IN"
-                                       " (SELECT D.FICHA FROM DESALD D WHERE D.DECRETO IN %1)")
-                            .arg(QLatin1String(kAtosDoPeriodo)));
-        f.setParams(periodo);
+        Query f(m_host, QStringLiteral("SELECT DD.FICHA, DD.DOTAC, DD.CREDITO FROM DESDIS DD"));
         for (f.open(); !f.eof(); f.next())
-            if (!f.value(0).isNull() && !dotacoes.contains(f.value(0).asInt()))
+            if (!f.value(0).isNull() && primeiras.contains(static_cast<int>(f.value(0).asInt()))
+                && !dotacoes.contains(f.value(0).asInt()))
                 dotacoes.insert(f.value(0).asInt(), {ReportFormat::toDecimal(f.value(1)), f.value(2).asString()});
     }
-    Query d(m_host, QStringLiteral("select dotac, ESPECIAL, CREDITO from desdis where ficha = :FICHA"));
     for (q.open(); !q.eof(); q.next()) {
         const qint64 chave = q.value(0).asInt();
         const auto it = atos.find(chave);
@@ -290,15 +306,6 @@ void TdmAnexoDecretos::consulta(Report& report)
             encontrada = true;
             dotacao = conhecida->first;
             credito = conhecida->second;
-        } else {
-            d.setParam(QStringLiteral("FICHA"), DbValue(ato.primeiraFicha));
-            d.open();
-            if (!d.eof()) {
-                encontrada = true;
-                dotacao = ReportFormat::toDecimal(d.value(0));
-                credito = d.value(2).asString();
-            }
-            d.close();
         }
         const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
                                   + numero + QStringLiteral(" , DE ")

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <map>
 
 using namespace reptest;
 
@@ -398,6 +399,42 @@ TEST_F(AnnexTest, CreditTypeFollowsTheFirstEntrysAppropriation)
     EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("OR")), QStringLiteral(" suplementar "));
     EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("EX")), QStringLiteral(" extraordinário "));
     EXPECT_EQ(TdmAnexoDecretos::tipoCredito(true, Decimal(), QStringLiteral("ES")), QStringLiteral(" especial "));
+}
+
+// The act's first entry, whose appropriation gives the credit type, is the
+// one of the lowest entry number (one without a number before any), then
+// of the lowest key, in whatever order the entries were stored.
+TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
+{
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (1, 1, 1000, 'OR')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (2, 1, 0, 'EX')"));
+    for (int ato : {7, 8, 9})
+        exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLAN) VALUES (%1, '%1', '1180', "
+                            "'2026-03-10')")
+                 .arg(ato));
+    // Act 7: number 2 (extraordinary) before number 5 (supplementary),
+    // stored after it with a higher key.
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (1, 1, 7, 1, 10.00, 5)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (2, 2, 7, 1, 20.00, 2)"));
+    // Act 8: the entry without a number (of an appropriation not
+    // registered: special) comes first.
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (3, 1, 8, 1, 10.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (4, 9, 8, 1, 20.00, NULL)"));
+    // Act 9: one number twice; the lower key (supplementary) comes first.
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (6, 2, 9, 1, 10.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (5, 1, 9, 1, 20.00, 1)"));
+
+    auto dm = AnnexPrinting::criarAnexo(7, host());
+    dm->Tela = marco();
+    Report r(dm->layoutPadrao());
+    dm->preparar(r);
+    ClientDataSet* atos = r.data();
+    std::map<qint64, QString> tipos;
+    for (atos->first(); !atos->eof(); atos->next())
+        tipos[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("TIPO_CREDITO")).asString();
+    EXPECT_EQ(tipos, (std::map<qint64, QString>{{7, QStringLiteral(" extraordinário ")},
+                                                 {8, QStringLiteral(" especial ")},
+                                                 {9, QStringLiteral(" suplementar ")}}));
 }
 
 TEST_F(AnnexTest, EmptyAnnexesSayThereIsNothingToPrint)
