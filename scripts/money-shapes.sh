@@ -13,7 +13,8 @@
 # half the processors. A failure names the case and the line that replays
 # it alone (--case I, with --all or the same --seed). Each process's output
 # is kept in $OUT (build/money-shapes by default); the failures are printed
-# at the end, then each shard's count of cases (holding, vacuous, failing).
+# at the end, then each shard's count of cases (holding, vacuous, failing)
+# and how many cases reached each writer's file.
 # The whole table takes hours: each shard prints "position P of N reached"
 # as it goes, and --from P goes on from the lowest position the shards of a
 # stopped run reached (the cases are tried in a spread order, the same for
@@ -73,6 +74,10 @@ for pid in "${pids[@]}"; do
 done
 grep -h -A2 'Failure$' "$OUT"/shard-*.txt | grep -v -e 'Failure$' -e '^--$' -e '^Failed$' || true
 grep -h -e '^seed ' -e '^every case' "$OUT"/shard-*.txt || true
+# How many cases reached each writer's file, over every shard.
+echo "cases that reached each file, every shard:"
+sed -n 's/^cases that reached each file: //p' "$OUT"/shard-*.txt | tr ',' '\n' \
+  | awk 'NF == 2 { n[$1] += $2 } END { for (w in n) printf "  %s %d\n", w, n[w] }' | sort || true
 if [ $status -ne 0 ]; then
   echo "some shapes broke the rule: see above and $OUT"
 fi

@@ -28,12 +28,12 @@ namespace {
 // X is the movement's appropriation, R its revenue line, C its account.
 //
 // Budget expenditure: appropriations of the budget (EXTRA 'N') of entity 1.
-#define BUDGET " X.EXTRA = 'N' AND X.EMPRESA = 1 "
+#define BUDGET " X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES) "
 // Carried-over commitments: commitments of earlier exercises on
 // extra-budget appropriations of the ledger's 3211 accounts (a commitment of
 // the exercise on such an appropriation, a deposit returned, is an
 // extra-budget expense).
-#define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA = 1 "
+#define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
 #define CARRIED CARRIED_ALLOCATION "AND EXTRACT(YEAR FROM D.DATAE) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
 // A movement of a budget commitment belongs to the exercise's files or to
 // the carried-over ones by its commitment's year (a date not recorded, on
@@ -41,7 +41,7 @@ namespace {
 #define OF_THE_EXERCISE " COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
 #define EARLIER_ON_BUDGET \
     " (" BUDGET "AND COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
-#define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA = 1 AND NOT (" CARRIED ") "
+#define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA IN (:ENTITIES) AND NOT (" CARRIED ") "
 // The period's days whole: a date may hold a time of day (:APOS is the day
 // after the last).
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
@@ -49,13 +49,16 @@ namespace {
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
 // the deductions from it.
 #define FORECAST "COALESCE((SELECT SUM(R.TOTOR) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
-    " WHERE R.EMPRESA = 1 AND SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510' AND COALESCE(C.TIPO, 'A') = 'A'), 0)"
+    " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510' AND COALESCE(C.TIPO, 'A') = 'A'), 0)"
 #define DEDUCTIONS "COALESCE((SELECT SUM(D.VALOR) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA" \
-    " WHERE R.EMPRESA = 1 AND R.EXTRA = 'N' AND SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510'), 0)"
+    " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND R.EXTRA = 'N' AND SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510'), 0)"
 // A commitment (A) liquidated in the exercise, not of kind 'EX'.
 #define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
-#define JOURNAL_ROWS "AND A.UG = 1 AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
+#define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
+// The laws are the city hall's (entity 1), the client of the database: in
+// the runs that read it.
+#define CLIENT_IN_THE_RUN " 1 IN (:ENTITIES) "
 // The sum of the changes of each law's decrees (S.VALOR by S.LEI).
 #define LAW_DECREES " LEFT JOIN (SELECT K.LEI, SUM(D.VALOR) AS VALOR FROM DESALD D JOIN CADDECRETO K" \
     " ON K.DECRETO = D.DECRETO GROUP BY K.LEI) S ON S.LEI = A.LEI"
@@ -163,17 +166,17 @@ const std::vector<MoneyFile> kFiles = {
     // sign.
     {"GerarReceitaOrcamentaria", 2020, 2023,
      "SELECT SUM(IIF(R.CODRE STARTING WITH '95', -A.VAREC, A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA = 1",
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA IN (:ENTITIES)",
      nullptr, "movimento"},
     {"GerarReceitaOrcamentaria", 2024, 2026,
      "SELECT SUM(ABS(A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA = 1"},
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA IN (:ENTITIES)"},
     {"GerarReceitaExtra", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA = 1 AND A.VAREC > 0"},
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA IN (:ENTITIES) AND A.VAREC > 0"},
     {"GerarEstornoReceitaExtra", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA = 1 AND A.VAREC < 0"},
+     " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA IN (:ENTITIES) AND A.VAREC < 0"},
     // 2020 and 2021 write every payment movement of the period, its
     // reversals with their sign.
     {"GerarDespesaExtra", 2020, 2021,
@@ -193,52 +196,52 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarTransfRecebida", 2020, 2026,
      "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T LEFT JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
      " JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
-     " WHERE D.CODAUDESP = 201001 AND COALESCE(O.CODAUDESP, 0) <> 201001 AND" PERIOD("T.DTLAN"),
+     " WHERE D.CODAUDESP = :UNIT AND COALESCE(O.CODAUDESP, 0) <> :UNIT AND" PERIOD("T.DTLAN"),
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     {"GerarTransfConcedida", 2020, 2026,
      "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
      " LEFT JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
-     " WHERE O.CODAUDESP = 201001 AND D.CODAUDESP IS DISTINCT FROM 201001 AND" PERIOD("T.DTLAN"),
+     " WHERE O.CODAUDESP = :UNIT AND D.CODAUDESP IS DISTINCT FROM :UNIT AND" PERIOD("T.DTLAN"),
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     // ---------------------------------------------------------------- bank
     // An account's statement balance is one amount on a day: its line given
     // twice by the reconciliation is the same balance, counted once.
     {"GerarSaldoInicial", 2020, 2026,
      "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
-     " WHERE C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
+     " WHERE C.EMPRESA IN (:ENTITIES) AND C.DATA_ENCERRA IS NULL"
      " AND (C.DTLAN IS NULL OR C.DTLAN <= :ATE)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensal", 2020, 2026,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
      " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES) AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
      " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA = 1 AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES) AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     // The pending items (groups 1 to 4) of the open accounts entered by the
     // period's end, with their sign up to 2022 and without it from 2023.
     {"GerarConciliacaoBancaria", 2020, 2022,
      "SELECT SUM(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0)) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1 AND C.DATA_ENCERRA IS NULL"
+     " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES) AND C.DATA_ENCERRA IS NULL"
      " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor", nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarConciliacaoBancaria", 2023, 2026,
      "SELECT SUM(ABS(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0))) FROM STUB_CONCILIA S JOIN ZZ_DESCON C"
-     " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA = 1"
+     " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES)"
      " AND C.DATA_ENCERRA IS NULL AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor"},
     // The transfers from the entity's accounts, written without sign.
     {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,
      "SELECT SUM(ABS(T.VALOR)) FROM TRANSFERENCIA T JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
-     " WHERE O.EMPRESA = 1 AND" PERIOD("T.DTLAN"),
+     " WHERE O.EMPRESA IN (:ENTITIES) AND" PERIOD("T.DTLAN"),
      "valor"},
     // -------------------------------------------------------------- budget
     {"GerarAtualizacaoOrcamentaria", 2020, 2026,
      "SELECT SUM(ABS(A.VALOR)) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DTLAN") "AND X.EMPRESA = 1"},
+     " WHERE" PERIOD("A.DTLAN") "AND X.EMPRESA IN (:ENTITIES_OF_ITS_KIND)"},
     // The appropriations' initial amounts, sent in the budget period (a
     // later month sends only the appropriations opened in it, at zero).
     // The file's rows are the register of appropriations itself: one taken
@@ -247,7 +250,7 @@ const std::vector<MoneyFile> kFiles = {
     // the shapes that apply are the registers an appropriation points at
     // (its unit, TABUNIDADE) and a NULL column.
     {"GerarDotacao", 2020, 2026,
-     "SELECT SUM(D.DOTAC) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.EMPRESA = 1",
+     "SELECT SUM(D.DOTAC) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.EMPRESA IN (:ENTITIES_OF_ITS_KIND)",
      nullptr, nullptr, Period::Budget},
     // The revenue forecast of the exercise, sent in January: every forecast
     // line of an analytic revenue code and, as records of their own, the
@@ -276,7 +279,7 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2022, 2026,
      "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
-     " WHERE X.EXTRA = 'N' AND X.EMPRESA = 1",
+     " WHERE X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES)",
      "valor inscrito", nullptr, Period::December},
     // ... and in January up to 2022: the amount committed of the commitments
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
@@ -287,12 +290,12 @@ const std::vector<MoneyFile> kFiles = {
     // commitment at the close of its own exercise).
     {"GerarRestosInscritos", 2020, 2020,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
      " AND" LIQUIDATED_IN_THE_EXERCISE,
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2021, 2021,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA = 1"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
      " AND" LIQUIDATED_IN_THE_EXERCISE,
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2022, 2022,
@@ -309,12 +312,12 @@ const std::vector<MoneyFile> kFiles = {
     // database.
     {"GerarAlteracaoLoa", 2024, 2024,
      "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, A.AUTPERC, COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
-     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTPUB")},
+     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTPUB") "AND" CLIENT_IN_THE_RUN},
     {"GerarNormasOrcamentarias", 2025, 2026,
      "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, IIF(A.LEI_ORCAMENTO IS NOT DISTINCT FROM 'S', B.TOTAL, A.AUTPERC),"
      " COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
      " LEFT JOIN (SELECT COALESCE(SUM(O.DOTAC), 0) AS TOTAL FROM DESORC O) B ON 1 = 1"
-     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTVIG")},
+     " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTVIG") "AND" CLIENT_IN_THE_RUN},
     // ------------------------------------------------------------- journal
     // The accounting entries, each side alone (double entry nets them to
     // nothing): the ledger rows of the period of entity 1 that the journal
@@ -346,6 +349,7 @@ const std::vector<MoneyFile> kFiles = {
 #undef LIQUIDATED_IN_THE_EXERCISE
 #undef JOURNAL_ROWS
 #undef LAW_DECREES
+#undef CLIENT_IN_THE_RUN
 
 // Where a field of the record table stands in a record where every field
 // is written (-1: no such field).
@@ -381,7 +385,9 @@ Days daysOf(RunMode mode, int year)
     case RunMode::January: return {QDate(year, 1, 1), QDate(year, 1, 31), 2};
     case RunMode::December: return {QDate(year, 12, 1), QDate(year, 12, 31), 13};
     case RunMode::Day: return {QDate(year, 3, 15), QDate(year, 3, 15), -1, true};
-    case RunMode::March: break;
+    case RunMode::March:
+    case RunMode::OtherEntity:
+    case RunMode::Consolidated: break;
     }
     return {QDate(year, 3, 1), QDate(year, 3, 31), 4};
 }
@@ -389,6 +395,9 @@ Days daysOf(RunMode mode, int year)
 // The run mode the files of March are checked in (setRunMode): one case at
 // a time in a program.
 RunMode g_mode = RunMode::March;
+// Whether the run's entity is of another kind (read by setRunMode as the
+// driver reads it).
+bool g_otherKind = false;
 
 Days daysOf(Period period, int year)
 {
@@ -438,8 +447,35 @@ private:
 void setRunMode(ShapeRun& run, RunMode mode)
 {
     g_mode = mode;
+    const RunEntities e = runEntities(mode);
+    run.setConsolidated(e.consolidated);
+    run.setCourtUnit(e.unit, e.entities);
+    // The entity's kind, as the driver reads it before the first writer
+    // (the chamber's, 1, sends the files of an entity of another kind).
+    const DbValue kind = run.host().scalar(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :E"),
+                                           {{QStringLiteral("E"), DbValue(e.entities.front())}});
+    g_otherKind = !kind.isNull() && kind.asString().trimmed() == QLatin1String("1");
+    run.dm().vars().wEntidadeOutroTipo = g_otherKind;
     InPeriod::setPeriod(run, daysOf(mode, run.year()));
     run.dm().resetErrorLog();
+}
+
+const std::vector<RunMode>& allRunModes()
+{
+    static const std::vector<RunMode> modes{RunMode::March,    RunMode::Day,         RunMode::January,
+                                            RunMode::December, RunMode::Budget,      RunMode::OtherEntity,
+                                            RunMode::Consolidated};
+    return modes;
+}
+
+RunEntities runEntities(RunMode mode)
+{
+    switch (mode) {
+    case RunMode::OtherEntity: return {QStringLiteral("201002"), {2}, false};
+    case RunMode::Consolidated: return {QStringLiteral("201001"), {1}, true};
+    default: break;
+    }
+    return {QStringLiteral("201001"), {1}, false};
 }
 
 RunMode runMode()
@@ -454,6 +490,8 @@ QString runModeName(RunMode mode)
     case RunMode::January: return QStringLiteral("January");
     case RunMode::December: return QStringLiteral("December");
     case RunMode::Budget: return QStringLiteral("budget");
+    case RunMode::OtherEntity: return QStringLiteral("other entity");
+    case RunMode::Consolidated: return QStringLiteral("consolidated");
     case RunMode::March: break;
     }
     return QString();
@@ -461,7 +499,7 @@ QString runModeName(RunMode mode)
 
 std::optional<RunMode> runModeNamed(const QString& name)
 {
-    for (const RunMode m : {RunMode::March, RunMode::Day, RunMode::January, RunMode::December, RunMode::Budget})
+    for (const RunMode m : allRunModes())
         if (runModeName(m) == name)
             return m;
     return std::nullopt;
@@ -605,18 +643,72 @@ bool namesAMovement(const QString& field)
     return names.match(field).hasMatch();
 }
 
+// A source's condition on the run's entities: "X.EMPRESA IN (:ENTITIES)";
+// "X.EMPRESA IN (:ENTITIES_OF_ITS_KIND)" where the files send, in the run of
+// an entity of another kind (the chamber), every entity of kinds 1 and 2
+// (the budget, its updates, the forecast, the journal's budget entries).
+const QRegularExpression& entitiesOfTheRun()
+{
+    static const QRegularExpression inRun(QStringLiteral("([\\w.]+) IN \\(:(ENTITIES(?:_OF_ITS_KIND)?)\\)"));
+    return inRun;
+}
+
+// A source's text for the run mode's entities: :ENTITIES as one bound
+// parameter per entity (ZE0, ZE1...), or, in the consolidated export, no
+// condition on the entity at all (every entity is the run's, as the writers
+// read them). `others`: the movements of the entities the run does not read
+// instead (none in the consolidated export). Bound by bindSource.
+QString forEntities(const QString& sql, bool others = false)
+{
+    const RunEntities e = runEntities(g_mode);
+    QStringList names;
+    for (std::size_t i = 0; i < e.entities.size(); ++i)
+        names << QStringLiteral(":ZE%1").arg(i);
+    QString text;
+    qsizetype at = 0;
+    for (auto it = entitiesOfTheRun().globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += sql.mid(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        if (e.consolidated) {
+            text += others ? QStringLiteral("1 = 0") : QStringLiteral("1 = 1");
+            continue;
+        }
+        const QString column = m.captured(1);
+        QString in = QStringLiteral("%1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+        if (g_otherKind && m.captured(2) != QLatin1String("ENTITIES"))
+            in = QStringLiteral("(%1 OR %2 IN (SELECT K.EMPRESA FROM TABEMPRESA K WHERE K.TIPO IN (1, 2)))").arg(in, column);
+        text += others ? QStringLiteral("NOT (%1)").arg(in) : in;
+    }
+    return text + sql.mid(at);
+}
+
+// Binds what a source asks for: :DE and :ATE the first and last days of the
+// period, :APOS the day after, :UNIT the run's court unit and the run's
+// entities (forEntities).
+void bindSource(Query& q, const Days& d)
+{
+    const auto set = [&q](const QString& name, const DbValue& v) {
+        if (q.paramNames().contains(name))
+            q.setParam(name, v);
+    };
+    set(QStringLiteral("DE"), DbValue(d.first));
+    set(QStringLiteral("ATE"), DbValue(d.last));
+    set(QStringLiteral("APOS"), DbValue(d.last.addDays(1)));
+    const RunEntities e = runEntities(g_mode);
+    set(QStringLiteral("UNIT"), DbValue(e.unit.toInt()));
+    for (std::size_t i = 0; i < e.entities.size(); ++i)
+        set(QStringLiteral("ZE%1").arg(i), DbValue(e.entities[i]));
+}
+
 // The source total of a file (its first column, NULL as nothing), in
-// cents, :DE and :ATE bound to the first and last days of its period.
+// cents, bound as bindSource says, for the run mode's entities.
 qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
 {
     const Days d = daysOf(file.period, run.year());
-    Query q(run.host(), throughCopies(run.host(), QString::fromLatin1(file.source), sourceTables(run.host())));
-    if (q.paramNames().contains(QStringLiteral("DE")))
-        q.setParam(QStringLiteral("DE"), DbValue(d.first));
-    if (q.paramNames().contains(QStringLiteral("ATE")))
-        q.setParam(QStringLiteral("ATE"), DbValue(d.last));
-    if (q.paramNames().contains(QStringLiteral("APOS")))
-        q.setParam(QStringLiteral("APOS"), DbValue(d.last.addDays(1)));
+    Query q(run.host(),
+            throughCopies(run.host(), forEntities(QString::fromLatin1(file.source)), sourceTables(run.host())));
+    bindSource(q, d);
     q.open();
     if (q.eof() || q.value(0).isNull())
         return 0;
@@ -636,13 +728,9 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
 {
     static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
     static const QRegularExpression despes(QStringLiteral("\\bJOIN DESPES (\\w+) "));
-    static const QRegularExpression entityOne(QStringLiteral("\\b(\\w+)\\.EMPRESA = 1\\b"));
-    QString text = source;
-    if (otherEntities) {
-        if (!entityOne.match(text).hasMatch())
-            return {};
-        text.replace(entityOne, QStringLiteral("\\1.EMPRESA <> 1"));
-    }
+    if (otherEntities && !entitiesOfTheRun().match(source).hasMatch())
+        return {};
+    const QString text = forEntities(source, otherEntities);
     const QRegularExpressionMatch s = sum.match(text);
     if (!s.hasMatch())
         return {};
@@ -675,14 +763,8 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
           + sql.mid(head.size(), where - head.size())
           + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE (%3) AND (").arg(table, alias, now)
           + sql.mid(where + 7) + u')';
-    const Days days = daysOf(period, run.year());
     Query q(run.host(), sql);
-    if (q.paramNames().contains(QStringLiteral("DE")))
-        q.setParam(QStringLiteral("DE"), DbValue(days.first));
-    if (q.paramNames().contains(QStringLiteral("ATE")))
-        q.setParam(QStringLiteral("ATE"), DbValue(days.last));
-    if (q.paramNames().contains(QStringLiteral("APOS")))
-        q.setParam(QStringLiteral("APOS"), DbValue(days.last.addDays(1)));
+    bindSource(q, daysOf(period, run.year()));
     std::vector<SourceRow> found;
     for (q.open(); !q.eof(); q.next()) {
         SourceRow r{table, q.value(0).asString().trimmed(), {},
@@ -744,6 +826,47 @@ qint64 cents(const QString& text)
 }
 
 } // namespace
+
+std::map<QString, QStringList> rowsReadBy(ShapeRun& run, const MoneyFile& file, RunMode mode)
+{
+    static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+    static const QRegularExpression ref(
+        QStringLiteral("\\b(FROM|JOIN)\\s+(\\w+)\\s+(?!ON\\b|WHERE\\b|JOIN\\b|LEFT\\b)(\\w+)"));
+    static const QRegularExpression copies(QStringLiteral("\\bZZ_(DESDIS|RECDIS|RECTAB|DESCON|TABEMPRESA)\\b"));
+    std::map<QString, QStringList> places;
+    const RunMode current = g_mode;
+    g_mode = mode;
+    // The registers themselves where the source reads their copies (the
+    // same rows on the prepared exercise).
+    QString sql = forEntities(QString::fromLatin1(file.source));
+    sql.replace(copies, QStringLiteral("\\1"));
+    const QRegularExpressionMatch s = sum.match(sql);
+    if (s.hasMatch()) {
+        const QString body = sql.mid(s.capturedStart(2) - 5); // from its FROM
+        for (auto it = ref.globalMatch(body); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString table = m.captured(2);
+            if (table.startsWith(QLatin1String("ZZ_")) || !primaryKeyOf(run.host(), table).size())
+                continue;
+            try {
+                Query q(run.host(), QStringLiteral("SELECT P.N FROM (SELECT ROW_NUMBER() OVER (ORDER BY RDB$DB_KEY) AS N,"
+                                                   " RDB$DB_KEY AS K FROM %1) P WHERE P.K IN (SELECT %2.RDB$DB_KEY %3)"
+                                                   " ORDER BY P.N")
+                                        .arg(table, m.captured(3), body));
+                bindSource(q, daysOf(file.period, run.year()));
+                QStringList& mine = places[table];
+                for (q.open(); !q.eof(); q.next())
+                    mine << QStringLiteral("#%1").arg(q.value(0).asInt());
+                mine.removeDuplicates();
+            } catch (const std::exception&) {
+                // A table of a query nested in the source: not one whose
+                // rows the sum counts.
+            }
+        }
+    }
+    g_mode = current;
+    return places;
+}
 
 const std::vector<MoneyFile>& moneyFiles()
 {
@@ -1094,9 +1217,11 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                 c.namedCents += u.cents;
             }
         };
-        countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), movementsWithoutDate(run.host(), 1));
+        // The verifications of the entity typed (the run's first).
+        const int entity = runEntities(g_mode).entities.front();
+        countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), movementsWithoutDate(run.host(), entity));
         countNamed(movementsWhoseDate(run, file, QStringLiteral("EXTRACT(YEAR FROM %1) <> ") + QString::number(run.year())),
-                   movementsOutsideExercise(run.host(), 1, run.year()));
+                   movementsOutsideExercise(run.host(), entity, run.year()));
     }
     const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
     if (refused) {

@@ -65,6 +65,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -86,14 +87,32 @@ enum class Period {
 // The run a case is checked in: the files of March (Period::March) are
 // checked in the month of March, on the day 15/03 (daily mode), in January,
 // in December or in the budget period; the others keep their own period.
-// One mode at a time in a program (setRunMode, before the case's files).
-enum class RunMode { March, Day, January, December, Budget };
+// Those five run court unit 201001 for its entity, 1; two more run March
+// for other entities: court unit 201002 for its entity, 2 (the chamber),
+// and the consolidated export (court unit 201001 typed, no entity filter:
+// every entity of the database, each record under its own entity's court
+// unit). The source totals follow the mode's entities and court unit
+// (runEntities). One mode at a time in a program (setRunMode, before the
+// case's files).
+enum class RunMode { March, Day, January, December, Budget, OtherEntity, Consolidated };
 class ShapeRun;
 void setRunMode(ShapeRun& run, RunMode mode);
 RunMode runMode();
-// "day", "January", "December", "budget" (March: empty), and back.
+// "day", "January", "December", "budget", "other entity", "consolidated"
+// (March: empty), and back.
 QString runModeName(RunMode mode);
 std::optional<RunMode> runModeNamed(const QString& name);
+// Every run mode, March first.
+const std::vector<RunMode>& allRunModes();
+// What a run mode reads: the court unit typed, its entities (the first is
+// the entity typed, whose verifications the run makes) and whether it is
+// the consolidated export (no entity filter).
+struct RunEntities {
+    QString unit;
+    std::vector<int> entities;
+    bool consolidated = false;
+};
+RunEntities runEntities(RunMode mode);
 
 struct MoneyFile {
     const char* writer;
@@ -204,6 +223,14 @@ QString recordSourceText(ShapeRun& run, const MoneyFile& file);
 // prepare while the file is written in its period: its record source, its
 // look-ups, its counts and its checks before and after its records.
 QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
+
+// The rows of the host's tables a file's source counts in a run mode, on
+// the prepared exercise as it is (no shape): per table, each row by its
+// place in the order of the rows' keys ("#12", as a derived shape names its
+// target). The registers are read themselves where the source reads the
+// classification's copy of them. The targets the table of cases aims at a
+// writer.
+std::map<QString, QStringList> rowsReadBy(ShapeRun& run, const MoneyFile& file, RunMode mode);
 
 // The host tables the source totals name (their movement and parent
 // tables), and the copies of them the prepared exercise keeps.

@@ -5,7 +5,7 @@
 // add up to the movements of the period, or it is refused with an error
 // row; no court key twice).
 //
-// - PreparedDemoHoldsTheRule: the demo as prepared, every year.
+// - PreparedDemo: the demo as prepared, every year, in five of the run modes.
 // - FixedCases: every shape that ever broke the rule, on the target, year
 //   and file where it did.
 // - ShapeCases: the table of every (shape, target, year): the shapes listed
@@ -107,6 +107,54 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECDIS row stored twice under its key", "#2", 2026, RunMode::Day, "GerarReceitaPrevista in January",
      "\"Gerado com Sucesso\": R$ 12.370.000,00 written, R$ 0,00 named, movements R$ 21.970.000,00",
      "the check: as on #1"},
+    // Limits of the check the wider table found.
+    {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a register's date (a law in force, an account opened) in the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
+    {"DESCON.DTLAN in the year after", "#2", 2025, RunMode::Consolidated, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 55.280,18 written, R$ 0,00 named, movements R$ 175.280,18", "as above"},
+    {"DESCON.DTLAN in the year after", "#2", 2026, RunMode::Consolidated, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 55.280,18 written, R$ 0,00 named, movements R$ 175.280,18", "as above"},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2026, RunMode::Consolidated, "GerarConciliacaoBancaria", "\"Gerado com Sucesso\": R$ 48,30 written, R$ 0,00 named, movements R$ 1.198,30", "as above"},
+    {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
+    {"RECDIS.EXTRA left blank", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
+    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
+    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
+    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
+    {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "as above"},
+    {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as above"},
+    {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 79.514,50 written, R$ 2.706,94 named, movements R$ 79.514,50", "as above"},
+    {"missing DESDIS row", "#12", 2024, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as above"},
+    {"missing DESDIS row", "#12", 2024, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 79.514,50 written, R$ 2.706,94 named, movements R$ 79.514,50", "as above"},
+    {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "as above"},
+    {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
+    {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
+    // Faults of the writers the wider table found, not mended yet.
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEmpenhos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5.330,00", "the writer: an appropriation whose entity is not given is in no entity's run: its commitments, liquidations, payments and retentions are left out of every expenditure file, which ends well without them, where it should be kept in every run and refused with its amount, as the appropriations file does"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstorno", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 400,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 12.400,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarPagamentos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 4.400,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 165,00", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 22,50", "as above"},
+    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 70.534,50 written, R$ 0,00 named, movements R$ 79.514,50", "as above"},
+    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the writer: an extra-budget appropriation whose mark is not given is read as a budget one (the default NULL has): its reversals go to the budget files and its payments leave the extra-budget expense file without reaching the payments file, with no error row"},
+    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
+    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
+    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
+    {"NULL AUTORCAM.DB", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law without its database code finds no entity by the inner join on the client's entity and is left out of the file, which ends well without its amount"},
+    {"NULL DESDIS.CODLO", "#19", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 87.354,50 written, R$ 0,00 named, movements R$ 87.354,50; a key zero-filled or blank", "the writer: the register of commitments carried over of the consolidated export writes a budget unit built from nothing for an appropriation without its unit"},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
+    {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Gerado com Sucesso\": R$ 8.530.000,00 written, R$ 0,00 named, movements R$ 8.530.000,00; a key zero-filled or blank", "the writer: the run of an entity of another kind (the chamber) sends the forecast of every entity of kinds 1 and 2; the city hall's, its court unit gone, goes under court unit 000000 with no error row (the consolidated export's fault, in this run)"},
+    {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarLancamentoContabil (natureza 1)", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 91.500,00", "the writer: the chamber's run keeps the city hall's budget entries out, its court unit gone, with error rows that name no amount"},
+    {"NULL DESPES.FICHA", "#8", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "the writer (not analysed further): the extra-budget payments of a commitment that names no appropriation are left out of the file, which ends well without them"},
+    {"DESPES.CATEC_ANT left blank", "#9", 2023, RunMode::Consolidated, "GerarDespesaExtra", "\"\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; stopped", "the writer: a blank earlier nature of expense stops the file (conversion error from string \"\") where blank should be \"not given\""},
+    {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 122,50 written, R$ 0,00 named, movements R$ 122,50; a key zero-filled or blank", "the writer: the carried-over retentions of 2021 write a commitment without its number under a commitment key built from nothing"},
+    {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarEstornoRetencaoRestos", "\"Gerado com Sucesso\": R$ 20,00 written, R$ 0,00 named, movements R$ 20,00; a key zero-filled or blank", "as above"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "as above"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "as above"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 60,00 written, R$ 0,00 named, movements R$ 122,50", "as above"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00", "as above"},
+    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
+    {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "not analysed further: an entry without its revenue line is written in the budget revenue file and named as kept out of it too (R$ 10,00 twice)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -138,6 +186,7 @@ struct Mutation {
     int year = 0;
     unsigned pick = 0;
     RunMode mode = RunMode::March; // the run the files of March are checked in
+    QString aim;                   // the writer whose rows the target is one of (cases aimed at a writer)
 };
 
 std::string describe(const Mutation& m)
@@ -209,7 +258,6 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         baselineDigest(m.year, m.mode, nullptr);
     ShapeRun run(m.year);
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
-    setRunMode(run, m.mode);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
@@ -230,6 +278,9 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             return true;
         }
     }
+    // After the shape, as the driver reads the run's entities and their
+    // kind once the window is read.
+    setRunMode(run, m.mode);
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
@@ -263,14 +314,20 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     return true;
 }
 
+// A run mode as the enum names it (a kStillFailing entry, a test's name).
+const char* modeId(RunMode mode)
+{
+    static const char* const ids[] = {"March", "Day", "January", "December", "Budget", "OtherEntity", "Consolidated"};
+    return ids[static_cast<int>(mode)];
+}
+
 void report(const Mutation& m, const Outcome& o, const std::string& replay)
 {
-    static const char* const modeNames[] = {"March", "Day", "January", "December", "Budget"};
     for (const FileCheck& c : o.broken)
         ADD_FAILURE() << describe(m) << " " << fileOf(c).toStdString() << ": " << c.error.toStdString() << replay
                       << "\n  as a kStillFailing entry: {\"" << (m.shape.isEmpty() ? "demo" : m.shape.toStdString())
                       << "\", \"" << m.target.toStdString() << "\", " << m.year << ", RunMode::"
-                      << modeNames[static_cast<int>(m.mode)] << ", \"" << fileOf(c).toStdString() << "\", \""
+                      << modeId(m.mode) << ", \"" << fileOf(c).toStdString() << "\", \""
                       << c.seen().replace(u'"', QStringLiteral("\\\"")).toStdString() << "\", \"...\"},";
     for (const QString& f : o.listedButHolding)
         ADD_FAILURE() << describe(m) << " " << f.toStdString()
@@ -282,13 +339,15 @@ void report(const Mutation& m, const Outcome& o, const std::string& replay)
 
 } // namespace
 
-// The prepared demo holds the rule and refuses no money file: a shape is
-// seen against files that end well, so that a refusal says something about
-// the shape.
-TEST(MoneyShapes, PreparedDemoHoldsTheRule)
+// The prepared demo holds the rule and refuses no money file, in the run
+// modes below: a shape is seen against files that end well, so that a refusal
+// says something about the shape.
+class PreparedDemo : public ::testing::TestWithParam<RunMode> {};
+
+TEST_P(PreparedDemo, HoldsTheRule)
 {
     for (int year = 2020; year <= 2026; ++year) {
-        Mutation m{QString(), QString(), year};
+        Mutation m{QString(), QString(), year, 0, GetParam(), QString()};
         Outcome o;
         runMutation(m, o);
         report(m, o, "");
@@ -297,6 +356,16 @@ TEST(MoneyShapes, PreparedDemoHoldsTheRule)
         EXPECT_GT(o.holding, 0) << year;
     }
 }
+
+// January and the budget period are not among them yet: there the demo's
+// payroll commitments of January (9801 and 9802: sub-element 099, a
+// liquidation without its payroll grouping) are refused, and the prepared
+// demo does not put them right, so a shape tried in those runs is seen
+// against the commitments and liquidations files refused already.
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, PreparedDemo,
+                         ::testing::Values(RunMode::March, RunMode::Day, RunMode::December, RunMode::OtherEntity,
+                                           RunMode::Consolidated),
+                         [](const ::testing::TestParamInfo<RunMode>& info) { return std::string(modeId(info.param)); });
 
 // ---------------------------------------------------------------- fixed cases
 
@@ -874,6 +943,25 @@ const std::vector<FixedCase> kFixedCases = {
     {"VINCODIGO row stored twice under its key", "#1", 2020, {"GerarReceitaOrcamentaria", "GerarDespesaExtra", "GerarAtualizacaoOrcamentaria", "GerarDotacao", "GerarReceitaPrevista", "GerarLancamentoContabil"}},
     {"VINCODIGO row stored twice under its key", "#2", 2021, {"GerarDotacao"}, RunMode::Day},
     {"VINCODIGO row stored twice under its key", "#1", 2021, {"GerarReceitaOrcamentaria", "GerarDespesaExtra", "GerarAtualizacaoOrcamentaria", "GerarDotacao", "GerarReceitaPrevista", "GerarLancamentoContabil"}},
+    {"FONCODIGO row stored twice under its key", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECTAB row stored twice under its key", "#8", 2020, {"GerarRetencaoRestos"}},
+    // The chamber (entity 2) without its court unit in the consolidated
+    // export: its commitments, liquidations and payments went under court
+    // unit 000000 in files that ended "Gerado com Sucesso".
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2020, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2021, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2022, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2023, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2024, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+     RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
@@ -889,7 +977,7 @@ CaseFiles fixedCasesOf(int year)
             return c.first.shape == shape && c.first.target == target && c.first.mode == mode;
         });
         if (it == cases.end())
-            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode}, {}});
+            it = cases.insert(cases.end(), {Mutation{shape, target, year, 0, mode, QString()}, {}});
         if (!it->second.contains(writer))
             it->second << writer;
     };
@@ -972,12 +1060,14 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, FixedCases, ::testing::ValuesIn(fixedBatch
 namespace {
 
 constexpr unsigned kSeed = 20261215;
-// The sample CI runs: kCount cases of the table in kShards tests that
-// ctest runs side by side, each about ten cases (one to two seconds each on
-// a quiet core), so that each stays well under a minute on two quiet cores
-// and under ctest's limit on a busy machine.
+// The sample CI runs: kCount cases of the table (every n-th) and, for each
+// writer, kPerWriter of the cases aimed at it (spread over the years), in
+// kShards tests that ctest runs side by side, each about ten cases (one to
+// two seconds each on a quiet core), so that each stays well under a minute
+// on two quiet cores and under ctest's limit on a busy machine.
 constexpr int kCount = 160;
-constexpr int kShards = 16;
+constexpr int kPerWriter = 4;
+constexpr int kShards = 32;
 
 unsigned envNumber(const char* name, unsigned fallback)
 {
@@ -996,7 +1086,8 @@ std::vector<Mutation> buildCaseTable()
     std::vector<Mutation> cases;
     for (int year = 2020; year <= 2026; ++year) {
         ShapeRun run(year);
-        const QStringList derived = deriveShapes(run);
+        std::map<QString, QStringList> byWriter;
+        const QStringList derived = deriveShapes(run, &byWriter);
         QStringList names;
         for (const Shape& s : allShapes()) {
             const QString name = QString::fromLatin1(s.name);
@@ -1006,13 +1097,55 @@ std::vector<Mutation> buildCaseTable()
         }
         // Each shape's targets in turn in each run mode (the first in
         // March), so that every mode sees every kind of shape without the
-        // table growing fivefold.
-        constexpr RunMode modes[] = {RunMode::March, RunMode::Day, RunMode::January, RunMode::December,
-                                     RunMode::Budget};
+        // table growing sevenfold. The entities' register decides which
+        // entities a run reads: its shapes are tried on every target in the
+        // runs of another entity and in the consolidated export too (an
+        // entity without its court unit is the consolidated export's fault).
+        const std::vector<RunMode>& modes = allRunModes();
+        std::map<std::tuple<QString, QString, RunMode>, std::size_t> at;
+        const auto add = [&](const QString& name, const QString& target, RunMode mode, const QString& aim) {
+            const auto key = std::make_tuple(name, target, mode);
+            if (const auto it = at.find(key); it != at.end()) {
+                if (cases[it->second].aim.isEmpty())
+                    cases[it->second].aim = aim;
+                return;
+            }
+            at[key] = cases.size();
+            cases.push_back({name, target, year, 0, mode, aim});
+        };
         for (const QString& name : names) {
             std::size_t k = 0;
-            for (const QString& t : targetsOf(run.host(), *findShape(name)))
-                cases.push_back({name, t, year, 0, modes[k++ % std::size(modes)]});
+            for (const QString& t : targetsOf(run.host(), *findShape(name))) {
+                add(name, t, modes[k++ % modes.size()], QString());
+                if (tableOfDerived(name) == QLatin1String("TABEMPRESA") || name == QLatin1String("missing TABEMPRESA"))
+                    for (const RunMode m : {RunMode::OtherEntity, RunMode::Consolidated})
+                        add(name, t, m, QString());
+            }
+        }
+        // Cases aimed at each writer: each derived shape its own statements
+        // make, on a row its source counts in a run (the run modes in turn,
+        // the first in which it counts rows of the shape's table), so that a
+        // writer whose movements are few (a reversal, a cancellation) is
+        // reached as often as one whose rows are many.
+        for (const MoneyFile* f : moneyFilesOf(year)) {
+            const QString writer = QString::fromLatin1(f->writer);
+            std::vector<std::pair<RunMode, std::map<QString, QStringList>>> read;
+            for (const RunMode m : modes)
+                read.emplace_back(m, rowsReadBy(run, *f, m));
+            std::size_t j = 0;
+            for (const QString& name : byWriter[writer]) {
+                const QString table = tableOfDerived(name);
+                for (std::size_t k = 0; k < read.size(); ++k) {
+                    const auto& [mode, places] = read[(j + k) % read.size()];
+                    const auto p = places.find(table);
+                    if (p == places.end() || p->second.isEmpty())
+                        continue;
+                    add(name, p->second[static_cast<qsizetype>(j % static_cast<std::size_t>(p->second.size()))], mode,
+                        writer);
+                    break;
+                }
+                ++j;
+            }
         }
     }
     return cases;
@@ -1042,9 +1175,10 @@ const std::vector<Mutation>& caseTable()
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 4)
+            if (parts.size() == 5)
                 cases.push_back({QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]), parts[0].toInt(), 0,
-                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March)});
+                                 runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March),
+                                 QString::fromUtf8(parts[4])});
         }
     } else {
         cases = buildCaseTable();
@@ -1052,7 +1186,7 @@ const std::vector<Mutation>& caseTable()
         if (out.open(QIODevice::WriteOnly)) {
             for (const Mutation& m : cases)
                 out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
-                          + runModeName(m.mode).toUtf8() + '\n');
+                          + runModeName(m.mode).toUtf8() + '\t' + m.aim.toUtf8() + '\n');
             out.commit();
         }
     }
@@ -1082,7 +1216,10 @@ TEST_P(ShapeCases, Hold)
     ASSERT_GT(size, 0) << "the table of shape cases is empty";
     if (qEnvironmentVariableIsSet("ZOBE_SHAPES_LIST")) {
         for (int i = 0; i < size; ++i)
-            std::printf("case %d: %s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str());
+            std::printf("case %d: %s%s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str(),
+                        table[static_cast<std::size_t>(i)].aim.isEmpty()
+                            ? ""
+                            : qPrintable(QStringLiteral(", aimed at ") + table[static_cast<std::size_t>(i)].aim));
         GTEST_SKIP() << size << " cases listed";
     }
     // The cases this run tries, as indexes into the table: all of them, a
@@ -1105,6 +1242,19 @@ TEST_P(ShapeCases, Hold)
         const int stride = std::max(1, size / std::max(1, count));
         for (int i = 0; i < size; i += stride)
             chosen.push_back(i);
+        // A plain stride reaches a writer as often as its rows are among the
+        // table's: a few cases aimed at each writer beside it.
+        std::map<QString, std::vector<int>> aimed;
+        for (int i = 0; i < size; ++i)
+            if (!table[static_cast<std::size_t>(i)].aim.isEmpty())
+                aimed[table[static_cast<std::size_t>(i)].aim].push_back(i);
+        std::set<int> taken(chosen.begin(), chosen.end());
+        for (const auto& [writer, list] : aimed) {
+            const std::size_t n = std::min<std::size_t>(kPerWriter, list.size());
+            for (std::size_t k = 0; k < n; ++k)
+                if (const int i = list[k * list.size() / n]; taken.insert(i).second)
+                    chosen.push_back(i);
+        }
     }
     // A run over the whole table takes hours: it may go on from a position
     // of the spread order that an earlier run reached (ZOBE_SHAPES_FROM), and

@@ -36,6 +36,14 @@ const char* const kDeliberateErrorsPutRight[] = {
     "DELETE FROM RECEIT WHERE NLANC IN (9005, 9205)",
     // The suppliers without CPF or CNPJ of two commitments of the 15th.
     "UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE COALESCE(TRIM(INSMF), '') = ''",
+    // The other entities' deliberate errors, which the runs of other
+    // entities and the consolidated export meet: the chamber's extra-budget
+    // revenue line not yet related to the court's codes (the run stops at
+    // the extra-budget revenue and asks for it), and the pension fund's
+    // change of an appropriation under a kind of update the court has no
+    // code for (a supplementary credit here).
+    "UPDATE RECDIS SET COD_TCE = '21881010' WHERE FICHA = 9104 AND COD_TCE IS NULL",
+    "UPDATE DESALD SET IE = 1 WHERE PK_DESALD = 4 AND IE = 6",
     // The journal's entry row of a ledger account of type 1 without a
     // financial-surplus indicator (its detail key comes out empty).
     "UPDATE CONDIA_TCE SET ISF = 'F' WHERE SEQUENCIA = 3 AND ISF IS NULL",

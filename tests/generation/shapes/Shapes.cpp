@@ -626,7 +626,15 @@ bool isDerivedName(const QString& name)
     return derived.match(name).hasMatch();
 }
 
-QStringList deriveShapes(ShapeRun& run)
+QString tableOfDerived(const QString& name)
+{
+    static const QRegularExpression table(QStringLiteral("^(?:NULL |missing )?([A-Z0-9_$]+)[ .]"));
+    if (!isDerivedName(name))
+        return QString();
+    return table.match(name).captured(1);
+}
+
+QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter)
 {
     Connection& c = run.host();
     // The host's tables, and what its procedures and views read.
@@ -653,74 +661,100 @@ QStringList deriveShapes(ShapeRun& run)
         return it->second;
     };
     static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
-    std::set<std::pair<QString, QString>> pairs; // (table, column) read
-    std::set<QString> named;                       // tables read
+    // What some statements read: the tables they name (directly, or through
+    // a procedure or view) and the (table, column) pairs.
+    struct Read {
+        std::set<QString> named;
+        std::set<std::pair<QString, QString>> pairs;
+    };
+    const auto readOf = [&](const QStringList& statements) {
+        Read r;
+        for (const QString& statement : statements) {
+            const QString sql = statement.toUpper();
+            QSet<QString> words;
+            auto it = word.globalMatch(sql);
+            while (it.hasNext())
+                words.insert(it.next().captured());
+            std::set<QString> here; // the tables this query names itself
+            for (const QString& w : words) {
+                if (tables.contains(w))
+                    here.insert(w);
+                if (const auto d = reads.find(w); d != reads.end())
+                    for (const auto& [table, column] : d->second)
+                        if (tables.contains(table)) {
+                            r.named.insert(table);
+                            r.pairs.insert({table, column});
+                        }
+            }
+            r.named.insert(here.begin(), here.end());
+            for (const QString& table : here)
+                for (const QString& col : columns(table).all)
+                    if (words.contains(col))
+                        r.pairs.insert({table, col});
+        }
+        return r;
+    };
+    std::map<std::pair<QString, QString>, bool> marks;
+    const auto isMark = [&](const QString& table, const QString& column) {
+        const auto key = std::make_pair(table, column);
+        auto it = marks.find(key);
+        if (it == marks.end())
+            it = marks.emplace(key, isOneLetterMark(c, table, column)).first;
+        return it->second;
+    };
+    const auto namesOf = [&](const Read& r) {
+        QStringList names;
+        for (const QString& table : r.named) {
+            names << QStringLiteral("missing %1 row").arg(table);
+            // Stored twice: a key of several columns or of text has no next
+            // value to take, so no such shape.
+            const QStringList key = primaryKeyOf(c, table);
+            if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
+                names << QStringLiteral("%1 row stored twice").arg(table);
+            // A register (a table without dates) stored twice under its own
+            // key; a movement stored so is one movement the host holds twice,
+            // which no file can tell from two.
+            if (!key.isEmpty() && columns(table).dated.isEmpty())
+                names << QStringLiteral("%1 row stored twice under its key").arg(table);
+            const TableColumns& cols = columns(table);
+            for (const auto& [t, column] : r.pairs) {
+                if (t != table || key.contains(column))
+                    continue;
+                if (cols.nullable.contains(column)) {
+                    names << QStringLiteral("NULL %1.%2").arg(table, column);
+                    if (cols.text.contains(column)) {
+                        names << QStringLiteral("%1.%2 left blank").arg(table, column);
+                        names << QStringLiteral("%1.%2 in lower case").arg(table, column);
+                        if (isMark(table, column))
+                            names << QStringLiteral("%1.%2 of another letter").arg(table, column);
+                    }
+                }
+                if (cols.dated.contains(column)) {
+                    names << QStringLiteral("%1.%2 at the last second").arg(table, column);
+                    names << QStringLiteral("%1.%2 in the year before").arg(table, column);
+                    names << QStringLiteral("%1.%2 in the year after").arg(table, column);
+                }
+            }
+        }
+        return names;
+    };
     // What each money file's writers read: the record source, and every
     // statement they prepare while the file is written (look-ups, counts,
     // the checks before and after the records), each on its own.
     QStringList statements;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
-        statements << recordSourceText(run, *f);
-        statements << statementsOf(run, *f);
+        QStringList own{recordSourceText(run, *f)};
+        own << statementsOf(run, *f);
+        own.removeDuplicates();
+        if (byWriter) {
+            QStringList& mine = (*byWriter)[QString::fromLatin1(f->writer)];
+            mine << namesOf(readOf(own));
+            mine.removeDuplicates();
+        }
+        statements << own;
     }
     statements.removeDuplicates();
-    for (const QString& statement : std::as_const(statements)) {
-        const QString sql = statement.toUpper();
-        QSet<QString> words;
-        auto it = word.globalMatch(sql);
-        while (it.hasNext())
-            words.insert(it.next().captured());
-        std::set<QString> here; // the tables this query names itself
-        for (const QString& w : words) {
-            if (tables.contains(w))
-                here.insert(w);
-            if (const auto r = reads.find(w); r != reads.end())
-                for (const auto& [table, column] : r->second)
-                    if (tables.contains(table)) {
-                        named.insert(table);
-                        pairs.insert({table, column});
-                    }
-        }
-        named.insert(here.begin(), here.end());
-        for (const QString& table : here)
-            for (const QString& col : columns(table).all)
-                if (words.contains(col))
-                    pairs.insert({table, col});
-    }
-    QStringList names;
-    for (const QString& table : named) {
-        names << QStringLiteral("missing %1 row").arg(table);
-        // Stored twice: a key of several columns or of text has no next
-        // value to take, so no such shape.
-        const QStringList key = primaryKeyOf(c, table);
-        if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
-            names << QStringLiteral("%1 row stored twice").arg(table);
-        // A register (a table without dates) stored twice under its own key;
-        // a movement stored so is one movement the host holds twice, which
-        // no file can tell from two.
-        if (!key.isEmpty() && columns(table).dated.isEmpty())
-            names << QStringLiteral("%1 row stored twice under its key").arg(table);
-        const QStringList keyCols = key;
-        const TableColumns& cols = columns(table);
-        for (const auto& [t, column] : pairs) {
-            if (t != table || keyCols.contains(column))
-                continue;
-            if (cols.nullable.contains(column)) {
-                names << QStringLiteral("NULL %1.%2").arg(table, column);
-                if (cols.text.contains(column)) {
-                    names << QStringLiteral("%1.%2 left blank").arg(table, column);
-                    names << QStringLiteral("%1.%2 in lower case").arg(table, column);
-                    if (isOneLetterMark(c, table, column))
-                        names << QStringLiteral("%1.%2 of another letter").arg(table, column);
-                }
-            }
-            if (cols.dated.contains(column)) {
-                names << QStringLiteral("%1.%2 at the last second").arg(table, column);
-                names << QStringLiteral("%1.%2 in the year before").arg(table, column);
-                names << QStringLiteral("%1.%2 in the year after").arg(table, column);
-            }
-        }
-    }
+    const QStringList names = namesOf(readOf(statements));
     for (const QString& n : names)
         findShape(n);
     return names;

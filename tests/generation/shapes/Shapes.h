@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace shapes {
@@ -52,9 +53,11 @@ const Shape* findShape(const QString& name);
 // March, to 31/12 of the year before and to 05/01 of the year after ("T.C
 // at the last second", "T.C in the year before", "T.C in the year after").
 // The shapes are added to allShapes(); the names of those of the year are
-// returned.
+// returned, and, in `byWriter`, those each writer's own statements make.
 class ShapeRun;
-QStringList deriveShapes(ShapeRun& run);
+QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter = nullptr);
+// The table a derived shape works on ("NULL DESSUB.NOTA": DESSUB).
+QString tableOfDerived(const QString& name);
 bool isDerivedName(const QString& name);
 
 // The targets of a shape in an exercise.
