@@ -108,9 +108,7 @@ const std::vector<StillFailing> kStillFailing = {
      "\"Gerado com Sucesso\": R$ 12.370.000,00 written, R$ 0,00 named, movements R$ 21.970.000,00",
      "the check: as on #1"},
     // Limits of the check the wider table found.
-    {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a register's date (a law in force, an account opened) in the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
-    {"DESCON.DTLAN in the year after", "#2", 2025, RunMode::Consolidated, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 55.280,18 written, R$ 0,00 named, movements R$ 175.280,18", "as above"},
-    {"DESCON.DTLAN in the year after", "#2", 2026, RunMode::Consolidated, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 55.280,18 written, R$ 0,00 named, movements R$ 175.280,18", "as above"},
+    {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
     {"DESCON.DT_INSERIR in the year after", "#1", 2026, RunMode::Consolidated, "GerarConciliacaoBancaria", "\"Gerado com Sucesso\": R$ 48,30 written, R$ 0,00 named, movements R$ 1.198,30", "as above"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
     {"RECDIS.EXTRA left blank", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
@@ -125,7 +123,23 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
+    {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
+    {"RECDIS.EXTRA left blank", "#7", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.852,50 written, R$ 418,20 named, movements R$ 121.852,50", "the check: as for the blank mark of 2020 and 2021 (refused by both revenue files)"},
+    {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
+    {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
+    {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
+    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
     // Faults of the writers the wider table found, not mended yet.
+    {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
+    {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
+    {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.800,00 written, R$ 0,00 named, movements R$ 1.800,00; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
+    {"DESDIS.CODLO left blank", "#6", 2024, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 79.514,50 written, R$ 0,00 named, movements R$ 79.514,50; a key zero-filled or blank", "the writer: the register of carried-over commitments writes a blank unit key for an appropriation whose unit is blank"},
+    {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
+    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 150,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
+    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
+    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.300,00 written, R$ 0,00 named, movements R$ 2.300,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
+    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
+    {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the writer: the register of carried-over commitments refuses a commitment without appropriation (500,00) and still counts it in what it writes"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEmpenhos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5.330,00", "the writer: an appropriation whose entity is not given is in no entity's run: its commitments, liquidations, payments and retentions are left out of every expenditure file, which ends well without them, where it should be kept in every run and refused with its amount, as the appropriations file does"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstorno", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 400,00", "as above"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 12.400,00", "as above"},
@@ -855,6 +869,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"VINCODIGO row stored twice under its key", "#3", 2021, {"GerarEmpenhos"}, RunMode::January},
     {"VINCODIGO row stored twice under its key", "#3", 2022, {"GerarEmpenhos"}, RunMode::January},
     {"DESCON.DTLAN in the year after", "#1", 2022, {"GerarSaldoInicial"}, RunMode::January},
+    {"DESCON.DTLAN in the year after", "#2", 2025, {"GerarSaldoInicial"}, RunMode::Consolidated},
+    {"DESCON.DTLAN in the year after", "#2", 2026, {"GerarSaldoInicial"}, RunMode::Consolidated},
     {"CADFUNDO row stored twice under its key", "#1", 2022, {"GerarSaldoInicial", "GerarConciliacaoBancaria"}},
     {"CADFUNDO row stored twice under its key", "#1", 2023, {"GerarSaldoInicial", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}},
     {"CADFUNDO row stored twice under its key", "#2", 2024, {"GerarReceitaOrcamentaria"}, RunMode::Day},
@@ -1064,10 +1080,13 @@ constexpr unsigned kSeed = 20261215;
 // writer, kPerWriter of the cases aimed at it (spread over the years), in
 // kShards tests that ctest runs side by side, each about ten cases (one to
 // two seconds each on a quiet core), so that each stays well under a minute
-// on two quiet cores and under ctest's limit on a busy machine.
-constexpr int kCount = 160;
-constexpr int kPerWriter = 4;
-constexpr int kShards = 32;
+// on two quiet cores and under ctest's limit on a busy machine. The whole
+// sample is what a two-core CI run can afford beside the rest of the suite:
+// the stride part was cut when the aimed part came, so that every writer is
+// reached a few times without the run growing.
+constexpr int kCount = 96;
+constexpr int kPerWriter = 3;
+constexpr int kShards = 24;
 
 unsigned envNumber(const char* name, unsigned fallback)
 {

@@ -664,10 +664,9 @@ void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
     const DbValue& abertura = row.value(QStringLiteral("ABERTURA_POSTERIOR"));
     if (!abertura.isNull())
         out.fail(id,
-                 QStringLiteral("%1 (%2): A CONTA BANCÁRIA TEM DATA DE ABERTURA %3, DE UM EXERCÍCIO POSTERIOR; O "
+                 QStringLiteral("%1: A CONTA BANCÁRIA TEM DATA DE ABERTURA %2, DE UM EXERCÍCIO POSTERIOR; O "
                                 "REGISTRO NÃO FOI GRAVADO")
-                     .arg(movimento, ValorEmReais(valor.isNegative() ? -valor : valor),
-                          abertura.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                     .arg(movimento, abertura.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  QStringLiteral("CORRIJA A DATA DE ABERTURA NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
     else if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
         out.fail(id,
