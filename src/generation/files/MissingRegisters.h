@@ -18,8 +18,8 @@ class RowOutcome;
 // line), SEM_DOTACAO, SEM_ENTIDADE (the
 // entity of an account), SEM_ENTIDADE_ORIGEM and
 // SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities),
-// SEM_CLIENTE (the client row of a law's database, which tells the law's
-// entity),
+// SEM_CLIENTE (the database of a law, whose client row tells the law's
+// entity, not given),
 // SEM_UNIDADE (the appropriation's budget unit), SEM_EMPENHO (the commitment
 // a share, retention or liquidation belongs to), SEM_EMPENHO_ESTORNADO (the
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment

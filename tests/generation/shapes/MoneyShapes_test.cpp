@@ -130,6 +130,16 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
+    {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
+    {"NULL RECEIT.FICHA", "#17", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as for #22 in 2021 (a return refused, named without sign)"},
+    {"NULL RECEIT.FICHA", "#17", 2023, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "the check: a commitment that names no appropriation cannot be told carried over or extra-budget, so its payments are refused in the extra-budget expense file too, as those of a missing appropriation are; up to 2021 the file names a sub-item's net of the period (payments less their reversal), which the check cannot trace to one movement of the carried-over files"},
+    {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; 2022 names a share by the number the layout builds from its sub-item and share, which the check cannot trace"},
+    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 450,00 named, movements R$ 230,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
+    {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     // Faults of the writers the wider table found, not mended yet.
     {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
@@ -969,10 +979,14 @@ const std::vector<FixedCase> kFixedCases = {
      RunMode::Consolidated},
     {"NULL TABEMPRESA.CODAUDESP", "#2", 2024, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
      RunMode::Consolidated},
-    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao", "GerarMovimentacaoEntreContasBancarias"},
      RunMode::Consolidated},
-    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao", "GerarMovimentacaoEntreContasBancarias"},
      RunMode::Consolidated},
+    // (The transfers between bank accounts of 2025 and 2026, above: the
+    // chamber's transfer was kept out by an error row that named no amount.)
     // The city hall without its court unit in the chamber's run, which
     // reads the forecast and the budget entries of the entities of kinds 1
     // and 2: its forecast went under court unit 000000 without an error

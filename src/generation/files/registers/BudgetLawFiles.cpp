@@ -32,16 +32,16 @@ struct BudgetLawEdition {
 // and left out). Client rows of one database that name different entities
 // cannot say whose the law is: the law is refused with its amount
 // ({CLIENTE_DUPLICADO}: the database's number). A law that names no
-// database, or one without a client row ({SEM_CLIENTE}: the database's
-// number, blank when not given), has no entity of its own: it is kept in
-// the run of the database's first client and refused there with its
-// amount, where an inner join left it out of every run in silence.
+// database ({SEM_CLIENTE}) has no entity of its own: it is kept in the run
+// of the database's first client and refused there with its amount, where
+// an inner join left it out of every run in silence. (A law of a database
+// without a client row here is another database's, and no law of this
+// one.)
 const char* const kClientEntity = "COALESCE((SELECT MIN(K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB),"
-                                  " (SELECT MIN(K.EMPRESA) FROM CADCLI K))";
+                                  " IIF(A.DB IS NULL, (SELECT MIN(K.EMPRESA) FROM CADCLI K), NULL))";
 const char* const kClientDuplicate =
     "IIF((SELECT COUNT(DISTINCT K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB) > 1, A.DB, NULL)";
-const char* const kNoClient =
-    "IIF(NOT EXISTS(SELECT 1 FROM CADCLI K WHERE K.DB = A.DB), COALESCE(CAST(A.DB AS VARCHAR(20)), ''), NULL)";
+const char* const kNoClient = "IIF(A.DB IS NULL, '', CAST(NULL AS VARCHAR(20)))";
 
 // The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
 // statement: no index ties a decree to its law nor a change of an
@@ -73,7 +73,7 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM
             ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
- INNER JOIN {REGISTRO:TABEMPRESA} E ON (E.DB = A.DB OR {SEM_CLIENTE} IS NOT NULL) AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON (E.DB = A.DB OR A.DB IS NULL) AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 

@@ -373,9 +373,10 @@ TEST(RegistersChecks, BudgetLawDecreesCountedOnce)
 TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
 {
     // A law's entity is the client of its database: a law that names no
-    // database, or one whose database has no client row, cannot say whose it
-    // is. It is refused with its amount in the run of the database's client
-    // (the other laws are sent as before), never left out of every run.
+    // database cannot say whose it is. It is refused with its amount in the
+    // run of the database's client, never left out of every run; a law of
+    // a database without a client row here is another database's, and stays
+    // out.
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (7, NULL, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000160/26', 5)",
@@ -394,17 +395,11 @@ TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
         const Result r = ex.run(c.year, QString::fromLatin1(c.writer), kMarch);
         EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
         EXPECT_FALSE(r.exists);
-        ASSERT_EQ(r.errors.size(), 2u);
-        std::vector<ErrorLogRow> errors = r.errors;
-        std::sort(errors.begin(), errors.end(), [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.id < b.id; });
-        EXPECT_EQ(errors[0].id, QStringLiteral("LEI: 1270"));
-        EXPECT_TRUE(errors[0].texto.contains(QStringLiteral("A BASE DE DADOS (CLIENTE) NÃO FOI INFORMADA")))
-            << errors[0].texto.toStdString();
-        EXPECT_EQ(errors[0].valor, std::optional<Decimal>(Decimal::fromInt(5)));
-        EXPECT_EQ(errors[1].id, QStringLiteral("LEI: 1271"));
-        EXPECT_TRUE(errors[1].texto.contains(QStringLiteral("A BASE DE DADOS (CLIENTE) 9 NÃO ESTÁ CADASTRADA")))
-            << errors[1].texto.toStdString();
-        EXPECT_EQ(errors[1].valor, std::optional<Decimal>(Decimal::fromInt(7)));
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].id, QStringLiteral("LEI: 1270"));
+        EXPECT_TRUE(r.errors[0].texto.contains(QStringLiteral("A BASE DE DADOS (CLIENTE) NÃO FOI INFORMADA")))
+            << r.errors[0].texto.toStdString();
+        EXPECT_EQ(r.errors[0].valor, std::optional<Decimal>(Decimal::fromInt(5)));
     }
 }
 
