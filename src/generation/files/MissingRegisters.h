@@ -18,6 +18,8 @@ class RowOutcome;
 // line), SEM_DOTACAO, SEM_ENTIDADE (the
 // entity of an account), SEM_ENTIDADE_ORIGEM and
 // SEM_ENTIDADE_DESTINO (the two entities of a transfer between entities),
+// SEM_CLIENTE (the database of a law, whose client row tells the law's
+// entity, not given),
 // SEM_UNIDADE (the appropriation's budget unit), SEM_EMPENHO (the commitment
 // a share, retention or liquidation belongs to), SEM_EMPENHO_ESTORNADO (the
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
@@ -67,6 +69,9 @@ class RowOutcome;
 // the retentions send, cannot be told from a payment in cash),
 // CLIENTE_DUPLICADO (a database whose client rows name different entities:
 // a law of its budget cannot say whose it is),
+// ENTIDADE_SEM_UNIDADE_GESTORA (an entity without its court unit, where a
+// record source reads the unit from the register instead of through the
+// frame, which refuses such a record by itself),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
 // ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments

@@ -129,6 +129,17 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
+    {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
+    {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
+    {"NULL RECEIT.FICHA", "#17", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as for #22 in 2021 (a return refused, named without sign)"},
+    {"NULL RECEIT.FICHA", "#17", 2023, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "the check: a commitment that names no appropriation cannot be told carried over or extra-budget, so its payments are refused in the extra-budget expense file too, as those of a missing appropriation are; up to 2021 the file names a sub-item's net of the period (payments less their reversal), which the check cannot trace to one movement of the carried-over files"},
+    {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; 2022 names a share by the number the layout builds from its sub-item and share, which the check cannot trace"},
+    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 450,00 named, movements R$ 230,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
+    {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     // Faults of the writers the wider table found, not mended yet.
     {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
@@ -153,13 +164,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL AUTORCAM.DB", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law without its database code finds no entity by the inner join on the client's entity and is left out of the file, which ends well without its amount"},
     {"NULL DESDIS.CODLO", "#19", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 87.354,50 written, R$ 0,00 named, movements R$ 87.354,50; a key zero-filled or blank", "the writer: the register of commitments carried over of the consolidated export writes a budget unit built from nothing for an appropriation without its unit"},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
-    {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Gerado com Sucesso\": R$ 8.530.000,00 written, R$ 0,00 named, movements R$ 8.530.000,00; a key zero-filled or blank", "the writer: the run of an entity of another kind (the chamber) sends the forecast of every entity of kinds 1 and 2; the city hall's, its court unit gone, goes under court unit 000000 with no error row (the consolidated export's fault, in this run)"},
-    {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarLancamentoContabil (natureza 1)", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 91.500,00", "the writer: the chamber's run keeps the city hall's budget entries out, its court unit gone, with error rows that name no amount"},
-    {"NULL DESPES.FICHA", "#8", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "the writer (not analysed further): the extra-budget payments of a commitment that names no appropriation are left out of the file, which ends well without them"},
-    {"DESPES.CATEC_ANT left blank", "#9", 2023, RunMode::Consolidated, "GerarDespesaExtra", "\"\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; stopped", "the writer: a blank earlier nature of expense stops the file (conversion error from string \"\") where blank should be \"not given\""},
     {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 122,50 written, R$ 0,00 named, movements R$ 122,50; a key zero-filled or blank", "the writer: the carried-over retentions of 2021 write a commitment without its number under a commitment key built from nothing"},
     {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarEstornoRetencaoRestos", "\"Gerado com Sucesso\": R$ 20,00 written, R$ 0,00 named, movements R$ 20,00; a key zero-filled or blank", "as above"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
@@ -168,7 +174,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 60,00 written, R$ 0,00 named, movements R$ 122,50", "as above"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00", "as above"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
-    {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "not analysed further: an entry without its revenue line is written in the budget revenue file and named as kept out of it too (R$ 10,00 twice)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -974,10 +979,29 @@ const std::vector<FixedCase> kFixedCases = {
      RunMode::Consolidated},
     {"NULL TABEMPRESA.CODAUDESP", "#2", 2024, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
      RunMode::Consolidated},
-    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2025,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao", "GerarMovimentacaoEntreContasBancarias"},
      RunMode::Consolidated},
-    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
+    {"NULL TABEMPRESA.CODAUDESP", "#2", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao", "GerarMovimentacaoEntreContasBancarias"},
      RunMode::Consolidated},
+    // (The transfers between bank accounts of 2025 and 2026, above: the
+    // chamber's transfer was kept out by an error row that named no amount.)
+    // The city hall without its court unit in the chamber's run, which
+    // reads the forecast and the budget entries of the entities of kinds 1
+    // and 2: its forecast went under court unit 000000 without an error
+    // row, and its entries were kept out by error rows that named no amount.
+    {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, {"GerarReceitaPrevista", "GerarLancamentoContabil"}, RunMode::OtherEntity},
+    // A law that names no database found no entity by the client's and was
+    // left out of every run.
+    {"NULL AUTORCAM.DB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    // The payments of a commitment that names no appropriation were left
+    // out of the extra-budget expense file of the years that send the
+    // appropriations from 8000 on.
+    {"NULL DESPES.FICHA", "#8", 2020, {"GerarDespesaExtra"}},
+    // A blank earlier nature of expense of a deposit returned stopped the
+    // file: its element was compared as a number.
+    {"DESPES.CATEC_ANT left blank", "#9", 2023, {"GerarDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

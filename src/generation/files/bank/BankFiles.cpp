@@ -1308,6 +1308,12 @@ SqlText MovimentacaoEntreContasFile::recordSource() const
     return t;
 }
 
+void MovimentacaoEntreContasFile::explainRepeatedKey(RepeatedKey& refused)
+{
+    if (refused.misfit && refused.row)
+        refused.valor = refused.row->value(QStringLiteral("VALOR")).asDecimal();
+}
+
 void MovimentacaoEntreContasFile::checkRow(const Query& row, RowOutcome& out)
 {
     const QString numero = text(row.value(QStringLiteral("NTRANSF"))).trimmed();

@@ -138,6 +138,10 @@ public:
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
     void checkRow(const Query& row, RowOutcome& out) override;
+    // A transfer the frame keeps out (its entity without a court unit, as
+    // the consolidated export meets one; a field that does not fit) names
+    // its amount: the record adds up no field of its own.
+    void explainRepeatedKey(RepeatedKey& refused) override;
     struct Settings;
 
 private:

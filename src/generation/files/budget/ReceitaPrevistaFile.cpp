@@ -188,9 +188,17 @@ QString olderEntityFilter(const RunVariables& run, const QString& alias, SqlPara
            + entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params) + QStringLiteral(") ");
 }
 
+// The entity of the line gone from the register (SEM_ENTIDADE), or there
+// without its court unit (ENTIDADE_SEM_UNIDADE_GESTORA): the unit these
+// layouts write is the register's own column, which would go out as
+// "000000" (the chamber's run and the consolidated export read other
+// entities' lines), so the group is refused with its amount.
 QString missingEntity(const QString& alias)
 {
-    return QStringLiteral(", MAX(IIF(E.EMPRESA IS NULL, CAST(%1.EMPRESA AS VARCHAR(20)), NULL)) AS SEM_ENTIDADE ").arg(alias);
+    return QStringLiteral(", MAX(IIF(E.EMPRESA IS NULL, CAST(%1.EMPRESA AS VARCHAR(20)), NULL)) AS SEM_ENTIDADE,"
+                          " MAX(IIF(E.EMPRESA IS NOT NULL AND COALESCE(E.CODAUDESP, 0) <= 0,"
+                          " CAST(E.EMPRESA AS VARCHAR(20)), NULL)) AS ENTIDADE_SEM_UNIDADE_GESTORA ")
+        .arg(alias);
 }
 
 QString fundsColumns(Funds funds, const QString& alias)

@@ -685,6 +685,12 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
     }
 }
 
+void LancamentoContabilFile::explainRepeatedKey(RepeatedKey& refused)
+{
+    if (refused.misfit && refused.row)
+        refused.valor = refused.row->value(QStringLiteral("VALOR")).asDecimal();
+}
+
 void LancamentoContabilFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& seq = row.value(QStringLiteral("SEQ_SAGRES"));

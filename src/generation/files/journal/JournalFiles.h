@@ -67,6 +67,10 @@ public:
     bool begin() override;
     void prepare() override;
     void checkRow(const Query& row, RowOutcome& out) override;
+    // A record the frame keeps out (an entity without its court unit, a
+    // field that does not fit) names the amount it would have netted, its
+    // sign the side (below zero a debit), as the file's other refusals do.
+    void explainRepeatedKey(RepeatedKey& refused) override;
 
     struct Settings;
 

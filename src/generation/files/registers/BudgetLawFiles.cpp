@@ -31,10 +31,17 @@ struct BudgetLawEdition {
 // twice (a law of 5,00 sent as 10,00, and one of 0,00 added up to nothing
 // and left out). Client rows of one database that name different entities
 // cannot say whose the law is: the law is refused with its amount
-// ({CLIENTE_DUPLICADO}: the database's number).
-const char* const kClientEntity = "(SELECT MIN(K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB)";
+// ({CLIENTE_DUPLICADO}: the database's number). A law that names no
+// database ({SEM_CLIENTE}) has no entity of its own: it is kept in the run
+// of the database's first client and refused there with its amount, where
+// an inner join left it out of every run in silence. (A law of a database
+// without a client row here is another database's, and no law of this
+// one.)
+const char* const kClientEntity = "COALESCE((SELECT MIN(K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB),"
+                                  " IIF(A.DB IS NULL, (SELECT MIN(K.EMPRESA) FROM CADCLI K), NULL))";
 const char* const kClientDuplicate =
     "IIF((SELECT COUNT(DISTINCT K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB) > 1, A.DB, NULL)";
+const char* const kNoClient = "IIF(A.DB IS NULL, '', CAST(NULL AS VARCHAR(20)))";
 
 // The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
 // statement: no index ties a decree to its law nor a change of an
@@ -58,7 +65,7 @@ const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(ROUND(T.V
 // authorizes by percentage (kind 1, the percentage as amount); one without
 // authorizes its decrees (kind 0, their sum).
 const char* const kAmendments2024Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
+SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM_CLIENTE} AS SEM_CLIENTE,
        COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
@@ -66,7 +73,7 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
             ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
- INNER JOIN {REGISTRO:TABEMPRESA} E ON E.DB = A.DB AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON (E.DB = A.DB OR A.DB IS NULL) AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
@@ -74,7 +81,7 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
 // (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
 // amount the budget's total (zero when the budget has no appropriation).
 const char* const kNorms2025Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
+SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM_CLIENTE} AS SEM_CLIENTE,
        CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
@@ -153,6 +160,7 @@ public:
         t.fill(QStringLiteral("SOMA_DECRETOS"), QString::fromLatin1(kDecreeSums));
         t.fill(QStringLiteral("ENTIDADE_DO_CLIENTE"), QString::fromLatin1(kClientEntity));
         t.fill(QStringLiteral("CLIENTE_DUPLICADO"), QString::fromLatin1(kClientDuplicate));
+        t.fill(QStringLiteral("SEM_CLIENTE"), QString::fromLatin1(kNoClient));
         t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
         t.bindPeriod(run());
         return t;

@@ -31,10 +31,11 @@ const char* const kMissingAllocation =
 
 // The plan account of a payment ({CONTA_CONTABIL}): a deposit returned
 // (3211) takes it from the commitment's credit account, any other from the
-// allocation.
+// allocation. The element of the earlier nature is compared as text: a
+// blank nature is not given, never a number that fails to convert.
 const char* const kPlanAccount =
     "       CASE WHEN substring(DESDIS.BALCO from 1 for 4) = '3211' THEN\n"
-    "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = 91 and D.PRECATORIO = 'E' THEN "
+    "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' THEN "
     "'113510800'\n"
     "                   WHEN D.BALCO_DEBITO like '1156%' THEN '213110101'\n"
     "                   WHEN D.BALCO_CREDITO not like '2%' THEN '213110101'\n"
@@ -275,7 +276,7 @@ const char* const kSql2020 =
     "                          FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
     "                         WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
     "                           AND P.VAPAG <> 0\n"
-    "                           AND P.FICHA > 7999) M) S) A\n"
+    "                           AND (P.FICHA > 7999 OR P.FICHA IS NULL)) M) S) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -487,9 +488,11 @@ public:
         if (m_e.sql != kSql2020) {
             s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsPayments));
             // 2026 sends the payments of every allocation but those of
-            // ledger account 3237; the years before, of allocations from 8000.
+            // ledger account 3237; the years before, of allocations from 8000
+            // (a commitment that names none is kept, to be refused by name).
             const bool in2026 = m_e.sql == kSql2026;
-            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(in2026 ? "" : " AND P.FICHA > 7999"));
+            s.fill(QStringLiteral("CONDICAO"),
+                   QString::fromLatin1(in2026 ? "" : " AND (P.FICHA > 7999 OR P.FICHA IS NULL)"));
             s.fill(QStringLiteral("CONDICAO_DOTACAO"),
                    QString::fromLatin1(in2026 ? " AND COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%'" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));

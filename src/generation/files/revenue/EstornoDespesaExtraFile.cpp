@@ -17,8 +17,9 @@ namespace {
 // those whose allocation is not registered (refused by name), picked from
 // the host's procedure before their shares, the annulled share and the
 // commitment are joined ({MOVIMENTOS}; {CONDICAO}: allocations from 8000
-// on, 2022 to 2025): with the allocation's conditions among the main
-// query's, where a missing allocation's row has to be let through, the
+// on, and a commitment that names none, 2022 to 2025): with the
+// allocation's conditions among the main query's, where a missing
+// allocation's row has to be let through, the
 // engine joined every payment movement of the period first. A reversal on
 // an extra-budget allocation that lacks its entity's or its extra-budget
 // register row, or does not say whether it is sent, is kept too
@@ -76,7 +77,7 @@ SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, 
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND A.FICHA > 7999
+   AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
 
@@ -103,7 +104,7 @@ SELECT G.EMPRESA,
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND A.FICHA > 7999
+   AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
 
@@ -223,7 +224,8 @@ public:
         SqlText s(m_e.sql);
         if (m_e.sql != kSql2020) {
             s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsReversals));
-            s.fill(QStringLiteral("CONDICAO"), QString::fromLatin1(m_e.sql == kSql2026 ? "" : " AND P.FICHA > 7999"));
+            s.fill(QStringLiteral("CONDICAO"),
+                   QString::fromLatin1(m_e.sql == kSql2026 ? "" : " AND (P.FICHA > 7999 OR P.FICHA IS NULL)"));
             s.fill(QStringLiteral("ANULADA"), QString::fromLatin1(kAnnulledShare));
             s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
             s.fill(QStringLiteral("LACUNAS"),

@@ -370,6 +370,39 @@ TEST(RegistersChecks, BudgetLawDecreesCountedOnce)
     }
 }
 
+TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
+{
+    // A law's entity is the client of its database: a law that names no
+    // database cannot say whose it is. It is refused with its amount in the
+    // run of the database's client, never left out of every run; a law of
+    // a database without a client row here is another database's, and stays
+    // out.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (7, NULL, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000160/26', 5)",
+             "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (8, 9, '1271', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000161/26', 7)"});
+    const struct {
+        int year;
+        const char* writer;
+    } cases[] = {
+        {2026, "GerarNormasOrcamentarias"},
+        {2025, "GerarNormasOrcamentarias"},
+        {2024, "GerarAlteracaoLoa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year));
+        const Result r = ex.run(c.year, QString::fromLatin1(c.writer), kMarch);
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(r.exists);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].id, QStringLiteral("LEI: 1270"));
+        EXPECT_TRUE(r.errors[0].texto.contains(QStringLiteral("A BASE DE DADOS (CLIENTE) NÃO FOI INFORMADA")))
+            << r.errors[0].texto.toStdString();
+        EXPECT_EQ(r.errors[0].valor, std::optional<Decimal>(Decimal::fromInt(5)));
+    }
+}
+
 // A commitment is one key to the court in every file: its relations are
 // keyed by its appropriation's budget unit, as the commitments' file keys
 // it, also when the unit is missing from the unit register (2020 to 2025

@@ -536,6 +536,8 @@ std::vector<LoggedCase> extraAllocationCases()
     const QStringList shareWithoutNumber{QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = NULL WHERE ITEM = 9002")};
     const char* const noRegister = "O ITEM EXTRAORÇAMENTÁRIO 1 NÃO ESTÁ CADASTRADO";
     const char* const noMark = "A DOTAÇÃO 8500 NÃO INFORMA SE É ENVIADA AO SAGRES";
+    const QStringList commitmentWithoutAllocation{QStringLiteral("UPDATE DESPES SET FICHA = NULL WHERE PKEMP = 401")};
+    const char* const noAllocation = "A DOTAÇÃO (FICHA) NÃO FOI INFORMADA";
     return {
         {"despesa extra sem o item extraorçamentário", 2026, "GerarDespesaExtra", registerGone, "DESPESA EXTRA: 31",
          {"R$ 150,00", noRegister}},
@@ -565,6 +567,17 @@ std::vector<LoggedCase> extraAllocationCases()
          {"R$ 40,00", "NÃO TEM NÚMERO"}},
         {"parcela de despesa extra sem número, 2023", 2023, "GerarDespesaExtra", shareWithoutNumber,
          "PARCELA SEM NÚMERO: 401/1", {"R$ 80,00", "INFORME O NÚMERO (ID) DA PARCELA"}},
+        // A commitment that names no allocation is outside the range of the
+        // allocations the years before 2026 send (from 8000): its payments
+        // and reversals were left out of a file that ended well.
+        {"despesa extra de empenho sem dotação, 2025", 2025, "GerarDespesaExtra", commitmentWithoutAllocation,
+         "DESPESA EXTRA: 32", {"R$ 80,00", noAllocation}},
+        {"despesa extra de empenho sem dotação, 2022", 2022, "GerarDespesaExtra", commitmentWithoutAllocation,
+         "DESPESA EXTRA: 4043", {"R$ 80,00", noAllocation}},
+        {"despesa extra de empenho sem dotação, 2020", 2020, "GerarDespesaExtra", commitmentWithoutAllocation,
+         "DESPESA EXTRA: 4011", {"R$ 80,00", noAllocation}},
+        {"estorno de despesa extra de empenho sem dotação, 2024", 2024, "GerarEstornoDespesaExtra",
+         {QStringLiteral("UPDATE DESPES SET FICHA = NULL WHERE PKEMP = 400")}, "ESTORNO: 33", {"R$ 40,00", noAllocation}},
     };
 }
 
