@@ -78,6 +78,8 @@ class RowOutcome;
 // are processed, RPROC, which tells the liquidations sent from 2025),
 // EMPENHO_SEM_NUMERO (a commitment
 // without its number, the court's key of its movements),
+// EMPENHO_SEM_DATA (a commitment carried over without its date, of which
+// the court's key of its movements takes the year),
 // EMPENHO_SEM_ANO_RESTO (a commitment carried over that says neither the
 // year it was inscribed in nor its date, which tell the register it
 // belongs to), ESTORNO_SEM_SEQUENCIA

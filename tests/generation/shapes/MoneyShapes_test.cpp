@@ -142,15 +142,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     // Faults of the writers the wider table found, not mended yet.
     {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
-    {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
-    {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.800,00 written, R$ 0,00 named, movements R$ 1.800,00; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
-    {"DESDIS.CODLO left blank", "#6", 2024, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 79.514,50 written, R$ 0,00 named, movements R$ 79.514,50; a key zero-filled or blank", "the writer: the register of carried-over commitments writes a blank unit key for an appropriation whose unit is blank"},
     {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
-    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 150,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
-    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
-    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.300,00 written, R$ 0,00 named, movements R$ 2.300,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
-    {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
-    {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the writer: the register of carried-over commitments refuses a commitment without appropriation (500,00) and still counts it in what it writes"},
+    {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEmpenhos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5.330,00", "the writer: an appropriation whose entity is not given is in no entity's run: its commitments, liquidations, payments and retentions are left out of every expenditure file, which ends well without them, where it should be kept in every run and refused with its amount, as the appropriations file does"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstorno", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 400,00", "as above"},
     {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 12.400,00", "as above"},
@@ -164,10 +157,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL DESDIS.CODLO", "#19", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 87.354,50 written, R$ 0,00 named, movements R$ 87.354,50; a key zero-filled or blank", "the writer: the register of commitments carried over of the consolidated export writes a budget unit built from nothing for an appropriation without its unit"},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
-    {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 122,50 written, R$ 0,00 named, movements R$ 122,50; a key zero-filled or blank", "the writer: the carried-over retentions of 2021 write a commitment without its number under a commitment key built from nothing"},
-    {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarEstornoRetencaoRestos", "\"Gerado com Sucesso\": R$ 20,00 written, R$ 0,00 named, movements R$ 20,00; a key zero-filled or blank", "as above"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "as above"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "as above"},
@@ -1002,6 +992,20 @@ const std::vector<FixedCase> kFixedCases = {
     // A blank earlier nature of expense of a deposit returned stopped the
     // file: its element was compared as a number.
     {"DESPES.CATEC_ANT left blank", "#9", 2023, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    // A carried-over commitment without number: its liquidations, its
+    // cancellations (and a cancelled commitment without number) and its
+    // retentions went under a blank or zero commitment key.
+    {"NULL DESPES.NEMPG", "#17", 2026, {"GerarCancelamentoRestos", "GerarLiquidacaoRestos"}, RunMode::Consolidated},
+    {"NULL DESPES.NEMPG", "#13", 2021, {"GerarRetencaoRestos", "GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    // A carried-over commitment without date: its liquidations went under
+    // a blank year, its payments and their reversals were in no file.
+    {"NULL DESPES.DATAE", "#14", 2024,
+     {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos"},
+     RunMode::Consolidated},
+    // The register of the commitments carried over wrote a blank budget
+    // unit for an appropriation whose unit is not given.
+    {"DESDIS.CODLO left blank", "#6", 2024, {"GerarRestosInscritos"}, RunMode::Day},
+    {"NULL DESDIS.CODLO", "#19", 2022, {"GerarRestosInscritos"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

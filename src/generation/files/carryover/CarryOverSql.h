@@ -11,6 +11,7 @@ extern const char* const kTipoConta2025;  // 2023 to 2026
 extern const char* const kTipoConta2022;
 extern const char* const kTipoConta2021;  // 2020 and 2021
 extern const char* const kCheque;
+extern const char* const kPagamentosSemData; // every year
 
 extern const char* const kEstornoPagamento2026;
 extern const char* const kEstornoPagamento2025;

@@ -131,6 +131,32 @@ public:
         }
     }
 
+    // The payments of a carried-over commitment without date: its year,
+    // a key of the record, is not given; each is named with its amount
+    // (the record source, whose ordinary rows keep their plan and order,
+    // leaves them out).
+    void end() override
+    {
+        SqlText t(CarryOverSql::kPagamentosSemData);
+        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("C"), QStringLiteral("FICHA"), run());
+        bindPeriod(t);
+        Query q(host(), t.sql);
+        q.setParams(t.params);
+        for (q.open(); !q.eof(); q.next()) {
+            const QString empenho = q.value("EMPENHO").isNull() || q.value("EMPENHO").asString().trimmed().isEmpty()
+                                        ? QStringLiteral("DE CÓDIGO INTERNO ") + q.value("PKEMP").asString().trimmed()
+                                        : q.value("EMPENHO").asString().trimmed();
+            const QString pagamento = q.value("NEMPG").asString().trimmed() + u'/' + q.value("NUMSUB").asString().trimmed();
+            const QString data = q.value("DTLAN").asDate().toString(QStringLiteral("dd/MM/yyyy"));
+            output().logError(QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
+                              QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2: O EMPENHO %3 NÃO INFORMA A DATA, DE "
+                                             "QUE SE TOMA O ANO DO EMPENHO; O REGISTRO NÃO FOI GRAVADO")
+                                  .arg(pagamento, data, empenho),
+                              QStringLiteral("INFORME A DATA DO EMPENHO %1 NO CADASTRO DE EMPENHOS.").arg(empenho),
+                              q.value("VALOR").asDecimal());
+        }
+    }
+
 protected:
     void fillSlots(SqlText& t) const override
     {
@@ -232,13 +258,15 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        // A cancellation whose appropriation is missing from its register
-        // is an error row naming it and its amount, never dropped.
+        // A cancellation whose appropriation is missing from its register,
+        // or that names no number, or whose cancelled commitment has no
+        // number or no date (keys of the record), is an error row naming it
+        // and its amount, never dropped nor written under a zero key.
         const QString cancelamento = text(row, "NEMPG").trimmed();
         const QString data = row.value(QStringLiteral("DATAEST")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("CANCELAMENTO DE RESTOS: %1 DE %2").arg(cancelamento, data),
                                      QStringLiteral("O CANCELAMENTO DE RESTOS A PAGAR %1 DE %2").arg(cancelamento, data),
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
         out.set(QStringLiteral("MOTIVO"), CancellationRules::reason(text(row, "PRODU")));
         out.set(QStringLiteral("LIQUIDADO"), CancellationRules::liquidatedMark(row.value(QStringLiteral("DTLIQ"))));
@@ -322,7 +350,7 @@ public:
                                  + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
                                      QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG"))
             return;
         if (!m_lookup)
             return;
@@ -439,7 +467,7 @@ public:
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO DE RESTOS: %1 DE %2").arg(estorno, data),
                                      QStringLiteral("O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR %1 DE %2").arg(estorno, data),
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG"))
             return;
         if (!m_code)
             return;
@@ -527,7 +555,7 @@ public:
                                    + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO DE RESTOS: ") + liquidacao,
                                      QStringLiteral("A LIQUIDAÇÃO DE RESTOS A PAGAR ") + liquidacao,
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
         const LiquidationChecks::Invoice nota = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTAFISCAL"), nota.numero);
@@ -603,7 +631,7 @@ public:
                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO DE RESTOS: ") + estorno,
                                      QStringLiteral("O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ") + estorno,
-                                     row.value(QStringLiteral("VADEM")).asDecimal()))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
             return;
         if (m_edition.checks)
             LiquidationChecks::check(row, LiquidationChecks::invoice(row), m_edition.rules, out);

@@ -89,7 +89,10 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // The condition that leaves out the payments of commitments carried over
 // from earlier exercises on deposit allocations (ledger 3211): those go to
 // the files of the commitments carried over; a deposit returned by a
-// commitment of the exercise is an extra-budget expense. `allocation`: the
+// commitment of the exercise is an extra-budget expense. A commitment
+// without its date on such an allocation is carried over, as those files
+// read it (they refuse it with its amount: its year is their key).
+// `allocation`: the
 // alias of DESDIS; `commitment`: the commitment's key (PKEMP) in the
 // statement. Reads :DATAINICIAL.
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment);

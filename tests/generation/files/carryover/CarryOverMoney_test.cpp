@@ -973,6 +973,49 @@ TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsEarlierUnitIsRefusedWithIts
             << f.writer << " has movements in the fixtures";
 }
 
+// A commitment carried over without its number or its date (the year of
+// the commitment): both are keys of every record of its movements, which
+// went under a blank or zero commitment key, or (its payments, read as a
+// deposit returned) into no file. Undated, a commitment on a carried-over
+// appropriation is still carried over.
+// Every movement of such a commitment is an error row naming it and its
+// amount, and the file is refused. A cancelled commitment without number
+// likewise refuses its cancellations.
+TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsNumberOrDateIsRefusedWithItsAmount)
+{
+    struct Shape {
+        const char* change;
+        const char* falta;
+        std::vector<RefusedFile> files;
+    };
+    const Shape shapes[] = {
+        {"UPDATE DESPES SET NEMPG = NULL WHERE VADEM > 0", "O NÚMERO DO EMPENHO NÃO FOI INFORMADO",
+         {{"GerarRetencaoRestos", "valor retido", 2020, 2026},
+          {"GerarEstornoRetencaoRestos", "valor estornado", 2020, 2026},
+          {"GerarLiquidacaoRestos", "valor liquidado", 2020, 2026},
+          {"GerarEstornoLiquidacaoRestos", "valor estornado", 2020, 2026}}},
+        {"UPDATE DESPES SET NEMPG = '  ' WHERE VADEM > 0", "NÃO TEM NÚMERO",
+         {{"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
+        {"UPDATE DESPES SET DATAE = NULL WHERE VADEM > 0 AND FICHA IN (SELECT FICHA FROM DESDIS WHERE BALCO LIKE '3211%' AND EXTRA = 'S')",
+         "NÃO INFORMA A DATA",
+         {{"GerarPagamentosRestos", "valor pago", 2020, 2026},
+          {"GerarEstornoPagamentoRestos", "valor estornado", 2022, 2026},
+          {"GerarRetencaoRestos", "valor retido", 2020, 2026},
+          {"GerarEstornoRetencaoRestos", "valor estornado", 2020, 2026},
+          // 2022 also liquidates a budget commitment of an earlier
+          // exercise, which the change leaves alone.
+          {"GerarLiquidacaoRestos", "valor liquidado", 2023, 2026},
+          {"GerarEstornoLiquidacaoRestos", "valor estornado", 2023, 2026},
+          {"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.change);
+        for (const RefusedFile& f : shape.files)
+            EXPECT_GT(expectRefusedWithAmounts(f, QString::fromUtf8(shape.change), QString::fromUtf8(shape.falta)), 0)
+                << f.writer << " has movements in the fixtures";
+    }
+}
+
 // A retention (2026: a retention reversal) whose revenue line is missing
 // from its register was dropped with its money by the inner join: it is an
 // error row naming it and its amount, and the file is refused.
