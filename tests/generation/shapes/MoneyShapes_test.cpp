@@ -140,15 +140,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.300,00 written, R$ 0,00 named, movements R$ 2.300,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
     {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
     {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the writer: the register of carried-over commitments refuses a commitment without appropriation (500,00) and still counts it in what it writes"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEmpenhos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5.330,00", "the writer: an appropriation whose entity is not given is in no entity's run: its commitments, liquidations, payments and retentions are left out of every expenditure file, which ends well without them, where it should be kept in every run and refused with its amount, as the appropriations file does"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstorno", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 12.400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarPagamentos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 4.400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 165,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 22,50", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 70.534,50 written, R$ 0,00 named, movements R$ 79.514,50", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the writer: an extra-budget appropriation whose mark is not given is read as a budget one (the default NULL has): its reversals go to the budget files and its payments leave the extra-budget expense file without reaching the payments file, with no error row"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
@@ -978,6 +969,16 @@ const std::vector<FixedCase> kFixedCases = {
      RunMode::Consolidated},
     {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
      RunMode::Consolidated},
+    // An appropriation that names no entity: its movements were in no
+    // entity's run, every file ending well without them.
+    {"NULL DESDIS.EMPRESA", "#6", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+     "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao", "GerarRestosInscritos"},
+     RunMode::Day},
+    {"NULL DESDIS.EMPRESA", "#6", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+     "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao", "GerarRestosInscritos"}},
+    {"NULL DESDIS.EMPRESA", "#7", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::OtherEntity},
+    {"NULL DESDIS.EMPRESA", "#10", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"NULL DESDIS.EMPRESA", "#10", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
