@@ -130,7 +130,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
     // Faults of the writers the wider table found, not mended yet.
-    {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.800,00 written, R$ 0,00 named, movements R$ 1.800,00; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
     {"DESDIS.CODLO left blank", "#6", 2024, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 79.514,50 written, R$ 0,00 named, movements R$ 79.514,50; a key zero-filled or blank", "the writer: the register of carried-over commitments writes a blank unit key for an appropriation whose unit is blank"},
@@ -979,6 +978,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL DESDIS.EMPRESA", "#7", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::OtherEntity},
     {"NULL DESDIS.EMPRESA", "#10", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"NULL DESDIS.EMPRESA", "#10", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    // Two budget payment reversals without number, read by the extra-budget
+    // reversals as their appropriation said no kind, were refused under one
+    // id, one amount for both that no movement holds.
+    {"DESDIS.EXTRA of another letter", "#6", 2022, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -263,8 +263,17 @@ public:
                       .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
                 : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
                       .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
-        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno), movimento,
-                                     row.value(QStringLiteral("VALLCTO")).asDecimal()))
+        // A reversal share without its number (a budget payment's, read here
+        // because its appropriation does not say its kind) is told by its
+        // sub-item and day, so that each one's refusal names it and its own
+        // amount, never one row for every such share of the run.
+        const QString id =
+            estorno.isEmpty() && m_e.sql != kSql2020
+                ? QStringLiteral("ESTORNO: SUBEMPENHO %1/%2 DE %3")
+                      .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(),
+                           row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+                : QStringLiteral("ESTORNO: %1").arg(estorno);
+        if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
         if (m_e.sql == kSql2020) {
             if (row.value(QStringLiteral("SEM_EX")).asInt() == 1)
