@@ -62,6 +62,11 @@ QString appropriationOfUnknownKind(const QString& alias)
     return markRefusal(alias + QStringLiteral(".EXTRA"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), false);
 }
 
+QString appropriationWithoutEntity(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
+}
+
 QString appropriationWithoutUnit(const QString& alias)
 {
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND COALESCE(TRIM(%1.CODLO), '') = '', '', NULL)").arg(alias);
@@ -174,7 +179,7 @@ QString withRulePieces(QString text)
         return text;
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
-        "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
+        "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
         "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
@@ -202,6 +207,8 @@ QString withRulePieces(QString text)
             out += extraBudgetAppropriation(alias);
         else if (rulePiece == QLatin1String("DOTACAO_TIPO_INVALIDO"))
             out += appropriationOfUnknownKind(alias);
+        else if (rulePiece == QLatin1String("DOTACAO_SEM_ENTIDADE"))
+            out += appropriationWithoutEntity(alias);
         else if (rulePiece == QLatin1String("SEM_UNIDADE"))
             out += appropriationWithoutUnit(alias);
         else if (rulePiece == QLatin1String("EMPENHO_SEM_UNIDADE_ANTERIOR"))
@@ -302,6 +309,15 @@ SqlText& SqlText::fillEntitiesKeepingMissing(const QString& slot, const QString&
     const QString key = registerKey.contains(QLatin1Char('.')) ? registerKey : alias + QLatin1Char('.') + registerKey;
     return fill(slot, QStringLiteral(" AND (%1 IS NULL OR %2) ")
                           .arg(key, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
+}
+
+SqlText& SqlText::fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run)
+{
+    if (run.wConsolidado)
+        return fillEntities(slot, alias, run);
+    // A register row that is missing has no entity either.
+    return fill(slot, QStringLiteral(" AND (%1.EMPRESA IS NULL OR %2) ")
+                          .arg(alias, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
 }
 
 void SqlText::checkFilled() const

@@ -58,6 +58,13 @@ struct SqlText {
     // key: fillEntities.
     SqlText& fillEntitiesKeepingMissing(const QString& slot, const QString& alias, const QString& registerKey,
                                         const RunVariables& run);
+    // The same, for a text that also names the register rows that are there
+    // but name no entity (<alias>.EMPRESA NULL: {DOTACAO_SEM_ENTIDADE}): such
+    // a movement is of no entity's run either, and stays in every run (and in
+    // the consolidated export), where its error row names it and its amount,
+    // as the appropriations file names the appropriation itself. Never sent
+    // under the court unit of the run that happens to read it.
+    SqlText& fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run);
     // A writer's fault (std::logic_error) when a slot is left unfilled.
     void checkFilled() const;
 };
@@ -92,6 +99,10 @@ struct SqlText {
 //  - {DOTACAO_TIPO_INVALIDO:B}: DOTACAO_TIPO_INVALIDO of an appropriation B
 //    whose EXTRA is neither 'S' nor 'N' nor blank (its line and the value,
 //    markRefusal); NULL otherwise.
+//  - {DOTACAO_SEM_ENTIDADE:B}: DOTACAO_SEM_ENTIDADE of an appropriation B
+//    that is there but names no entity (EMPRESA NULL): its line (FICHA); NULL
+//    otherwise. Its movements are of no entity's run
+//    (fillEntitiesKeepingUnplaced) and are refused by their error rows.
 //  - {SEM_UNIDADE:B}: SEM_UNIDADE of an appropriation B that names no budget
 //    unit, NULL or blank (the unit is a key field of every expenditure
 //    record, never written as 00000); NULL otherwise. A unit missing from
@@ -146,6 +157,7 @@ QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
 QString extraBudgetAppropriation(const QString& alias);
 QString appropriationOfUnknownKind(const QString& alias);
+QString appropriationWithoutEntity(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
 QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);

@@ -30,7 +30,10 @@ public:
     {
         SqlText t(m_edition.sql);
         fillSlots(t);
-        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
+        if (m_registerKey.isEmpty())
+            t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        else
+            t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), m_alias, run());
         t.bindPeriod(run());
         return t;
     }
@@ -38,7 +41,9 @@ public:
 protected:
     // `alias`: the table of the texts that holds the entity (EMPRESA).
     // `registerKey`: when the texts join that table with a left join, its key
-    // column (SqlText::fillEntitiesKeepingMissing).
+    // column: a movement whose row of that table is missing, or names no
+    // entity, is kept in every run and named by the texts (SEM_DOTACAO,
+    // DOTACAO_SEM_ENTIDADE: SqlText::fillEntitiesKeepingUnplaced).
     TableCourtFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
         : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
           m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))

@@ -322,7 +322,7 @@ QString extraRegisterMissing(const QString& line, const QString& extra)
 
 QString appropriationWithoutEntity(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, %1.FICHA, NULL)").arg(alias);
+    return ::appropriationWithoutEntity(alias);
 }
 
 QString revenueLineWithoutEntity(const QString& alias)

@@ -140,23 +140,17 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
     {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
-    // Faults of the writers the wider table found, not mended yet.
-    {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
-    {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
-    {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEmpenhos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5.330,00", "the writer: an appropriation whose entity is not given is in no entity's run: its commitments, liquidations, payments and retentions are left out of every expenditure file, which ends well without them, where it should be kept in every run and refused with its amount, as the appropriations file does"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstorno", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 12.400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoLiquidacao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarPagamentos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 4.400,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 165,00", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarEstornoRetencao", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 22,50", "as above"},
-    {"NULL DESDIS.EMPRESA", "#6", 2025, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 70.534,50 written, R$ 0,00 named, movements R$ 79.514,50", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the writer: an extra-budget appropriation whose mark is not given is read as a budget one (the default NULL has): its reversals go to the budget files and its payments leave the extra-budget expense file without reaching the payments file, with no error row"},
+    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: an appropriation whose extra-budget mark is not given (NULL or blank alike) is an ordinary one, as the annexes read it: its commitment and liquidation reversals are sent in the budget files, its commitment, liquidation, payment and payment reversal refused there with their amounts (no nature of expense, no bank account), and the extra-budget files do not read it; the check places its movements by the mark as it stood before the shape (extra-budget), and cannot credit one file's movement to another file's refusal"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as for the mark left blank"},
+    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
+    {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
+    // Faults of the writers the wider table found, not mended yet.
+    {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
     {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "as above"},
@@ -1006,6 +1000,20 @@ const std::vector<FixedCase> kFixedCases = {
     // unit for an appropriation whose unit is not given.
     {"DESDIS.CODLO left blank", "#6", 2024, {"GerarRestosInscritos"}, RunMode::Day},
     {"NULL DESDIS.CODLO", "#19", 2022, {"GerarRestosInscritos"}, RunMode::Consolidated},
+    // An appropriation that names no entity: its movements were in no
+    // entity's run, every file ending well without them.
+    {"NULL DESDIS.EMPRESA", "#6", 2025, {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+     "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao", "GerarRestosInscritos"},
+     RunMode::Day},
+    {"NULL DESDIS.EMPRESA", "#6", 2020, {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
+     "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao", "GerarRestosInscritos"}},
+    {"NULL DESDIS.EMPRESA", "#7", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::OtherEntity},
+    {"NULL DESDIS.EMPRESA", "#10", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    {"NULL DESDIS.EMPRESA", "#10", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    // Two budget payment reversals without number, read by the extra-budget
+    // reversals as their appropriation said no kind, were refused under one
+    // id, one amount for both that no movement holds.
+    {"DESDIS.EXTRA of another letter", "#6", 2022, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -205,16 +205,11 @@ public:
     {
         SqlText t(QString::fromUtf8(january() ? m_edition.januarySql : m_edition.sql));
         fillSlots(t);
-        // A commitment still to pay whose appropriation is not registered
-        // has no entity of its own: it stays in every entity's run, where
-        // its error row names it and its amount, instead of leaving the
-        // register smaller in silence.
-        if (run().wConsolidado)
-            t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
-        else
-            t.fill(QStringLiteral("ENTIDADES"),
-                   QStringLiteral(" AND (B.FICHA IS NULL OR %1) ")
-                       .arg(entityInList(QStringLiteral("B.EMPRESA"), run().empresas, t.params)));
+        // A commitment still to pay whose appropriation is not registered,
+        // or names no entity, has no entity of its own: it stays in every
+        // entity's run, where its error row names it and its amount,
+        // instead of leaving the register smaller in silence.
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
         bindPeriod(t);
         return t;
     }
@@ -260,6 +255,20 @@ public:
                                      QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR ") + nempg,
                                      row.value(QStringLiteral("INSCRITO")).asDecimal(), "NEMPG"))
             return;
+        // The appropriation is there but names no entity: the commitment is
+        // of no entity's register, and is never sent under the court unit
+        // of the run that reads it.
+        if (row.value(QStringLiteral("EMPRESA")).isNull()) {
+            out.fail(QStringLiteral("RESTOS INSCRITOS: ") + nempg,
+                     QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR %1: A DOTAÇÃO DO EMPENHO NÃO INFORMA A "
+                                    "ENTIDADE; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(nempg),
+                     QStringLiteral("INFORME A ENTIDADE DA DOTAÇÃO DO EMPENHO %1 NO CADASTRO DE DOTAÇÕES DA DESPESA.")
+                         .arg(nempg),
+                     row.value(QStringLiteral("INSCRITO")).asDecimal());
+            out.skip();
+            return;
+        }
         switch (m_edition.rules) {
         case InscritosEdition::Rules::None:
             break;

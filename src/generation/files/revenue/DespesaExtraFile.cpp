@@ -513,8 +513,9 @@ public:
                QString::fromLatin1(kMissingAllocation) + QStringLiteral("       ")
                    + extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H"))
                    + u'\n');
-        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), QStringLiteral("DESDIS.FICHA"),
-                                     run());
+        // An allocation missing from its register, or that names no entity
+        // (SEM_DOTACAO, SEM_ENTIDADE), is in every run, refused by name.
+        s.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("DESDIS"), run());
         s.bindPeriod(run());
         return s;
     }

@@ -188,7 +188,6 @@ struct Edition {
     const char* sql;
     const char* entityAlias;    // the allocation's entity: its own column, so that an entity
                                 // missing from its register is refused, not filtered out
-    const char* allocationKey;  // the allocation's key, NULL when it is not registered
     const RecordLayout& (*record)();
     const char* motivo = "";    // 2023 to 2025
     const char* desconto = "";
@@ -198,15 +197,15 @@ const char* const kCaption = "EstornoDespesaExtra.TXT";
 const char* const kSemDesconto = "\n   AND {MARCA:RP.CHEQN} IS DISTINCT FROM 'DESCONTO' AND {MARCA:RPA.CHEQN} IS DISTINCT FROM 'DESCONTO'";
 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
-    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", "DESDIS.FICHA", recordUnsigned}},
+    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
     {2025, 2025,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
     {2024, 2024,
-     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
+     {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", recordUnsigned, "'OP: '||RP.ORDPGSEQ||' '||DESSUB.PRODU",
       kSemDesconto}},
-    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "DESDIS", "DESDIS.FICHA", recordUnsigned, "DESSUB.PRODU", ""}},
-    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "DESDIS", "DESDIS.FICHA", recordSigned}},
-    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", "C.FICHA", recordSigned}},
+    {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "DESDIS", recordUnsigned, "DESSUB.PRODU", ""}},
+    {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "DESDIS", recordSigned}},
+    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
 }};
 
 class EstornoDespesaExtraFile : public CourtFileWriter {
@@ -246,8 +245,9 @@ public:
             s.fill(QStringLiteral("MOTIVO"), QString::fromLatin1(m_e.motivo));
             s.fill(QStringLiteral("DESCONTO"), QString::fromLatin1(m_e.desconto));
         }
-        s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias),
-                                     QString::fromLatin1(m_e.allocationKey), run());
+        // An allocation missing from its register, or that names no entity
+        // (SEM_DOTACAO, SEM_ENTIDADE), is in every run, refused by name.
+        s.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(m_e.entityAlias), run());
         s.bindPeriod(run());
         return s;
     }
@@ -265,8 +265,17 @@ public:
                       .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
                 : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
                       .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
-        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO: %1").arg(estorno), movimento,
-                                     row.value(QStringLiteral("VALLCTO")).asDecimal()))
+        // A reversal share without its number (a budget payment's, read here
+        // because its appropriation does not say its kind) is told by its
+        // sub-item and day, so that each one's refusal names it and its own
+        // amount, never one row for every such share of the run.
+        const QString id =
+            estorno.isEmpty() && m_e.sql != kSql2020
+                ? QStringLiteral("ESTORNO: SUBEMPENHO %1/%2 DE %3")
+                      .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(),
+                           row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+                : QStringLiteral("ESTORNO: %1").arg(estorno);
+        if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
         if (m_e.sql == kSql2020) {
             if (row.value(QStringLiteral("SEM_EX")).asInt() == 1)

@@ -298,6 +298,12 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
         {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
          {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
           "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
+        // One whose appropriation names no entity is in no entity's run of
+        // its own: every run keeps it and every file refuses it by name
+        // (it was in no run at all, every file ending well without it).
+        {"the appropriation names no entity", {2020, 2023, 2026}, "UPDATE DESDIS SET EMPRESA = NULL WHERE FICHA = 12",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
         {"the retention's revenue code is not registered", {2020, 2021},
          "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
         // An appropriation whose kind is not filled is an ordinary one, as
