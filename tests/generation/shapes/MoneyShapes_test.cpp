@@ -128,13 +128,11 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
-    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
     // Faults of the writers the wider table found, not mended yet.
     {"DESDIS.EXTRA of another letter", "#6", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 15,00 written, R$ 450,00 named, movements R$ 15,00", "the writer: the reversal of an extra-budget payment on an appropriation of an unknown kind is refused naming the whole payment (450,00), not the reversal kept out (15,00)"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.019,12 written, R$ 0,00 named, movements R$ 3.019,12; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
     {"NULL DESPES.NEMPG", "#17", 2026, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.800,00 written, R$ 0,00 named, movements R$ 1.800,00; a key zero-filled or blank", "the writer: a carried-over commitment without number is sent under a blank key in the consolidated export"},
     {"DESDIS.CODLO left blank", "#6", 2024, RunMode::Day, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 79.514,50 written, R$ 0,00 named, movements R$ 79.514,50; a key zero-filled or blank", "the writer: the register of carried-over commitments writes a blank unit key for an appropriation whose unit is blank"},
-    {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
     {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 150,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
     {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
     {"NULL DESPES.DATAE", "#14", 2024, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.300,00 written, R$ 0,00 named, movements R$ 2.300,00; a key zero-filled or blank", "the writer: a carried-over commitment without date is sent under a blank key in the liquidations, and its payments lose money in the consolidated export"},
@@ -155,19 +153,12 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"NULL AUTORCAM.DB", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law without its database code finds no entity by the inner join on the client's entity and is left out of the file, which ends well without its amount"},
     {"NULL DESDIS.CODLO", "#19", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 87.354,50 written, R$ 0,00 named, movements R$ 87.354,50; a key zero-filled or blank", "the writer: the register of commitments carried over of the consolidated export writes a budget unit built from nothing for an appropriation without its unit"},
-    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
     {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Gerado com Sucesso\": R$ 8.530.000,00 written, R$ 0,00 named, movements R$ 8.530.000,00; a key zero-filled or blank", "the writer: the run of an entity of another kind (the chamber) sends the forecast of every entity of kinds 1 and 2; the city hall's, its court unit gone, goes under court unit 000000 with no error row (the consolidated export's fault, in this run)"},
     {"NULL TABEMPRESA.CODAUDESP", "#1", 2020, RunMode::OtherEntity, "GerarLancamentoContabil (natureza 1)", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 91.500,00", "the writer: the chamber's run keeps the city hall's budget entries out, its court unit gone, with error rows that name no amount"},
     {"NULL DESPES.FICHA", "#8", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "the writer (not analysed further): the extra-budget payments of a commitment that names no appropriation are left out of the file, which ends well without them"},
     {"DESPES.CATEC_ANT left blank", "#9", 2023, RunMode::Consolidated, "GerarDespesaExtra", "\"\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; stopped", "the writer: a blank earlier nature of expense stops the file (conversion error from string \"\") where blank should be \"not given\""},
     {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 122,50 written, R$ 0,00 named, movements R$ 122,50; a key zero-filled or blank", "the writer: the carried-over retentions of 2021 write a commitment without its number under a commitment key built from nothing"},
     {"NULL DESPES.NEMPG", "#13", 2021, RunMode::Consolidated, "GerarEstornoRetencaoRestos", "\"Gerado com Sucesso\": R$ 20,00 written, R$ 0,00 named, movements R$ 20,00; a key zero-filled or blank", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 60,00 written, R$ 0,00 named, movements R$ 122,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "not analysed further: an entry without its revenue line is written in the budget revenue file and named as kept out of it too (R$ 10,00 twice)"},
 };
 
@@ -978,6 +969,24 @@ const std::vector<FixedCase> kFixedCases = {
      RunMode::Consolidated},
     {"NULL TABEMPRESA.CODAUDESP", "#2", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos", "GerarRetencao"},
      RunMode::Consolidated},
+    // A commitment whose row is gone, or a payment share that names none:
+    // the carried-over files dropped its movements by the join, and the
+    // retentions refused them (several under one row) where the check could
+    // not tell which.
+    {"missing DESPES row", "#14", 2023,
+     {"GerarRetencao", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+      "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"},
+     RunMode::Consolidated},
+    {"missing DESPES row", "#14", 2026, {"GerarRetencao"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, {"GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    // A cancellation the shape moves from the day checked to the last second
+    // of its month is in that day's run, not in the day's (the check read
+    // its date as the exercise held it before).
+    {"DESPES.DATAE at the last second", "#23", 2022, {"GerarCancelamentoRestos"}, RunMode::Day},
+    // A payment share stored twice: the host's procedure gives its
+    // commitment a negative amount still to pay, which the register sent
+    // without its sign as money still to pay.
+    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, {"GerarRestosInscritos"}, RunMode::Budget},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
