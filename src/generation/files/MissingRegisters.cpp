@@ -254,6 +254,15 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     return true;
 }
 
+QString commitmentOf(const Query& row, const char* column)
+{
+    const QString number = row.value(QString::fromLatin1(column)).asString().trimmed();
+    if (!number.isEmpty())
+        return number;
+    const std::optional<QString> key = named(row, "SEM_EMPENHO");
+    return key ? *key : QString();
+}
+
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 {
     if (!row.hasColumn(QStringLiteral("NENHUMA_CONTA")))
@@ -278,12 +287,15 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     } else {
         return false;
     }
-    const QString pagamento = text("NEMPG") + u'/' + text("NUMSUB");
+    // A share without its commitment number, of a commitment whose row is
+    // gone, is told by the commitment's key.
+    const QString empenho = commitmentOf(row);
+    const QString pagamento = empenho + u'/' + text("NUMSUB");
     const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
     out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
                  .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
              QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 %4; O REGISTRO NÃO FOI GRAVADO")
-                 .arg(pagamento, text("NEMPG"), data, falta),
+                 .arg(pagamento, empenho, data, falta),
              solucao, valor);
     out.skip();
     return true;

@@ -106,6 +106,11 @@ namespace MissingRegisters {
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
             const char* numero = nullptr);
 
+// The commitment a refusal names a movement by: its number (`column`), or,
+// when the commitment row is missing (SEM_EMPENHO), the key the movement
+// points at, so that the error row still tells which movement it keeps out.
+QString commitmentOf(const Query& row, const char* column = "NEMPG");
+
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
 // say where the money left from. When the row says so (NENHUMA_CONTA,

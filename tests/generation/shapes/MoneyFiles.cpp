@@ -275,12 +275,15 @@ const std::vector<MoneyFile> kFiles = {
     // by its commitment's (the procedure's rows are no table the copies
     // keep, so its commitment stands in for the appropriation it gave
     // before). The procedure computes one row per commitment: a row it
-    // gives twice is one amount still to pay, counted once.
+    // gives twice is one amount still to pay, counted once. It counts the
+    // payment shares as they are stored (one stored twice, twice): an
+    // amount still to pay below zero is no record, and its error row keeps
+    // it out with its sign.
     {"GerarRestosInscritos", 2022, 2026,
      "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
      " WHERE X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES)",
-     "valor inscrito", nullptr, Period::December},
+     "valor inscrito", nullptr, Period::December, nullptr, nullptr, nullptr, true},
     // ... and in January up to 2022: the amount committed of the commitments
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
     // 'EX'; 2020 on budget or carried-over appropriations, 2021 on
@@ -1028,24 +1031,74 @@ QSet<QString> numbersIn(const QString& text)
 }
 
 // The first unused row of `rows` the error row names: the same amount
-// (without sign) and a number of the row among the id's.
+// (without sign) and a number of the row among the id's. Else several
+// unused rows of one table it names by a number of three digits or more
+// (its commitment), each movement once, that add up to its amount: a row
+// of the log names together the movements its id cannot tell apart (a
+// commitment's retentions of one type), with the sum of their amounts.
 int matching(const NamedAmount& n, const std::vector<SourceRow>& rows, std::vector<bool>& used)
 {
     const QSet<QString> id = numbersIn(n.id);
     const qint64 amount = n.cents < 0 ? -n.cents : n.cents;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SourceRow& r = rows[i];
-        if (used[i] || (r.cents < 0 ? -r.cents : r.cents) != amount)
-            continue;
+    const auto names = [&id](const SourceRow& r, qsizetype shortest) {
         for (const QString& number : r.numbers)
             for (const QString& n : numbersIn(number))
                 // A record's number may hold the commitment's followed by
                 // its own ("80011": commitment 8001, payment 1).
-                if (std::any_of(id.begin(), id.end(),
-                                [&n](const QString& t) { return t == n || (n.size() >= 3 && t.startsWith(n)); })) {
-                    used[i] = true;
-                    return static_cast<int>(i);
-                }
+                if (n.size() >= shortest && std::any_of(id.begin(), id.end(), [&n](const QString& t) {
+                        return t == n || (n.size() >= 3 && t.startsWith(n));
+                    }))
+                    return true;
+        return false;
+    };
+    const auto abs = [](qint64 c) { return c < 0 ? -c : c; };
+    // A movement read by two files is two rows: both are used at once.
+    const auto use = [&rows, &used](std::size_t i) {
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            if (rows[j].table == rows[i].table && rows[j].key == rows[i].key)
+                used[j] = true;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!used[i] && abs(rows[i].cents) == amount && names(rows[i], 1)) {
+            use(i);
+            return static_cast<int>(i);
+        }
+    }
+    // The movements of one table (a commitment's payments are no retentions
+    // of it).
+    std::map<QString, std::vector<std::size_t>> groups;
+    QSet<QString> movements;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SourceRow& r = rows[i];
+        if (used[i] || movements.contains(r.table + u'|' + r.key) || !names(r, 3))
+            continue;
+        movements.insert(r.table + u'|' + r.key);
+        groups[r.table].push_back(i);
+    }
+    // Some of them: the first set of two or more that adds up (a table's
+    // movements of one commitment in a period are few).
+    for (const auto& [table, group] : groups) {
+        if (group.size() < 2 || group.size() > 16)
+            continue;
+        for (unsigned set = 1; set < (1u << group.size()); ++set) {
+            if ((set & (set - 1)) == 0)
+                continue; // one movement alone did not match above
+            qint64 sum = 0;
+            for (std::size_t k = 0; k < group.size(); ++k)
+                if (set & (1u << k))
+                    sum += abs(rows[group[k]].cents);
+            if (sum != amount)
+                continue;
+            int first = -1;
+            for (std::size_t k = 0; k < group.size(); ++k) {
+                if (!(set & (1u << k)))
+                    continue;
+                use(group[k]);
+                if (first < 0)
+                    first = static_cast<int>(group[k]);
+            }
+            return first;
+        }
     }
     return -1;
 }
@@ -1152,6 +1205,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
     }
     c.status = statusCaption(status->state);
     c.sourceCents = sourceCents(run, file);
+    // The source reads a movement's date as the exercise held it before the
+    // shape. One the shape moved to another day of the exercise (the last
+    // second of its month, from the day a day run checks) is in that day's
+    // run, as the user sees it, not in this one.
+    for (const SourceRow& r :
+         movementsWhoseDate(run, file, QStringLiteral("NOT (%1 >= :DE AND %1 < :APOS) AND EXTRACT(YEAR FROM %1) = ")
+                                           + QString::number(run.year())))
+        c.sourceCents -= r.cents;
     // What the error rows of this writer keep out of the file, as the user
     // gets them: LOG_ERROS.XML as the run saves it, read back, each row's
     // amount read from its text (ErrorLog::amountIn), never from memory.

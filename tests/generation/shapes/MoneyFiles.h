@@ -169,8 +169,9 @@ struct NamedAmount {
 // error rows' amounts count: all of them as the file's own (`own`); or, for
 // a refused file whose rows name more than that, those that name one of its
 // own movements or match no movement at all as its own and those that name
-// a movement of another file or entity, each matched to one movement row,
-// set apart (`beyond`). The rows are asked for only then.
+// a movement of another file or entity, each matched to one movement row
+// (or to movements of one table its id names together, which add up to its
+// amount), set apart (`beyond`). The rows are asked for only then.
 struct Tracing {
     bool holds = false;
     qint64 own = 0;

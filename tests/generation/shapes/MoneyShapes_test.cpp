@@ -128,7 +128,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
-    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, RunMode::Budget, "GerarRestosInscritos in December", "\"Gerado com Sucesso\": R$ 177.514,50 written, R$ 0,00 named, movements -R$ 18.485,50", "the check: in the budget period the check's total of the register of carried-over commitments goes negative with a payment share stored twice; not analysed yet"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
     {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
     {"NULL RECEIT.FICHA", "#17", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as for #22 in 2021 (a return refused, named without sign)"},
@@ -149,15 +148,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
     {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 82.714,50 written, R$ 500,00 named, movements R$ 82.714,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
-    // Faults of the writers the wider table found, not mended yet.
-    {"DESPES.DATAE at the last second", "#23", 2022, RunMode::Day, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.534,56 written, R$ 0,00 named, movements R$ 1.784,56", "the writer: a carried-over cancellation at the last second of the day is left out of the day run (250,00)"},
-    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 325,50", "the writer (not analysed further): a reversal share of a carried-over payment without its commitment key is left out of the file, which ends well without its amount"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencao", "\"Dados incorretos\": R$ 230,00 written, R$ 62,50 named, movements R$ 230,00", "the writer (not analysed further): in the consolidated export the carried-over files leave out, and the retentions refuse without tracing, the movements of a commitment whose row is gone"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.730,50 written, R$ 0,00 named, movements R$ 2.880,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 175,50 written, R$ 0,00 named, movements R$ 325,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarRetencaoRestos", "\"Gerado com Sucesso\": R$ 60,00 written, R$ 0,00 named, movements R$ 122,50", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00", "as above"},
-    {"missing DESPES row", "#14", 2023, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00", "as above"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1014,6 +1004,24 @@ const std::vector<FixedCase> kFixedCases = {
     // reversals as their appropriation said no kind, were refused under one
     // id, one amount for both that no movement holds.
     {"DESDIS.EXTRA of another letter", "#6", 2022, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    // A commitment whose row is gone, or a payment share that names none:
+    // the carried-over files dropped its movements by the join, and the
+    // retentions refused them (several under one row) where the check could
+    // not tell which.
+    {"missing DESPES row", "#14", 2023,
+     {"GerarRetencao", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+      "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"},
+     RunMode::Consolidated},
+    {"missing DESPES row", "#14", 2026, {"GerarRetencao"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2024, {"GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    // A cancellation the shape moves from the day checked to the last second
+    // of its month is in that day's run, not in the day's (the check read
+    // its date as the exercise held it before).
+    {"DESPES.DATAE at the last second", "#23", 2022, {"GerarCancelamentoRestos"}, RunMode::Day},
+    // A payment share stored twice: the host's procedure gives its
+    // commitment a negative amount still to pay, which the register sent
+    // without its sign as money still to pay.
+    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, {"GerarRestosInscritos"}, RunMode::Budget},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -24,8 +24,9 @@ struct TraceCase {
 };
 
 // Entity 1's payments of the file (commitments 801 and 803), an
-// extra-budget payment of another file (9501) and entity 2's payment of
-// commitment 802.
+// extra-budget payment of another file (9501), entity 2's payment of
+// commitment 802 and three retentions of commitment 9601 of another file
+// (the first read by two files).
 const std::vector<SourceRow> kOwn = {
     {QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("1"), {QStringLiteral("801")}, 150000},
     {QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("3"), {QStringLiteral("803")}, 40000},
@@ -33,6 +34,10 @@ const std::vector<SourceRow> kOwn = {
 const std::vector<SourceRow> kOthers = {
     {QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("7"), {QStringLiteral("9501")}, 8000},
     {QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("2"), {QStringLiteral("802")}, 90000},
+    {QStringLiteral("RECEIT"), QStringLiteral("31"), {QStringLiteral("9601")}, 2250},
+    {QStringLiteral("RECEIT"), QStringLiteral("31"), {QStringLiteral("9601")}, 2250},
+    {QStringLiteral("RECEIT"), QStringLiteral("32"), {QStringLiteral("9601")}, 2000},
+    {QStringLiteral("RECEIT"), QStringLiteral("33"), {QStringLiteral("9601")}, 2250},
 };
 
 const std::vector<TraceCase> kCases = {
@@ -59,6 +64,14 @@ const std::vector<TraceCase> kCases = {
     {"refused, another file's payment named while an own one is lost", true, 150000, 190000,
      {{"PAGAMENTO: 9501/1 DE 05/03/2024", 8000}}, false, 0},
     {"refused, nothing named beyond, an own payment lost", true, 150000, 190000, {}, false, 0},
+    {"refused, another file's two retentions of a commitment named together", true, 190000, 190000,
+     {{"RETENÇÃO: 9601/1 TIPO 5", 4250}}, true, 4250},
+    {"refused, another file's retentions named together, one read by two files counted once", true, 190000, 190000,
+     {{"RETENÇÃO: 9601/1 TIPO 5", 8750}}, false, 0},
+    {"refused, another file's retentions named together with another amount", true, 190000, 190000,
+     {{"RETENÇÃO: 9601/1 TIPO 5", 5000}}, false, 0},
+    {"refused, another file's retentions named by type, one alone, two together", true, 190000, 190000,
+     {{"RETENÇÃO: 9601/1 TIPO 2", 4250}, {"RETENÇÃO: 9601/1 TIPO 3", 2250}}, true, 6500},
     {"written with success, an own payment lost", false, 150000, 190000, {}, false, 0},
     {"written with success, another file's payment named", false, 190000, 190000,
      {{"PAGAMENTO: 9501/1 DE 05/03/2024", 8000}}, false, 0},

@@ -269,6 +269,24 @@ public:
             out.skip();
             return;
         }
+        // An amount still to pay below zero (the host's procedure counts
+        // every payment share as it is stored: one stored twice, or a
+        // payment beyond the commitment) is no amount to inscribe: the
+        // field has no sign, and it went to the court as money still to
+        // pay. The commitment is refused with the amount as the host gives it.
+        const Decimal inscrito = row.value(QStringLiteral("INSCRITO")).asDecimal();
+        if (inscrito.isNegative()) {
+            out.fail(QStringLiteral("RESTOS INSCRITOS: ") + nempg,
+                     QStringLiteral("O EMPENHO INSCRITO EM RESTOS A PAGAR %1 TEM VALOR A PAGAR NEGATIVO: FOI PAGO "
+                                    "MAIS DO QUE O EMPENHADO; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(nempg),
+                     QStringLiteral("VERIFIQUE OS PAGAMENTOS DO EMPENHO %1 (UMA PARCELA GRAVADA DUAS VEZES, UM "
+                                    "PAGAMENTO DE OUTRO EMPENHO) E CORRIJA-OS.")
+                         .arg(nempg),
+                     inscrito);
+            out.skip();
+            return;
+        }
         switch (m_edition.rules) {
         case InscritosEdition::Rules::None:
             break;

@@ -346,7 +346,7 @@ public:
     {
         // A retention whose register rows are missing is an error row
         // naming it and its amount, never dropped.
-        const QString retencao = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed()
+        const QString retencao = MissingRegisters::commitmentOf(row) + u'/' + text(row, "NUMSUB").trimmed()
                                  + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
                                      QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,
@@ -460,7 +460,7 @@ public:
     {
         // A reversal whose register rows are missing is an error row naming
         // it and its amount, never dropped.
-        QString estorno = text(row, "NEMPG").trimmed();
+        QString estorno = MissingRegisters::commitmentOf(row);
         if (row.hasColumn(QStringLiteral("NUMSUB")))
             estorno += u'/' + text(row, "NUMSUB").trimmed();
         estorno += QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
@@ -551,7 +551,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString liquidacao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+        const QString liquidacao = MissingRegisters::commitmentOf(row) + u'/'
                                    + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO DE RESTOS: ") + liquidacao,
                                      QStringLiteral("A LIQUIDAÇÃO DE RESTOS A PAGAR ") + liquidacao,
@@ -627,7 +627,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString estorno = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+        const QString estorno = MissingRegisters::commitmentOf(row) + u'/'
                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO DE RESTOS: ") + estorno,
                                      QStringLiteral("O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ") + estorno,

@@ -74,7 +74,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString retencao = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
+        const QString retencao = MissingRegisters::commitmentOf(row) + u'/'
                                  + row.value(QStringLiteral("NUMSUB")).asString().trimmed() + QStringLiteral(" TIPO ")
                                  + row.value(QStringLiteral("TIPO_RET")).asString().trimmed();
         // A retention that names no liquidation is refused by its record

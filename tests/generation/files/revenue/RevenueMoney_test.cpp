@@ -887,12 +887,13 @@ TEST(RevenueMoney, AReversalIsLeftOutWhereItsEntryIs)
 }
 
 // A deposit returned from a carried-over allocation (ledger 3211) is an
-// extra-budget expense when its commitment is of the exercise, or undated
-// (the allocation is this budget's), and a carried-over one when the
-// commitment is of an earlier exercise: its payment and the reversal of
-// the payment are each in one file of their pair, never in both nor in
-// neither. The carried-over reversals took every reversal on such an
-// allocation, the carried-over payments an undated commitment's.
+// extra-budget expense when its commitment is of the exercise, and a
+// carried-over one when the commitment is of an earlier exercise: its
+// payment and the reversal of the payment are each in one file of their
+// pair, never in both nor in neither. An undated commitment's year cannot
+// be told: the carried-over files, whose key holds it, refuse it with its
+// amount, and the extra-budget ones leave it to them. The carried-over
+// reversals took every reversal on such an allocation.
 TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
 {
     const struct {
@@ -901,7 +902,7 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
         bool carriedOver;
     } dates[] = {
         {"of the exercise", "'%Y-03-02'", false},
-        {"undated", "NULL", false},
+        {"undated", "NULL", true},
         {"of an earlier exercise", "'%P-11-10'", true},
     };
     const struct {
