@@ -1085,8 +1085,12 @@ TEST_P(FixedCases, Hold)
     const CaseFiles all = fixedCasesOf(b.year);
     std::string listed;
     int tried = 0;
+    // Only the cases whose description matches (a run that replays some).
+    const QRegularExpression only(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
     for (std::size_t i = static_cast<std::size_t>(b.part); i < all.size(); i += static_cast<std::size_t>(b.parts)) {
         const auto& [mutation, writers] = all[i];
+        if (!only.match(QString::fromStdString(describe(mutation))).hasMatch())
+            continue;
         Mutation m = mutation;
         Outcome o;
         ASSERT_TRUE(runMutation(m, o, writers)) << describe(m) << ": no such target";

@@ -300,22 +300,35 @@ SqlText ReceitaPrevistaFile::olderSource() const
           + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
         return t;
     }
-    s = QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
-      + fundsColumns(funds, QStringLiteral("R"))
-      + QStringLiteral("SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR, "
-                       " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
-      + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
-      + lineGapColumns(QStringLiteral("R"), QString(), false)
-      + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
-                       " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
-                       "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
-                       " LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE ")
-      + fundsJoins(funds, QStringLiteral("R"))
-      + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
-      + QStringLiteral(" OR (F.CODRE IS NULL)) ") + olderEntityFilter(run, QStringLiteral("R"), t.params)
-      + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
-                       "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') ")
-      + groupBy;
+    // The regular forecast comes from the host's revenue-level procedure,
+    // which reads the lines' register as it stands: a line stored twice
+    // under its number comes twice, and its forecast would be sent twice.
+    // Such a line is taken out of the forecast and refused by name with
+    // what the procedure gives for it (FICHA_REPETIDA), as the revenue file
+    // refuses its entries.
+    const auto levelPart = [&](bool repeated) {
+        return QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
+             + fundsColumns(funds, QStringLiteral("R"))
+             + QStringLiteral("SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR, "
+                              " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
+             + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
+             + lineGapColumns(QStringLiteral("R"), QString(), false)
+             + (repeated ? QStringLiteral(", MAX(CAST(A.FICHA AS VARCHAR(20))) AS FICHA_REPETIDA ")
+                         : QStringLiteral(", CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA "))
+             + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
+                              " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
+                              "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
+                              " LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE ")
+             + fundsJoins(funds, QStringLiteral("R"))
+             + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
+             + QStringLiteral(" OR (F.CODRE IS NULL)) ") + olderEntityFilter(run, QStringLiteral("R"), t.params)
+             + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
+                              "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') "
+                              "   AND ((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) ")
+             + (repeated ? QStringLiteral("> 1) ") : QStringLiteral("= 1) "))
+             + groupBy + (repeated ? QStringLiteral(", A.FICHA ") : QString());
+    };
+    s = levelPart(false) + QStringLiteral(" UNION ") + levelPart(true);
     t.bindPeriod(run);
     if (startsInJanuary(run)) {
         s += QStringLiteral(" UNION "
@@ -323,6 +336,7 @@ SqlText ReceitaPrevistaFile::olderSource() const
            + fundsColumns(funds, QStringLiteral("R"))
            + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
            + missingEntity(QStringLiteral("R")) + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), true)
+           + QStringLiteral(", CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA ")
            + QStringLiteral(" FROM  RECORC_DEDUCOES D "
                             " LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA  = D.FICHA "
                             " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "

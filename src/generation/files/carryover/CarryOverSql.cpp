@@ -876,7 +876,10 @@ const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.C
 // commitment is missing from its register is kept and refused with its
 // amount (SEM_EMPENHO), never dropped by the join. The rows are made
 // distinct: the procedure computes one row per commitment, and one it gives
-// twice is the same amount still to pay, read once.
+// twice is the same amount still to pay, read once. The category's name is
+// looked up by the nature's five parts, which are no key of the natures'
+// register: the first by code, so that a nature stored under two codes does
+// not give its commitments twice.
 const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
  substring(COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) from 2 for 5) as CODLO,
  substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
@@ -891,7 +894,10 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PRODU,
  E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
- G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV, J.NOME AS NOME_CATEGORIA_E,
+ G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
+ (SELECT FIRST 1 J.NOME FROM TABCATEC J WHERE J.CATEGORIA = B.CATEGORIA AND J.GRUPO = B.GRUPO
+   AND J.MODALIDADE = B.MODALIDADE AND J.ELEMENTO = B.ELEMENTO AND J.DESDOBRO = B.DESDOBRO
+   ORDER BY J.CATEC) AS NOME_CATEGORIA_E,
  K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO,
  T.NOME AS NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONGRUPODESC AS NOME_FONTE_REC, B.CATEC,
  Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
@@ -909,8 +915,6 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
  LEFT JOIN {REGISTRO:TABSUBFUNCAO} G ON G.SUBFUNCAO = B.SUBFUNCAO
  LEFT JOIN {REGISTRO:TABPROGRAMA} H ON H.PROGRAMA = B.PROGRAMA
  LEFT JOIN {REGISTRO:TABPROJATIV} I ON I.PROJATIV = B.PROJATIV
- LEFT join {REGISTRO:TABCATEC} J on J.CATEGORIA = B.CATEGORIA and J.GRUPO = B.GRUPO and J.MODALIDADE = B.MODALIDADE
-   and J.ELEMENTO = B.ELEMENTO and J.DESDOBRO = B.DESDOBRO
  LEFT JOIN {REGISTRO:TABGRUPO} K ON K.GRUPO = B.GRUPO
  LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = B.MODALIDADE
  LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = B.ELEMENTO

@@ -629,6 +629,34 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
     }
 }
 
+// A host without the lines' key may hold a forecast line twice under its
+// number. The forecast up to 2025 comes from the host's revenue-level
+// procedure, which reads the register as it stands and gives the line
+// twice: its forecast was sent twice (1.700.000,00 for 850.000,00, the
+// file "Gerado com Sucesso"). The line is refused by name with what the
+// procedure gives for it, and the other lines are sent as before.
+TEST(BudgetConservation, AForecastLineStoredTwiceIsRefusedNotSentTwice)
+{
+    for (int year : {2021, 2024, 2025}) {
+        SCOPED_TRACE(year);
+        ExerciseFixture fx(year);
+        for (const char* sql : kBudgetSeed)
+            fx.exec(QString::fromUtf8(sql));
+        Query pk(fx.host(), QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
+                                           " WHERE RDB$RELATION_NAME = 'RECDIS' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+        pk.open();
+        ASSERT_FALSE(pk.eof());
+        fx.exec(QStringLiteral("ALTER TABLE RECDIS DROP CONSTRAINT ") + pk.value(0).asString());
+        fx.exec(QStringLiteral("INSERT INTO RECDIS SELECT * FROM RECDIS WHERE FICHA = 1"));
+        const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+        const QString all = refusedErrors(r);
+        EXPECT_TRUE(all.contains(QStringLiteral("A FICHA DA RECEITA 1 ESTÁ CADASTRADA MAIS DE UMA VEZ"))
+                    && all.contains(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 1.700.000,00")))
+            << all.toStdString();
+        EXPECT_EQ(r.errors.size(), 1u) << all.toStdString();
+    }
+}
+
 // A forecast line whose revenue code does not say whether it is analytic
 // (TIPO) or valid (VALIDO, read from 2026), or whose line has no revenue
 // code, fell out of the filter in silence (the file "Gerado com Sucesso"

@@ -1061,6 +1061,12 @@ TEST(CarryOverMoney, TheRegisterHoldsTheSameCommitmentsWhateverTheseShapes)
          "UPDATE STUB_CALCULA_APAGAR Z SET Z.FICHA = NULL"
          " WHERE Z.FICHA = (SELECT A.FICHA FROM DESPES A WHERE A.PKEMP = Z.PKEMP)"},
         {"the commitments without their year of inscription", {2022}, 1, "UPDATE DESPES SET ANO_RESTO = NULL"},
+        // 2021 names the nature by its five parts, which are no key: a
+        // nature stored again under another code sent its commitments twice.
+        {"every nature stored again under another code", {2021}, 3,
+         "INSERT INTO TABCATEC (CATEC, COD_TCE, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)"
+         " SELECT CATEC || '.', COD_TCE, 'OUTRO ' || NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO"
+         " FROM TABCATEC"},
     };
     const QString writer = QStringLiteral("GerarRestosInscritos");
     for (const Shape& s : shapes) {
