@@ -1053,7 +1053,35 @@ const std::vector<FixedCase> kFixedCases = {
     // A payment share stored twice: the host's procedure gives its
     // commitment a negative amount still to pay, which the register sent
     // without its sign as money still to pay.
-    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, {"GerarRestosInscritos"}, RunMode::Budget},
+    {"RATEIO_PAGAMENTO row stored twice", "#27", 2024, {"GerarRestosInscritos"}, RunMode::Budget},    // A payment or its reversal whose commitment row is missing, or whose
+    // share names no commitment key: the host's procedure the extra-budget
+    // files read the period's movements from answers by the commitment, and
+    // they were in neither extra-budget file, which ended well without them.
+    // They are read from the shares and refused by the commitment's key.
+    {"missing DESPES row", "#8", 2020, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#9", 2020, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESPES row", "#8", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#8", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#9", 2022, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESPES row", "#8", 2023, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#8", 2024, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#8", 2025, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"missing DESPES row", "#8", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESPES row", "#8", 2026, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Day},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2020, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2020, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2021, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2022, {"GerarDespesaExtra"}, RunMode::Day},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, {"GerarEstornoDespesaExtra"}},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2023, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2023, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2024, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2024, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2025, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2025, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2026, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2026, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

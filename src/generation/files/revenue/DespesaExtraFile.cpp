@@ -25,9 +25,14 @@ namespace {
 // not registered cannot be told extra-budget or not, and the payment is
 // kept (in every entity's run) to be refused by name ({SEM_DOTACAO}); so is
 // one on an extra-budget allocation that lacks its entity's or its
-// extra-budget register row, or does not say whether it is sent.
+// extra-budget register row, or does not say whether it is sent. The
+// commitment is looked up with a left join too: a payment whose commitment
+// row is missing, or whose share names no commitment key, cannot be told
+// extra-budget or not either, and is refused by the commitment's key
+// ({SEM_EMPENHO}, read from the shares: movementsWithoutCommitment).
 const char* const kMissingAllocation =
-    "       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,\n";
+    "       IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,\n"
+    "       IIF(D.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,\n";
 
 // The plan account of a payment ({CONTA_CONTABIL}): a deposit returned
 // (3211) takes it from the commitment's credit account, any other from the
@@ -107,9 +112,9 @@ const char* const kSql2026 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
@@ -133,14 +138,19 @@ const char* const kSql2026 =
 // of the period to all of these first and filtered them only at the end.
 // The period's movements are taken from the procedure first, and the
 // allocation's entity and extra-budget register asked for only of an
-// extra-budget allocation.
+// extra-budget allocation. The payments of a missing commitment, which the
+// procedure does not give, are read from their shares
+// ({SEM_EMPENHO_MOVIMENTOS}).
 // The movements come one row per day of an order, so each share is joined
 // to its own day's row: an order paid on two days would else bring every
 // share again under the other day.
 const char* const kPeriodsPayments =
-    "  FROM (SELECT A.* FROM (SELECT P.* FROM CALCULA_SITUACAO(:DATAFINAL) P\n"
+    "  FROM (SELECT A.* FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ\n"
+    "                           FROM CALCULA_SITUACAO(:DATAFINAL) P\n"
     "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
-    "                            AND P.VAPAG > 0{CONDICAO}) A\n"
+    "                            AND P.VAPAG > 0{CONDICAO} AND {EMPENHO_PRESENTE}\n"
+    "                         UNION ALL\n"
+    "{SEM_EMPENHO_MOVIMENTOS}) A\n"
     "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     "         WHERE (DESDIS.FICHA IS NULL OR ({DOTACAO_EXTRA:DESDIS}{CONDICAO_DOTACAO} AND {NAO_RESTOS}))\n"
     "           {ENTIDADES}) A\n";
@@ -169,9 +179,9 @@ const char* const kSql2023 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
@@ -191,7 +201,8 @@ const char* const kSql2023 =
 // written) keeps DISTINCT from making two equal shares one row, and the
 // frame adds them up under their one key. The link of the order to the
 // sub-item (SUBORD) is not required: a payment whose link is missing was
-// lost, and the record reads nothing of it.
+// lost, and the record reads nothing of it. The sub-item is, but of a
+// payment whose commitment is missing, refused by the commitment's key.
 const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
@@ -208,10 +219,10 @@ const char* const kSql2022 =
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
-    " INNER JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    "  LEFT JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
@@ -222,7 +233,7 @@ const char* const kSql2022 =
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
     "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
     "  LEFT JOIN {REGISTRO:CADFUNDO} W ON W.FUNDO = L.FUNDO\n"
-    "";
+    " WHERE DESSUB.PKEMP IS NOT NULL OR D.PKEMP IS NULL\n";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
 // the period, reversals included, once: joined to its own order, and to the
@@ -242,7 +253,8 @@ const char* const kSql2022 =
 // that order's cheques when it has none of its own (the money goes back to
 // the account it left): else the reversal was lost while its payment was
 // written in full. The movement is numbered by its own sub-item, and a
-// movement whose sub-item or order link is missing is kept: it was lost.
+// movement whose sub-item or order link is missing is kept: it was lost;
+// so is one whose commitment is missing ({SEM_EMPENHO_MOVIMENTOS}).
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -273,13 +285,16 @@ const char* const kSql2020 =
     "                  FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG,\n"
     "                               IIF(P.VAPAG < 0, (SELECT MAX(O.ORDPG_ANULA) FROM ORDPAG O WHERE O.ORDPG = P.ORDPG),\n"
     "                                   NULL) AS ANULADA\n"
-    "                          FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
-    "                         WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
-    "                           AND P.VAPAG <> 0\n"
-    "                           AND (P.FICHA > 7999 OR P.FICHA IS NULL)) M) S) A\n"
+    "                          FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ\n"
+    "                                  FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
+    "                                 WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
+    "                                   AND P.VAPAG <> 0\n"
+    "                                   AND (P.FICHA > 7999 OR P.FICHA IS NULL) AND {EMPENHO_PRESENTE}\n"
+    "                                UNION ALL\n"
+    "{SEM_EMPENHO_MOVIMENTOS}) P) M) S) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
-    " INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+    "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
@@ -509,6 +524,9 @@ public:
             s.bind(QStringLiteral("FIMEXERCICIO"), DbValue(QDate(run().wExercicio.toInt(), 12, 31)));
         }
         s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
+        s.fill(QStringLiteral("EMPENHO_PRESENTE"), commitmentThere(QStringLiteral("P")));
+        s.fill(QStringLiteral("SEM_EMPENHO_MOVIMENTOS"),
+               movementsWithoutCommitment(QString::fromLatin1(m_e.sql == kSql2020 ? "<> 0" : "> 0")));
         s.fill(QStringLiteral("SEM_DOTACAO"),
                QString::fromLatin1(kMissingAllocation) + QStringLiteral("       ")
                    + extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H"))
@@ -551,6 +569,12 @@ public:
         // Without its number, a share is told by its sub-commitment and
         // order, so that each refused share keeps its own row and amount.
         QString numero = row.value(QStringLiteral("NUMDESPESA")).asString().trimmed();
+        // A share that names no commitment is told by its order and day.
+        if (numero.isEmpty() && !row.value(QStringLiteral("SEM_EMPENHO")).isNull()
+            && row.value(QStringLiteral("SEM_EMPENHO")).asString().isEmpty())
+            numero = QStringLiteral("SEM EMPENHO ORDEM %1 DE %2")
+                         .arg(row.value(QStringLiteral("ORDEM")).asString().trimmed(),
+                              row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
         if (numero.isEmpty() && row.hasColumn(QStringLiteral("PARCELASUBEMPENHO")))
             numero = QStringLiteral("SUBEMPENHO %1 ORDEM %2")
                          .arg(row.value(QStringLiteral("PARCELASUBEMPENHO")).asString().trimmed(),

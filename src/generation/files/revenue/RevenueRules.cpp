@@ -121,6 +121,29 @@ QString notCarriedOverDeposit(const QString& allocation, const QString& commitme
         .arg(allocation, commitment);
 }
 
+QString movementsWithoutCommitment(const QString& total)
+{
+    return QStringLiteral("SELECT RP.PKEMP, RP.NUMSUB, CAST(NULL AS INTEGER) AS FICHA, CAST(NULL AS INTEGER) AS CODIF,\n"
+                          "       CAST(RP.DTLAN AS DATE) AS DATAE, SUM(RP.VALOR) AS VAPAG, RP.ORDPG, RP.ORDPGSEQ\n"
+                          "  FROM RATEIO_PAGAMENTO RP\n"
+                          " WHERE RP.DTLAN >= :DATAINICIAL AND RP.DTLAN < :DIASEGUINTE\n"
+                          "   AND NOT EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = RP.PKEMP)\n"
+                          " GROUP BY RP.PKEMP, RP.NUMSUB, CAST(RP.DTLAN AS DATE), RP.ORDPG, RP.ORDPGSEQ\n"
+                          "HAVING SUM(RP.VALOR) %1")
+        .arg(total);
+}
+
+QString commitmentThere(const QString& procedure)
+{
+    return QStringLiteral("EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = %1.PKEMP)").arg(procedure);
+}
+
+QString missingCommitment(const QString& commitment, const QString& movement)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NULL, COALESCE(CAST(%2.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO")
+        .arg(commitment, movement);
+}
+
 QString shareRetention(const QString& retention, const QString& share)
 {
     return QStringLiteral("%1.PKEMP = %2.PKEMP AND %1.NUMSUB = %2.NUMSUB AND %1.CODRETPAGO = %2.CODRETPAGO\n"

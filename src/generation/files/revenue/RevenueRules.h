@@ -97,6 +97,28 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // statement. Reads :DATAINICIAL.
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment);
 
+// The payment movements of the period whose commitment row is missing, or
+// whose payment share names no commitment key, in the columns of the host's
+// procedure CALCULA_SITUACAO (PKEMP, NUMSUB, FICHA, CODIF, DATAE, VAPAG,
+// ORDPG, ORDPGSEQ), one row per sub-item, order and day as it gives them.
+// The procedure answers by the commitment's row and leaves them out: they
+// are read from the shares themselves (no allocation nor creditor can be
+// known), so that the extra-budget files, which cannot tell their kind
+// without the commitment, keep them and refuse each with its amount
+// (SEM_EMPENHO) instead of losing them. `total`: the condition on the
+// movement's total ("> 0": payments, "< 0": reversals, "<> 0": both).
+// Reads :DATAINICIAL and :DIASEGUINTE. `commitmentThere(alias)`: the
+// condition that keeps the procedure's rows (alias `procedure`) to those of
+// a commitment that is there, the exact complement, so that no movement is
+// read twice whatever the host's procedure gives.
+QString movementsWithoutCommitment(const QString& total);
+QString commitmentThere(const QString& procedure);
+
+// The column that names a movement's missing commitment (SEM_EMPENHO): the
+// key it points at (alias `movement`), an empty text when it names none;
+// NULL when the commitment row (alias `commitment`) is there.
+QString missingCommitment(const QString& commitment, const QString& movement);
+
 // The join condition of the retention a payment share pays over: of the
 // retention rows its code names (alias `retention` of DESSUB_RETENCAO,
 // `share` of RATEIO_PAGAMENTO), the first by code, and of a row stored
