@@ -317,8 +317,8 @@ SqlText& SqlText::fillEntitiesKeepingUnplaced(const QString& slot, const QString
     if (run.wConsolidado)
         return fillEntities(slot, alias, run);
     // A register row that is missing has no entity either; a text that
-    // names its key tests the key first, as it did before it kept the rows
-    // that name no entity (the same rows, read in the same order).
+    // names the register's key tests the key as well, as its condition said
+    // before it kept the rows that name no entity.
     const QString missing =
         registerKey.isEmpty() ? QString() : QStringLiteral("%1.%2 IS NULL OR ").arg(alias, registerKey);
     return fill(slot, QStringLiteral(" AND (%1%2.EMPRESA IS NULL OR %3) ")
