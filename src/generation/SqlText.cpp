@@ -311,13 +311,18 @@ SqlText& SqlText::fillEntitiesKeepingMissing(const QString& slot, const QString&
                           .arg(key, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
 }
 
-SqlText& SqlText::fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run)
+SqlText& SqlText::fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run,
+                                              const QString& registerKey)
 {
     if (run.wConsolidado)
         return fillEntities(slot, alias, run);
-    // A register row that is missing has no entity either.
-    return fill(slot, QStringLiteral(" AND (%1.EMPRESA IS NULL OR %2) ")
-                          .arg(alias, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
+    // A register row that is missing has no entity either; a text that
+    // names the register's key tests the key as well, as its condition said
+    // before it kept the rows that name no entity.
+    const QString missing =
+        registerKey.isEmpty() ? QString() : QStringLiteral("%1.%2 IS NULL OR ").arg(alias, registerKey);
+    return fill(slot, QStringLiteral(" AND (%1%2.EMPRESA IS NULL OR %3) ")
+                          .arg(missing, alias, entityInList(alias + QStringLiteral(".EMPRESA"), run.empresas, params)));
 }
 
 void SqlText::checkFilled() const

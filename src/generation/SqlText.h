@@ -64,7 +64,10 @@ struct SqlText {
     // the consolidated export), where its error row names it and its amount,
     // as the appropriations file names the appropriation itself. Never sent
     // under the court unit of the run that happens to read it.
-    SqlText& fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run);
+    // `registerKey`, when given, is tested first (see the texts that keep
+    // a missing row by its key: fillEntitiesKeepingMissing).
+    SqlText& fillEntitiesKeepingUnplaced(const QString& slot, const QString& alias, const RunVariables& run,
+                                         const QString& registerKey = QString());
     // A writer's fault (std::logic_error) when a slot is left unfilled.
     void checkFilled() const;
 };

@@ -1032,6 +1032,21 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL DESDIS.EMPRESA", "#7", 2026, {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::OtherEntity},
     {"NULL DESDIS.EMPRESA", "#10", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
     {"NULL DESDIS.EMPRESA", "#10", 2022, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}},
+    // The same in the carried-over files: the payments, their reversals,
+    // the retentions, the cancellations and the liquidations of such an
+    // appropriation were in no entity's run.
+    {"NULL DESDIS.EMPRESA", "#16", 2020,
+     {"GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos", "GerarEstornoRetencaoRestos",
+      "GerarCancelamentoRestos"}},
+    {"NULL DESDIS.EMPRESA", "#12", 2020,
+     {"GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos", "GerarEstornoRetencaoRestos",
+      "GerarCancelamentoRestos"},
+     RunMode::Day},
+    {"NULL DESDIS.EMPRESA", "#13", 2020, {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"NULL DESDIS.EMPRESA", "#12", 2022,
+     {"GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos", "GerarEstornoRetencaoRestos",
+      "GerarCancelamentoRestos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"},
+     RunMode::Day},
     // Two budget payment reversals without number, read by the extra-budget
     // reversals as their appropriation said no kind, were refused under one
     // id, one amount for both that no movement holds.

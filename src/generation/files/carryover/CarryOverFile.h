@@ -30,7 +30,10 @@ public:
     {
         SqlText t(QString::fromUtf8(m_edition.sql));
         fillSlots(t);
-        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), m_alias, m_registerKey, run());
+        if (m_registerKey.isEmpty())
+            t.fillEntities(QStringLiteral("ENTIDADES"), m_alias, run());
+        else
+            t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), m_alias, run(), m_registerKey);
         bindPeriod(t);
         return t;
     }
@@ -38,7 +41,10 @@ public:
 protected:
     // `alias`: the table of the texts that holds the entity (EMPRESA);
     // `registerKey`: its key column when the texts look it up with a left
-    // join (SqlText::fillEntitiesKeepingMissing).
+    // join: a movement whose row of that table is missing, or names no
+    // entity, is kept in every run and named by the texts (SEM_DOTACAO,
+    // DOTACAO_SEM_ENTIDADE: SqlText::fillEntitiesKeepingUnplaced), never
+    // sent under the court unit of the run that reads it.
     CarryOverFile(GeneratorDataModule& dm, const Edition& edition, const char* alias, const char* registerKey = nullptr)
         : CourtFileWriter(dm, edition), m_edition(edition), m_alias(QString::fromLatin1(alias)),
           m_registerKey(QString::fromLatin1(registerKey ? registerKey : ""))

@@ -117,6 +117,21 @@ public:
                                      QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2").arg(pagamento, data),
                                      valor))
             return;
+        // The appropriation is there but names no entity (the text keeps
+        // such a payment in every run): never sent under the court unit of
+        // the run that reads it. Told by the entity the row carries, which
+        // is the appropriation's.
+        if (row.value(QStringLiteral("EMPRESA")).isNull()) {
+            out.fail(QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
+                     QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2: A DOTAÇÃO DO EMPENHO NÃO INFORMA A "
+                                    "ENTIDADE; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(pagamento, data),
+                     QStringLiteral("INFORME A ENTIDADE DA DOTAÇÃO DO EMPENHO %1 NO CADASTRO DE DOTAÇÕES DA DESPESA.")
+                         .arg(MissingRegisters::commitmentOf(row)),
+                     valor);
+            out.skip();
+            return;
+        }
         // The order's first cheque that is not a discount; a number longer
         // than the field keeps its first six digits.
         QString cheque;
@@ -138,7 +153,7 @@ public:
     void end() override
     {
         SqlText t(CarryOverSql::kPagamentosSemData);
-        t.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), QStringLiteral("C"), QStringLiteral("FICHA"), run());
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run(), QStringLiteral("FICHA"));
         bindPeriod(t);
         Query q(host(), t.sql);
         q.setParams(t.params);
