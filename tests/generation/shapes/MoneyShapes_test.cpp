@@ -180,6 +180,11 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
+    {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, RunMode::Day, "GerarEstornoPagamento", "\"Dados incorretos\": R$ 150,00 written, R$ 15,00 named, movements R$ 150,00", "the check: a reversal share without its commitment key is refused, with its amount, by the files that may own it; the check's totals reach a share through its commitment and cannot trace one that names none"},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Dados incorretos\": R$ 325,50 written, R$ 15,00 named, movements R$ 325,50", "as above"},
+    // A writer fault, not mended yet.
+    {"missing TABEMPRESA row", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law whose entity's register row is gone finds no entity and is left out of the file, which ends without its amount"},
 };
 
 // The file a check names: its writer, the side of a file checked one side

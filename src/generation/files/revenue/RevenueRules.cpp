@@ -124,12 +124,12 @@ QString notCarriedOverDeposit(const QString& allocation, const QString& commitme
 QString movementsWithoutCommitment(const QString& total)
 {
     return QStringLiteral("SELECT RP.PKEMP, RP.NUMSUB, CAST(NULL AS INTEGER) AS FICHA, CAST(NULL AS INTEGER) AS CODIF,\n"
-                          "       CAST(RP.DTLAN AS DATE) AS DATAE, SUM(RP.VALOR) AS VAPAG, RP.ORDPG, RP.ORDPGSEQ\n"
+                          "       CAST(RP.DTLAN AS DATE) AS DATAE, SUM(ROUND(RP.VALOR, 2)) AS VAPAG, RP.ORDPG, RP.ORDPGSEQ\n"
                           "  FROM RATEIO_PAGAMENTO RP\n"
                           " WHERE RP.DTLAN >= :DATAINICIAL AND RP.DTLAN < :DIASEGUINTE\n"
                           "   AND NOT EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = RP.PKEMP)\n"
                           " GROUP BY RP.PKEMP, RP.NUMSUB, CAST(RP.DTLAN AS DATE), RP.ORDPG, RP.ORDPGSEQ\n"
-                          "HAVING SUM(RP.VALOR) %1")
+                          "HAVING SUM(ROUND(RP.VALOR, 2)) %1")
         .arg(total);
 }
 
