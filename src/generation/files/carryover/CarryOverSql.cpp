@@ -50,6 +50,10 @@ namespace CarryOverSql {
 // commitment number (SEM_EMPENHO), or no liquidation, or one without
 // register row (SEM_LIQUIDACAO) is refused, never written under a zero key
 // nor dropped by the join.
+// The records come in a fixed order, whatever the engine gives within one
+// entity: by entity, then the record's key (the commitment's date, unit and
+// number, the liquidation), then the rest of each grouped row (the day, the
+// account, the order…), as every year of the file reads them.
 const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, B.FRI, B.FRG, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR, MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA, MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO, MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO, MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO, MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO, MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO, MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO, MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
 , CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
  FROM RATEIO_PAGAMENTO A
@@ -93,7 +97,7 @@ const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
  HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2
+ ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
 )SQL";
 
 const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, COALESCE(SUBSTRING(B.FONTE_STN
@@ -143,7 +147,7 @@ const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
  HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2
+ ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
 )SQL";
 
 // Payment reversals, 2022 to 2026: the shares with a negative value of the
@@ -156,7 +160,10 @@ const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
 // exercise whose appropriation is not registered is named in SEM_DOTACAO and
 // refused, not dropped with its money. A share that names no commitment
 // number or no registered liquidation (both keys of the record) is refused
-// the same way (SEM_EMPENHO, SEM_LIQUIDACAO).
+// the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
+// order, as the payments': by entity, then the record's key (the
+// commitment's year, unit and number, the liquidation, the share's sequence
+// or item), never the engine's within one liquidation number.
 const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
  FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG, IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR, IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA, IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE, IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO, IIF(A.NUMSUB IS NULL, '', IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL, CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO, {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR, IIF(B.PKEMP IS NOT NULL AND B.DATAE IS NULL, COALESCE(NULLIF(TRIM(B.NEMPG), ''), CAST(B.PKEMP AS VARCHAR(20))), NULL) AS EMPENHO_SEM_DATA
  FROM RATEIO_PAGAMENTO A
@@ -170,7 +177,7 @@ const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 5
+ ORDER BY 1, 3, 2, 4, 5, 8, 7, 10, 6
 )SQL";
 
 const char* const kEstornoPagamento2025 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
@@ -186,7 +193,7 @@ const char* const kEstornoPagamento2025 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 5
+ ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
 )SQL";
 
 const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
@@ -202,7 +209,7 @@ const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 5
+ ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
 )SQL";
 
 // Cancellations, 2022 to 2025. The appropriation is looked up, not
@@ -675,7 +682,7 @@ const char* const kPagamentos2021 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
  HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2
+ ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 26, 14
 )SQL";
 
 // The account type of the payments by the account detail's court ledger code.
@@ -715,7 +722,7 @@ const char* const kEstornoPagamento2021 = R"SQL( SELECT DISTINCT A.ID, A.ORDPG, 
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 5
+ ORDER BY 13, 14, 5, 1, 17, 12, 3
 )SQL";
 
 // Cancellations, 2020 and 2021: as from 2022 (the unit, without the unit
