@@ -289,13 +289,18 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     }
     // A share without its commitment number, of a commitment whose row is
     // gone, is told by the commitment's key.
+    // A share that names neither its commitment's number nor its key is
+    // named by its liquidation and day, and said to name no commitment.
     const QString empenho = commitmentOf(row);
-    const QString pagamento = empenho + u'/' + text("NUMSUB");
+    const QString pagamento = empenho.isEmpty() ? QStringLiteral("SEM EMPENHO, LIQUIDAÇÃO ") + text("NUMSUB")
+                                                : empenho + u'/' + text("NUMSUB");
+    const QString movimento = empenho.isEmpty()
+                                  ? QStringLiteral("O PAGAMENTO DA LIQUIDAÇÃO %1, QUE NÃO INFORMA O EMPENHO,").arg(text("NUMSUB"))
+                                  : QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2").arg(pagamento, empenho);
     const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
     out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
                  .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
-             QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 %4; O REGISTRO NÃO FOI GRAVADO")
-                 .arg(pagamento, empenho, data, falta),
+             QStringLiteral("%1 EM %2 %3; O REGISTRO NÃO FOI GRAVADO").arg(movimento, data, falta),
              solucao, valor);
     out.skip();
     return true;

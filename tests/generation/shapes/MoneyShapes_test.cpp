@@ -363,8 +363,8 @@ void report(const Mutation& m, const Outcome& o, const std::string& replay)
         ADD_FAILURE() << describe(m) << " " << f.toStdString()
                       << " holds now: take it out of kStillFailing" << replay;
     for (const FileCheck& c : o.listed)
-        std::printf("still failing (kStillFailing): %s %s: %s\n", describe(m).c_str(), qPrintable(fileOf(c)),
-                    qPrintable(c.seen()));
+        std::printf("still failing (kStillFailing): %s %s: %s (%s)\n", describe(m).c_str(), qPrintable(fileOf(c)),
+                    qPrintable(c.seen()), qPrintable(c.error));
 }
 
 } // namespace

@@ -291,10 +291,16 @@ public:
         // names when the commitment row is missing.
         const QString estorno = m_e.sql == kSql2020 ? MissingRegisters::commitmentOf(row, "NUMESTORNO")
                                                     : row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
+        const QString dia = row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        // One that names neither its commitment's number nor its key (2020
+        // and 2021) is told by its payment order and day, as the payments
+        // of such a share are.
+        const bool semEmpenho = m_e.sql == kSql2020 && estorno.isEmpty();
+        const QString ordem = semEmpenho ? row.value(QStringLiteral("ORDEM")).asString().trimmed() : QString();
         const QString movimento =
-            m_e.sql == kSql2020
-                ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2")
-                      .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+            semEmpenho ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DA ORDEM %1, QUE NÃO INFORMA O EMPENHO, EM %2").arg(ordem, dia)
+            : m_e.sql == kSql2020
+                ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2").arg(estorno, dia)
                 : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
                       .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
         // A reversal share without its number (a budget payment's, read here
@@ -306,7 +312,8 @@ public:
                 ? QStringLiteral("ESTORNO: SUBEMPENHO %1/%2 DE %3")
                       .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(),
                            row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
-                : QStringLiteral("ESTORNO: %1").arg(estorno);
+            : semEmpenho ? QStringLiteral("ESTORNO: SEM EMPENHO ORDEM %1 DE %2").arg(ordem, dia)
+                         : QStringLiteral("ESTORNO: %1").arg(estorno);
         if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
         if (m_e.sql == kSql2020) {
