@@ -263,6 +263,12 @@ QString commitmentOf(const Query& row, const char* column)
     return key ? *key : QString();
 }
 
+QString liquidationOf(const Query& row, const QString& liquidacao)
+{
+    const QString empenho = commitmentOf(row);
+    return empenho.isEmpty() ? QStringLiteral("SEM EMPENHO, LIQUIDAÇÃO ") + liquidacao : empenho + u'/' + liquidacao;
+}
+
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 {
     if (!row.hasColumn(QStringLiteral("NENHUMA_CONTA")))
@@ -292,8 +298,7 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
     // A share that names neither its commitment's number nor its key is
     // named by its liquidation and day, and said to name no commitment.
     const QString empenho = commitmentOf(row);
-    const QString pagamento = empenho.isEmpty() ? QStringLiteral("SEM EMPENHO, LIQUIDAÇÃO ") + text("NUMSUB")
-                                                : empenho + u'/' + text("NUMSUB");
+    const QString pagamento = liquidationOf(row, text("NUMSUB"));
     const QString movimento = empenho.isEmpty()
                                   ? QStringLiteral("O PAGAMENTO DA LIQUIDAÇÃO %1, QUE NÃO INFORMA O EMPENHO,").arg(text("NUMSUB"))
                                   : QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2").arg(pagamento, empenho);

@@ -111,6 +111,12 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 // points at, so that the error row still tells which movement it keeps out.
 QString commitmentOf(const Query& row, const char* column = "NEMPG");
 
+// The liquidation a payment share or a retention belongs to, as a refusal
+// names it: "<commitment>/<liquidation>" (commitmentOf), or, when the
+// movement names neither its commitment's number nor its key, "SEM
+// EMPENHO, LIQUIDAÇÃO <liquidation>", never a number built from nothing.
+QString liquidationOf(const Query& row, const QString& liquidacao);
+
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
 // say where the money left from. When the row says so (NENHUMA_CONTA,
