@@ -294,9 +294,8 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
         return false;
     }
     // A share without its commitment number, of a commitment whose row is
-    // gone, is told by the commitment's key.
-    // A share that names neither its commitment's number nor its key is
-    // named by its liquidation and day, and said to name no commitment.
+    // gone, is told by the commitment's key; one that names neither is told
+    // by its liquidation and day, and said to name no commitment.
     const QString empenho = commitmentOf(row);
     const QString pagamento = liquidationOf(row, text("NUMSUB"));
     const QString movimento = empenho.isEmpty()
