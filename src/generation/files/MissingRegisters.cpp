@@ -281,6 +281,12 @@ QString shareOf(const Query& row, const char* column)
     return tells.isEmpty() ? QStringLiteral("SEM EMPENHO") : tells.join(QStringLiteral(", "));
 }
 
+QString liquidationOf(const Query& row, const QString& liquidacao)
+{
+    const QString empenho = commitmentOf(row);
+    return empenho.isEmpty() ? QStringLiteral("SEM EMPENHO, LIQUIDAÇÃO ") + liquidacao : empenho + u'/' + liquidacao;
+}
+
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 {
     if (!row.hasColumn(QStringLiteral("NENHUMA_CONTA")))

@@ -118,6 +118,12 @@ QString commitmentOf(const Query& row, const char* column = "NEMPG");
 // name built from nothing ("/3").
 QString shareOf(const Query& row, const char* column = "NEMPG");
 
+// The liquidation a retention belongs to, as a refusal names it:
+// "<commitment>/<liquidation>" (commitmentOf), or, when the movement names
+// neither its commitment's number nor its key, "SEM EMPENHO, LIQUIDAÇÃO
+// <liquidation>", never a number built from nothing.
+QString liquidationOf(const Query& row, const QString& liquidacao);
+
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
 // say where the money left from. When the row says so (NENHUMA_CONTA,

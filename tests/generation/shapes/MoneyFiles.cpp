@@ -747,13 +747,17 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
         key << QStringLiteral("CAST(ZZ_NOW.%1 AS VARCHAR(40))").arg(k);
     // The numbers a writer names the movement by: its commitment's number
     // and key (the commitment joined, or the movement's own), its line, its
-    // account and its own key (an extra-budget payment is numbered by it).
+    // account, its own key (an extra-budget payment is numbered by it) and,
+    // for a movement that names neither commitment number nor key, what
+    // the share itself holds: its liquidation's number and its order (a
+    // refusal of such a share can name nothing else).
     QStringList numbers;
     const QRegularExpressionMatch d = despes.match(text);
     if (d.hasMatch())
         numbers << QStringLiteral("CAST(%1.NEMPG AS VARCHAR(40))").arg(d.captured(1));
     for (const Column& col : cachedColumnsOf(run.host(), table))
-        if (QStringList{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"), QStringLiteral("CONTA")}
+        if (QStringList{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"), QStringLiteral("CONTA"),
+                        QStringLiteral("NUMSUB"), QStringLiteral("ORDPG")}
                 .contains(col.name))
             numbers << QStringLiteral("CAST(%1.%2 AS VARCHAR(40))").arg(alias, col.name);
     numbers += key;

@@ -181,8 +181,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
-    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, RunMode::Day, "GerarEstornoPagamento", "\"Dados incorretos\": R$ 150,00 written, R$ 15,00 named, movements R$ 150,00", "the check: a reversal share without its commitment key is refused, with its amount, by the files that may own it; the check's totals reach a share through its commitment and cannot trace one that names none"},
-    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Dados incorretos\": R$ 325,50 written, R$ 15,00 named, movements R$ 325,50", "as above"},
     // A writer fault, not mended yet.
     {"missing TABEMPRESA row", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law whose entity's register row is gone finds no entity and is left out of the file, which ends without its amount"},
 };
@@ -363,8 +361,8 @@ void report(const Mutation& m, const Outcome& o, const std::string& replay)
         ADD_FAILURE() << describe(m) << " " << f.toStdString()
                       << " holds now: take it out of kStillFailing" << replay;
     for (const FileCheck& c : o.listed)
-        std::printf("still failing (kStillFailing): %s %s: %s\n", describe(m).c_str(), qPrintable(fileOf(c)),
-                    qPrintable(c.seen()));
+        std::printf("still failing (kStillFailing): %s %s: %s (%s)\n", describe(m).c_str(), qPrintable(fileOf(c)),
+                    qPrintable(c.seen()), qPrintable(c.error));
 }
 
 } // namespace
@@ -1102,6 +1100,43 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2025, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2026, {"GerarDespesaExtra"}, RunMode::Consolidated},
     {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2026, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    // A share or a retention that names neither its commitment's number nor
+    // its key: every file it may belong to refuses it with its amount, but
+    // the refusals named it by a number built from nothing ("/1"), which no
+    // movement holds, and the carried-over retentions left out a retention
+    // the exercise's refused. It is named by its liquidation (and day, or
+    // order), which the check traces to the share.
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2022, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Day},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2020, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2020, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2021, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2023, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2024, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2025, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#9", 2026, {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2021, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Day},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#8", 2022, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2023, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2024, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2025, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#7", 2026, {"GerarPagamentos", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#15", 2020, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#15", 2021, {"GerarDespesaExtra", "GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.PKEMP", "#16", 2022, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#14", 2020, {"GerarRetencao", "GerarRetencaoRestos"}},
+    {"NULL RECEIT.PKEMP", "#14", 2021, {"GerarRetencao", "GerarRetencaoRestos"}},
+    {"NULL RECEIT.PKEMP", "#16", 2022, {"GerarRetencao", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#16", 2023, {"GerarRetencao", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#20", 2024, {"GerarRetencao", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#20", 2025, {"GerarRetencao", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#14", 2026, {"GerarRetencao", "GerarRetencaoRestos"}},
+    {"NULL RECEIT.PKEMP", "#22", 2020, {"GerarEstornoRetencaoRestos"}},
+    {"NULL RECEIT.PKEMP", "#22", 2021, {"GerarEstornoRetencaoRestos"}},
+    {"NULL RECEIT.PKEMP", "#22", 2022, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#22", 2023, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#22", 2024, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#22", 2025, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    {"NULL RECEIT.PKEMP", "#22", 2026, {"GerarEstornoRetencao", "GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -365,7 +365,7 @@ public:
     {
         // A retention whose register rows are missing is an error row
         // naming it and its amount, never dropped.
-        const QString retencao = MissingRegisters::commitmentOf(row) + u'/' + text(row, "NUMSUB").trimmed()
+        const QString retencao = MissingRegisters::liquidationOf(row, text(row, "NUMSUB").trimmed())
                                  + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
                                      QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,

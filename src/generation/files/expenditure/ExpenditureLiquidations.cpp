@@ -198,8 +198,12 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString estorno = row.value(QStringLiteral("NEMPG")).asString().trimmed() + u'/'
-                                + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        // A reversal whose commitment is gone is named by the commitment key
+        // it points at and its day, never by a number built from nothing.
+        QString estorno = MissingRegisters::commitmentOf(row) + u'/'
+                          + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        if (row.value(QStringLiteral("NEMPG")).asString().trimmed().isEmpty())
+            estorno += QStringLiteral(" DE ") + row.value(QStringLiteral("DTLIQ")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO: ") + estorno,
                                  QStringLiteral("O ESTORNO DE LIQUIDAÇÃO ") + estorno,
                                  row.value(QStringLiteral("VALOR")).asDecimal(), "NEMPG");

@@ -74,8 +74,8 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString retencao = MissingRegisters::commitmentOf(row) + u'/'
-                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed() + QStringLiteral(" TIPO ")
+        const QString retencao = MissingRegisters::liquidationOf(row, row.value(QStringLiteral("NUMSUB")).asString().trimmed())
+                                 + QStringLiteral(" TIPO ")
                                  + row.value(QStringLiteral("TIPO_RET")).asString().trimmed();
         // A retention that names no liquidation is refused by its record
         // source (SEM_LIQUIDACAO), never written under liquidation 1.
