@@ -578,9 +578,17 @@ std::vector<LoggedCase> extraAllocationCases()
          "DESPESA EXTRA: 4011", {"R$ 80,00", noAllocation}},
         {"estorno de despesa extra de empenho sem dotação, 2024", 2024, "GerarEstornoDespesaExtra",
          {QStringLiteral("UPDATE DESPES SET FICHA = NULL WHERE PKEMP = 400")}, "ESTORNO: 33", {"R$ 40,00", noAllocation}},
-        // A share whose sub-item row is gone: the 2022 payments and the
-        // reversals of 2022 on read the sub-item, and left such a share out
-        // of a file that ended well.
+    };
+}
+
+void expectLoggedByName(const LoggedCase& c);
+
+// A share whose sub-item row is gone: the 2022 payments and the reversals
+// of 2022 on read the sub-item, and left such a share out of a file that
+// ended well.
+std::vector<LoggedCase> subItemGoneCases()
+{
+    return {
         {"despesa extra sem a liquidação, 2022", 2022, "GerarDespesaExtra",
          {QStringLiteral("DELETE FROM DESSUB WHERE PKEMP = 401 AND NUMSUB = 1")}, "DESPESA EXTRA: 4043",
          {"R$ 80,00", "/1 NÃO ESTÁ CADASTRADA"}},
@@ -596,7 +604,11 @@ std::vector<LoggedCase> extraAllocationCases()
     };
 }
 
-void expectLoggedByName(const LoggedCase& c);
+TEST(RevenueMoney, ExtraSharesWhoseSubItemIsGoneAreLoggedByName)
+{
+    for (const LoggedCase& c : subItemGoneCases())
+        expectLoggedByName(c);
+}
 
 TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
 {
