@@ -181,8 +181,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
-    // A writer fault, not mended yet.
-    {"missing TABEMPRESA row", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law whose entity's register row is gone finds no entity and is left out of the file, which ends without its amount"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1137,6 +1135,26 @@ const std::vector<FixedCase> kFixedCases = {
     {"NULL RECEIT.PKEMP", "#22", 2024, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
     {"NULL RECEIT.PKEMP", "#22", 2025, {"GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
     {"NULL RECEIT.PKEMP", "#22", 2026, {"GerarEstornoRetencao", "GerarEstornoRetencaoRestos"}, RunMode::Consolidated},
+    // A law whose entity's register row is gone found no entity and was left
+    // out of the budget-law files, which ended "Nenhuma Informação" without
+    // its amount: it is refused with it, in its entity's run and the
+    // consolidated export.
+    {"missing TABEMPRESA row", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"missing TABEMPRESA row", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"missing TABEMPRESA row", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"missing TABEMPRESA row", "#1", 2025, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    {"missing TABEMPRESA row", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"missing TABEMPRESA row", "#1", 2026, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    // An extra-budget payment share (9401/1, 80,00) or reversal (9400/2,
+    // 15,00) whose sub-item row is gone was left out of the 2022 payments and
+    // of the reversals of 2022 on, which read the sub-item: refused with its
+    // amount.
+    {"missing DESSUB row", "#8", 2022, {"GerarDespesaExtra"}},
+    {"missing DESSUB row", "#7", 2022, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESSUB row", "#7", 2023, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESSUB row", "#7", 2024, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESSUB row", "#7", 2025, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    {"missing DESSUB row", "#7", 2026, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -42,6 +42,11 @@ const char* const kClientEntity = "COALESCE((SELECT MIN(K.EMPRESA) FROM CADCLI K
 const char* const kClientDuplicate =
     "IIF((SELECT COUNT(DISTINCT K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB) > 1, A.DB, NULL)";
 const char* const kNoClient = "IIF(A.DB IS NULL, '', CAST(NULL AS VARCHAR(20)))";
+// The entity's register row is looked up with a left join: a law whose
+// entity (the client's) is missing from it is kept and refused with its
+// amount ({SEM_ENTIDADE}: the entity's code), where an inner join left it out
+// of the file, which ended "Nenhuma Informação" without the law's amount.
+const char* const kEntityMissing = "IIF(E.EMPRESA IS NULL, CAST({ENTIDADE_DO_CLIENTE} AS VARCHAR(20)), NULL)";
 
 // The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
 // statement: no index ties a decree to its law nor a change of an
@@ -65,7 +70,8 @@ const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(ROUND(T.V
 // authorizes by percentage (kind 1, the percentage as amount); one without
 // authorizes its decrees (kind 0, their sum).
 const char* const kAmendments2024Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM_CLIENTE} AS SEM_CLIENTE,
+SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
        COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
@@ -73,15 +79,17 @@ SELECT E.EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM
             ELSE S.VALOR
        END AS VALOR
   FROM AUTORCAM A
- INNER JOIN {REGISTRO:TABEMPRESA} E ON (E.DB = A.DB OR A.DB IS NULL) AND E.EMPRESA = {ENTIDADE_DO_CLIENTE}
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
+   AND {ENTIDADE_DO_CLIENTE} IS NOT NULL AND (E.EMPRESA IS NULL OR E.DB = A.DB OR A.DB IS NULL)
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
 // 2025 on: the laws in force from within the period. The budget law
 // (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
 // amount the budget's total (zero when the budget has no appropriation).
 const char* const kNorms2025Sql = R"SQL(
-SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO, {SEM_CLIENTE} AS SEM_CLIENTE,
+SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
        CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
@@ -90,8 +98,9 @@ SELECT E.EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLIC
             ELSE S.VALOR
        END AS VALOR, A.LEI_ORCAMENTO
   FROM AUTORCAM A
- INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG < :DIASEGUINTE) {LEI_ORCAMENTO})
+   AND {ENTIDADE_DO_CLIENTE} IS NOT NULL
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
 const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAlteracaoLoa"), {
@@ -158,10 +167,17 @@ public:
                                                         ? QStringLiteral("OR (COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S')")
                                                         : QString());
         t.fill(QStringLiteral("SOMA_DECRETOS"), QString::fromLatin1(kDecreeSums));
+        // The run's entities on the client's entity, not on its register
+        // row: a law whose entity's row is gone stays in its entity's run,
+        // where it is refused with its amount (SEM_ENTIDADE).
+        t.fill(QStringLiteral("ENTIDADES"),
+               run().wConsolidado ? QString()
+                                  : QStringLiteral(" AND (%1) ")
+                                        .arg(entityInList(QStringLiteral("{ENTIDADE_DO_CLIENTE}"), run().empresas, t.params)));
+        t.fill(QStringLiteral("SEM_ENTIDADE"), QString::fromLatin1(kEntityMissing));
         t.fill(QStringLiteral("ENTIDADE_DO_CLIENTE"), QString::fromLatin1(kClientEntity));
         t.fill(QStringLiteral("CLIENTE_DUPLICADO"), QString::fromLatin1(kClientDuplicate));
         t.fill(QStringLiteral("SEM_CLIENTE"), QString::fromLatin1(kNoClient));
-        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("E"), run());
         t.bindPeriod(run());
         return t;
     }

@@ -201,8 +201,10 @@ const char* const kSql2023 =
 // written) keeps DISTINCT from making two equal shares one row, and the
 // frame adds them up under their one key. The link of the order to the
 // sub-item (SUBORD) is not required: a payment whose link is missing was
-// lost, and the record reads nothing of it. The sub-item is, but of a
-// payment whose commitment is missing, refused by the commitment's key.
+// lost, and the record reads nothing of it. The sub-item is: a share
+// whose sub-item row is missing is kept and refused with its amount
+// ({SEM_LIQUIDACAO}), never left out in silence; of a payment whose
+// commitment is missing, refused by the commitment's key.
 const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
@@ -217,6 +219,7 @@ const char* const kSql2022 =
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "       {SEM_LIQUIDACAO},\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
@@ -232,8 +235,7 @@ const char* const kSql2022 =
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
     "  LEFT JOIN DESCON L ON L.CONTA = K.CONTA\n"
-    "  LEFT JOIN {REGISTRO:CADFUNDO} W ON W.FUNDO = L.FUNDO\n"
-    " WHERE DESSUB.PKEMP IS NOT NULL OR D.PKEMP IS NULL\n";
+    "  LEFT JOIN {REGISTRO:CADFUNDO} W ON W.FUNDO = L.FUNDO\n";
 
 // 2020 and 2021: every payment movement of the exercise's sub-items paid in
 // the period, reversals included, once: joined to its own order, and to the
@@ -525,6 +527,9 @@ public:
         }
         s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
         s.fill(QStringLiteral("EMPENHO_PRESENTE"), commitmentThere(QStringLiteral("P")));
+        if (m_e.sql == kSql2022)
+            s.fill(QStringLiteral("SEM_LIQUIDACAO"), missingSubItem(QStringLiteral("DESSUB"), QStringLiteral("D"),
+                                                                   QStringLiteral("RP")));
         s.fill(QStringLiteral("SEM_EMPENHO_MOVIMENTOS"),
                movementsWithoutCommitment(QString::fromLatin1(m_e.sql == kSql2020 ? "<> 0" : "> 0")));
         s.fill(QStringLiteral("SEM_DOTACAO"),

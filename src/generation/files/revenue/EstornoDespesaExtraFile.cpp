@@ -30,7 +30,10 @@ namespace {
 // the procedure does not give, is read from its shares
 // ({SEM_EMPENHO_MOVIMENTOS}), its commitment and sub-item looked up with a
 // left join: it cannot be told extra-budget or not, and is refused by the
-// commitment's key (SEM_EMPENHO), never lost.
+// commitment's key (SEM_EMPENHO), never lost. One whose own sub-item row
+// is missing names no annulled sub-item, and no payment it reverses: it is
+// kept and refused with its amount (SEM_LIQUIDACAO, in {LACUNAS}), where the
+// texts left it out in silence.
 const char* const kPeriodsReversals = R"SQL(  FROM (SELECT A.* FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ
                            FROM CALCULA_SITUACAO(:DATAFINAL) P
                           WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE
@@ -56,7 +59,6 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = DESDIS.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND (DESSUB.PKEMP IS NOT NULL OR D.PKEMP IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL)
    AND (COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%' OR DESDIS.FICHA IS NULL)
    AND {MARCA:RP.CHEQN} IS DISTINCT FROM 'DESCONTO' AND {MARCA:RPA.CHEQN} IS DISTINCT FROM 'DESCONTO'
@@ -86,7 +88,6 @@ SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, 
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND (DESSUB.PKEMP IS NOT NULL OR D.PKEMP IS NULL)
    AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
@@ -114,7 +115,6 @@ SELECT G.EMPRESA,
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND (DESSUB.PKEMP IS NOT NULL OR D.PKEMP IS NULL)
    AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
@@ -256,7 +256,9 @@ public:
             s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
             s.fill(QStringLiteral("LACUNAS"),
                    extraBudgetAllocationGaps(QStringLiteral("DESDIS"), QStringLiteral("G"), QStringLiteral("H"))
-                       + QStringLiteral(",\n       ") + missingCommitment(QStringLiteral("D"), QStringLiteral("A")));
+                       + QStringLiteral(",\n       ") + missingCommitment(QStringLiteral("D"), QStringLiteral("A"))
+                       + QStringLiteral(",\n       ")
+                       + missingSubItem(QStringLiteral("DESSUB"), QStringLiteral("D"), QStringLiteral("RP")));
             s.fill(QStringLiteral("EMPENHO_PRESENTE"), commitmentThere(QStringLiteral("P")));
             s.fill(QStringLiteral("SEM_EMPENHO_MOVIMENTOS"), movementsWithoutCommitment(QStringLiteral("< 0")));
         }

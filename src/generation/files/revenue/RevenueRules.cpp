@@ -144,6 +144,14 @@ QString missingCommitment(const QString& commitment, const QString& movement)
         .arg(commitment, movement);
 }
 
+QString missingSubItem(const QString& subItem, const QString& commitment, const QString& share)
+{
+    return QStringLiteral("IIF(%2.PKEMP IS NOT NULL AND %1.PKEMP IS NULL,\n"
+                          "           COALESCE(NULLIF(TRIM(%2.NEMPG), ''), CAST(%2.PKEMP AS VARCHAR(20))) || '/' || "
+                          "COALESCE(CAST(%3.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO")
+        .arg(subItem, commitment, share);
+}
+
 QString shareRetention(const QString& retention, const QString& share)
 {
     return QStringLiteral("%1.PKEMP = %2.PKEMP AND %1.NUMSUB = %2.NUMSUB AND %1.CODRETPAGO = %2.CODRETPAGO\n"

@@ -119,6 +119,15 @@ QString commitmentThere(const QString& procedure);
 // NULL when the commitment row (alias `commitment`) is there.
 QString missingCommitment(const QString& commitment, const QString& movement);
 
+// The column that names a payment share's missing sub-item (SEM_LIQUIDACAO):
+// the commitment's number and the sub-item the share (alias `share`) points
+// at, when the commitment (alias `commitment`) is there and the sub-item's
+// row (alias `subItem`, DESSUB looked up with a left join) is not; NULL
+// otherwise (a missing commitment is named by missingCommitment alone). The
+// layouts that read the sub-item (its number, the reversal's annulled one)
+// refuse such a share with its amount instead of leaving it out in silence.
+QString missingSubItem(const QString& subItem, const QString& commitment, const QString& share);
+
 // The join condition of the retention a payment share pays over: of the
 // retention rows its code names (alias `retention` of DESSUB_RETENCAO,
 // `share` of RATEIO_PAGAMENTO), the first by code, and of a row stored

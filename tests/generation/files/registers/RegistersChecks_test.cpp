@@ -403,6 +403,42 @@ TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
     }
 }
 
+TEST(RegistersChecks, LawOfAnEntityMissingFromItsRegisterIsRefusedWithItsAmount)
+{
+    // The entity of law 1270 is the client's (entity 1), whose register row
+    // is gone: an inner join on it left the law out of the file, which
+    // ended "Nenhuma Informação" without its amount. It is refused with it,
+    // in its entity's run and in the consolidated export.
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
+             "VALUES (7, 1, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000160/26', 5)",
+             "DELETE FROM TABEMPRESA WHERE EMPRESA = 1"});
+    const struct {
+        int year;
+        const char* writer;
+    } cases[] = {
+        {2026, "GerarNormasOrcamentarias"},
+        {2025, "GerarNormasOrcamentarias"},
+        {2024, "GerarAlteracaoLoa"},
+    };
+    Selection consolidated;
+    consolidated.consolidated = true;
+    for (const auto& c : cases) {
+        for (const Selection& selection : {Selection{}, consolidated}) {
+            SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year)
+                         + (selection.consolidated ? " consolidated" : ""));
+            const Result r = ex.run(c.year, QString::fromLatin1(c.writer), kMarch, selection);
+            EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+            EXPECT_FALSE(r.exists);
+            const auto law = std::find_if(r.errors.begin(), r.errors.end(),
+                                          [](const auto& e) { return e.id == QStringLiteral("LEI: 1270"); });
+            ASSERT_NE(law, r.errors.end());
+            EXPECT_TRUE(law->texto.contains(QStringLiteral("A ENTIDADE 1 NÃO ESTÁ CADASTRADA"))) << law->texto.toStdString();
+            EXPECT_EQ(law->valor, std::optional<Decimal>(Decimal::fromInt(5)));
+        }
+    }
+}
+
 // A commitment is one key to the court in every file: its relations are
 // keyed by its appropriation's budget unit, as the commitments' file keys
 // it, also when the unit is missing from the unit register (2020 to 2025

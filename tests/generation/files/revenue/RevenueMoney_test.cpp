@@ -583,6 +583,33 @@ std::vector<LoggedCase> extraAllocationCases()
 
 void expectLoggedByName(const LoggedCase& c);
 
+// A share whose sub-item row is gone: the 2022 payments and the reversals
+// of 2022 on read the sub-item, and left such a share out of a file that
+// ended well.
+std::vector<LoggedCase> subItemGoneCases()
+{
+    return {
+        {"despesa extra sem a liquidação, 2022", 2022, "GerarDespesaExtra",
+         {QStringLiteral("DELETE FROM DESSUB WHERE PKEMP = 401 AND NUMSUB = 1")}, "DESPESA EXTRA: 4043",
+         {"R$ 80,00", "/1 NÃO ESTÁ CADASTRADA"}},
+        {"estorno de despesa extra sem a liquidação, 2022", 2022, "GerarEstornoDespesaExtra",
+         {QStringLiteral("DELETE FROM DESSUB WHERE PKEMP = 400 AND NUMSUB = 2")},
+         "ESTORNO: 4035", {"R$ 40,00", "/2 NÃO ESTÁ CADASTRADA"}},
+        {"estorno de despesa extra sem a liquidação, 2024", 2024, "GerarEstornoDespesaExtra",
+         {QStringLiteral("DELETE FROM DESSUB WHERE PKEMP = 400 AND NUMSUB = 2")},
+         "ESTORNO: 33", {"R$ 40,00", "/2 NÃO ESTÁ CADASTRADA"}},
+        {"estorno de despesa extra sem a liquidação, 2026", 2026, "GerarEstornoDespesaExtra",
+         {QStringLiteral("DELETE FROM DESSUB WHERE PKEMP = 400 AND NUMSUB = 2")},
+         "ESTORNO: 33", {"R$ 40,00", "/2 NÃO ESTÁ CADASTRADA"}},
+    };
+}
+
+TEST(RevenueMoney, ExtraSharesWhoseSubItemIsGoneAreLoggedByName)
+{
+    for (const LoggedCase& c : subItemGoneCases())
+        expectLoggedByName(c);
+}
+
 TEST(RevenueMoney, RowsThePeriodCannotPlaceAreLoggedByName)
 {
     for (const LoggedCase& c : loggedCases())
