@@ -408,7 +408,7 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
 {
     exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (1, 1, 1000, 'OR')"));
     exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (2, 1, 0, 'EX')"));
-    for (int ato : {7, 8, 9})
+    for (int ato : {7, 8, 9, 10, 11, 12})
         exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLAN) VALUES (%1, '%1', '1180', "
                             "'2026-03-10')")
                  .arg(ato));
@@ -423,6 +423,15 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
     // Act 9: one number twice; the lower key (supplementary) comes first.
     exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (6, 2, 9, 1, 10.00, 1)"));
     exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (5, 1, 9, 1, 20.00, 1)"));
+    // Acts 10 to 12: the first entry annuls (extraordinary), or adds
+    // nothing (zero, or no amount at all), and still gives the type; the
+    // act's amount is its positive entries'.
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (7, 2, 10, 1, -5.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (8, 1, 10, 1, 30.00, 3)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (9, 2, 11, 1, 0, NULL)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (10, 1, 11, 1, 15.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (11, 2, 12, 1, NULL, 0)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (12, 1, 12, 1, 15.00, 1)"));
 
     auto dm = AnnexPrinting::criarAnexo(7, host());
     dm->Tela = marco();
@@ -430,11 +439,23 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
     dm->preparar(r);
     ClientDataSet* atos = r.data();
     std::map<qint64, QString> tipos;
-    for (atos->first(); !atos->eof(); atos->next())
+    std::map<qint64, QString> valores;
+    for (atos->first(); !atos->eof(); atos->next()) {
         tipos[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("TIPO_CREDITO")).asString();
+        valores[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("VALOR_ATO")).asString();
+    }
     EXPECT_EQ(tipos, (std::map<qint64, QString>{{7, QStringLiteral(" extraordinário ")},
                                                  {8, QStringLiteral(" especial ")},
-                                                 {9, QStringLiteral(" suplementar ")}}));
+                                                 {9, QStringLiteral(" suplementar ")},
+                                                 {10, QStringLiteral(" extraordinário ")},
+                                                 {11, QStringLiteral(" extraordinário ")},
+                                                 {12, QStringLiteral(" extraordinário ")}}));
+    EXPECT_EQ(valores, (std::map<qint64, QString>{{7, QStringLiteral("30.00")},
+                                                   {8, QStringLiteral("30.00")},
+                                                   {9, QStringLiteral("30.00")},
+                                                   {10, QStringLiteral("30.00")},
+                                                   {11, QStringLiteral("15.00")},
+                                                   {12, QStringLiteral("15.00")}}));
 }
 
 TEST_F(AnnexTest, EmptyAnnexesSayThereIsNothingToPrint)
