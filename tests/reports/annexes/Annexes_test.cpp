@@ -438,24 +438,19 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
     Report r(dm->layoutPadrao());
     dm->preparar(r);
     ClientDataSet* atos = r.data();
-    std::map<qint64, QString> tipos;
-    std::map<qint64, QString> valores;
-    for (atos->first(); !atos->eof(); atos->next()) {
-        tipos[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("TIPO_CREDITO")).asString();
-        valores[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("VALOR_ATO")).asString();
-    }
-    EXPECT_EQ(tipos, (std::map<qint64, QString>{{7, QStringLiteral(" extraordinário ")},
-                                                 {8, QStringLiteral(" especial ")},
-                                                 {9, QStringLiteral(" suplementar ")},
-                                                 {10, QStringLiteral(" extraordinário ")},
-                                                 {11, QStringLiteral(" extraordinário ")},
-                                                 {12, QStringLiteral(" extraordinário ")}}));
-    EXPECT_EQ(valores, (std::map<qint64, QString>{{7, QStringLiteral("30.00")},
-                                                   {8, QStringLiteral("30.00")},
-                                                   {9, QStringLiteral("30.00")},
-                                                   {10, QStringLiteral("30.00")},
-                                                   {11, QStringLiteral("15.00")},
-                                                   {12, QStringLiteral("15.00")}}));
+    // Each act's credit type and amount.
+    std::map<qint64, std::pair<QString, QString>> lidos;
+    for (atos->first(); !atos->eof(); atos->next())
+        lidos[atos->value(QStringLiteral("NUMDEC")).asInt()] = {atos->value(QStringLiteral("TIPO_CREDITO")).asString(),
+                                                                 atos->value(QStringLiteral("VALOR_ATO")).asString()};
+    const QString extraordinario = QStringLiteral(" extraordinário ");
+    EXPECT_EQ(lidos, (std::map<qint64, std::pair<QString, QString>>{
+                         {7, {extraordinario, QStringLiteral("30.00")}},
+                         {8, {QStringLiteral(" especial "), QStringLiteral("30.00")}},
+                         {9, {QStringLiteral(" suplementar "), QStringLiteral("30.00")}},
+                         {10, {extraordinario, QStringLiteral("30.00")}},
+                         {11, {extraordinario, QStringLiteral("15.00")}},
+                         {12, {extraordinario, QStringLiteral("15.00")}}}));
 }
 
 TEST_F(AnnexTest, EmptyAnnexesSayThereIsNothingToPrint)
