@@ -12,12 +12,15 @@
 //
 //   annex_bench --year YYYY --size small|large[,small|large] [--rodadas N] [--so anexo1,quadro2]
 //   annex_bench --year YYYY --size small|large --manter DIR [--rodadas N] [--so ...]
-//   annex_bench --home DIR [--rodadas N] [--so ...]
+//   annex_bench --home DIR [--rodadas N] [--so ...] [--consultas DIR] [--paginas DIR]
 //
 // --manter builds the synthetic exercise in DIR (a new folder) and keeps it
 // there, to be measured again with --home or studied with isql-fb;
 // --consultas DIR writes each report's statements as drained, with their
-// bound values as comments first (DIR/<escolha>-<relatório>.sql).
+// bound values as comments first (DIR/<escolha>-<relatório>.sql);
+// --paginas DIR writes each report's pages as laid out, every text, line
+// and box with its place and font (DIR/<escolha>-<relatório>.txt), so that
+// a change to the engine can be shown to print the same pages.
 //
 // The synthetic exercise is the generation benchmark's (built by running
 // generation_bench --manter, which lies beside this program) with what the
@@ -69,7 +72,8 @@ const Size kSizes[] = {{"small", 2000, 3}, {"large", 60000, 25}};
     std::fprintf(stderr, "%s\n", message);
     std::fprintf(stderr, "uso: annex_bench --year AAAA --size small|large[,small|large] [--manter PASTA] [--rodadas N]"
                          " [--so NOME,NOME]\n"
-                         "     annex_bench --home PASTA [--rodadas N] [--so NOME,NOME]\n");
+                         "     annex_bench --home PASTA [--rodadas N] [--so NOME,NOME] [--consultas PASTA]"
+                         " [--paginas PASTA]\n");
     std::exit(2);
 }
 
@@ -241,6 +245,38 @@ void keepQueries(const QString& path, const Report& r)
     f.write(text.toUtf8());
 }
 
+// A report's pages as text: each item with its place in hundredths of a
+// millimetre, its font and alignment.
+void keepPages(const QString& path, const ReportDocument& doc)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const auto mm = [](double v) { return QString::number(qRound64(v * 100)); };
+    const auto rect = [&mm](const QRectF& r) {
+        return mm(r.left()) + u' ' + mm(r.top()) + u' ' + mm(r.width()) + u' ' + mm(r.height());
+    };
+    QString text;
+    for (size_t i = 0; i < doc.pages.size(); ++i) {
+        const ReportPage& p = doc.pages[i];
+        text += QStringLiteral("== página %1\n").arg(i + 1);
+        for (const ReportBoxItem& b : p.boxes)
+            text += QStringLiteral("caixa %1 %2\n").arg(rect(b.rect), mm(b.width));
+        for (const ReportLineItem& l : p.lines)
+            text += QStringLiteral("linha %1 %2 %3 %4 %5\n")
+                        .arg(mm(l.line.x1()), mm(l.line.y1()), mm(l.line.x2()), mm(l.line.y2()), mm(l.width));
+        for (const ReportTextItem& t : p.texts)
+            text += QStringLiteral("texto %1 %2 %3%4%5%6 %7 |%8|\n")
+                        .arg(rect(t.rect), t.font.family, mm(t.font.size), QLatin1String(t.font.bold ? "b" : "-"),
+                             QLatin1String(t.font.italic ? "i" : "-"), QLatin1String(t.font.underline ? "u" : "-"))
+                        .arg(int(t.align))
+                        .arg(t.text);
+        f.write(text.toUtf8());
+        text.clear();
+    }
+}
+
 // The statements the report ran, drained again with nothing done per row.
 Tempo drain(Connection& host, const Report& r)
 {
@@ -257,7 +293,8 @@ Tempo drain(Connection& host, const Report& r)
     return clock.tempo();
 }
 
-Medida measure(Connection& host, const Bench& b, const ReportChoice& c, int rodadas, const QString& arquivoConsultas)
+Medida measure(Connection& host, const Bench& b, const ReportChoice& c, int rodadas, const QString& arquivoConsultas,
+               const QString& arquivoPaginas)
 {
     Medida m;
     std::vector<Tempo> totais;
@@ -277,6 +314,8 @@ Medida measure(Connection& host, const Bench& b, const ReportChoice& c, int roda
                     if (const ClientDataSet* t = r->data(fonte))
                         m.linhas += t->recordCount();
             m.paginas = doc ? static_cast<int>(doc->pages.size()) : 0;
+            if (i == 0 && doc && !arquivoPaginas.isEmpty())
+                keepPages(arquivoPaginas, *doc);
             doc.reset();
             if (i == 0 && !arquivoConsultas.isEmpty())
                 keepQueries(arquivoConsultas, *r);
@@ -319,7 +358,8 @@ std::vector<Escolha> escolhas(int year)
 
 using Resultados = std::map<std::pair<QString, QString>, Medida>;
 
-Resultados measureAll(Connection& host, int year, int rodadas, const QStringList& so, const QString& consultas)
+Resultados measureAll(Connection& host, int year, int rodadas, const QStringList& so, const QString& consultas,
+                      const QString& paginas)
 {
     Resultados out;
     std::printf("%-12s %-9s %7s %7s %17s %17s %17s %11s\n", "escolha", "relatório", "linhas", "páginas",
@@ -330,10 +370,13 @@ Resultados measureAll(Connection& host, int year, int rodadas, const QStringList
         for (const Bench& b : benches()) {
             if (!so.isEmpty() && !so.contains(b.nome))
                 continue;
-            const Medida m = measure(host, b, e.escolha, rodadas,
-                                     consultas.isEmpty() ? QString()
-                                                         : QDir(consultas).filePath(QString::fromLatin1(e.arquivo) + u'-'
-                                                                                    + b.nome + QStringLiteral(".sql")));
+            const auto arquivo = [&e, &b](const QString& pasta, const char* extensao) {
+                return pasta.isEmpty() ? QString()
+                                       : QDir(pasta).filePath(QString::fromLatin1(e.arquivo) + u'-' + b.nome
+                                                              + QLatin1String(extensao));
+            };
+            const Medida m =
+                measure(host, b, e.escolha, rodadas, arquivo(consultas, ".sql"), arquivo(paginas, ".txt"));
             out[{QString::fromUtf8(e.nome), b.nome}] = m;
             if (!m.erro.isEmpty()) {
                 std::printf("%-12s %-9s falhou: %s\n", e.nome, qPrintable(b.nome), qPrintable(m.erro));
@@ -363,6 +406,7 @@ int main(int argc, char** argv)
     QString home;
     QString keep;
     QString consultas;
+    QString paginas;
     QStringList so;
     std::vector<const Size*> sizes;
     const QStringList args = QCoreApplication::arguments();
@@ -397,6 +441,9 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--consultas")) {
             consultas = QDir(v).absolutePath();
             ++i;
+        } else if (a == QLatin1String("--paginas")) {
+            paginas = QDir(v).absolutePath();
+            ++i;
         } else if (a == QLatin1String("--so")) {
             so = v.split(u',', Qt::SkipEmptyParts);
             ++i;
@@ -414,7 +461,7 @@ int main(int argc, char** argv)
         if (year < 2020 || year > 2026)
             fail("--home: a pasta não tem um ZOBE.INI com o exercício (chave ano)");
         ExerciseFixture exercise(year, home);
-        measureAll(exercise.host(), year, rodadas, so, consultas);
+        measureAll(exercise.host(), year, rodadas, so, consultas, paginas);
         return 0;
     }
     if (sizes.empty())
@@ -444,7 +491,7 @@ int main(int argc, char** argv)
         ExerciseFixture exercise(year, folder);
         addReportData(exercise.host(), *s, year);
         std::printf("Exercício sintético %d (%s) montado em %.1f s\n", year, s->name, clock.elapsed() / 1000.0);
-        todos.emplace_back(s, measureAll(exercise.host(), year, rodadas, so, consultas));
+        todos.emplace_back(s, measureAll(exercise.host(), year, rodadas, so, consultas, paginas));
         exercise.closeConnections();
     }
     // How each report grew from the first size to the last: its rows and its

@@ -9,7 +9,6 @@
 #include "shell/Funcoes.h"
 
 #include <QHash>
-#include <QSet>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,7 +33,8 @@ QString consultaDotacoes(bool positivas)
                " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
                " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
                " DD.UNIDADE, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
-               " DD.CATEGORIA, DD.GRUPO, DD.MODALIDADE, DD.ELEMENTO, DD.DESDOBRO, D.VALOR"
+               " DD.CATEGORIA, DD.GRUPO, DD.MODALIDADE, DD.ELEMENTO, DD.DESDOBRO, D.VALOR,"
+               " D.NLANC, D.PK_DESALD, DD.FICHA AS FICHA_DOTACAO, DD.DOTAC, DD.CREDITO"
                " FROM DESALD D"
                " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
                " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
@@ -73,11 +73,12 @@ std::optional<QString> chave(const std::vector<DbValue>& partes)
     return out;
 }
 
-std::optional<QString> chave(const RecordView& r, std::initializer_list<const char*> campos)
+std::optional<QString> chave(const RecordView& r, std::initializer_list<QString> campos)
 {
     std::vector<DbValue> partes;
-    for (const char* c : campos)
-        partes.push_back(r.value(QString::fromLatin1(c)));
+    partes.reserve(campos.size());
+    for (const QString& c : campos)
+        partes.push_back(r.value(c));
     return chave(partes);
 }
 
@@ -113,12 +114,13 @@ std::vector<FieldDef> nomes(Connection& host)
                 categorias->insert(*k, {q.value(5), q.value(6)});
     }
     const auto nomeUnidade = [unidades](const RecordView& r) -> DbValue {
-        const auto k = chave(r, {"PODER", "ORGAO", "UNIDADE"});
+        const auto k = chave(r, {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")});
         const auto it = k ? unidades->constFind(*k) : unidades->constEnd();
         return it == unidades->constEnd() ? DbValue() : *it;
     };
     const auto categoria = [categorias](const RecordView& r) {
-        const auto k = chave(r, {"CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO", "DESDOBRO"});
+        const auto k = chave(r, {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
+                                 QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")});
         const auto it = k ? categorias->constFind(*k) : categorias->constEnd();
         return it == categorias->constEnd() ? std::pair<DbValue, DbValue>() : *it;
     };
@@ -217,41 +219,72 @@ void TdmAnexoDecretos::consulta(Report& report)
     const SqlParams periodo{{QStringLiteral("INI"), DbValue(Tela.dtIni)},
                             {QStringLiteral("DIASEGUINTE"), DbValue(dayAfter(Tela.dtFim))}};
 
+    // The entries of the period's acts: those that add (the first
+    // article's lines) and those that annul (the second's), each read once
+    // into the report's tables, with the appropriation's names.
+    const std::vector<FieldDef> calculados = nomes(m_host);
+    const ClientDataSet& positivas =
+        report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo, calculados);
+    const ClientDataSet& negativas =
+        report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo, calculados);
+
     // Each act's amount (its positive entries, every one of them, as the
     // lines under the first article list them) and the appropriation of its
     // first entry (by entry number, one without a number first, then by
-    // key), which gives the credit type. The entries are read as they
-    // come; the first is chosen here, without a sort of the period's
-    // entries.
+    // key), which gives the credit type. The entries are those of the two
+    // tables (every entry of a non-zero amount, once: every join of their
+    // statement is by a key) and the acts' entries of no amount, read
+    // apart; the first is chosen as they come, without a sort.
     struct Ato {
         Decimal valor;
-        int primeiraFicha = -1;
         bool temLancamentos = false;
         std::optional<qint64> nlanc;   // the first entry's number and key
         qint64 pk = 0;
+        // The first entry's appropriation, when registered.
+        bool dotacaoEncontrada = false;
+        Decimal dotacao;
+        QString credito;
     };
     std::map<qint64, Ato> atos;
+    // An entry's act, amount, number and key, and its appropriation as
+    // joined to it (FICHA is the appropriations' key: a NULL one is none).
+    const auto lancamento = [&atos](const DbValue& decreto, const DbValue& valor, const DbValue& numero,
+                                    const DbValue& chaveLancamento, const DbValue& fichaDotacao,
+                                    const DbValue& dotacao, const DbValue& credito) {
+        Ato& a = atos[decreto.asInt()];
+        const std::optional<qint64> nlanc = numero.isNull() ? std::nullopt : std::optional<qint64>(numero.asInt());
+        const qint64 pk = chaveLancamento.asInt();
+        // std::optional orders "none" before any number.
+        if (!a.temLancamentos || std::pair(nlanc, pk) < std::pair(a.nlanc, a.pk)) {
+            a.nlanc = nlanc;
+            a.pk = pk;
+            a.dotacaoEncontrada = !fichaDotacao.isNull();
+            a.dotacao = ReportFormat::toDecimal(dotacao);
+            a.credito = credito.asString();
+        }
+        a.temLancamentos = true;
+        const Decimal v = ReportFormat::toDecimal(valor);
+        if (v > Decimal())
+            a.valor += v;
+    };
+    for (const ClientDataSet* t : {&positivas, &negativas}) {
+        std::vector<size_t> campos;
+        for (const char* nome : {"DECRETO", "VALOR", "NLANC", "PK_DESALD", "FICHA_DOTACAO", "DOTAC", "CREDITO"})
+            campos.push_back(static_cast<size_t>(t->findField(QLatin1String(nome))));
+        for (int row = 0; row < t->recordCount(); ++row) {
+            const std::vector<DbValue>& v = t->rowValues(row);
+            lancamento(v[campos[0]], v[campos[1]], v[campos[2]], v[campos[3]], v[campos[4]], v[campos[5]],
+                       v[campos[6]]);
+        }
+    }
     {
-        Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.FICHA, D.VALOR, D.NLANC, D.PK_DESALD FROM DESALD D"
-                                       " WHERE D.DECRETO IN %1")
+        Query q(m_host, QStringLiteral("SELECT D.DECRETO, D.VALOR, D.NLANC, D.PK_DESALD, DD.FICHA, DD.DOTAC,"
+                                       " DD.CREDITO FROM DESALD D LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
+                                       " WHERE D.DECRETO IN %1 AND (D.VALOR = 0 OR D.VALOR IS NULL)")
                             .arg(QLatin1String(kAtosDoPeriodo)));
         q.setParams(periodo);
-        for (q.open(); !q.eof(); q.next()) {
-            Ato& a = atos[q.value(0).asInt()];
-            const std::optional<qint64> nlanc =
-                q.value(3).isNull() ? std::nullopt : std::optional<qint64>(q.value(3).asInt());
-            const qint64 pk = q.value(4).asInt();
-            // std::optional orders "none" before any number.
-            if (!a.temLancamentos || std::pair(nlanc, pk) < std::pair(a.nlanc, a.pk)) {
-                a.primeiraFicha = static_cast<int>(q.value(1).asInt());
-                a.nlanc = nlanc;
-                a.pk = pk;
-            }
-            a.temLancamentos = true;
-            const Decimal v = ReportFormat::toDecimal(q.value(2));
-            if (v > Decimal())
-                a.valor += v;
-        }
+        for (q.open(); !q.eof(); q.next())
+            lancamento(q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6));
     }
 
     auto tabela = std::make_unique<ClientDataSet>(QStringLiteral("cdsImprimir"));
@@ -270,21 +303,6 @@ void TdmAnexoDecretos::consulta(Report& report)
     Query q(m_host, QStringLiteral("SELECT DISTINCT DECRETO AS NUMDEC, DTLAN, LEI, DECRETONUM FROM CADDECRETO"
                                    " WHERE (DTLAN >= :INI AND DTLAN < :DIASEGUINTE) ORDER BY DECRETO"));
     q.setParams(periodo);
-    // The appropriation of each act's first entry, from one read of the
-    // appropriations (FICHA is their key, so one not read does not
-    // exist): cheaper than choosing those of the period's entries, which
-    // the engine does by a search of the entries for each appropriation.
-    QSet<int> primeiras;
-    for (const auto& [numero, ato] : atos)
-        primeiras.insert(ato.primeiraFicha);
-    QHash<qint64, std::pair<Decimal, QString>> dotacoes;
-    {
-        Query f(m_host, QStringLiteral("SELECT DD.FICHA, DD.DOTAC, DD.CREDITO FROM DESDIS DD"));
-        for (f.open(); !f.eof(); f.next())
-            if (!f.value(0).isNull() && primeiras.contains(static_cast<int>(f.value(0).asInt()))
-                && !dotacoes.contains(f.value(0).asInt()))
-                dotacoes.insert(f.value(0).asInt(), {ReportFormat::toDecimal(f.value(1)), f.value(2).asString()});
-    }
     for (q.open(); !q.eof(); q.next()) {
         const qint64 chave = q.value(0).asInt();
         const auto it = atos.find(chave);
@@ -299,14 +317,6 @@ void TdmAnexoDecretos::consulta(Report& report)
         QString numero = q.value(3).asString().trimmed();
         if (numero.isEmpty())
             numero = QStringLiteral("S/N");
-        bool encontrada = false;
-        Decimal dotacao;
-        QString credito;
-        if (const auto conhecida = dotacoes.constFind(ato.primeiraFicha); conhecida != dotacoes.constEnd()) {
-            encontrada = true;
-            dotacao = conhecida->first;
-            credito = conhecida->second;
-        }
         const QString cabecalho = (decreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº "))
                                   + numero + QStringLiteral(" , DE ")
                                   + ReportFormat::date(data, QStringLiteral("DD \"DE\" MMMM \"DE\" YYYY"))
@@ -317,16 +327,13 @@ void TdmAnexoDecretos::consulta(Report& report)
             DbValue(data),
             DbValue(lei),
             DbValue(cabecalho.toUpper()),
-            DbValue(tipoCredito(encontrada, dotacao, credito)),
+            DbValue(tipoCredito(ato.dotacaoEncontrada, ato.dotacao, ato.credito)),
             DbValue(ato.valor),
             DbValue(QStringLiteral("R$") + CompletaEspacos(ReportFormat::number(ato.valor, QStringLiteral("###,###,##0.00")), 17)),
             DbValue(cidade + QStringLiteral(", ") + ReportFormat::date(data, QStringLiteral("DD \"de\" mmmm \"de\" yyyy"))),
         });
     }
     report.adoptData(QString(), std::move(tabela));
-    const std::vector<FieldDef> calculados = nomes(m_host);
-    report.setQuery(QStringLiteral("POSITIVO"), m_host, consultaDotacoes(true), periodo, calculados);
-    report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo, calculados);
     // The other sources: what the act adds under each kind of update other
     // than 1 (whose additions the annulments listed below cover), one line
     // per kind, named by it. The annulments are not summed here: each is

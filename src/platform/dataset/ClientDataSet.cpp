@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -242,6 +243,12 @@ FieldDef& ClientDataSet::fieldDef(const QString& name)
 
 int ClientDataSet::findField(const QString& name) const
 {
+    // Names are nearly always asked as they were defined: compared exactly
+    // first (a length and the characters), without folding case on every
+    // field of every row a calculated field reads.
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name == name)
+            return static_cast<int>(i);
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
@@ -510,6 +517,47 @@ void ClientDataSet::setRows(std::vector<std::unique_ptr<Row>> rows, std::vector<
     emit stateChanged();
 }
 
+namespace {
+
+// The texts a column repeats (a unit's or a program's name on each of its
+// rows) are kept once and shared by the rows that hold them: a large
+// result holds each name once instead of a copy per row, and reading it
+// allocates (and touches fresh memory) only for what is new. A column
+// whose texts seldom repeat (a description per row) stops being looked up.
+class TextPool {
+public:
+    explicit TextPool(size_t columns) : m_columns(columns) {}
+
+    void share(size_t column, DbValue& v)
+    {
+        Column& c = m_columns[column];
+        if (c.off || v.type() != DbValue::Type::Text)
+            return;
+        const QString text = v.asString();
+        ++c.seen;
+        if (const auto it = c.texts.constFind(text); it != c.texts.constEnd()) {
+            v = DbValue(*it);
+            return;
+        }
+        c.texts.insert(text);
+        if (c.seen >= kTrial && c.texts.size() * 2 > c.seen) {
+            c.off = true;
+            c.texts = QSet<QString>();
+        }
+    }
+
+private:
+    static constexpr qsizetype kTrial = 64;   // rows read before a column is judged
+    struct Column {
+        QSet<QString> texts;
+        qsizetype seen = 0;
+        bool off = false;
+    };
+    std::vector<Column> m_columns;
+};
+
+} // namespace
+
 void ClientDataSet::loadFromQuery(Query& query)
 {
     if (!query.isActive())
@@ -534,6 +582,7 @@ void ClientDataSet::loadFromQuery(Query& query)
     // read, into the row itself: a large result is not held twice.
     const bool coerceValues = m_persistent;
     const DbValue none;
+    TextPool pool(defs.size());
     std::vector<std::unique_ptr<Row>> rows;
     try {
         for (; !query.eof(); query.next()) {
@@ -552,6 +601,8 @@ void ClientDataSet::loadFromQuery(Query& query)
             }
             if (coerceValues)
                 calculateFields(values);
+            for (size_t i = 0; i < values.size(); ++i)
+                pool.share(i, values[i]);
             rows.push_back(std::move(r));
         }
     } catch (...) {

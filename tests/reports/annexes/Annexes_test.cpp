@@ -408,7 +408,7 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
 {
     exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (1, 1, 1000, 'OR')"));
     exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (2, 1, 0, 'EX')"));
-    for (int ato : {7, 8, 9})
+    for (int ato : {7, 8, 9, 10, 11, 12})
         exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLAN) VALUES (%1, '%1', '1180', "
                             "'2026-03-10')")
                  .arg(ato));
@@ -423,18 +423,34 @@ TEST_F(AnnexTest, TheActsFirstEntryIsTheOneOfTheLowestNumber)
     // Act 9: one number twice; the lower key (supplementary) comes first.
     exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (6, 2, 9, 1, 10.00, 1)"));
     exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (5, 1, 9, 1, 20.00, 1)"));
+    // Acts 10 to 12: the first entry annuls (extraordinary), or adds
+    // nothing (zero, or no amount at all), and still gives the type; the
+    // act's amount is its positive entries'.
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (7, 2, 10, 1, -5.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (8, 1, 10, 1, 30.00, 3)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (9, 2, 11, 1, 0, NULL)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (10, 1, 11, 1, 15.00, 1)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (11, 2, 12, 1, NULL, 0)"));
+    exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, NLANC) VALUES (12, 1, 12, 1, 15.00, 1)"));
 
     auto dm = AnnexPrinting::criarAnexo(7, host());
     dm->Tela = marco();
     Report r(dm->layoutPadrao());
     dm->preparar(r);
     ClientDataSet* atos = r.data();
-    std::map<qint64, QString> tipos;
+    // Each act's credit type and amount.
+    std::map<qint64, std::pair<QString, QString>> lidos;
     for (atos->first(); !atos->eof(); atos->next())
-        tipos[atos->value(QStringLiteral("NUMDEC")).asInt()] = atos->value(QStringLiteral("TIPO_CREDITO")).asString();
-    EXPECT_EQ(tipos, (std::map<qint64, QString>{{7, QStringLiteral(" extraordinário ")},
-                                                 {8, QStringLiteral(" especial ")},
-                                                 {9, QStringLiteral(" suplementar ")}}));
+        lidos[atos->value(QStringLiteral("NUMDEC")).asInt()] = {atos->value(QStringLiteral("TIPO_CREDITO")).asString(),
+                                                                 atos->value(QStringLiteral("VALOR_ATO")).asString()};
+    const QString extraordinario = QStringLiteral(" extraordinário ");
+    EXPECT_EQ(lidos, (std::map<qint64, std::pair<QString, QString>>{
+                         {7, {extraordinario, QStringLiteral("30.00")}},
+                         {8, {QStringLiteral(" especial "), QStringLiteral("30.00")}},
+                         {9, {QStringLiteral(" suplementar "), QStringLiteral("30.00")}},
+                         {10, {extraordinario, QStringLiteral("30.00")}},
+                         {11, {extraordinario, QStringLiteral("15.00")}},
+                         {12, {extraordinario, QStringLiteral("15.00")}}}));
 }
 
 TEST_F(AnnexTest, EmptyAnnexesSayThereIsNothingToPrint)
