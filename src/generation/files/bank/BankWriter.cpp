@@ -10,15 +10,25 @@ namespace bank {
 
 using namespace funcoes_tce;
 
+namespace {
+// The type codes by the ledger code {CONTA}: the exact codes of 2020 and
+// 2021, those of 2022 (another code for the first, one code more) and the
+// prefixes of 2023 on.
+const char* const kTypeCodes2020 =
+    "CASE {CONTA} WHEN '111115000' THEN 2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4"
+    " WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
+const char* const kTypeCodes2022 =
+    "CASE {CONTA} WHEN '111115000' THEN 5 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4"
+    " WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 WHEN '111210300' THEN 5 ELSE 1 END";
+const char* const kTypeCodesByPrefix = "CASE WHEN {CONTA} LIKE '111115%' OR {CONTA} LIKE '1112103%' THEN 7 ELSE 1 END";
+} // namespace
+
 QString typeCode(const QString& column, TypeCodes codes)
 {
-    if (codes == TypeCodes::Prefix)
-        return QStringLiteral("CASE WHEN %1 LIKE '111115%' OR %1 LIKE '1112103%' THEN 7 ELSE 1 END").arg(column);
-    const bool y2022 = codes == TypeCodes::Exact2022;
-    return QStringLiteral("CASE %1 WHEN '111115000' THEN %2 WHEN '111115001' THEN 3 WHEN '111115002' THEN 4"
-                          " WHEN '111115003' THEN 5 WHEN '111115004' THEN 6 WHEN '111115099' THEN 7%3 ELSE 1 END")
-        .arg(column, y2022 ? QStringLiteral("5") : QStringLiteral("2"),
-             y2022 ? QStringLiteral(" WHEN '111210300' THEN 5") : QString());
+    SqlText t(codes == TypeCodes::Prefix      ? kTypeCodesByPrefix
+              : codes == TypeCodes::Exact2022 ? kTypeCodes2022
+                                              : kTypeCodes2020);
+    return t.fill(QStringLiteral("CONTA"), column).sql;
 }
 
 // The accounts whose details (W, of account B) carry more than one type
@@ -28,10 +38,12 @@ QString typeCode(const QString& column, TypeCodes codes)
 // stored and as the by-code file pads it.
 std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly)
 {
-    Query q(host, QStringLiteral("SELECT B.CONTA, RIGHT('0000000000000'||B.CONTA,13) AS CONTA13"
-                                 " FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA")
-                      + (openDetailsOnly ? QStringLiteral(" WHERE W.DATA_ENCERRA IS NULL") : QString())
-                      + QStringLiteral(" GROUP BY B.CONTA HAVING COUNT(DISTINCT ") + tipo + QStringLiteral(") > 1"));
+    SqlText t("SELECT B.CONTA, RIGHT('0000000000000'||B.CONTA,13) AS CONTA13"
+              " FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA{ABERTOS}"
+              " GROUP BY B.CONTA HAVING COUNT(DISTINCT {TIPO}) > 1");
+    t.fill(QStringLiteral("ABERTOS"), openDetailsOnly ? QStringLiteral(" WHERE W.DATA_ENCERRA IS NULL") : QString());
+    t.fill(QStringLiteral("TIPO"), tipo);
+    Query q(host, t.sql);
     std::map<QString, QString> accounts;
     for (q.open(); !q.eof(); q.next()) {
         const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
@@ -152,8 +164,9 @@ RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMon
 
 QString entityAndFundJoins(const QString& account)
 {
-    return QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = %1.EMPRESA LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = %1.FUNDO")
-        .arg(account);
+    SqlText t(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {CONTA}.EMPRESA"
+              " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = {CONTA}.FUNDO");
+    return t.fill(QStringLiteral("CONTA"), account).sql;
 }
 
 // An account (alias `account`) that belongs to no run's entity: it names
@@ -169,6 +182,12 @@ QString withoutEntity(bool cnpj, const QString& account)
 QString ofTheRunOrWithoutEntity(bool cnpj, const QString& account)
 {
     return withoutEntity(cnpj, account) + QStringLiteral(" OR (1 = 1{ENTIDADES})");
+}
+
+void fillKinds(SqlText& t, std::initializer_list<std::pair<const char*, int>> kinds)
+{
+    for (const auto& [slot, kind] : kinds)
+        t.fill(QLatin1String(slot), QString::number(kind));
 }
 
 } // namespace bank

@@ -5,6 +5,8 @@
 #include "platform/text/Decimal.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <map>
 #include <set>
 #include <vector>
@@ -92,6 +94,11 @@ QString entityAndFundJoins(const QString& account);
 // join of entityAndFundJoins) one missing from the entities' register.
 // Every run names its money.
 QString withoutEntity(bool cnpj, const QString& account);
+
+// The kinds of line a query sorts its rows into (its ESPECIE column): each
+// slot "{NAME}" of the text filled with its kind's number, so that the
+// text names the kinds and the writer compares them by the same constants.
+void fillKinds(SqlText& t, std::initializer_list<std::pair<const char*, int>> kinds);
 
 // An account of the run's entities ({ENTIDADES}), or one without entity.
 QString ofTheRunOrWithoutEntity(bool cnpj, const QString& account);

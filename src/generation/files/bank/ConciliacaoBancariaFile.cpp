@@ -81,91 +81,88 @@ const RecordLayout& ConciliacaoBancariaFile::record() const
 // account's reconciliation of the day, and a statement per kind ran it once
 // per kind.
 namespace {
+// The kinds of a line (ESPECIE).
 constexpr int kReconciliationLine = 0;
 constexpr int kItemsWithoutRegister = 1;
 constexpr int kItemsWithoutDetail = 2;
 constexpr int kItemsWithoutEntity = 3;
+
+// The lines of the host's reconciliation (A) with their account (B), each
+// of one kind. The account's type comes from its first open detail (an
+// account of two types is refused), so that no join repeats an item and
+// two equal items of one account (two fees of one day) are both written;
+// it is looked up by the account's key, where a join to the detail whose
+// key is a sub-select's read the details twice for every line. The pending
+// items (groups 1 to 4) come with their amount and balance, the statement
+// balance line (group 0) as zero; the items no record holds are summed per
+// account, the first line of each such account carrying the sum. An
+// account without the date it was registered (DT_INSERIR) that has pending
+// items is one of the period's, as an account without its opening date is
+// in the opening balances. {SEM_ENTIDADE} is an account of no run's entity
+// (withoutEntity); from 2022 the entity's and fund's registers
+// ({CADASTROS}) give the CNPJs ({CNPJ_DETALHE}, {CNPJ_REGISTRO}).
+const char* const kReconciliationSql = R"SQL(
+SELECT * FROM (
+SELECT K.ESPECIE,
+       IIF(K.ESPECIE = {LINHA}, K.EMPRESA, NULL) AS EMPRESA,
+       IIF(K.ESPECIE = {LINHA}, K.CONTA, NULL) AS CONTA,
+       IIF(K.ESPECIE = {LINHA}, CASE K.GRUPO_A WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '5' WHEN 3 THEN '3'
+                                               WHEN 4 THEN '4' END, NULL) AS GRUPO,
+       IIF(K.ESPECIE = {LINHA}, K.NOME, NULL) AS NOME,
+       IIF(K.ESPECIE = {LINHA}, COALESCE(K.DTLAN_A, CAST(:DATAFINAL AS DATE)), NULL) AS DTLAN,
+       IIF(K.ESPECIE = {LINHA}, K.CHEQN, NULL) AS CHEQN,
+       IIF(K.ESPECIE = {LINHA}, CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0)) AS NUMERIC(14,2)),
+           NULL) AS VALOR,
+       IIF(K.ESPECIE = {LINHA}, CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.SALDO_A,0)) AS NUMERIC(14,2)), NULL) AS SALDO,
+       IIF(K.ESPECIE = {LINHA}, K.BALCO, NULL) AS BALCO,
+       IIF(K.ESPECIE = {LINHA}, K.AGENCIA, NULL) AS AGENCIA,
+       IIF(K.ESPECIE = {LINHA}, K.BANCO, NULL) AS BANCO,
+       IIF(K.ESPECIE = {LINHA}, K.TIPOCONTA, NULL) AS TIPOCONTA,
+       IIF(K.ESPECIE <> {LINHA}, CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_ITENS,
+       IIF(K.ESPECIE = {SEM_CONTA}, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
+       IIF(K.ESPECIE = {SEM_DETALHE}, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
+       IIF(K.ESPECIE = {SEM_ENTIDADE_DA_CONTA}, CAST(COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20)), NULL)
+           AS SEM_ENTIDADE,
+       CAST(SUM(ROUND(IIF(K.ESPECIE = {LINHA}, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))
+           OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS,
+       ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA{CNPJ_REGISTRO}
+  FROM (SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, {SEM_CONTA}, NULL)
+                    WHEN {SEM_ENTIDADE} THEN IIF(A.GRUPO > 0, {SEM_ENTIDADE_DA_CONTA}, NULL)
+                    WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)
+                    THEN {LINHA}
+                    WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA)
+                    THEN {SEM_DETALHE}
+               END AS ESPECIE,
+               A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,
+               A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO,
+               (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL
+                 ORDER BY X.CONTAD) AS TIPOCONTA{CNPJ_DETALHE}
+          FROM CONCILIA(:DATAFINAL) A
+          LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
+         WHERE A.GRUPO >= 0 AND A.GRUPO <= 4
+           AND (B.CONTA IS NULL
+                OR (B.DATA_ENCERRA IS NULL AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR < :DIASEGUINTE)
+                    AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
+ WHERE K.ESPECIE IS NOT NULL) L
+ WHERE L.ESPECIE = {LINHA} OR (L.LINHA_CONTA = 1 AND L.VALOR_ITENS <> 0)
+ ORDER BY IIF(L.ESPECIE = {LINHA}, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC)SQL";
 } // namespace
 
 SqlText ConciliacaoBancariaFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;
-    // The account's type comes from its first open detail (an account of
-    // two types is refused), so that no join repeats an item and two equal
-    // items of one account (two fees of one day) are both written; it is
-    // looked up by the account's key, where a join to the detail whose key
-    // is a sub-select's read the details twice for every line.
-    QString lines =
-        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, %1, NULL)%4"
-                       " WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)"
-                       " THEN %2"
-                       " WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %3"
-                       " END AS ESPECIE, A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,"
-                       " A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO,"
-                       " (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL"
-                       " ORDER BY X.CONTAD) AS TIPOCONTA")
-            .arg(kItemsWithoutRegister)
-            .arg(kReconciliationLine)
-            .arg(kItemsWithoutDetail)
-            .arg(QStringLiteral(" WHEN %1 THEN IIF(A.GRUPO > 0, %2, NULL)")
-                     .arg(withoutEntity(cnpj, QStringLiteral("B")))
-                     .arg(kItemsWithoutEntity));
-    if (cnpj)
-        lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
-    lines += QStringLiteral(" FROM CONCILIA(:DATAFINAL) A LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
-    if (cnpj)
-        lines += entityAndFundJoins(QStringLiteral("B"));
-    // An account without the date it was registered (DT_INSERIR) that has
-    // pending items is one of the period's, as an account without its
-    // opening date is in the opening balances.
-    lines += QStringLiteral(" WHERE A.GRUPO >= 0 AND A.GRUPO <= 4 AND (B.CONTA IS NULL OR (B.DATA_ENCERRA IS NULL"
-                            " AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR < :DIASEGUINTE) AND (")
-             + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("B")) + QStringLiteral(")))");
-
-    auto of = [](const QString& value) {
-        return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(kReconciliationLine), value);
-    };
-    // The pending items (groups 1 to 4) with their amount and balance, the
-    // statement balance line (group 0) written as zero.
-    QStringList columns{
-        QStringLiteral("K.ESPECIE"),
-        of(QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
-        of(QStringLiteral("K.CONTA")) + QStringLiteral(" AS CONTA"),
-        of(QStringLiteral("CASE K.GRUPO_A WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '5' WHEN 3 THEN '3' WHEN 4 THEN '4' END"))
-            + QStringLiteral(" AS GRUPO"),
-        of(QStringLiteral("K.NOME")) + QStringLiteral(" AS NOME"),
-        of(QStringLiteral("COALESCE(K.DTLAN_A, CAST(:DATAFINAL AS DATE))")) + QStringLiteral(" AS DTLAN"),
-        of(QStringLiteral("K.CHEQN")) + QStringLiteral(" AS CHEQN"),
-        of(QStringLiteral("CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0)) AS NUMERIC(14,2))"))
-            + QStringLiteral(" AS VALOR"),
-        of(QStringLiteral("CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.SALDO_A,0)) AS NUMERIC(14,2))")) + QStringLiteral(" AS SALDO"),
-        of(QStringLiteral("K.BALCO")) + QStringLiteral(" AS BALCO"),
-        of(QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
-        of(QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
-        of(QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
-        QStringLiteral("IIF(K.ESPECIE <> %1, CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_ITENS")
-            .arg(kReconciliationLine),
-        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kItemsWithoutRegister),
-        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE").arg(kItemsWithoutDetail),
-        QStringLiteral("IIF(K.ESPECIE = %1, CAST(COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20)), NULL)"
-                       " AS SEM_ENTIDADE")
-            .arg(kItemsWithoutEntity),
-        // The items no record holds, summed per account: the first line of
-        // each such account carries the sum.
-        QStringLiteral("CAST(SUM(ROUND(IIF(K.ESPECIE = %1, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))"
-                       " OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS")
-            .arg(kReconciliationLine),
-        QStringLiteral("ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA"),
-    };
-    if (cnpj)
-        columns << of(QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
-                << of(QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
-    SqlText t(QStringLiteral("SELECT * FROM (SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
-              + lines
-              + QStringLiteral(") K WHERE K.ESPECIE IS NOT NULL) L WHERE L.ESPECIE = %1 OR (L.LINHA_CONTA = 1 AND"
-                               " L.VALOR_ITENS <> 0)"
-                               " ORDER BY IIF(L.ESPECIE = %1, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC")
-                    .arg(kReconciliationLine));
+    SqlText t(kReconciliationSql);
+    t.fill(QStringLiteral("CNPJ_REGISTRO"),
+           cnpj ? QStringLiteral(",\n       IIF(K.ESPECIE = {LINHA}, K.CGCEMP, NULL) AS CGCEMP,"
+                                 "\n       IIF(K.ESPECIE = {LINHA}, K.CGCFDO, NULL) AS CGCFDO")
+                : QString());
+    t.fill(QStringLiteral("CNPJ_DETALHE"), cnpj ? QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO") : QString());
+    t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("B")) : QString());
+    t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("B")));
+    fillKinds(t, {{"LINHA", kReconciliationLine},
+                  {"SEM_CONTA", kItemsWithoutRegister},
+                  {"SEM_DETALHE", kItemsWithoutDetail},
+                  {"SEM_ENTIDADE_DA_CONTA", kItemsWithoutEntity}});
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("X.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());

@@ -18,9 +18,10 @@ namespace {
 // named).
 QString typeCodeOfDetailOrAccount(TypeCodes codes, const QString& detail = QStringLiteral("W"))
 {
-    return QStringLiteral("CASE WHEN %3.balco_tce<>b.balco_tce THEN %1 ELSE %2 END")
-        .arg(typeCode(detail + QStringLiteral(".BALCO_TCE"), codes), typeCode(QStringLiteral("B.BALCO_TCE"), codes),
-             detail.toLower());
+    SqlText t("CASE WHEN {DETALHE}.BALCO_TCE <> B.BALCO_TCE THEN {TIPO_DO_DETALHE} ELSE {TIPO_DA_CONTA} END");
+    t.fill(QStringLiteral("TIPO_DO_DETALHE"), typeCode(detail + QStringLiteral(".BALCO_TCE"), codes));
+    t.fill(QStringLiteral("TIPO_DA_CONTA"), typeCode(QStringLiteral("B.BALCO_TCE"), codes));
+    return t.fill(QStringLiteral("DETALHE"), detail).sql;
 }
 
 FieldSource mesAno()
@@ -157,6 +158,67 @@ constexpr int kBalanceWithoutLedgerAccount = 3;
 // register: no run's entity owns it, so it is refused in every run.
 constexpr int kBalanceWithoutEntity = 4;
 
+// The statement balance lines of the host's reconciliation (A), each with
+// what it belongs to. A bank account's line is repeated for each of its
+// details (W; for each type code of them where the balance is summed once
+// per type, {UM_POR_TIPO}), as the records are made distinct (or summed)
+// afterwards; every other line comes once, as its amount is summed: per
+// account, or per cash key. An account's statement balance line comes once:
+// the procedure giving the same line twice tells one balance, which a
+// record or the cash sum must not count twice. The entity is read before
+// the details, so that the balance of an account without entity
+// ({SEM_ENTIDADE}: withoutEntity) comes once, not once per detail; such an
+// account, or one that is not registered, belongs to no run's entity, and
+// its balance is refused in every entity's run. Up to 2021 only the open
+// details of an account count ({DETALHES_ABERTOS}). The source and
+// complementary code ({FONTE_DETALHE}, by code) and the CNPJs
+// ({CNPJ_DETALHE}, from 2022, with the registers of {CADASTROS}) are NULL
+// where the file has no such field. The complementary code is read as a
+// number (a blank one is no code, written as zeros, rather than a failed
+// conversion of the whole query); the cash lines' codes as they are,
+// formatted when summed. A record's amount ({VALOR}) is each distinct
+// balance line of the account, or the lines summed per type code.
+const char* const kMonthlySql = R"SQL(
+SELECT K.ESPECIE,
+       IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}),
+           CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
+       IIF(K.ESPECIE = {DE_NENHUMA_ENTIDADE}, K.EMPRESA, NULL) AS EMPRESA_SALDO,
+       IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
+       IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
+       IIF(K.ESPECIE = {BANCO}, K.EMPRESA, NULL) AS EMPRESA,
+       IIF(K.ESPECIE = {BANCO}, {CONTA_DO_REGISTRO}, NULL) AS CONTA,
+       IIF(K.ESPECIE = {BANCO}, K.AGENCIA, NULL) AS AGENCIA,
+       IIF(K.ESPECIE = {BANCO}, K.BANCO, NULL) AS BANCO,
+       IIF(K.ESPECIE = {BANCO}, K.TIPOCONTA, NULL) AS TIPOCONTA,
+       IIF(K.ESPECIE = {BANCO}, K.FONGRUPO, NULL) AS FONGRUPO,
+       IIF(K.ESPECIE = {BANCO}, CAST(NULLIF(TRIM(K.FONCODIGO), '') AS INTEGER), NULL) AS FONCODIGO,
+       IIF(K.ESPECIE = {CAIXA}, K.FONGRUPO, NULL) AS CAIXA_FONGRUPO,
+       IIF(K.ESPECIE = {CAIXA}, K.FONCODIGO, NULL) AS CAIXA_FONCODIGO,
+       IIF(K.ESPECIE = {BANCO}, K.CGCEMP, NULL) AS CGCEMP,
+       IIF(K.ESPECIE = {BANCO}, K.CGCFDO, NULL) AS CGCFDO,
+       {VALOR} AS VALOR,
+       CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA
+  FROM (SELECT CASE WHEN B.CONTA IS NULL THEN {SEM_CONTA}
+                    WHEN B.BALCO IS NULL THEN {SEM_CONTA_CONTABIL}
+                    WHEN B.BALCO LIKE '3111%'
+                    THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE} ELSE {CAIXA} END
+                    WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+                    THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE}
+                              WHEN W.CONTA IS NOT NULL THEN {BANCO}
+                              WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN {SEM_CONTA}
+                         END
+               END AS ESPECIE,
+               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
+               {FONTE_DETALHE}, {CNPJ_DETALHE}
+          FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
+          LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
+          LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+                AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
+         WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
+ WHERE K.ESPECIE IS NOT NULL
+ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16{GRUPO_VALOR}
+ ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO)SQL";
+
 } // namespace
 
 MonthlyBalanceFile::MonthlyBalanceFile(GeneratorDataModule& dm, const Settings& s)
@@ -194,115 +256,39 @@ const RecordLayout& MonthlyBalanceFile::record() const
 SqlText MonthlyBalanceFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;
-    const bool byCode = m_s.byCode;
     const bool perType = m_s.oncePerTypeCode;
-    // Up to 2021 only the open details of an account count.
-    const bool openDetails = !byCode && !cnpj;
-    const QString tipo = m_s.type == BalanceType::Detail && !perType
-                             ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
-                             : typeCodeOfDetailOrAccount(m_s.codes);
-    // The balance lines one by one, each with what it belongs to. A bank
-    // account's line is repeated for each of its details (for each type
-    // code of them where the balance is summed once per type), as the
-    // records are made distinct (or summed) afterwards; every other line
-    // comes once, as its amount is summed.
-    const QString bankAccount = QStringLiteral(" AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'");
-    // The entity is read before the details, so that the balance of an
-    // account without entity comes once, not once per detail.
-    const QString entityMissing = withoutEntity(cnpj, QStringLiteral("B"));
-    const QString whenWithoutEntity = QStringLiteral(" WHEN %1 THEN %2").arg(entityMissing).arg(kBalanceWithoutEntity);
-    QString lines =
-        QStringLiteral("SELECT CASE WHEN B.CONTA IS NULL THEN %1 WHEN B.BALCO IS NULL THEN %4 WHEN B.BALCO LIKE '3111%' THEN"
-                       " %2"
-                       " WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%' THEN CASE%5 WHEN W.CONTA IS NOT NULL"
-                       " THEN %3 WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN %1"
-                       " END END AS ESPECIE, A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO,"
-                       " {TIPO} AS TIPOCONTA")
-            .arg(kBalanceWithoutRegister)
-            .arg(QStringLiteral("CASE%1 ELSE %2 END").arg(whenWithoutEntity).arg(kCashBalance))
-            .arg(kBankBalance)
-            .arg(kBalanceWithoutLedgerAccount)
-            .arg(whenWithoutEntity);
-    if (byCode)
-        lines += QStringLiteral(", B.FONGRUPO, B.FONCODIGO");
-    if (cnpj)
-        lines += QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO");
-    // An account's statement balance line once: the procedure giving the
-    // same line twice tells one balance, which a record or the cash sum
-    // must not count twice.
-    lines += QStringLiteral(" FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A"
-                            " LEFT JOIN DESCON B ON B.CONTA = A.CONTA");
-    if (cnpj)
-        lines += QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = B.EMPRESA LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = B.FUNDO");
-    lines += QStringLiteral(" LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA") + bankAccount;
-    lines += QStringLiteral(" AND NOT ") + entityMissing;
-    if (openDetails)
-        lines += QStringLiteral(" AND W.DATA_ENCERRA IS NULL");
+    SqlText t(kMonthlySql);
+    t.fill(QStringLiteral("CONTA_DO_REGISTRO"),
+           perType ? QStringLiteral("RIGHT('0000000000000'||K.CONTA,13)") : QStringLiteral("K.CONTA"));
+    t.fill(QStringLiteral("VALOR"),
+           perType ? QStringLiteral("CAST(COALESCE(SUM(ROUND(K.SALDO, 2)),0) AS NUMERIC(14,2))")
+                   : QStringLiteral("IIF(K.ESPECIE = {BANCO}, CAST(COALESCE(K.SALDO,0) AS NUMERIC(14,2)), NULL)"));
+    t.fill(QStringLiteral("GRUPO_VALOR"), perType ? QString() : QStringLiteral(", 17"));
+    t.fill(QStringLiteral("FONTE_DETALHE"),
+           m_s.byCode ? QStringLiteral("B.FONGRUPO, B.FONCODIGO")
+                      : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS FONGRUPO, CAST(NULL AS VARCHAR(20)) AS FONCODIGO"));
+    t.fill(QStringLiteral("CNPJ_DETALHE"),
+           cnpj ? QStringLiteral("E.CGC AS CGCEMP, C.CGC AS CGCFDO")
+                : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS CGCEMP, CAST(NULL AS VARCHAR(20)) AS CGCFDO"));
+    t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("B")) : QString());
+    t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("B")));
+    t.fill(QStringLiteral("DETALHES_ABERTOS"),
+           !m_s.byCode && !cnpj ? QStringLiteral(" AND W.DATA_ENCERRA IS NULL") : QString());
     // Once per type code: the first detail (by its code) of each type.
-    if (perType)
-        lines += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
-                                " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})");
-    // An account that is not registered, or whose entity is not, belongs to
-    // no run's entity: its balance is refused in every entity's run.
-    lines += QStringLiteral(" WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR ") + entityMissing
-             + QStringLiteral(" OR (1 = 1{ENTIDADES}))");
-
-    auto of = [](int especie, const QString& value) {
-        return QStringLiteral("IIF(K.ESPECIE = %1, %2, NULL)").arg(QString::number(especie), value);
-    };
-    QStringList columns{
-        QStringLiteral("K.ESPECIE"),
-        QStringLiteral("IIF(K.ESPECIE IN (%1, %2, %3), CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO")
-            .arg(kBalanceWithoutRegister)
-            .arg(kBalanceWithoutLedgerAccount)
-            .arg(kBalanceWithoutEntity),
-        of(kBalanceWithoutEntity, QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA_SALDO"),
-        QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA")
-            .arg(kBalanceWithoutRegister),
-        QStringLiteral("IIF(K.ESPECIE = %1 AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE")
-            .arg(kBalanceWithoutRegister),
-        of(kBankBalance, QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
-        of(kBankBalance, perType ? QStringLiteral("RIGHT('0000000000000'||K.CONTA,13)") : QStringLiteral("K.CONTA"))
-            + QStringLiteral(" AS CONTA"),
-        of(kBankBalance, QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
-        of(kBankBalance, QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
-        of(kBankBalance, QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
-    };
-    QString order = QStringLiteral("ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO");
-    if (byCode) {
-        // The complementary code as a number (a blank one is no code,
-        // written as zeros, rather than a failed conversion of the whole
-        // query); the cash lines' codes as they are, formatted when summed.
-        columns << of(kBankBalance, QStringLiteral("K.FONGRUPO")) + QStringLiteral(" AS FONGRUPO")
-                << of(kBankBalance, QStringLiteral("CAST(NULLIF(TRIM(K.FONCODIGO), '') AS INTEGER)"))
-                       + QStringLiteral(" AS FONCODIGO")
-                << of(kCashBalance, QStringLiteral("K.FONGRUPO")) + QStringLiteral(" AS CAIXA_FONGRUPO")
-                << of(kCashBalance, QStringLiteral("K.FONCODIGO")) + QStringLiteral(" AS CAIXA_FONCODIGO");
-        order += QStringLiteral(", FONGRUPO, FONCODIGO");
-    }
-    if (cnpj)
-        columns << of(kBankBalance, QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
-                << of(kBankBalance, QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
-    // A record's amount: each distinct balance line of the account, or the
-    // lines summed per type code.
-    if (!perType)
-        columns << of(kBankBalance, QStringLiteral("CAST(COALESCE(K.SALDO,0) AS NUMERIC(14,2))"))
-                       + QStringLiteral(" AS VALOR");
-    const qsizetype grouped = columns.size();
-    if (perType)
-        columns << QStringLiteral("CAST(COALESCE(SUM(ROUND(K.SALDO, 2)),0) AS NUMERIC(14,2)) AS VALOR");
-    // The other lines' amount: their sum per account, or per cash key.
-    columns << QStringLiteral("CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA");
-    QStringList groupBy;
-    for (qsizetype i = 1; i <= grouped; ++i)
-        groupBy << QString::number(i);
-
-    SqlText t(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + lines
-              + QStringLiteral(") K WHERE K.ESPECIE IS NOT NULL GROUP BY ") + groupBy.join(QLatin1Char(','))
-              + QStringLiteral(" ORDER BY ") + order);
-    t.fill(QStringLiteral("TIPO"), tipo);
+    t.fill(QStringLiteral("UM_POR_TIPO"),
+           perType ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
+                                    " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})")
+                   : QString());
     if (perType)
         t.fill(QStringLiteral("TIPOV"), typeCodeOfDetailOrAccount(m_s.codes, QStringLiteral("V")));
+    t.fill(QStringLiteral("TIPO"), m_s.type == BalanceType::Detail && !perType
+                                       ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
+                                       : typeCodeOfDetailOrAccount(m_s.codes));
+    fillKinds(t, {{"BANCO", kBankBalance},
+                  {"SEM_CONTA", kBalanceWithoutRegister},
+                  {"CAIXA", kCashBalance},
+                  {"SEM_CONTA_CONTABIL", kBalanceWithoutLedgerAccount},
+                  {"DE_NENHUMA_ENTIDADE", kBalanceWithoutEntity}});
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());
     return t;

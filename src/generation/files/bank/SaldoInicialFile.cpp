@@ -66,73 +66,66 @@ const RecordLayout& SaldoInicialFile::record() const
 // database holds its opening balance is a date mistyped: its balance is
 // refused by name and amount, never left out of every run.
 namespace {
+// The kinds of a group of details (ESPECIE), in the order the file takes
+// them.
 constexpr int kOpeningBank = 0;
 constexpr int kOpeningCash = 1;
 constexpr int kOpeningWithoutRegister = 2;
 constexpr int kOpeningRefused = 3;
+
+// The details (W) with their account (A), each of one kind, summed per
+// record. {SEM_ENTIDADE} is an account of no run's entity (withoutEntity);
+// from 2022 the entity's and fund's registers ({CADASTROS}) give the
+// CNPJs ({CNPJ_DETALHE}, {CNPJ_REGISTRO}), which are of the record's key.
+const char* const kOpeningSql = R"SQL(
+SELECT K.ESPECIE,
+       IIF(K.ESPECIE IN ({SEM_CONTA}, {RECUSADA}), CAST(COALESCE(K.CONTA, K.CONTA_W) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
+       IIF(K.ESPECIE = {SEM_CONTA}, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA,
+       IIF(K.ESPECIE = {RECUSADA} AND K.BALCO IS NULL, 1, 0) AS SEM_BALCO,
+       IIF(K.ESPECIE = {RECUSADA}, K.ABERTURA_POSTERIOR, NULL) AS ABERTURA_POSTERIOR,
+       IIF(K.ESPECIE = {RECUSADA} AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''), NULL)
+           AS SEM_ENTIDADE,
+       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.EMPRESA, NULL) AS EMPRESA,
+       IIF(K.ESPECIE = {BANCO}, K.CONTA, IIF(K.ESPECIE = {CAIXA}, CAST('000000000000' AS VARCHAR(12)), NULL)) AS CONTA,
+       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.AGENCIA, NULL) AS AGENCIA,
+       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.BANCO, NULL) AS BANCO,
+       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.TIPOCONTA, NULL) AS TIPOCONTA{CNPJ_REGISTRO},
+       SUM(ROUND(K.SALDOINICIAL, 2)) AS SALDOINICIAL
+  FROM (SELECT CASE WHEN A.CONTA IS NULL THEN {SEM_CONTA}
+                    WHEN A.BALCO IS NULL OR {SEM_ENTIDADE} THEN {RECUSADA}
+                    WHEN A.DTLAN >= :INICIOSEGUINTE THEN {RECUSADA}
+                    WHEN A.BALCO LIKE '3111%' THEN {CAIXA}
+                    ELSE {BANCO} END AS ESPECIE,
+               W.CONTA AS CONTA_W, W.SALDOINICIAL, A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, A.BALCO,
+               IIF(A.DTLAN >= :INICIOSEGUINTE, CAST(A.DTLAN AS DATE), NULL) AS ABERTURA_POSTERIOR,
+               {TIPO} AS TIPOCONTA, {EMPRESA_E} AS EMPRESA_E{CNPJ_DETALHE}
+          FROM DESCON_DETALHE W
+          LEFT JOIN DESCON A ON A.CONTA = W.CONTA{CADASTROS}
+         WHERE A.CONTA IS NULL
+            OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE OR A.DTLAN >= :INICIOSEGUINTE)
+                AND A.DATA_ENCERRA IS NULL AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES})))) K
+ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11{CNPJ_GRUPOS}
+ ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA{CNPJ_ORDEM})SQL";
 } // namespace
 
 SqlText SaldoInicialFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;
-    QString details =
-        QStringLiteral("SELECT CASE WHEN A.CONTA IS NULL THEN %1 WHEN A.BALCO IS NULL%4 THEN %2"
-                       " WHEN A.DTLAN >= :INICIOSEGUINTE THEN %2"
-                       " WHEN A.BALCO LIKE '3111%' THEN %3 ELSE %5 END AS ESPECIE,"
-                       " W.CONTA AS CONTA_W, W.SALDOINICIAL, A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, A.BALCO,"
-                       " IIF(A.DTLAN >= :INICIOSEGUINTE, CAST(A.DTLAN AS DATE), NULL) AS ABERTURA_POSTERIOR,"
-                       " {TIPO} AS TIPOCONTA")
-            .arg(kOpeningWithoutRegister)
-            .arg(kOpeningRefused)
-            .arg(kOpeningCash)
-            .arg(QStringLiteral(" OR ") + withoutEntity(cnpj, QStringLiteral("A")))
-            .arg(kOpeningBank);
-    details += cnpj ? QStringLiteral(", E.EMPRESA AS EMPRESA_E, E.CGC AS CGCEMP, C.CGC AS CGCFDO")
-                    : QStringLiteral(", A.EMPRESA AS EMPRESA_E");
-    details += QStringLiteral(" FROM DESCON_DETALHE W LEFT JOIN DESCON A ON A.CONTA = W.CONTA");
-    if (cnpj)
-        details += entityAndFundJoins(QStringLiteral("A"));
-    details += QStringLiteral(" WHERE A.CONTA IS NULL OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE"
-                              " OR A.DTLAN >= :INICIOSEGUINTE)"
-                              " AND A.DATA_ENCERRA IS NULL AND (")
-               + ofTheRunOrWithoutEntity(cnpj, QStringLiteral("A")) + QStringLiteral("))");
-
-    auto record = [](const QString& value) {
-        return QStringLiteral("IIF(K.ESPECIE IN (%1, %2), %3, NULL)")
-            .arg(QString::number(kOpeningBank), QString::number(kOpeningCash), value);
-    };
-    QStringList columns{
-        QStringLiteral("K.ESPECIE"),
-        QStringLiteral("IIF(K.ESPECIE IN (%1, %2), CAST(COALESCE(K.CONTA, K.CONTA_W) AS VARCHAR(20)), NULL) AS CONTA_SALDO")
-            .arg(kOpeningWithoutRegister)
-            .arg(kOpeningRefused),
-        QStringLiteral("IIF(K.ESPECIE = %1, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA").arg(kOpeningWithoutRegister),
-        QStringLiteral("IIF(K.ESPECIE = %1 AND K.BALCO IS NULL, 1, 0) AS SEM_BALCO").arg(kOpeningRefused),
-        QStringLiteral("IIF(K.ESPECIE = %1, K.ABERTURA_POSTERIOR, NULL) AS ABERTURA_POSTERIOR").arg(kOpeningRefused),
-        QStringLiteral("IIF(K.ESPECIE = %1 AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''),"
-                       " NULL) AS SEM_ENTIDADE")
-            .arg(kOpeningRefused),
-        record(QStringLiteral("K.EMPRESA")) + QStringLiteral(" AS EMPRESA"),
-        QStringLiteral("IIF(K.ESPECIE = %1, K.CONTA, IIF(K.ESPECIE = %2, CAST('000000000000' AS VARCHAR(12)), NULL))"
-                       " AS CONTA")
-            .arg(kOpeningBank)
-            .arg(kOpeningCash),
-        record(QStringLiteral("K.AGENCIA")) + QStringLiteral(" AS AGENCIA"),
-        record(QStringLiteral("K.BANCO")) + QStringLiteral(" AS BANCO"),
-        record(QStringLiteral("K.TIPOCONTA")) + QStringLiteral(" AS TIPOCONTA"),
-    };
-    QString order = QStringLiteral("ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA");
-    if (cnpj) {
-        columns << record(QStringLiteral("K.CGCEMP")) + QStringLiteral(" AS CGCEMP")
-                << record(QStringLiteral("K.CGCFDO")) + QStringLiteral(" AS CGCFDO");
-        order += QStringLiteral(", CGCEMP, CGCFDO");
-    }
-    QStringList groupBy;
-    for (qsizetype i = 1; i <= columns.size(); ++i)
-        groupBy << QString::number(i);
-    columns << QStringLiteral("SUM(ROUND(K.SALDOINICIAL, 2)) AS SALDOINICIAL");
-    SqlText t(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + details
-              + QStringLiteral(") K GROUP BY ") + groupBy.join(QLatin1Char(',')) + QStringLiteral(" ORDER BY ") + order);
+    SqlText t(kOpeningSql);
+    t.fill(QStringLiteral("CNPJ_REGISTRO"),
+           cnpj ? QStringLiteral(",\n       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.CGCEMP, NULL) AS CGCEMP,"
+                                 "\n       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.CGCFDO, NULL) AS CGCFDO")
+                : QString());
+    t.fill(QStringLiteral("CNPJ_DETALHE"), cnpj ? QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO") : QString());
+    t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("A")) : QString());
+    t.fill(QStringLiteral("EMPRESA_E"), cnpj ? QStringLiteral("E.EMPRESA") : QStringLiteral("A.EMPRESA"));
+    t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("A")));
+    t.fill(QStringLiteral("CNPJ_GRUPOS"), cnpj ? QStringLiteral(", 12, 13") : QString());
+    t.fill(QStringLiteral("CNPJ_ORDEM"), cnpj ? QStringLiteral(", CGCEMP, CGCFDO") : QString());
+    fillKinds(t, {{"BANCO", kOpeningBank},
+                  {"CAIXA", kOpeningCash},
+                  {"SEM_CONTA", kOpeningWithoutRegister},
+                  {"RECUSADA", kOpeningRefused}});
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("A"), run());
     t.bindPeriod(run());
