@@ -77,43 +77,52 @@ const RecordLayout& CadastroContaBancariaFile::record() const
     return m_s.query == RegisterQuery::Until2021 ? until2021 : withCnpj;
 }
 
+namespace {
+
+// From 2023: accounts stored with and without leading zeros are one
+// account to the court, and every record of it carries one title. The
+// titles are gathered once per 13-digit number: a lookup per row scanned
+// every account for each one (an expression, so no index). Every account
+// finds its own number there, so the inner join drops none and, being an
+// equality, is hashed.
+const char* const kRegisterSql2023 = R"SQL(
+SELECT DISTINCT RIGHT('0000000000000'||DESCON.CONTA,13) AS CONTA, DESCON.BANCO, DESCON.AGENCIA,
+       DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF(DESCON.BALCO LIKE '3111%','3111','3112') AS BALCO,
+       {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO, T.RECUR
+  FROM DESCON
+ INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA
+ INNER JOIN (SELECT RIGHT('0000000000000'||R.CONTA,13) AS CONTA13, MIN(R.RECUR) AS RECUR
+               FROM DESCON R GROUP BY 1) T
+    ON T.CONTA13 = RIGHT('0000000000000'||DESCON.CONTA,13)
+ INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA
+  LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO
+ WHERE (1 = 1){PERIODO}{ENTIDADES})SQL";
+
+// Up to 2022: each account as stored; in 2022 with the CNPJs
+// ({CNPJ} from the registers {CADASTROS}).
+const char* const kRegisterSql2020 = R"SQL(
+SELECT DISTINCT DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR,
+       DESCON.EMPRESA, DESCON.DATA_ENCERRA, DESCON.BALCO, {TIPO} AS TIPOCONTA{CNPJ}
+  FROM DESCON
+ INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA{CADASTROS}
+ WHERE (1 = 1){PERIODO}{ENTIDADES})SQL";
+
+} // namespace
+
 SqlText CadastroContaBancariaFile::recordSource() const
 {
-    SqlText t;
-    if (m_s.query == RegisterQuery::Since2023) {
-        t.sql = QStringLiteral(
-            "SELECT DISTINCT RIGHT('0000000000000'||DESCON.CONTA,13) AS CONTA, DESCON.BANCO, DESCON.AGENCIA,"
-            " DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF(DESCON.BALCO LIKE '3111%','3111','3112') AS BALCO,"
-            " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO,"
-            " T.RECUR"
-            " FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA"
-            // Accounts stored with and without leading zeros are one account to
-            // the court, and every record of it carries one title. The titles
-            // are gathered once per 13-digit number: a lookup per row scanned
-            // every account for each one (an expression, so no index). Every
-            // account finds its own number there, so the inner join drops none
-            // and, being an equality, is hashed.
-            " INNER JOIN (SELECT RIGHT('0000000000000'||R.CONTA,13) AS CONTA13, MIN(R.RECUR) AS RECUR"
-            "   FROM DESCON R GROUP BY 1) T"
-            "   ON T.CONTA13 = RIGHT('0000000000000'||DESCON.CONTA,13)"
-            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
-            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"
-            " WHERE (1 = 1){PERIODO}{ENTIDADES}");
-    } else {
+    SqlText t(m_s.query == RegisterQuery::Since2023 ? kRegisterSql2023 : kRegisterSql2020);
+    if (m_s.query != RegisterQuery::Since2023) {
         const bool in2022 = m_s.query == RegisterQuery::In2022;
-        t.sql = QStringLiteral("SELECT DISTINCT DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR,"
-                               " DESCON.EMPRESA, DESCON.DATA_ENCERRA, DESCON.BALCO, {TIPO} AS TIPOCONTA")
-              + (in2022 ? QStringLiteral(", B.CGC CGCEMP, C.CGC CGCFDO") : QString())
-              + QStringLiteral(" FROM DESCON INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA")
-              + (in2022 ? QStringLiteral(" INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
-                                         " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO")
-                        : QString())
-              + QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
+        t.fill(QStringLiteral("CNPJ"), in2022 ? QStringLiteral(", B.CGC CGCEMP, C.CGC CGCFDO") : QString());
+        t.fill(QStringLiteral("CADASTROS"),
+               in2022 ? QStringLiteral(" INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+                                       " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO")
+                      : QString());
     }
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("A.BALCO_TCE"), m_s.codes));
     enteredInPeriod(t, run());
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), run());
-    t.sql = withRulePieces(t.sql);
     return t;
 }
 

@@ -99,60 +99,89 @@ const RecordLayout& RelacionamentoContaFonteFile::record() const
     return m_s.source == SourceOf::LinkCode ? until2021 : withCnpj;
 }
 
+namespace {
+
+// Each account's pairs of source and type ({FONTE}: the detail's source as
+// the edition reads it, with its registers {CADASTROS}), in a set order, so
+// that the opening record's CNPJ is the lowest entity's and the file comes
+// out the same at every run. The pairs that first moved in the period are
+// those whose first movement ({MOVIMENTOS}, {PRIMEIRO_MOVIMENTO}) falls in
+// it ({DO_PRIMEIRO_MOVIMENTO}); the others the period's condition
+// ({PERIODO}) picks.
+const char* const kRelationSql = R"SQL(
+{MOVIMENTOS}SELECT DISTINCT DESCON.EMPRESA, DESCON.CONTA, DESCON.AGENCIA, DESCON.BANCO, {FONTE}
+  FROM DESCON_DETALHE
+ INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA{CADASTROS}{PRIMEIRO_MOVIMENTO}
+ WHERE (1 = 1){PERIODO}{ENTIDADES}{DO_PRIMEIRO_MOVIMENTO}
+ ORDER BY 1, 2, 3, 4, 5, 6)SQL";
+
+const char* const kFirstMovements =
+    "WITH RECURSIVE MOV AS (SELECT FK_DESCON_DETALHE, MIN(CAST(DTLAN AS DATE)) AS PRIMEIRO"
+    " FROM ORDCAI WHERE NOME NOT LIKE 'Saldo de Balanco' GROUP BY 1) ";
+const char* const kFirstMovementJoin = " INNER JOIN MOV ON MOV.FK_DESCON_DETALHE = DESCON_DETALHE.PK_DESCON_DETALHE";
+const char* const kFirstMovementInPeriod =
+    " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) >= :DATAINICIAL AND MIN(MOV.PRIMEIRO) < :DIASEGUINTE";
+
+// The source of an account's detail: its columns and the registers they
+// are read from.
+struct SourcePieces {
+    const char* columns;
+    const char* registers;
+};
+
+const SourcePieces& sourcePieces(SourceOf source)
+{
+    static const SourcePieces linkCode{
+        "COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, {TIPO} AS TIPOCONTA",
+        " LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
+        " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO"};
+    static const SourcePieces sourceTables{
+        "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO",
+        " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+        " LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
+        " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
+        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"};
+    static const SourcePieces stnSource{
+        "SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 1 FOR 1) FONINDUSO,"
+        " SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 3 FOR 3) FONGRUPO,"
+        " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO",
+        " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
+        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"};
+    switch (source) {
+    case SourceOf::LinkCode:
+        return linkCode;
+    case SourceOf::SourceTables:
+        return sourceTables;
+    case SourceOf::StnSource:
+        break;
+    }
+    return stnSource;
+}
+
+} // namespace
+
 SqlText RelacionamentoContaFonteFile::recordSource() const
 {
     const RunVariables& r = run();
     const bool firstMoved =
         m_s.pairs == PairsOf::FirstMoved || (m_s.pairs == PairsOf::JanuaryOrFirstMoved && r.mesInicial() != QLatin1String("01"));
-    SqlText t;
-    QString& s = t.sql;
-    if (firstMoved)
-        s = QStringLiteral("WITH RECURSIVE MOV AS (SELECT FK_DESCON_DETALHE, MIN(CAST(DTLAN AS DATE)) AS PRIMEIRO"
-                           " FROM ORDCAI WHERE NOME NOT LIKE 'Saldo de Balanco' GROUP BY 1) ");
-    s += QStringLiteral("SELECT DISTINCT DESCON.EMPRESA, DESCON.CONTA, DESCON.AGENCIA, DESCON.BANCO, ");
-    switch (m_s.source) {
-    case SourceOf::LinkCode:
-        s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, {TIPO} AS TIPOCONTA"
-                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
-                            " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO");
-        break;
-    case SourceOf::SourceTables:
-        s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
-                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
-                            " LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
-                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
-                            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO");
-        break;
-    case SourceOf::StnSource:
-        s += QStringLiteral("SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 1 FOR 1) FONINDUSO,"
-                            " SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 3 FOR 3) FONGRUPO,"
-                            " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO"
-                            " FROM DESCON_DETALHE INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA"
-                            " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
-                            " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO");
-        break;
-    }
+    const SourcePieces& source = sourcePieces(m_s.source);
+    SqlText t(kRelationSql);
+    t.fill(QStringLiteral("FONTE"), QString::fromUtf8(source.columns));
+    t.fill(QStringLiteral("CADASTROS"), QString::fromUtf8(source.registers));
+    t.fill(QStringLiteral("MOVIMENTOS"), firstMoved ? QString::fromUtf8(kFirstMovements) : QString());
+    t.fill(QStringLiteral("PRIMEIRO_MOVIMENTO"), firstMoved ? QString::fromUtf8(kFirstMovementJoin) : QString());
+    t.fill(QStringLiteral("DO_PRIMEIRO_MOVIMENTO"), firstMoved ? QString::fromUtf8(kFirstMovementInPeriod) : QString());
     if (firstMoved) {
-        s += QStringLiteral(" INNER JOIN MOV ON MOV.FK_DESCON_DETALHE = DESCON_DETALHE.PK_DESCON_DETALHE"
-                            " WHERE (1 = 1){ENTIDADES}"
-                            " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) >= :DATAINICIAL"
-                            " AND MIN(MOV.PRIMEIRO) < :DIASEGUINTE");
+        t.fill(QStringLiteral("PERIODO"), QString());
         t.bindPeriod(r);
+    } else if (m_s.pairs == PairsOf::Entered) {
+        enteredInPeriod(t, r);
     } else {
-        s += QStringLiteral(" WHERE (1 = 1){PERIODO}{ENTIDADES}");
-        if (m_s.pairs == PairsOf::Entered)
-            enteredInPeriod(t, r);
-        else
-            t.fill(QStringLiteral("PERIODO"), QString());
+        t.fill(QStringLiteral("PERIODO"), QString());
     }
-    // In a set order, so that the opening record's CNPJ is the lowest
-    // entity's and the file comes out the same at every run.
-    s += QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("DESCON_DETALHE.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("DESCON"), r);
-    t.sql = withRulePieces(t.sql);
     return t;
 }
 
