@@ -184,6 +184,15 @@ QString ofTheRunOrWithoutEntity(bool cnpj, const QString& account)
     return withoutEntity(cnpj, account) + QStringLiteral(" OR (1 = 1{ENTIDADES})");
 }
 
+QString recordColumns(const QString& kinds, const QStringList& columns)
+{
+    QStringList projected;
+    for (const QString& column : columns)
+        projected << QStringLiteral("IIF(K.ESPECIE IN (") + kinds + QStringLiteral("), K.") + column
+                         + QStringLiteral(", NULL) AS ") + column;
+    return projected.join(QStringLiteral(",\n       "));
+}
+
 void fillKinds(SqlText& t, std::initializer_list<std::pair<const char*, int>> kinds)
 {
     for (const auto& [slot, kind] : kinds)

@@ -5,6 +5,7 @@
 #include "platform/text/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 #include <map>
@@ -99,6 +100,13 @@ QString withoutEntity(bool cnpj, const QString& account);
 // slot "{NAME}" of the text filled with its kind's number, so that the
 // text names the kinds and the writer compares them by the same constants.
 void fillKinds(SqlText& t, std::initializer_list<std::pair<const char*, int>> kinds);
+
+// The columns of the lines K (a query's derived table) that a record is
+// made of, as they are on the lines of the kinds `kinds` (slots: "{BANCO},
+// {CAIXA}") and NULL on the others, so that a line no record holds is
+// grouped and named by its account alone: "IIF(K.ESPECIE IN ({BANCO},
+// {CAIXA}), K.AGENCIA, NULL) AS AGENCIA, ...".
+QString recordColumns(const QString& kinds, const QStringList& columns);
 
 // An account of the run's entities ({ENTIDADES}), or one without entity.
 QString ofTheRunOrWithoutEntity(bool cnpj, const QString& account);

@@ -98,26 +98,19 @@ constexpr int kItemsWithoutEntity = 3;
 // account, the first line of each such account carrying the sum. An
 // account without the date it was registered (DT_INSERIR) that has pending
 // items is one of the period's, as an account without its opening date is
-// in the opening balances. {SEM_ENTIDADE} is an account of no run's entity
-// (withoutEntity); from 2022 the entity's and fund's registers
-// ({CADASTROS}) give the CNPJs ({CNPJ_DETALHE}, {CNPJ_REGISTRO}).
+// in the opening balances. {DA_LINHA}: the columns of a record as the
+// reconciliation's lines give them (recordColumns). {SEM_ENTIDADE} is an
+// account of no run's entity (withoutEntity); from 2022 the entity's and
+// fund's registers ({CADASTROS}) give the CNPJs ({CNPJ_DETALHE}).
 const char* const kReconciliationSql = R"SQL(
 SELECT * FROM (
-SELECT K.ESPECIE,
-       IIF(K.ESPECIE = {LINHA}, K.EMPRESA, NULL) AS EMPRESA,
-       IIF(K.ESPECIE = {LINHA}, K.CONTA, NULL) AS CONTA,
+SELECT K.ESPECIE, {DA_LINHA},
        IIF(K.ESPECIE = {LINHA}, CASE K.GRUPO_A WHEN 0 THEN '1' WHEN 1 THEN '2' WHEN 2 THEN '5' WHEN 3 THEN '3'
                                                WHEN 4 THEN '4' END, NULL) AS GRUPO,
-       IIF(K.ESPECIE = {LINHA}, K.NOME, NULL) AS NOME,
        IIF(K.ESPECIE = {LINHA}, COALESCE(K.DTLAN_A, CAST(:DATAFINAL AS DATE)), NULL) AS DTLAN,
-       IIF(K.ESPECIE = {LINHA}, K.CHEQN, NULL) AS CHEQN,
        IIF(K.ESPECIE = {LINHA}, CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0)) AS NUMERIC(14,2)),
            NULL) AS VALOR,
        IIF(K.ESPECIE = {LINHA}, CAST(IIF(K.GRUPO_A = 0, 0, COALESCE(K.SALDO_A,0)) AS NUMERIC(14,2)), NULL) AS SALDO,
-       IIF(K.ESPECIE = {LINHA}, K.BALCO, NULL) AS BALCO,
-       IIF(K.ESPECIE = {LINHA}, K.AGENCIA, NULL) AS AGENCIA,
-       IIF(K.ESPECIE = {LINHA}, K.BANCO, NULL) AS BANCO,
-       IIF(K.ESPECIE = {LINHA}, K.TIPOCONTA, NULL) AS TIPOCONTA,
        IIF(K.ESPECIE <> {LINHA}, CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_ITENS,
        IIF(K.ESPECIE = {SEM_CONTA}, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
        IIF(K.ESPECIE = {SEM_DETALHE}, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
@@ -125,7 +118,7 @@ SELECT K.ESPECIE,
            AS SEM_ENTIDADE,
        CAST(SUM(ROUND(IIF(K.ESPECIE = {LINHA}, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))
            OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS,
-       ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA{CNPJ_REGISTRO}
+       ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, {SEM_CONTA}, NULL)
                     WHEN {SEM_ENTIDADE} THEN IIF(A.GRUPO > 0, {SEM_ENTIDADE_DA_CONTA}, NULL)
                     WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)
@@ -152,10 +145,12 @@ SqlText ConciliacaoBancariaFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;
     SqlText t(kReconciliationSql);
-    t.fill(QStringLiteral("CNPJ_REGISTRO"),
-           cnpj ? QStringLiteral(",\n       IIF(K.ESPECIE = {LINHA}, K.CGCEMP, NULL) AS CGCEMP,"
-                                 "\n       IIF(K.ESPECIE = {LINHA}, K.CGCFDO, NULL) AS CGCFDO")
-                : QString());
+    QStringList line{QStringLiteral("EMPRESA"), QStringLiteral("CONTA"),   QStringLiteral("NOME"),
+                     QStringLiteral("CHEQN"),   QStringLiteral("BALCO"),   QStringLiteral("AGENCIA"),
+                     QStringLiteral("BANCO"),   QStringLiteral("TIPOCONTA")};
+    if (cnpj)
+        line << QStringLiteral("CGCEMP") << QStringLiteral("CGCFDO");
+    t.fill(QStringLiteral("DA_LINHA"), recordColumns(QStringLiteral("{LINHA}"), line));
     t.fill(QStringLiteral("CNPJ_DETALHE"), cnpj ? QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO") : QString());
     t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("B")) : QString());
     t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("B")));

@@ -176,8 +176,10 @@ constexpr int kBalanceWithoutEntity = 4;
 // where the file has no such field. The complementary code is read as a
 // number (a blank one is no code, written as zeros, rather than a failed
 // conversion of the whole query); the cash lines' codes as they are,
-// formatted when summed. A record's amount ({VALOR}) is each distinct
-// balance line of the account, or the lines summed per type code.
+// formatted when summed. The other columns of a record are those of the
+// bank accounts' lines ({EMPRESA_DO_REGISTRO}, {DO_REGISTRO},
+// {CNPJ_DO_REGISTRO}: recordColumns). A record's amount ({VALOR}) is each
+// distinct balance line of the account, or the lines summed per type code.
 const char* const kMonthlySql = R"SQL(
 SELECT K.ESPECIE,
        IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}),
@@ -185,17 +187,13 @@ SELECT K.ESPECIE,
        IIF(K.ESPECIE = {DE_NENHUMA_ENTIDADE}, K.EMPRESA, NULL) AS EMPRESA_SALDO,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
-       IIF(K.ESPECIE = {BANCO}, K.EMPRESA, NULL) AS EMPRESA,
+       {EMPRESA_DO_REGISTRO},
        IIF(K.ESPECIE = {BANCO}, {CONTA_DO_REGISTRO}, NULL) AS CONTA,
-       IIF(K.ESPECIE = {BANCO}, K.AGENCIA, NULL) AS AGENCIA,
-       IIF(K.ESPECIE = {BANCO}, K.BANCO, NULL) AS BANCO,
-       IIF(K.ESPECIE = {BANCO}, K.TIPOCONTA, NULL) AS TIPOCONTA,
-       IIF(K.ESPECIE = {BANCO}, K.FONGRUPO, NULL) AS FONGRUPO,
+       {DO_REGISTRO},
        IIF(K.ESPECIE = {BANCO}, CAST(NULLIF(TRIM(K.FONCODIGO), '') AS INTEGER), NULL) AS FONCODIGO,
        IIF(K.ESPECIE = {CAIXA}, K.FONGRUPO, NULL) AS CAIXA_FONGRUPO,
        IIF(K.ESPECIE = {CAIXA}, K.FONCODIGO, NULL) AS CAIXA_FONCODIGO,
-       IIF(K.ESPECIE = {BANCO}, K.CGCEMP, NULL) AS CGCEMP,
-       IIF(K.ESPECIE = {BANCO}, K.CGCFDO, NULL) AS CGCFDO,
+       {CNPJ_DO_REGISTRO},
        {VALOR} AS VALOR,
        CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN {SEM_CONTA}
@@ -258,6 +256,12 @@ SqlText MonthlyBalanceFile::recordSource() const
     const bool cnpj = m_s.cnpj;
     const bool perType = m_s.oncePerTypeCode;
     SqlText t(kMonthlySql);
+    const QString bank = QStringLiteral("{BANCO}");
+    t.fill(QStringLiteral("EMPRESA_DO_REGISTRO"), recordColumns(bank, {QStringLiteral("EMPRESA")}));
+    t.fill(QStringLiteral("DO_REGISTRO"),
+           recordColumns(bank, {QStringLiteral("AGENCIA"), QStringLiteral("BANCO"), QStringLiteral("TIPOCONTA"),
+                                QStringLiteral("FONGRUPO")}));
+    t.fill(QStringLiteral("CNPJ_DO_REGISTRO"), recordColumns(bank, {QStringLiteral("CGCEMP"), QStringLiteral("CGCFDO")}));
     t.fill(QStringLiteral("CONTA_DO_REGISTRO"),
            perType ? QStringLiteral("RIGHT('0000000000000'||K.CONTA,13)") : QStringLiteral("K.CONTA"));
     t.fill(QStringLiteral("VALOR"),

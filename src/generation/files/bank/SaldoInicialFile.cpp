@@ -74,9 +74,11 @@ constexpr int kOpeningWithoutRegister = 2;
 constexpr int kOpeningRefused = 3;
 
 // The details (W) with their account (A), each of one kind, summed per
-// record. {SEM_ENTIDADE} is an account of no run's entity (withoutEntity);
-// from 2022 the entity's and fund's registers ({CADASTROS}) give the
-// CNPJs ({CNPJ_DETALHE}, {CNPJ_REGISTRO}), which are of the record's key.
+// record ({DO_REGISTRO}: the record's columns, recordColumns; a cash record
+// has no account number). {SEM_ENTIDADE} is an account of no run's entity
+// (withoutEntity); from 2022 the entity's and fund's registers
+// ({CADASTROS}) give the CNPJs ({CNPJ_DETALHE}), which are of the record's
+// key.
 const char* const kOpeningSql = R"SQL(
 SELECT K.ESPECIE,
        IIF(K.ESPECIE IN ({SEM_CONTA}, {RECUSADA}), CAST(COALESCE(K.CONTA, K.CONTA_W) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
@@ -85,11 +87,8 @@ SELECT K.ESPECIE,
        IIF(K.ESPECIE = {RECUSADA}, K.ABERTURA_POSTERIOR, NULL) AS ABERTURA_POSTERIOR,
        IIF(K.ESPECIE = {RECUSADA} AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''), NULL)
            AS SEM_ENTIDADE,
-       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.EMPRESA, NULL) AS EMPRESA,
        IIF(K.ESPECIE = {BANCO}, K.CONTA, IIF(K.ESPECIE = {CAIXA}, CAST('000000000000' AS VARCHAR(12)), NULL)) AS CONTA,
-       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.AGENCIA, NULL) AS AGENCIA,
-       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.BANCO, NULL) AS BANCO,
-       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.TIPOCONTA, NULL) AS TIPOCONTA{CNPJ_REGISTRO},
+       {DO_REGISTRO},
        SUM(ROUND(K.SALDOINICIAL, 2)) AS SALDOINICIAL
   FROM (SELECT CASE WHEN A.CONTA IS NULL THEN {SEM_CONTA}
                     WHEN A.BALCO IS NULL OR {SEM_ENTIDADE} THEN {RECUSADA}
@@ -112,10 +111,11 @@ SqlText SaldoInicialFile::recordSource() const
 {
     const bool cnpj = m_s.cnpj;
     SqlText t(kOpeningSql);
-    t.fill(QStringLiteral("CNPJ_REGISTRO"),
-           cnpj ? QStringLiteral(",\n       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.CGCEMP, NULL) AS CGCEMP,"
-                                 "\n       IIF(K.ESPECIE IN ({BANCO}, {CAIXA}), K.CGCFDO, NULL) AS CGCFDO")
-                : QString());
+    QStringList record{QStringLiteral("EMPRESA"), QStringLiteral("AGENCIA"), QStringLiteral("BANCO"),
+                       QStringLiteral("TIPOCONTA")};
+    if (cnpj)
+        record << QStringLiteral("CGCEMP") << QStringLiteral("CGCFDO");
+    t.fill(QStringLiteral("DO_REGISTRO"), recordColumns(QStringLiteral("{BANCO}, {CAIXA}"), record));
     t.fill(QStringLiteral("CNPJ_DETALHE"), cnpj ? QStringLiteral(", E.CGC AS CGCEMP, C.CGC AS CGCFDO") : QString());
     t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("A")) : QString());
     t.fill(QStringLiteral("EMPRESA_E"), cnpj ? QStringLiteral("E.EMPRESA") : QStringLiteral("A.EMPRESA"));
