@@ -41,7 +41,7 @@
 #include "generation/GeneratorDriver.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
-#include "generation/files/bank/BankFiles.h"
+#include "generation/files/bank/BankWriter.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/journal/JournalFiles.h"

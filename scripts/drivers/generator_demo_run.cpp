@@ -24,7 +24,7 @@
 #include "DemoGenerator.h"
 #include "controls/TEvDateEdit.h"
 #include "generation/GeneratorDriver.h"
-#include "generation/files/bank/BankFiles.h"
+#include "generation/files/bank/BankWriter.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/gui/TfrmGeraArquivoTXT.h"

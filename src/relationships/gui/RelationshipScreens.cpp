@@ -30,15 +30,22 @@ Tdm& dataModule()
 }
 
 // The client's number that the registers' rows hold in their DB column:
-// the one the client register was opened for, else the client row's own.
+// the one the client register was opened for, else that of the client row
+// the program opened (the register's, by its exercise and CNPJ), never
+// whichever row a table of several clients gives first.
 int dbDoCliente()
 {
-    if (!dm)
+    if (!dm || !dm->CadCli)
         return -1;
-    if (dm->CadCli && dm->CadCli->GetDB() >= 0)
-        return dm->CadCli->GetDB();
+    const TCadCli& cliente = *dm->CadCli;
+    if (cliente.GetDB() >= 0)
+        return cliente.GetDB();
     try {
-        const DbValue db = dm->Conexao.scalar(QStringLiteral("SELECT FIRST 1 DB FROM CADCLI"));
+        const DbValue db = dm->Conexao.scalar(
+            QStringLiteral("SELECT MIN(DB) FROM CADCLI WHERE COALESCE(TRIM(MEXER), '') = :MEXER"
+                           " AND COALESCE(TRIM(CGC), '') = :CGC"),
+            {{QStringLiteral("MEXER"), DbValue(cliente.Exercicio().trimmed())},
+             {QStringLiteral("CGC"), DbValue(cliente.CNPJ().trimmed())}});
         return db.isNull() ? -1 : static_cast<int>(db.asInt());
     } catch (const DbError&) {
         return -1;   // a client row without the column: the rows get none

@@ -38,7 +38,30 @@ using namespace reltest;
 
 namespace {
 
-class FromMainWindow : public MainWindowScreensTest {};
+class FromMainWindow : public MainWindowScreensTest {
+protected:
+    // "Código Agrup. Folha" from the main window: a new payroll grouping
+    // code entered and saved; the DB its row holds.
+    QVariant newPayrollGroupingDb(const QString& codigo, const QString& nome)
+    {
+        bool shown = false;
+        const auto watch = whenShown<TFrmTipoFolha>([&](TFrmTipoFolha* w) {
+            shown = true;
+            w->BitInserir->click();
+            w->DBEdit1->setText(codigo);
+            w->DBEdit3->setText(nome);
+            w->DBEdit2->setText(QStringLiteral("1"));
+            w->btnOK->click();
+            key(Qt::Key_Escape);
+        });
+        window->SpeedButton3->click();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
+        return ClientDataSetModel::toVariant(tdm->Conexao.scalar(
+            QStringLiteral("SELECT DB FROM ZUDAZ_TIPOFOLHA WHERE CODIGO = :CODIGO"),
+            {{QStringLiteral("CODIGO"), DbValue(codigo)}}));
+    }
+};
 
 } // namespace
 
@@ -46,21 +69,24 @@ class FromMainWindow : public MainWindowScreensTest {};
 // number in DB, as the register's other rows do (the demo's hold 1).
 TEST_F(FromMainWindow, NewPayrollGroupingRowHoldsTheClientsNumber)
 {
-    bool shown = false;
-    const auto watch = whenShown<TFrmTipoFolha>([&shown](TFrmTipoFolha* w) {
-        shown = true;
-        w->BitInserir->click();
-        w->DBEdit1->setText(QStringLiteral("0000000099"));
-        w->DBEdit3->setText(QStringLiteral("Folha dos temporários"));
-        w->DBEdit2->setText(QStringLiteral("1"));
-        w->btnOK->click();
-        key(Qt::Key_Escape);
-    });
-    window->SpeedButton3->click();
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT DB FROM ZUDAZ_TIPOFOLHA WHERE CODIGO = '0000000099'")).toInt(), 1);
+    EXPECT_EQ(newPayrollGroupingDb(QStringLiteral("0000000099"), QStringLiteral("Folha dos temporários")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA WHERE DB IS DISTINCT FROM 1")).toInt(), 0);
+}
+
+// A database that also holds another client's row, read before the row of
+// the client the program opened: a new payroll grouping code holds the
+// opened client's number, not that of whichever client row comes first.
+TEST_F(FromMainWindow, NewPayrollGroupingRowHoldsTheOpenedClientsNumberAmongSeveral)
+{
+    // The row read first becomes another client's (a consortium of the same
+    // exercise, number 7); the opened client's row follows it.
+    tdm->Conexao.execute(QStringLiteral("UPDATE CADCLI SET DB = 7, CGC = '11.222.333/0001-81', "
+                                        "CLNT1 = 'CONSÓRCIO INTERMUNICIPAL DE EXEMPLO' WHERE PK_CADCLI = 1"));
+    tdm->Conexao.execute(QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, NOME, MEXER, EST, CGC, CLNT1) "
+                                        "VALUES (2, 1, 'PREFEITURA MUNICIPAL DE DEMONSTRAÇÃO', '2026', 'PB', "
+                                        "'09.012.345/0001-67', 'PREFEITURA MUNICIPAL DE SÃO JOÃO DO EXEMPLO')"));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT FIRST 1 DB FROM CADCLI")).toInt(), 7);
+    EXPECT_EQ(newPayrollGroupingDb(QStringLiteral("0000000098"), QStringLiteral("Folha dos comissionados")).toInt(), 1);
 }
 
 // "1 - Relacionamento das Entidades Contábeis": the chamber's court code

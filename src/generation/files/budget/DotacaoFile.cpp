@@ -90,6 +90,80 @@ const Settings& settings(int year)
     return editions().at(year);
 }
 
+// The appropriations summed by entity and classification. An
+// appropriation without its budget unit (NULL or blank) or its entity
+// cannot be sent (the unit is a key, the entity tells the court unit), nor
+// one that says neither that it is extra-budget nor that it is not
+// ({TIPO_INVALIDO}): it makes a group of its own, named by its line, and an
+// error row with its amount. The unit is the one the appropriation names:
+// one missing from the unit register is still the appropriation's (five
+// zeros before). An appropriation whose entity has no register row is
+// still sent (an inner join dropped it without a word). The source of
+// funds ({FONTE}, with its registers {CODIGOS_DA_FONTE}) is one of
+// sourceOfFunds, and the groups ({GRUPOS}) are every column before the sum.
+const char* const kAppropriationsSql = R"SQL(
+SELECT D.EMPRESA, D.CODLO AS UNIDADE,
+       D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,
+       {FONTE},
+       IIF(COALESCE(TRIM(D.CODLO), '') = '' OR D.EMPRESA IS NULL OR {TIPO_INVALIDO} IS NOT NULL, D.FICHA, NULL)
+           AS FICHA_RECUSADA,
+       {SEM_UNIDADE:D} AS SEM_UNIDADE,
+       {DOTACAO_SEM_ENTIDADE:D} AS DOTACAO_SEM_ENTIDADE,
+       {TIPO_INVALIDO} AS DOTACAO_TIPO_INVALIDO,
+       SUM(ROUND(COALESCE(D.DOTAC,0), 2)) AS DOTAC
+  FROM {DOTACOES} D
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA{CODIGOS_DA_FONTE}
+ WHERE 1 = 1 {ENTIDADES} {PERIODO}
+ GROUP BY {GRUPOS})SQL";
+
+// January (the budget): the budget's appropriations, and those of no
+// amount that moved in the month.
+const char* const kOfJanuary =
+    " AND {DOTACAO_ORDINARIA:D} AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
+    "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ";
+
+// A later month: the appropriations opened during the year (no amount)
+// whose first movement is of the month.
+const char* const kOpenedInTheMonth =
+    " AND D.DOTAC = 0 AND EXISTS("
+    "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA AND EXTRACT(MONTH FROM Z.DTLAN) = :MES) "
+    " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
+    " AND {DOTACAO_ORDINARIA:D} ";
+
+// How the source of funds reaches the query: its columns, the registers
+// they are read from, and the groups of the whole select list.
+struct SourceOfFunds {
+    const char* columns;
+    const char* registers;
+    const char* groupBy;
+};
+
+const SourceOfFunds& sourceOfFunds(Funds funds)
+{
+    static const SourceOfFunds stnCode{
+        "SUBSTRING(D.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(D.FONTE_STN FROM 3 FOR 3) FONGRUPO", "",
+        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"};
+    static const SourceOfFunds codeTables{
+        "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO",
+        "\n  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO"
+        "\n  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO",
+        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"};
+    static const SourceOfFunds combined{
+        "COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE",
+        "\n  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO"
+        " AND VINCODIGO.VINCODIGO = D.VINCODIGO",
+        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"};
+    switch (funds) {
+    case Funds::StnCode:
+        return stnCode;
+    case Funds::CodeTables:
+        return codeTables;
+    case Funds::Combined:
+        break;
+    }
+    return combined;
+}
+
 } // namespace
 
 DotacaoFile::DotacaoFile(GeneratorDataModule& dm)
@@ -110,85 +184,30 @@ const RecordLayout& DotacaoFile::record() const
 SqlText DotacaoFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    QString& s = t.sql;
     const bool draft = startsInJanuary(run) && isDraftBudget(run);
-    const QString table = draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS");
-
-    s = QStringLiteral(" SELECT D.EMPRESA, ")
-      // The unit as the appropriation names it: one missing from the unit
-      // register is still the appropriation's (five zeros before).
-      + QStringLiteral("D.CODLO AS UNIDADE, ")
-      + QStringLiteral("D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, ");
-    switch (m_s.funds) {
-    case Funds::StnCode:
-        s += QStringLiteral("SUBSTRING(D.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(D.FONTE_STN FROM 3 FOR 3) FONGRUPO, ");
-        break;
-    case Funds::CodeTables:
-        s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, ");
-        break;
-    case Funds::Combined:
-        s += QStringLiteral("COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, ");
-        break;
-    }
-    // An appropriation without its budget unit (NULL or blank) or its
-    // entity cannot be sent (the unit is a key, the entity tells the court
-    // unit), nor one that says neither that it is extra-budget nor that it
-    // is not: it makes a group of its own, named by its line, and an error
-    // row with its amount. The draft budget's are all sent.
-    const QString unknownKind = draft ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
-                                      : appropriationOfUnknownKind(QStringLiteral("D"));
-    s += QStringLiteral("IIF(COALESCE(TRIM(D.CODLO), '') = '' OR D.EMPRESA IS NULL OR %1 IS NOT NULL, D.FICHA, NULL)"
-                        " AS FICHA_RECUSADA, ")
-             .arg(unknownKind)
-         + appropriationWithoutUnit(QStringLiteral("D")) + QStringLiteral(" AS SEM_UNIDADE, ")
-         + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("D"))
-         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ") + unknownKind + QStringLiteral(" AS DOTACAO_TIPO_INVALIDO, ");
-    s += QStringLiteral("SUM(ROUND(COALESCE(D.DOTAC,0), 2)) AS DOTAC ");
-    s += QStringLiteral(" FROM ") + table + QStringLiteral(" D ");
-    // An appropriation whose entity has no register row is still sent (an
-    // inner join dropped it without a word).
-    s += QStringLiteral(" LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA ");
-    if (m_s.funds == Funds::CodeTables)
-        s += QStringLiteral(" LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO "
-                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO ");
-    else if (m_s.funds == Funds::Combined)
-        s += QStringLiteral(" LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO AND VINCODIGO.VINCODIGO = D.VINCODIGO ");
+    const SourceOfFunds& funds = sourceOfFunds(m_s.funds);
+    SqlText t(kAppropriationsSql);
+    t.fill(QStringLiteral("DOTACOES"), draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
+    t.fill(QStringLiteral("FONTE"), QString::fromUtf8(funds.columns));
+    t.fill(QStringLiteral("CODIGOS_DA_FONTE"), QString::fromUtf8(funds.registers));
+    t.fill(QStringLiteral("GRUPOS"), QString::fromUtf8(funds.groupBy));
+    // The draft budget's appropriations are all sent.
+    t.fill(QStringLiteral("TIPO_INVALIDO"),
+           draft ? QStringLiteral("CAST(NULL AS VARCHAR(20))") : QStringLiteral("{DOTACAO_TIPO_INVALIDO:D}"));
     // An appropriation without entity belongs to no run of its own: every
     // run keeps it, and its error row names it.
-    s += QStringLiteral(" WHERE 1 = 1 ");
-    if (!run.wConsolidado) {
-        if (run.wEntidadeOutroTipo)
-            s += QStringLiteral(" AND (D.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
-        else
-            s += QStringLiteral(" AND (D.EMPRESA IS NULL OR ")
-                 + entityInList(QStringLiteral("D.EMPRESA"), run.empresas, t.params) + QStringLiteral(") ");
-    }
-
+    if (run.wEntidadeOutroTipo && !run.wConsolidado)
+        t.fill(QStringLiteral("ENTIDADES"), QStringLiteral(" AND (D.EMPRESA IS NULL OR E.TIPO IN (1,2)) "));
+    else
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("D"), run);
     // January sends the budget's appropriations (or the whole draft); a
     // later month only those opened during the year with their first
     // movement in that month.
-    if (draft) {
-        s += QStringLiteral(" ");
-    } else if (startsInJanuary(run)) {
-        s += QStringLiteral(" AND ") + ordinaryAppropriation(QStringLiteral("D"))
-             + QStringLiteral(" AND (D.DOTAC <> 0 OR (D.DOTAC = 0 AND EXISTS("
-                            "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
-                            "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES))) ");
-        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
-    } else {
-        s += QStringLiteral(" AND D.DOTAC = 0 AND EXISTS("
-                            "SELECT Z.FICHA FROM DESALD Z WHERE Z.FICHA = D.FICHA "
-                            "AND EXTRACT(MONTH FROM Z.DTLAN) = :MES) "
-                            " AND NOT EXISTS(SELECT Y.FICHA FROM DESALD Y "
-                            "WHERE Y.FICHA = D.FICHA AND EXTRACT(MONTH FROM Y.DTLAN) < :MES) "
-                            " AND ")
-             + ordinaryAppropriation(QStringLiteral("D")) + QStringLiteral(" ");
-        t.params.emplace_back(QStringLiteral("MES"), run.mesInicial().toInt());
-    }
-    s += m_s.funds == Funds::Combined ? QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15")
-                                      : QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
-    t.sql = withRulePieces(t.sql);
+    t.fill(QStringLiteral("PERIODO"), draft ? QString()
+                                      : startsInJanuary(run) ? QString::fromUtf8(kOfJanuary)
+                                                             : QString::fromUtf8(kOpenedInTheMonth));
+    if (!draft)
+        t.bind(QStringLiteral("MES"), run.mesInicial().toInt());
     return t;
 }
 

@@ -1,0 +1,386 @@
+#include "generation/files/bank/MonthlyBalanceFile.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
+
+namespace bank {
+
+using namespace funcoes_tce;
+
+namespace {
+
+// The monthly balances of 2022 to 2025: the detail's code where it differs
+// from the account's, the account's otherwise (detail W and account B unless
+// named).
+QString typeCodeOfDetailOrAccount(TypeCodes codes, const QString& detail = QStringLiteral("W"))
+{
+    SqlText t("CASE WHEN {DETALHE}.BALCO_TCE <> B.BALCO_TCE THEN {TIPO_DO_DETALHE} ELSE {TIPO_DA_CONTA} END");
+    t.fill(QStringLiteral("TIPO_DO_DETALHE"), typeCode(detail + QStringLiteral(".BALCO_TCE"), codes));
+    t.fill(QStringLiteral("TIPO_DA_CONTA"), typeCode(QStringLiteral("B.BALCO_TCE"), codes));
+    return t.fill(QStringLiteral("DETALHE"), detail).sql;
+}
+
+FieldSource mesAno()
+{
+    return Src::fn([](const RecordContext& ctx) { return DbValue(ctx.vars ? ctx.vars->mesAno() : QString()); });
+}
+
+// The CNPJ of the court unit's first entity (by entity code): the one the
+// cash records carry, whichever entities have cash.
+QString firstEntityCnpj(Connection& host, const RunVariables& run)
+{
+    if (run.empresas.empty())
+        return QString();
+    const int first = *std::min_element(run.empresas.begin(), run.empresas.end());
+    return text(host.scalar(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"),
+                            {{QStringLiteral("EMPRESA"), DbValue(first)}}));
+}
+
+} // namespace
+
+namespace {
+// The type code of the monthly balances: of the detail (2020, 2021, 2026)
+// or of the detail where it differs from the account's (2022 to 2025).
+enum class BalanceType { Detail, DetailOrAccount };
+} // namespace
+
+struct MonthlyBalanceFile::Settings {
+    FileEdition file;
+    bool byCode;           // SaldoMensalCoConciliado
+    TypeCodes codes;
+    BalanceType type;
+    bool cnpj;             // 2022 on
+    bool signedMoney;      // 2020 to 2022
+    bool oncePerTypeCode;  // the account's balance once per type code (2023, 2024 by code)
+};
+
+namespace {
+
+using BalanceSettings = MonthlyBalanceFile::Settings;
+
+const FileEdition kMonthly2020{"30. SALDOMENSAL"};
+const FileEdition kMonthly2024{"26. SALDOMENSAL"};
+
+const YearTable<BalanceSettings> kMonthly{"GerarSaldoMensal", {
+    {2026, 2026, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
+    {2024, 2025, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
+    {2023, 2023, {kMonthly2020, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
+    {2022, 2022, {kMonthly2020, false, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
+    {2020, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
+}};
+
+const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", {
+    {2024, 2024, {{"47. SALDOMENSALCO"}, true, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, true}},
+    {2023, 2023, {{"45. SALDOMENSALCO"}, true, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, true}},
+    {2022, 2022, {{"45. SALDOMENSALCO"}, true, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
+}};
+
+// The cash record of the monthly balance: no account, branch or bank.
+RecordLayout cashRecord(bool cnpj, bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
+        lastField(cnpj, Src::col(QStringLiteral("CGC"))),
+    };
+}
+
+RecordLayout byCodeRecord(bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
+        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
+        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
+        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"cnpj", 14, Chain::cnpj, accountCnpj(), {}, KeyField},
+    };
+}
+
+RecordLayout byCodeCashRecord(bool signedMoney)
+{
+    return {
+        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
+        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
+        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
+        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
+        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
+        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
+        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
+        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
+        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC")), {}, KeyField},
+    };
+}
+
+const RecordLayout& cashRecordOf(const BalanceSettings& s)
+{
+    static const RecordLayout until2021 = cashRecord(false, true);
+    static const RecordLayout in2022 = cashRecord(true, true);
+    static const RecordLayout since2023 = cashRecord(true, false);
+    static const RecordLayout byCodeSigned = byCodeCashRecord(true);
+    static const RecordLayout byCode = byCodeCashRecord(false);
+    if (s.byCode)
+        return s.signedMoney ? byCodeSigned : byCode;
+    if (!s.cnpj)
+        return until2021;
+    return s.signedMoney ? in2022 : since2023;
+}
+
+// What a statement balance line of the monthly balances' record source is:
+// a bank account's balance (a record), a balance no record can hold (of an
+// account not registered, or of an open bank account of the run's entities
+// without a detail), or a cash account's balance (summed into the cash
+// records at the end). One statement reads the reconciliation once for the
+// three kinds: the host's procedure computes every account's reconciliation
+// of the day, and a statement per kind would run it once per kind.
+constexpr int kBankBalance = 0;
+constexpr int kBalanceWithoutRegister = 1;
+constexpr int kCashBalance = 2;
+// The balance of an account without its ledger account (BALCO): whether it
+// is cash or a bank account cannot be told, so it is neither a record nor
+// a cash line, and is refused by its account and amount.
+constexpr int kBalanceWithoutLedgerAccount = 3;
+// The balance of an account that names no entity, or from 2022 (the
+// records carry the entity's CNPJ) one missing from the entities'
+// register: no run's entity owns it, so it is refused in every run.
+constexpr int kBalanceWithoutEntity = 4;
+
+// The statement balance lines of the host's reconciliation (A), each with
+// what it belongs to. A bank account's line is repeated for each of its
+// details (W; for each type code of them where the balance is summed once
+// per type, {UM_POR_TIPO}), as the records are made distinct (or summed)
+// afterwards; every other line comes once, as its amount is summed: per
+// account, or per cash key. An account's statement balance line comes once:
+// the procedure giving the same line twice tells one balance, which a
+// record or the cash sum must not count twice. The entity is read before
+// the details, so that the balance of an account without entity
+// ({SEM_ENTIDADE}: withoutEntity) comes once, not once per detail; such an
+// account, or one that is not registered, belongs to no run's entity, and
+// its balance is refused in every entity's run. Up to 2021 only the open
+// details of an account count ({DETALHES_ABERTOS}). The source and
+// complementary code ({FONTE_DETALHE}, by code) and the CNPJs
+// ({CNPJ_DETALHE}, from 2022, with the registers of {CADASTROS}) are NULL
+// where the file has no such field. The complementary code is read as a
+// number (a blank one is no code, written as zeros, rather than a failed
+// conversion of the whole query); the cash lines' codes as they are,
+// formatted when summed. The other columns of a record are those of the
+// bank accounts' lines ({EMPRESA_DO_REGISTRO}, {DO_REGISTRO},
+// {CNPJ_DO_REGISTRO}: recordColumns). A record's amount ({VALOR}) is each
+// distinct balance line of the account, or the lines summed per type code.
+const char* const kMonthlySql = R"SQL(
+SELECT K.ESPECIE,
+       IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}),
+           CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
+       IIF(K.ESPECIE = {DE_NENHUMA_ENTIDADE}, K.EMPRESA, NULL) AS EMPRESA_SALDO,
+       IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
+       IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
+       {EMPRESA_DO_REGISTRO},
+       IIF(K.ESPECIE = {BANCO}, {CONTA_DO_REGISTRO}, NULL) AS CONTA,
+       {DO_REGISTRO},
+       IIF(K.ESPECIE = {BANCO}, CAST(NULLIF(TRIM(K.FONCODIGO), '') AS INTEGER), NULL) AS FONCODIGO,
+       IIF(K.ESPECIE = {CAIXA}, K.FONGRUPO, NULL) AS CAIXA_FONGRUPO,
+       IIF(K.ESPECIE = {CAIXA}, K.FONCODIGO, NULL) AS CAIXA_FONCODIGO,
+       {CNPJ_DO_REGISTRO},
+       {VALOR} AS VALOR,
+       CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA
+  FROM (SELECT CASE WHEN B.CONTA IS NULL THEN {SEM_CONTA}
+                    WHEN B.BALCO IS NULL THEN {SEM_CONTA_CONTABIL}
+                    WHEN B.BALCO LIKE '3111%'
+                    THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE} ELSE {CAIXA} END
+                    WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+                    THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE}
+                              WHEN W.CONTA IS NOT NULL THEN {BANCO}
+                              WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN {SEM_CONTA}
+                         END
+               END AS ESPECIE,
+               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
+               {FONTE_DETALHE}, {CNPJ_DETALHE}
+          FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
+          LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
+          LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+                AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
+         WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
+ WHERE K.ESPECIE IS NOT NULL
+ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16{GRUPO_VALOR}
+ ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO)SQL";
+
+} // namespace
+
+MonthlyBalanceFile::MonthlyBalanceFile(GeneratorDataModule& dm, const Settings& s)
+    : CourtFileWriter(dm, s.file), m_s(s) {}
+
+SaldoMensalFile::SaldoMensalFile(GeneratorDataModule& dm) : MonthlyBalanceFile(dm, kMonthly.at(dm.year())) {}
+
+std::vector<int> SaldoMensalFile::years()
+{
+    return kMonthly.years();
+}
+
+SaldoMensalCoConciliadoFile::SaldoMensalCoConciliadoFile(GeneratorDataModule& dm)
+    : MonthlyBalanceFile(dm, kMonthlyByCode.at(dm.year())) {}
+
+std::vector<int> SaldoMensalCoConciliadoFile::years()
+{
+    return kMonthlyByCode.years();
+}
+
+const RecordLayout& MonthlyBalanceFile::record() const
+{
+    static const RecordLayout until2021 = balanceRecord(QStringLiteral("VALOR"), false, true);
+    static const RecordLayout in2022 = balanceRecord(QStringLiteral("VALOR"), true, true);
+    static const RecordLayout since2023 = balanceRecord(QStringLiteral("VALOR"), true, false);
+    static const RecordLayout byCodeSigned = byCodeRecord(true);
+    static const RecordLayout byCode = byCodeRecord(false);
+    if (m_s.byCode)
+        return m_s.signedMoney ? byCodeSigned : byCode;
+    if (!m_s.cnpj)
+        return until2021;
+    return m_s.signedMoney ? in2022 : since2023;
+}
+
+SqlText MonthlyBalanceFile::recordSource() const
+{
+    const bool cnpj = m_s.cnpj;
+    const bool perType = m_s.oncePerTypeCode;
+    SqlText t(kMonthlySql);
+    const QString bank = QStringLiteral("{BANCO}");
+    t.fill(QStringLiteral("EMPRESA_DO_REGISTRO"), recordColumns(bank, {QStringLiteral("EMPRESA")}));
+    t.fill(QStringLiteral("DO_REGISTRO"),
+           recordColumns(bank, {QStringLiteral("AGENCIA"), QStringLiteral("BANCO"), QStringLiteral("TIPOCONTA"),
+                                QStringLiteral("FONGRUPO")}));
+    t.fill(QStringLiteral("CNPJ_DO_REGISTRO"), recordColumns(bank, {QStringLiteral("CGCEMP"), QStringLiteral("CGCFDO")}));
+    t.fill(QStringLiteral("CONTA_DO_REGISTRO"),
+           perType ? QStringLiteral("RIGHT('0000000000000'||K.CONTA,13)") : QStringLiteral("K.CONTA"));
+    t.fill(QStringLiteral("VALOR"),
+           perType ? QStringLiteral("CAST(COALESCE(SUM(ROUND(K.SALDO, 2)),0) AS NUMERIC(14,2))")
+                   : QStringLiteral("IIF(K.ESPECIE = {BANCO}, CAST(COALESCE(K.SALDO,0) AS NUMERIC(14,2)), NULL)"));
+    t.fill(QStringLiteral("GRUPO_VALOR"), perType ? QString() : QStringLiteral(", 17"));
+    t.fill(QStringLiteral("FONTE_DETALHE"),
+           m_s.byCode ? QStringLiteral("B.FONGRUPO, B.FONCODIGO")
+                      : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS FONGRUPO, CAST(NULL AS VARCHAR(20)) AS FONCODIGO"));
+    t.fill(QStringLiteral("CNPJ_DETALHE"),
+           cnpj ? QStringLiteral("E.CGC AS CGCEMP, C.CGC AS CGCFDO")
+                : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS CGCEMP, CAST(NULL AS VARCHAR(20)) AS CGCFDO"));
+    t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("B")) : QString());
+    t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("B")));
+    t.fill(QStringLiteral("DETALHES_ABERTOS"),
+           !m_s.byCode && !cnpj ? QStringLiteral(" AND W.DATA_ENCERRA IS NULL") : QString());
+    // Once per type code: the first detail (by its code) of each type.
+    t.fill(QStringLiteral("UM_POR_TIPO"),
+           perType ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
+                                    " AND V.CONTAD < W.CONTAD AND {TIPOV} = {TIPO})")
+                   : QString());
+    if (perType)
+        t.fill(QStringLiteral("TIPOV"), typeCodeOfDetailOrAccount(m_s.codes, QStringLiteral("V")));
+    t.fill(QStringLiteral("TIPO"), m_s.type == BalanceType::Detail && !perType
+                                       ? typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes)
+                                       : typeCodeOfDetailOrAccount(m_s.codes));
+    fillKinds(t, {{"BANCO", kBankBalance},
+                  {"SEM_CONTA", kBalanceWithoutRegister},
+                  {"CAIXA", kCashBalance},
+                  {"SEM_CONTA_CONTABIL", kBalanceWithoutLedgerAccount},
+                  {"DE_NENHUMA_ENTIDADE", kBalanceWithoutEntity}});
+    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
+    t.bindPeriod(run());
+    return t;
+}
+
+bool MonthlyBalanceFile::begin()
+{
+    m_gerouDados = run().wGerouDados;
+    return true;
+}
+
+void MonthlyBalanceFile::prepare()
+{
+    // The type each record is written with: the detail's, or the detail's
+    // where it differs from the account's (by code 2023-2024 as well).
+    const bool detailOrAccount = m_s.type != BalanceType::Detail || m_s.oncePerTypeCode;
+    const QString tipo = detailOrAccount ? typeCodeOfDetailOrAccount(m_s.codes)
+                                         : typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes);
+    m_twoTypes = accountsOfTwoTypes(host(), tipo, !m_s.byCode && !m_s.cnpj);
+}
+
+void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
+{
+    const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
+    if (especie == kBankBalance) {
+        m_hadRows = true;
+        const DbValue& saldo = row.value(QStringLiteral("VALOR"));
+        refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, saldo.isNull() ? Decimal() : saldo.asDecimal(), false);
+        return;
+    }
+    out.skip();
+    const DbValue& soma = row.value(QStringLiteral("SOMA"));
+    const Decimal valor = soma.isNull() ? Decimal() : soma.asDecimal();
+    if (especie == kCashBalance) {
+        // One cash record per key (the source and complementary code by
+        // code, the one cash record otherwise), the entities' lines summed.
+        std::pair<QString, QString> key;
+        if (m_s.byCode)
+            key = {FormataNumero(text(row.value(QStringLiteral("CAIXA_FONGRUPO"))), 3),
+                   FormataNumero(text(row.value(QStringLiteral("CAIXA_FONCODIGO"))), 4)};
+        m_cash[key] = m_cash[key] + valor;
+        return;
+    }
+    if (valor.isZero())
+        return;
+    const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
+    if (especie == kBalanceWithoutEntity) {
+        const QString empresa = text(row.value(QStringLiteral("EMPRESA_SALDO"))).trimmed();
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: A ENTIDADE %2 DA CONTA BANCÁRIA NÃO ESTÁ NO "
+                                "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta, empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
+                 QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta), valor);
+    } else if (especie == kBalanceWithoutLedgerAccount)
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
+                                "SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta),
+                 QStringLiteral("INFORME A CONTA CONTÁBIL NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
+    else
+        refuseBalanceWithoutRegister(row, out, conta, valor, QStringLiteral("O SALDO"));
+}
+
+void MonthlyBalanceFile::end()
+{
+    // The cash accounts follow the bank accounts, never alone (and a run of
+    // cash lines alone has generated nothing).
+    if (!m_hadRows) {
+        dm().vars().wGerouDados = m_gerouDados;
+        return;
+    }
+    // Up to 2021 the file always ends with the cash record, of zero when
+    // there is no cash line.
+    if (!m_s.cnpj && m_cash.empty())
+        m_cash[{}] = Decimal();
+    if (m_cash.empty())
+        return;
+    // With the CNPJ of the unit's first entity, whichever entities have cash.
+    const QString cnpj = m_s.cnpj ? firstEntityCnpj(host(), run()) : QString();
+    for (const auto& [key, valor] : m_cash) {
+        MapRow row;
+        row.set(QStringLiteral("FONGRUPO"), DbValue(key.first));
+        row.set(QStringLiteral("FONCODIGO"), DbValue(key.second));
+        row.set(QStringLiteral("VALOR"), DbValue(valor));
+        row.set(QStringLiteral("CGC"), DbValue(cnpj));
+        output().writeRecord(cashRecordOf(m_s), row);
+    }
+    output().rowDone();
+}
+
+} // namespace bank

@@ -1,0 +1,109 @@
+#include "generation/files/bank/MovimentacaoEntreContasFile.h"
+
+#include "generation/Formatters.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/RunVariables.h"
+#include "generation/files/MissingRegisters.h"
+#include "platform/db/Query.h"
+
+namespace bank {
+
+using namespace funcoes_tce;
+
+namespace {
+
+// A number of which the field keeps the first `n` digits (document and
+// transfer numbers longer than their fields).
+FieldSource firstDigits(const QString& column, int n)
+{
+    return Src::fn([column, n](const RecordContext& ctx) {
+        return DbValue(FormataNumero(text(ctx.row.value(column)), n).left(n));
+    });
+}
+
+} // namespace
+
+struct MovimentacaoEntreContasFile::Settings {
+    FileEdition file;
+};
+
+namespace {
+
+const YearTable<MovimentacaoEntreContasFile::Settings> kTransfers{"GerarMovimentacaoEntreContasBancarias", {
+    {2025, 2026, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
+}};
+
+} // namespace
+
+MovimentacaoEntreContasFile::MovimentacaoEntreContasFile(GeneratorDataModule& dm)
+    : CourtFileWriter(dm, kTransfers.at(dm.year()).file), m_s(kTransfers.at(dm.year())) {}
+
+std::vector<int> MovimentacaoEntreContasFile::years()
+{
+    return kTransfers.years();
+}
+
+const RecordLayout& MovimentacaoEntreContasFile::record() const
+{
+    static const RecordLayout r{
+        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
+        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O")), {}, KeyField},
+        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O")), {}, KeyField},
+        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O")), {}, KeyField},
+        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O")), {}, KeyField},
+        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D")), {}, KeyField},
+        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D")), {}, KeyField},
+        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D")), {}, KeyField},
+        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D")), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
+        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN")), {}, KeyField},
+        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7), {}, KeyField},
+    };
+    return r;
+}
+
+SqlText MovimentacaoEntreContasFile::recordSource() const
+{
+    // The bank, branch and type of both accounts are their registers': a
+    // transfer whose account row is gone keeps its row and names the
+    // account missing (SEM_CONTA_ORIGEM, SEM_CONTA_DESTINO), so that it is
+    // refused instead of left out. The run is chosen by the origin's
+    // entity; an origin that is not registered, or names no entity, has
+    // none, and every run names it (SEM_ENTIDADE).
+    SqlText t(QStringLiteral(
+        "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
+        " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
+        " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D,"
+        " IIF(DO.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL) AS SEM_CONTA_ORIGEM,"
+        " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO,"
+        " IIF(DO.CONTA IS NOT NULL AND DO.EMPRESA IS NULL, '', NULL) AS SEM_ENTIDADE"
+        " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
+        " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
+        " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)"
+        " ORDER BY T.NTRANSF"));
+    t.fill(QStringLiteral("TIPOO"), typeCode(QStringLiteral("DO.BALCO_TCE"), TypeCodes::Prefix));
+    t.fill(QStringLiteral("TIPOD"), typeCode(QStringLiteral("DD.BALCO_TCE"), TypeCodes::Prefix));
+    t.fill(QStringLiteral("ENTIDADES"),
+           run().wConsolidado ? QString()
+                              : QStringLiteral(" AND (") + entityInList(QStringLiteral("DO.EMPRESA"), run().empresas, t.params)
+                                    + QStringLiteral(" OR DO.CONTA IS NULL OR DO.EMPRESA IS NULL) "));
+    t.bindPeriod(run());
+    return t;
+}
+
+void MovimentacaoEntreContasFile::explainRepeatedKey(RepeatedKey& refused)
+{
+    if (refused.misfit && refused.row)
+        refused.valor = refused.row->value(QStringLiteral("VALOR")).asDecimal();
+}
+
+void MovimentacaoEntreContasFile::checkRow(const Query& row, RowOutcome& out)
+{
+    const QString numero = text(row.value(QStringLiteral("NTRANSF"))).trimmed();
+    const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+    MissingRegisters::refuse(row, out, QStringLiteral("TRANSFERÊNCIA: ") + numero,
+                             QStringLiteral("A TRANSFERÊNCIA %1 DE %2").arg(numero, data),
+                             row.value(QStringLiteral("VALOR")).asDecimal());
+}
+
+} // namespace bank
