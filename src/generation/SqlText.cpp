@@ -123,6 +123,25 @@ QString appropriationWithoutLedgerAccount(const QString& alias)
         .arg(mark(alias + QStringLiteral(".EXTRA")), alias);
 }
 
+namespace {
+
+// The rule pieces no text builds in code (see SqlText.h).
+QString appropriationWithoutProcessing(const QString& alias)
+{
+    const QString refusal =
+        markRefusal(alias + QStringLiteral(".RPROC"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
+    return QStringLiteral("IIF(%1 = 'S', %2, NULL)").arg(mark(alias + QStringLiteral(".EXTRA")), refusal);
+}
+
+QString commitmentWithoutDate(const QString& alias)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND %1.DATAE IS NULL, "
+                          "COALESCE(NULLIF(TRIM(%1.NEMPG), ''), CAST(%1.PKEMP AS VARCHAR(20))), NULL)")
+        .arg(alias);
+}
+
+} // namespace
+
 // The key each register is kept under in the host (its primary key), so
 // that a register row stored twice under it is read once.
 const std::map<QString, QStringList>& registerKeys()
@@ -180,7 +199,8 @@ QString withRulePieces(QString text)
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO):([A-Z][A-Z0-9_]*)"
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -219,6 +239,10 @@ QString withRulePieces(QString text)
             out += carriedOverAppropriation(alias, second);
         else if (rulePiece == QLatin1String("DOTACAO_SEM_CONTA_CONTABIL"))
             out += appropriationWithoutLedgerAccount(alias);
+        else if (rulePiece == QLatin1String("DOTACAO_SEM_PROCESSAMENTO"))
+            out += appropriationWithoutProcessing(alias);
+        else if (rulePiece == QLatin1String("EMPENHO_SEM_DATA"))
+            out += commitmentWithoutDate(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))

@@ -82,29 +82,27 @@ const RecordLayout& AcaoFile::record() const
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
+// The actions, with the entity of the table they come from ({ORIGEM}: the
+// draft budget's or the budget's appropriations, or the plan's actions);
+// {PERIODO} keeps a run that does not start in January to the actions
+// registered in it.
+const char* const kAcoes = R"SQL(
+ SELECT DISTINCT X.EMPRESA, A.PROJATIV, A.NOME,
+        CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' ELSE '0' END AS TIPO,
+        A.INDICADOR AS DESCRI, A.UNIDADE
+   FROM TABPROJATIV A
+  INNER JOIN {ORIGEM} X ON X.PROJATIV = A.PROJATIV
+  WHERE A.PROJATIV IS NOT NULL {PERIODO})SQL";
+
 SqlText AcaoFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    const QString a = m_s.fromAppropriations ? QStringLiteral("A") : QStringLiteral("TABPROJATIV");
-    const QString e = m_s.fromAppropriations ? QStringLiteral("D") : QStringLiteral("W");
-    QString& s = t.sql;
-    s = QStringLiteral("SELECT DISTINCT ") + e + QStringLiteral(".EMPRESA, ") + a + QStringLiteral(".PROJATIV, ")
-      + a + QStringLiteral(".NOME, CASE      WHEN ") + a + QStringLiteral(".TIPO = '1' THEN '1'      WHEN ") + a
-      + QStringLiteral(".TIPO = '2' THEN '2'    ELSE '0' END AS TIPO, ") + a + QStringLiteral(".INDICADOR AS DESCRI, ")
-      + a + QStringLiteral(".UNIDADE ");
-    if (m_s.fromAppropriations)
-        s += QStringLiteral("FROM TABPROJATIV A  INNER JOIN ")
-           + (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
-           + QStringLiteral(" D ON D.PROJATIV = A.PROJATIV ");
-    else
-        s += QStringLiteral("FROM TABPROJATIV INNER JOIN PPA_ACOES W ON W.PROJATIV = TABPROJATIV.PROJATIV ");
-    s += QStringLiteral(" WHERE ") + a + QStringLiteral(".PROJATIV IS NOT NULL ");
-    if (!startsInJanuary(run)) {
-        s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
-           + QStringLiteral(".DT_INSERIR < :DIASEGUINTE)");
-        t.bindPeriod(run);
-    }
+    SqlText t(kAcoes);
+    t.fill(QStringLiteral("ORIGEM"), !m_s.fromAppropriations ? QStringLiteral("PPA_ACOES")
+                                     : isDraftBudget(run)     ? QStringLiteral("DESORC")
+                                                              : QStringLiteral("DESDIS"));
+    t.fill(QStringLiteral("PERIODO"), insertedInPeriod(run, QStringLiteral("A")));
+    t.bindPeriod(run);
     return t;
 }
 

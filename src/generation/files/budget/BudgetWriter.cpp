@@ -19,6 +19,13 @@ bool isDraftBudget(const RunVariables& run)
     return run.wIndicePeriodo == 0;
 }
 
+QString insertedInPeriod(const RunVariables& run, const QString& alias)
+{
+    if (startsInJanuary(run))
+        return QString();
+    return QStringLiteral("AND (%1.DT_INSERIR >= :DATAINICIAL AND %1.DT_INSERIR < :DIASEGUINTE)").arg(alias);
+}
+
 FieldCondition written(When when)
 {
     switch (when) {

@@ -21,6 +21,11 @@ const std::vector<QString>& budgetWriterIds();
 // The draft-budget period ("01 - PLOA", index 0 of the period list).
 bool isDraftBudget(const RunVariables& run);
 
+// A register's rows that a run reads, for a text's {PERIODO}: from January
+// every row (nothing), else the rows inserted in the period
+// (<alias>.DT_INSERIR, bound by SqlText::bindPeriod).
+QString insertedInPeriod(const RunVariables& run, const QString& alias);
+
 // When a field is written, by the index of the period list (0 draft
 // budget, 1 budget, 2..13 the months, -1 daily mode).
 enum class When { Always, IndexAtLeast1, IndexIs1 };

@@ -103,17 +103,25 @@ const RecordLayout& DecretoseOficiosFile::record() const
     return year() == 2025 ? in2025 : until2024;
 }
 
+// The decrees published in the period, with the year of their law where the
+// year writes it ({ANO_DA_LEI}), the decree's year from the column the year
+// reads ({ANO_DO_DECRETO}) and, where the year leaves them out, without the
+// decrees of kind P ({TIPO_P}).
+const char* const kDecretos = R"SQL(
+ SELECT DECRETONUM AS DECRETO, COALESCE(LEI, (SELECT LEI FROM PARAMORC)) AS LEI, {ANO_DA_LEI}
+        DATAPUB AS DTLAN, extract(year from {ANO_DO_DECRETO}) as anodecreto
+   FROM CADDECRETO
+  WHERE (DTLAN >= :DATAINICIAL AND DTLAN < :DIASEGUINTE) {TIPO_P})SQL";
+
 SqlText DecretoseOficiosFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    t.sql = QStringLiteral("SELECT DECRETONUM AS DECRETO, COALESCE(LEI, (SELECT LEI FROM PARAMORC)) AS LEI, ")
-          + (m_s.lawYear ? QStringLiteral("extract(year from DTLEI) as anolei, ") : QString())
-          + QStringLiteral("DATAPUB AS DTLAN, extract(year from ") + m_s.decreeYearColumn
-          + QStringLiteral(") as anodecreto FROM CADDECRETO "
-                           "WHERE (DTLAN >= :DATAINICIAL AND DTLAN < :DIASEGUINTE)");
-    if (m_s.excludeKindP)
-        t.sql += withRulePieces(QStringLiteral(" AND {MARCA:CADDECRETO.DECRETOTIPO} <> 'P'"));
+    SqlText t(kDecretos);
+    t.fill(QStringLiteral("ANO_DA_LEI"),
+           m_s.lawYear ? QStringLiteral("extract(year from DTLEI) as anolei,") : QString());
+    t.fill(QStringLiteral("ANO_DO_DECRETO"), m_s.decreeYearColumn);
+    t.fill(QStringLiteral("TIPO_P"),
+           m_s.excludeKindP ? QStringLiteral("AND {MARCA:CADDECRETO.DECRETOTIPO} <> 'P'") : QString());
     t.bindPeriod(run);
     return t;
 }

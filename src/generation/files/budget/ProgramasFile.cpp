@@ -100,29 +100,36 @@ const RecordLayout& ProgramasFile::record() const
     return m_s.complement == When::IndexIs1 ? in2023 : since2024;
 }
 
+// The programmes of the budget's appropriations ({DOTACOES}: the draft
+// budget's or the budget's), or those of the actions ({JUNCAO} of the
+// actions, {OBJETIVO} the register's or the plan's); {PERIODO} keeps a run
+// that does not start in January to the programmes registered in it.
+const char* const kProgramasDasDotacoes = R"SQL(
+ SELECT DISTINCT D.EMPRESA, A.PROGRAMA, A.NOME, A.OBJETIVO, A.OBJ_MILENIO
+   FROM TABPROGRAMA A
+  INNER JOIN {DOTACOES} D ON D.PROGRAMA = A.PROGRAMA
+  WHERE A.PROGRAMA IS NOT NULL {PERIODO})SQL";
+const char* const kProgramasDasAcoes = R"SQL(
+ SELECT DISTINCT W.EMPRESA, A.PROGRAMA, A.NOME, {OBJETIVO}, A.OBJ_MILENIO
+   FROM TABPROGRAMA A
+  {JUNCAO} TABPROGRAMAACAO W ON W.PROGRAMA = A.PROGRAMA
+   LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA
+  WHERE A.PROGRAMA IS NOT NULL {PERIODO})SQL";
+
 SqlText ProgramasFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    QString& s = t.sql;
+    SqlText t(m_s.fromAppropriations ? kProgramasDasDotacoes : kProgramasDasAcoes);
     if (m_s.fromAppropriations) {
-        s = QStringLiteral(" SELECT DISTINCT D.EMPRESA, A.PROGRAMA, A.NOME, A.OBJETIVO, A.OBJ_MILENIO "
-                           " FROM TABPROGRAMA A  INNER JOIN ")
-          + (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
-          + QStringLiteral(" D ON D.PROGRAMA = A.PROGRAMA ");
+        t.fill(QStringLiteral("DOTACOES"), isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
     } else {
-        s = QStringLiteral(" SELECT DISTINCT W.EMPRESA, A.PROGRAMA, A.NOME, ")
-          + (m_s.planObjective ? QStringLiteral("B.OBJETIVOS") : QStringLiteral("A.OBJETIVO"))
-          + QStringLiteral(", A.OBJ_MILENIO  FROM TABPROGRAMA A ")
-          + (m_s.actionJoin == ActionJoin::Left ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" INNER JOIN"))
-          + QStringLiteral(" TABPROGRAMAACAO W ON W.PROGRAMA = A.PROGRAMA "
-                           " LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ");
+        t.fill(QStringLiteral("OBJETIVO"),
+               m_s.planObjective ? QStringLiteral("B.OBJETIVOS") : QStringLiteral("A.OBJETIVO"));
+        t.fill(QStringLiteral("JUNCAO"),
+               m_s.actionJoin == ActionJoin::Left ? QStringLiteral("LEFT JOIN") : QStringLiteral("INNER JOIN"));
     }
-    s += QStringLiteral(" WHERE A.PROGRAMA IS NOT NULL ");
-    if (!startsInJanuary(run)) {
-        s += QStringLiteral(" AND (A.DT_INSERIR >= :DATAINICIAL AND A.DT_INSERIR < :DIASEGUINTE)");
-        t.bindPeriod(run);
-    }
+    t.fill(QStringLiteral("PERIODO"), insertedInPeriod(run, QStringLiteral("A")));
+    t.bindPeriod(run);
     return t;
 }
 

@@ -21,7 +21,6 @@ struct UnidadeOrcamentariaFile::Settings {
     // draft-budget period, or fixed.
     bool draftSwitch = true;
     QString fixedTable;
-    bool aliases = true;           // "A" and "D"; full table names otherwise
     bool needsCourtCode = true;    // units without a court code are left out
     EntityJoin entityJoin = EntityJoin::None;
     When complement = When::IndexAtLeast1;
@@ -51,7 +50,6 @@ Settings settingsFor(int year)
 {
     Settings s;
     if (year <= 2025) {
-        s.aliases = false;
         s.needsCourtCode = false;
         s.entityJoin = EntityJoin::Inner;
     }
@@ -126,41 +124,39 @@ const RecordLayout& UnidadeOrcamentariaFile::record() const
     return m_s.complement == When::IndexIs1 ? until2023 : since2024;
 }
 
+// The budget units of the appropriations ({DOTACOES}: the draft budget's or
+// the budget's), with the entity register joined as the year joins it
+// ({EMPRESAS}); {CODIGO_DO_TRIBUNAL} leaves out the units without a court
+// code where the year does, {PERIODO} keeps a run that does not start in
+// January to the units registered in it, and {CAMARA} keeps the chamber,
+// exported on its own, to the chamber's and the city hall's units.
+const char* const kUnidades = R"SQL(
+ SELECT DISTINCT D.EMPRESA, A.CODLO AS UNIDADE, A.NOME, SUBSTRING(A.CODTCE FROM 1 FOR 1) AS TIPO,
+        A.SAGRES_NOME, A.SAGRES_CPF, SUBSTRING(A.SAGRES_ATO FROM 1 FOR 1) AS SAGRES_ATO
+   FROM TABUNIDADE A
+  INNER JOIN {DOTACOES} D ON D.CODLO = A.CODLO
+  {EMPRESAS}
+  WHERE D.EMPRESA IS NOT NULL {CODIGO_DO_TRIBUNAL} {PERIODO} {CAMARA})SQL";
+
 SqlText UnidadeOrcamentariaFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    const QString table = m_s.draftSwitch
-        ? (isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"))
-        : m_s.fixedTable;
-    const QString a = m_s.aliases ? QStringLiteral("A") : QStringLiteral("TABUNIDADE");
-    const QString d = m_s.entityJoin == EntityJoin::Left ? table : QStringLiteral("D");
-
-    QString& s = t.sql;
-    s = QStringLiteral(" SELECT DISTINCT ") + d + QStringLiteral(".EMPRESA, ") + a
-      + QStringLiteral(".CODLO AS UNIDADE, ") + a + QStringLiteral(".NOME, SUBSTRING(") + a
-      + QStringLiteral(".CODTCE FROM 1 FOR 1) AS TIPO, ") + a + QStringLiteral(".SAGRES_NOME, ") + a
-      + QStringLiteral(".SAGRES_CPF, SUBSTRING(") + a + QStringLiteral(".SAGRES_ATO FROM 1 FOR 1) AS SAGRES_ATO ")
-      + QStringLiteral(" FROM TABUNIDADE ") + (m_s.aliases ? QStringLiteral("A ") : QString())
-      + QStringLiteral(" INNER JOIN ") + table + (d == table ? QString() : QStringLiteral(" D"))
-      + QStringLiteral(" ON ") + d + QStringLiteral(".CODLO = ") + a + QStringLiteral(".CODLO ");
-    if (m_s.entityJoin == EntityJoin::Inner)
-        s += QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = ") + d + QStringLiteral(".EMPRESA ");
-    else if (m_s.entityJoin == EntityJoin::Left)
-        s += QStringLiteral(" LEFT JOIN TABEMPRESA E ON E.EMPRESA = ") + d + QStringLiteral(".EMPRESA ");
-    s += QStringLiteral(" WHERE ") + d + QStringLiteral(".EMPRESA IS NOT NULL ");
-    if (m_s.needsCourtCode)
-        s += QStringLiteral(" AND ") + a + QStringLiteral(".CODAUDESP IS NOT NULL ");
-    // Outside January only the units inserted within the period.
-    if (!startsInJanuary(run)) {
-        s += QStringLiteral(" AND (") + a + QStringLiteral(".DT_INSERIR >= :DATAINICIAL AND ") + a
-           + QStringLiteral(".DT_INSERIR < :DIASEGUINTE)");
-        t.bindPeriod(run);
-    }
-    // The chamber, exported on its own, sends the chamber and city-hall
-    // units; otherwise every unit.
-    if (!run.wConsolidado && run.wEntidadeOutroTipo)
-        s += QStringLiteral(" AND SUBSTRING(") + a + QStringLiteral(".CODTCE FROM 1 FOR 1) IN (1,2) ");
+    SqlText t(kUnidades);
+    t.fill(QStringLiteral("DOTACOES"), !m_s.draftSwitch   ? m_s.fixedTable
+                                       : isDraftBudget(run) ? QStringLiteral("DESORC")
+                                                            : QStringLiteral("DESDIS"));
+    t.fill(QStringLiteral("EMPRESAS"), m_s.entityJoin == EntityJoin::Inner
+                                           ? QStringLiteral("INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA")
+                                       : m_s.entityJoin == EntityJoin::Left
+                                           ? QStringLiteral("LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA")
+                                           : QString());
+    t.fill(QStringLiteral("CODIGO_DO_TRIBUNAL"),
+           m_s.needsCourtCode ? QStringLiteral("AND A.CODAUDESP IS NOT NULL") : QString());
+    t.fill(QStringLiteral("PERIODO"), insertedInPeriod(run, QStringLiteral("A")));
+    t.fill(QStringLiteral("CAMARA"), !run.wConsolidado && run.wEntidadeOutroTipo
+                                         ? QStringLiteral("AND SUBSTRING(A.CODTCE FROM 1 FOR 1) IN (1,2)")
+                                         : QString());
+    t.bindPeriod(run);
     return t;
 }
 

@@ -1,8 +1,9 @@
 #include "generation/files/expenditure/ExpenditureSql.h"
 
+#include "generation/SqlText.h"
 
-#include <cstring>
 #include <string>
+#include <utility>
 
 // The record-source queries of the expenditure files, each written whole for
 // the group of layout years its comment in ExpenditureSql.h gives (the
@@ -436,7 +437,7 @@ const char* const kNotCarriedOverReversals =
 // the order, and the engine's sorts hold them at their full width.
 //
 // Every group of years from 2020 writes the same query; these pieces are
-// where they differ.
+// where they differ, each put in the shape's slots by SqlText::fill.
 namespace {
 
 struct PaymentsPieces {
@@ -496,26 +497,26 @@ FROM (
 SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB) AS PARTES,
        ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB
                           ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, @KEYS@) AS ORDEM
+                                   X.AGENCIA, X.BANCO, {CHAVES}) AS ORDEM
 FROM (
-SELECT EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, @KEYS@,
+SELECT EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, {CHAVES},
        SUM(ROUND(IIF(VALOR_RATEIO > 0, VALOR_RATEIO, 0), 2)) AS VALOR_PARTE,
        MAX(NENHUMA_CONTA) AS NENHUMA_CONTA, MAX(CONTA_SEM_CADASTRO) AS CONTA_SEM_CADASTRO,
        MAX(SUBCONTA_SEM_CADASTRO) AS SUBCONTA_SEM_CADASTRO, MAX(SEM_VINCULO) AS SEM_VINCULO,
        MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
        MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE
 FROM (
-SELECT C.EMPRESA, @UNIT@ AS UNIDADE, C.CODLO AS CODLO_DOT, A.PKEMP, COALESCE({CODIGO:A.NEMPG}, B.NEMPG) AS NEMPG, A.NUMSUB,
+SELECT C.EMPRESA, {UNIDADE} AS UNIDADE, C.CODLO AS CODLO_DOT, A.PKEMP, COALESCE({CODIGO:A.NEMPG}, B.NEMPG) AS NEMPG, A.NUMSUB,
        CAST(A.DTLAN AS DATE) AS DTLAN, E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-@SOURCES@       CASE WHEN {MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO' THEN A.CHEQN
+{FONTES}       CASE WHEN {MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO' THEN A.CHEQN
             ELSE (SELECT FIRST 1 RP.CHEQN FROM RATEIO_PAGAMENTO RP
                   WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB AND {MARCA:RP.CHEQN} <> 'DESCONTO') END AS CHEQN,
-       @ACCOUNTTYPE@@CNPJ@
+       {TIPOCONTA}{CNPJ}
        , A.VALOR AS VALOR_RATEIO,
        IIF(A.CONTA IS NULL AND {MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO', 1, 0) AS NENHUMA_CONTA,
        IIF(A.CONTA IS NOT NULL AND DESCON.CONTA IS NULL, 1, 0) AS CONTA_SEM_CADASTRO,
        IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL) AS SUBCONTA_SEM_CADASTRO,
-       @LINKMISSING@ AS SEM_VINCULO,
+       {SEM_VINCULO} AS SEM_VINCULO,
        IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(11)), ''), NULL) AS SEM_DOTACAO,
        IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(11)), ''), NULL) AS SEM_EMPENHO,
        IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
@@ -524,9 +525,9 @@ SELECT C.EMPRESA, @UNIT@ AS UNIDADE, C.CODLO AS CODLO_DOT, A.PKEMP, COALESCE({CO
 FROM RATEIO_PAGAMENTO A
 LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
 LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-@ENTITYJOIN@LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
+{JUNCAO_ENTIDADE}LEFT JOIN DESCON_DETALHE E ON E.CONTA = A.CONTA AND E.CONTAD = A.CONTAD
 LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
-@FUNDJOIN@@EXTRAJOINS@WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
+{JUNCAO_FUNDO}{JUNCOES_FONTES}WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
   AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}
   AND (B.VADEM > 0 OR B.VADEM IS NULL)
   AND (({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
@@ -534,10 +535,10 @@ LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
            AND NOT EXISTS(SELECT FIRST 1 RP.ITEM FROM RATEIO_PAGAMENTO RP
                           WHERE RP.PKEMP = A.PKEMP AND RP.NUMSUB = A.NUMSUB
                             AND {MARCA:RP.CHEQN} IS DISTINCT FROM 'DESCONTO' AND RP.VALOR > 0
-                            AND RP.DTLAN >= :DATAINICIAL AND RP.DTLAN < :DIASEGUINTE))@DISCOUNT@)
+                            AND RP.DTLAN >= :DATAINICIAL AND RP.DTLAN < :DIASEGUINTE)){DESCONTOS})
   {ENTIDADES}
 ) R
-GROUP BY EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, @KEYS@
+GROUP BY EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, {CHAVES}
 ) X
 ) Y
 ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.PKEMP, Y.NUMSUB, Y.ORDEM
@@ -545,19 +546,22 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.PKEMP, Y.NUMSUB, Y.ORDEM
 
 std::string paymentsQuery(const PaymentsPieces& p)
 {
-    std::string sql = kPaymentsShape;
+    SqlText t(kPaymentsShape);
     const std::pair<const char*, const char*> pieces[] = {
-        {"@KEYS@", p.keys},           {"@UNIT@", p.unit},           {"@SOURCES@", p.sources},
-        {"@ACCOUNTTYPE@", p.accountType}, {"@CNPJ@", p.cnpj},       {"@ENTITYJOIN@", p.entityJoin},
-        {"@FUNDJOIN@", p.fundJoin},   {"@EXTRAJOINS@", p.extraJoins}, {"@DISCOUNT@", p.discount},
-        {"@LINKMISSING@", p.linkMissing},
+        {"CHAVES", p.keys},
+        {"UNIDADE", p.unit},
+        {"FONTES", p.sources},
+        {"TIPOCONTA", p.accountType},
+        {"CNPJ", p.cnpj},
+        {"JUNCAO_ENTIDADE", p.entityJoin},
+        {"JUNCAO_FUNDO", p.fundJoin},
+        {"JUNCOES_FONTES", p.extraJoins},
+        {"DESCONTOS", p.discount},
+        {"SEM_VINCULO", p.linkMissing},
     };
-    for (const auto& [mark, text] : pieces) {
-        const std::string m(mark);
-        for (std::size_t at = sql.find(m); at != std::string::npos; at = sql.find(m, at + std::strlen(text)))
-            sql.replace(at, m.size(), text);
-    }
-    return sql;
+    for (const auto& [slot, piece] : pieces)
+        t.fill(QString::fromLatin1(slot), QString::fromUtf8(piece));
+    return t.sql.toStdString();
 }
 
 } // namespace
