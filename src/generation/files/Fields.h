@@ -1,0 +1,106 @@
+#pragma once
+
+#include "generation/RecordLayout.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+// The fields court files are made of, by the form the court's layouts give
+// them: every writer family writes its record tables with these.
+//
+// One argument order for every form: the field's name, its width, where its
+// value comes from, its marks (KeyField, SumField, NumberField,
+// FirstKeptField: RecordLayout.h). A form whose width or source is fixed
+// leaves it out (a date is 8 wide, the exercise is the run's).
+//  - The name is what the error log names a field by, in capitals ("CAMPO
+//    7 - NUMRETENCAO"): the court's description ("unidade orçamentária") or
+//    the column the field shows ("UNIDADE").
+//  - The source is a column of the row (or a value the writer's rules
+//    derive under that name) or any FieldSource (Src::…). Left out, the
+//    field reads the column of its name.
+//
+// One meaning per name. A text is cleaned by the record layout (`texto`:
+// capitals without accents, quotes, slashes…, Fmt::LimpaTexto), or written
+// as it stands (`literal`); nothing else cleans a text on its way to the
+// file.
+namespace Fields {
+
+// Where a field's value comes from: a column (or derived value) of the
+// row, or any source.
+struct From {
+    From(const char* column);
+    From(const QString& column);
+    From(FieldSource source) : source(std::move(source)) {}
+    FieldSource source;
+};
+
+// Any chain, for a form the court's layouts give only one file (the usual
+// ones follow).
+RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks = NoMark);
+
+// A code or number of `width` digits, zeros on the left; a value longer
+// than the field keeps the record out.
+RecordField numero(const char* name, int width, unsigned marks = NoMark);
+RecordField numero(const char* name, int width, From from, unsigned marks = NoMark);
+// A text cleaned by the record layout, blanks on the right.
+RecordField texto(const char* name, int width, unsigned marks = NoMark);
+RecordField texto(const char* name, int width, From from, unsigned marks = NoMark);
+// A text cleaned by the record layout, blanks on the left.
+RecordField textoADireita(const char* name, int width, unsigned marks = NoMark);
+RecordField textoADireita(const char* name, int width, From from, unsigned marks = NoMark);
+// A value as it stands (no cleaning), blanks on the right (NumberField: a
+// number the writer formatted, refused when longer than the field).
+RecordField literal(const char* name, int width, unsigned marks = NoMark);
+RecordField literal(const char* name, int width, From from, unsigned marks = NoMark);
+// A value as it stands, blanks on the left.
+RecordField literalADireita(const char* name, int width, From from, unsigned marks = NoMark);
+// A value as the query or source delivers it, exactly as wide as the field.
+RecordField verbatim(const char* name, int width, unsigned marks = NoMark);
+RecordField verbatim(const char* name, int width, From from, unsigned marks = NoMark);
+// A date, ddmmyyyy.
+RecordField data(const char* name, unsigned marks = NoMark);
+RecordField data(const char* name, From from, unsigned marks = NoMark);
+// An amount of 16 without sign (withSignedMoney gives it its sign).
+RecordField valor(const char* name, unsigned marks = NoMark);
+RecordField valor(const char* name, From from, unsigned marks = NoMark);
+// An amount of 16 with its sign, as the 2020 to 2022 layouts write some.
+RecordField valorComSinal(const char* name, unsigned marks = NoMark);
+RecordField valorComSinal(const char* name, From from, unsigned marks = NoMark);
+// An amount of 16, with its sign when `signedMoney` (the years whose value
+// fields may carry one).
+RecordField valor(const char* name, From from, unsigned marks, bool signedMoney);
+// A CNPJ or CPF, its digits, 14.
+RecordField cnpj(const char* name, From from, unsigned marks = NoMark);
+// A commitment number in the client's number format, seven digits.
+RecordField empenho(const char* name, unsigned marks = NoMark);
+RecordField empenho(const char* name, const char* column, unsigned marks = NoMark);
+// The court unit code of the row's entity (EMPRESA), as the data module
+// gives it, six characters.
+RecordField unidadeGestora(const char* name, unsigned marks = NoMark);
+// The four-digit year of a date column.
+RecordField anoDe(const char* name, unsigned marks = NoMark);
+RecordField anoDe(const char* name, const char* dateColumn, unsigned marks = NoMark);
+// The run's exercise, four digits.
+RecordField exercicio(const char* name, unsigned marks = NoMark);
+// The run's trailing period piece, six characters.
+RecordField complemento(const char* name);
+// A constant text, as wide as it is.
+RecordField constante(const char* name, const char* value);
+// `width` zeros.
+RecordField zeros(const char* name, int width);
+
+// The amount of a column with its sign turned (an amount the row holds
+// negative, written as a positive one; a missing amount is 0,00).
+FieldSource oposto(const char* column);
+
+// The field written only when `condition` holds (a field of some periods).
+RecordField writtenWhen(RecordField field, FieldCondition condition);
+
+// The fields of these lists, in order.
+RecordLayout join(std::initializer_list<std::vector<RecordField>> parts);
+// The record with its unsigned amounts written with their sign (the 2020 to
+// 2022 layouts of some files).
+RecordLayout withSignedMoney(const RecordLayout& record);
+
+} // namespace Fields
