@@ -36,99 +36,31 @@ RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, Fr
     return field(name, width, chain, std::move(from.source), marks);
 }
 
-RecordField numero(const char* name, int width, unsigned marks)
+RecordField Form::operator()(const char* name, int width, unsigned marks) const
 {
-    return named(name, width, Chain::number, marks);
+    return named(name, width, *m_chain, marks);
 }
 
-RecordField numero(const char* name, int width, From from, unsigned marks)
+RecordField Form::operator()(const char* name, int width, From from, unsigned marks) const
 {
-    return field(name, width, Chain::number, std::move(from.source), marks);
+    return field(name, width, *m_chain, std::move(from.source), marks);
 }
 
-RecordField texto(const char* name, int width, unsigned marks)
+RecordField Form::operator()(const char* name, unsigned marks) const
 {
-    return named(name, width, Chain::text, marks);
+    Q_ASSERT(m_width > 0);
+    return named(name, m_width, *m_chain, marks);
 }
 
-RecordField texto(const char* name, int width, From from, unsigned marks)
+RecordField Form::operator()(const char* name, From from, unsigned marks) const
 {
-    return field(name, width, Chain::text, std::move(from.source), marks);
+    Q_ASSERT(m_width > 0);
+    return field(name, m_width, *m_chain, std::move(from.source), marks);
 }
 
-RecordField textoADireita(const char* name, int width, unsigned marks)
+RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney)
 {
-    return named(name, width, Chain::textRight, marks);
-}
-
-RecordField textoADireita(const char* name, int width, From from, unsigned marks)
-{
-    return field(name, width, Chain::textRight, std::move(from.source), marks);
-}
-
-RecordField literal(const char* name, int width, unsigned marks)
-{
-    return named(name, width, Chain::plain, marks);
-}
-
-RecordField literal(const char* name, int width, From from, unsigned marks)
-{
-    return field(name, width, Chain::plain, std::move(from.source), marks);
-}
-
-RecordField literalADireita(const char* name, int width, From from, unsigned marks)
-{
-    return field(name, width, Chain::plainRight, std::move(from.source), marks);
-}
-
-RecordField verbatim(const char* name, int width, unsigned marks)
-{
-    return named(name, width, Chain::raw, marks);
-}
-
-RecordField verbatim(const char* name, int width, From from, unsigned marks)
-{
-    return field(name, width, Chain::raw, std::move(from.source), marks);
-}
-
-RecordField data(const char* name, unsigned marks)
-{
-    return named(name, 8, Chain::date, marks);
-}
-
-RecordField data(const char* name, From from, unsigned marks)
-{
-    return field(name, 8, Chain::date, std::move(from.source), marks);
-}
-
-RecordField valor(const char* name, unsigned marks)
-{
-    return named(name, 16, Chain::money, marks);
-}
-
-RecordField valor(const char* name, From from, unsigned marks)
-{
-    return field(name, 16, Chain::money, std::move(from.source), marks);
-}
-
-RecordField valorComSinal(const char* name, unsigned marks)
-{
-    return named(name, 16, Chain::signedMoney, marks);
-}
-
-RecordField valorComSinal(const char* name, From from, unsigned marks)
-{
-    return field(name, 16, Chain::signedMoney, std::move(from.source), marks);
-}
-
-RecordField valor(const char* name, From from, unsigned marks, bool signedMoney)
-{
-    return field(name, 16, signedMoney ? Chain::signedMoney : Chain::money, std::move(from.source), marks);
-}
-
-RecordField cnpj(const char* name, From from, unsigned marks)
-{
-    return field(name, 14, Chain::cnpj, std::move(from.source), marks);
+    return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);
 }
 
 RecordField empenho(const char* name, unsigned marks)
@@ -166,10 +98,10 @@ RecordField complemento(const char* name)
     return field(name, 6, Chain::plain, Src::complemento(), NoMark);
 }
 
-RecordField constante(const char* name, const char* value)
+RecordField constante(const char* name, const char* value, unsigned marks)
 {
     const QString v = QString::fromUtf8(value);
-    return field(name, static_cast<int>(v.size()), Chain::plain, Src::lit(v), NoMark);
+    return field(name, static_cast<int>(v.size()), Chain::plain, Src::lit(v), marks);
 }
 
 RecordField zeros(const char* name, int width)

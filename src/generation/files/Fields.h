@@ -39,39 +39,49 @@ struct From {
 // ones follow).
 RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks = NoMark);
 
+// A form of field: its chain, and its width when the court's layouts fix
+// it. Called with the field's name, its width (unless fixed), its source
+// (unless the column of its name) and its marks.
+class Form {
+public:
+    constexpr explicit Form(const std::vector<Fmt>& chain, int fixedWidth = 0) : m_chain(&chain), m_width(fixedWidth) {}
+    // A form of a width the record table gives.
+    RecordField operator()(const char* name, int width, unsigned marks = NoMark) const;
+    RecordField operator()(const char* name, int width, From from, unsigned marks = NoMark) const;
+    // A form of a fixed width.
+    RecordField operator()(const char* name, unsigned marks = NoMark) const;
+    RecordField operator()(const char* name, From from, unsigned marks = NoMark) const;
+
+private:
+    const std::vector<Fmt>* m_chain;
+    int m_width;
+};
+
 // A code or number of `width` digits, zeros on the left; a value longer
 // than the field keeps the record out.
-RecordField numero(const char* name, int width, unsigned marks = NoMark);
-RecordField numero(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form numero{Chain::number};
 // A text cleaned by the record layout, blanks on the right.
-RecordField texto(const char* name, int width, unsigned marks = NoMark);
-RecordField texto(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form texto{Chain::text};
 // A text cleaned by the record layout, blanks on the left.
-RecordField textoADireita(const char* name, int width, unsigned marks = NoMark);
-RecordField textoADireita(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form textoADireita{Chain::textRight};
 // A value as it stands (no cleaning), blanks on the right (NumberField: a
 // number the writer formatted, refused when longer than the field).
-RecordField literal(const char* name, int width, unsigned marks = NoMark);
-RecordField literal(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form literal{Chain::plain};
 // A value as it stands, blanks on the left.
-RecordField literalADireita(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form literalADireita{Chain::plainRight};
 // A value as the query or source delivers it, exactly as wide as the field.
-RecordField verbatim(const char* name, int width, unsigned marks = NoMark);
-RecordField verbatim(const char* name, int width, From from, unsigned marks = NoMark);
+inline constexpr Form verbatim{Chain::raw};
 // A date, ddmmyyyy.
-RecordField data(const char* name, unsigned marks = NoMark);
-RecordField data(const char* name, From from, unsigned marks = NoMark);
+inline constexpr Form data{Chain::date, 8};
 // An amount of 16 without sign (withSignedMoney gives it its sign).
-RecordField valor(const char* name, unsigned marks = NoMark);
-RecordField valor(const char* name, From from, unsigned marks = NoMark);
+inline constexpr Form valor{Chain::money, 16};
 // An amount of 16 with its sign, as the 2020 to 2022 layouts write some.
-RecordField valorComSinal(const char* name, unsigned marks = NoMark);
-RecordField valorComSinal(const char* name, From from, unsigned marks = NoMark);
+inline constexpr Form valorComSinal{Chain::signedMoney, 16};
+// A CNPJ or CPF, its digits, 14.
+inline constexpr Form cnpj{Chain::cnpj, 14};
 // An amount of 16, with its sign when `signedMoney` (the years whose value
 // fields may carry one).
-RecordField valor(const char* name, From from, unsigned marks, bool signedMoney);
-// A CNPJ or CPF, its digits, 14.
-RecordField cnpj(const char* name, From from, unsigned marks = NoMark);
+RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney);
 // A commitment number in the client's number format, seven digits.
 RecordField empenho(const char* name, unsigned marks = NoMark);
 RecordField empenho(const char* name, const char* column, unsigned marks = NoMark);
@@ -86,7 +96,7 @@ RecordField exercicio(const char* name, unsigned marks = NoMark);
 // The run's trailing period piece, six characters.
 RecordField complemento(const char* name);
 // A constant text, as wide as it is.
-RecordField constante(const char* name, const char* value);
+RecordField constante(const char* name, const char* value, unsigned marks = NoMark);
 // `width` zeros.
 RecordField zeros(const char* name, int width);
 

@@ -44,44 +44,36 @@ class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
 public:
     static const YearTable<PagamentosEdition>& editions()
     {
-        // 2020 and 2021: the order's sequence, the court's source of the
-        // account's link and the period piece.
-        static const RecordLayout r2021{unidadeGestora("unidade gestora", KeyField),
-                                        anoDe("ano do empenho", "DATAE", NumberField | KeyField),
-                                        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                        empenho("número do empenho", "NEMPG", KeyField),
-                                        numero("sequência do pagamento", 7, "ID", KeyField),
-                                        data("data do pagamento", "DTLAN"),
-                                        valorComSinal("valor pago", "VALOR", SumField),
-                                        numero("conta bancária", 13, "CONTA"),
-                                        numero("agência", 6, "AGENCIA"),
-                                        numero("banco", 3, "BANCO"),
-                                        literal("número do cheque", 6, "CHEQUE", FirstKeptField),
-                                        zeros("zeros", 11),
-                                        zeros("zeros", 3),
-                                        zeros("zeros", 6),
-                                        zeros("zeros", 13),
-                                        numero("fonte de recurso", 4, "VINCODIGO_TCE"),
-                                        literal("tipo de conta", 1, "TIPOCONTA"),
-                                        complemento("complemento")};
+        // The payment's fields up to the zeros of the layouts, keyed by
+        // `payment`: the order's sequence in 2020 and 2021, the
+        // liquidation's number from 2022.
+        const auto paid = [](RecordField payment) {
+            return std::vector<RecordField>{unidadeGestora("unidade gestora", KeyField),
+                                            anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+                                            numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                            empenho("número do empenho", "NEMPG", KeyField),
+                                            std::move(payment),
+                                            data("data do pagamento", "DTLAN"),
+                                            valor("valor pago", "VALOR", SumField),
+                                            numero("conta bancária", 13, "CONTA"),
+                                            numero("agência", 6, "AGENCIA"),
+                                            numero("banco", 3, "BANCO"),
+                                            literal("número do cheque", 6, "CHEQUE", FirstKeptField),
+                                            zeros("zeros", 11),
+                                            zeros("zeros", 3),
+                                            zeros("zeros", 6),
+                                            zeros("zeros", 13)};
+        };
+        // 2020 and 2021: the court's source of the account's link and the
+        // period piece, the amount with its sign.
+        static const RecordLayout r2021 = withSignedMoney(
+            join({paid(numero("sequência do pagamento", 7, "ID", KeyField)),
+                  {numero("fonte de recurso", 4, "VINCODIGO_TCE"), literal("tipo de conta", 1, "TIPOCONTA"),
+                   complemento("complemento")}}));
         // 2022 and 2023: the commitment's source and complement and the
         // CNPJ of the account's holder; 2024 the unit code at the end; from
         // 2025 the source's use indicator.
-        static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
-                                                   anoDe("ano do empenho", "DATAE", NumberField | KeyField),
-                                                   numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                                   empenho("número do empenho", "NEMPG", KeyField),
-                                                   numero("número da liquidação", 7, "NUMSUB", KeyField),
-                                                   data("data do pagamento", "DTLAN"),
-                                                   valor("valor pago", "VALOR", SumField),
-                                                   numero("conta bancária", 13, "CONTA"),
-                                                   numero("agência", 6, "AGENCIA"),
-                                                   numero("banco", 3, "BANCO"),
-                                                   literal("número do cheque", 6, "CHEQUE", FirstKeptField),
-                                                   zeros("zeros", 11),
-                                                   zeros("zeros", 3),
-                                                   zeros("zeros", 6),
-                                                   zeros("zeros", 13)};
+        static const std::vector<RecordField> head = paid(numero("número da liquidação", 7, "NUMSUB", KeyField));
         static const std::vector<RecordField> source{
             numero("fonte de recurso", 3, "FRG"), literal("tipo de conta", 1, "TIPOCONTA"),
             numero("complemento da fonte", 4, "FRC"), cnpj("CNPJ do titular da conta", "CNPJ", KeyField)};
@@ -210,17 +202,12 @@ public:
     {
         // 2020 and 2021: the exercise of the run, the share's number, the
         // order's sequence and text.
-        static const RecordLayout r2021{unidadeGestora("unidade gestora", KeyField),
-                                        exercicio("exercício", NumberField | KeyField),
-                                        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                        empenho("número do empenho", "NEMPG", KeyField),
-                                        numero("número do pagamento", 7, "ID", KeyField),
-                                        numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField),
-                                        data("data do estorno", "DTLAN"),
-                                        texto("histórico", 120, "PRODU"),
-                                        constante("marca", "S"),
-                                        valor("valor estornado", oposto("VALOR"), SumField),
-                                        complemento("complemento")};
+        static const RecordLayout r2021{
+            unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField),
+            numero("número do pagamento", 7, "ID", KeyField), numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField),
+            data("data do estorno", "DTLAN"), texto("histórico", 120, "PRODU"), constante("marca", "S"),
+            valor("valor estornado", oposto("VALOR"), SumField), complemento("complemento")};
         static const std::vector<RecordField> head{
             unidadeGestora("unidade gestora", KeyField), numero("ano do empenho", 4, "ANOEMP", KeyField),
             numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField),
@@ -558,15 +545,11 @@ public:
         static const std::vector<RecordField> head{
             unidadeGestora("unidade gestora", KeyField), numero("ano do empenho", 4, "ANOEMP", KeyField),
             numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
-        static const std::vector<RecordField> body{numero("número da liquidação", 7, "NUMSUB", KeyField),
-                                                   data("data da liquidação", "DATAE"),
-                                                   numero("tipo da nota", 2, "TIPONOTA"),
-                                                   literal("chave de acesso", 44, "CHAVENFE"),
-                                                   literal("número da nota", 15, "NOTAFISCAL"),
-                                                   literal("série", 12, "SERIENOTA"),
-                                                   literal("data da nota", 8, "DATANOTA"),
-                                                   valor("valor da nota", "VALOR"),
-                                                   valor("valor liquidado", "VADEM")};
+        static const std::vector<RecordField> body{
+            numero("número da liquidação", 7, "NUMSUB", KeyField), data("data da liquidação", "DATAE"),
+            numero("tipo da nota", 2, "TIPONOTA"), literal("chave de acesso", 44, "CHAVENFE"),
+            literal("número da nota", 15, "NOTAFISCAL"), literal("série", 12, "SERIENOTA"),
+            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
         static const RecordLayout r2021 = withSignedMoney(join(
             {{unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
               numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)},
