@@ -319,8 +319,10 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            unidadeGestora("unidade gestora", KeyField),         data("data da situação", "DATASITUACAO", KeyField),
-            numero("situação", 1, "SITUACAO", KeyField),         numero("tipo de frota", 1, "TIPOFROTA", KeyField),
+            unidadeGestora("unidade gestora", KeyField),
+            data("data da situação", "DATASITUACAO", KeyField),
+            numero("situação", 1, "SITUACAO", KeyField),
+            numero("tipo de frota", 1, "TIPOFROTA", KeyField),
             literal("placa ou sequência", 7, "PLACA", KeyField),
         };
         return r;

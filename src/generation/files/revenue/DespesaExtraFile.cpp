@@ -4,12 +4,12 @@
 // over. Allocations not related to the court's codes are reported before;
 // up to 2022 they make the file be given up.
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"

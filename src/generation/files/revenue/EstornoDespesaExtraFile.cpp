@@ -2,11 +2,11 @@
 // period, each with the payment share it annuls (2020 and 2021: the
 // commitments that an 'EX' commitment reverses).
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"

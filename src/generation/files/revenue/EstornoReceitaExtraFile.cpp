@@ -2,11 +2,11 @@
 // in the period, each with the entry it reverses (named by the reversal
 // itself or found through the commitment's sub-items).
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 

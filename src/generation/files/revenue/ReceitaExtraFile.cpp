@@ -3,12 +3,12 @@
 // commitment they were withheld from. The file is given up when an
 // allocation of the run's entities is not related to the court's codes.
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"

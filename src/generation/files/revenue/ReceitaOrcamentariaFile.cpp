@@ -1,11 +1,11 @@
 // "ReceitaOrcamentaria.txt": the budget revenue of the period, from 2024 per
 // entry with its bank account, before per revenue code and source of funds.
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"

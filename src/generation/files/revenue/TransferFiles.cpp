@@ -3,11 +3,11 @@
 // record per other unit, type (and from 2024 per own bank account; from
 // 2026 per day). The court unit is the run's, whatever entities it groups.
 
-#include "generation/files/Fields.h"
 #include "generation/files/revenue/RevenueWriters.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
