@@ -2,6 +2,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/RunVariables.h"
 #include "platform/db/Query.h"
@@ -14,6 +15,7 @@ namespace bank {
 namespace {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 // How a layout year turns the court ledger code of an account into the
 // account type code of its records: exact codes up to 2021 and in 2022
@@ -107,11 +109,6 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
         MissingRegisters::refuse(row, out, id, movimento, valor);
 }
 
-const std::vector<Fmt>& moneyChain(bool withSign)
-{
-    return withSign ? Chain::signedMoney : Chain::money;
-}
-
 QString text(const DbValue& v)
 {
     return v.isNull() ? QString() : v.asString();
@@ -150,11 +147,11 @@ FieldSource mesAno()
 // The last field of the records: the entity's CNPJ from 2022, the period
 // piece before.
 // The CNPJ is part of the court's key of every file that has it.
-RecordField lastField(bool cnpj, FieldSource source = accountCnpj())
+RecordField lastField(bool withCnpj, FieldSource source = accountCnpj())
 {
-    if (cnpj)
-        return {"cnpj", 14, Chain::cnpj, std::move(source), {}, KeyField};
-    return {"complemento", 6, Chain::plain, Src::complemento()};
+    if (withCnpj)
+        return cnpj("cnpj", std::move(source), KeyField);
+    return complemento("complemento");
 }
 
 // The period condition of the register and the relation: the accounts
@@ -225,13 +222,13 @@ const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
 RecordLayout registerRecord(bool cnpj)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"numero da conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"indicador de encerramento", 1, Chain::plain, Src::col(QStringLiteral("ENCERRADA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"titulo da conta", 60, Chain::text, Src::col(QStringLiteral("RECUR"))},
-        {"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("numero da conta", 13, "CONTA", KeyField),
+        literal("indicador de encerramento", 1, "ENCERRADA"),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        texto("titulo da conta", 60, "RECUR"),
+        verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }
@@ -349,18 +346,18 @@ const YearTable<RelationSettings> kRelation{"GerarRelacionamentoCCorrenteFontePa
 RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
+        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField));
+        r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::col(QStringLiteral("FONTE")), {}, KeyField});
+        r.add(literal("fonte", 4, "FONTE", KeyField));
     }
-    r.add({"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField});
+    r.add(verbatim("tipo de conta", 1, "TIPOCONTA", KeyField));
     r.add(lastField(withCnpj));
     return r;
 }
@@ -371,18 +368,18 @@ RecordLayout relationRecord(bool withCnpj)
 RecordLayout relationOpening(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("banco", "000", KeyField),
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
-        r.add({"grupo da fonte", 3, Chain::plain, Src::lit(QStringLiteral("500")), {}, KeyField});
+        r.add(constante("identificador de uso", "1", KeyField));
+        r.add(constante("grupo da fonte", "500", KeyField));
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::lit(QStringLiteral("0000")), {}, KeyField});
+        r.add(constante("fonte", "0000", KeyField));
     }
-    r.add({"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
+    r.add(constante("tipo de conta", "1", KeyField));
     r.add(lastField(withCnpj, Src::col(QStringLiteral("CGCEMP"))));
     return r;
 }
@@ -501,12 +498,12 @@ const YearTable<SaldoInicialFile::Settings> kOpening{"GerarSaldoInicial", {
 RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(valueColumn), {}, SumField},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        valorOuComSinal("saldo", Src::col(valueColumn), SumField, signedMoney),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }
@@ -721,12 +718,12 @@ const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", 
 RecordLayout cashRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("banco", "000", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        constante("tipo de conta", "1", KeyField),
         lastField(cnpj, Src::col(QStringLiteral("CGC"))),
     };
 }
@@ -734,32 +731,32 @@ RecordLayout cashRecord(bool cnpj, bool signedMoney)
 RecordLayout byCodeRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"cnpj", 14, Chain::cnpj, accountCnpj(), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        literal("mes e ano", 6, mesAno(), KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
+        numero("grupo da fonte", 3, "FONGRUPO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        cnpj("cnpj", accountCnpj(), KeyField),
     };
 }
 
 RecordLayout byCodeCashRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        literal("mes e ano", 6, mesAno(), KeyField),
+        constante("banco", "000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("tipo de conta", "1", KeyField),
+        numero("grupo da fonte", 3, "FONGRUPO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        cnpj("cnpj", "CGC", KeyField),
     };
 }
 
@@ -1056,18 +1053,18 @@ const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConcili
 RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"sequencial", 8, Chain::number, Src::col(QStringLiteral("SEQUENCIAL")), {}, KeyField},
-        {"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
-        {"descricao", 150, Chain::plain, Src::col(QStringLiteral("NOME"))},
-        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
-        {"documento", 6, Chain::plain, Src::col(QStringLiteral("CHEQN"))},
-        {"zeros", 11, Chain::plain, Src::lit(QStringLiteral("00000000000"))},
-        {"valor", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("sequencial", 8, "SEQUENCIAL", KeyField),
+        literal("tipo de registro", 1, "GRUPO"),
+        literal("descricao", 150, "NOME"),
+        data("data", "DTLAN"),
+        literal("documento", 6, "CHEQN"),
+        constante("zeros", "00000000000"),
+        valorOuComSinal("valor", "VALOR", NoMark, signedMoney),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }
@@ -1263,18 +1260,18 @@ std::vector<int> MovimentacaoEntreContasFile::years()
 const RecordLayout& MovimentacaoEntreContasFile::record() const
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O")), {}, KeyField},
-        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O")), {}, KeyField},
-        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O")), {}, KeyField},
-        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O")), {}, KeyField},
-        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D")), {}, KeyField},
-        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D")), {}, KeyField},
-        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D")), {}, KeyField},
-        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D")), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
-        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN")), {}, KeyField},
-        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("banco de origem", 3, "BANCO_O", KeyField),
+        numero("agencia de origem", 6, "AGENCIA_O", KeyField),
+        numero("conta de origem", 13, "CONTA_O", KeyField),
+        numero("tipo da conta de origem", 1, "TIPO_O", KeyField),
+        numero("banco de destino", 3, "BANCO_D", KeyField),
+        numero("agencia de destino", 6, "AGENCIA_D", KeyField),
+        numero("conta de destino", 13, "CONTA_D", KeyField),
+        numero("tipo da conta de destino", 1, "TIPO_D", KeyField),
+        valor("valor", "VALOR"),
+        data("data", "DTLAN", KeyField),
+        literal("numero da transferencia", 7, firstDigits(QStringLiteral("NTRANSF"), 7), KeyField),
     };
     return r;
 }
