@@ -263,6 +263,24 @@ QString commitmentOf(const Query& row, const char* column)
     return key ? *key : QString();
 }
 
+QString shareOf(const Query& row, const char* column)
+{
+    const auto given = [&row](const char* c) {
+        const QString name = QString::fromLatin1(c);
+        return row.hasColumn(name) ? row.value(name).asString().trimmed() : QString();
+    };
+    const QString liquidacao = given("NUMSUB");
+    const QString empenho = commitmentOf(row, column);
+    if (!empenho.isEmpty())
+        return empenho + u'/' + liquidacao;
+    QStringList tells;
+    if (const QString ordem = given("ORDPG"); !ordem.isEmpty())
+        tells << QStringLiteral("OP ") + ordem;
+    if (!liquidacao.isEmpty())
+        tells << QStringLiteral("LIQ. ") + liquidacao;
+    return tells.isEmpty() ? QStringLiteral("SEM EMPENHO") : tells.join(QStringLiteral(", "));
+}
+
 bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 {
     if (!row.hasColumn(QStringLiteral("NENHUMA_CONTA")))
@@ -288,14 +306,15 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
         return false;
     }
     // A share without its commitment number, of a commitment whose row is
-    // gone, is told by the commitment's key.
+    // gone, is told by the commitment's key; one that names neither, by its
+    // order and liquidation.
     const QString empenho = commitmentOf(row);
-    const QString pagamento = empenho + u'/' + text("NUMSUB");
+    const QString pagamento = shareOf(row);
     const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
     out.fail(QStringLiteral("PAGAMENTO: %1 DE %2 %3")
                  .arg(pagamento, data, conta.isEmpty() ? QStringLiteral("SEM CONTA") : QStringLiteral("CONTA ") + conta),
-             QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 EM %3 %4; O REGISTRO NÃO FOI GRAVADO")
-                 .arg(pagamento, empenho, data, falta),
+             QStringLiteral("O PAGAMENTO %1%2 EM %3 %4; O REGISTRO NÃO FOI GRAVADO")
+                 .arg(pagamento, empenho.isEmpty() ? QString() : QStringLiteral(" DO EMPENHO ") + empenho, data, falta),
              solucao, valor);
     out.skip();
     return true;

@@ -111,6 +111,13 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 // points at, so that the error row still tells which movement it keeps out.
 QString commitmentOf(const Query& row, const char* column = "NEMPG");
 
+// The payment share (or its reversal) a refusal names: "<commitment>/<its
+// liquidation>", the commitment as commitmentOf gives it. A share that names
+// neither its commitment's number nor its key is told by what it does name,
+// its payment order (ORDPG) and liquidation ("OP 501, LIQ. 3"), never by a
+// name built from nothing ("/3").
+QString shareOf(const Query& row, const char* column = "NEMPG");
+
 // A payment record whose split rows name no bank account (a retention
 // aside), or an account or sub-account missing from its register, cannot
 // say where the money left from. When the row says so (NENHUMA_CONTA,

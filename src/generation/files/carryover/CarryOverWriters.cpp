@@ -121,7 +121,7 @@ public:
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         if (MissingRegisters::refuseAccount(row, out, valor))
             return;
-        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString pagamento = MissingRegisters::shareOf(row);
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
                                      QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2").arg(pagamento, data),
@@ -243,14 +243,18 @@ public:
 
     // A reversal whose creditor, bank account or commitment's appropriation
     // is missing from its register (or that names no account) is an error
-    // row naming it and its amount, never dropped.
+    // row naming it and its amount, never dropped. The share holds the
+    // reversal as a negative value, which the record writes negated: the
+    // amount kept out is named as the record would have sent it. A share
+    // that names neither its commitment's number nor its key is told by its
+    // order and liquidation.
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString estorno = MissingRegisters::shareOf(row);
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
                                  QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data),
-                                 row.value(QStringLiteral("VALOR")).asDecimal());
+                                 -row.value(QStringLiteral("VALOR")).asDecimal());
     }
 };
 

@@ -158,7 +158,7 @@ public:
         const Decimal nomeado = semValor ? parte : valor;
         if (MissingRegisters::refuseAccount(row, out, nomeado))
             return;
-        const QString pagamento = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        const QString pagamento = MissingRegisters::shareOf(row);
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
                                      QStringLiteral("O PAGAMENTO ") + pagamento, nomeado))
             return;
@@ -351,7 +351,9 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        const QString estorno = text(row, "NEMPG").trimmed() + u'/' + text(row, "NUMSUB").trimmed();
+        // A share that names neither its commitment's number nor its key is
+        // told by its order and liquidation.
+        const QString estorno = MissingRegisters::shareOf(row);
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),

@@ -45,7 +45,7 @@ const char* const kPeriodsReversals = R"SQL(  FROM (SELECT A.* FROM (SELECT P.PK
 )SQL";
 
 const char* const kSql2026 = R"SQL(
-SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
+SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB, RP.NEMPG, RP.ORDPG,
        DESSUB.PRODU AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        {LACUNAS}
@@ -75,7 +75,7 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
 // 2023 to 2025: the entity's table joined, allocations from 8000 on; the
 // reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
 const char* const kSql2023 = R"SQL(
-SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
+SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB, RP.NEMPG, RP.ORDPG,
        {MOTIVO} AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        {LACUNAS}
@@ -99,7 +99,7 @@ const char* const kSql2022 = R"SQL(
 SELECT G.EMPRESA,
        COALESCE (Coalesce(srA.codretpago, drA.receit_ant)+9000000,CAST(RPA.pkemp||RPA.numsub AS INTEGER)+RPA.ID) AS NUMDESPESA,
        COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMESTORNO,
-       A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB,
+       A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB, RP.NEMPG, RP.ORDPG,
        DESSUB.PRODU AS MOTIVOESTORNO,
        IIF(DESDIS.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        {LACUNAS}
@@ -140,7 +140,7 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
        RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
        IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        {LACUNAS},
-       RP.ORDPG AS ORDEM, 0 AS SEM_EX, CAST(NULL AS VARCHAR(20)) AS SEM_EMPENHO
+       RP.ORDPG AS ORDEM, 0 AS SEM_EX, CAST(NULL AS VARCHAR(20)) AS SEM_EMPENHO, RP.NEMPG, RP.NUMSUB, RP.ORDPG
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
@@ -154,7 +154,8 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
    AND (({DOTACAO_EXTRA:C} AND {NAO_RESTOS}) OR C.FICHA IS NULL)
    {ENTIDADES}
 UNION ALL
-SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 1, NULL
+SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 1, NULL,
+       RP.NEMPG, RP.NUMSUB, RP.ORDPG
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESDIS C ON C.FICHA = B.FICHA
@@ -169,7 +170,7 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.
    {ENTIDADES}
 UNION ALL
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 0,
-       COALESCE(CAST(RP.PKEMP AS VARCHAR(20)), '')
+       COALESCE(CAST(RP.PKEMP AS VARCHAR(20)), ''), RP.NEMPG, RP.NUMSUB, RP.ORDPG
   FROM RATEIO_PAGAMENTO RP
   LEFT JOIN DESPES B ON B.PKEMP = RP.PKEMP
   LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
@@ -294,22 +295,41 @@ public:
         // names when the commitment row is missing.
         const QString estorno = m_e.sql == kSql2020 ? MissingRegisters::commitmentOf(row, "NUMESTORNO")
                                                     : row.value(QStringLiteral("NUMESTORNO")).asString().trimmed();
-        const QString movimento =
-            m_e.sql == kSql2020
-                ? QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2")
-                      .arg(estorno, row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
-                : QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
-                      .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString());
+        const QString data = row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString subempenho =
+            m_e.sql == kSql2020 ? QString() : row.value(QStringLiteral("PKEMP")).asString().trimmed();
+        // A reversal share that names no commitment key has no sub-item: it
+        // is told by what it does name, its commitment's number, else its
+        // order, and its liquidation (MissingRegisters::shareOf), never by a
+        // name built from nothing ("SUBEMPENHO /3").
+        const bool semChave = m_e.sql == kSql2020 ? estorno.isEmpty() : subempenho.isEmpty();
+        const QString parcela = MissingRegisters::shareOf(row);
+        const QString semSubempenho =
+            MissingRegisters::commitmentOf(row).isEmpty() ? parcela : QStringLiteral("EMPENHO ") + parcela;
+        QString movimento;
+        if (semChave)
+            movimento = QStringLiteral("O ESTORNO %1 (%2) EM %3")
+                            .arg(m_e.sql == kSql2020 || estorno.isEmpty() ? QStringLiteral("DA DESPESA EXTRA")
+                                                                          : QStringLiteral("DA PARCELA ") + estorno,
+                                 semSubempenho, data);
+        else if (m_e.sql == kSql2020)
+            movimento = QStringLiteral("O ESTORNO DA DESPESA EXTRA DO EMPENHO %1 EM %2").arg(estorno, data);
+        else
+            movimento = QStringLiteral("O ESTORNO DA PARCELA %1 DO SUBEMPENHO %2/%3")
+                            .arg(estorno, row.value(QStringLiteral("PKEMP")).asString(),
+                                 row.value(QStringLiteral("NUMSUB")).asString());
         // A reversal share without its number (a budget payment's, read here
         // because its appropriation does not say its kind) is told by its
         // sub-item and day, so that each one's refusal names it and its own
         // amount, never one row for every such share of the run.
-        const QString id =
-            estorno.isEmpty() && m_e.sql != kSql2020
-                ? QStringLiteral("ESTORNO: SUBEMPENHO %1/%2 DE %3")
-                      .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(),
-                           row.value(QStringLiteral("DTLCTO")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
-                : QStringLiteral("ESTORNO: %1").arg(estorno);
+        QString id;
+        if (semChave && (m_e.sql == kSql2020 || estorno.isEmpty()))
+            id = QStringLiteral("ESTORNO: %1 DE %2").arg(semSubempenho, data);
+        else if (estorno.isEmpty())
+            id = QStringLiteral("ESTORNO: SUBEMPENHO %1/%2 DE %3")
+                     .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(), data);
+        else
+            id = QStringLiteral("ESTORNO: %1").arg(estorno);
         if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal()))
             return;
         if (m_e.sql == kSql2020) {

@@ -346,3 +346,29 @@ TEST(CarryOverChecks, APaymentEntryOnTwoDaysListsItsShares)
                                                       "CADA DIA.")));
     }
 }
+
+// The carried-over payments and their reversals come in a fixed order, by
+// entity and the record's key, whatever order the engine reads the shares
+// in: numbering the payment orders backwards (which the texts group by
+// first) changes no byte of either file.
+TEST(CarryOverOrder, PaymentsInTheOrderOfTheirKeyWhateverTheOrderNumbers)
+{
+    for (int year : {2021, 2022, 2025, 2026}) {
+        SCOPED_TRACE(year);
+        CarryOverRun run(year);
+        const QStringList writers{QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos")};
+        std::vector<QByteArray> before;
+        for (const QString& w : writers) {
+            run.run(w);
+            before.push_back(run.bytes(w));
+        }
+        ASSERT_GT(before[0].count('\n'), 1) << "the seed has payments to order";
+        for (const char* table : {"RATEIO_PAGAMENTO", "CHEQORD"})
+            run.exec(QStringLiteral("UPDATE %1 SET ORDPG = 900000 - ORDPG").arg(QLatin1String(table)));
+        run.exec(QStringLiteral("UPDATE ORDPAG SET ORDPG = 900000 - ORDPG, ORDPG_ANULA = 900000 - ORDPG_ANULA"));
+        for (qsizetype i = 0; i < writers.size(); ++i) {
+            run.run(writers[i]);
+            EXPECT_EQ(run.bytes(writers[i]).toStdString(), before[static_cast<std::size_t>(i)].toStdString()) << writers[i].toStdString();
+        }
+    }
+}

@@ -169,3 +169,44 @@ TEST(ExpenditureLiquidations, TwoInvoicesOnOneLiquidationAreRefusedWithAWholeTex
                   "REGISTRE UMA LIQUIDAÇÃO PARA CADA NOTA FISCAL NO MÓDULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO");
     }
 }
+
+// A payment reversal share that names no commitment key (RATEIO_PAGAMENTO.PKEMP
+// NULL) cannot be placed: each file that may own it (the exercise's, the
+// carried-over and the extra-budget reversals) refuses it once, in every
+// layout year, naming the amount the record would have sent (400,00, never
+// its stored negative) and the share by what it does name: its commitment's
+// number, else its order and liquidation, never a name built from nothing
+// ("/3", "SUBEMPENHO /3", "ESTORNO: ").
+TEST(ExpenditureReversals, KeylessReversalShareNamedWithItsAmount)
+{
+    struct Case {
+        const char* change;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"UPDATE RATEIO_PAGAMENTO SET PKEMP = NULL WHERE ITEM = 2", "123/3"},
+        {"UPDATE RATEIO_PAGAMENTO SET PKEMP = NULL, NEMPG = NULL WHERE ITEM = 2", "OP 501, LIQ. 3"},
+    };
+    for (int year : {2020, 2021, 2022, 2024, 2025, 2026}) {
+        for (const char* writer : {"GerarEstornoPagamento", "GerarEstornoPagamentoRestos", "GerarEstornoDespesaExtra"}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(year).arg(QLatin1String(writer), QLatin1String(c.change)).toStdString());
+                ExpenditureRun run(year);
+                run.exec(QString::fromLatin1(c.change));
+                EXPECT_TRUE(run.run(QString::fromLatin1(writer)).isEmpty());
+                const auto& rows = run.dm().errorLog().rows();
+                ASSERT_EQ(rows.size(), 1u);
+                const ErrorLogRow& e = rows[0];
+                const QString date = QStringLiteral(" DE 20/03/%1").arg(year);
+                EXPECT_TRUE(e.id.contains(QLatin1String(c.named) + date)) << e.id.toStdString();
+                EXPECT_TRUE(e.erro.contains(QLatin1String(c.named))) << e.erro.toStdString();
+                for (const QString& nothing : {QStringLiteral(" /"), QStringLiteral("  "), QStringLiteral(": DE")})
+                    EXPECT_FALSE(e.id.contains(nothing) || e.erro.contains(nothing))
+                        << e.id.toStdString() << " | " << e.erro.toStdString();
+                ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+                EXPECT_EQ(e.valor->toString(), QStringLiteral("400.00"));
+                EXPECT_TRUE(e.erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 400,00"))) << e.erro.toStdString();
+            }
+        }
+    }
+}
