@@ -4,11 +4,13 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/MissingRegisters.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 namespace {
 // The type codes by the ledger code {CONTA}: the exact codes of 2020 and
@@ -99,11 +101,6 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
         MissingRegisters::refuse(row, out, id, movimento, valor);
 }
 
-const std::vector<Fmt>& moneyChain(bool withSign)
-{
-    return withSign ? Chain::signedMoney : Chain::money;
-}
-
 QString text(const DbValue& v)
 {
     return v.isNull() ? QString() : v.asString();
@@ -128,11 +125,11 @@ FieldSource unitWithoutEntity()
 // The last field of the records: the entity's CNPJ from 2022, the period
 // piece before.
 // The CNPJ is part of the court's key of every file that has it.
-RecordField lastField(bool cnpj, FieldSource source)
+RecordField lastField(bool withCnpj, FieldSource source)
 {
-    if (cnpj)
-        return {"cnpj", 14, Chain::cnpj, std::move(source), {}, KeyField};
-    return {"complemento", 6, Chain::plain, Src::complemento()};
+    if (withCnpj)
+        return Fields::cnpj("cnpj", std::move(source), KeyField);
+    return Fields::complemento("complemento");
 }
 
 // The period condition of the register and the relation: the accounts
@@ -152,12 +149,12 @@ void enteredInPeriod(SqlText& t, const RunVariables& run)
 RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(valueColumn), {}, SumField},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        valorOuComSinal("saldo", Src::col(valueColumn), SumField, signedMoney),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }

@@ -60,9 +60,6 @@ extern const char* const kBalanceWithoutDetail;
 void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QString& conta, const Decimal& valor,
                                   const QString& saldo, const char* withoutDetail = kBalanceWithoutDetail);
 
-// The money chain of the layout: with its sign (up to 2022) or without.
-const std::vector<Fmt>& moneyChain(bool withSign);
-
 // A column's text, empty when NULL.
 QString text(const DbValue& v);
 
@@ -76,7 +73,7 @@ FieldSource unitWithoutEntity();
 // The last field of the records: the entity's CNPJ from 2022, the period
 // piece before.
 // The CNPJ is part of the court's key of every file that has it.
-RecordField lastField(bool cnpj, FieldSource source = accountCnpj());
+RecordField lastField(bool withCnpj, FieldSource source = accountCnpj());
 
 // The balance records of the opening and monthly balances.
 RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMoney);

@@ -3,11 +3,13 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 namespace {
 enum class RegisterQuery { Until2021, In2022, Since2023 };
@@ -49,13 +51,13 @@ const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
 RecordLayout registerRecord(bool cnpj)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"numero da conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"indicador de encerramento", 1, Chain::plain, Src::col(QStringLiteral("ENCERRADA"))},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"titulo da conta", 60, Chain::text, Src::col(QStringLiteral("RECUR"))},
-        {"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("numero da conta", 13, "CONTA", KeyField),
+        literal("indicador de encerramento", 1, "ENCERRADA"),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        texto("titulo da conta", 60, "RECUR"),
+        verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }

@@ -3,11 +3,13 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 struct ConciliacaoBancariaFile::Settings {
     FileEdition file;
@@ -31,18 +33,18 @@ const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConcili
 RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"sequencial", 8, Chain::number, Src::col(QStringLiteral("SEQUENCIAL")), {}, KeyField},
-        {"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("GRUPO"))},
-        {"descricao", 150, Chain::plain, Src::col(QStringLiteral("NOME"))},
-        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))},
-        {"documento", 6, Chain::plain, Src::col(QStringLiteral("CHEQN"))},
-        {"zeros", 11, Chain::plain, Src::lit(QStringLiteral("00000000000"))},
-        {"valor", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR"))},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("sequencial", 8, "SEQUENCIAL", KeyField),
+        literal("tipo de registro", 1, "GRUPO"),
+        literal("descricao", 150, "NOME"),
+        data("data", "DTLAN"),
+        literal("documento", 6, "CHEQN"),
+        constante("zeros", "00000000000"),
+        valorOuComSinal("valor", "VALOR", NoMark, signedMoney),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };
 }

@@ -3,6 +3,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 namespace {
 
@@ -83,12 +85,12 @@ const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", 
 RecordLayout cashRecord(bool cnpj, bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("banco", "000", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        constante("tipo de conta", "1", KeyField),
         lastField(cnpj, Src::col(QStringLiteral("CGC"))),
     };
 }
@@ -96,32 +98,32 @@ RecordLayout cashRecord(bool cnpj, bool signedMoney)
 RecordLayout byCodeRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"tipo de conta", 1, Chain::plain, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"cnpj", 14, Chain::cnpj, accountCnpj(), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        literal("mes e ano", 6, mesAno(), KeyField),
+        numero("banco", 3, "BANCO", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        literal("tipo de conta", 1, "TIPOCONTA", KeyField),
+        numero("grupo da fonte", 3, "FONGRUPO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        cnpj("cnpj", accountCnpj(), KeyField),
     };
 }
 
 RecordLayout byCodeCashRecord(bool signedMoney)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"mes e ano", 6, Chain::plain, mesAno(), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField},
-        {"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField},
-        {"complementar", 4, Chain::number, Src::col(QStringLiteral("FONCODIGO")), {}, KeyField},
-        {"saldo", 16, moneyChain(signedMoney), Src::col(QStringLiteral("VALOR")), {}, SumField},
-        {"cnpj", 14, Chain::cnpj, Src::col(QStringLiteral("CGC")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        literal("mes e ano", 6, mesAno(), KeyField),
+        constante("banco", "000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("tipo de conta", "1", KeyField),
+        numero("grupo da fonte", 3, "FONGRUPO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField),
+        valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
+        cnpj("cnpj", "CGC", KeyField),
     };
 }
 

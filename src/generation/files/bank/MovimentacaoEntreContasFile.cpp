@@ -4,11 +4,13 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/MissingRegisters.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 namespace {
 
@@ -46,18 +48,18 @@ std::vector<int> MovimentacaoEntreContasFile::years()
 const RecordLayout& MovimentacaoEntreContasFile::record() const
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"banco de origem", 3, Chain::number, Src::col(QStringLiteral("BANCO_O")), {}, KeyField},
-        {"agencia de origem", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_O")), {}, KeyField},
-        {"conta de origem", 13, Chain::number, Src::col(QStringLiteral("CONTA_O")), {}, KeyField},
-        {"tipo da conta de origem", 1, Chain::number, Src::col(QStringLiteral("TIPO_O")), {}, KeyField},
-        {"banco de destino", 3, Chain::number, Src::col(QStringLiteral("BANCO_D")), {}, KeyField},
-        {"agencia de destino", 6, Chain::number, Src::col(QStringLiteral("AGENCIA_D")), {}, KeyField},
-        {"conta de destino", 13, Chain::number, Src::col(QStringLiteral("CONTA_D")), {}, KeyField},
-        {"tipo da conta de destino", 1, Chain::number, Src::col(QStringLiteral("TIPO_D")), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR"))},
-        {"data", 8, Chain::date, Src::col(QStringLiteral("DTLAN")), {}, KeyField},
-        {"numero da transferencia", 7, Chain::plain, firstDigits(QStringLiteral("NTRANSF"), 7), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("banco de origem", 3, "BANCO_O", KeyField),
+        numero("agencia de origem", 6, "AGENCIA_O", KeyField),
+        numero("conta de origem", 13, "CONTA_O", KeyField),
+        numero("tipo da conta de origem", 1, "TIPO_O", KeyField),
+        numero("banco de destino", 3, "BANCO_D", KeyField),
+        numero("agencia de destino", 6, "AGENCIA_D", KeyField),
+        numero("conta de destino", 13, "CONTA_D", KeyField),
+        numero("tipo da conta de destino", 1, "TIPO_D", KeyField),
+        valor("valor", "VALOR"),
+        data("data", "DTLAN", KeyField),
+        literal("numero da transferencia", 7, firstDigits(QStringLiteral("NTRANSF"), 7), KeyField),
     };
     return r;
 }

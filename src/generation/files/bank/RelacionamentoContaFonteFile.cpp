@@ -3,11 +3,13 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 namespace bank {
 
 using namespace funcoes_tce;
+using namespace Fields;
 
 namespace {
 // Where the source of an account's detail comes from.
@@ -44,18 +46,18 @@ const YearTable<RelationSettings> kRelation{"GerarRelacionamentoCCorrenteFontePa
 RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"conta", 13, Chain::number, Src::col(QStringLiteral("CONTA")), {}, KeyField},
-        {"agencia", 6, Chain::number, Src::col(QStringLiteral("AGENCIA")), {}, KeyField},
-        {"banco", 3, Chain::number, Src::col(QStringLiteral("BANCO")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("conta", 13, "CONTA", KeyField),
+        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField),
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
+        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField));
+        r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::col(QStringLiteral("FONTE")), {}, KeyField});
+        r.add(literal("fonte", 4, "FONTE", KeyField));
     }
-    r.add({"tipo de conta", 1, Chain::raw, Src::col(QStringLiteral("TIPOCONTA")), {}, KeyField});
+    r.add(verbatim("tipo de conta", 1, "TIPOCONTA", KeyField));
     r.add(lastField(withCnpj));
     return r;
 }
@@ -66,18 +68,18 @@ RecordLayout relationRecord(bool withCnpj)
 RecordLayout relationOpening(bool withCnpj)
 {
     RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, unitWithoutEntity(), {}, KeyField},
-        {"conta", 13, Chain::plain, Src::lit(QStringLiteral("0000000000000")), {}, KeyField},
-        {"agencia", 6, Chain::plain, Src::lit(QStringLiteral("000000")), {}, KeyField},
-        {"banco", 3, Chain::plain, Src::lit(QStringLiteral("000")), {}, KeyField},
+        verbatim("unidade gestora", 6, unitWithoutEntity(), KeyField),
+        constante("conta", "0000000000000", KeyField),
+        constante("agencia", "000000", KeyField),
+        constante("banco", "000", KeyField),
     };
     if (withCnpj) {
-        r.add({"identificador de uso", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
-        r.add({"grupo da fonte", 3, Chain::plain, Src::lit(QStringLiteral("500")), {}, KeyField});
+        r.add(constante("identificador de uso", "1", KeyField));
+        r.add(constante("grupo da fonte", "500", KeyField));
     } else {
-        r.add({"fonte", 4, Chain::plain, Src::lit(QStringLiteral("0000")), {}, KeyField});
+        r.add(constante("fonte", "0000", KeyField));
     }
-    r.add({"tipo de conta", 1, Chain::plain, Src::lit(QStringLiteral("1")), {}, KeyField});
+    r.add(constante("tipo de conta", "1", KeyField));
     r.add(lastField(withCnpj, Src::col(QStringLiteral("CGCEMP"))));
     return r;
 }

@@ -1,9 +1,12 @@
 #include "generation/files/budget/AcaoFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+using namespace Fields;
 
 namespace budget {
 
@@ -54,13 +57,13 @@ const Settings& settings(int year)
 RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
-        {"denominação", 70, Chain::text, Src::col(QStringLiteral("NOME"))},
-        {"tipo", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
-        {"indicador", 150, Chain::text, Src::col(QStringLiteral("DESCRI"))},
-        {"unidade de medida", 50, Chain::text, Src::col(QStringLiteral("UNIDADE"))},
-        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("ação", 4, "PROJATIV", KeyField),
+        texto("denominação", 70, "NOME"),
+        literal("tipo", 1, "TIPO"),
+        texto("indicador", 150, "DESCRI"),
+        texto("unidade de medida", 50, "UNIDADE"),
+        writtenWhen(complemento("complemento"), written(tail)),
     };
 }
 

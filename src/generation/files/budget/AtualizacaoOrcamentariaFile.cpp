@@ -1,10 +1,13 @@
 #include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+using namespace Fields;
 
 namespace budget {
 
@@ -67,25 +70,24 @@ RecordLayout makeRecord(const Settings& s)
     const int decreeWidth = s.decreeDigits + 4;
     std::vector<RecordField> t = functionalKey();
     t.insert(t.end(), {
-        {"complemento", 6, Chain::plain, Src::complemento()},
-        {"decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits), {},
-         KeyField | NumberField},
-        {"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))},
-        {"tipo de atualização", 2, Chain::number, Src::col(QStringLiteral("TIPO_ATUALIZACAO")), {}, KeyField},
-        {"categoria econômica", 1, Chain::number, Src::col(QStringLiteral("CATEGORIA")), {}, KeyField},
-        {"grupo de despesa", 1, Chain::number, Src::col(QStringLiteral("GRUPO")), {}, KeyField},
-        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE")), {}, KeyField},
-        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO")), {}, KeyField},
+        complemento("complemento"),
+        literal("decreto", decreeWidth, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
+                KeyField | NumberField),
+        constante("constante", "1"),
+        numero("tipo de atualização", 2, "TIPO_ATUALIZACAO", KeyField),
+        numero("categoria econômica", 1, "CATEGORIA", KeyField),
+        numero("grupo de despesa", 1, "GRUPO", KeyField),
+        numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
+        numero("elemento de despesa", 2, "ELEMENTO", KeyField),
     });
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("VINCODIGO_TCE")), {}, KeyField});
+        t.push_back(numero("fonte de recursos", 4, "VINCODIGO_TCE", KeyField));
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {},
-                     KeyField});
-        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField));
+        t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
-    t.push_back({"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField});
-    t.push_back({"complemento final", 6, Chain::plain, Src::complemento()});
+    t.push_back(valor("valor", "VALOR", SumField));
+    t.push_back(complemento("complemento final"));
     return RecordLayout(std::move(t));
 }
 

@@ -1,6 +1,9 @@
 #include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/Formatters.h"
+#include "generation/files/Fields.h"
+
+using namespace Fields;
 
 namespace budget {
 
@@ -56,13 +59,13 @@ FieldSource cleanedAndCut(const QString& column, int n)
 std::vector<RecordField> functionalKey()
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
-        {"função", 2, Chain::number, Src::col(QStringLiteral("FUNCAO")), {}, KeyField},
-        {"subfunção", 3, Chain::number, Src::col(QStringLiteral("SUBFUNCAO")), {}, KeyField},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
-        {"ação", 4, Chain::number, Src::col(QStringLiteral("PROJATIV")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        exercicio("exercício", KeyField),
+        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+        numero("função", 2, "FUNCAO", KeyField),
+        numero("subfunção", 3, "SUBFUNCAO", KeyField),
+        numero("programa", 4, "PROGRAMA", KeyField),
+        numero("ação", 4, "PROJATIV", KeyField),
     };
 }
 

@@ -1,9 +1,12 @@
 #include "generation/files/budget/DecretoseOficiosFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+using namespace Fields;
 
 namespace budget {
 
@@ -63,22 +66,23 @@ RecordLayout makeRecord(const Settings& s)
     const int decreeWidth = s.decreeDigits + 4;
     std::vector<RecordField> t = {
         // Decrees belong to no entity: the run's court unit code.
-        {"unidade gestora", 6, Chain::raw,
-         [](const RecordContext& ctx) { return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString()); },
-         {}, KeyField},
-        {"ano do decreto", 4, Chain::number, Src::col(QStringLiteral("ANODECRETO")), {}, KeyField},
-        {"número do decreto", decreeWidth, Chain::plain, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
-         {}, NumberField | KeyField},
+        verbatim("unidade gestora", 6, Src::fn([](const RecordContext& ctx) {
+                     return DbValue(ctx.dm ? ctx.dm->CodigoUnidadeGestora(0) : QString());
+                 }),
+                 KeyField),
+        numero("ano do decreto", 4, "ANODECRETO", KeyField),
+        literal("número do decreto", decreeWidth, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
+                NumberField | KeyField),
     };
     if (s.lawYear) {
-        t.push_back({"número da lei", 4, Chain::number, Src::col(QStringLiteral("LEI"))});
-        t.push_back({"ano da lei", 4, Chain::number, Src::col(QStringLiteral("ANOLEI"))});
+        t.push_back(numero("número da lei", 4, "LEI"));
+        t.push_back(numero("ano da lei", 4, "ANOLEI"));
     } else {
-        t.push_back({"número da lei", 8, Chain::plain, numberWithExercise(QStringLiteral("LEI"), 4), {}, NumberField});
+        t.push_back(literal("número da lei", 8, numberWithExercise(QStringLiteral("LEI"), 4), NumberField));
     }
-    t.push_back({"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTLAN"))});
-    t.push_back({"constante", 1, Chain::plain, Src::lit(QStringLiteral("1"))});
-    t.push_back({"complemento", 6, Chain::plain, Src::complemento()});
+    t.push_back(data("data de publicação", "DTLAN"));
+    t.push_back(constante("constante", "1"));
+    t.push_back(complemento("complemento"));
     return RecordLayout(std::move(t));
 }
 

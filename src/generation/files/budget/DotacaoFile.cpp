@@ -2,8 +2,11 @@
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/SqlText.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace budget {
 
@@ -57,24 +60,22 @@ RecordLayout makeRecord(const Settings& s)
 {
     std::vector<RecordField> t = functionalKey();
     t.insert(t.end(), {
-        {"complemento", 6, Chain::plain, Src::complemento(), written(s.firstComplement)},
-        {"categoria econômica", 1, Chain::plain, Src::col(QStringLiteral("CATEGORIA")), {}, KeyField},
-        {"grupo de despesa", 1, Chain::plain, Src::col(QStringLiteral("GRUPO")), {}, KeyField},
-        {"modalidade de aplicação", 2, Chain::number, Src::col(QStringLiteral("MODALIDADE")), {}, KeyField},
-        {"elemento de despesa", 2, Chain::number, Src::col(QStringLiteral("ELEMENTO")), {}, KeyField},
+        writtenWhen(complemento("complemento"), written(s.firstComplement)),
+        literal("categoria econômica", 1, "CATEGORIA", KeyField),
+        literal("grupo de despesa", 1, "GRUPO", KeyField),
+        numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
+        numero("elemento de despesa", 2, "ELEMENTO", KeyField),
     });
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Chain::number, Src::col(QStringLiteral("FONTE")), {}, KeyField});
+        t.push_back(numero("fonte de recursos", 4, "FONTE", KeyField));
     } else {
-        t.push_back(
-        {"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO")), {}, KeyField});
-        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField));
+        t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
     // Appropriations the court cannot tell apart are one, their amounts
     // added up.
-    t.push_back({"dotação inicial", 16, s.signedValue ? Chain::signedMoney : Chain::money,
-                 Src::col(QStringLiteral("DOTAC")), {}, SumField});
-    t.push_back({"complemento final", 6, Chain::plain, Src::complemento(), written(s.lastComplement)});
+    t.push_back(valorOuComSinal("dotação inicial", "DOTAC", SumField, s.signedValue));
+    t.push_back(writtenWhen(complemento("complemento final"), written(s.lastComplement)));
     return RecordLayout(std::move(t));
 }
 

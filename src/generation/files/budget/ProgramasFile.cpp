@@ -1,9 +1,12 @@
 #include "generation/files/budget/ProgramasFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+using namespace Fields;
 
 namespace budget {
 
@@ -71,12 +74,12 @@ const Settings& settings(int year)
 RecordLayout makeRecord(int nameLength, When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"programa", 4, Chain::number, Src::col(QStringLiteral("PROGRAMA")), {}, KeyField},
-        {"denominação", 70, Chain::plain, cleanedAndCut(QStringLiteral("NOME"), nameLength)},
-        {"objetivo", 150, Chain::plain, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)},
-        {"objetivo do milênio", 2, Chain::number, Src::col(QStringLiteral("OBJ_MILENIO"))},
-        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("programa", 4, "PROGRAMA", KeyField),
+        literal("denominação", 70, cleanedAndCut(QStringLiteral("NOME"), nameLength)),
+        literal("objetivo", 150, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)),
+        numero("objetivo do milênio", 2, "OBJ_MILENIO"),
+        writtenWhen(complemento("complemento"), written(tail)),
     };
 }
 

@@ -2,8 +2,11 @@
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/Formatters.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace budget {
 
@@ -46,20 +49,20 @@ RecordLayout makeRecord(const Settings& s)
 {
     std::vector<RecordField> t;
     if (s.byEntity)
-        t.push_back({"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField});
+        t.push_back(unidadeGestora("unidade gestora", KeyField));
     else
-        t.push_back({"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP")), {}, KeyField});
-    t.push_back({"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField});
-    t.push_back({"receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, Src::col(QStringLiteral("CODRE")), {}, KeyField});
+        t.push_back(numero("unidade gestora", 6, "CODAUDESP", KeyField));
+    t.push_back(exercicio("exercício", KeyField));
+    t.push_back(campo("receita", 8, {Fmt::SomenteNumeros, Fmt::AlinhaEsquerda}, "CODRE", KeyField));
     if (s.funds == Funds::Combined) {
-        t.push_back({"fonte de recursos", 4, Chain::plain, Src::col(QStringLiteral("VINCODIGO_TCE")), {}, KeyField});
+        t.push_back(literal("fonte de recursos", 4, "VINCODIGO_TCE", KeyField));
     } else {
-        t.push_back({"indicador de uso da fonte", 1, Chain::number, Src::col(QStringLiteral("FONINDUSO"))});
-        t.push_back({"grupo da fonte", 3, Chain::number, Src::col(QStringLiteral("FONGRUPO")), {}, KeyField});
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO"));
+        t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
-    t.push_back({"tipo de registro", 1, Chain::plain, Src::col(QStringLiteral("TIPO_REGISTRO")), {}, KeyField});
-    t.push_back({"valor", 16, s.signedValue ? Chain::signedMoney : Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField});
-    t.push_back({"complemento", 6, Chain::plain, Src::complemento(), written(When::IndexIs1)});
+    t.push_back(literal("tipo de registro", 1, "TIPO_REGISTRO", KeyField));
+    t.push_back(valorOuComSinal("valor", "VALOR", SumField, s.signedValue));
+    t.push_back(writtenWhen(complemento("complemento"), written(When::IndexIs1)));
     return RecordLayout(std::move(t));
 }
 

@@ -1,9 +1,12 @@
 #include "generation/files/budget/UnidadeOrcamentariaFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+
+using namespace Fields;
 
 namespace budget {
 
@@ -91,14 +94,14 @@ const Settings& settings(int year)
 RecordLayout makeRecord(When tail)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
-        {"denominação", 50, Chain::text, Src::col(QStringLiteral("NOME"))},
-        {"nome do secretário", 60, Chain::text, Src::col(QStringLiteral("SAGRES_NOME"))},
-        {"CPF do secretário", 11, Chain::number, Src::col(QStringLiteral("SAGRES_CPF"))},
-        {"ato normativo", 1, Chain::plain, Src::col(QStringLiteral("SAGRES_ATO"))},
-        {"natureza jurídica", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
-        {"complemento", 6, Chain::plain, Src::complemento(), written(tail)},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+        texto("denominação", 50, "NOME"),
+        texto("nome do secretário", 60, "SAGRES_NOME"),
+        numero("CPF do secretário", 11, "SAGRES_CPF"),
+        literal("ato normativo", 1, "SAGRES_ATO"),
+        literal("natureza jurídica", 1, "TIPO"),
+        writtenWhen(complemento("complemento"), written(tail)),
     };
 }
 

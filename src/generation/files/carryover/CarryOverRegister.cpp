@@ -2,8 +2,8 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
-#include "generation/files/carryover/CarryOverFields.h"
 #include "generation/files/carryover/CarryOverFile.h"
 #include "generation/files/carryover/CarryOverSql.h"
 #include "generation/layouts/LayoutTable.h"
@@ -20,7 +20,7 @@
 // the court's tables.
 
 using namespace funcoes_tce;
-using namespace CarryOverFields;
+using namespace Fields;
 
 namespace {
 
@@ -62,21 +62,23 @@ const char* const kEmpenhos = "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 1-EMPE
 const char* const kTipo = "RESTOS INSCRITOS";
 
 // The court unit code cut to six characters.
-RecordField unidadeGestora6()
+RecordField unidadeGestora6(unsigned marks = NoMark)
 {
-    return {QStringLiteral("unidade gestora"), 6, Chain::plain, Src::fn([](const RecordContext& ctx) {
-                return DbValue(GeneratorDataModule::ZerosEsquerda(
-                    6, ctx.dm->CodigoUnidadeGestora(ctx.row.value(QStringLiteral("EMPRESA")).asInt())));
-            })};
+    return literal("unidade gestora", 6, Src::fn([](const RecordContext& ctx) {
+                       return DbValue(GeneratorDataModule::ZerosEsquerda(
+                           6, ctx.dm->CodigoUnidadeGestora(ctx.row.value(QStringLiteral("EMPRESA")).asInt())));
+                   }),
+                   marks);
 }
 
 // The nature's first six digits (category, group, modality, element).
 RecordField natureza()
 {
-    return {QStringLiteral("natureza da despesa"), 6, Chain::plain, Src::fn([](const RecordContext& ctx) {
-                return DbValue(GeneratorDataModule::ZerosEsquerda(
-                    6, ctx.row.value(QStringLiteral("CATEC")).asString().remove(u'.')));
-            }), {}, NumberField};
+    return literal("natureza da despesa", 6, Src::fn([](const RecordContext& ctx) {
+                       return DbValue(GeneratorDataModule::ZerosEsquerda(
+                           6, ctx.row.value(QStringLiteral("CATEC")).asString().remove(u'.')));
+                   }),
+                   NumberField);
 }
 
 std::vector<RecordField> classification(int subWidth)
@@ -109,10 +111,11 @@ std::vector<RecordField> classification(int subWidth)
 // its description and its amounts.
 std::vector<RecordField> register2024(int subWidth)
 {
-    return join({{key(unidadeGestora6()), textoADireita("nome da unidade gestora", 250, "NOME_UNID_GESTORA"),
-                  key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE"))},
+    return join({{unidadeGestora6(KeyField), textoADireita("nome da unidade gestora", 250, "NOME_UNID_GESTORA"),
+                  anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+                  numero("unidade orçamentária", 5, "UNIDADE", KeyField)},
                  classification(subWidth),
-                 {key(numero("número do empenho", 7, "NEMPG")), data("data do empenho", "DATAE"),
+                 {numero("número do empenho", 7, "NEMPG", KeyField), data("data do empenho", "DATAE"),
                   cnpj("documento do credor", "DOCUMENTO"), textoADireita("nome do credor", 150, "NOME_CREDOR"),
                   numero("fonte de recurso", 4, "FONTE_RECURSO"),
                   textoADireita("nome da fonte de recurso", 150, "NOME_FONTE_REC"),
@@ -126,16 +129,20 @@ public:
     static const YearTable<InscritosEdition>& editions()
     {
         using R = InscritosEdition::Rules;
-        static const RecordLayout r2020 = join({register2024(2), {complemento()}});
-        static const RecordLayout r2021 = join({register2024(3), {complemento()}});
+        static const RecordLayout r2020 = join({register2024(2), {complemento("complemento")}});
+        static const RecordLayout r2021 = join({register2024(3), {complemento("complemento")}});
         static const RecordLayout r2024 =
             join({register2024(3),
                   {unidadeGestora6(), numero("fonte de recurso STN", 3, "FONTE_STN"),
                    numero("complemento da fonte", 4, "COMPFR")}});
-        static const std::vector<RecordField> amounts{
-            key(unidadeGestora6()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
-            key(numero("número do empenho", 7, "NEMPG")), unidadeGestora6(), valor("valor inscrito", "INSCRITO"),
-            valor("valor processado", "PROCESSADO"), valor("valor não processado", "NPROCESSADO")};
+        static const std::vector<RecordField> amounts{unidadeGestora6(KeyField),
+                                                      anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+                                                      numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                                      numero("número do empenho", 7, "NEMPG", KeyField),
+                                                      unidadeGestora6(),
+                                                      valor("valor inscrito", "INSCRITO"),
+                                                      valor("valor processado", "PROCESSADO"),
+                                                      valor("valor não processado", "NPROCESSADO")};
         static const RecordLayout r2025(amounts);
         static const RecordLayout r2026 = join(
             {amounts,

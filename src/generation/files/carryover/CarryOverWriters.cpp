@@ -1,7 +1,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
-#include "generation/files/carryover/CarryOverFields.h"
+#include "generation/files/Fields.h"
 #include "generation/files/carryover/CarryOverFile.h"
 #include "generation/files/carryover/CarryOverSql.h"
 #include "generation/files/CancellationRules.h"
@@ -22,7 +22,7 @@
 // flag of its edition.
 
 using namespace funcoes_tce;
-using namespace CarryOverFields;
+using namespace Fields;
 
 namespace {
 
@@ -44,34 +44,44 @@ class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
 public:
     static const YearTable<PagamentosEdition>& editions()
     {
-        // 2020 and 2021: the order's sequence, the court's source of the
-        // account's link and the period piece.
-        static const RecordLayout r2021{
-            key(unidadeGestora()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
-            key(empenho("NEMPG")), key(numero("sequência do pagamento", 7, "ID")), data("data do pagamento", "DTLAN"),
-            marked(valorComSinal("valor pago", "VALOR"), SumField), numero("conta bancária", 13, "CONTA"),
-            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"),
-            marked(texto("número do cheque", 6, "CHEQUE"), FirstKeptField),
-            zeros(11), zeros(3), zeros(6), zeros(13), numero("fonte de recurso", 4, "VINCODIGO_TCE"),
-            texto("tipo de conta", 1, "TIPOCONTA"), complemento()};
+        // The payment's fields up to the zeros of the layouts, keyed by
+        // `payment`: the order's sequence in 2020 and 2021, the
+        // liquidation's number from 2022.
+        const auto paid = [](RecordField payment) {
+            return std::vector<RecordField>{unidadeGestora("unidade gestora", KeyField),
+                                            anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+                                            numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                            empenho("número do empenho", "NEMPG", KeyField),
+                                            std::move(payment),
+                                            data("data do pagamento", "DTLAN"),
+                                            valor("valor pago", "VALOR", SumField),
+                                            numero("conta bancária", 13, "CONTA"),
+                                            numero("agência", 6, "AGENCIA"),
+                                            numero("banco", 3, "BANCO"),
+                                            literal("número do cheque", 6, "CHEQUE", FirstKeptField),
+                                            zeros("zeros", 11),
+                                            zeros("zeros", 3),
+                                            zeros("zeros", 6),
+                                            zeros("zeros", 13)};
+        };
+        // 2020 and 2021: the court's source of the account's link and the
+        // period piece, the amount with its sign.
+        static const RecordLayout r2021 = withSignedMoney(
+            join({paid(numero("sequência do pagamento", 7, "ID", KeyField)),
+                  {numero("fonte de recurso", 4, "VINCODIGO_TCE"), literal("tipo de conta", 1, "TIPOCONTA"),
+                   complemento("complemento")}}));
         // 2022 and 2023: the commitment's source and complement and the
         // CNPJ of the account's holder; 2024 the unit code at the end; from
         // 2025 the source's use indicator.
-        static const std::vector<RecordField> head{
-            key(unidadeGestora()), key(anoDoEmpenho("DATAE")), key(numero("unidade orçamentária", 5, "UNIDADE")),
-            key(empenho("NEMPG")), key(numero("número da liquidação", 7, "NUMSUB")), data("data do pagamento", "DTLAN"),
-            marked(valor("valor pago", "VALOR"), SumField), numero("conta bancária", 13, "CONTA"),
-            numero("agência", 6, "AGENCIA"), numero("banco", 3, "BANCO"),
-            marked(texto("número do cheque", 6, "CHEQUE"), FirstKeptField), zeros(11), zeros(3), zeros(6), zeros(13)};
-        static const std::vector<RecordField> source{numero("fonte de recurso", 3, "FRG"),
-                                                     texto("tipo de conta", 1, "TIPOCONTA"),
-                                                     numero("complemento da fonte", 4, "FRC"),
-                                                     key(cnpj("CNPJ do titular da conta", "CNPJ"))};
+        static const std::vector<RecordField> head = paid(numero("número da liquidação", 7, "NUMSUB", KeyField));
+        static const std::vector<RecordField> source{
+            numero("fonte de recurso", 3, "FRG"), literal("tipo de conta", 1, "TIPOCONTA"),
+            numero("complemento da fonte", 4, "FRC"), cnpj("CNPJ do titular da conta", "CNPJ", KeyField)};
         static const RecordLayout r2023 = join({head, source});
         static const RecordLayout r2022 = withSignedMoney(r2023);
-        static const RecordLayout r2024 = join({head, source, {unidadeGestora()}});
+        static const RecordLayout r2024 = join({head, source, {unidadeGestora("unidade gestora")}});
         static const RecordLayout r2026 =
-            join({head, {numero("indicador de uso da fonte", 1, "FRI")}, source, {unidadeGestora()}});
+            join({head, {numero("indicador de uso da fonte", 1, "FRI")}, source, {unidadeGestora("unidade gestora")}});
         static const YearTable<PagamentosEdition> t{
             "GerarPagamentosRestos",
             {
@@ -193,23 +203,26 @@ public:
         // 2020 and 2021: the exercise of the run, the share's number, the
         // order's sequence and text.
         static const RecordLayout r2021{
-            key(unidadeGestora()), key(exercicio()), key(numero("unidade orçamentária", 5, "UNIDADE")),
-            key(empenho("NEMPG")), key(numero("número do pagamento", 7, "ID")),
-            key(numero("sequência do pagamento", 7, "ORDPGSEQ")), data("data do estorno", "DTLAN"),
-            textoLimpo("histórico", 120, "PRODU"), constante("marca", "S"),
-            marked(valorNegado("valor estornado", "VALOR"), SumField), complemento()};
+            unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField),
+            numero("número do pagamento", 7, "ID", KeyField), numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField),
+            data("data do estorno", "DTLAN"), texto("histórico", 120, "PRODU"), constante("marca", "S"),
+            valor("valor estornado", oposto("VALOR"), SumField), complemento("complemento")};
         static const std::vector<RecordField> head{
-            key(unidadeGestora()), key(numero("ano do empenho", 4, "ANOEMP")),
-            key(numero("unidade orçamentária", 5, "UNIDADE")), key(empenho("NEMPG")),
-            key(numero("número da liquidação", 7, "NUMSUB"))};
-        static const std::vector<RecordField> tail{
-            data("data do estorno", "DTLAN"), textoLimpo("histórico do empenho", 120, "PRODU"),
-            constante("marca", "S"), marked(valorNegado("valor estornado", "VALOR"), SumField)};
-        static const RecordLayout r2023 =
-            join({head, {key(numero("sequência do pagamento", 7, "ORDPGSEQ"))}, tail, {complemento()}});
-        static const RecordLayout r2024 =
-            join({head, {key(numero("sequência do pagamento", 7, "ORDPGSEQ"))}, tail, {unidadeGestora()}});
-        static const RecordLayout r2026 = join({head, {key(numero("item", 7, "ITEM"))}, tail, {unidadeGestora()}});
+            unidadeGestora("unidade gestora", KeyField), numero("ano do empenho", 4, "ANOEMP", KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField),
+            numero("número da liquidação", 7, "NUMSUB", KeyField)};
+        static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
+                                                   texto("histórico do empenho", 120, "PRODU"), constante("marca", "S"),
+                                                   valor("valor estornado", oposto("VALOR"), SumField)};
+        static const RecordLayout r2023 = join(
+            {head, {numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField)}, tail, {complemento("complemento")}});
+        static const RecordLayout r2024 = join({head,
+                                                {numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField)},
+                                                tail,
+                                                {unidadeGestora("unidade gestora")}});
+        static const RecordLayout r2026 =
+            join({head, {numero("item", 7, "ITEM", KeyField)}, tail, {unidadeGestora("unidade gestora")}});
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
@@ -251,13 +264,17 @@ class CancelamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
     static const YearTable<CarryOverEdition>& editions()
     {
-        static const std::vector<RecordField> head{
-            key(unidadeGestora()), key(texto("ano do empenho cancelado", 4, "ANOCANCELADO")),
-            key(numero("unidade orçamentária", 5, "UNIDADE")), key(numero("número do empenho cancelado", 7, "NUMEST")),
-            key(empenho("NEMPG")), data("data do cancelamento", "DATAEST"), valor("valor cancelado", "VADEM"),
-            textoLimpo("motivo", 120, "MOTIVO"), texto("liquidado", 1, "LIQUIDADO")};
-        static const RecordLayout r2023 = join({head, {complemento()}});
-        static const RecordLayout r2024 = join({head, {unidadeGestora()}});
+        static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
+                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO", KeyField),
+                                                   numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                                   numero("número do empenho cancelado", 7, "NUMEST", KeyField),
+                                                   empenho("número do empenho", "NEMPG", KeyField),
+                                                   data("data do cancelamento", "DATAEST"),
+                                                   valor("valor cancelado", "VADEM"),
+                                                   texto("motivo", 120, "MOTIVO"),
+                                                   literal("liquidado", 1, "LIQUIDADO")};
+        static const RecordLayout r2023 = join({head, {complemento("complemento")}});
+        static const RecordLayout r2024 = join({head, {unidadeGestora("unidade gestora")}});
         static const YearTable<CarryOverEdition> t{
             "GerarCancelamentoRestos",
             {
@@ -314,17 +331,17 @@ class RetencaoRestosFile : public CarryOverFile<RetencaoEdition> {
 public:
     static const YearTable<RetencaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{key(unidadeGestora()), key(anoDoEmpenho("DATAE")),
-                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
-                                                   key(empenho("NEMPG"))};
-        static const std::vector<RecordField> tail{marked(valor("valor retido", "VAREC"), SumField),
-                                                   key(texto("tipo de retenção", 1, "TIPO_RET"))};
+        static const std::vector<RecordField> head{
+            unidadeGestora("unidade gestora", KeyField), anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
+        static const std::vector<RecordField> tail{valor("valor retido", "VAREC", SumField),
+                                                   literal("tipo de retenção", 1, "TIPO_RET", KeyField)};
         static const RecordLayout r2021 =
-            join({head, {key(numero("sequência do pagamento", 7, "ID"))}, tail, {complemento()}});
+            join({head, {numero("sequência do pagamento", 7, "ID", KeyField)}, tail, {complemento("complemento")}});
         static const RecordLayout r2023 =
-            join({head, {key(numero("número da liquidação", 7, "NUMSUB"))}, tail, {complemento()}});
-        static const RecordLayout r2024 =
-            join({head, {key(numero("número da liquidação", 7, "NUMSUB"))}, tail, {unidadeGestora()}});
+            join({head, {numero("número da liquidação", 7, "NUMSUB", KeyField)}, tail, {complemento("complemento")}});
+        static const RecordLayout r2024 = join(
+            {head, {numero("número da liquidação", 7, "NUMSUB", KeyField)}, tail, {unidadeGestora("unidade gestora")}});
         static const YearTable<RetencaoEdition> t{
             "GerarRetencaoRestos",
             {
@@ -424,32 +441,36 @@ class EstornoRetencaoRestosFile : public CarryOverFile<EstornoRetencaoEdition> {
 public:
     static const YearTable<EstornoRetencaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{key(unidadeGestora()), key(anoDoEmpenho("DATAE")),
-                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
-                                                   key(empenho("NEMPG"))};
+        static const std::vector<RecordField> head{
+            unidadeGestora("unidade gestora", KeyField), anoDe("ano do empenho", "DATAE", NumberField | KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
         static const std::vector<RecordField> tail{data("data do estorno", "DTLAN"),
                                                    textoADireita("histórico", 120, "HISTORICO"),
-                                                   marked(valor("valor estornado", "VAREC"), SumField)};
-        static const RecordLayout r2021 = join(
-            {head,
-             {key(empenho("ORDPGSEQ", "sequência do pagamento")), key(numero("tipo de retenção", 7, "TIPO_RET")),
-              texto("tipo da receita", 1, "TIPORECEITA")},
-             tail, {complemento()}});
+                                                   valor("valor estornado", "VAREC", SumField)};
+        static const RecordLayout r2021 =
+            join({head,
+                  {empenho("sequência do pagamento", "ORDPGSEQ", KeyField),
+                   numero("tipo de retenção", 7, "TIPO_RET", KeyField), literal("tipo da receita", 1, "TIPORECEITA")},
+                  tail,
+                  {complemento("complemento")}});
         static const RecordLayout r2023 = join({head,
-                                                {key(numero("número da liquidação", 7, "NUMSUB")),
-                                                 key(numero("tipo de retenção", 7, "TIPO_RET")),
-                                                 key(numero("sequência do pagamento", 7, "ORDPGSEQ"))},
-                                                tail, {complemento()}});
+                                                {numero("número da liquidação", 7, "NUMSUB", KeyField),
+                                                 numero("tipo de retenção", 7, "TIPO_RET", KeyField),
+                                                 numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField)},
+                                                tail,
+                                                {complemento("complemento")}});
         static const RecordLayout r2024 = join({head,
-                                                {key(numero("número da liquidação", 7, "NUMSUB")),
-                                                 key(numero("tipo de retenção", 1, "TIPO_RET")),
-                                                 key(numero("sequência do pagamento", 7, "ORDPGSEQ"))},
-                                                tail, {unidadeGestora()}});
-        static const RecordLayout r2026 = join({head,
-                                                {key(numero("liquidação estornada", 7, "NUMSUBA")),
-                                                 key(numero("tipo de retenção", 1, "TIPO_RET")),
-                                                 key(numero("número do estorno", 7, "NUMSUB"))},
-                                                tail, {unidadeGestora()}});
+                                                {numero("número da liquidação", 7, "NUMSUB", KeyField),
+                                                 numero("tipo de retenção", 1, "TIPO_RET", KeyField),
+                                                 numero("sequência do pagamento", 7, "ORDPGSEQ", KeyField)},
+                                                tail,
+                                                {unidadeGestora("unidade gestora")}});
+        static const RecordLayout r2026 = join(
+            {head,
+             {numero("liquidação estornada", 7, "NUMSUBA", KeyField),
+              numero("tipo de retenção", 1, "TIPO_RET", KeyField), numero("número do estorno", 7, "NUMSUB", KeyField)},
+             tail,
+             {unidadeGestora("unidade gestora")}});
         static const YearTable<EstornoRetencaoEdition> t{
             "GerarEstornoRetencaoRestos",
             {
@@ -525,22 +546,22 @@ class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     static const YearTable<LiquidacaoEdition>& editions()
     {
-        static const std::vector<RecordField> head{key(unidadeGestora()), key(numero("ano do empenho", 4, "ANOEMP")),
-                                                   key(numero("unidade orçamentária", 5, "UNIDADE")),
-                                                   key(empenho("NEMPG"))};
+        static const std::vector<RecordField> head{
+            unidadeGestora("unidade gestora", KeyField), numero("ano do empenho", 4, "ANOEMP", KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
         static const std::vector<RecordField> body{
-            key(numero("número da liquidação", 7, "NUMSUB")), data("data da liquidação", "DATAE"),
-            numero("tipo da nota", 2, "TIPONOTA"), texto("chave de acesso", 44, "CHAVENFE"),
-            texto("número da nota", 15, "NOTAFISCAL"), texto("série", 12, "SERIENOTA"),
-            texto("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
+            numero("número da liquidação", 7, "NUMSUB", KeyField), data("data da liquidação", "DATAE"),
+            numero("tipo da nota", 2, "TIPONOTA"), literal("chave de acesso", 44, "CHAVENFE"),
+            literal("número da nota", 15, "NOTAFISCAL"), literal("série", 12, "SERIENOTA"),
+            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
         static const RecordLayout r2021 = withSignedMoney(join(
-            {{key(unidadeGestora()), key(exercicio()), key(numero("unidade orçamentária", 5, "UNIDADE")),
-              key(empenho("NEMPG"))},
+            {{unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
+              numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)},
              body,
-             {complemento()}}));
-        static const RecordLayout r2023 = join({head, body, {complemento()}});
+             {complemento("complemento")}}));
+        static const RecordLayout r2023 = join({head, body, {complemento("complemento")}});
         static const RecordLayout r2022 = withSignedMoney(r2023);
-        static const RecordLayout r2024 = join({head, body, {unidadeGestora()}});
+        static const RecordLayout r2024 = join({head, body, {unidadeGestora("unidade gestora")}});
         using namespace LiquidationChecks;
         static const Rules k2022{InvoiceTable::Newer, false, true, 16, "LIQUIDACAO",
                                  "INFORME NO MODULO LAVRIS MENU \"DESPESA\", 2-LIQUIDAÇÃO"};
@@ -595,25 +616,25 @@ class EstornoLiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     static const YearTable<LiquidacaoEdition>& editions()
     {
-        static const RecordLayout r2021{key(unidadeGestora()),
-                                        key(exercicio()),
-                                        key(numero("unidade orçamentária", 5, "UNIDADE")),
-                                        key(empenho("NEMPG")),
-                                        key(numero("número do estorno", 7, "NUMSUB")),
+        static const RecordLayout r2021{unidadeGestora("unidade gestora", KeyField),
+                                        exercicio("exercício", NumberField | KeyField),
+                                        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                        empenho("número do empenho", "NEMPG", KeyField),
+                                        numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
-                                        textoLimpo("motivo", 120, "MOTIVO"),
+                                        texto("motivo", 120, "MOTIVO"),
                                         valor("valor estornado", "VADEM"),
-                                        complemento()};
-        static const RecordLayout r2022{key(unidadeGestora()),
-                                        key(numero("ano do empenho", 4, "ANOEMP")),
-                                        key(numero("unidade orçamentária", 5, "UNIDADE")),
-                                        key(empenho("NEMPG")),
-                                        key(numero("liquidação estornada", 7, "NUMSUBA")),
-                                        key(numero("número do estorno", 7, "NUMSUB")),
+                                        complemento("complemento")};
+        static const RecordLayout r2022{unidadeGestora("unidade gestora", KeyField),
+                                        numero("ano do empenho", 4, "ANOEMP", KeyField),
+                                        numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+                                        empenho("número do empenho", "NEMPG", KeyField),
+                                        numero("liquidação estornada", 7, "NUMSUBA", KeyField),
+                                        numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
-                                        textoLimpo("motivo", 120, "MOTIVO"),
+                                        texto("motivo", 120, "MOTIVO"),
                                         valor("valor estornado", "VADEM"),
-                                        complemento()};
+                                        complemento("complemento")};
         // Every year that checks takes the older invoice table.
         static const YearTable<LiquidacaoEdition> t{
             "GerarEstornoLiquidacaoRestos",

@@ -6,9 +6,8 @@
 #include "generation/YearTable.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/ContractingNature.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
-#include "generation/files/carryover/CarryOverFields.h"
-#include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Query.h"
@@ -17,7 +16,7 @@
 // The commitments ("Empenhos.txt") and their reversals ("Estorno.txt",
 // "Estornos.txt" in 2020).
 
-using namespace ExpenditureFields;
+using namespace Fields;
 using funcoes_tce::FormataNumero;
 using funcoes_tce::LimpaTexto;
 using funcoes_tce::RetiraAcentos;
@@ -76,10 +75,10 @@ enum class SubElement {
 
 // The bidding modality and number.
 enum class Bid {
-    Modality2020,   // the modality mapped from the bid's mask; zeros for modality 09 or no process
-    Type2021,       // the court's type of bid; zeros for type 09 or no process; a number needs its type
-    Type2022,       // zeros for type 9 without process
-    Type2023,       // zeros for type 6 or 9 without process
+    Modality2020,  // the modality mapped from the bid's mask; zeros for modality 09 or no process
+    Type2021,      // the court's type of bid; zeros for type 09 or no process; a number needs its type
+    Type2022,      // zeros for type 9 without process
+    Type2023,      // zeros for type 6 or 9 without process
 };
 
 struct EmpenhosEdition : TableFileEdition {
@@ -97,67 +96,67 @@ struct EmpenhosEdition : TableFileEdition {
 
 // 2022 to 2026: 638 characters.
 const RecordLayout kEmpenhos2022{
-    unidadeGestora(KeyField),                        // unidade gestora
-    anoDe("DATAE", KeyField),                          // ano do empenho
-    numero("UNIDADE", 5, KeyField),                    // unidade orçamentária
-    numero("FUNCAO", 2),                     // função
-    numero("SUBFUNCAO", 3),                  // subfunção
-    numero("PROGRAMA", 4),                   // programa
-    numero("PROJATIV", 4),                   // ação (projeto/atividade)
-    complemento(),                           // complemento da ação
-    numero("CATEGORIA", 1),                  // categoria econômica
-    numero("GRUPO", 1),                      // grupo de natureza da despesa
-    numero("MODALIDADE", 2),                 // modalidade de aplicação
-    numero("ELEMENTO", 2),                   // elemento de despesa
-    literal("SUBELEMENTO", 3, NumberField),  // subelemento
-    numero("TIPOLICI", 2),                   // modalidade da licitação
-    literal("LICITACAO", 9, NumberField),    // número da licitação
-    empenho("NEMPG", KeyField),                        // número do empenho
-    literal("TIPOEMPENHO", 1),               // tipo do empenho
-    data("DATAE"),                           // data do empenho
-    valor("VADEM"),                          // valor do empenho
-    texto("HISTORICO1", 255),                // histórico (primeira parte)
-    texto("HISTORICO2", 255),                // histórico (segunda parte)
-    literal("CREDOR", 14, NumberField),      // CPF/CNPJ do credor
-    literal("POSICAO611", 1, NumberField),   // natureza da contratação (2025 on) / tipo de meta
-    literal("OBRA", 8, NumberField),         // número da obra
-    numero("FONINDUSO", 1),                  // indicador de uso da fonte
-    numero("FONGRUPO", 3),                   // grupo da fonte de recurso
-    numero("ORDENADOR", 11),                 // CPF do ordenador da despesa
-    numero("FONCODIGO", 4),                  // complemento da fonte de recurso
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DATAE", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    numero("FUNCAO", 2),                          // função
+    numero("SUBFUNCAO", 3),                       // subfunção
+    numero("PROGRAMA", 4),                        // programa
+    numero("PROJATIV", 4),                        // ação (projeto/atividade)
+    complemento("COMPLEMENTO"),                   // complemento da ação
+    numero("CATEGORIA", 1),                       // categoria econômica
+    numero("GRUPO", 1),                           // grupo de natureza da despesa
+    numero("MODALIDADE", 2),                      // modalidade de aplicação
+    numero("ELEMENTO", 2),                        // elemento de despesa
+    literal("SUBELEMENTO", 3, NumberField),       // subelemento
+    numero("TIPOLICI", 2),                        // modalidade da licitação
+    literal("LICITACAO", 9, NumberField),         // número da licitação
+    empenho("NEMPG", KeyField),                   // número do empenho
+    literal("TIPOEMPENHO", 1),                    // tipo do empenho
+    data("DATAE"),                                // data do empenho
+    valor("VADEM"),                               // valor do empenho
+    texto("HISTORICO1", 255),                     // histórico (primeira parte)
+    texto("HISTORICO2", 255),                     // histórico (segunda parte)
+    literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
+    literal("POSICAO611", 1, NumberField),        // natureza da contratação (2025 on) / tipo de meta
+    literal("OBRA", 8, NumberField),              // número da obra
+    numero("FONINDUSO", 1),                       // indicador de uso da fonte
+    numero("FONGRUPO", 3),                        // grupo da fonte de recurso
+    numero("ORDENADOR", 11),                      // CPF do ordenador da despesa
+    numero("FONCODIGO", 4),                       // complemento da fonte de recurso
 };
-const RecordLayout kEmpenhos2022Signed = CarryOverFields::withSignedMoney(kEmpenhos2022);
+const RecordLayout kEmpenhos2022Signed = withSignedMoney(kEmpenhos2022);
 
 // 2020 and 2021: 640 characters; the court's source of funds and the
 // trailing period piece close the record.
 const RecordLayout kEmpenhos2021{
-    unidadeGestora(KeyField),                         // unidade gestora
-    anoDe("DATAE", KeyField),                           // ano do empenho
-    numero("UNIDADE", 5, KeyField),                     // unidade orçamentária
-    numero("FUNCAO", 2),                      // função
-    numero("SUBFUNCAO", 3),                   // subfunção
-    numero("PROGRAMA", 4),                    // programa
-    numero("PROJATIV", 4),                    // ação (projeto/atividade)
-    complemento(),                            // complemento da ação
-    numero("CATEGORIA", 1),                   // categoria econômica
-    numero("GRUPO", 1),                       // grupo de natureza da despesa
-    numero("MODALIDADE", 2),                  // modalidade de aplicação
-    numero("ELEMENTO", 2),                    // elemento de despesa
-    literal("SUBELEMENTO", 3, NumberField),   // subelemento
-    literal("MODALIDADELIC", 2, NumberField), // modalidade da licitação
-    literal("LICITACAO", 9, NumberField),     // número da licitação
-    empenho("NEMPG", KeyField),                         // número do empenho
-    literal("TIPOEMPENHO", 1),                // tipo do empenho
-    data("DATAE"),                            // data do empenho
-    valorComSinal("VADEM"),                   // valor do empenho
-    texto("HISTORICO1", 255),                 // histórico (primeira parte)
-    texto("HISTORICO2", 255),                 // histórico (segunda parte)
-    literal("CREDOR", 14, NumberField),       // CPF/CNPJ do credor
-    literal("POSICAO611", 1, NumberField),    // tipo de meta
-    literal("OBRA", 8, NumberField),          // número da obra
-    literal("VINCODIGO_TCE", 4, NumberField), // fonte de recurso (vínculo do tribunal)
-    numero("ORDENADOR", 11),                  // CPF do ordenador da despesa
-    complemento(),                            // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DATAE", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    numero("FUNCAO", 2),                          // função
+    numero("SUBFUNCAO", 3),                       // subfunção
+    numero("PROGRAMA", 4),                        // programa
+    numero("PROJATIV", 4),                        // ação (projeto/atividade)
+    complemento("COMPLEMENTO"),                   // complemento da ação
+    numero("CATEGORIA", 1),                       // categoria econômica
+    numero("GRUPO", 1),                           // grupo de natureza da despesa
+    numero("MODALIDADE", 2),                      // modalidade de aplicação
+    numero("ELEMENTO", 2),                        // elemento de despesa
+    literal("SUBELEMENTO", 3, NumberField),       // subelemento
+    literal("MODALIDADELIC", 2, NumberField),     // modalidade da licitação
+    literal("LICITACAO", 9, NumberField),         // número da licitação
+    empenho("NEMPG", KeyField),                   // número do empenho
+    literal("TIPOEMPENHO", 1),                    // tipo do empenho
+    data("DATAE"),                                // data do empenho
+    valorComSinal("VADEM"),                       // valor do empenho
+    texto("HISTORICO1", 255),                     // histórico (primeira parte)
+    texto("HISTORICO2", 255),                     // histórico (segunda parte)
+    literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
+    literal("POSICAO611", 1, NumberField),        // tipo de meta
+    literal("OBRA", 8, NumberField),              // número da obra
+    literal("VINCODIGO_TCE", 4, NumberField),     // fonte de recurso (vínculo do tribunal)
+    numero("ORDENADOR", 11),                      // CPF do ordenador da despesa
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
@@ -461,16 +460,16 @@ private:
 // ---------------------------------------------------- commitment reversals
 
 const RecordLayout kEstorno{
-    unidadeGestora(KeyField),               // unidade gestora
-    exercicio(KeyField),                    // exercício
-    numero("UNIDADE", 5, KeyField),           // unidade orçamentária
-    numero("NUMEST", 7, KeyField),            // número do empenho estornado
-    empenho("NEMPG", KeyField),               // número do estorno
-    data("DATAE"),                  // data do estorno
-    valor("VADEM"),                 // valor estornado
-    literal("HISTORICO", 120),      // motivo do estorno
-    literal("MARCALIQUIDACAO", 1),  // estorno de empenho liquidado
-    complemento(),                  // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    numero("NUMEST", 7, KeyField),                // número do empenho estornado
+    empenho("NEMPG", KeyField),                   // número do estorno
+    data("DATAE"),                                // data do estorno
+    valor("VADEM"),                               // valor estornado
+    literal("HISTORICO", 120),                    // motivo do estorno
+    literal("MARCALIQUIDACAO", 1),                // estorno de empenho liquidado
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 const YearTable<TableFileEdition> kEstornos{"GerarEstorno", [] {

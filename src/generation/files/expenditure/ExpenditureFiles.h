@@ -11,7 +11,7 @@ class WriterRegistry;
 // (ExpenditureLiquidations.cpp), payments and their reversals
 // (ExpenditurePayments.cpp), retentions and their reversals
 // (ExpenditureRetentions.cpp). The query texts are in ExpenditureSql.cpp,
-// the field forms in ExpenditureFields.h.
+// the field forms in generation/files/Fields.h.
 namespace expenditure {
 
 // The writer ids in check-box order ("GerarEmpenhos" ... "GerarEstornoRetencao").

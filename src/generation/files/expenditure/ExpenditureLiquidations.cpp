@@ -1,10 +1,9 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/LiquidationChecks.h"
 #include "generation/files/MissingRegisters.h"
-#include "generation/files/carryover/CarryOverFields.h"
-#include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Query.h"
@@ -13,7 +12,7 @@
 // The liquidations ("Liquidacao.txt") and their reversals
 // ("EstornoLiquidacao.txt").
 
-using namespace ExpenditureFields;
+using namespace Fields;
 
 namespace expenditure {
 
@@ -38,23 +37,23 @@ struct LiquidacaoEdition : TableFileEdition {
 };
 
 const RecordLayout kLiquidacao{
-    unidadeGestora(KeyField),                  // unidade gestora
-    exercicio(KeyField),                       // exercício
-    numero("UNIDADE", 5, KeyField),              // unidade orçamentária
-    empenho("NEMPG", KeyField),                  // número do empenho
-    numero("NUMSUB", 7, KeyField),               // número da liquidação
-    data("DATAE"),                     // data da liquidação
-    numero("TIPONOTA", 2),             // tipo do documento fiscal
-    literal("CHAVENFE", 44),           // chave de acesso da nota fiscal eletrônica
-    literal("NOTA", 15, NumberField),  // número da nota fiscal
-    literal("SERIE", 12),              // série da nota fiscal
-    literal("DATANOTA", 8),            // data da nota fiscal
-    valor("VALOR"),                    // valor da nota fiscal
-    valor("VADEM"),                    // valor da liquidação
-    numero("FOLHA", 10),               // código de agrupamento da folha de pagamento
-    complemento(),                     // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUB", 7, KeyField),                // número da liquidação
+    data("DATAE"),                                // data da liquidação
+    numero("TIPONOTA", 2),                        // tipo do documento fiscal
+    literal("CHAVENFE", 44),                      // chave de acesso da nota fiscal eletrônica
+    literal("NOTA", 15, NumberField),             // número da nota fiscal
+    literal("SERIE", 12),                         // série da nota fiscal
+    literal("DATANOTA", 8),                       // data da nota fiscal
+    valor("VALOR"),                               // valor da nota fiscal
+    valor("VADEM"),                               // valor da liquidação
+    numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
+    complemento("COMPLEMENTO"),                   // complemento
 };
-const RecordLayout kLiquidacaoSigned = CarryOverFields::withSignedMoney(kLiquidacao);
+const RecordLayout kLiquidacaoSigned = withSignedMoney(kLiquidacao);
 
 const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
     using namespace ExpenditureSql;
@@ -153,16 +152,16 @@ private:
 // --------------------------------------------------- liquidation reversals
 
 const RecordLayout kEstornoLiquidacao{
-    unidadeGestora(KeyField),      // unidade gestora
-    exercicio(KeyField),           // exercício
-    numero("UNIDADE", 5, KeyField),  // unidade orçamentária
-    empenho("NEMPG", KeyField),      // número do empenho
-    numero("NUMSUBA", 7, KeyField),  // número da liquidação estornada
-    numero("NUMSUB", 7, KeyField),   // número do estorno
-    data("DTLIQ"),         // data do estorno
-    texto("PRODU", 120),   // histórico
-    valor("VALOR"),        // valor estornado
-    complemento(),         // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUBA", 7, KeyField),               // número da liquidação estornada
+    numero("NUMSUB", 7, KeyField),                // número do estorno
+    data("DTLIQ"),                                // data do estorno
+    texto("PRODU", 120),                          // histórico
+    valor("VALOR"),                               // valor estornado
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 struct EstornoLiquidacaoEdition : TableFileEdition {

@@ -2,9 +2,9 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/PaymentShares.h"
-#include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Query.h"
@@ -12,7 +12,7 @@
 // The payments ("Pagamentos.txt") and their reversals
 // ("EstornoPagamento.txt").
 
-using namespace ExpenditureFields;
+using namespace Fields;
 using funcoes_tce::Arredonda;
 using funcoes_tce::FormataNumero;
 using funcoes_tce::LimpaTexto;
@@ -68,47 +68,47 @@ constexpr unsigned N = NumberField;
 
 // 2022 to 2026: 133 characters.
 const RecordLayout kPagamentos2022{
-    unidadeGestora(K),                // unidade gestora
-    exercicio(K),                     // exercício
-    numero("UNIDADE", 5, K),          // unidade orçamentária
-    empenho("NEMPG", K),              // número do empenho
-    numero("NUMSUB", 7, K),           // número da liquidação
-    data("DTLAN"),                    // data do pagamento
-    valor("VALOR", SumField),         // valor pago (the record's part, see PagamentosFile)
-    literal("CONTA", 13, N),          // conta bancária
-    numero("AGENCIA", 6),             // agência
-    numero("BANCO", 3),               // banco
+    unidadeGestora("unidade gestora", K),      // unidade gestora
+    exercicio("EXERCICIO", K),                 // exercício
+    numero("UNIDADE", 5, K),                   // unidade orçamentária
+    empenho("NEMPG", K),                       // número do empenho
+    numero("NUMSUB", 7, K),                    // número da liquidação
+    data("DTLAN"),                             // data do pagamento
+    valor("VALOR", SumField),                  // valor pago (the record's part, see PagamentosFile)
+    literal("CONTA", 13, N),                   // conta bancária
+    numero("AGENCIA", 6),                      // agência
+    numero("BANCO", 3),                        // banco
     literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-    constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
-    constante("000"),                 // banco do beneficiário (not written)
-    constante("000000"),              // agência do beneficiário (not written)
-    constante("0000000000000"),       // conta do beneficiário (not written)
-    numero("FONINDUSO", 1),           // indicador de uso da fonte
-    numero("FONGRUPO", 3),            // grupo da fonte de recurso
-    verbatim("TIPOCONTA", 1),         // tipo de conta
-    literal("CNPJ", 14, N),           // CNPJ do titular da conta
+    constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
+    constante("constante", "000"),             // banco do beneficiário (not written)
+    constante("constante", "000000"),          // agência do beneficiário (not written)
+    constante("constante", "0000000000000"),   // conta do beneficiário (not written)
+    numero("FONINDUSO", 1),                    // indicador de uso da fonte
+    numero("FONGRUPO", 3),                     // grupo da fonte de recurso
+    verbatim("TIPOCONTA", 1),                  // tipo de conta
+    literal("CNPJ", 14, N),                    // CNPJ do titular da conta
 };
 
 // 2020 and 2021: 125 characters.
 const RecordLayout kPagamentos2021{
-    unidadeGestora(K),                // unidade gestora
-    exercicio(K),                     // exercício
-    numero("UNIDADE", 5, K),          // unidade orçamentária
-    empenho("NEMPG", K),              // número do empenho
-    numero("NUMSUB", 7, K),           // número da liquidação
-    data("DTLAN"),                    // data do pagamento
-    valor("VALOR", SumField),         // valor pago
-    literal("CONTA", 13, N),          // conta bancária
-    numero("AGENCIA", 6),             // agência
-    numero("BANCO", 3),               // banco
+    unidadeGestora("unidade gestora", K),      // unidade gestora
+    exercicio("EXERCICIO", K),                 // exercício
+    numero("UNIDADE", 5, K),                   // unidade orçamentária
+    empenho("NEMPG", K),                       // número do empenho
+    numero("NUMSUB", 7, K),                    // número da liquidação
+    data("DTLAN"),                             // data do pagamento
+    valor("VALOR", SumField),                  // valor pago
+    literal("CONTA", 13, N),                   // conta bancária
+    numero("AGENCIA", 6),                      // agência
+    numero("BANCO", 3),                        // banco
     literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-    constante("00000000000"),         // CPF/CNPJ do beneficiário (not written)
-    constante("000"),                 // banco do beneficiário (not written)
-    constante("000000"),              // agência do beneficiário (not written)
-    constante("0000000000000"),       // conta do beneficiário (not written)
-    literal("VINCULO", 4, N),         // fonte de recurso (vínculo do tribunal)
-    verbatim("TIPOCONTA", 1),         // tipo de conta
-    complemento(),                    // complemento
+    constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
+    constante("constante", "000"),             // banco do beneficiário (not written)
+    constante("constante", "000000"),          // agência do beneficiário (not written)
+    constante("constante", "0000000000000"),   // conta do beneficiário (not written)
+    literal("VINCULO", 4, N),                  // fonte de recurso (vínculo do tribunal)
+    verbatim("TIPOCONTA", 1),                  // tipo de conta
+    complemento("COMPLEMENTO"),                // complemento
 };
 
 const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
@@ -274,44 +274,44 @@ private:
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
 const RecordLayout kEstornoPagamento2026{
-    unidadeGestora(KeyField),      // unidade gestora
-    anoDe("DTEMP", KeyField),        // ano do empenho
-    numero("UNIDADE", 5, KeyField),  // unidade orçamentária
-    empenho("NEMPG", KeyField),      // número do empenho
-    numero("NUMSUBA", 7, KeyField),  // número do pagamento estornado
-    data("DTLAN"),         // data do estorno
-    texto("PRODU", 120),   // histórico
-    constante("S"),        // estorno de pagamento
-    valor("VALOR", SumField),        // valor estornado
-    numero("NUMSUB", 7, KeyField),   // número do estorno
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DTEMP", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUBA", 7, KeyField),               // número do pagamento estornado
+    data("DTLAN"),                                // data do estorno
+    texto("PRODU", 120),                          // histórico
+    constante("constante", "S"),                  // estorno de pagamento
+    valor("VALOR", SumField),                     // valor estornado
+    numero("NUMSUB", 7, KeyField),                // número do estorno
 };
 
 // 2023 to 2025: the split row's item and the order's sequence.
 const RecordLayout kEstornoPagamento2025{
-    unidadeGestora(KeyField),       // unidade gestora
-    anoDe("DTEMP", KeyField),         // ano do empenho
-    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
-    empenho("NEMPG", KeyField),       // número do empenho
-    numero("ITEM", 7, KeyField),      // número do pagamento estornado
-    data("DTLAN"),          // data do estorno
-    texto("PRODU", 120),    // histórico
-    constante("S"),         // estorno de pagamento
-    valor("VALOR", SumField),         // valor estornado
-    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DTEMP", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("ITEM", 7, KeyField),                  // número do pagamento estornado
+    data("DTLAN"),                                // data do estorno
+    texto("PRODU", 120),                          // histórico
+    constante("constante", "S"),                  // estorno de pagamento
+    valor("VALOR", SumField),                     // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),              // número do estorno
 };
 
 // 2020 to 2022: the liquidation and the order's sequence.
 const RecordLayout kEstornoPagamento2022{
-    unidadeGestora(KeyField),       // unidade gestora
-    anoDe("DTEMP", KeyField),         // ano do empenho
-    numero("UNIDADE", 5, KeyField),   // unidade orçamentária
-    empenho("NEMPG", KeyField),       // número do empenho
-    numero("NUMSUB", 7, KeyField),    // número da liquidação
-    data("DTLAN"),          // data do estorno
-    texto("PRODU", 120),    // histórico
-    constante("S"),         // estorno de pagamento
-    valor("VALOR", SumField),         // valor estornado
-    numero("ORDPGSEQ", 7, KeyField),  // número do estorno
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DTEMP", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUB", 7, KeyField),                // número da liquidação
+    data("DTLAN"),                                // data do estorno
+    texto("PRODU", 120),                          // histórico
+    constante("constante", "S"),                  // estorno de pagamento
+    valor("VALOR", SumField),                     // valor estornado
+    numero("ORDPGSEQ", 7, KeyField),              // número do estorno
 };
 
 struct EstornoPagamentoEdition : TableFileEdition {

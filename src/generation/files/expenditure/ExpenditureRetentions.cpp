@@ -1,8 +1,8 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
-#include "generation/files/expenditure/ExpenditureFields.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Query.h"
@@ -10,7 +10,7 @@
 // The retentions ("Retencao.txt") and their reversals
 // ("EstornoRetencao.txt").
 
-using namespace ExpenditureFields;
+using namespace Fields;
 
 namespace expenditure {
 
@@ -27,26 +27,26 @@ void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
 // -------------------------------------------------------------- retentions
 
 const RecordLayout kRetencao2022{
-    unidadeGestora(KeyField),            // unidade gestora
-    anoDe("DATAE", KeyField),              // ano do empenho
-    numero("UNIDADE", 5, KeyField),        // unidade orçamentária
-    empenho("NEMPG", KeyField),            // número do empenho
-    numero("NUMSUB", 7, KeyField),         // número da liquidação
-    valor("VAREC", SumField),              // valor retido
-    literal("TIPO_RET", 1, KeyField),      // tipo de retenção
-    complemento(),               // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    anoDe("DATAE", KeyField),                     // ano do empenho
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUB", 7, KeyField),                // número da liquidação
+    valor("VAREC", SumField),                     // valor retido
+    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 // 2020 and 2021: the exercise for the commitment's year.
 const RecordLayout kRetencao2021{
-    unidadeGestora(KeyField),            // unidade gestora
-    exercicio(KeyField),                 // exercício
-    numero("UNIDADE", 5, KeyField),        // unidade orçamentária
-    empenho("NEMPG", KeyField),            // número do empenho
-    numero("NUMSUB", 7, KeyField),         // número da liquidação
-    valor("VAREC", SumField),              // valor retido
-    literal("TIPO_RET", 1, KeyField),      // tipo de retenção
-    complemento(),               // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUB", 7, KeyField),                // número da liquidação
+    valor("VAREC", SumField),                     // valor retido
+    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
@@ -94,41 +94,41 @@ struct EstornoRetencaoEdition : TableFileEdition {
 
 // 2026: the reversed liquidation and the reversal's.
 const RecordLayout kEstornoRetencao2026{
-    unidadeGestora(KeyField),        // unidade gestora
-    exercicio(KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),    // unidade orçamentária
-    empenho("NEMPG", KeyField),        // número do empenho
-    numero("NUMSUBA", 7, KeyField),    // número da liquidação
-    literal("TIPO_RET", 1, KeyField),  // tipo de retenção
-    empenho("NUMSUB", KeyField),       // número do estorno
-    valor("VAREC", SumField),          // valor estornado
-    complemento(),           // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUBA", 7, KeyField),               // número da liquidação
+    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+    empenho("NUMSUB", KeyField),                  // número do estorno
+    valor("VAREC", SumField),                     // valor estornado
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 // 2022 to 2025: each retention reversed numbered by its entry.
 const RecordLayout kEstornoRetencao2025{
-    unidadeGestora(KeyField),          // unidade gestora
-    exercicio(KeyField),               // exercício
-    numero("UNIDADE", 5, KeyField),      // unidade orçamentária
-    empenho("NEMPG", KeyField),          // número do empenho
-    numero("NUMSUB", 7, KeyField),       // número da liquidação
-    literal("TIPO_RET", 1, KeyField),    // tipo de retenção
-    empenho("NUMRETENCAO", KeyField),    // número do estorno
-    valor("VAREC", SumField),            // valor estornado
-    complemento(),             // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUB", 7, KeyField),                // número da liquidação
+    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+    empenho("NUMRETENCAO", KeyField),             // número do estorno
+    valor("VAREC", SumField),                     // valor estornado
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 // 2020 and 2021: the reversed liquidation, 1 when none.
 const RecordLayout kEstornoRetencao2021{
-    unidadeGestora(KeyField),          // unidade gestora
-    exercicio(KeyField),               // exercício
-    numero("UNIDADE", 5, KeyField),      // unidade orçamentária
-    empenho("NEMPG", KeyField),          // número do empenho
-    numero("NUMSUBA", 7, KeyField),      // número da liquidação (1 when none)
-    literal("TIPO_RET", 1, KeyField),    // tipo de retenção
-    empenho("NUMRETENCAO", KeyField),    // número do estorno
-    valor("VAREC", SumField),            // valor estornado
-    complemento(),             // complemento
+    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+    exercicio("EXERCICIO", KeyField),             // exercício
+    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+    empenho("NEMPG", KeyField),                   // número do empenho
+    numero("NUMSUBA", 7, KeyField),               // número da liquidação (1 when none)
+    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+    empenho("NUMRETENCAO", KeyField),             // número do estorno
+    valor("VAREC", SumField),                     // valor estornado
+    complemento("COMPLEMENTO"),                   // complemento
 };
 
 const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao", [] {

@@ -2,6 +2,7 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "platform/dataset/DesignMode.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+using namespace Fields;
 
 namespace journal {
 
@@ -217,13 +220,13 @@ const YearTable<DiarioFinanceiroFile::Settings> kJournalEditions{"GerarDiarioFin
 RecordLayout journalRecord(bool chosenUnit)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, chosenOrRowUnit(chosenUnit)},
-        {"número do lançamento", 8, Chain::plain, Src::col(QStringLiteral("NUMERO"))},
-        {"data do lançamento", 8, Chain::date, Src::col(QStringLiteral("DATAE"))},
-        {"estorno", 1, Chain::plain, Src::col(QStringLiteral("ESTORNO_TCE"))},
-        {"tipo do diário", 1, Chain::plain, Src::col(QStringLiteral("TIPO"))},
-        {"histórico", 150, Chain::plain, Src::col(QStringLiteral("HISTORICO"))},
-        {"complemento", 6, Chain::plain, Src::complemento()},
+        verbatim("unidade gestora", 6, chosenOrRowUnit(chosenUnit)),
+        literal("número do lançamento", 8, "NUMERO"),
+        data("data do lançamento", "DATAE"),
+        literal("estorno", 1, "ESTORNO_TCE"),
+        literal("tipo do diário", 1, "TIPO"),
+        literal("histórico", 150, "HISTORICO"),
+        complemento("complemento"),
     };
 }
 
@@ -374,18 +377,18 @@ IPCASP* planRulesOf(GeneratorDataModule& dm)
 RecordLayout entriesRecord(bool chosenUnit)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, chosenOrRowUnit(chosenUnit)},
-        {"número do lançamento", 8, Chain::plain, Src::col(QStringLiteral("NUMERO"))},
-        {"conta contábil", 9, Chain::plain, Src::col(QStringLiteral("CONTA_TCE"))},
-        {"natureza", 1, Chain::plain, Src::col(QStringLiteral("NATUREZA"))},
-        {"valor", 16, Chain::signedMoney, Src::col(QStringLiteral("VALOR_ABS"))},
-        {"conta corrente", 30, Chain::plain, Src::col(QStringLiteral("DETALHE"))},
-        {"tipo de conta corrente", 2, Chain::plain, Src::col(QStringLiteral("TIPO_TCE"))},
-        {"superávit financeiro", 1, Chain::plain, Src::col(QStringLiteral("SUPERAVIT"))},
-        {"ano do documento", 4, Chain::plain, Src::col(QStringLiteral("ANO_TCE"))},
-        {"unidade orçamentária", 5, Chain::plain, Src::col(QStringLiteral("CODLO_TCE"))},
-        {"número do documento", 7, Chain::plain, Src::col(QStringLiteral("NDOC_TCE"))},
-        {"complemento", 6, Chain::plain, Src::complemento()},
+        verbatim("unidade gestora", 6, chosenOrRowUnit(chosenUnit)),
+        literal("número do lançamento", 8, "NUMERO"),
+        literal("conta contábil", 9, "CONTA_TCE"),
+        literal("natureza", 1, "NATUREZA"),
+        valorComSinal("valor", "VALOR_ABS"),
+        literal("conta corrente", 30, "DETALHE"),
+        literal("tipo de conta corrente", 2, "TIPO_TCE"),
+        literal("superávit financeiro", 1, "SUPERAVIT"),
+        literal("ano do documento", 4, "ANO_TCE"),
+        literal("unidade orçamentária", 5, "CODLO_TCE"),
+        literal("número do documento", 7, "NDOC_TCE"),
+        complemento("complemento"),
     };
 }
 

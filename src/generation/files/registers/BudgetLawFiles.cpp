@@ -7,10 +7,13 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -117,15 +120,15 @@ const YearTable<BudgetLawEdition> kNormEditions{QStringLiteral("GerarNormasOrcam
 const RecordLayout& amendmentRecord()
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI")), {}, KeyField},
-        {"exercício da lei", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB")), {}, KeyField},
-        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO")), {}, KeyField},
-        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField | KeyField},
-        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO")), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField},
+        unidadeGestora("unidade gestora", KeyField),
+        exercicio("exercício", KeyField),
+        numero("número da lei", 5, "LEI", KeyField),
+        exercicio("exercício da lei", KeyField),
+        data("data de publicação", "DTPUB", KeyField),
+        numero("tipo de crédito", 1, "TIPOCREDITO", KeyField),
+        literal("protocolo TCE", 9, "CODTCE", NumberField | KeyField),
+        numero("tipo de autorização", 1, "TIPO", KeyField),
+        valor("valor", "VALOR", SumField),
     };
     return r;
 }
@@ -134,15 +137,15 @@ const RecordLayout& amendmentRecord()
 const RecordLayout& normRecord()
 {
     static const RecordLayout r{
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-        {"número da lei", 5, Chain::number, Src::col(QStringLiteral("LEI")), {}, KeyField},
-        {"ano da lei", 4, Chain::plain, Src::yearOf(QStringLiteral("DTLEI")), {}, KeyField},
-        {"data de publicação", 8, Chain::date, Src::col(QStringLiteral("DTPUB")), {}, KeyField},
-        {"tipo de crédito", 1, Chain::number, Src::col(QStringLiteral("TIPOCREDITO"))},
-        {"protocolo TCE", 9, Chain::plain, Src::col(QStringLiteral("CODTCE")), {}, NumberField},
-        {"tipo de autorização", 1, Chain::number, Src::col(QStringLiteral("TIPO"))},
-        {"valor", 16, Chain::money, Src::col(QStringLiteral("VALOR")), {}, SumField},
+        unidadeGestora("unidade gestora", KeyField),
+        exercicio("exercício", KeyField),
+        numero("número da lei", 5, "LEI", KeyField),
+        anoDe("ano da lei", "DTLEI", KeyField),
+        data("data de publicação", "DTPUB", KeyField),
+        numero("tipo de crédito", 1, "TIPOCREDITO"),
+        literal("protocolo TCE", 9, "CODTCE", NumberField),
+        numero("tipo de autorização", 1, "TIPO"),
+        valor("valor", "VALOR", SumField),
     };
     return r;
 }

@@ -10,10 +10,13 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/ContractingNature.h"
+#include "generation/files/Fields.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -32,15 +35,15 @@ struct RelationEdition {
 // The commitment's fields that every relation begins with.
 RecordField courtUnit()
 {
-    return {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField};
+    return unidadeGestora("unidade gestora", KeyField);
 }
 RecordField budgetUnit()
 {
-    return {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField};
+    return numero("unidade orçamentária", 5, "UNIDADE", KeyField);
 }
 RecordField commitmentNumber()
 {
-    return {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), {}, KeyField};
+    return empenho("número do empenho", "NEMPG", KeyField);
 }
 
 // A commitment's relation is keyed by the budget unit of its appropriation,
@@ -113,9 +116,9 @@ public:
         static const RecordLayout r{
             courtUnit(),
             budgetUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField},
+            anoDe("ano do empenho", "DATAE", KeyField),
             commitmentNumber(),
-            {"natureza da contratação", 1, Chain::number, Src::col(QStringLiteral("NATUREZA_TCE")), {}, KeyField},
+            numero("natureza da contratação", 1, "NATUREZA_TCE", KeyField),
         };
         return r;
     }
@@ -276,10 +279,10 @@ public:
             courtUnit(),
             budgetUnit(),
             commitmentNumber(),
-            {"unidade gestora da licitação", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"número da licitação", 9, Chain::raw, Src::col(QStringLiteral("NUMERO_LICITACAO")), {}, KeyField},
-            {"modalidade da licitação", 2, Chain::raw, Src::col(QStringLiteral("MODALIDADE_LICITACAO")), {}, KeyField},
-            {"complemento", 6, Chain::plain, Src::complemento()},
+            unidadeGestora("unidade gestora da licitação", KeyField),
+            verbatim("número da licitação", 9, "NUMERO_LICITACAO", KeyField),
+            verbatim("modalidade da licitação", 2, "MODALIDADE_LICITACAO", KeyField),
+            complemento("complemento"),
         };
         return r;
     }
@@ -381,14 +384,13 @@ public:
                 courtUnit(),
                 budgetUnit(),
                 commitmentNumber(),
-                {"unidade gestora da obra", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-                {"número da obra no TCE", 8, Chain::number, Src::col(QStringLiteral("OBRA")), {}, KeyField},
+                unidadeGestora("unidade gestora da obra", KeyField),
+                numero("número da obra no TCE", 8, "OBRA", KeyField),
                 last,
             };
         };
-        static const RecordLayout withComplement = make({"complemento", 6, Chain::plain, Src::complemento()});
-        static const RecordLayout withYear =
-            make({"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField});
+        static const RecordLayout withComplement = make(complemento("complemento"));
+        static const RecordLayout withYear = make(anoDe("ano do empenho", "DATAE", KeyField));
         return m_e.commitmentYear ? withYear : withComplement;
     }
 
@@ -464,9 +466,9 @@ public:
         static const RecordLayout r{
             courtUnit(),
             budgetUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::col(QStringLiteral("ANO")), {}, NumberField | KeyField},
+            literal("ano do empenho", 4, "ANO", NumberField | KeyField),
             commitmentNumber(),
-            {"tipo de meta", 1, Chain::plain, Src::col(QStringLiteral("TIPO_META")), {}, KeyField},
+            literal("tipo de meta", 1, "TIPO_META", KeyField),
         };
         return r;
     }
@@ -565,11 +567,11 @@ public:
     {
         static const RecordLayout r{
             courtUnit(),
-            {"ano do empenho", 4, Chain::plain, Src::yearOf(QStringLiteral("DATAE")), {}, KeyField},
+            anoDe("ano do empenho", "DATAE", KeyField),
             budgetUnit(),
             commitmentNumber(),
-            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUBLQ")), {}, KeyField},
-            {"número do pagamento", 7, Chain::number, Src::col(QStringLiteral("NUMSUBPG")), {}, KeyField},
+            numero("número da liquidação", 7, "NUMSUBLQ", KeyField),
+            numero("número do pagamento", 7, "NUMSUBPG", KeyField),
         };
         return r;
     }

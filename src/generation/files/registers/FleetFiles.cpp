@@ -12,9 +12,12 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -105,25 +108,25 @@ struct FleetItemKind {
 std::vector<RecordField> vehicleFields()
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"placa", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
-        {"ano do modelo", 4, Chain::number, Src::col(QStringLiteral("ANOMOD")), {}, KeyField},
-        {"RENAVAM", 11, Chain::number, Src::col(QStringLiteral("RENAVAM")), {}, KeyField},
-        {"modelo TCE", 6, Chain::number, Src::col(QStringLiteral("VINCULO_TCE"))},
-        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        literal("placa", 7, "PLACA", KeyField),
+        numero("ano do modelo", 4, "ANOMOD", KeyField),
+        numero("RENAVAM", 11, KeyField),
+        numero("modelo TCE", 6, "VINCULO_TCE"),
+        numero("tipo de frota", 1, "TIPOFROTA"),
+        numero("CPF/CNPJ do proprietário ou locador", 14, "CPFCNPJ", KeyField),
     };
 }
 
 std::vector<RecordField> machineFields()
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"sequência", 7, Chain::plain, Src::col(QStringLiteral("SEQUENCIA")), {}, KeyField},
-        {"ano", 4, Chain::number, Src::col(QStringLiteral("ANO")), {}, KeyField},
-        {"modelo", 50, Chain::plain, Src::col(QStringLiteral("MODELO"))},
-        {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA"))},
-        {"CPF/CNPJ do proprietário ou locador", 14, Chain::number, Src::col(QStringLiteral("CPFCNPJ")), {}, KeyField},
+        unidadeGestora("unidade gestora", KeyField),
+        literal("sequência", 7, "SEQUENCIA", KeyField),
+        numero("ano", 4, "ANO", KeyField),
+        literal("modelo", 50, "MODELO"),
+        numero("tipo de frota", 1, "TIPOFROTA"),
+        numero("CPF/CNPJ do proprietário ou locador", 14, "CPFCNPJ", KeyField),
     };
 }
 
@@ -146,7 +149,7 @@ public:
         std::vector<RecordField> fields = kind.fields();
         // From 2025 the lessor's document again: zeros for an owned item.
         if (kind.editions.at(dm.year()).lessorField)
-            fields.push_back({"CPF/CNPJ do locador", 14, Chain::number, Src::col(QStringLiteral("LOCADOR")), {}, KeyField});
+            fields.push_back(numero("CPF/CNPJ do locador", 14, "LOCADOR", KeyField));
         m_record = RecordLayout(std::move(fields));
     }
 
@@ -218,9 +221,9 @@ const YearTable<FileEdition> kLessorEditions{QStringLiteral("GerarLocadorPrestad
 RecordLayout personRecord(const char* document)
 {
     return {
-        {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-        {"CPF/CNPJ", 14, Chain::number, Src::col(QString::fromLatin1(document)), {}, KeyField},
-        {"nome", 80, Chain::plain, Src::col(QStringLiteral("NOME"))},
+        unidadeGestora("unidade gestora", KeyField),
+        numero("CPF/CNPJ", 14, Src::col(QString::fromLatin1(document)), KeyField),
+        literal("nome", 80, "NOME"),
     };
 }
 
@@ -316,11 +319,11 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"data da situação", 8, Chain::date, Src::col(QStringLiteral("DATASITUACAO")), {}, KeyField},
-            {"situação", 1, Chain::number, Src::col(QStringLiteral("SITUACAO")), {}, KeyField},
-            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA")), {}, KeyField},
-            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
+            unidadeGestora("unidade gestora", KeyField),
+            data("data da situação", "DATASITUACAO", KeyField),
+            numero("situação", 1, "SITUACAO", KeyField),
+            numero("tipo de frota", 1, "TIPOFROTA", KeyField),
+            literal("placa ou sequência", 7, "PLACA", KeyField),
         };
         return r;
     }
@@ -374,13 +377,13 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"exercício", 4, Chain::plain, Src::exercicio(), {}, KeyField},
-            {"mês", 2, Chain::plain, periodMonth(), {}, KeyField},
-            {"quantidade", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},
-            {"tipo de combustível", 1, Chain::number, Src::col(QStringLiteral("TIPOCOMB")), {}, KeyField},
-            {"tipo de frota", 1, Chain::number, Src::col(QStringLiteral("TIPOFROTA")), {}, KeyField},
-            {"placa ou sequência", 7, Chain::plain, Src::col(QStringLiteral("PLACA")), {}, KeyField},
+            unidadeGestora("unidade gestora", KeyField),
+            exercicio("exercício", KeyField),
+            literal("mês", 2, periodMonth(), KeyField),
+            valor("quantidade", "QUANTIDADE"),
+            numero("tipo de combustível", 1, "TIPOCOMB", KeyField),
+            numero("tipo de frota", 1, "TIPOFROTA", KeyField),
+            literal("placa ou sequência", 7, "PLACA", KeyField),
         };
         return r;
     }

@@ -7,9 +7,12 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -90,12 +93,12 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"unidade orçamentária", 5, Chain::number, Src::col(QStringLiteral("UNIDADE")), {}, KeyField},
-            {"número do empenho", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), {}, KeyField},
-            {"número da liquidação", 7, Chain::number, Src::col(QStringLiteral("NUMSUB")), {}, KeyField},
-            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO")), {}, KeyField},
-            {"complemento", 6, Chain::plain, Src::complemento()},
+            unidadeGestora("unidade gestora", KeyField),
+            numero("unidade orçamentária", 5, "UNIDADE", KeyField),
+            empenho("número do empenho", "NEMPG", KeyField),
+            numero("número da liquidação", 7, "NUMSUB", KeyField),
+            numero("código de agrupamento", 10, "CODIGO_AGRUPAMENTO", KeyField),
+            complemento("complemento"),
         };
         return r;
     }
@@ -136,12 +139,12 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::number, Src::fn([](const RecordContext& ctx) {
-                 return DbValue(ctx.vars ? ctx.vars->wUnidadeGestora : QString());
-             })},
-            {"código de agrupamento", 10, Chain::number, Src::col(QStringLiteral("CODIGO_AGRUPAMENTO"))},
-            {"descrição", 80, Chain::text, Src::col(QStringLiteral("DESCRICAO"))},
-            {"complemento", 6, Chain::plain, Src::complemento()},
+            numero("unidade gestora", 6, Src::fn([](const RecordContext& ctx) {
+                       return DbValue(ctx.vars ? ctx.vars->wUnidadeGestora : QString());
+                   })),
+            numero("código de agrupamento", 10, "CODIGO_AGRUPAMENTO"),
+            texto("descrição", 80, "DESCRICAO"),
+            complemento("complemento"),
         };
         return r;
     }

@@ -5,9 +5,12 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -48,13 +51,13 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO")), {}, KeyField},
-            {"nome da farmácia", 60, Chain::plain, Src::col(QStringLiteral("DESCR"))},
-            {"endereço", 120, Chain::plain, Src::col(QStringLiteral("ENDERECO"))},
-            {"farmacêutico responsável", 120, Chain::plain, Src::col(QStringLiteral("RESPONSA"))},
-            {"CPF do responsável", 11, Chain::number, Src::col(QStringLiteral("RESPONSA_CPF"))},
-            {"CRF do responsável", 10, Chain::number, Src::col(QStringLiteral("RESPONSA_DOC"))},
+            unidadeGestora("unidade gestora", KeyField),
+            numero("código do centro de custo", 7, "CODCCUSTO", KeyField),
+            literal("nome da farmácia", 60, "DESCR"),
+            literal("endereço", 120, "ENDERECO"),
+            literal("farmacêutico responsável", 120, "RESPONSA"),
+            numero("CPF do responsável", 11, "RESPONSA_CPF"),
+            numero("CRF do responsável", 10, "RESPONSA_DOC"),
         };
         return r;
     }
@@ -106,13 +109,13 @@ public:
         // A negative balance is written without its sign (the court's field
         // has none).
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"mês", 2, Chain::plain, periodMonth(), {}, KeyField},
-            {"código do centro de custo", 7, Chain::number, Src::col(QStringLiteral("CODCCUSTO")), {}, KeyField},
-            {"código de barras", 14, Chain::number, Src::col(QStringLiteral("CODBARRA")), {}, KeyField},
-            {"descrição", 60, Chain::plain, Src::col(QStringLiteral("DISC1"))},
-            {"unidade", 10, Chain::plain, Src::col(QStringLiteral("UNID1"))},
-            {"saldo", 16, Chain::money, Src::col(QStringLiteral("QUANTIDADE"))},
+            unidadeGestora("unidade gestora", KeyField),
+            literal("mês", 2, periodMonth(), KeyField),
+            numero("código do centro de custo", 7, "CODCCUSTO", KeyField),
+            numero("código de barras", 14, "CODBARRA", KeyField),
+            literal("descrição", 60, "DISC1"),
+            literal("unidade", 10, "UNID1"),
+            valor("saldo", "QUANTIDADE"),
         };
         return r;
     }

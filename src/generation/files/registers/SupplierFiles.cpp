@@ -5,11 +5,14 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "generation/files/registers/SiaficSupplier.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
+
+using namespace Fields;
 
 namespace registers {
 
@@ -94,11 +97,11 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::fn(courtUnitOfTheRun), {}, KeyField},
-            {"CPF/CNPJ do fornecedor", 14, Chain::number, Src::col(QStringLiteral("DOCUMENTO")), {}, KeyField},
-            {"nome do fornecedor", 80, Chain::text, Src::col(QStringLiteral("NOME"))},
-            {"tipo de pessoa", 1, Chain::plain, Src::col(QStringLiteral("TIPOPESSOA"))},
-            {"complemento", 6, Chain::plain, Src::complemento()},
+            verbatim("unidade gestora", 6, Src::fn(courtUnitOfTheRun), KeyField),
+            numero("CPF/CNPJ do fornecedor", 14, "DOCUMENTO", KeyField),
+            texto("nome do fornecedor", 80, "NOME"),
+            literal("tipo de pessoa", 1, "TIPOPESSOA"),
+            complemento("complemento"),
         };
         return r;
     }
@@ -206,10 +209,10 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::number, Src::col(QStringLiteral("CODAUDESP")), {}, KeyField},
-            {"CPF do ordenador", 11, Chain::number, Src::col(QStringLiteral("CODIGO")), {}, KeyField},
-            {"nome do ordenador", 50, Chain::text, Src::col(QStringLiteral("NOME")), {}, KeyField},
-            {"complemento", 6, Chain::plain, Src::complemento()},
+            numero("unidade gestora", 6, "CODAUDESP", KeyField),
+            numero("CPF do ordenador", 11, "CODIGO", KeyField),
+            texto("nome do ordenador", 50, "NOME", KeyField),
+            complemento("complemento"),
         };
         return r;
     }
@@ -275,16 +278,16 @@ public:
     const RecordLayout& record() const override
     {
         static const RecordLayout r{
-            {"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"CNPJ do fornecedor do software", 14, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_CNPJ")), {}, KeyField},
-            {"razão social do fornecedor", 80, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_NOME"))},
-            {"telefone do fornecedor", 11, Chain::raw, Src::col(QStringLiteral("FORNECEDOR_FONE"))},
-            {"e-mail do fornecedor", 30, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_EMAIL"))},
-            {"nome do produto", 30, Chain::plain, Src::col(QStringLiteral("FORNECEDOR_PRODUTO"))},
-            {"CPF do responsável", 11, Chain::number, Src::col(QStringLiteral("CPF"))},
-            {"nome do responsável", 60, Chain::plain, Src::col(QStringLiteral("NOME"))},
-            {"e-mail do responsável", 30, Chain::plain, Src::col(QStringLiteral("EMAIL"))},
-            {"telefone do responsável", 11, Chain::number, Src::col(QStringLiteral("FONE"))},
+            unidadeGestora("unidade gestora", KeyField),
+            verbatim("CNPJ do fornecedor do software", 14, "FORNECEDOR_CNPJ", KeyField),
+            literal("razão social do fornecedor", 80, "FORNECEDOR_NOME"),
+            verbatim("telefone do fornecedor", 11, "FORNECEDOR_FONE"),
+            literal("e-mail do fornecedor", 30, "FORNECEDOR_EMAIL"),
+            literal("nome do produto", 30, "FORNECEDOR_PRODUTO"),
+            numero("CPF do responsável", 11, "CPF"),
+            literal("nome do responsável", 60, "NOME"),
+            literal("e-mail do responsável", 30, "EMAIL"),
+            numero("telefone do responsável", 11, "FONE"),
         };
         return r;
     }

@@ -9,11 +9,14 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 #include "shell/MenuRules.h"
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -342,39 +345,39 @@ RecordLayout makeRecord(Shape shape, bool bankAccountSource)
 {
     const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::ZerosEsquerda};
     const std::vector<Fmt> zeros{Fmt::ZerosEsquerda};
-    RecordLayout r{{"unidade gestora", 6, Chain::number, Src::col("CODAUDESP"), {}, KeyField},
-                   {"numero da despesa", 7, Chain::number, Src::col("NUMDESPESA"), {}, KeyField},
-                   {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
-                   {"data do pagamento", 8, Chain::date, Src::col("DTLCTO")},
-                   {"cpf ou cnpj do credor", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
+    RecordLayout r{numero("unidade gestora", 6, "CODAUDESP", KeyField),
+                   numero("numero da despesa", 7, "NUMDESPESA", KeyField),
+                   literal("conta contabil", 9, src::planAccount(QStringLiteral("BALCO_TCE"))),
+                   data("data do pagamento", "DTLCTO"),
+                   campo("cpf ou cnpj do credor", 14, chain::digitsZeroFilled, "CPF_CNPJ_CONT")};
     if (shape == Shape::Older) {
-        r.add({"fonte de recursos", 4, chain::numberZeros, Src::col("FONTE")});
+        r.add(campo("fonte de recursos", 4, chain::numberZeros, "FONTE"));
     } else {
-        r.add({"indicador de uso da fonte", 1, chain::numberZeros, Src::col("FONINDUSO")});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+        r.add(campo("indicador de uso da fonte", 1, chain::numberZeros, "FONINDUSO"));
+        r.add(numero("grupo da fonte", 3, "FONGRUPO"));
     }
-    r.add({"conta bancaria", 13, account, Src::col("CONTA")});
-    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
-    r.add({"banco", 3, zeros, Src::col("BANCO")});
-    r.add({"tipo de conta", 1, Chain::plain, Src::col("TIPOCONTA")});
-    r.add({"valor", 16, shape == Shape::Current ? Chain::money : Chain::signedMoney, Src::col("VALOR_PAGO"), {}, SumField});
-    r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
-    r.add({"codigo da despesa extra", 8, chain::codeRight, Src::col("COD_TCE")});
+    r.add(campo("conta bancaria", 13, account, "CONTA"));
+    r.add(numero("agencia", 6, "AGENCIA"));
+    r.add(campo("banco", 3, zeros, "BANCO"));
+    r.add(literal("tipo de conta", 1, "TIPOCONTA"));
+    r.add(valorOuComSinal("valor", "VALOR_PAGO", SumField, shape != Shape::Current));
+    r.add(textoADireita("historico", 500, "HISTORICO"));
+    r.add(campo("codigo da despesa extra", 8, chain::codeRight, "COD_TCE"));
     if (shape == Shape::Older) {
-        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        r.add(complemento("complemento"));
         return r;
     }
-    r.add({"ano do pagamento", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DTLCTO")), {}, KeyField});
-    r.add({"grupo da fonte da conta bancaria", 3, chain::numberZeros,
-           Src::col(bankAccountSource ? QStringLiteral("FONGRUPOC") : QStringLiteral("FONGRUPO"))});
-    r.add({"codigo complementar da conta bancaria", 4, Chain::number,
-           Src::col(bankAccountSource ? QStringLiteral("FONCODIGOC") : QStringLiteral("FONCODIGO"))});
-    r.add({"unidade gestora da receita", 6, Chain::number, Src::col("CODAUDESP"), related});
-    r.add({"ano da receita", 4, Chain::number, Src::col("ANORECEITA"), related});
-    r.add({"numero da receita", 7, Chain::number, Src::col("NUMRECEITA"), relatedNumbered});
-    r.add({"numero da receita em branco", 7, Chain::plain, Src::lit(QString()), relatedNotNumbered});
-    r.add({"receita nao relacionada", 17, Chain::plain, Src::lit(QString()), notRelated});
-    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+    r.add(literal("ano do pagamento", 4, src::yearOrBlank(QStringLiteral("DTLCTO")), KeyField));
+    r.add(campo("grupo da fonte da conta bancaria", 3, chain::numberZeros,
+                Src::col(bankAccountSource ? QStringLiteral("FONGRUPOC") : QStringLiteral("FONGRUPO"))));
+    r.add(numero("codigo complementar da conta bancaria", 4,
+                 Src::col(bankAccountSource ? QStringLiteral("FONCODIGOC") : QStringLiteral("FONCODIGO"))));
+    r.add(writtenWhen(numero("unidade gestora da receita", 6, "CODAUDESP"), related));
+    r.add(writtenWhen(numero("ano da receita", 4, "ANORECEITA"), related));
+    r.add(writtenWhen(numero("numero da receita", 7, "NUMRECEITA"), relatedNumbered));
+    r.add(writtenWhen(literal("numero da receita em branco", 7, Src::lit(QString())), relatedNotNumbered));
+    r.add(writtenWhen(literal("receita nao relacionada", 17, Src::lit(QString())), notRelated));
+    r.add(cnpj("cnpj", src::cnpjOfAccount()));
     return r;
 }
 

@@ -6,9 +6,12 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -189,13 +192,13 @@ const char* const kAnnulledShare = R"SQL((SELECT FIRST 1 X.ITEM FROM RATEIO_PAGA
 
 RecordLayout makeRecord(bool signedValue)
 {
-    return {{"unidade gestora", 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), {}, KeyField},
-            {"numero da despesa estornada", 7, Chain::number, Src::col("NUMDESPESA"), {}, KeyField},
-            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO"), {}, KeyField},
-            {"data do estorno", 8, Chain::date, Src::col("DTLCTO")},
-            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VALLCTO"), {}, SumField},
-            {"motivo", 255, Chain::textRight, Src::col("MOTIVOESTORNO")},
-            {"complemento", 6, Chain::plain, Src::complemento()}};
+    return {unidadeGestora("unidade gestora", KeyField),
+            numero("numero da despesa estornada", 7, "NUMDESPESA", KeyField),
+            numero("numero do estorno", 7, "NUMESTORNO", KeyField),
+            data("data do estorno", "DTLCTO"),
+            valorOuComSinal("valor estornado", "VALLCTO", SumField, signedValue),
+            textoADireita("motivo", 255, "MOTIVOESTORNO"),
+            complemento("complemento")};
 }
 
 // Made on first use: the chains they copy are constants of other files.

@@ -6,8 +6,11 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -50,14 +53,13 @@ const char* const kPerUnit = "B.EMPRESA, TABEMPRESA.CODAUDESP";
 
 RecordLayout makeRecord(bool perEntity, bool signedValue)
 {
-    return {{"unidade gestora", 6, perEntity ? Chain::raw : Chain::number,
-             perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP")), {}, KeyField},
-            {"numero da receita estornada", 7, Chain::number, Src::col("NUMRECEITA"), {}, KeyField},
-            {"numero do estorno", 7, Chain::number, Src::col("NUMESTORNO"), {}, KeyField},
-            {"data do estorno", 8, Chain::date, Src::col("DTLANCTO")},
-            {"valor estornado", 16, signedValue ? Chain::signedMoney : Chain::money, Src::col("VAREC"), {}, SumField},
-            {"historico", 255, Chain::textRight, Src::col("HISTORICO")},
-            {"complemento", 6, Chain::plain, Src::complemento()}};
+    return {perEntity ? unidadeGestora("unidade gestora", KeyField) : numero("unidade gestora", 6, "CODAUDESP", KeyField),
+            numero("numero da receita estornada", 7, "NUMRECEITA", KeyField),
+            numero("numero do estorno", 7, "NUMESTORNO", KeyField),
+            data("data do estorno", "DTLANCTO"),
+            valorOuComSinal("valor estornado", "VAREC", SumField, signedValue),
+            textoADireita("historico", 255, "HISTORICO"),
+            complemento("complemento")};
 }
 
 // Made on first use: the chains they copy are constants of other files.

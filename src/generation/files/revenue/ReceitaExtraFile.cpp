@@ -8,6 +8,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/CourtCodeTable.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/ExtraBudgetRelation.h"
 #include "generation/files/revenue/RevenueRules.h"
@@ -15,6 +16,8 @@
 #include "shell/MenuRules.h"
 
 #include <optional>
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -156,43 +159,43 @@ bool noRetentionBlock(const RecordContext& c)
 RecordLayout makeRecord(Shape shape)
 {
     const bool perEntity = shape == Shape::PerEntity2026;
-    const std::vector<Fmt>& unitChain = perEntity ? Chain::raw : Chain::number;
-    auto unit = [perEntity] {
-        return perEntity ? Src::unidadeGestora(QStringLiteral("EMPRESA")) : Src::col(QStringLiteral("CODAUDESP"));
+    // The entity's court unit (2026), else the unit code the query gives.
+    auto unidade = [perEntity](const char* name, unsigned marks) {
+        return perEntity ? unidadeGestora(name, marks) : numero(name, 6, "CODAUDESP", marks);
     };
     const std::vector<Fmt> account{Fmt::LimpaTexto, Fmt::FormataNumero, Fmt::ZerosEsquerda};
-    RecordLayout r{{"unidade gestora", 6, unitChain, unit(), {}, KeyField},
-                   {"numero da receita", 7, chain::numberZeros, Src::col("NUMRECEITA"), {}, KeyField},
-                   {"conta contabil", 9, Chain::plain, src::planAccount(QStringLiteral("BALCO_TCE"))},
-                   {"data", 8, Chain::date, Src::col("DTLANCTO")},
-                   {"cpf ou cnpj do contribuinte", 14, chain::digitsZeroFilled, Src::col("CPF_CNPJ_CONT")}};
+    RecordLayout r{unidade("unidade gestora", KeyField),
+                   campo("numero da receita", 7, chain::numberZeros, "NUMRECEITA", KeyField),
+                   literal("conta contabil", 9, src::planAccount(QStringLiteral("BALCO_TCE"))),
+                   data("data", "DTLANCTO"),
+                   campo("cpf ou cnpj do contribuinte", 14, chain::digitsZeroFilled, "CPF_CNPJ_CONT")};
     if (shape == Shape::Older) {
-        r.add({"fonte de recursos", 4, chain::numberZeros, Src::col("FONTE")});
+        r.add(campo("fonte de recursos", 4, chain::numberZeros, "FONTE"));
     } else {
-        r.add({"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO")});
+        r.add(numero("indicador de uso da fonte", 1, "FONINDUSO"));
+        r.add(numero("grupo da fonte", 3, "FONGRUPO"));
     }
-    r.add({"conta bancaria", 13, account, Src::col("CONTA")});
-    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA")});
-    r.add({"banco", 3, Chain::number, Src::col("BANCO")});
-    r.add({"tipo de conta", 1, Chain::number, Src::col("TIPOCONTA")});
-    r.add({"valor", 16, shape == Shape::PerUnitSigned || shape == Shape::Older ? Chain::signedMoney : Chain::money,
-           Src::col("VAREC"), {}, SumField});
-    r.add({"historico", 500, Chain::textRight, Src::col("HISTORICO")});
-    r.add({"codigo da receita extra", 8, chain::codeRight, Src::col("COD_TCE")});
+    r.add(campo("conta bancaria", 13, account, "CONTA"));
+    r.add(numero("agencia", 6, "AGENCIA"));
+    r.add(numero("banco", 3, "BANCO"));
+    r.add(numero("tipo de conta", 1, "TIPOCONTA"));
+    r.add(valorOuComSinal("valor", "VAREC", SumField, shape == Shape::PerUnitSigned || shape == Shape::Older));
+    r.add(textoADireita("historico", 500, "HISTORICO"));
+    r.add(campo("codigo da receita extra", 8, chain::codeRight, "COD_TCE"));
     if (shape == Shape::Older) {
-        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        r.add(complemento("complemento"));
         return r;
     }
-    r.add({"exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio(), {}, KeyField});
-    r.add({"unidade gestora da retencao", 6, unitChain, unit(), retentionBlock});
-    r.add({"unidade orcamentaria da retencao", 5, Chain::number, Src::col("UNIDADE"), retentionBlock});
-    r.add({"ano do empenho da retencao", 4, Chain::plain, src::yearOrBlank(QStringLiteral("DATAE")), retentionBlock});
-    r.add({"numero do empenho da retencao", 7, Chain::number, Src::empenho(QStringLiteral("NEMPG")), retentionBlock});
-    r.add({"subempenho da retencao", 7, Chain::number, Src::col("NUMSUB"), retentionBlock});
-    r.add({"tipo de retencao", 1, Chain::plain, Src::col("TIPO_RET"), retentionBlock});
-    r.add({"sem retencao", 30, Chain::plain, Src::lit(QString()), noRetentionBlock});
-    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount()});
+    r.add(campo("exercicio", 4, {Fmt::ZerosEsquerda}, Src::exercicio(), KeyField));
+    r.add(writtenWhen(unidade("unidade gestora da retencao", NoMark), retentionBlock));
+    r.add(writtenWhen(numero("unidade orcamentaria da retencao", 5, "UNIDADE"), retentionBlock));
+    r.add(writtenWhen(literal("ano do empenho da retencao", 4, src::yearOrBlank(QStringLiteral("DATAE"))),
+                      retentionBlock));
+    r.add(writtenWhen(empenho("numero do empenho da retencao", "NEMPG"), retentionBlock));
+    r.add(writtenWhen(numero("subempenho da retencao", 7, "NUMSUB"), retentionBlock));
+    r.add(writtenWhen(literal("tipo de retencao", 1, "TIPO_RET"), retentionBlock));
+    r.add(writtenWhen(literal("sem retencao", 30, Src::lit(QString())), noRetentionBlock));
+    r.add(cnpj("cnpj", src::cnpjOfAccount()));
     return r;
 }
 

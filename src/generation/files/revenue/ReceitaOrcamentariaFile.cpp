@@ -5,9 +5,12 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -372,41 +375,41 @@ const std::vector<Fmt> kUnit{Fmt::FormataNumero};
 RecordLayout olderRecord(bool withSourceOfFunds)
 {
     RecordLayout r{{"unidade gestora", 6, kUnit, Src::col("CODAUDESP"), {}, KeyField},
-                   {"natureza da receita", 8, chain::numerals, Src::col("CODRE"), {}, KeyField},
-                   {"movimento", 1, Chain::plain, Src::col("MOVIMENTO"), {}, KeyField}};
+                   campo("natureza da receita", 8, chain::numerals, "CODRE", KeyField),
+                   literal("movimento", 1, "MOVIMENTO", KeyField)};
     if (withSourceOfFunds) {
-        r.add({"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")});
-        r.add({"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO"), {}, KeyField});
+        r.add(numero("indicador de uso da fonte", 1, "FONINDUSO"));
+        r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
-        r.add({"fonte de recursos", 4, chain::numerals, Src::col("VINCODIGO_TCE"), {}, KeyField});
+        r.add(campo("fonte de recursos", 4, chain::numerals, "VINCODIGO_TCE", KeyField));
     }
-    r.add({"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA"), {}, KeyField});
-    r.add({"valor", 16, Chain::money, Src::col("VAREC"), {}, SumField});
-    r.add({"mes e ano", 6, Chain::plain, src::mesAno(), {}, KeyField});
+    r.add(literal("tipo de receita", 1, "TIPORECEITA", KeyField));
+    r.add(valor("valor", "VAREC", SumField));
+    r.add(literal("mes e ano", 6, src::mesAno(), KeyField));
     if (withSourceOfFunds)
-        r.add({"codigo complementar", 4, Chain::number, Src::col("FONCODIGO"), {}, KeyField});
+        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField));
     else
-        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        r.add(complemento("complemento"));
     return r;
 }
 
 RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
 {
-    return {{"unidade gestora", 6, unitChain, std::move(unit), {}, KeyField},
-            {"numero do lancamento", 7, Chain::number, Src::col("NLANC"), {}, KeyField},
-            {"natureza da receita", 8, chain::numerals, Src::col("CODRE"), {}, KeyField},
-            {"movimento", 1, Chain::plain, Src::col("MOVIMENTO"), {}, KeyField},
-            {"indicador de uso da fonte", 1, Chain::number, Src::col("FONINDUSO")},
-            {"grupo da fonte", 3, Chain::number, Src::col("FONGRUPO"), {}, KeyField},
-            {"tipo de receita", 1, Chain::plain, Src::col("TIPORECEITA"), {}, KeyField},
-            {"valor", 16, Chain::money, Src::col("VAREC"), {}, SumField},
-            {"data do lancamento", 8, Chain::date, Src::col("DTLAN"), {}, KeyField},
-            {"codigo complementar", 4, Chain::number, Src::col("FONCODIGO"), {}, KeyField},
-            {"conta bancaria", 13, Chain::number, Src::col("CONTA"), {}, KeyField},
-            {"banco", 3, Chain::number, Src::col("BANCO"), {}, KeyField},
-            {"agencia", 6, Chain::number, Src::col("AGENCIA"), {}, KeyField},
-            {"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA"), {}, KeyField},
-            {"cnpj", 14, Chain::cnpj, src::cnpjOfAccount(), {}, KeyField}};
+    return {campo("unidade gestora", 6, unitChain, std::move(unit), KeyField),
+            numero("numero do lancamento", 7, "NLANC", KeyField),
+            campo("natureza da receita", 8, chain::numerals, "CODRE", KeyField),
+            literal("movimento", 1, "MOVIMENTO", KeyField),
+            numero("indicador de uso da fonte", 1, "FONINDUSO"),
+            numero("grupo da fonte", 3, "FONGRUPO", KeyField),
+            literal("tipo de receita", 1, "TIPORECEITA", KeyField),
+            valor("valor", "VAREC", SumField),
+            data("data do lancamento", "DTLAN", KeyField),
+            numero("codigo complementar", 4, "FONCODIGO", KeyField),
+            numero("conta bancaria", 13, "CONTA", KeyField),
+            numero("banco", 3, "BANCO", KeyField),
+            numero("agencia", 6, "AGENCIA", KeyField),
+            verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
+            cnpj("cnpj", src::cnpjOfAccount(), KeyField)};
 }
 
 // Made on first use: the chains they copy are constants of other files.

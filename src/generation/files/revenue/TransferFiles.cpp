@@ -7,10 +7,13 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
 #include "platform/services/Errors.h"
+
+using namespace Fields;
 
 namespace revenue {
 namespace {
@@ -125,25 +128,23 @@ enum class Shape {
 RecordLayout makeRecord(Side side, Shape shape)
 {
     const bool received = side == Side::Received;
-    RecordLayout r{{"unidade gestora", 6, Chain::raw, src::unidadeDaExecucao(), {}, KeyField},
-                   {"unidade gestora da outra entidade", 6, Chain::number,
-                    Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")), {}, KeyField},
-                   {"tipo de transferencia", 1, Chain::plain, Src::col("TIPO"), {}, KeyField},
-                   {"sinal", 1, Chain::raw, Src::col("SINAL"), {}, KeyField},
-                   {"valor", 16, shape == Shape::PerUnitSigned ? Chain::signedMoney : Chain::money,
-                    Src::col("VALOR"), {}, SumField}};
+    RecordLayout r{verbatim("unidade gestora", 6, src::unidadeDaExecucao(), KeyField),
+                   numero("unidade gestora da outra entidade", 6,
+                          Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")), KeyField),
+                   literal("tipo de transferencia", 1, "TIPO", KeyField), verbatim("sinal", 1, "SINAL", KeyField),
+                   valorOuComSinal("valor", "VALOR", SumField, shape == Shape::PerUnitSigned)};
     if (shape == Shape::PerUnit || shape == Shape::PerUnitSigned) {
-        r.add({"complemento", 6, Chain::plain, Src::complemento()});
+        r.add(complemento("complemento"));
         return r;
     }
-    r.add({"conta bancaria", 13, Chain::number,
-           Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), {}, KeyField});
-    r.add({"banco", 3, Chain::number, Src::col("BANCO"), {}, KeyField});
-    r.add({"agencia", 6, Chain::number, Src::col("AGENCIA"), {}, KeyField});
-    r.add({"tipo de conta", 1, Chain::raw, Src::col("TIPOCONTA"), {}, KeyField});
-    r.add({"cnpj", 14, Chain::cnpj, src::cnpjOfAccount(), {}, KeyField});
+    r.add(numero("conta bancaria", 13,
+                 Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), KeyField));
+    r.add(numero("banco", 3, "BANCO", KeyField));
+    r.add(numero("agencia", 6, "AGENCIA", KeyField));
+    r.add(verbatim("tipo de conta", 1, "TIPOCONTA", KeyField));
+    r.add(cnpj("cnpj", src::cnpjOfAccount(), KeyField));
     if (shape == Shape::PerDay)
-        r.add({"data", 8, Chain::date, Src::col("DTLAN"), {}, KeyField});
+        r.add(data("data", "DTLAN", KeyField));
     return r;
 }
 

@@ -1,0 +1,144 @@
+#include "generation/files/Fields.h"
+
+namespace Fields {
+
+namespace {
+
+QString nameOf(const char* n)
+{
+    return QString::fromUtf8(n);
+}
+
+QString columnOf(const char* c)
+{
+    return QString::fromLatin1(c);
+}
+
+RecordField field(const char* name, int width, const std::vector<Fmt>& chain, FieldSource source, unsigned marks)
+{
+    return {nameOf(name), width, chain, std::move(source), {}, marks};
+}
+
+// A field that reads the column of its name.
+RecordField named(const char* name, int width, const std::vector<Fmt>& chain, unsigned marks)
+{
+    return field(name, width, chain, Src::col(nameOf(name)), marks);
+}
+
+} // namespace
+
+From::From(const char* column) : source(Src::col(columnOf(column))) {}
+
+From::From(const QString& column) : source(Src::col(column)) {}
+
+RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks)
+{
+    return field(name, width, chain, std::move(from.source), marks);
+}
+
+RecordField Form::operator()(const char* name, int width, unsigned marks) const
+{
+    return named(name, width, *m_chain, marks);
+}
+
+RecordField Form::operator()(const char* name, int width, From from, unsigned marks) const
+{
+    return field(name, width, *m_chain, std::move(from.source), marks);
+}
+
+RecordField Form::operator()(const char* name, unsigned marks) const
+{
+    Q_ASSERT(m_width > 0);
+    return named(name, m_width, *m_chain, marks);
+}
+
+RecordField Form::operator()(const char* name, From from, unsigned marks) const
+{
+    Q_ASSERT(m_width > 0);
+    return field(name, m_width, *m_chain, std::move(from.source), marks);
+}
+
+RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney)
+{
+    return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);
+}
+
+RecordField empenho(const char* name, unsigned marks)
+{
+    return field(name, 7, Chain::number, Src::empenho(nameOf(name)), marks);
+}
+
+RecordField empenho(const char* name, const char* column, unsigned marks)
+{
+    return field(name, 7, Chain::number, Src::empenho(columnOf(column)), marks);
+}
+
+RecordField unidadeGestora(const char* name, unsigned marks)
+{
+    return field(name, 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), marks);
+}
+
+RecordField anoDe(const char* name, unsigned marks)
+{
+    return field(name, 4, Chain::plain, Src::yearOf(nameOf(name)), marks);
+}
+
+RecordField anoDe(const char* name, const char* dateColumn, unsigned marks)
+{
+    return field(name, 4, Chain::plain, Src::yearOf(columnOf(dateColumn)), marks);
+}
+
+RecordField exercicio(const char* name, unsigned marks)
+{
+    return field(name, 4, Chain::plain, Src::exercicio(), marks);
+}
+
+RecordField complemento(const char* name)
+{
+    return field(name, 6, Chain::plain, Src::complemento(), NoMark);
+}
+
+RecordField constante(const char* name, const char* value, unsigned marks)
+{
+    const QString v = QString::fromUtf8(value);
+    return field(name, static_cast<int>(v.size()), Chain::plain, Src::lit(v), marks);
+}
+
+RecordField zeros(const char* name, int width)
+{
+    return field(name, width, Chain::number, Src::lit(QStringLiteral("0")), NoMark);
+}
+
+FieldSource oposto(const char* column)
+{
+    const QString col = columnOf(column);
+    return Src::fn([col](const RecordContext& ctx) {
+        const DbValue v = ctx.row.value(col);
+        return DbValue(v.isNull() ? Decimal() : -v.asDecimal());
+    });
+}
+
+RecordField writtenWhen(RecordField field, FieldCondition condition)
+{
+    field.when = std::move(condition);
+    return field;
+}
+
+RecordLayout join(std::initializer_list<std::vector<RecordField>> parts)
+{
+    std::vector<RecordField> fields;
+    for (const auto& part : parts)
+        fields.insert(fields.end(), part.begin(), part.end());
+    return RecordLayout(std::move(fields));
+}
+
+RecordLayout withSignedMoney(const RecordLayout& record)
+{
+    std::vector<RecordField> fields = record.fields();
+    for (RecordField& f : fields)
+        if (f.chain == Chain::money)
+            f.chain = Chain::signedMoney;
+    return RecordLayout(std::move(fields));
+}
+
+} // namespace Fields

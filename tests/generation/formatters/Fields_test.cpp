@@ -1,0 +1,92 @@
+#include "generation/RunVariables.h"
+#include "generation/files/Fields.h"
+
+#include <gtest/gtest.h>
+
+using namespace Fields;
+
+namespace {
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct FieldCase {
+    const char* what;
+    RecordField field;
+    QString name;
+    QString expected;
+    unsigned marks;
+};
+
+} // namespace
+
+// One word means one thing in every family's record tables: a field's name
+// comes first, then its width (unless the form fixes it), its source
+// (unless the column of its name) and its marks; `texto` is cleaned by the
+// record layout and `literal` is written as stored, whatever file copies
+// the field.
+TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
+{
+    MapRow row{{"NOME", u("São João d'Oeste")},
+               {"HISTORICO", u("Pago/50%")},
+               {"UNIDADE", "201"},
+               {"VALOR", Decimal(-12345, 2)},
+               {"DATAE", QDate(2025, 3, 31)},
+               {"DOC", "12.345.678/0001-95"},
+               {"VAZIO", DbValue()}};
+    const RecordContext ctx{row};
+    const FieldCase cases[] = {
+        {"a text cleaned", texto("nome", 12, "NOME"), u("nome"), u("SAO JOAO D O"), NoMark},
+        {"the same text as stored", literal("nome", 12, "NOME"), u("nome"), u("São João d'O"), NoMark},
+        {"a text cleaned, blanks on the left", textoADireita("HISTORICO", 18, KeyField), u("HISTORICO"),
+         u("  PAGO 50 PORCENTO"), KeyField},
+        {"a code read from the column of its name", numero("UNIDADE", 5, KeyField), u("UNIDADE"), u("00201"),
+         KeyField},
+        {"a code read from another column", numero("unidade orçamentária", 5, "UNIDADE"), u("unidade orçamentária"),
+         u("00201"), NoMark},
+        {"a date, eight wide", data("data", "DATAE", KeyField), u("data"), u("31032025"), KeyField},
+        {"an amount, sixteen wide", valor("VALOR", SumField), u("VALOR"), u("0000000000123,45"), SumField},
+        {"an amount with its sign", valorComSinal("valor", "VALOR"), u("valor"), u("-000000000123,45"), NoMark},
+        {"an amount with its sign in a signed layout", valorOuComSinal("valor", "VALOR", SumField, true), u("valor"),
+         u("-000000000123,45"), SumField},
+        {"an amount without it in another", valorOuComSinal("valor", "VALOR", SumField, false), u("valor"),
+         u("0000000000123,45"), SumField},
+        {"the opposite of an amount", valor("estornado", oposto("VALOR")), u("estornado"), u("0000000000123,45"),
+         NoMark},
+        {"the opposite of a missing amount", valor("estornado", oposto("VAZIO")), u("estornado"),
+         u("0000000000000,00"), NoMark},
+        {"a CNPJ's digits", cnpj("cnpj", "DOC", KeyField), u("cnpj"), u("12345678000195"), KeyField},
+        {"the year of a date", anoDe("ano do empenho", "DATAE", NumberField | KeyField), u("ano do empenho"),
+         u("2025"), NumberField | KeyField},
+        {"a constant as wide as it is", constante("marca", "S"), u("marca"), u("S"), NoMark},
+        {"zeros", zeros("zeros", 4), u("zeros"), u("0000"), NoMark},
+        {"any chain", campo("unidade", 6, {Fmt::FormataNumero}, "UNIDADE"), u("unidade"), u("000201"), NoMark},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.field.name, c.name);
+        EXPECT_EQ(c.field.marks, c.marks);
+        EXPECT_EQ(RecordLayout::formatField(c.field, ctx), c.expected);
+        EXPECT_EQ(c.field.width, c.expected.size());
+    }
+}
+
+// The record's amounts with their sign (the 2020 to 2022 layouts of some
+// files), nothing else changed; a field written only in some periods.
+TEST(Fields, SignedMoneyAndConditionalFields)
+{
+    const RecordLayout record = join({{numero("UNIDADE", 5, KeyField), valor("VALOR", SumField)},
+                                      {writtenWhen(complemento("complemento"), [](const RecordContext& ctx) {
+                                          return ctx.row.value("COM").asBool();
+                                      })}});
+    MapRow row{{"UNIDADE", "7"}, {"VALOR", Decimal(-500, 2)}, {"COM", true}};
+    const RunVariables run;
+    const RecordContext ctx{row, nullptr, &run};
+    EXPECT_EQ(record.width(), 27);
+    EXPECT_EQ(withSignedMoney(record).format(ctx), u("00007") + u("-000000000005,00") + u("000000"));
+    EXPECT_EQ(record.format(ctx), u("00007") + u("0000000000005,00") + u("000000"));
+    row.set("COM", false);
+    EXPECT_EQ(record.format(ctx), u("00007") + u("0000000000005,00"));
+}
