@@ -108,6 +108,8 @@ const std::vector<StillFailing> kStillFailing = {
      "\"Gerado com Sucesso\": R$ 12.370.000,00 written, R$ 0,00 named, movements R$ 21.970.000,00",
      "the check: as on #1"},
     // Limits of the check the wider table found.
+    {"missing DESDIS", "9640", 2023, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 3.200,00 written, R$ 500,00 named, movements R$ 3.200,00", "the check: as the 8501 case of 2022 (a carried-over appropriation gone: the register refuses, in every entity's run, amounts still to pay that no file of the period holds)"},
+    {"missing TABEMPRESA row", "#2", 2026, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: a bank account whose entity's register row is gone cannot be placed, so every entity's run refuses its balance by account and amount; the check files the balance under the account's entity, outside this run"},
     {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
     {"DESCON.DT_INSERIR in the year after", "#1", 2026, RunMode::Consolidated, "GerarConciliacaoBancaria", "\"Gerado com Sucesso\": R$ 48,30 written, R$ 0,00 named, movements R$ 1.198,30", "as above"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
@@ -123,6 +125,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
+    {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
+    {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
     {"RECDIS.EXTRA left blank", "#7", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.852,50 written, R$ 418,20 named, movements R$ 121.852,50", "the check: as for the blank mark of 2020 and 2021 (refused by both revenue files)"},
     {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
@@ -181,6 +185,9 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
+    // Faults of the writers the wider table found, not mended yet.
+    {"RATEIO_PAGAMENTO row stored twice", "#7", 2024, RunMode::Day, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 300,00", "the writer: a payment share stored twice under its own key is read through SELECT DISTINCT and sent once, while the budget payment files send both rows; neither is refused"},
+    {"NULL AUTORCAM.DTVIG", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law without its date in force is in no period's file and nothing names it (the verifications name undated movements, not laws)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1155,6 +1162,11 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESSUB row", "#7", 2024, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
     {"missing DESSUB row", "#7", 2025, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
     {"missing DESSUB row", "#7", 2026, {"GerarEstornoDespesaExtra"}, RunMode::Consolidated},
+    // An extra-budget payment share whose order sequence is not given found
+    // no order line through an inner join and was dropped, the file ending
+    // "Gerado com Sucesso" without its 80,00: it is refused by its order.
+    {"NULL RATEIO_PAGAMENTO.ORDPGSEQ", "#8", 2024, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.ORDPGSEQ", "#8", 2025, {"GerarDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -97,6 +97,9 @@ const char* const kDetailColumns =
     "       (SELECT COUNT(DISTINCT CASE WHEN X.BALCO_TCE LIKE '111115%' OR X.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END)\n"
     "          FROM DESCON_DETALHE X WHERE X.CONTA = K.CONTA) AS TIPOSCONTA,\n";
 
+// A share whose payment-order line is not found (its sequence not given, or
+// the order gone) is refused by its order (SEM_ORDEM), never dropped by the
+// join.
 // 2026 leaves the allocations of ledger account 3237 out ({MOVIMENTOS}); one
 // without its ledger account (BALCO NULL) is not one of them, and its
 // payments are kept.
@@ -113,6 +116,7 @@ const char* const kSql2026 =
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
@@ -121,7 +125,7 @@ const char* const kSql2026 =
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
-    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
+    " LEFT JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
@@ -180,6 +184,7 @@ const char* const kSql2023 =
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       RP.VALOR,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
     " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
@@ -189,7 +194,7 @@ const char* const kSql2023 =
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
-    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
+    " LEFT JOIN ordpag OP ON OP.ordpg = a.ordpg AND OP.ORDPGSEQ = A.ORDPGSEQ\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"
