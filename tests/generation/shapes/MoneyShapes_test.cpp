@@ -185,9 +185,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
-    // Faults of the writers the wider table found, not mended yet.
-    {"RATEIO_PAGAMENTO row stored twice", "#7", 2024, RunMode::Day, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 300,00", "the writer: a payment share stored twice under its own key is read through SELECT DISTINCT and sent once, while the budget payment files send both rows; neither is refused"},
-    {"NULL AUTORCAM.DTVIG", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the writer: a law without its date in force is in no period's file and nothing names it (the verifications name undated movements, not laws)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1167,6 +1164,17 @@ const std::vector<FixedCase> kFixedCases = {
     // "Gerado com Sucesso" without its 80,00: it is refused by its order.
     {"NULL RATEIO_PAGAMENTO.ORDPGSEQ", "#8", 2024, {"GerarDespesaExtra"}, RunMode::Consolidated},
     {"NULL RATEIO_PAGAMENTO.ORDPGSEQ", "#8", 2025, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    // An extra-budget payment share stored twice under its own key was read
+    // through SELECT DISTINCT and sent once, the file ending "Gerado com
+    // Sucesso" short of the other: each stored share is read apart.
+    {"RATEIO_PAGAMENTO row stored twice", "#7", 2023, {"GerarDespesaExtra"}, RunMode::Day},
+    {"RATEIO_PAGAMENTO row stored twice", "#7", 2024, {"GerarDespesaExtra"}, RunMode::Day},
+    {"RATEIO_PAGAMENTO row stored twice", "#7", 2025, {"GerarDespesaExtra"}, RunMode::Day},
+    {"RATEIO_PAGAMENTO row stored twice", "#7", 2026, {"GerarDespesaExtra"}},
+    // A law that did not say when it comes into force was in no period's
+    // file and nothing named it: it is refused with its amount in the
+    // period of its publication.
+    {"NULL AUTORCAM.DTVIG", "#1", 2026, {"GerarNormasOrcamentarias"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -87,9 +87,12 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS 
    AND {ENTIDADE_DO_CLIENTE} IS NOT NULL AND (E.EMPRESA IS NULL OR E.DB = A.DB OR A.DB IS NULL)
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 
-// 2025 on: the laws in force from within the period. The budget law
-// (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of authorization 0, its
-// amount the budget's total (zero when the budget has no appropriation).
+// 2025 on: the laws in force from within the period. A law that does not say
+// when it comes into force is refused with its amount (LEI_SEM_VIGENCIA) in
+// the period of its publication, or in every run when it says neither. The
+// budget law (LEI_ORCAMENTO 'S') is of credit kind 0 and kind of
+// authorization 0, its amount the budget's total (zero when the budget has
+// no appropriation).
 const char* const kNorms2025Sql = R"SQL(
 SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
        {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
@@ -99,10 +102,12 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLI
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN A.AUTPERC
             WHEN COALESCE(A.AUTPERC, 0) > 0 THEN (SELECT COALESCE(SUM(ROUND(O.DOTAC, 2)), 0) FROM DESORC O)
             ELSE S.VALOR
-       END AS VALOR, A.LEI_ORCAMENTO
+       END AS VALOR, A.LEI_ORCAMENTO,
+       IIF(A.DTVIG IS NULL, COALESCE(CAST(A.LEI AS VARCHAR(20)), ''), NULL) AS LEI_SEM_VIGENCIA
   FROM AUTORCAM A
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
-{SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG < :DIASEGUINTE) {LEI_ORCAMENTO})
+{SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG < :DIASEGUINTE)
+        OR (A.DTVIG IS NULL AND (A.DTPUB IS NULL OR (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE))) {LEI_ORCAMENTO})
    AND {ENTIDADE_DO_CLIENTE} IS NOT NULL
    AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
 

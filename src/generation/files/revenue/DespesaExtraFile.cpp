@@ -97,6 +97,9 @@ const char* const kDetailColumns =
     "       (SELECT COUNT(DISTINCT CASE WHEN X.BALCO_TCE LIKE '111115%' OR X.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END)\n"
     "          FROM DESCON_DETALHE X WHERE X.CONTA = K.CONTA) AS TIPOSCONTA,\n";
 
+// Each stored share is read apart (its row's own key, PARCELA_GRAVADA), so
+// that DISTINCT, which folds the rows the cheque and retention joins repeat,
+// never folds two shares stored alike.
 // A share whose payment-order line is not found (its sequence not given, or
 // the order gone) is refused by its order (SEM_ORDEM), never dropped by the
 // join.
@@ -114,7 +117,7 @@ const char* const kSql2026 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
-    "       RP.VALOR,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -182,7 +185,7 @@ const char* const kSql2023 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -225,7 +228,7 @@ const char* const kSql2022 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       {SEM_LIQUIDACAO},\n"
     "{SEM_DOTACAO}"
