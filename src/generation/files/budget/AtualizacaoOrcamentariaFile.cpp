@@ -123,17 +123,15 @@ SELECT C.EMPRESA, C.CODLO AS UNIDADE,
  GROUP BY {GRUPOS}
 HAVING (SUM(ROUND(B.VALOR, 2)) <> 0))SQL";
 
-// How an edition's source of funds and its increases reach the query: the
-// columns of the source, the registers they are read from, the column
-// that tells the increases from the rest (empty when the edition sums them
-// together), and the groups of the whole select list.
+// How an edition's source of funds and its increases reach the query:
+// the edition's source of funds and whether it sums the increases apart;
+// the columns of the source and the registers they are read from; the
+// column that tells the increases from the rest (empty when the edition
+// sums them together); the groups of the whole select list.
 struct QueryShape {
     Funds funds;
     bool splitBySign;
-    const char* columns;
-    const char* registers;
-    const char* bySign;
-    const char* groupBy;
+    const char *columns, *registers, *bySign, *groupBy;
 };
 
 const QueryShape& queryShape(const Settings& s)
