@@ -1,11 +1,13 @@
 #include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
 
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Fields;
 
@@ -91,6 +93,73 @@ RecordLayout makeRecord(const Settings& s)
     return RecordLayout(std::move(t));
 }
 
+// The changes of the period by classification, decree and kind of
+// update. The unit is the one the appropriation names, in every year: one
+// missing from the unit register is still the appropriation's. A change
+// whose appropriation line is not registered has no classification: it
+// makes a group of its own (its line named in SEM_DOTACAO, grouped last so
+// that the other groups keep their order) and an error row, never a change
+// left out of the file; so does a change whose line names no budget unit
+// (a key of the record) or no entity (no run would hold it otherwise).
+// The credit kind ({CREDITO}), the source of funds ({FONTE}, with its
+// registers {CODIGOS_DA_FONTE}), the increases told from the rest
+// ({POR_SINAL}) and the groups ({GRUPOS}: every column before the sums)
+// are those of the edition (queryShape).
+const char* const kChangesSql = R"SQL(
+SELECT C.EMPRESA, C.CODLO AS UNIDADE,
+       C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, {CREDITO},
+       D.DECRETONUM AS DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO,
+       {FONTE}, {POR_SINAL}
+       IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       IIF(COALESCE(TRIM(C.CODLO), '') = '' OR C.EMPRESA IS NULL, C.FICHA, NULL) AS FICHA_RECUSADA,
+       {SEM_UNIDADE:C} AS SEM_UNIDADE,
+       {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
+       SUM(ROUND(COALESCE(B.VALOR,0), 2)) AS VALOR, SUM(ROUND(COALESCE(C.DOTAC,0), 2)) AS DOTAC
+  FROM DESALD B
+  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+  LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = C.EMPRESA{CODIGOS_DA_FONTE}
+ WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN < :DIASEGUINTE) {ENTIDADES}
+ GROUP BY {GRUPOS}
+HAVING (SUM(ROUND(B.VALOR, 2)) <> 0))SQL";
+
+// How an edition's source of funds and its increases reach the query:
+// the edition's source of funds and whether it sums the increases apart;
+// the columns of the source and the registers they are read from; the
+// column that tells the increases from the rest (empty when the edition
+// sums them together); the groups of the whole select list.
+struct QueryShape {
+    Funds funds;
+    bool splitBySign;
+    const char *columns, *registers, *bySign, *groupBy;
+};
+
+const QueryShape& queryShape(const Settings& s)
+{
+    static const char* const kBySign = "CASE WHEN B.VALOR > 0 THEN 'SUP' ELSE 'ANU' END AS TIPO,";
+    static const char* const kCodeTables =
+        "\n  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO"
+        "\n  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO";
+    static const QueryShape shapes[] = {
+        {Funds::StnCode, false,
+         "SUBSTRING(C.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(C.FONTE_STN FROM 3 FOR 3) FONGRUPO", "", "",
+         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"},
+        {Funds::CodeTables, true, "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO", kCodeTables, kBySign,
+         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"},
+        {Funds::CodeTables, false, "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO", kCodeTables, "",
+         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"},
+        {Funds::Combined, false, "VINCODIGO.VINCODIGO_TCE",
+         "\n  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO"
+         " AND VINCODIGO.VINCODIGO = C.VINCODIGO",
+         "", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"},
+    };
+    for (const QueryShape& shape : shapes) {
+        if (shape.funds == s.funds && shape.splitBySign == s.splitBySign)
+            return shape;
+    }
+    throw std::logic_error("the budget updates have no query for this edition's source of funds");
+}
+
 } // namespace
 
 AtualizacaoOrcamentariaFile::AtualizacaoOrcamentariaFile(GeneratorDataModule& dm)
@@ -117,74 +186,22 @@ const RecordLayout& AtualizacaoOrcamentariaFile::record() const
 SqlText AtualizacaoOrcamentariaFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    QString& s = t.sql;
-    s = QStringLiteral(" SELECT C.EMPRESA, ")
-      // The unit as the appropriation names it, in every year: one missing
-      // from the unit register is still the appropriation's (five zeros
-      // before).
-      + QStringLiteral("C.CODLO AS UNIDADE, ")
-      + QStringLiteral("C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, ")
-      + (m_s.defaultCredit ? QStringLiteral("COALESCE(C.CREDITO,'OR') CREDITO, ") : QStringLiteral("C.CREDITO, "))
-      + QStringLiteral("D.DECRETONUM AS DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, ");
-    int grouped = 13;
-    switch (m_s.funds) {
-    case Funds::StnCode:
-        s += QStringLiteral("SUBSTRING(C.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(C.FONTE_STN FROM 3 FOR 3) FONGRUPO, ");
-        grouped += 2;
-        break;
-    case Funds::CodeTables:
-        s += QStringLiteral("FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, ");
-        grouped += 2;
-        break;
-    case Funds::Combined:
-        s += QStringLiteral("VINCODIGO.VINCODIGO_TCE, ");
-        grouped += 1;
-        break;
-    }
-    if (m_s.splitBySign) {
-        s += QStringLiteral("CASE WHEN B.VALOR > 0 THEN 'SUP' ELSE 'ANU' END AS TIPO, ");
-        grouped += 1;
-    }
-    // A change whose appropriation line is not registered has no
-    // classification: it makes a group of its own (its line named in
-    // SEM_DOTACAO, grouped last so that the other groups keep their order)
-    // and an error row, never a change left out of the file.
-    s += QStringLiteral("IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO, ");
-    // So does a change whose line names no budget unit (a key of the
-    // record) or no entity (no run would hold it otherwise).
-    s += QStringLiteral("IIF(COALESCE(TRIM(C.CODLO), '') = '' OR C.EMPRESA IS NULL, C.FICHA, NULL) AS FICHA_RECUSADA, ")
-         + appropriationWithoutUnit(QStringLiteral("C")) + QStringLiteral(" AS SEM_UNIDADE, ")
-         + MissingRegisters::sql::appropriationWithoutEntity(QStringLiteral("C"))
-         + QStringLiteral(" AS DOTACAO_SEM_ENTIDADE, ");
-    grouped += 4;
-    s += QStringLiteral("SUM(ROUND(COALESCE(B.VALOR,0), 2)) AS VALOR, SUM(ROUND(COALESCE(C.DOTAC,0), 2)) AS DOTAC "
-                        " FROM DESALD B "
-                        " LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "
-                        " LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO "
-                        " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = C.EMPRESA ");
-    if (m_s.funds == Funds::CodeTables)
-        s += QStringLiteral(" LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = C.FONINDUSO "
-                            " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = C.FONGRUPO ");
-    else if (m_s.funds == Funds::Combined)
-        s += QStringLiteral(" LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO AND VINCODIGO.VINCODIGO = C.VINCODIGO ");
-    s += QStringLiteral(" WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN < :DIASEGUINTE) ");
-    t.bindPeriod(run);
+    const QueryShape& shape = queryShape(m_s);
+    SqlText t(kChangesSql);
+    t.fill(QStringLiteral("CREDITO"), m_s.defaultCredit ? QStringLiteral("COALESCE(C.CREDITO,'OR') CREDITO")
+                                                        : QStringLiteral("C.CREDITO"));
+    t.fill(QStringLiteral("FONTE"), QString::fromUtf8(shape.columns));
+    t.fill(QStringLiteral("POR_SINAL"), QString::fromUtf8(shape.bySign));
+    t.fill(QStringLiteral("CODIGOS_DA_FONTE"), QString::fromUtf8(shape.registers));
+    t.fill(QStringLiteral("GRUPOS"), QString::fromUtf8(shape.groupBy));
     // A change without its line, or whose line names no entity, has no
     // entity of its own: it stays in every entity's run, where its error
     // row names it.
-    if (!run.wConsolidado) {
-        if (run.wEntidadeOutroTipo)
-            s += QStringLiteral(" AND (C.FICHA IS NULL OR C.EMPRESA IS NULL OR E.TIPO IN (1,2)) ");
-        else
-            s += QStringLiteral(" AND (C.FICHA IS NULL OR C.EMPRESA IS NULL OR ")
-                 + entityInList(QStringLiteral("C.EMPRESA"), run.empresas, t.params) + QStringLiteral(") ");
-    }
-    QStringList positions;
-    for (int i = 1; i <= grouped; ++i)
-        positions << QString::number(i);
-    s += QStringLiteral(" GROUP BY ") + positions.join(u',') + QStringLiteral("  HAVING (SUM(ROUND(B.VALOR, 2)) <> 0)");
-    t.sql = withRulePieces(t.sql);
+    if (run.wEntidadeOutroTipo && !run.wConsolidado)
+        t.fill(QStringLiteral("ENTIDADES"), QStringLiteral(" AND (C.FICHA IS NULL OR C.EMPRESA IS NULL OR E.TIPO IN (1,2)) "));
+    else
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run, QStringLiteral("FICHA"));
+    t.bindPeriod(run);
     return t;
 }
 

@@ -233,124 +233,191 @@ QString fundsJoins(Funds funds, const QString& alias)
 
 } // namespace
 
+// The forecast of the layouts that write the entity (since 2026): the
+// lines of the budget ({RECEITAS}: the draft's or the budget's register)
+// but those of 9510, and the deductions of 9510 ({DEDUCOES_9510}) as
+// negative forecast. Each part names what its registers leave unsaid (the
+// gap columns) and keeps its entity condition ({ENTIDADES_D},
+// {ENTIDADES_R}).
+const char* const kNewestForecastSql = R"SQL(
+SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO,
+       SUBSTRING(D.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(D.FONTE_STN FROM 3 FOR 3) FONGRUPO,
+       SUM(ROUND(D.TOTOR, 2)) AS TOTOR, {SEM_RECEITA} {LACUNAS_DA_RECEITA} {LACUNAS_DA_FICHA}
+  FROM {RECEITAS} D
+  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA
+ WHERE ({TIPO_E_VALIDADE} OR (T.CODRE IS NULL))
+   AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') {ENTIDADES_D}
+ GROUP BY 1, 2, 3, 4, 5
+HAVING SUM(ROUND(D.TOTOR, 2)) <> 0
+UNION
+SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO,
+       SUBSTRING(R.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(R.FONTE_STN FROM 3 FOR 3) FONGRUPO,
+       SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, {SEM_RECEITA} {LACUNAS_DA_RECEITA} {LACUNAS_DA_DEDUCAO}
+  FROM RECORC_DEDUCOES D
+  LEFT JOIN {RECEITAS} R ON R.FICHA = D.FICHA
+  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
+ WHERE ({TIPO_E_VALIDADE} OR (T.CODRE IS NULL))
+   AND {DEDUCOES_9510} {FICHA_DA_DEDUCAO} {ENTIDADES_R}
+ GROUP BY 1, 2, 3, 4, 5
+HAVING SUM(ROUND(D.VALOR, 2)) <> 0)SQL";
+
 SqlText ReceitaPrevistaFile::newestSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
-    const QString x = isDraftBudget(run) ? QStringLiteral("RECORC") : QStringLiteral("RECDIS");
+    const bool draft = isDraftBudget(run);
     const QString t_ = QStringLiteral("T");
-    const QString typeAndValid = QStringLiteral("(%1 AND %2)").arg(MissingRegisters::sql::revenueCodeOfType(t_),
-                                                                   MissingRegisters::sql::revenueCodeValid(t_));
-    t.sql = QStringLiteral(" SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
-          + fundsColumns(Funds::StnCode, QStringLiteral("D"))
-          + QStringLiteral("SUM(ROUND(D.TOTOR, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
-          + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM {REGISTRO:") + x
-          + QStringLiteral("} D  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
-                           " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA "
-                           " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
-                           " AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
-          + entityFilter(run, QStringLiteral("D"), t.params)
-          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(ROUND(D.TOTOR, 2)) <> 0 "
-                           " UNION "
-                           " SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
-          + fundsColumns(Funds::StnCode, QStringLiteral("R"))
-          + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, true, QString())
-          + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !isDraftBudget(run))
-          + QStringLiteral(" FROM RECORC_DEDUCOES D  LEFT JOIN {REGISTRO:") + x
-          + QStringLiteral("} R ON R.FICHA  = D.FICHA "
-                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
-                           " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
-                           " WHERE (") + typeAndValid + QStringLiteral(" OR (T.CODRE IS NULL)) "
-                           " AND ") + kDeductionOf9510 + deductionLineCondition(isDraftBudget(run))
-          + entityFilter(run, QStringLiteral("R"), t.params)
-          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5  HAVING SUM(ROUND(D.VALOR, 2)) <> 0 ");
+    SqlText t(kNewestForecastSql);
+    t.fill(QStringLiteral("RECEITAS"), draft ? QStringLiteral("{REGISTRO:RECORC}") : QStringLiteral("{REGISTRO:RECDIS}"));
+    t.fill(QStringLiteral("SEM_RECEITA"), kMissingCode);
+    t.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(t_, true, true, QString()));
+    t.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(QStringLiteral("D"), QString(), false));
+    t.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !draft));
+    t.fill(QStringLiteral("TIPO_E_VALIDADE"), QStringLiteral("(%1 AND %2)").arg(MissingRegisters::sql::revenueCodeOfType(t_),
+                                                                             MissingRegisters::sql::revenueCodeValid(t_)));
+    t.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+    t.fill(QStringLiteral("FICHA_DA_DEDUCAO"), deductionLineCondition(draft));
+    t.fill(QStringLiteral("ENTIDADES_D"), entityFilter(run, QStringLiteral("D"), t.params));
+    t.fill(QStringLiteral("ENTIDADES_R"), entityFilter(run, QStringLiteral("R"), t.params));
     return t;
 }
+
+// The forecast of the layouts up to 2025, which write the entity's court
+// unit (E.CODAUDESP). The source of funds is the edition's ({FONTE_D},
+// {FONTE_R}: fundsColumns, with its registers {CODIGOS_DA_FONTE_D},
+// {CODIGOS_DA_FONTE_R}), and so are the groups ({GRUPOS}).
+//
+// The draft budget: its lines but those of 9510, and the deductions of
+// 9510 of its own lines as negative forecast.
+const char* const kOlderDraftForecastSql = R"SQL(
+SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, {FONTE_D}
+       SUM(ROUND(D.TOTOR , 2)) AS TOTOR, {SEM_RECEITA} {LACUNAS_DA_RECEITA} {SEM_ENTIDADE_D} {LACUNAS_DA_FICHA}
+  FROM {REGISTRO:RECORC} D
+  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA {CODIGOS_DA_FONTE_D}
+ WHERE ({RECEITA_DO_TIPO} OR (T.CODRE IS NULL))
+   AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') {ENTIDADES_D}
+ GROUP BY {GRUPOS}
+UNION
+SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, {FONTE_R}
+       SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, {SEM_RECEITA} {SEM_LACUNAS} {SEM_ENTIDADE_R} {LACUNAS_DA_DEDUCAO}
+  FROM RECORC_DEDUCOES D
+  LEFT JOIN {REGISTRO:RECORC} R ON R.FICHA = D.FICHA
+  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA {CODIGOS_DA_FONTE_R}
+ WHERE {DEDUCOES_9510} {FICHA_DA_DEDUCAO} {ENTIDADES_R}
+ GROUP BY {GRUPOS})SQL";
+
+// The regular forecast comes from the host's revenue-level procedure,
+// which reads the lines' register as it stands: a line stored twice under
+// its number comes twice, and its forecast would be sent twice. Such a
+// line is taken out of the forecast ({FICHA_UNICA}) and refused by name
+// with what the procedure gives for it ({FICHA_REPETIDA}), as the revenue
+// file refuses its entries. January adds the deductions of 9510
+// ({DEDUCOES_DE_JANEIRO}).
+const char* const kOlderForecastSql = R"SQL(
+{NIVEL_FICHA_UNICA}
+UNION
+{NIVEL_FICHA_REPETIDA} {DEDUCOES_DE_JANEIRO})SQL";
+
+const char* const kLevelPartSql = R"SQL(
+SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, {FONTE_R}
+       SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR,
+       MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA
+       {LACUNAS_DA_RECEITA} {SEM_ENTIDADE_R} {LACUNAS_DA_FICHA}, {FICHA_REPETIDA} AS FICHA_REPETIDA
+  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
+ INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
+  LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE {CODIGOS_DA_FONTE_R}
+ WHERE ({RECEITA_DO_TIPO} OR (F.CODRE IS NULL)) {ENTIDADES_R}
+   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0)
+   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   AND ((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) {FICHA_UNICA})
+ GROUP BY {GRUPOS})SQL";
+
+const char* const kJanuaryDeductionsSql = R"SQL(
+UNION
+SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, {FONTE_R}
+       SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, {SEM_RECEITA} {LACUNAS_DA_RECEITA} {SEM_ENTIDADE_R} {LACUNAS_DA_DEDUCAO},
+       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA
+  FROM RECORC_DEDUCOES D
+  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = D.FICHA
+  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA {CODIGOS_DA_FONTE_R}
+ WHERE {FICHA_ORCAMENTARIA}
+   AND {DEDUCOES_9510}
+   AND ({VALIDADE} OR (T.CODRE IS NULL)) {ENTIDADES_R}
+ GROUP BY {GRUPOS})SQL";
 
 SqlText ReceitaPrevistaFile::olderSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t;
     const Funds funds = m_s.funds;
     const QString t_ = QStringLiteral("T");
-    const QString groupBy = funds == Funds::Combined ? QStringLiteral(" GROUP BY 1, 2, 3, 4 ")
-                                                     : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ");
-    QString& s = t.sql;
+    const QString d = QStringLiteral("D");
+    const QString r = QStringLiteral("R");
+    const auto edition = [&](SqlText& part, bool readsLine) {
+        if (readsLine) {
+            part.fill(QStringLiteral("FONTE_D"), fundsColumns(funds, d));
+            part.fill(QStringLiteral("CODIGOS_DA_FONTE_D"), fundsJoins(funds, d));
+        }
+        part.fill(QStringLiteral("FONTE_R"), fundsColumns(funds, r));
+        part.fill(QStringLiteral("CODIGOS_DA_FONTE_R"), fundsJoins(funds, r));
+        part.fill(QStringLiteral("GRUPOS"), funds == Funds::Combined ? QStringLiteral("1, 2, 3, 4")
+                                                                     : QStringLiteral("1, 2, 3, 4, 5"));
+    };
     if (isDraftBudget(run)) {
-        s = QStringLiteral(" SELECT E.CODAUDESP, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
-          + fundsColumns(funds, QStringLiteral("D"))
-          + QStringLiteral("SUM(ROUND(D.TOTOR , 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, true, false, QString()) + missingEntity(QStringLiteral("D"))
-          + lineGapColumns(QStringLiteral("D"), QString(), false)
-          + QStringLiteral(" FROM {REGISTRO:RECORC} D "
-                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
-                           "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA ")
-          + fundsJoins(funds, QStringLiteral("D"))
-          + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(t_)
-          + QStringLiteral(" OR (T.CODRE IS NULL))  AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') ")
-          + olderEntityFilter(run, QStringLiteral("D"), t.params) + groupBy
-          + QStringLiteral(" UNION "
-                           " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
-          + fundsColumns(funds, QStringLiteral("R"))
-          + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(QString(), false, false, QString()) + missingEntity(QStringLiteral("R"))
-          + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), false)
-          + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                           " LEFT JOIN {REGISTRO:RECORC} R ON R.FICHA  = D.FICHA "
-                           " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
-                           "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA ")
-          + fundsJoins(funds, QStringLiteral("R"))
-          + QStringLiteral(" WHERE ") + kDeductionOf9510 + deductionLineCondition(true)
-          + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+        SqlText t(kOlderDraftForecastSql);
+        edition(t, true);
+        t.fill(QStringLiteral("SEM_RECEITA"), kMissingCode);
+        t.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(t_, true, false, QString()));
+        t.fill(QStringLiteral("SEM_LACUNAS"), gapColumns(QString(), false, false, QString()));
+        t.fill(QStringLiteral("SEM_ENTIDADE_D"), missingEntity(d));
+        t.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
+        t.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(d, QString(), false));
+        t.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(r, d, false));
+        t.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(t_));
+        t.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+        t.fill(QStringLiteral("FICHA_DA_DEDUCAO"), deductionLineCondition(true));
+        t.fill(QStringLiteral("ENTIDADES_D"), olderEntityFilter(run, d, t.params));
+        t.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
         return t;
     }
-    // The regular forecast comes from the host's revenue-level procedure,
-    // which reads the lines' register as it stands: a line stored twice
-    // under its number comes twice, and its forecast would be sent twice.
-    // Such a line is taken out of the forecast and refused by name with
-    // what the procedure gives for it (FICHA_REPETIDA), as the revenue file
-    // refuses its entries.
+    SqlText t(kOlderForecastSql);
     const auto levelPart = [&](bool repeated) {
-        return QStringLiteral(" SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, ")
-             + fundsColumns(funds, QStringLiteral("R"))
-             + QStringLiteral("SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR, "
-                              " MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA ")
-             + gapColumns(QStringLiteral("F"), true, false, QString()) + missingEntity(QStringLiteral("R"))
-             + lineGapColumns(QStringLiteral("R"), QString(), false)
-             + (repeated ? QStringLiteral(", MAX(CAST(A.FICHA AS VARCHAR(20))) AS FICHA_REPETIDA ")
-                         : QStringLiteral(", CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA "))
-             + QStringLiteral(" FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A "
-                              " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
-                              "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA "
-                              " LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE ")
-             + fundsJoins(funds, QStringLiteral("R"))
-             + QStringLiteral(" WHERE (") + MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F"))
-             + QStringLiteral(" OR (F.CODRE IS NULL)) ") + olderEntityFilter(run, QStringLiteral("R"), t.params)
-             + QStringLiteral("   AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
-                              "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') "
-                              "   AND ((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) ")
-             + (repeated ? QStringLiteral("> 1) ") : QStringLiteral("= 1) "))
-             + groupBy + (repeated ? QStringLiteral(", A.FICHA ") : QString());
+        SqlText part(kLevelPartSql);
+        edition(part, false);
+        part.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(QStringLiteral("F"), true, false, QString()));
+        part.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
+        part.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(r, QString(), false));
+        part.fill(QStringLiteral("FICHA_REPETIDA"), repeated ? QStringLiteral("MAX(CAST(A.FICHA AS VARCHAR(20)))")
+                                                             : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
+        part.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F")));
+        part.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
+        part.fill(QStringLiteral("FICHA_UNICA"), repeated ? QStringLiteral("> 1") : QStringLiteral("= 1"));
+        if (repeated)
+            part.sql += QStringLiteral(", A.FICHA");
+        return part.sql;
     };
-    s = levelPart(false) + QStringLiteral(" UNION ") + levelPart(true);
-    t.bindPeriod(run);
+    t.fill(QStringLiteral("NIVEL_FICHA_UNICA"), levelPart(false));
+    t.fill(QStringLiteral("NIVEL_FICHA_REPETIDA"), levelPart(true));
+    QString january;
     if (startsInJanuary(run)) {
-        s += QStringLiteral(" UNION "
-                            " SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO, ")
-           + fundsColumns(funds, QStringLiteral("R"))
-           + QStringLiteral("SUM(ROUND(D.VALOR*-1, 2)) AS TOTOR, ") + kMissingCode + gapColumns(t_, false, true, QStringLiteral("R"))
-           + missingEntity(QStringLiteral("R")) + lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), true)
-           + QStringLiteral(", CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA ")
-           + QStringLiteral(" FROM  RECORC_DEDUCOES D "
-                            " LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA  = D.FICHA "
-                            " LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE  = D.CODRE "
-                            "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA ")
-           + fundsJoins(funds, QStringLiteral("R"))
-           + QStringLiteral(" WHERE ") + MissingRegisters::sql::revenueLineOfKind(QStringLiteral("R"), 'N')
-           + QStringLiteral("   AND ") + kDeductionOf9510
-           + QStringLiteral("   AND (") + MissingRegisters::sql::revenueCodeValid(t_)
-           + QStringLiteral(" OR (T.CODRE IS NULL)) ")
-           + olderEntityFilter(run, QStringLiteral("R"), t.params) + groupBy;
+        SqlText part(kJanuaryDeductionsSql);
+        edition(part, false);
+        part.fill(QStringLiteral("SEM_RECEITA"), kMissingCode);
+        part.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(t_, false, true, r));
+        part.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
+        part.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(r, d, true));
+        part.fill(QStringLiteral("FICHA_ORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(r, 'N'));
+        part.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+        part.fill(QStringLiteral("VALIDADE"), MissingRegisters::sql::revenueCodeValid(t_));
+        part.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
+        january = part.sql;
     }
+    t.fill(QStringLiteral("DEDUCOES_DE_JANEIRO"), january);
+    t.bindPeriod(run);
     return t;
 }
 

@@ -257,19 +257,30 @@ bool DiarioFinanceiroFile::begin()
     return true;
 }
 
+// The period's journal entries of the run's entities, once each: those of
+// indicator 2 and the others ({MES}: outside December without the closing
+// of the year), the same select ({LANCAMENTOS}) for both.
+const char* const kJournalEntriesSql = R"SQL(
+{LANCAMENTOS} AND A.IE = 2 {ENTIDADES}
+UNION ALL
+{LANCAMENTOS} AND A.IE <> 2 {MES} {ENTIDADES})SQL";
+
+const char* const kJournalEntrySelect = R"SQL(
+SELECT DISTINCT A.SEQ_SAGRES, COALESCE(A.ESTORNO, 'N') AS ESTORNO, A.UG, CAST(A.DATAE AS DATE) AS DATAE,
+       {TIPO_DO_DIARIO} AS TIPO
+  FROM CONDIA_TCE A
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
+ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
+   AND (A.BALCO IS NOT NULL) AND (A.SEQ_SAGRES IS NOT NULL))SQL";
+
 SqlText DiarioFinanceiroFile::recordSource() const
 {
     const RunVariables& r = run();
-    SqlText t;
-    const QString select = QStringLiteral("SELECT DISTINCT A.SEQ_SAGRES, COALESCE(A.ESTORNO, 'N') AS ESTORNO, A.UG, "
-                                          "CAST(A.DATAE AS DATE) AS DATAE, ")
-                           + QLatin1String(kJournalType)
-                           + QStringLiteral(" AS TIPO FROM CONDIA_TCE A INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG "
-                                            "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) "
-                                            "AND (A.BALCO IS NOT NULL) AND (A.SEQ_SAGRES IS NOT NULL) AND ");
-    const QString entities = journalEntityCondition(QStringLiteral("A"), r, t.params);
-    t.sql = withRulePieces(select + QStringLiteral("A.IE = 2") + entities + QStringLiteral(" UNION ALL ") + select
-                           + QStringLiteral("A.IE <> 2") + monthCondition(r, QStringLiteral("A")) + entities);
+    SqlText t(kJournalEntriesSql);
+    t.fill(QStringLiteral("LANCAMENTOS"), QString::fromUtf8(kJournalEntrySelect));
+    t.fill(QStringLiteral("TIPO_DO_DIARIO"), QString::fromUtf8(kJournalType));
+    t.fill(QStringLiteral("MES"), monthCondition(r, QStringLiteral("A")));
+    t.fill(QStringLiteral("ENTIDADES"), journalEntityCondition(QStringLiteral("A"), r, t.params));
     t.bindPeriod(r);
     return t;
 }
@@ -450,6 +461,38 @@ bool LancamentoContabilFile::begin()
     return true;
 }
 
+// The entries of the accounts without a detail type (type 0), summed by
+// entry and key.
+const char* const kEntriesWithoutTypeSql = R"SQL(
+SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO,
+       ({CONTACORRENTE}) AS CONTACORRENTE, {COLUNAS},
+       SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS VALOR
+  FROM CONDIA_TCE
+ INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+ {FONTE} {CONDICOES}
+   AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or CONPLA_TCE.ESPECIFIC is null)
+ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+HAVING CAST(SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS NUMERIC(14,2)) <> 0)SQL";
+
+// The entries of the accounts of one detail type ({TIPO}: the type's code,
+// "(n)", one of the program's own types 1 to 10), with the joins its key reads ({CONTAS_BANCARIAS}
+// for the bank accounts, {JUNCOES} the rules' own), summed by entry and
+// key; the lines of one entry are summed first ({POR_LINHA}) except for
+// type 4.
+const char* const kEntriesOfTypeSql = R"SQL(
+SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO, NDOC,
+       SUM(ROUND(CREDI - DEBIT, 2)) AS VALOR
+  FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO,
+               ({CONTACORRENTE}) AS CONTACORRENTE, {COLUNAS}, CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT
+          FROM CONDIA_TCE
+         INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+         INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
+         {CONTAS_BANCARIAS} {FONTE} {JUNCOES} {CONDICOES}
+           AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = {TIPO}) {POR_LINHA})
+ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+HAVING CAST(SUM(ROUND(CREDI-DEBIT, 2)) AS NUMERIC(14,2)) <> 0)SQL";
+
 SqlText LancamentoContabilFile::recordSource() const
 {
     IPCASP* rules = planRulesOf(dm());
@@ -470,45 +513,32 @@ SqlText LancamentoContabilFile::recordSource() const
                                .arg(rules->GetUF_PLANO())
                                .arg(tipo));
         QString joins;
-        const QString key = u'(' + detailKey(rules, tipo, chave, joins) + QStringLiteral(") AS CONTACORRENTE, ");
-        if (tipo == 0) {
-            selects << QStringLiteral("SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, "
-                                      "CONDIA_TCE.NDOC_TIPO, ")
-                           + key + QLatin1String(kEntryColumns)
-                           + QStringLiteral(", SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS VALOR FROM CONDIA_TCE "
-                                            "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
-                                            "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG ")
-                           + QLatin1String(kFundJoin) + conditions
-                           + QStringLiteral(" AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or "
-                                            "CONPLA_TCE.ESPECIFIC is null) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                            "HAVING CAST(SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS NUMERIC(14,2)) "
-                                            "<> 0");
-            continue;
+        const QString key = detailKey(rules, tipo, chave, joins);
+        SqlText part(tipo == 0 ? kEntriesWithoutTypeSql : kEntriesOfTypeSql);
+        part.fill(QStringLiteral("CONTACORRENTE"), key);
+        part.fill(QStringLiteral("COLUNAS"), QString::fromUtf8(kEntryColumns));
+        part.fill(QStringLiteral("FONTE"), QString::fromUtf8(kFundJoin));
+        part.fill(QStringLiteral("CONDICOES"), conditions);
+        if (tipo != 0) {
+            part.fill(QStringLiteral("CONTAS_BANCARIAS"), tipo == 5 ? QString::fromUtf8(kBankJoins) : QString());
+            part.fill(QStringLiteral("JUNCOES"), joins);
+            part.fill(QStringLiteral("TIPO"), QStringLiteral("'(%1)'").arg(tipo));
+            part.fill(QStringLiteral("POR_LINHA"),
+                      tipo == 4 ? QString() : QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
         }
-        const QString banks = tipo == 5 ? QString::fromLatin1(kBankJoins) : QString();
-        selects << QStringLiteral("SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODLO,"
-                                  "NDOC, SUM(ROUND(CREDI - DEBIT, 2)) AS VALOR FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, "
-                                  "CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, ")
-                       + key + QLatin1String(kEntryColumns)
-                       + QStringLiteral(", CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE "
-                                        "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG "
-                                        "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ")
-                       + banks + QLatin1String(kFundJoin) + joins + conditions
-                       + QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(%1)')").arg(tipo)
-                       + (tipo == 4 ? QString() : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"))
-                       + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING CAST(SUM(ROUND(CREDI-DEBIT, 2)) AS "
-                                        "NUMERIC(14,2)) <> 0");
+        selects << part.sql;
     }
-    t.sql = withRulePieces(selects.join(QStringLiteral(" UNION ")));
+    t.sql = selects.join(QStringLiteral("\nUNION\n"));
     t.bindPeriod(r);
     if (DesignMode::design()) {
-        // The query as run, for whoever maintains the plan's rules; the
-        // values stay placeholders.
+        // The query as run, on one line, for whoever maintains the plan's
+        // rules; the values stay placeholders.
         // Written to a file created exclusively beside it and renamed over
         // the name, so a link found there is replaced, never followed.
         const QString path = ShellSettings::designSqlFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        SafeSave::write(path, (t.sql + u'\n').toLocal8Bit(), SafeSave::Links::Replace);
+        SafeSave::write(path, (QString(t.sql).replace(u'\n', u' ').trimmed() + u'\n').toLocal8Bit(),
+                        SafeSave::Links::Replace);
     }
     return t;
 }

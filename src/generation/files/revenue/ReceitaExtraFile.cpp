@@ -34,7 +34,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
        COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
        {SEM_CLASSIFICACAO},
        {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
-       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       IIF(B.FICHA IS NOT NULL AND T.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL) AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  LEFT JOIN {REGISTRO:RECDIS} B ON B.FICHA = A.FICHA
@@ -67,7 +67,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
        IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
        {SEM_CLASSIFICACAO},
        {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
-       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       IIF(B.FICHA IS NOT NULL AND T.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL) AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  LEFT JOIN {REGISTRO:RECDIS} B ON B.FICHA = A.FICHA
@@ -109,7 +109,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
            AS SEM_VINCULO,
        {SEM_CLASSIFICACAO},
        {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
-       {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       IIF(B.FICHA IS NOT NULL AND TABEMPRESA.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL) AS SEM_ENTIDADE,
        {SEM_EXPORTACAO} AS FICHA_SEM_EXPORTACAO
   FROM RECEIT A
  LEFT JOIN {REGISTRO:RECDIS} B ON B.FICHA = A.FICHA
@@ -311,9 +311,6 @@ public:
         // A line whose entity is gone from the register (or names none) is
         // in no entity's run: kept in every run and refused.
         const QString entity = m_e.shape == Shape::Older ? QStringLiteral("TABEMPRESA") : QStringLiteral("T");
-        s.fill(QStringLiteral("SEM_ENTIDADE"),
-               QStringLiteral("IIF(B.FICHA IS NOT NULL AND %1.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL)")
-                   .arg(entity));
         s.fillEntitiesKeepingMissing(QStringLiteral("ENTIDADES"), b, entity + QStringLiteral(".EMPRESA"), run());
         // Up to 2021 the lines not marked for the court make no record: one
         // that does not say is refused.
