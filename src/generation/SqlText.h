@@ -154,7 +154,14 @@ struct SqlText {
 //    R.FICHA = ...". A host without the register's key constraint may hold
 //    a row twice under its key; joined as it stands, such a register sends
 //    each of its movements twice. The key is the host's primary key of the
-//    register (registerOnce); a register not known is a writer's fault. (Two more at the end.)
+//    register (registerOnce); a register not known is a writer's fault.
+//  - {DOTACAO_SEM_PROCESSAMENTO:B}: DOTACAO_SEM_PROCESSAMENTO of an
+//    extra-budget appropriation B that does not say whether it is processed
+//    (RPROC NULL or blank: its line) or says neither S nor N (its line and
+//    the value, markRefusal); NULL otherwise.
+//  - {EMPENHO_SEM_DATA:P}: EMPENHO_SEM_DATA of a commitment P without its
+//    date (DATAE NULL): its number, its key when it has none; NULL
+//    otherwise (and when the commitment row is missing).
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
@@ -210,12 +217,3 @@ QString entityListCondition(const QString& alias, const std::vector<int>& entiti
 // "<column> IN(:EMP0,:EMP1)", each entity code a bound value (added to
 // `params`); "1 = 0" for no entity. For conditions built around it.
 QString entityInList(const QString& column, const std::vector<int>& entities, SqlParams& params);
-
-// Two more rule pieces, read as those listed before mark():
-//  - {DOTACAO_SEM_PROCESSAMENTO:B}: DOTACAO_SEM_PROCESSAMENTO of an
-//    extra-budget appropriation B that does not say whether it is processed
-//    (RPROC NULL or blank: its line) or says neither S nor N (its line and
-//    the value, markRefusal); NULL otherwise.
-//  - {EMPENHO_SEM_DATA:P}: EMPENHO_SEM_DATA of a commitment P without its
-//    date (DATAE NULL): its number, its key when it has none; NULL
-//    otherwise (and when the commitment row is missing).
