@@ -1,4 +1,4 @@
-#include "generation/files/bank/MovimentacaoEntreContasFile.h"
+#include "generation/files/bank/BankFiles.h"
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"

@@ -1,12 +1,6 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/WriterFamilies.h"
-#include "generation/files/bank/BankWriter.h"
-#include "generation/files/bank/CadastroContaBancariaFile.h"
-#include "generation/files/bank/ConciliacaoBancariaFile.h"
-#include "generation/files/bank/MonthlyBalanceFile.h"
-#include "generation/files/bank/MovimentacaoEntreContasFile.h"
-#include "generation/files/bank/RelacionamentoContaFonteFile.h"
-#include "generation/files/bank/SaldoInicialFile.h"
+#include "generation/files/bank/BankFiles.h"
 
 // The bank-account and balance file writers, by layout year.
 void registerBankWriters(WriterRegistry& registry)

@@ -94,70 +94,56 @@ struct EmpenhosEdition : TableFileEdition {
     bool worksByElement = false;
 };
 
-// 2022 to 2026: 638 characters.
-const RecordLayout kEmpenhos2022{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DATAE", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    numero("FUNCAO", 2),                          // função
-    numero("SUBFUNCAO", 3),                       // subfunção
-    numero("PROGRAMA", 4),                        // programa
-    numero("PROJATIV", 4),                        // ação (projeto/atividade)
-    complemento("COMPLEMENTO"),                   // complemento da ação
-    numero("CATEGORIA", 1),                       // categoria econômica
-    numero("GRUPO", 1),                           // grupo de natureza da despesa
-    numero("MODALIDADE", 2),                      // modalidade de aplicação
-    numero("ELEMENTO", 2),                        // elemento de despesa
-    literal("SUBELEMENTO", 3, NumberField),       // subelemento
-    numero("TIPOLICI", 2),                        // modalidade da licitação
-    literal("LICITACAO", 9, NumberField),         // número da licitação
-    empenho("NEMPG", KeyField),                   // número do empenho
-    literal("TIPOEMPENHO", 1),                    // tipo do empenho
-    data("DATAE"),                                // data do empenho
-    valor("VADEM"),                               // valor do empenho
-    texto("HISTORICO1", 255),                     // histórico (primeira parte)
-    texto("HISTORICO2", 255),                     // histórico (segunda parte)
-    literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
-    literal("POSICAO611", 1, NumberField),        // natureza da contratação (2025 on) / tipo de meta
-    literal("OBRA", 8, NumberField),              // número da obra
-    numero("FONINDUSO", 1),                       // indicador de uso da fonte
-    numero("FONGRUPO", 3),                        // grupo da fonte de recurso
-    numero("ORDENADOR", 11),                      // CPF do ordenador da despesa
-    numero("FONCODIGO", 4),                       // complemento da fonte de recurso
-};
+// The commitment record. The years differ in the bid's modality
+// (`modalidade`), the source of funds before the authorizing officer
+// (`fonte`) and what closes the record (`fim`).
+RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fonte, RecordField fim)
+{
+    return join({
+        {
+            unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+            anoDe("DATAE", KeyField),                     // ano do empenho
+            numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+            numero("FUNCAO", 2),                          // função
+            numero("SUBFUNCAO", 3),                       // subfunção
+            numero("PROGRAMA", 4),                        // programa
+            numero("PROJATIV", 4),                        // ação (projeto/atividade)
+            complemento("COMPLEMENTO"),                   // complemento da ação
+            numero("CATEGORIA", 1),                       // categoria econômica
+            numero("GRUPO", 1),                           // grupo de natureza da despesa
+            numero("MODALIDADE", 2),                      // modalidade de aplicação
+            numero("ELEMENTO", 2),                        // elemento de despesa
+            literal("SUBELEMENTO", 3, NumberField),       // subelemento
+            std::move(modalidade),                        // modalidade da licitação
+            literal("LICITACAO", 9, NumberField),         // número da licitação
+            empenho("NEMPG", KeyField),                   // número do empenho
+            literal("TIPOEMPENHO", 1),                    // tipo do empenho
+            data("DATAE"),                                // data do empenho
+            valor("VADEM"),                               // valor do empenho
+            texto("HISTORICO1", 255),                     // histórico (primeira parte)
+            texto("HISTORICO2", 255),                     // histórico (segunda parte)
+            literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
+            literal("POSICAO611", 1, NumberField),        // natureza da contratação (2025 on) / tipo de meta
+            literal("OBRA", 8, NumberField),              // número da obra
+        },
+        std::move(fonte),
+        {
+            numero("ORDENADOR", 11),  // CPF do ordenador da despesa
+            std::move(fim),
+        },
+    });
+}
+
+// 2022 to 2026: 638 characters; the source of funds in its use indicator,
+// group and complement.
+const RecordLayout kEmpenhos2022 =
+    empenhosRecord(numero("TIPOLICI", 2), {numero("FONINDUSO", 1), numero("FONGRUPO", 3)}, numero("FONCODIGO", 4));
 const RecordLayout kEmpenhos2022Signed = withSignedMoney(kEmpenhos2022);
 
 // 2020 and 2021: 640 characters; the court's source of funds and the
-// trailing period piece close the record.
-const RecordLayout kEmpenhos2021{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DATAE", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    numero("FUNCAO", 2),                          // função
-    numero("SUBFUNCAO", 3),                       // subfunção
-    numero("PROGRAMA", 4),                        // programa
-    numero("PROJATIV", 4),                        // ação (projeto/atividade)
-    complemento("COMPLEMENTO"),                   // complemento da ação
-    numero("CATEGORIA", 1),                       // categoria econômica
-    numero("GRUPO", 1),                           // grupo de natureza da despesa
-    numero("MODALIDADE", 2),                      // modalidade de aplicação
-    numero("ELEMENTO", 2),                        // elemento de despesa
-    literal("SUBELEMENTO", 3, NumberField),       // subelemento
-    literal("MODALIDADELIC", 2, NumberField),     // modalidade da licitação
-    literal("LICITACAO", 9, NumberField),         // número da licitação
-    empenho("NEMPG", KeyField),                   // número do empenho
-    literal("TIPOEMPENHO", 1),                    // tipo do empenho
-    data("DATAE"),                                // data do empenho
-    valorComSinal("VADEM"),                       // valor do empenho
-    texto("HISTORICO1", 255),                     // histórico (primeira parte)
-    texto("HISTORICO2", 255),                     // histórico (segunda parte)
-    literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
-    literal("POSICAO611", 1, NumberField),        // tipo de meta
-    literal("OBRA", 8, NumberField),              // número da obra
-    literal("VINCODIGO_TCE", 4, NumberField),     // fonte de recurso (vínculo do tribunal)
-    numero("ORDENADOR", 11),                      // CPF do ordenador da despesa
-    complemento("COMPLEMENTO"),                   // complemento
-};
+// trailing period piece close the record, the amount with its sign.
+const RecordLayout kEmpenhos2021 = withSignedMoney(empenhosRecord(
+    literal("MODALIDADELIC", 2, NumberField), {literal("VINCODIGO_TCE", 4, NumberField)}, complemento("COMPLEMENTO")));
 
 const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
     using namespace ExpenditureSql;

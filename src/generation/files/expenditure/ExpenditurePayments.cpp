@@ -66,50 +66,44 @@ struct PagamentosEdition : TableFileEdition {
 constexpr unsigned K = KeyField;
 constexpr unsigned N = NumberField;
 
-// 2022 to 2026: 133 characters.
-const RecordLayout kPagamentos2022{
-    unidadeGestora("unidade gestora", K),      // unidade gestora
-    exercicio("EXERCICIO", K),                 // exercício
-    numero("UNIDADE", 5, K),                   // unidade orçamentária
-    empenho("NEMPG", K),                       // número do empenho
-    numero("NUMSUB", 7, K),                    // número da liquidação
-    data("DTLAN"),                             // data do pagamento
-    valor("VALOR", SumField),                  // valor pago (the record's part, see PagamentosFile)
-    literal("CONTA", 13, N),                   // conta bancária
-    numero("AGENCIA", 6),                      // agência
-    numero("BANCO", 3),                        // banco
-    literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-    constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
-    constante("constante", "000"),             // banco do beneficiário (not written)
-    constante("constante", "000000"),          // agência do beneficiário (not written)
-    constante("constante", "0000000000000"),   // conta do beneficiário (not written)
-    numero("FONINDUSO", 1),                    // indicador de uso da fonte
-    numero("FONGRUPO", 3),                     // grupo da fonte de recurso
-    verbatim("TIPOCONTA", 1),                  // tipo de conta
-    literal("CNPJ", 14, N),                    // CNPJ do titular da conta
-};
+// The payment record. The years differ in the source of funds (`fonte`,
+// before the account type) and what closes the record (`fim`).
+RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
+{
+    return join({
+        {
+            unidadeGestora("unidade gestora", K),      // unidade gestora
+            exercicio("EXERCICIO", K),                 // exercício
+            numero("UNIDADE", 5, K),                   // unidade orçamentária
+            empenho("NEMPG", K),                       // número do empenho
+            numero("NUMSUB", 7, K),                    // número da liquidação
+            data("DTLAN"),                             // data do pagamento
+            valor("VALOR", SumField),                  // valor pago (the record's part, see PagamentosFile)
+            literal("CONTA", 13, N),                   // conta bancária
+            numero("AGENCIA", 6),                      // agência
+            numero("BANCO", 3),                        // banco
+            literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
+            constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
+            constante("constante", "000"),             // banco do beneficiário (not written)
+            constante("constante", "000000"),          // agência do beneficiário (not written)
+            constante("constante", "0000000000000"),   // conta do beneficiário (not written)
+        },
+        std::move(fonte),
+        {
+            verbatim("TIPOCONTA", 1),  // tipo de conta
+            std::move(fim),
+        },
+    });
+}
 
-// 2020 and 2021: 125 characters.
-const RecordLayout kPagamentos2021{
-    unidadeGestora("unidade gestora", K),      // unidade gestora
-    exercicio("EXERCICIO", K),                 // exercício
-    numero("UNIDADE", 5, K),                   // unidade orçamentária
-    empenho("NEMPG", K),                       // número do empenho
-    numero("NUMSUB", 7, K),                    // número da liquidação
-    data("DTLAN"),                             // data do pagamento
-    valor("VALOR", SumField),                  // valor pago
-    literal("CONTA", 13, N),                   // conta bancária
-    numero("AGENCIA", 6),                      // agência
-    numero("BANCO", 3),                        // banco
-    literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-    constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
-    constante("constante", "000"),             // banco do beneficiário (not written)
-    constante("constante", "000000"),          // agência do beneficiário (not written)
-    constante("constante", "0000000000000"),   // conta do beneficiário (not written)
-    literal("VINCULO", 4, N),                  // fonte de recurso (vínculo do tribunal)
-    verbatim("TIPOCONTA", 1),                  // tipo de conta
-    complemento("COMPLEMENTO"),                // complemento
-};
+// 2022 to 2026: 133 characters; the source's use indicator and group, and
+// the CNPJ of the account's holder.
+const RecordLayout kPagamentos2022 =
+    pagamentosRecord({numero("FONINDUSO", 1), numero("FONGRUPO", 3)}, literal("CNPJ", 14, N));
+
+// 2020 and 2021: 125 characters; the court's source of funds and the
+// trailing period piece.
+const RecordLayout kPagamentos2021 = pagamentosRecord({literal("VINCULO", 4, N)}, complemento("COMPLEMENTO"));
 
 const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
     using namespace ExpenditureSql;
@@ -272,47 +266,35 @@ private:
 
 // ------------------------------------------------------- payment reversals
 
+// The payment reversal record. The years differ in what names the payment
+// reversed (`estornado`) and the reversal (`estorno`).
+RecordLayout estornoPagamentoRecord(RecordField estornado, RecordField estorno)
+{
+    return {
+        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+        anoDe("DTEMP", KeyField),                     // ano do empenho
+        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+        empenho("NEMPG", KeyField),                   // número do empenho
+        std::move(estornado),                         // número do pagamento estornado
+        data("DTLAN"),                                // data do estorno
+        texto("PRODU", 120),                          // histórico
+        constante("constante", "S"),                  // estorno de pagamento
+        valor("VALOR", SumField),                     // valor estornado
+        std::move(estorno),                           // número do estorno
+    };
+}
+
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
-const RecordLayout kEstornoPagamento2026{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DTEMP", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUBA", 7, KeyField),               // número do pagamento estornado
-    data("DTLAN"),                                // data do estorno
-    texto("PRODU", 120),                          // histórico
-    constante("constante", "S"),                  // estorno de pagamento
-    valor("VALOR", SumField),                     // valor estornado
-    numero("NUMSUB", 7, KeyField),                // número do estorno
-};
+const RecordLayout kEstornoPagamento2026 =
+    estornoPagamentoRecord(numero("NUMSUBA", 7, KeyField), numero("NUMSUB", 7, KeyField));
 
 // 2023 to 2025: the split row's item and the order's sequence.
-const RecordLayout kEstornoPagamento2025{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DTEMP", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("ITEM", 7, KeyField),                  // número do pagamento estornado
-    data("DTLAN"),                                // data do estorno
-    texto("PRODU", 120),                          // histórico
-    constante("constante", "S"),                  // estorno de pagamento
-    valor("VALOR", SumField),                     // valor estornado
-    numero("ORDPGSEQ", 7, KeyField),              // número do estorno
-};
+const RecordLayout kEstornoPagamento2025 =
+    estornoPagamentoRecord(numero("ITEM", 7, KeyField), numero("ORDPGSEQ", 7, KeyField));
 
 // 2020 to 2022: the liquidation and the order's sequence.
-const RecordLayout kEstornoPagamento2022{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DTEMP", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUB", 7, KeyField),                // número da liquidação
-    data("DTLAN"),                                // data do estorno
-    texto("PRODU", 120),                          // histórico
-    constante("constante", "S"),                  // estorno de pagamento
-    valor("VALOR", SumField),                     // valor estornado
-    numero("ORDPGSEQ", 7, KeyField),              // número do estorno
-};
+const RecordLayout kEstornoPagamento2022 =
+    estornoPagamentoRecord(numero("NUMSUB", 7, KeyField), numero("ORDPGSEQ", 7, KeyField));
 
 struct EstornoPagamentoEdition : TableFileEdition {
     // The record names the payment reversed by the order its order annuls

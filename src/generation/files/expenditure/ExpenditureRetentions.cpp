@@ -26,28 +26,26 @@ void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
 
 // -------------------------------------------------------------- retentions
 
-const RecordLayout kRetencao2022{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    anoDe("DATAE", KeyField),                     // ano do empenho
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUB", 7, KeyField),                // número da liquidação
-    valor("VAREC", SumField),                     // valor retido
-    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-    complemento("COMPLEMENTO"),                   // complemento
-};
+// The retention record; the years differ in the year field (`ano`).
+RecordLayout retencaoRecord(RecordField ano)
+{
+    return {
+        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+        std::move(ano),                               // ano do empenho / exercício
+        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+        empenho("NEMPG", KeyField),                   // número do empenho
+        numero("NUMSUB", 7, KeyField),                // número da liquidação
+        valor("VAREC", SumField),                     // valor retido
+        literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+        complemento("COMPLEMENTO"),                   // complemento
+    };
+}
+
+// 2022 to 2026: the commitment's year.
+const RecordLayout kRetencao2022 = retencaoRecord(anoDe("DATAE", KeyField));
 
 // 2020 and 2021: the exercise for the commitment's year.
-const RecordLayout kRetencao2021{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUB", 7, KeyField),                // número da liquidação
-    valor("VAREC", SumField),                     // valor retido
-    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kRetencao2021 = retencaoRecord(exercicio("EXERCICIO", KeyField));
 
 const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
     using namespace ExpenditureSql;
@@ -92,44 +90,34 @@ struct EstornoRetencaoEdition : TableFileEdition {
     bool liquidationOneWhenEmpty = false;
 };
 
+// The retention reversal record. The years differ in what names the
+// liquidation (`liquidacao`) and the reversal (`estorno`).
+RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
+{
+    return {
+        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
+        exercicio("EXERCICIO", KeyField),             // exercício
+        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
+        empenho("NEMPG", KeyField),                   // número do empenho
+        std::move(liquidacao),                        // número da liquidação
+        literal("TIPO_RET", 1, KeyField),             // tipo de retenção
+        std::move(estorno),                           // número do estorno
+        valor("VAREC", SumField),                     // valor estornado
+        complemento("COMPLEMENTO"),                   // complemento
+    };
+}
+
 // 2026: the reversed liquidation and the reversal's.
-const RecordLayout kEstornoRetencao2026{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUBA", 7, KeyField),               // número da liquidação
-    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-    empenho("NUMSUB", KeyField),                  // número do estorno
-    valor("VAREC", SumField),                     // valor estornado
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kEstornoRetencao2026 =
+    estornoRetencaoRecord(numero("NUMSUBA", 7, KeyField), empenho("NUMSUB", KeyField));
 
 // 2022 to 2025: each retention reversed numbered by its entry.
-const RecordLayout kEstornoRetencao2025{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUB", 7, KeyField),                // número da liquidação
-    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-    empenho("NUMRETENCAO", KeyField),             // número do estorno
-    valor("VAREC", SumField),                     // valor estornado
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kEstornoRetencao2025 =
+    estornoRetencaoRecord(numero("NUMSUB", 7, KeyField), empenho("NUMRETENCAO", KeyField));
 
 // 2020 and 2021: the reversed liquidation, 1 when none.
-const RecordLayout kEstornoRetencao2021{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUBA", 7, KeyField),               // número da liquidação (1 when none)
-    literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-    empenho("NUMRETENCAO", KeyField),             // número do estorno
-    valor("VAREC", SumField),                     // valor estornado
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kEstornoRetencao2021 =
+    estornoRetencaoRecord(numero("NUMSUBA", 7, KeyField), empenho("NUMRETENCAO", KeyField));
 
 const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao", [] {
     using namespace ExpenditureSql;
