@@ -132,6 +132,12 @@ RecordLayout join(std::initializer_list<std::vector<RecordField>> parts)
     return RecordLayout(std::move(fields));
 }
 
+std::vector<RecordField> chaveDoEmpenho(RecordField ano)
+{
+    return {unidadeGestora("unidade gestora", KeyField), std::move(ano), numero("UNIDADE", 5, KeyField),
+            empenho("NEMPG", KeyField)};
+}
+
 RecordLayout withSignedMoney(const RecordLayout& record)
 {
     std::vector<RecordField> fields = record.fields();

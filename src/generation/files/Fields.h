@@ -107,6 +107,11 @@ FieldSource oposto(const char* column);
 // The field written only when `condition` holds (a field of some periods).
 RecordField writtenWhen(RecordField field, FieldCondition condition);
 
+// The key a movement of a commitment opens its record with: the court
+// unit, the commitment's year (`ano`: the year of its date, or the
+// exercise), its budget unit and its number.
+std::vector<RecordField> chaveDoEmpenho(RecordField ano);
+
 // The fields of these lists, in order.
 RecordLayout join(std::initializer_list<std::vector<RecordField>> parts);
 // The record with its unsigned amounts written with their sign (the 2020 to

@@ -36,23 +36,22 @@ struct LiquidacaoEdition : TableFileEdition {
     const char* solucao = "";
 };
 
-const RecordLayout kLiquidacao{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUB", 7, KeyField),                // número da liquidação
-    data("DATAE"),                                // data da liquidação
-    numero("TIPONOTA", 2),                        // tipo do documento fiscal
-    literal("CHAVENFE", 44),                      // chave de acesso da nota fiscal eletrônica
-    literal("NOTA", 15, NumberField),             // número da nota fiscal
-    literal("SERIE", 12),                         // série da nota fiscal
-    literal("DATANOTA", 8),                       // data da nota fiscal
-    valor("VALOR"),                               // valor da nota fiscal
-    valor("VADEM"),                               // valor da liquidação
-    numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kLiquidacao = join({
+    chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+    {
+        numero("NUMSUB", 7, KeyField),                // número da liquidação
+        data("DATAE"),                                // data da liquidação
+        numero("TIPONOTA", 2),                        // tipo do documento fiscal
+        literal("CHAVENFE", 44),                      // chave de acesso da nota fiscal eletrônica
+        literal("NOTA", 15, NumberField),             // número da nota fiscal
+        literal("SERIE", 12),                         // série da nota fiscal
+        literal("DATANOTA", 8),                       // data da nota fiscal
+        valor("VALOR"),                               // valor da nota fiscal
+        valor("VADEM"),                               // valor da liquidação
+        numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
+        complemento("COMPLEMENTO"),                   // complemento
+    },
+});
 const RecordLayout kLiquidacaoSigned = withSignedMoney(kLiquidacao);
 
 const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
@@ -151,18 +150,17 @@ private:
 
 // --------------------------------------------------- liquidation reversals
 
-const RecordLayout kEstornoLiquidacao{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    empenho("NEMPG", KeyField),                   // número do empenho
-    numero("NUMSUBA", 7, KeyField),               // número da liquidação estornada
-    numero("NUMSUB", 7, KeyField),                // número do estorno
-    data("DTLIQ"),                                // data do estorno
-    texto("PRODU", 120),                          // histórico
-    valor("VALOR"),                               // valor estornado
-    complemento("COMPLEMENTO"),                   // complemento
-};
+const RecordLayout kEstornoLiquidacao = join({
+    chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+    {
+        numero("NUMSUBA", 7, KeyField),               // número da liquidação estornada
+        numero("NUMSUB", 7, KeyField),                // número do estorno
+        data("DTLIQ"),                                // data do estorno
+        texto("PRODU", 120),                          // histórico
+        valor("VALOR"),                               // valor estornado
+        complemento("COMPLEMENTO"),                   // complemento
+    },
+});
 
 struct EstornoLiquidacaoEdition : TableFileEdition {
     const char* restos = ""; // see fillRestos

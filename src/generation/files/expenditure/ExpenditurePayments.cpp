@@ -71,11 +71,8 @@ constexpr unsigned N = NumberField;
 RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
 {
     return join({
+        chaveDoEmpenho(exercicio("EXERCICIO", K)),
         {
-            unidadeGestora("unidade gestora", K),      // unidade gestora
-            exercicio("EXERCICIO", K),                 // exercício
-            numero("UNIDADE", 5, K),                   // unidade orçamentária
-            empenho("NEMPG", K),                       // número do empenho
             numero("NUMSUB", 7, K),                    // número da liquidação
             data("DTLAN"),                             // data do pagamento
             valor("VALOR", SumField),                  // valor pago (the record's part, see PagamentosFile)
@@ -270,18 +267,17 @@ private:
 // reversed (`estornado`) and the reversal (`estorno`).
 RecordLayout estornoPagamentoRecord(RecordField estornado, RecordField estorno)
 {
-    return {
-        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-        anoDe("DTEMP", KeyField),                     // ano do empenho
-        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-        empenho("NEMPG", KeyField),                   // número do empenho
-        std::move(estornado),                         // número do pagamento estornado
-        data("DTLAN"),                                // data do estorno
-        texto("PRODU", 120),                          // histórico
-        constante("constante", "S"),                  // estorno de pagamento
-        valor("VALOR", SumField),                     // valor estornado
-        std::move(estorno),                           // número do estorno
-    };
+    return join({
+        chaveDoEmpenho(anoDe("DTEMP", KeyField)),
+        {
+            std::move(estornado),          // número do pagamento estornado
+            data("DTLAN"),                 // data do estorno
+            texto("PRODU", 120),           // histórico
+            constante("constante", "S"),   // estorno de pagamento
+            valor("VALOR", SumField),      // valor estornado
+            std::move(estorno),            // número do estorno
+        },
+    });
 }
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.

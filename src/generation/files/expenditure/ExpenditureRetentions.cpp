@@ -29,16 +29,15 @@ void oneWhenEmpty(const Query& row, const QString& column, RowOutcome& out)
 // The retention record; the years differ in the year field (`ano`).
 RecordLayout retencaoRecord(RecordField ano)
 {
-    return {
-        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-        std::move(ano),                               // ano do empenho / exercício
-        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-        empenho("NEMPG", KeyField),                   // número do empenho
-        numero("NUMSUB", 7, KeyField),                // número da liquidação
-        valor("VAREC", SumField),                     // valor retido
-        literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-        complemento("COMPLEMENTO"),                   // complemento
-    };
+    return join({
+        chaveDoEmpenho(std::move(ano)),
+        {
+            numero("NUMSUB", 7, KeyField),     // número da liquidação
+            valor("VAREC", SumField),          // valor retido
+            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            complemento("COMPLEMENTO"),        // complemento
+        },
+    });
 }
 
 // 2022 to 2026: the commitment's year.
@@ -94,17 +93,16 @@ struct EstornoRetencaoEdition : TableFileEdition {
 // liquidation (`liquidacao`) and the reversal (`estorno`).
 RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
 {
-    return {
-        unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-        exercicio("EXERCICIO", KeyField),             // exercício
-        numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-        empenho("NEMPG", KeyField),                   // número do empenho
-        std::move(liquidacao),                        // número da liquidação
-        literal("TIPO_RET", 1, KeyField),             // tipo de retenção
-        std::move(estorno),                           // número do estorno
-        valor("VAREC", SumField),                     // valor estornado
-        complemento("COMPLEMENTO"),                   // complemento
-    };
+    return join({
+        chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+        {
+            std::move(liquidacao),             // número da liquidação
+            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            std::move(estorno),                // número do estorno
+            valor("VAREC", SumField),          // valor estornado
+            complemento("COMPLEMENTO"),        // complemento
+        },
+    });
 }
 
 // 2026: the reversed liquidation and the reversal's.
