@@ -53,6 +53,16 @@ void expectRejected(const Result& r, int lines)
     EXPECT_EQ(r.linhas, QString::number(lines));
 }
 
+// The writers of the budget laws, by the layout years that name them.
+const struct {
+    int year;
+    const char* writer;
+} kLawWriters[] = {
+    {2026, "GerarNormasOrcamentarias"},
+    {2025, "GerarNormasOrcamentarias"},
+    {2024, "GerarAlteracaoLoa"},
+};
+
 } // namespace
 
 TEST(RegistersChecks, Suppliers)
@@ -382,15 +392,7 @@ TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
              "VALUES (7, NULL, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000160/26', 5)",
              "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (8, 9, '1271', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000161/26', 7)"});
-    const struct {
-        int year;
-        const char* writer;
-    } cases[] = {
-        {2026, "GerarNormasOrcamentarias"},
-        {2025, "GerarNormasOrcamentarias"},
-        {2024, "GerarAlteracaoLoa"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kLawWriters) {
         SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year));
         const Result r = ex.run(c.year, QString::fromLatin1(c.writer), kMarch);
         EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
@@ -413,17 +415,9 @@ TEST(RegistersChecks, LawOfAnEntityMissingFromItsRegisterIsRefusedWithItsAmount)
     ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (7, 1, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, '000160/26', 5)",
              "DELETE FROM TABEMPRESA WHERE EMPRESA = 1"});
-    const struct {
-        int year;
-        const char* writer;
-    } cases[] = {
-        {2026, "GerarNormasOrcamentarias"},
-        {2025, "GerarNormasOrcamentarias"},
-        {2024, "GerarAlteracaoLoa"},
-    };
     Selection consolidated;
     consolidated.consolidated = true;
-    for (const auto& c : cases) {
+    for (const auto& c : kLawWriters) {
         for (const Selection& selection : {Selection{}, consolidated}) {
             SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year)
                          + (selection.consolidated ? " consolidated" : ""));
