@@ -92,6 +92,60 @@ QString blockInput(const std::pair<QString, DbValue>& p)
     }
 }
 
+// The numbering pass (see numberJournalEntries). Its inputs ({ENTRADAS})
+// are the bound values, each declared as the value is named. Outside
+// December the closing's rows ({FECHAMENTO_FORA}: indicator 32 on) are not
+// the journal's. Where the type, day, event, reversal mark or key of a row
+// differs from the previous one's, the entry before it is complete: its
+// number and history go out. A number the column cannot hold ends the pass
+// (the caller rolls it back). The last row gives the totals alone.
+const char* const kNumberingBlock = R"SQL(
+EXECUTE BLOCK ({ENTRADAS})
+RETURNS (SEQ BIGINT, HISTORICO TYPE OF COLUMN CONDIA_TCE.DISCRI, ENTRIES INTEGER, ROWS_ INTEGER, LAST_ BIGINT) AS
+DECLARE K CHAR(8) CHARACTER SET OCTETS;
+DECLARE LEDGER SMALLINT;
+DECLARE TIPO CHAR(1); DECLARE P_TIPO CHAR(1);
+DECLARE DATAE DATE; DECLARE P_DATAE DATE;
+DECLARE EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO;
+DECLARE P_EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO;
+DECLARE ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO;
+DECLARE P_ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO;
+DECLARE CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE;
+DECLARE P_CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE;
+DECLARE DISCRI TYPE OF COLUMN CONDIA_TCE.DISCRI;
+DECLARE N BIGINT;
+BEGIN
+  ENTRIES = 0; ROWS_ = 0;
+  FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL OR A.IE IS NULL{FECHAMENTO_FORA}, 0, 1), {TIPO_DO_DIARIO},
+             CAST(A.DATAE AS DATE), A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI
+        FROM CONDIA_TCE A
+       INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
+       WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
+       ORDER BY A.UG, 3, 4, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA
+        INTO :K, :LEDGER, :TIPO, :DATAE, :EVENTO, :ESTORNO, :CHAVE, :DISCRI DO
+  BEGIN
+    IF (LEDGER = 0) THEN
+      UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE RDB$DB_KEY = :K;
+    ELSE BEGIN
+      IF (TIPO IS DISTINCT FROM P_TIPO OR DATAE IS DISTINCT FROM P_DATAE
+          OR EVENTO IS DISTINCT FROM P_EVENTO OR ESTORNO IS DISTINCT FROM P_ESTORNO
+          OR CHAVE IS DISTINCT FROM P_CHAVE) THEN BEGIN
+        IF (SEQ IS NOT NULL) THEN SUSPEND;
+        N = GEN_ID(GEN_CONPLA_SAGRES_ID, 1); ENTRIES = ENTRIES + 1;
+        P_TIPO = TIPO; P_DATAE = DATAE; P_EVENTO = EVENTO; P_ESTORNO = ESTORNO; P_CHAVE = CHAVE;
+        SEQ = N; HISTORICO = NULL;
+        IF (N > 2147483647) THEN BEGIN SEQ = NULL; LAST_ = N; SUSPEND; EXIT; END
+      END
+      IF (TRIM(COALESCE(HISTORICO, '')) = '') THEN HISTORICO = DISCRI;
+      UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE RDB$DB_KEY = :K;
+      ROWS_ = ROWS_ + 1;
+    END
+  END
+  IF (SEQ IS NOT NULL) THEN SUSPEND;
+  SEQ = NULL; HISTORICO = NULL; LAST_ = N;
+  SUSPEND;
+END)SQL";
+
 } // namespace
 
 NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
@@ -106,76 +160,25 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run)
     // the numbers run without gaps. The journal writes the ledger rows with
     // a journal indicator, those of the closing (32 on) only in December. A
     // round trip per row cost more than the file itself.
-    SqlParams params;
-    params.emplace_back(QStringLiteral("DATAINICIAL"), run.dataInicial);
-    params.emplace_back(QStringLiteral("DIASEGUINTE"), dayAfter(run.dataFinal));
-    const QString entities = journalEntityCondition(QStringLiteral("A"), run, params);
+    SqlText block(kNumberingBlock);
+    block.bind(QStringLiteral("DATAINICIAL"), run.dataInicial);
+    block.bind(QStringLiteral("DIASEGUINTE"), dayAfter(run.dataFinal));
+    block.fill(QStringLiteral("ENTIDADES"), journalEntityCondition(QStringLiteral("A"), run, block.params));
+    block.fill(QStringLiteral("FECHAMENTO_FORA"),
+               run.mesInicial() != QLatin1String("12") ? QStringLiteral(" OR A.IE >= 32") : QString());
+    block.fill(QStringLiteral("TIPO_DO_DIARIO"), QString::fromUtf8(kJournalType));
     QStringList inputs;
-    for (const auto& p : params)
+    for (const auto& p : block.params)
         inputs << blockInput(p);
-    const QString block =
-        QStringLiteral("EXECUTE BLOCK (") + inputs.join(QStringLiteral(", "))
-        + QStringLiteral(") RETURNS (SEQ BIGINT, HISTORICO TYPE OF COLUMN CONDIA_TCE.DISCRI, ENTRIES INTEGER, ROWS_ INTEGER, "
-                         "LAST_ BIGINT) AS "
-                         "DECLARE K CHAR(8) CHARACTER SET OCTETS; "
-                         "DECLARE LEDGER SMALLINT; "
-                         "DECLARE TIPO CHAR(1); DECLARE P_TIPO CHAR(1); "
-                         "DECLARE DATAE DATE; DECLARE P_DATAE DATE; "
-                         "DECLARE EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
-                         "DECLARE P_EVENTO TYPE OF COLUMN CONDIA_TCE.EVENTO; "
-                         "DECLARE ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO; "
-                         "DECLARE P_ESTORNO TYPE OF COLUMN CONDIA_TCE.ESTORNO; "
-                         "DECLARE CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE; "
-                         "DECLARE P_CHAVE TYPE OF COLUMN CONDIA_TCE.CHAVE; "
-                         "DECLARE DISCRI TYPE OF COLUMN CONDIA_TCE.DISCRI; "
-                         "DECLARE N BIGINT; "
-                         "BEGIN "
-                         "ENTRIES = 0; ROWS_ = 0; "
-                         "FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL OR A.IE IS NULL")
-        + (run.mesInicial() != QLatin1String("12") ? QStringLiteral(" OR A.IE >= 32") : QString())
-        + QStringLiteral(", 0, 1), ")
-        + QLatin1String(kJournalType)
-        + QStringLiteral(", CAST(A.DATAE AS DATE), A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI "
-                         "FROM CONDIA_TCE A INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG "
-                         "WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)")
-        + entities
-        + QStringLiteral(" ORDER BY A.UG, 3, 4, A.EVENTO, A.ESTORNO, A.CHAVE, A.SEQUENCIA "
-                         "INTO :K, :LEDGER, :TIPO, :DATAE, :EVENTO, :ESTORNO, :CHAVE, :DISCRI DO "
-                         "BEGIN "
-                         "IF (LEDGER = 0) THEN "
-                         "UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE RDB$DB_KEY = :K; "
-                         "ELSE BEGIN "
-                         "IF (TIPO IS DISTINCT FROM P_TIPO OR DATAE IS DISTINCT FROM P_DATAE "
-                         "OR EVENTO IS DISTINCT FROM P_EVENTO OR ESTORNO IS DISTINCT FROM P_ESTORNO "
-                         "OR CHAVE IS DISTINCT FROM P_CHAVE) THEN BEGIN "
-                         // The entry before this one is complete: its number
-                         // and history go out.
-                         "IF (SEQ IS NOT NULL) THEN SUSPEND; "
-                         "N = GEN_ID(GEN_CONPLA_SAGRES_ID, 1); ENTRIES = ENTRIES + 1; "
-                         "P_TIPO = TIPO; P_DATAE = DATAE; P_EVENTO = EVENTO; P_ESTORNO = ESTORNO; P_CHAVE = CHAVE; "
-                         "SEQ = N; HISTORICO = NULL; "
-                         // A number the column cannot hold ends the pass; the
-                         // caller rolls it back.
-                         "IF (N > 2147483647) THEN BEGIN SEQ = NULL; LAST_ = N; SUSPEND; EXIT; END "
-                         "END "
-                         "IF (TRIM(COALESCE(HISTORICO, '')) = '') THEN HISTORICO = DISCRI; "
-                         "UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE RDB$DB_KEY = :K; "
-                         "ROWS_ = ROWS_ + 1; "
-                         "END "
-                         "END "
-                         "IF (SEQ IS NOT NULL) THEN SUSPEND; "
-                         // The last row: the totals alone.
-                         "SEQ = NULL; HISTORICO = NULL; LAST_ = N; "
-                         "SUSPEND; "
-                         "END");
+    block.fill(QStringLiteral("ENTRADAS"), inputs.join(QStringLiteral(", ")));
 
     NumberingResult result;
     const bool own = !host.inTransaction();
     if (own)
         host.startTransaction();
     try {
-        Query number(host, withRulePieces(block));
-        number.setParams(params);
+        Query number(host, withRulePieces(block.sql));
+        number.setParams(block.params);
         for (number.open(); !number.eof() && !number.value("SEQ").isNull(); number.next())
             result.histories.insert(number.value("SEQ").asInt(), number.value("HISTORICO").asString());
         if (number.eof())
@@ -543,6 +546,77 @@ SqlText LancamentoContabilFile::recordSource() const
     return t;
 }
 
+namespace {
+
+// The bank accounts of the period's bank entries (the plan's type 5) whose
+// details give one entry more than one key ({CONTACORRENTE}, with the joins
+// it reads, {JUNCOES}).
+const char* const kBankAccountsOfTwoTypesSql = R"SQL(
+SELECT DISTINCT CONTA
+  FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA
+          FROM CONDIA_TCE
+         INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+         INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
+         {CONTAS_BANCARIAS} {FONTE} {JUNCOES}
+         {CONDICOES}
+           AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')
+         GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA
+        HAVING COUNT(DISTINCT {CONTACORRENTE}) > 1)
+ ORDER BY CONTA)SQL";
+
+// The registered bank accounts of the period's bank entries that have no
+// detail.
+const char* const kBankAccountsWithoutDetailSql = R"SQL(
+SELECT DISTINCT DESCON.CONTA
+  FROM CONDIA_TCE
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+ INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
+ INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA
+ {CONDICOES}
+   AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')
+   AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)
+ ORDER BY 1)SQL";
+
+// The period's entry rows whose ledger account is not in the court's plan,
+// summed per entry and account.
+const char* const kEntriesOutsideThePlanSql = R"SQL(
+SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO,
+       SUM(ROUND(COALESCE(CONDIA_TCE.DEBIT, 0), 2)) AS DEBITO,
+       SUM(ROUND(COALESCE(CONDIA_TCE.CREDI, 0), 2)) AS CREDITO
+  FROM CONDIA_TCE
+ INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+ {CONDICOES}
+   AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO)
+ GROUP BY 1, 2
+ ORDER BY 1, 2)SQL";
+
+// The period's journal rows of the run's entities ({ENTIDADES}; a row
+// without entity in every run) that no select of the accounting entries
+// reads, each with its reason (MOTIVO, the order of refuseRowsNotNumbered's
+// reasons). {MES} and {MES_S} leave the closing out of the journal outside
+// December, on the row (A) and on the other rows of its entry (S).
+const char* const kRowsNotNumberedSql = R"SQL(
+SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI,
+       CASE WHEN A.UG IS NULL THEN 0 WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2
+            WHEN A.IE IS NULL THEN 3 ELSE 4 END AS MOTIVO
+  FROM CONDIA_TCE A
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
+ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
+   AND (A.UG IS NULL OR (1 = 1{ENTIDADES}))
+   AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL{MES}
+         AND (E.EMPRESA IS NULL
+              OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)
+                  AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))
+        OR ((A.BALCO IS NULL OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1{MES}))
+            AND EXISTS(SELECT 1 FROM CONDIA_TCE S
+                        WHERE S.UG = A.UG AND CAST(S.DATAE AS DATE) = CAST(A.DATAE AS DATE)
+                          AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL{MES_S}
+                          AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE
+                          AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)))
+ ORDER BY A.SEQUENCIA)SQL";
+
+} // namespace
+
 void LancamentoContabilFile::logRefusals()
 {
     // The bank accounts of the period's bank entries whose type no record
@@ -556,33 +630,27 @@ void LancamentoContabilFile::logRefusals()
     rules->GetContaCorrente(5, QStringLiteral("G"), chave);
     QString joins;
     const QString key = detailKey(rules, 5, chave, joins);
-    const QString bankEntries = QStringLiteral("FROM CONDIA_TCE INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG "
-                                               "INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE  ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
-    const QString bankType = QStringLiteral(" AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')");
     struct Refusal {
         SqlText query;
         QString erro;
         QString solucao;
     };
-    Refusal twoTypes{{}, QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
-                                        "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
+    Refusal twoTypes{SqlText(kBankAccountsOfTwoTypesSql),
+                     QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
+                                    "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
                      QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA "
                                     "BANCÁRIA")};
-    twoTypes.query.sql = QStringLiteral("SELECT DISTINCT CONTA FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA ")
-                         + bankEntries + QLatin1String(kBankJoinsAllDetails) + QLatin1String(kFundJoin) + joins
-                         + entryConditions(run(), twoTypes.query.params) + bankType
-                         + QStringLiteral(" GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA HAVING COUNT(DISTINCT ")
-                         + key + QStringLiteral(") > 1) ORDER BY CONTA");
-    Refusal noDetail{{}, QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS "
-                                        "LANÇAMENTOS NÃO PODE SER DADO"),
+    twoTypes.query.fill(QStringLiteral("CONTAS_BANCARIAS"), QString::fromUtf8(kBankJoinsAllDetails));
+    twoTypes.query.fill(QStringLiteral("FONTE"), QString::fromUtf8(kFundJoin));
+    twoTypes.query.fill(QStringLiteral("JUNCOES"), joins);
+    twoTypes.query.fill(QStringLiteral("CONTACORRENTE"), key);
+    Refusal noDetail{SqlText(kBankAccountsWithoutDetailSql),
+                     QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS "
+                                    "LANÇAMENTOS NÃO PODE SER DADO"),
                      QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
                                     "CONTA)")};
-    noDetail.query.sql = QStringLiteral("SELECT DISTINCT DESCON.CONTA ") + bankEntries
-                         + QStringLiteral("INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ")
-                         + entryConditions(run(), noDetail.query.params) + bankType
-                         + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = "
-                                          "DESCON.CONTA) ORDER BY 1");
     for (Refusal* r : {&twoTypes, &noDetail}) {
+        r->query.fill(QStringLiteral("CONDICOES"), entryConditions(run(), r->query.params));
         r->query.bindPeriod(run());
         Query accounts(host(), withRulePieces(r->query.sql));
         accounts.setParams(r->query.params);
@@ -595,13 +663,8 @@ void LancamentoContabilFile::logRefusals()
     // plan (CONPLA_TCE): every select of the union takes its type from the
     // plan's row, so such a row falls in none and its amount would leave the
     // file in silence. One error row per entry and account, with its amounts.
-    SqlText unplanned;
-    unplanned.sql = QStringLiteral("SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, SUM(ROUND(COALESCE(CONDIA_TCE.DEBIT, 0), 2)) "
-                                   "AS DEBITO, SUM(ROUND(COALESCE(CONDIA_TCE.CREDI, 0), 2)) AS CREDITO FROM CONDIA_TCE "
-                                   "INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG ")
-                    + entryConditions(run(), unplanned.params)
-                    + QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO) "
-                                     "GROUP BY 1, 2 ORDER BY 1, 2");
+    SqlText unplanned(kEntriesOutsideThePlanSql);
+    unplanned.fill(QStringLiteral("CONDICOES"), entryConditions(run(), unplanned.params));
     unplanned.bindPeriod(run());
     Query rows(host(), withRulePieces(unplanned.sql));
     rows.setParams(unplanned.params);
@@ -671,25 +734,10 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
         {"%1 NÃO TEM O VALOR A DÉBITO OU A CRÉDITO INFORMADO; O LANÇAMENTO NÃO FOI GRAVADO",
          "INFORME OS VALORES A DÉBITO E A CRÉDITO DO LANÇAMENTO (ZERO NO LADO SEM VALOR)"},
     };
-    SqlText refused;
-    const QString month = monthCondition(run(), QStringLiteral("A"));
-    refused.sql =
-        QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, CASE WHEN A.UG IS NULL THEN 0"
-                       " WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2 WHEN A.IE IS NULL THEN 3 ELSE 4"
-                       " END AS MOTIVO FROM CONDIA_TCE A LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG"
-                       " WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND (A.UG IS NULL OR (1 = 1")
-        + journalEntityCondition(QStringLiteral("A"), run(), refused.params)
-        + QStringLiteral(")) AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL") + month
-        + QStringLiteral(" AND (E.EMPRESA IS NULL OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)"
-                         " AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))"
-                         " OR ((A.BALCO IS NULL OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1")
-        + month
-        + QStringLiteral(")) AND EXISTS(SELECT 1 FROM CONDIA_TCE S WHERE S.UG = A.UG"
-                         " AND CAST(S.DATAE AS DATE) = CAST(A.DATAE AS DATE)"
-                         " AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL")
-        + monthCondition(run(), QStringLiteral("S"))
-        + QStringLiteral(" AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE"
-                         " AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO))) ORDER BY A.SEQUENCIA");
+    SqlText refused(kRowsNotNumberedSql);
+    refused.fill(QStringLiteral("ENTIDADES"), journalEntityCondition(QStringLiteral("A"), run(), refused.params));
+    refused.fill(QStringLiteral("MES"), monthCondition(run(), QStringLiteral("A")));
+    refused.fill(QStringLiteral("MES_S"), monthCondition(run(), QStringLiteral("S")));
     refused.bindPeriod(run());
     Query rows(host(), withRulePieces(refused.sql));
     rows.setParams(refused.params);
