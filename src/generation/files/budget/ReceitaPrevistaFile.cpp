@@ -334,7 +334,7 @@ SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) a
    AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0)
    AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
    AND ((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) {FICHA_UNICA})
- GROUP BY {GRUPOS})SQL";
+ GROUP BY {GRUPOS}{FICHA_NO_GRUPO})SQL";
 
 const char* const kJanuaryDeductionsSql = R"SQL(
 UNION
@@ -396,8 +396,8 @@ SqlText ReceitaPrevistaFile::olderSource() const
         part.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F")));
         part.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
         part.fill(QStringLiteral("FICHA_UNICA"), repeated ? QStringLiteral("> 1") : QStringLiteral("= 1"));
-        if (repeated)
-            part.sql += QStringLiteral(", A.FICHA");
+        // A line stored twice is refused by its number: one row per line.
+        part.fill(QStringLiteral("FICHA_NO_GRUPO"), repeated ? QStringLiteral(", A.FICHA") : QString());
         return part.sql;
     };
     t.fill(QStringLiteral("NIVEL_FICHA_UNICA"), levelPart(false));
