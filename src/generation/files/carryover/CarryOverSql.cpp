@@ -2,6 +2,9 @@
 
 #include "generation/SqlText.h"
 
+#include <QString>
+
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -36,196 +39,215 @@
 
 namespace CarryOverSql {
 
-// ------------------------------------------------------------ 2023 to 2026
+namespace {
 
-// Payments, 2022 to 2026: the commitments of earlier exercises, on the
+// The shape with each of its slots filled with its piece (SqlText::fill).
+QString filled(const char* shape, std::initializer_list<std::pair<const char*, QString>> pieces)
+{
+    SqlText t(shape);
+    for (const auto& [slot, piece] : pieces)
+        t.fill(QString::fromLatin1(slot), piece);
+    return t.sql;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- payments
+
+// Payments, every year: the commitments of earlier exercises, on the
 // carried-over appropriations or on budget ones ({EMPENHO_ANTERIOR:B,C}: an
 // undated commitment on a registered appropriation is the exercise's, whose
-// deposits returned the extra-budget expenses send). The
-// appropriation is looked up, not required: a payment whose commitment's
-// appropriation is not registered cannot be told carried over or not but by
-// the commitment's own date, and is named in SEM_DOTACAO and refused, not
-// dropped with its money. So is the liquidation: a share that names no
-// commitment number (SEM_EMPENHO), or no liquidation, or one without
-// register row (SEM_LIQUIDACAO) is refused, never written under a zero key
-// nor dropped by the join.
+// deposits returned the extra-budget expenses send; a commitment of the
+// exercise on such an appropriation, a deposit returned, is an extra-budget
+// expense). The appropriation is looked up, not required: a payment whose
+// commitment's appropriation is not registered cannot be told carried over
+// or not but by the commitment's own date, and is named in SEM_DOTACAO and
+// refused, not dropped with its money. So are the bank account, its detail
+// and (2020 and 2021) the detail's link (NENHUMA_CONTA, CONTA_SEM_CADASTRO,
+// SUBCONTA_SEM_CADASTRO, SEM_VINCULO), and the liquidation: a share that
+// names no commitment number (SEM_EMPENHO), or no liquidation, or one
+// without register row (SEM_LIQUIDACAO) is refused, never written under a
+// zero key nor dropped by the join.
 // The records come in a fixed order, whatever the engine gives within one
 // entity: by entity, then the record's key (the commitment's date, unit and
-// number, the liquidation), then the rest of each grouped row (the day, the
-// account, the order…), as every year of the file reads them.
-const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, B.FRI, B.FRG, X.DOC AS NRNOTA, D.AGENCIA,
-     D.BANCO, {TIPOCONTA} AS TIPOCONTA, B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
- FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE, B.FRI, B.FRG,
-     X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,
-     SUM(ROUND(A.VALOR, 2)) AS VALOR, MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
+// number, the liquidation or the order's sequence), then the rest of each
+// grouped row (the day, the account, the order…), as every year of the
+// file reads them.
+//
+// The payments from bank accounts and those from cash (ledger 3111...,
+// written with a zero account; a discount share is no payment) are the
+// two branches of one text, made of one shape; the years differ by the
+// pieces of PagamentosPieces.
+namespace {
+
+const char* const kPagamentosShape = R"SQL({EM_CONTA}
+ UNION ALL{EM_CAIXA}
+ ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, {ORDEM}
 )SQL";
 
-const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 1 FOR 1),B.FRI) FRI, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 3 FOR 3),B.FRG) FRG, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7
-     WHEN W.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA, COALESCE(B.COMPFR_STN, B.FRC) FRC,
-     E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
+// One branch: the shares of the period summed by the record's columns.
+const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, {PAGAMENTO},
+     CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
+     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM(ROUND(A.VALOR, 2)) AS VALOR,{LIQUIDACAO}
      MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
      MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
      MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
+{SEM_VINCULO}     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
      MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
      MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
      IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
+     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA
  FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE,
-     COALESCE(SUBSTRING(B.FONTE_STN
- FROM 1 FOR 1), B.FRI) FRI, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 3 FOR 3), B.FRG) FRG, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7
-     WHEN W.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA, COALESCE(B.COMPFR_STN, B.FRC) FRC,
-     E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
+ LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+ LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
+ LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+ LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
+ LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+{JUNCOES} WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C} AND {EMPENHO_ANTERIOR:B,C})
+     OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
+     OR B.PKEMP IS NULL)
+ AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+ AND {CONTAS}
+ GROUP BY {GRUPO}{GRUPO_CAIXA}
+ HAVING SUM(ROUND(A.VALOR, 2)) > 0
 )SQL";
 
-// Payment reversals, 2022 to 2026: the shares with a negative value of the
+// The pieces of a year.
+struct PagamentosPieces {
+    const char* payment;     // the record's payment: the liquidation, or (2020 and 2021) the order's sequence
+    const char* source;      // the source of funds (or the account's link), before the invoice
+    const char* accountType; // the account type
+    const char* complement;  // after the account type: the source's complement and the CNPJs (from 2022)
+    const char* liquidation; // the liquidation beside the amount (2020 and 2021)
+    const char* linkMissing; // the account's link missing from its register (2020 and 2021)
+    const char* joins;       // the registers of the CNPJs, or of the account's link
+    const char* groups;      // the grouped columns, by position
+    const char* order;       // the order after the key: the grouped columns, the cash mark, the amount
+};
+
+const char* const kFonte2025 = "B.FRI, B.FRG,";
+const char* const kFonte2026 = "COALESCE(SUBSTRING(B.FONTE_STN FROM 1 FOR 1), B.FRI) FRI,\n"
+                               "     COALESCE(SUBSTRING(B.FONTE_STN FROM 3 FOR 3), B.FRG) FRG,";
+const char* const kComplemento2025 = "B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
+const char* const kComplemento2026 = "COALESCE(B.COMPFR_STN, B.FRC) FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
+const char* const kJuncoesCnpj = " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA\n"
+                                 " LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO\n";
+const char* const kGrupo2022 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
+const char* const kOrdem2022 = "9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18";
+
+// The account type by the account detail's court ledger code.
+const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
+                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111115004' THEN 6"
+                                   " WHEN '111115099' THEN 7 ELSE 1 END";
+const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3"
+                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111210300' THEN 5"
+                                   " WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
+const char* const kTipoConta2023 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
+                                   " ELSE 1 END";
+
+std::string pagamentosQuery(const PagamentosPieces& p)
+{
+    // The bank accounts' payments; the cash ones under a zero account, the
+    // shares of a cash account without cheque mark named (CAIXA_SEM_MARCA)
+    // and grouped apart from the marked ones.
+    const QString emConta = filled(kPagamentosRamo, {{"CONTA", "A.CONTA"},
+                                                     {"CAIXA_SEM_MARCA", "CAST(NULL AS VARCHAR(20))"},
+                                                     {"CONTAS", "(COALESCE(D.BALCO, '') NOT LIKE '3111%')"},
+                                                     {"GRUPO_CAIXA", ""}});
+    const QString emCaixa =
+        filled(kPagamentosRamo, {{"CONTA", "CAST('000000000000' AS VARCHAR(12)) AS CONTA"},
+                                 {"CAIXA_SEM_MARCA", "MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL))"},
+                                 {"CONTAS", "(D.BALCO LIKE '3111%') AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')"},
+                                 {"GRUPO_CAIXA", ", IIF({MARCA:A.CHEQN} IS NULL, 1, 0)"}});
+    return filled(kPagamentosShape, {{"EM_CONTA", emConta},
+                                     {"EM_CAIXA", emCaixa},
+                                     {"PAGAMENTO", p.payment},
+                                     {"FONTE", p.source},
+                                     {"TIPOCONTA", p.accountType},
+                                     {"COMPLEMENTO", p.complement},
+                                     {"LIQUIDACAO", p.liquidation},
+                                     {"SEM_VINCULO", p.linkMissing},
+                                     {"JUNCOES", p.joins},
+                                     {"GRUPO", p.groups},
+                                     {"ORDEM", p.order}})
+        .toStdString();
+}
+
+} // namespace
+
+const char* pagamentos2026()
+{
+    // The source's use indicator, source and complement of the federal
+    // table (FONTE_STN) where the commitment has them.
+    static const std::string sql =
+        pagamentosQuery({"A.NUMSUB", kFonte2026, kTipoConta2023, kComplemento2026, "", "", kJuncoesCnpj,
+                         kGrupo2022, kOrdem2022});
+    return sql.c_str();
+}
+
+const char* pagamentos2023()
+{
+    static const std::string sql = pagamentosQuery(
+        {"A.NUMSUB", kFonte2025, kTipoConta2023, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2022, kOrdem2022});
+    return sql.c_str();
+}
+
+const char* pagamentos2022()
+{
+    static const std::string sql = pagamentosQuery(
+        {"A.NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2022, kOrdem2022});
+    return sql.c_str();
+}
+
+const char* pagamentos2021()
+{
+    // The order's sequence is the key, the court's source of the account
+    // detail's link the source.
+    static const std::string sql = pagamentosQuery(
+        {"A.ORDPGSEQ AS ID", "V.VINCODIGO_TCE,", kTipoConta2021, "", "\n     MIN(A.NUMSUB) AS NUMSUB,",
+         "     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,\n"
+         "     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',\n"
+         "     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
+         " LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO\n",
+         "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13", "9, 10, 11, 12, 13, 26, 14"});
+    return sql.c_str();
+}
+
+// ------------------------------------------------------------ 2023 to 2026
+
+// ------------------------------------------------------- payment reversals
+
+// Payment reversals, every year: the shares with a negative value of the
 // commitments of earlier exercises, on the carried-over appropriations or on
 // budget ones, as the payments. A deposit returned by a commitment of the
 // exercise (or an undated one) on a carried-over appropriation is an
 // extra-budget expense, and so is the reversal of its payment: the
-// extra-budget reversals send it, never both files. The appropriation is
-// looked up, not required: a reversal of a commitment of an earlier
-// exercise whose appropriation is not registered is named in SEM_DOTACAO and
-// refused, not dropped with its money. A share that names no commitment
+// extra-budget reversals send it, never both files. The creditor, the
+// appropriation and the bank account are looked up, not required: a
+// reversal of a commitment of an earlier exercise whose register row is
+// missing is named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused,
+// not dropped with its money. From 2022 a share that names no commitment
 // number or no registered liquidation (both keys of the record) is refused
 // the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
 // order, as the payments': by entity, then the record's key (the
 // commitment's year, unit and number, the liquidation, the share's sequence
-// or item), never the engine's within one liquidation number.
-const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG,
+// or item), never the engine's within one liquidation number. 2020 and
+// 2021 read the order's sequence and text, and the account's source link,
+// which the record does not hold, is only looked up: an account without it
+// left the reversal and its money out of the file.
+namespace {
+
+const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
      IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
-     IIF(A.NUMSUB IS NULL, '',
-     IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
+     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,{SEM_LIQUIDACAO}
      {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
      {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
  FROM RATEIO_PAGAMENTO A
@@ -234,71 +256,70 @@ const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN DESCON E ON E.CONTA = A.CONTA
  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
+{JUNCAO_VINCULO} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 10, 6
+ ORDER BY {ORDEM}
 )SQL";
 
-const char* const kEstornoPagamento2025 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ITEM, B.PRODU, A.ORDPG,
-     IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
+// From 2022: the liquidation the share names missing from its register
+// (its number; an empty text when the share names none).
+const char* const kSemLiquidacao = R"SQL(
      IIF(A.NUMSUB IS NULL, '',
      IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
-)SQL";
+     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,)SQL";
 
-const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ITEM, B.PRODU, A.ORDPG,
-     IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
-     IIF(A.NUMSUB IS NULL, '',
-     IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
-)SQL";
+std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
+                                  const char* order)
+{
+    return filled(kEstornoPagamentoShape, {{"COLUNAS", columns},
+                                           {"SEM_LIQUIDACAO", missingLiquidation},
+                                           {"JUNCAO_VINCULO", linkJoin},
+                                           {"ORDEM", order}})
+        .toStdString();
+}
 
-// Cancellations, 2022 to 2025. The appropriation is looked up, not
+} // namespace
+
+const char* estornoPagamento2025()
+{
+    // 2025 and 2026: the share's item.
+    static const std::string sql = estornoPagamentoQuery(
+        "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+        "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG",
+        kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");
+    return sql.c_str();
+}
+
+const char* estornoPagamento2024()
+{
+    // 2022 to 2024: the order's sequence, then the share's item.
+    static const std::string sql = estornoPagamentoQuery(
+        "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+        "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG",
+        kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 10, 6");
+    return sql.c_str();
+}
+
+const char* estornoPagamento2021()
+{
+    // 2020 and 2021: the order's sequence and text, the account's link.
+    static const std::string sql = estornoPagamentoQuery(
+        R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
+     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
+     E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
+     CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
+     ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
+     G.VINCODIGO_TCE, W.PRODU)SQL",
+        "", " LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n",
+        "13, 14, 5, 1, 17, 12, 3");
+    return sql.c_str();
+}
+
+// ----------------------------------------------------------- cancellations
+
+// Cancellations, every year. The appropriation is looked up, not
 // required: a cancellation of a commitment of an earlier exercise whose
 // appropriation row is missing cannot be told carried over or not, and is
 // named in SEM_DOTACAO and refused, not dropped with its money.
@@ -309,15 +330,12 @@ const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.
 // the exercise's, without appropriation it is named here). The annulments
 // take exactly the others. The unit is the commitment's of its exercise,
 // else its appropriation's.
-const char* const kCancelamento2025 = R"SQL( SELECT B.EMPRESA,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE, (SELECT D.NEMPG
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS NUMEST, (SELECT D.DATAE
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DATAE, (SELECT D.DTLIQ
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DTLIQ, A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE,
+ (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,
+ (SELECT D.DATAE FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DATAE,
+ (SELECT D.DTLIQ FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DTLIQ,
+ A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
+ IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
      IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
@@ -327,243 +345,257 @@ const char* const kCancelamento2025 = R"SQL( SELECT B.EMPRESA,
  LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
  LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
  WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL
- AND A.DATAE < :DIASEGUINTE){ENTIDADES}
+ AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
  AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
 )SQL";
 
-const char* const kCancelamento2026 = R"SQL( SELECT B.EMPRESA,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE, (SELECT D.NEMPG
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS NUMEST, (SELECT D.DATAE
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DATAE, (SELECT D.DTLIQ
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DTLIQ, A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
-     IIF(E.PKEMP IS NOT NULL AND {CODIGO:E.NEMPG} IS NULL, CAST(E.PKEMP AS VARCHAR(20)),
-     NULL) AS EMPENHO_SEM_NUMERO, {EMPENHO_SEM_DATA:E} AS EMPENHO_SEM_DATA
- FROM DESPES A
- LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
- LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
- WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL
- AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
-)SQL";
+// -------------------------------------------- retentions and their reversals
 
-// Retentions, 2022 to 2026: the commitment's appropriation is looked up,
-// not required; so is the revenue line (a retention whose line is missing
-// is refused, named in SEM_FICHA_RECEITA: the inner join dropped it with
-// its money). A retention whose appropriation row is missing cannot say
-// whether it is carried over; that of a commitment of an earlier exercise
-// may be, and stays in the file named in SEM_DOTACAO, refused, never
-// dropped with its money.
-const char* const kRetencao2023 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-     A.VAREC AS VAREC, COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0
-)SQL";
-
-const char* const kRetencao2025 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-     A.VAREC AS VAREC, CASE WHEN D.CODRE LIKE '1114%' THEN 1 WHEN D.CODRE LIKE '1113%' THEN 2
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0
-)SQL";
-
-const char* const kRetencao2026 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET,
-     SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
-     MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE, A.VAREC AS VAREC,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     COALESCE({CODIGO:D.TIPO_RET_PB}, CASE 	WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
-     WHEN D.CODRE LIKE '1114.51%' THEN '1' 	WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
-     WHEN D.CODRE LIKE '1113.03%' THEN '2' 	WHEN D.BALCO_TCE LIKE '2188_0102%' THEN '3'
-     WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4' 	WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
-     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0 )
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET
- ORDER by 1, 2, 3, 4, 5, 6
-)SQL";
-
-// Retention reversals, every year: the commitment's appropriation is looked
-// up, not required, as in the retentions (a reversal of a commitment of an
-// earlier exercise whose appropriation row is missing is refused, named in
-// SEM_DOTACAO, never dropped).
+// Retentions and their reversals, every year: the revenue entries of the
+// period of the commitments carried over (a positive value retains, a
+// negative one reverses). The commitment's appropriation is looked up, not
+// required; so is the revenue line (a retention whose line is missing is
+// refused, named in SEM_FICHA_RECEITA, or in 2020 and 2021 whose revenue
+// code is missing from its register or not named, SEM_RECEITA: the inner
+// join dropped it with its money). An entry whose appropriation row is
+// missing cannot say whether it is carried over; that of a commitment of an
+// earlier exercise may be, and stays in the file named in SEM_DOTACAO,
+// refused, never dropped with its money. The unit is the commitment's of
+// its exercise (a unit without register row is no unit 00000; a
+// commitment that does not name it is refused,
+// EMPENHO_SEM_UNIDADE_ANTERIOR).
 //
-// Retention reversals, 2022 and 2023. The payment's sequence is the first
-// of the liquidation's shares (one that is not a discount before one that
-// is): joined to the shares, every reversal was counted once per share.
-// The unit is the commitment's own, as in its retentions and payments (a
-// unit without register row is no unit 00000). The credit order and its
-// payment order are looked up, not required: a reversal entered without
-// them (taken back the day it was retained) was dropped with its money.
-const char* const kEstornoRetencao2023 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE, B.HISTO AS HISTORICO,
-     (SELECT FIRST 1 P.ORDPGSEQ
- FROM RATEIO_PAGAMENTO P
- WHERE P.PKEMP = A.PKEMP
- AND P.NUMSUB = A.NUMSUB
- ORDER BY IIF({MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), P.ORDPGSEQ) AS ORDPGSEQ,
-     CAST(A.DTLAN AS DATE) AS DTLAN, COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET, A.VAREC,
+// Every file reads its entries through one shape (kLancamentosShape), the
+// year's columns put in; the reversals, and the retentions of 2026, are
+// summed by their record's columns (kSomadosShape), the reversal entries
+// alone (a new retention of the same liquidation on the same day, through
+// the same order or, 2026, without history, fell in the reversal's group
+// and took it out of the file, while the retentions file sends it).
+namespace {
+
+const char* const kLancamentosShape = R"SQL( SELECT {COLUNAS},
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
+     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,{SEM_RECEITA}
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
  FROM RECEIT A
  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+{JUNCAO_ORDEM} LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+{JUNCAO_RECEITA} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
      OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
+ AND {VALOR}
 )SQL";
 
-// Retention reversals, 2024 and 2025: the liquidation of the annulled
-// order's retentions (the lowest, should there be several) and the first
-// sequence of the liquidation's shares that are not a discount (a share
-// without cheque is none). Joined to every share and every retention of
-// the annulled order, each reversal was counted once per pair.
-// A reversal entered on an order that annuls none (a retention taken back
-// on its own order), or on one whose retentions can no longer be found (the
-// credit order or its link to the order missing), is its own
-// liquidation's: left out, its money was lost.
-// So was a reversal of a liquidation without a payment share, whose
-// sequence is a key field: it is refused with its amount
-// (LIQUIDACAO_SEM_PAGAMENTO).
-const char* const kEstornoRetencao2025 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
+const char* const kSomadosShape = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES}, SUM(ROUND(VAREC, 2)) AS VAREC,
+     MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
      MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
- IIF(ORDPGSEQ IS NULL, COALESCE(CAST(NUMSUB AS VARCHAR(20)), ''), NULL) AS LIQUIDACAO_SEM_PAGAMENTO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, COALESCE((SELECT MIN(A1.NUMSUB)
- FROM ORDCRE O1
- INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
- WHERE O1.ORDPG = W.ORDPG_ANULA), A.NUMSUB) AS NUMSUB, B.DATAE, W.PRODU AS HISTORICO, (SELECT MIN(P.ORDPGSEQ)
- FROM RATEIO_PAGAMENTO P
- WHERE P.PKEMP = A.PKEMP
- AND P.NUMSUB = A.NUMSUB
- AND {MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO') AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN, CASE
-     WHEN D.CODRE LIKE '1114%' THEN '1' 	WHEN D.CODRE LIKE '1113%' THEN '2'
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET, A.VAREC,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE
- LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
-)SQL";
+     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO{MARCAS}
+ FROM ({LANCAMENTOS}) R
+ GROUP BY EMPRESA, UNIDADE, NEMPG, {CHAVES}
+{FIM})SQL";
 
-// Retention reversals: every year takes the reversal entries alone (a new
-// retention of the same liquidation on the same day, through the same order
-// or, 2026, without history, fell in the reversal's group and took it out
-// of the file, while the retentions file sends it).
-const char* const kEstornoRetencao2026 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
-     COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB, B.DATAE, A.HISTO AS HISTORICO,
-     CAST(A.DTLAN AS DATE) AS DTLAN,
-     COALESCE({CODIGO:D.TIPO_RET_PB}, CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
+struct LancamentosPieces {
+    QString columns;                 // the record's columns, before the marks
+    const char* revenueMissing = ""; // the revenue line (or code) missing from its register
+    const char* orderJoins = "";     // the credit order and its payment order
+    const char* revenueJoins = "";   // the registers looked up after the revenue line
+};
+
+QString lancamentos(const LancamentosPieces& p, const char* amount)
+{
+    return filled(kLancamentosShape, {{"COLUNAS", p.columns},
+                                      {"SEM_RECEITA", p.revenueMissing},
+                                      {"JUNCAO_ORDEM", p.orderJoins},
+                                      {"JUNCAO_RECEITA", p.revenueJoins},
+                                      {"VALOR", amount}});
+}
+
+std::string somados(const QString& entries, const char* keys, const char* marks, const char* end)
+{
+    return filled(kSomadosShape, {{"LANCAMENTOS", entries}, {"CHAVES", keys}, {"MARCAS", marks}, {"FIM", end}})
+        .toStdString();
+}
+
+const char* const kRetencao = "A.VAREC > 0";
+const char* const kEstorno = "A.VAREC < 0";
+const char* const kEstornoSomado = " HAVING SUM(ROUND(VAREC, 2)) < 0\n";
+const char* const kSemFichaReceita =
+    "\n     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,";
+const char* const kSomaSemFichaReceita = ",\n     MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA";
+
+// The retentions' columns, 2022 to 2026.
+const char* const kRetencaoColunas = "C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,\n"
+                                     "     A.VAREC AS VAREC, {TIPO_RET}";
+
+// The retention's type: the revenue line's own, else "other" (5); 2024
+// and 2025 by the revenue code first; 2026 by the court's ledger code
+// and the revenue code where the line names none.
+const char* const kTipoRetencao2023 = "COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET";
+const char* const kTipoRetencao2026 = R"SQL(COALESCE({CODIGO:D.TIPO_RET_PB},
+     CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
      WHEN D.CODRE LIKE '1114.51%' THEN '1' WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
      WHEN D.CODRE LIKE '1113.03%' THEN '2' WHEN D.BALCO_TCE LIKE '2188_0102%' THEN '3'
      WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4' WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
-     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET, SUM(ROUND(A.VAREC, 2)) AS VAREC,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA,
-     MAX(IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_FICHA_RECEITA,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET)SQL";
+
+// The payment's sequence of a retention or a reversal: the first share of
+// its liquidation, one that is not a discount before one that is (joined
+// to the shares, every entry was counted once per share).
+const char* const kPrimeiraParcela = R"SQL((SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
+     WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
+     ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ))SQL";
+
+} // namespace
+
+const char* retencao2026()
+{
+    // Summed by the record's columns, in their order.
+    static const std::string sql =
+        somados(lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", kTipoRetencao2026}}), kSemFichaReceita}, kRetencao),
+                "NUMSUB, DATAE, TIPO_RET", kSomaSemFichaReceita, " ORDER BY 1, 2, 3, 4, 5, 6\n");
+    return sql.c_str();
+}
+
+const char* retencao2025()
+{
+    static const std::string sql =
+        lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", R"SQL(CASE WHEN D.CODRE LIKE '1114%' THEN 1
+     WHEN D.CODRE LIKE '1113%' THEN 2 ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET)SQL"}}),
+                     kSemFichaReceita},
+                    kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* retencao2023()
+{
+    static const std::string sql =
+        lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", kTipoRetencao2023}}), kSemFichaReceita}, kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* retencao2021()
+{
+    // The type by the revenue line's court ledger code, then by its revenue
+    // code; the payment's sequence, the one no discount share of its amount
+    // names, as its reversal takes it.
+    static const std::string sql =
+        lancamentos({filled(R"SQL(A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP,
+     B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE, {PRIMEIRA_PARCELA} AS ORDPGSEQ,
+     CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
+     WHEN upper(d.balco_tce) like '218810104' THEN 2
+     WHEN upper(d.balco_tce) like '218810102' THEN 3
+     WHEN upper(E.CODRE) like '1118.02.3%' THEN 1
+     WHEN upper(E.CODRE) like '1113.03.%' THEN 2
+     ELSE 5 END AS TIPO_RET)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}}),
+                     "\n     IIF(E.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,", "",
+                     " LEFT JOIN {REGISTRO:RECTAB} E ON E.CODRE = D.CODRE\n"},
+                    kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* estornoRetencao2026()
+{
+    // The liquidation the reversal annuls (NUMSUBA) beside its own.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+     COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB, B.DATAE, A.HISTO AS HISTORICO,
+     CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET}, A.VAREC)SQL",
+                            {{"TIPO_RET", kTipoRetencao2026}}),
+                     kSemFichaReceita, "", " LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n"},
+                    kEstorno),
+        "NUMSUBA, NUMSUB, DATAE, HISTORICO, DTLAN, TIPO_RET", kSomaSemFichaReceita, kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2025()
+{
+    // 2024 and 2025: the liquidation of the annulled order's retentions
+    // (the lowest, should there be several) and the first sequence of the
+    // liquidation's shares that are not a discount (a share without cheque
+    // is none). Joined to every share and every retention of the annulled
+    // order, each reversal was counted once per pair. A reversal entered on
+    // an order that annuls none (a retention taken back on its own order),
+    // or on one whose retentions can no longer be found (the credit order
+    // or its link to the order missing), is its own liquidation's: left
+    // out, its money was lost. So was a reversal of a liquidation without a
+    // payment share, whose sequence is a key field: it is refused with its
+    // amount (LIQUIDACAO_SEM_PAGAMENTO).
+    static const std::string sql = somados(
+        lancamentos({R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+     COALESCE((SELECT MIN(A1.NUMSUB) FROM ORDCRE O1 INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
+     WHERE O1.ORDPG = W.ORDPG_ANULA), A.NUMSUB) AS NUMSUB, B.DATAE, W.PRODU AS HISTORICO,
+     (SELECT MIN(P.ORDPGSEQ) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = A.PKEMP AND P.NUMSUB = A.NUMSUB
+     AND {MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO') AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN,
+     CASE WHEN D.CODRE LIKE '1114%' THEN '1' WHEN D.CODRE LIKE '1113%' THEN '2'
+     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET, A.VAREC)SQL",
+                     "", " LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE\n"
+                         " LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG\n"},
+                    kEstorno),
+        "NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET",
+        ",\n     IIF(ORDPGSEQ IS NULL, COALESCE(CAST(NUMSUB AS VARCHAR(20)), ''), NULL) AS LIQUIDACAO_SEM_PAGAMENTO",
+        kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2023()
+{
+    // 2022 and 2023: the commitment's history; the credit order and its
+    // payment order are not required: a reversal entered without them
+    // (taken back the day it was retained) was dropped with its money.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
+     B.HISTO AS HISTORICO, {PRIMEIRA_PARCELA} AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET},
+     A.VAREC)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}, {"TIPO_RET", kTipoRetencao2023}})},
+                    kEstorno),
+        "NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET", "", kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2021()
+{
+    // 2020 and 2021: the sequence of the credit order's payment order; a
+    // reversal without credit order (taken back the day it was retained),
+    // dropped with its money by the join, takes the first share of its
+    // liquidation, as from 2022.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,
+     B.HISTO AS HISTORICO, COALESCE(P.ORDPGSEQ, {PRIMEIRA_PARCELA}) AS ORDPGSEQ,
+     CAST(A.DTLAN AS DATE) AS DTLAN,
+     CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
+     WHEN upper(d.balco_tce) like '218810104' THEN 2
+     WHEN upper(d.balco_tce) like '218810102' THEN 3
+     ELSE 5 END AS TIPO_RET, A.VAREC)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}}),
+                     "", " LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE\n"
+                         " LEFT JOIN ORDPAG P ON P.ORDPG = O.ORDPG\n"},
+                    kEstorno),
+        "PKEMP, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET", "", kEstornoSomado);
+    return sql.c_str();
+}
+
+// The sequences of the retained shares of the retentions, 2020 and 2021:
+// the 'DESCONTO' shares of the period, a retention's being the first of its
+// commitment with the same amount.
+const char* const kRetencaoSequencias = R"SQL( SELECT R.PKEMP, R.VALOR, R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
+ WHERE (R.DTLAN >= :DATAINICIAL AND R.DTLAN < :DIASEGUINTE)
+ AND {MARCA:R.CHEQN} = 'DESCONTO'
+)SQL";
+
+// The revenue code of the first revenue entry of a commitment (2020 and
+// 2021 retention reversals).
+const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
  LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP
- AND S.NUMSUB = A.NUMSUB
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0)
- GROUP BY C.EMPRESA, B.CODLO_ANT, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB), A.NUMSUB, B.DATAE, A.HISTO,
-     CAST(A.DTLAN AS DATE), TIPO_RET
- HAVING SUM(ROUND(A.VAREC, 2)) < 0
+ WHERE A.PKEMP = :PKEMP
 )SQL";
 
 // Liquidations and their reversals, 2022 to 2026: each liquidation (each
@@ -875,240 +907,6 @@ const char* const kInscritos2026 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
 )SQL";
 
 // ------------------------------------------------------------ 2020 to 2022
-
-// Payments, 2020 and 2021: the sequence of the order, the court's source of
-// the account detail's link; the account type by the detail's court code.
-// As from 2022, the commitments of earlier exercises (a commitment of the
-// exercise on such an appropriation, a deposit returned, is an extra-budget
-// expense), and the appropriation, the bank account, its detail and the
-// detail's link looked up, not required: a record whose register row is
-// missing is named (NENHUMA_CONTA, CONTA_SEM_CADASTRO, SUBCONTA_SEM_CADASTRO,
-// SEM_VINCULO, SEM_DOTACAO) and refused, not dropped with its money.
-const char* const kPagamentos2021 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.ORDPGSEQ AS ID, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, V.VINCODIGO_TCE, X.DOC AS NRNOTA,
-     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, SUM(ROUND(A.VALOR, 2)) AS VALOR, MIN(A.NUMSUB) AS NUMSUB,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,
-     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',
-     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
- FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:VINCODIGO} V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.ORDPGSEQ AS ID,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE, V.VINCODIGO_TCE,
-     X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MIN(A.NUMSUB) AS NUMSUB, MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,
-     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',
-     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:VINCODIGO} V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 26, 14
-)SQL";
-
-// The account type of the payments by the account detail's court ledger code.
-const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
-                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111115004' THEN 6"
-                                   " WHEN '111115099' THEN 7 ELSE 1 END";
-const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3"
-                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111210300' THEN 5"
-                                   " WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
-const char* const kTipoConta2025 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
-                                   " ELSE 1 END";
-
-// Payment reversals, 2020 and 2021: the order's sequence and text; the
-// commitments of earlier exercises, as from 2022. The creditor, the
-// appropriation and the bank account are looked up, not required, as from
-// 2022 (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA): a reversal
-// whose register row is missing is refused, not dropped. The account's
-// source link, which the record does not hold, is only looked up: an
-// account without it left the reversal and its money out of the file.
-const char* const kEstornoPagamento2021 = R"SQL( SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
-     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
-     E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
- CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
-      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
- G.VINCODIGO_TCE, W.PRODU,
- IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
- IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
- IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
- IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
- {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR, {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 13, 14, 5, 1, 17, 12, 3
-)SQL";
-
-// Cancellations, 2020 and 2021: as from 2022 (the unit, without the unit
-// register that left a unit it lacks zeros; the appropriation looked up).
-const char* const kCancelamento2021 = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE,
- (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,
- (SELECT D.DATAE FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DATAE,
- (SELECT D.DTLIQ FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DTLIQ,
- A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
- IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
-     IIF(E.PKEMP IS NOT NULL AND {CODIGO:E.NEMPG} IS NULL, CAST(E.PKEMP AS VARCHAR(20)),
-     NULL) AS EMPENHO_SEM_NUMERO, {EMPENHO_SEM_DATA:E} AS EMPENHO_SEM_DATA
- FROM DESPES A
- LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
- LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
- WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
-)SQL";
-
-// Retentions, 2020 and 2021: the type by the revenue line's court ledger
-// code, then by its revenue code. The unit is the commitment's of its
-// exercise, as from 2022 (the unit register left a unit it lacks zeros;
-// a commitment that does not name it is refused,
-// EMPENHO_SEM_UNIDADE_ANTERIOR). ORDPGSEQ: the first share of the
-// retention's liquidation (one that is not a discount first), the payment
-// sequence of a retention no discount share of its amount names, as its
-// reversal takes it. The appropriation and the revenue code
-// are looked up, not required: a retention whose revenue code is missing
-// from its register (or whose revenue line names none), or a commitment of
-// an earlier exercise whose appropriation row is missing, is refused, named
-// in SEM_RECEITA / SEM_DOTACAO, never dropped with its money.
-const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP,
-     B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE,
- (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
-   WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
-   ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ) AS ORDPGSEQ,
- CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
-      WHEN upper(d.balco_tce) like '218810104' THEN 2
-      WHEN upper(d.balco_tce) like '218810102' THEN 3
-      WHEN upper(E.CODRE) like '1118.02.3%' THEN 1
-      WHEN upper(E.CODRE) like '1113.03.%' THEN 2
-      ELSE 5 END AS TIPO_RET,
- IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
- {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR, {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
- IIF(E.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- LEFT JOIN {REGISTRO:RECTAB} E ON E.CODRE = D.CODRE
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL))) AND A.VAREC > 0
-)SQL";
-
-// The sequences of the retained shares of the retentions, 2020 and 2021:
-// the 'DESCONTO' shares of the period, a retention's being the first of its
-// commitment with the same amount.
-const char* const kRetencaoSequencias = R"SQL( SELECT R.PKEMP, R.VALOR, R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
- WHERE (R.DTLAN >= :DATAINICIAL AND R.DTLAN < :DIASEGUINTE)
- AND {MARCA:R.CHEQN} = 'DESCONTO'
-)SQL";
-
-// Retention reversals, 2020 and 2021: the unit as the retentions'; the
-// sequence of the credit order's payment order; a reversal without credit order (taken back the day it
-// was retained), dropped with its money by the join, takes the first share
-// of its liquidation, as from 2022.
-const char* const kEstornoRetencao2021 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, PKEMP, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, B.HISTO AS HISTORICO,
- COALESCE(P.ORDPGSEQ, (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
-   WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
-   ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ)) AS ORDPGSEQ,
-       CAST(A.DTLAN AS DATE) AS DTLAN,
- CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
-      WHEN upper(d.balco_tce) like '218810104' THEN 2
-      WHEN upper(d.balco_tce) like '218810102' THEN 3
-      ELSE 5 END AS TIPO_RET,
- A.VAREC, IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE
- LEFT JOIN ORDPAG P ON P.ORDPG = O.ORDPG
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL))) AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, PKEMP, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
-)SQL";
-
-// The revenue code of the first revenue entry of a commitment (2020 and
-// 2021 retention reversals).
-const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE A.PKEMP = :PKEMP
-)SQL";
 
 // Liquidations, 2020 and 2021: budget appropriations whose ledger code is
 // not the carried-over one, of commitments of an earlier exercise, or of
