@@ -783,31 +783,35 @@ const char* const kInscritosNomes = R"SQL( left join DESPES A on A.PKEMP = X.PKE
  LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = X.MODALIDADE
  LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = X.ELEMENTO)SQL";
 
-const char* const kInscritos2025 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
+// The register, 2022 to 2026 (2022 outside January), one shape: the years
+// differ by the sub-element's court code, the source of funds (the
+// appropriation's group and code, or from 2026 the federal table,
+// FONTE_STN, with its use indicator) and the source's name.
+namespace {
+
+const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
      X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
      X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
      X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
      F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
      J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
      M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
+     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO,{IDUSO} X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
      X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, T.COD_TCE as DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
+ From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE,
+     substring(b.codlo from 2 for 5) as CODLO, substring(b.cfpro from 1 for 2) as FUNCAO,
+     substring(b.cfpro from 4 for 3) as SUBFUNCAO, substring(b.cfpro from 8 for 4) as PROGRAMA,
+     substring(b.cfpro from 13 for 4) as PROJATIV,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
+     {DESDOBRO_TCE} AS DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
      A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     coalesce(b.fongrupo,a.frg,'500') fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
-     N.FONCODIGODESC AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
-     Z.NPROCESSADO, Z.PROCESSADO, coalesce(b.fongrupo,a.Frg,'500') fonte_stn,
-     coalesce(b.foncodigo,a.frc,'0000') AS compfr,
+     {FONTE_RECURSO} fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
+     {NOME_FONTE} AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
+     Z.NPROCESSADO, Z.PROCESSADO, {FONTES},
      IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
@@ -818,93 +822,68 @@ const char* const kInscritos2025 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC where {DOTACAO_ORDINARIA:B} {ENTIDADES}
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
 
-const char* const kInscritos2024 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
-     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
-     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
-     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
-     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
-     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
-     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
-     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, T.COD_TCE as DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
-     A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     coalesce(b.fongrupo,a.frg,'500') fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
-     N.FONCODIGODESC AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
-     Z.NPROCESSADO, Z.PROCESSADO, coalesce(b.fongrupo,a.Frg,'500') fonte_stn,
-     coalesce(b.foncodigo,a.frc,'0000') AS compfr,
-     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
- left join DESPES A on A.PKEMP = Z.PKEMP
- left join DESDIS B on B.FICHA = Z.FICHA
- left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
- LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO where {DOTACAO_ORDINARIA:B} {ENTIDADES}
-) X
-{NOMES}
-)SQL";
+struct InscritosPieces {
+    const char* usage;       // the source's use indicator in the register's list (2026)
+    const char* subElement;  // the sub-element's court code
+    const char* source;      // the source of funds
+    const char* sourceName;  // its name
+    const char* sources;     // the source and complement written (and the use indicator)
+    const char* sourceJoin;  // the source's register
+};
 
-const char* const kInscritos2026 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
-     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
-     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
-     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
-     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
-     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
-     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.IDUSO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
-     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, COALESCE(IIF(A.GRUPO IN ('3','4')
- AND A.ELEMENTO IN ('92','93'),A.COD_OBJETO_TCE,NULL),T.COD_TCE) AS "DESDOBRO_TCE", A.LICIT,
-     A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     SUBSTRING(b.fonte_stn
- from 3 for 3) fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO, N.NOME AS NOME_FONTE_REC,
-     coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
-     substring(b.fonte_stn
- from 1 for 1) iduso, substring(b.fonte_stn
- from 3 for 3) fonte_stn, coalesce(b.compfr_stn,'0') AS compfr,
-     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
- left join DESPES A on A.PKEMP = Z.PKEMP
- left join DESDIS B on B.FICHA = Z.FICHA
- left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
- LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN where {DOTACAO_ORDINARIA:B} {ENTIDADES}
-) X
-{NOMES}
-)SQL";
+// Up to 2025: the appropriation's source group and code, else the
+// commitment's.
+const char* const kFonteGrupo = "coalesce(b.fongrupo,a.frg,'500')";
+const char* const kFontesGrupo =
+    "coalesce(b.fongrupo,a.Frg,'500') fonte_stn,\n     coalesce(b.foncodigo,a.frc,'0000') AS compfr";
+
+std::string inscritosQuery(const InscritosPieces& p)
+{
+    return filled(kInscritosShape, {{"IDUSO", p.usage},
+                                    {"DESDOBRO_TCE", p.subElement},
+                                    {"FONTE_RECURSO", p.source},
+                                    {"NOME_FONTE", p.sourceName},
+                                    {"FONTES", p.sources},
+                                    {"JUNCAO_FONTE", p.sourceJoin}})
+        .toStdString();
+}
+
+} // namespace
+
+const char* inscritos2026()
+{
+    // A commitment of works or equipment (groups 3 and 4, elements 92 and
+    // 93) names its object's court code.
+    static const std::string sql = inscritosQuery(
+        {" X.IDUSO,",
+         "COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), T.COD_TCE)",
+         "SUBSTRING(b.fonte_stn from 3 for 3)", "N.NOME",
+         "substring(b.fonte_stn from 1 for 1) iduso, substring(b.fonte_stn from 3 for 3) fonte_stn,\n"
+         "     coalesce(b.compfr_stn,'0') AS compfr",
+         "{REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN"});
+    return sql.c_str();
+}
+
+const char* inscritos2025()
+{
+    // The source's name by the commitment's complement.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC"});
+    return sql.c_str();
+}
+
+const char* inscritos2024()
+{
+    // The source's name by the appropriation's code.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO"});
+    return sql.c_str();
+}
 
 // ------------------------------------------------------------ 2020 to 2022
 

@@ -40,11 +40,11 @@ const char* estornoLiquidacao2025();
 const char* estornoLiquidacao2024(); // 2022 to 2024
 extern const char* const kEstornoLiquidacao2021; // 2020 and 2021
 
-extern const char* const kInscritos2026;
-extern const char* const kInscritos2025; // 2023, 2025, and 2022 outside January
+const char* inscritos2026();
+const char* inscritos2025(); // 2023, 2025, and 2022 outside January
+const char* inscritos2024();
 // The names joined to the register's rows of 2022 to 2026 ({NOMES}).
 extern const char* const kInscritosNomes;
-extern const char* const kInscritos2024;
 extern const char* const kInscritos2022Janeiro;
 extern const char* const kInscritos2021; // 2020 and 2021 ({EXTRA} by year)
 extern const char* const kOrdenador;
