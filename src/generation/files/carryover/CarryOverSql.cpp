@@ -656,7 +656,7 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
 struct LiquidacaoPieces {
     const char* keys;            // the record's key columns
     const char* movement;        // the same, as the liquidation (reversal) gives them
-    const char* amounts;         // each liquidation (reversal) summed
+    QString amounts;             // each liquidation (reversal) summed
     bool supplier;               // the supplier looked up (not in 2026)
     bool notProcessed;           // the appropriations not processed (from 2025)
     bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024)
@@ -666,22 +666,27 @@ const char* const kLiquidacaoKeys = "X.NEMPG, X.FICHA, X.NUMSUB, X.DATAE, ";
 const char* const kLiquidacaoMovement = "A.NUMSUB, A.DATAE, ";
 const char* const kEstornoLiquidacaoKeys = "X.MOTIVO, X.NEMPG, X.FICHA, X.NUMSUB, X.NUMSUBA, X.DATAE, ";
 const char* const kEstornoLiquidacaoMovement = "A.PRODU AS MOTIVO, A.NUMSUB, A.NUMSUBA, A.DATAE, ";
-const char* const kLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE,
-     L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) AS VADEM
+// Each liquidation (each reversal) of the period summed, its rows of a
+// day; a reversal by its reason and (from 2022) by the liquidation it
+// annuls, written as a positive amount.
+const char* const kValoresShape = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE) AS DATAE,
+     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)){SINAL} AS VADEM
  FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL
- AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM > 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.TCMCE_TIPOFOLHA) A
+ WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
+ AND (L.VADEM {VALOR})
+ GROUP BY L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE), {MOTIVO}L.TCMCE_TIPOFOLHA) A
 )SQL";
-const char* const kEstornoLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, L.NUMSUBA,
-     CAST(L.DATAE AS DATE) AS DATAE, L.PRODU, L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) * -1 AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL
- AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM < 0)
- GROUP BY L.PKEMP, L.NUMSUB, L.NUMSUBA, CAST(L.DATAE AS DATE), L.PRODU, L.TCMCE_TIPOFOLHA) A
-)SQL";
+
+QString liquidacoesSomadas()
+{
+    return filled(kValoresShape, {{"ANULADA", ""}, {"MOTIVO", ""}, {"SINAL", ""}, {"VALOR", "> 0"}});
+}
+
+QString estornosSomados(const char* annulled)
+{
+    return filled(kValoresShape, {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"SINAL", " * -1"}, {"VALOR", "< 0"}});
+}
+
 const char* const kSupplierMissing =
     " IIF(C.CODIF IS NULL, COALESCE(CAST(X.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
 const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = X.CODIF\n";
@@ -696,20 +701,16 @@ const char* const kNotProcessed =
 
 std::string liquidacaoQuery(const LiquidacaoPieces& p)
 {
-    SqlText t(kLiquidacaoShape);
-    const std::pair<const char*, const char*> pieces[] = {
-        {"CHAVES", p.keys},
-        {"MOVIMENTO", p.movement},
-        {"SEM_FORNECEDOR", p.supplier ? kSupplierMissing : ""},
-        {"VALORES", p.amounts},
-        {"JUNCAO_FORNECEDOR", p.supplier ? kSupplierJoin : ""},
-        {"SEM_PROCESSAMENTO", p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
-        {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
-        {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""},
-    };
-    for (const auto& [slot, piece] : pieces)
-        t.fill(QString::fromLatin1(slot), QString::fromUtf8(piece));
-    return t.sql.toStdString();
+    return filled(kLiquidacaoShape,
+                  {{"CHAVES", p.keys},
+                   {"MOVIMENTO", p.movement},
+                   {"SEM_FORNECEDOR", p.supplier ? kSupplierMissing : ""},
+                   {"VALORES", p.amounts},
+                   {"JUNCAO_FORNECEDOR", p.supplier ? kSupplierJoin : ""},
+                   {"SEM_PROCESSAMENTO", p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
+                   {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
+                   {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""}})
+        .toStdString();
 }
 
 } // namespace
@@ -717,28 +718,28 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
 const char* liquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, false, true});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), true, false, true});
     return sql.c_str();
 }
 
 const char* liquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, true, false});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), true, true, false});
     return sql.c_str();
 }
 
 const char* liquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, false, true, false});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), false, true, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          true, false, true});
     return sql.c_str();
 }
@@ -746,7 +747,7 @@ const char* estornoLiquidacao2024()
 const char* estornoLiquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          true, false, false});
     return sql.c_str();
 }
@@ -754,7 +755,7 @@ const char* estornoLiquidacao2025()
 const char* estornoLiquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          false, false, false});
     return sql.c_str();
 }
@@ -899,8 +900,10 @@ const char* inscritos2024()
 // dropped nor sent as the exercise's. One whose commitment is gone is the
 // exercise's files' alone to refuse: these years send no liquidation of
 // the carried-over appropriations, which such a one may be.
-const char* const kLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, P.NEMPG, P.FICHA,
-     A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
+namespace {
+
+const char* const kLiquidacao2021Shape = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, {MOTIVO}P.NEMPG,
+     P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
  COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
  N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
  IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
@@ -908,12 +911,7 @@ const char* const kLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS
  IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
  {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
      {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
- FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE, L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM > 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.TCMCE_TIPOFOLHA) A
- INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
+{VALORES} INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
  LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC)
  LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
  LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
@@ -923,32 +921,24 @@ const char* const kLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS
  OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
 )SQL";
 
-// Liquidation reversals, 2020 and 2021, as their liquidations.
-const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE,
-     UPPER(A.PRODU) AS MOTIVO, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
-     Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
- COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
- N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
- IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
- IIF(Y.CATEC IS NULL, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC, ''), NULL) AS SEM_NATUREZA,
- IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
- {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
- FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE, L.PRODU, L.TCMCE_TIPOFOLHA,
-     SUM(ROUND(L.VADEM, 2)) * -1 AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM < 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.PRODU, L.TCMCE_TIPOFOLHA) A
- INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC)
- LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
- LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
- LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
- WHERE {DOTACAO_ORDINARIA:B} AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
- AND (((COALESCE(P.FICHA, 0) BETWEEN 8000 AND 8999) AND (COALESCE(P.CATEC_ANT, '') <> ''))
- OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
-)SQL";
+} // namespace
+
+const char* liquidacao2021()
+{
+    static const std::string sql =
+        filled(kLiquidacao2021Shape, {{"MOTIVO", ""}, {"VALORES", liquidacoesSomadas()}}).toStdString();
+    return sql.c_str();
+}
+
+// Liquidation reversals, 2020 and 2021, as their liquidations, by their
+// reason.
+const char* estornoLiquidacao2021()
+{
+    static const std::string sql =
+        filled(kLiquidacao2021Shape, {{"MOTIVO", "UPPER(A.PRODU) AS MOTIVO, "}, {"VALORES", estornosSomados("")}})
+            .toStdString();
+    return sql.c_str();
+}
 
 // The register of commitments carried over, 2020 and 2021: the commitments
 // liquidated in the exercise (the host's exercise, CADCLI.MEXER; without

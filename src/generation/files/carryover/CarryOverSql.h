@@ -33,12 +33,12 @@ extern const char* const kEstornoRetencaoCodigo;
 const char* liquidacao2026();
 const char* liquidacao2025();
 const char* liquidacao2024(); // 2022 to 2024
-extern const char* const kLiquidacao2021; // 2020 and 2021
+const char* liquidacao2021(); // 2020 and 2021
 
 const char* estornoLiquidacao2026();
 const char* estornoLiquidacao2025();
 const char* estornoLiquidacao2024(); // 2022 to 2024
-extern const char* const kEstornoLiquidacao2021; // 2020 and 2021
+const char* estornoLiquidacao2021(); // 2020 and 2021
 
 const char* inscritos2026();
 const char* inscritos2025(); // 2023, 2025, and 2022 outside January

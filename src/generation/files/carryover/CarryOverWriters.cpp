@@ -560,7 +560,7 @@ public:
                 {2023, 2023, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2023}, true, k2024}},
                 {2022, 2022, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2022}, true, k2022}},
                 {2020, 2021,
-                 {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2021, &r2021}, true, kLiquidacao2021Rules}},
+                 {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2021(), &r2021}, true, kLiquidacao2021Rules}},
             }};
         return t;
     }
@@ -634,7 +634,7 @@ public:
                   true,
                   kLiquidacao2021Rules}},
                 {2020, 2021,
-                 {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2021, &r2021},
+                 {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2021(), &r2021},
                   true,
                   kLiquidacao2021Rules}},
             }};
