@@ -8,9 +8,12 @@
 #include <string>
 #include <utility>
 
-// The query texts of the carried-over commitment files. A text serves every
-// layout year its name's comment in CarryOverSql.h gives. {ENTIDADES} takes
-// the run's entity condition; the period and every other value are bound.
+// The query texts of the carried-over commitment files, file by file. A
+// file's texts are one shape whose slots ({NAME}, SqlText::fill) take the
+// pieces its groups of layout years differ by, each piece named; a text
+// serves every layout year its name's comment in CarryOverSql.h gives.
+// {ENTIDADES} takes the run's entity condition; the period and every other
+// value are bound.
 //
 // A liquidation, a payment, a retention or a reversal of one is carried over
 // when its commitment is of an earlier exercise ({EMPENHO_ANTERIOR:B,C}) on a
@@ -216,7 +219,29 @@ const char* pagamentos2021()
     return sql.c_str();
 }
 
-// ------------------------------------------------------------ 2023 to 2026
+// The payments of the period (each order's shares of a liquidation on a
+// day, as the record source sums them, a reversal apart) of
+// a commitment without its date on a carried-over appropriation: carried
+// over, as its liquidations and reversals are, but the year its key takes
+// is not given, so the file names them with their amounts. A discount
+// share from a cash account is no payment, as in the record source.
+const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
+     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
+ FROM RATEIO_PAGAMENTO A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+ LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+ WHERE B.DATAE IS NULL AND {DOTACAO_EXTRA:C} AND C.BALCO LIKE '3211%'
+ AND (A.DTLAN >= :DATAINICIAL
+ AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+ AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
+ GROUP BY 1, 2, 3, 4, 5, 6
+ HAVING SUM(ROUND(A.VALOR, 2)) > 0
+ ORDER BY 5, 3, 4, 1
+)SQL";
+
+// The cheque of a payment order (the first one that is not a discount).
+const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN} <> 'DESCON' AND K.ORDPG = :ORDPG";
 
 // ------------------------------------------------------- payment reversals
 
@@ -270,6 +295,15 @@ const char* const kSemLiquidacao = R"SQL(
      IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
      CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,)SQL";
 
+// The record's columns of 2022 to 2024, with the order's sequence before
+// the share's item, and of 2025 and 2026, with the item alone.
+const char* const kEstornoPagamentoSequencia =
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
+const char* const kEstornoPagamentoItem =
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
+
 std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
                                   const char* order)
 {
@@ -284,21 +318,15 @@ std::string estornoPagamentoQuery(const char* columns, const char* missingLiquid
 
 const char* estornoPagamento2025()
 {
-    // 2025 and 2026: the share's item.
-    static const std::string sql = estornoPagamentoQuery(
-        "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
-        "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG",
-        kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");
+    static const std::string sql =
+        estornoPagamentoQuery(kEstornoPagamentoItem, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");
     return sql.c_str();
 }
 
 const char* estornoPagamento2024()
 {
-    // 2022 to 2024: the order's sequence, then the share's item.
-    static const std::string sql = estornoPagamentoQuery(
-        "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
-        "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG",
-        kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 10, 6");
+    static const std::string sql =
+        estornoPagamentoQuery(kEstornoPagamentoSequencia, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 10, 6");
     return sql.c_str();
 }
 
@@ -598,6 +626,8 @@ const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
  WHERE A.PKEMP = :PKEMP
 )SQL";
 
+// ------------------------------------------------------------ liquidations
+
 // Liquidations and their reversals, 2022 to 2026: each liquidation (each
 // reversal) is summed first, its rows of the period, then joined with its
 // invoices: one row per distinct invoice, each with the whole value, so an
@@ -684,7 +714,8 @@ QString liquidacoesSomadas()
 
 QString estornosSomados(const char* annulled)
 {
-    return filled(kValoresShape, {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"SINAL", " * -1"}, {"VALOR", "< 0"}});
+    return filled(kValoresShape,
+                  {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"SINAL", " * -1"}, {"VALOR", "< 0"}});
 }
 
 const char* const kSupplierMissing =
@@ -707,7 +738,8 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
                    {"SEM_FORNECEDOR", p.supplier ? kSupplierMissing : ""},
                    {"VALORES", p.amounts},
                    {"JUNCAO_FORNECEDOR", p.supplier ? kSupplierJoin : ""},
-                   {"SEM_PROCESSAMENTO", p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
+                   {"SEM_PROCESSAMENTO",
+                    p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
                    {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
                    {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""}})
         .toStdString();
@@ -759,134 +791,6 @@ const char* estornoLiquidacao2026()
                          false, false, false});
     return sql.c_str();
 }
-
-// The register, 2022 to 2026 (2022 outside January): one row per
-// commitment still to pay (a row the procedure gives twice is read once; a
-// commitment missing from its register is kept and refused with its
-// amount, SEM_EMPENHO). The rows are made distinct, in the order that
-// also gives the file its order, on the narrow columns alone, with the
-// commitment's key standing where its description stands in the list; the
-// description and the names the codes already determine are joined after
-// ({NOMES}: kInscritosNomes, the same for every year).
-// Made distinct with them, every row carried its 2,000-character
-// description and a dozen names through the engine's sort: some 50 MB of
-// the engine's memory for a large municipality, for the same rows.
-const char* const kInscritosNomes = R"SQL( left join DESPES A on A.PKEMP = X.PKEMP
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = X.EMPRESA
- left join DESFOR C on C.CODIF = X.CODIF
- LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = X.CODLO_ANT
- LEFT JOIN {REGISTRO:TABFUNCAO} F ON F.FUNCAO = X.FUNCAO
- LEFT JOIN {REGISTRO:TABSUBFUNCAO} G ON G.SUBFUNCAO = X.SUBFUNCAO
- LEFT JOIN {REGISTRO:TABPROGRAMA} H ON H.PROGRAMA = X.PROGRAMA
- LEFT JOIN {REGISTRO:TABPROJATIV} I ON I.PROJATIV = X.PROJATIV
- LEFT join {REGISTRO:TABCATEGORIA} J on J.CATEGORIA = X.CATEGORIA
- LEFT JOIN {REGISTRO:TABGRUPO} K ON K.GRUPO = X.GRUPO
- LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = X.MODALIDADE
- LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = X.ELEMENTO)SQL";
-
-// The register, 2022 to 2026 (2022 outside January), one shape: the years
-// differ by the sub-element's court code, the source of funds (the
-// appropriation's group and code, or from 2026 the federal table,
-// FONTE_STN, with its use indicator) and the source's name.
-namespace {
-
-const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
-     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
-     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
-     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
-     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
-     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
-     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO,{IDUSO} X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
-     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE,
-     substring(b.codlo from 2 for 5) as CODLO, substring(b.cfpro from 1 for 2) as FUNCAO,
-     substring(b.cfpro from 4 for 3) as SUBFUNCAO, substring(b.cfpro from 8 for 4) as PROGRAMA,
-     substring(b.cfpro from 13 for 4) as PROJATIV,
-     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
-     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
-     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
-     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
-     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
-     {DESDOBRO_TCE} AS DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
-     A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     {FONTE_RECURSO} fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
-     {NOME_FONTE} AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
-     Z.NPROCESSADO, Z.PROCESSADO, {FONTES},
-     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
- left join DESPES A on A.PKEMP = Z.PKEMP
- left join DESDIS B on B.FICHA = Z.FICHA
- left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
- LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} {ENTIDADES}
-) X
-{NOMES}
-)SQL";
-
-struct InscritosPieces {
-    const char* usage;       // the source's use indicator in the register's list (2026)
-    const char* subElement;  // the sub-element's court code
-    const char* source;      // the source of funds
-    const char* sourceName;  // its name
-    const char* sources;     // the source and complement written (and the use indicator)
-    const char* sourceJoin;  // the source's register
-};
-
-// Up to 2025: the appropriation's source group and code, else the
-// commitment's.
-const char* const kFonteGrupo = "coalesce(b.fongrupo,a.frg,'500')";
-const char* const kFontesGrupo =
-    "coalesce(b.fongrupo,a.Frg,'500') fonte_stn,\n     coalesce(b.foncodigo,a.frc,'0000') AS compfr";
-
-std::string inscritosQuery(const InscritosPieces& p)
-{
-    return filled(kInscritosShape, {{"IDUSO", p.usage},
-                                    {"DESDOBRO_TCE", p.subElement},
-                                    {"FONTE_RECURSO", p.source},
-                                    {"NOME_FONTE", p.sourceName},
-                                    {"FONTES", p.sources},
-                                    {"JUNCAO_FONTE", p.sourceJoin}})
-        .toStdString();
-}
-
-} // namespace
-
-const char* inscritos2026()
-{
-    // A commitment of works or equipment (groups 3 and 4, elements 92 and
-    // 93) names its object's court code.
-    static const std::string sql = inscritosQuery(
-        {" X.IDUSO,",
-         "COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), T.COD_TCE)",
-         "SUBSTRING(b.fonte_stn from 3 for 3)", "N.NOME",
-         "substring(b.fonte_stn from 1 for 1) iduso, substring(b.fonte_stn from 3 for 3) fonte_stn,\n"
-         "     coalesce(b.compfr_stn,'0') AS compfr",
-         "{REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN"});
-    return sql.c_str();
-}
-
-const char* inscritos2025()
-{
-    // The source's name by the commitment's complement.
-    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
-                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC"});
-    return sql.c_str();
-}
-
-const char* inscritos2024()
-{
-    // The source's name by the appropriation's code.
-    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
-                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO"});
-    return sql.c_str();
-}
-
-// ------------------------------------------------------------ 2020 to 2022
 
 // Liquidations, 2020 and 2021: budget appropriations whose ledger code is
 // not the carried-over one, of commitments of an earlier exercise, or of
@@ -940,6 +844,154 @@ const char* estornoLiquidacao2021()
     return sql.c_str();
 }
 
+// ----------------------------------- the register of commitments carried over
+
+// The register, 2022 to 2026 (2022 outside January): one row per
+// commitment still to pay (a row the procedure gives twice is read once; a
+// commitment missing from its register is kept and refused with its
+// amount, SEM_EMPENHO). The rows are made distinct, in the order that
+// also gives the file its order, on the narrow columns alone, with the
+// commitment's key standing where its description stands in the list; the
+// description and the names the codes already determine are joined after
+// ({NOMES}: kInscritosNomes, the same for every year).
+// Made distinct with them, every row carried its 2,000-character
+// description and a dozen names through the engine's sort: some 50 MB of
+// the engine's memory for a large municipality, for the same rows.
+const char* const kInscritosNomes = R"SQL( left join DESPES A on A.PKEMP = X.PKEMP
+ left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = X.EMPRESA
+ left join DESFOR C on C.CODIF = X.CODIF
+ LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = X.CODLO_ANT
+ LEFT JOIN {REGISTRO:TABFUNCAO} F ON F.FUNCAO = X.FUNCAO
+ LEFT JOIN {REGISTRO:TABSUBFUNCAO} G ON G.SUBFUNCAO = X.SUBFUNCAO
+ LEFT JOIN {REGISTRO:TABPROGRAMA} H ON H.PROGRAMA = X.PROGRAMA
+ LEFT JOIN {REGISTRO:TABPROJATIV} I ON I.PROJATIV = X.PROJATIV
+ LEFT join {REGISTRO:TABCATEGORIA} J on J.CATEGORIA = X.CATEGORIA
+ LEFT JOIN {REGISTRO:TABGRUPO} K ON K.GRUPO = X.GRUPO
+ LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = X.MODALIDADE
+ LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = X.ELEMENTO)SQL";
+
+// The register, 2022 to 2026 (2022 outside January), one shape: the years
+// differ by the sub-element's court code, the source of funds (the
+// appropriation's group and code, or from 2026 the federal table,
+// FONTE_STN, with its use indicator) and the source's name.
+namespace {
+
+// The commitment's classification as the register writes it: its budget
+// unit's code ({UNIDADE_ORCAMENTARIA}: the unit of the exercise it was made
+// in, or the appropriation's), the function, sub-function, programme and
+// action of its functional code ({FUNCIONAL}), and the five parts of its
+// nature (its own, else the appropriation's, else the earlier exercise's).
+const char* const kClassificacao = R"SQL(substring({UNIDADE_ORCAMENTARIA} from 2 for 5) as CODLO,
+     substring({FUNCIONAL} from 1 for 2) as FUNCAO, substring({FUNCIONAL} from 4 for 3) as SUBFUNCAO,
+     substring({FUNCIONAL} from 8 for 4) as PROGRAMA, substring({FUNCIONAL} from 13 for 4) as PROJATIV,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO)SQL";
+
+// The classification of the exercise the commitment was made in, where it
+// names it (2020, 2021, and 2022 in January).
+std::string classificacaoAnterior(const char* shape)
+{
+    return filled(shape, {{"CLASSIFICACAO", kClassificacao},
+                          {"UNIDADE_ORCAMENTARIA", "COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO)"},
+                          {"FUNCIONAL", "coalesce(A.CFPRO_ANT, B.CFPRO)"}})
+        .toStdString();
+}
+
+const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
+     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
+     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
+     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
+     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
+     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
+     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
+     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO,{IDUSO} X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
+     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
+ From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE,
+     {CLASSIFICACAO},
+     {DESDOBRO_TCE} AS DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
+     A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
+     {FONTE_RECURSO} fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
+     {NOME_FONTE} AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
+     Z.NPROCESSADO, Z.PROCESSADO, {FONTES},
+     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
+     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
+     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
+     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
+ left join DESPES A on A.PKEMP = Z.PKEMP
+ left join DESDIS B on B.FICHA = Z.FICHA
+ left join DESFOR C on C.CODIF = Z.CODIF
+ left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
+ LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} {ENTIDADES}
+) X
+{NOMES}
+)SQL";
+
+struct InscritosPieces {
+    const char* usage;       // the source's use indicator in the register's list (2026)
+    const char* subElement;  // the sub-element's court code
+    const char* source;      // the source of funds
+    const char* sourceName;  // its name
+    const char* sources;     // the source and complement written (and the use indicator)
+    const char* sourceJoin;  // the source's register
+};
+
+// Up to 2025: the appropriation's source group and code, else the
+// commitment's.
+const char* const kFonteGrupo = "coalesce(b.fongrupo,a.frg,'500')";
+const char* const kFontesGrupo =
+    "coalesce(b.fongrupo,a.Frg,'500') fonte_stn,\n     coalesce(b.foncodigo,a.frc,'0000') AS compfr";
+
+std::string inscritosQuery(const InscritosPieces& p)
+{
+    return filled(kInscritosShape, {{"CLASSIFICACAO", kClassificacao},
+                                    {"UNIDADE_ORCAMENTARIA", "b.codlo"},
+                                    {"FUNCIONAL", "b.cfpro"},
+                                    {"IDUSO", p.usage},
+                                    {"DESDOBRO_TCE", p.subElement},
+                                    {"FONTE_RECURSO", p.source},
+                                    {"NOME_FONTE", p.sourceName},
+                                    {"FONTES", p.sources},
+                                    {"JUNCAO_FONTE", p.sourceJoin}})
+        .toStdString();
+}
+
+} // namespace
+
+const char* inscritos2026()
+{
+    // A commitment of works or equipment (groups 3 and 4, elements 92 and
+    // 93) names its object's court code.
+    static const std::string sql = inscritosQuery(
+        {" X.IDUSO,",
+         "COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), T.COD_TCE)",
+         "SUBSTRING(b.fonte_stn from 3 for 3)", "N.NOME",
+         "substring(b.fonte_stn from 1 for 1) iduso, substring(b.fonte_stn from 3 for 3) fonte_stn,\n"
+         "     coalesce(b.compfr_stn,'0') AS compfr",
+         "{REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN"});
+    return sql.c_str();
+}
+
+const char* inscritos2025()
+{
+    // The source's name by the commitment's complement.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC"});
+    return sql.c_str();
+}
+
+const char* inscritos2024()
+{
+    // The source's name by the appropriation's code.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO"});
+    return sql.c_str();
+}
+
 // The register of commitments carried over, 2020 and 2021: the commitments
 // liquidated in the exercise (the host's exercise, CADCLI.MEXER; without
 // that row, the period's year, never no exercise and no commitment; a
@@ -959,17 +1011,11 @@ const char* estornoLiquidacao2021()
 // looked up by the nature's five parts, which are no key of the natures'
 // register: the first by code, so that a nature stored under two codes does
 // not give its commitments twice.
-const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
- substring(COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) from 2 for 5) as CODLO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
+namespace {
+
+const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
+     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
+     {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PRODU,
  E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
@@ -1007,6 +1053,14 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
      EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
 )SQL";
 
+} // namespace
+
+const char* inscritos2021()
+{
+    static const std::string sql = classificacaoAnterior(kInscritos2021Texto);
+    return sql.c_str();
+}
+
 // The register, 2022, period starting in January: the commitments of the
 // previous exercise on carried-over appropriations (an extra-budget one
 // without ledger account kept and refused, DOTACAO_SEM_CONTA_CONTABIL, as
@@ -1020,7 +1074,9 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
 // register of the other periods (the description and the names the codes
 // determine are joined after, {NOMES}); the commitment's key stands where
 // its description stood, so the rows keep their order.
-const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO,
+namespace {
+
+const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO,
      X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO, X.DESDOBRO_TCE,
      X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.CODTIP, X.CODIF, X.FONTE_RECURSO, A.PRODU,
      E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
@@ -1031,16 +1087,7 @@ const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.
      X.EMPENHO_SEM_ANO_RESTO, X.SEM_UNIDADE
  From (select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as CODLO_ANT,
      COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
- substring(COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) from 2 for 5) as CODLO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
+     {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  case a.frg when '500' then '1001' when '501' then '1090' when '540' then '1111' when '541' then '1115'
    when '550' then '1120' when '551' then '1121' when '552' then '1122' when '553' then '1123'
@@ -1081,29 +1128,13 @@ const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.
 {NOMES}
 )SQL";
 
-// The payments of the period (each order's shares of a liquidation on a
-// day, as the record source sums them, a reversal apart) of
-// a commitment without its date on a carried-over appropriation: carried
-// over, as its liquidations and reversals are, but the year its key takes
-// is not given, so the file names them with their amounts. A discount
-// share from a cash account is no payment, as in the record source.
-const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON D ON D.CONTA = A.CONTA
- WHERE B.DATAE IS NULL AND {DOTACAO_EXTRA:C} AND C.BALCO LIKE '3211%'
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6
- HAVING SUM(ROUND(A.VALOR, 2)) > 0
- ORDER BY 5, 3, 4, 1
-)SQL";
+} // namespace
 
-// The cheque of a payment order (the first one that is not a discount).
-const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN} <> 'DESCON' AND K.ORDPG = :ORDPG";
+const char* inscritos2022Janeiro()
+{
+    static const std::string sql = classificacaoAnterior(kInscritos2022JaneiroTexto);
+    return sql.c_str();
+}
 
 // An orderer of the entity whose term covers the whole period.
 const char* const kOrdenador = R"SQL( SELECT DISTINCT A.CODIGO AS "AG_CPF" FROM ZUDAZ_ORDENADOR A

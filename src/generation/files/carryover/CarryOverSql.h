@@ -1,7 +1,8 @@
 #pragma once
 
 // The record-source and per-record queries of the carried-over commitment
-// files, one text per group of layout years (see CarryOverSql.cpp).
+// files, one text per group of layout years, each made of its file's shape
+// and the pieces the years differ by (see CarryOverSql.cpp).
 namespace CarryOverSql {
 
 const char* pagamentos2026();
@@ -29,7 +30,6 @@ const char* estornoRetencao2023(); // 2022 and 2023
 const char* estornoRetencao2021(); // 2020 and 2021
 extern const char* const kEstornoRetencaoCodigo;
 
-// 2022 to 2026: made of one shape and the pieces the years differ by.
 const char* liquidacao2026();
 const char* liquidacao2025();
 const char* liquidacao2024(); // 2022 to 2024
@@ -45,8 +45,8 @@ const char* inscritos2025(); // 2023, 2025, and 2022 outside January
 const char* inscritos2024();
 // The names joined to the register's rows of 2022 to 2026 ({NOMES}).
 extern const char* const kInscritosNomes;
-extern const char* const kInscritos2022Janeiro;
-extern const char* const kInscritos2021; // 2020 and 2021 ({EXTRA} by year)
+const char* inscritos2022Janeiro();
+const char* inscritos2021(); // 2020 and 2021 ({EXTRA} by year)
 extern const char* const kOrdenador;
 
 } // namespace CarryOverSql
