@@ -131,6 +131,9 @@ struct PagamentosPieces {
     const char* order;       // the order after the key: the grouped columns, the cash mark, the amount
 };
 
+// From 2022: the commitment's source of funds and complement (2026: the
+// federal table's, FONTE_STN, where the commitment names it), the CNPJs of
+// the account's entity and fund, and the 17 grouped columns.
 const char* const kFonte2025 = "B.FRI, B.FRG,";
 const char* const kFonte2026 = "COALESCE(SUBSTRING(B.FONTE_STN FROM 1 FOR 1), B.FRI) FRI,\n"
                                "     COALESCE(SUBSTRING(B.FONTE_STN FROM 3 FOR 3), B.FRG) FRG,";
@@ -138,8 +141,8 @@ const char* const kComplemento2025 = "B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
 const char* const kComplemento2026 = "COALESCE(B.COMPFR_STN, B.FRC) FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
 const char* const kJuncoesCnpj = " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA\n"
                                  " LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO\n";
-const char* const kGrupo2022 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
-const char* const kOrdem2022 = "9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18";
+const char* const kGrupo2026 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
+const char* const kOrdem2026 = "9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18";
 
 // The account type by the account detail's court ledger code.
 const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
@@ -148,7 +151,7 @@ const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHE
 const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3"
                                    " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111210300' THEN 5"
                                    " WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
-const char* const kTipoConta2023 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
+const char* const kTipoConta2026 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
                                    " ELSE 1 END";
 
 std::string pagamentosQuery(const PagamentosPieces& p)
@@ -186,22 +189,22 @@ const char* pagamentos2026()
     // The source's use indicator, source and complement of the federal
     // table (FONTE_STN) where the commitment has them.
     static const std::string sql =
-        pagamentosQuery({"A.NUMSUB", kFonte2026, kTipoConta2023, kComplemento2026, "", "", kJuncoesCnpj,
-                         kGrupo2022, kOrdem2022});
+        pagamentosQuery({"A.NUMSUB", kFonte2026, kTipoConta2026, kComplemento2026, "", "", kJuncoesCnpj,
+                         kGrupo2026, kOrdem2026});
     return sql.c_str();
 }
 
-const char* pagamentos2023()
+const char* pagamentos2025()
 {
     static const std::string sql = pagamentosQuery(
-        {"A.NUMSUB", kFonte2025, kTipoConta2023, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2022, kOrdem2022});
+        {"A.NUMSUB", kFonte2025, kTipoConta2026, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
     return sql.c_str();
 }
 
 const char* pagamentos2022()
 {
     static const std::string sql = pagamentosQuery(
-        {"A.NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2022, kOrdem2022});
+        {"A.NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
     return sql.c_str();
 }
 
@@ -316,7 +319,7 @@ std::string estornoPagamentoQuery(const char* columns, const char* missingLiquid
 
 } // namespace
 
-const char* estornoPagamento2025()
+const char* estornoPagamento2026()
 {
     static const std::string sql =
         estornoPagamentoQuery(kEstornoPagamentoItem, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");

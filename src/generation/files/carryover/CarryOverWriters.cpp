@@ -84,9 +84,9 @@ public:
             "GerarPagamentosRestos",
             {
                 {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
-                {2025, 2025, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2023(), &r2026}}},
-                {2024, 2024, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2023(), &r2024}}},
-                {2023, 2023, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2023(), &r2023}}},
+                {2025, 2025, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2026}}},
+                {2024, 2024, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2024}}},
+                {2023, 2023, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2025(), &r2023}}},
                 {2022, 2022, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2022(), &r2022}}},
                 {2020, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
             }};
@@ -212,7 +212,7 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
-                {2025, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2025(), &r2026}},
+                {2025, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
                 {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2024(), &r2024}},
                 {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::estornoPagamento2024(), &r2023}},
                 {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
