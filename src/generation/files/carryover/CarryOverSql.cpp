@@ -2,12 +2,18 @@
 
 #include "generation/SqlText.h"
 
+#include <QString>
+
+#include <initializer_list>
 #include <string>
 #include <utility>
 
-// The query texts of the carried-over commitment files. A text serves every
-// layout year its name's comment in CarryOverSql.h gives. {ENTIDADES} takes
-// the run's entity condition; the period and every other value are bound.
+// The query texts of the carried-over commitment files, file by file. A
+// file's texts are one shape whose slots ({NAME}, SqlText::fill) take the
+// pieces its groups of layout years differ by, each piece named; a text
+// serves every layout year its name's comment in CarryOverSql.h gives.
+// {ENTIDADES} takes the run's entity condition; the period and every other
+// value are bound.
 //
 // A liquidation, a payment, a retention or a reversal of one is carried over
 // when its commitment is of an earlier exercise ({EMPENHO_ANTERIOR:B,C}) on a
@@ -36,196 +42,240 @@
 
 namespace CarryOverSql {
 
-// ------------------------------------------------------------ 2023 to 2026
+namespace {
 
-// Payments, 2022 to 2026: the commitments of earlier exercises, on the
+// The shape with each of its slots filled with its piece (SqlText::fill).
+QString filled(const char* shape, std::initializer_list<std::pair<const char*, QString>> pieces)
+{
+    SqlText t(shape);
+    for (const auto& [slot, piece] : pieces)
+        t.fill(QString::fromLatin1(slot), piece);
+    return t.sql;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- payments
+
+// Payments, every year: the commitments of earlier exercises, on the
 // carried-over appropriations or on budget ones ({EMPENHO_ANTERIOR:B,C}: an
 // undated commitment on a registered appropriation is the exercise's, whose
-// deposits returned the extra-budget expenses send). The
-// appropriation is looked up, not required: a payment whose commitment's
-// appropriation is not registered cannot be told carried over or not but by
-// the commitment's own date, and is named in SEM_DOTACAO and refused, not
-// dropped with its money. So is the liquidation: a share that names no
-// commitment number (SEM_EMPENHO), or no liquidation, or one without
-// register row (SEM_LIQUIDACAO) is refused, never written under a zero key
-// nor dropped by the join.
+// deposits returned the extra-budget expenses send; a commitment of the
+// exercise on such an appropriation, a deposit returned, is an extra-budget
+// expense). The appropriation is looked up, not required: a payment whose
+// commitment's appropriation is not registered cannot be told carried over
+// or not but by the commitment's own date, and is named in SEM_DOTACAO and
+// refused, not dropped with its money. So are the bank account, its detail
+// and (2020 and 2021) the detail's link (NENHUMA_CONTA, CONTA_SEM_CADASTRO,
+// SUBCONTA_SEM_CADASTRO, SEM_VINCULO), and the liquidation: a share that
+// names no commitment number (SEM_EMPENHO), or no liquidation, or one
+// without register row (SEM_LIQUIDACAO) is refused, never written under a
+// zero key nor dropped by the join.
 // The records come in a fixed order, whatever the engine gives within one
 // entity: by entity, then the record's key (the commitment's date, unit and
-// number, the liquidation), then the rest of each grouped row (the day, the
-// account, the order…), as every year of the file reads them.
-const char* const kPagamentos2025 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, B.FRI, B.FRG, X.DOC AS NRNOTA, D.AGENCIA,
-     D.BANCO, {TIPOCONTA} AS TIPOCONTA, B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
- FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE, B.FRI, B.FRG,
-     X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,
-     SUM(ROUND(A.VALOR, 2)) AS VALOR, MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
+// number, the liquidation or the order's sequence), then the rest of each
+// grouped row (the day, the account, the order…), as every year of the
+// file reads them.
+//
+// The payments from bank accounts and those from cash (ledger 3111...,
+// written with a zero account; a discount share is no payment) are the
+// two branches of one text, made of one shape; the years differ by the
+// pieces of PagamentosPieces.
+namespace {
+
+const char* const kPagamentosShape = R"SQL({EM_CONTA}
+ UNION ALL{EM_CAIXA}
+ ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, {ORDEM}
 )SQL";
 
-const char* const kPagamentos2026 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 1 FOR 1),B.FRI) FRI, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 3 FOR 3),B.FRG) FRG, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7
-     WHEN W.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA, COALESCE(B.COMPFR_STN, B.FRC) FRC,
-     E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
+// One branch: the shares of the period summed by the record's columns.
+const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, {PAGAMENTO},
+     CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
+     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM(ROUND(A.VALOR, 2)) AS VALOR,{LIQUIDACAO}
      MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
      MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
      MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
+{SEM_VINCULO}     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
      MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
      MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
      IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
+     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA
  FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE,
-     COALESCE(SUBSTRING(B.FONTE_STN
- FROM 1 FOR 1), B.FRI) FRI, COALESCE(SUBSTRING(B.FONTE_STN
- FROM 3 FOR 3), B.FRG) FRG, X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7
-     WHEN W.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA, COALESCE(B.COMPFR_STN, B.FRC) FRC,
-     E.CGC CGCEMP, Z.CGC CGCFDO, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP
- AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA
- AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:TABEMPRESA} E on E.EMPRESA = D.EMPRESA
- LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18
+ LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+ LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
+ LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+ LEFT JOIN DESCON_DETALHE W ON W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
+ LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+{JUNCOES} WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C} AND {EMPENHO_ANTERIOR:B,C})
+     OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
+     OR B.PKEMP IS NULL)
+ AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+ AND {CONTAS}
+ GROUP BY {GRUPO}{GRUPO_CAIXA}
+ HAVING SUM(ROUND(A.VALOR, 2)) > 0
 )SQL";
 
-// Payment reversals, 2022 to 2026: the shares with a negative value of the
+// The pieces of a year.
+struct PagamentosPieces {
+    const char* payment;     // the record's payment: the liquidation, or (2020 and 2021) the order's sequence
+    const char* source;      // the source of funds (or the account's link), before the invoice
+    const char* accountType; // the account type
+    const char* complement;  // after the account type: the source's complement and the CNPJs (from 2022)
+    const char* liquidation; // the liquidation beside the amount (2020 and 2021)
+    const char* linkMissing; // the account's link missing from its register (2020 and 2021)
+    const char* joins;       // the registers of the CNPJs, or of the account's link
+    const char* groups;      // the grouped columns, by position
+    const char* order;       // the order after the key: the grouped columns, the cash mark, the amount
+};
+
+// From 2022: the commitment's source of funds and complement (2026: the
+// federal table's, FONTE_STN, where the commitment names it), the CNPJs of
+// the account's entity and fund, and the 17 grouped columns.
+const char* const kFonte2025 = "B.FRI, B.FRG,";
+const char* const kFonte2026 = "COALESCE(SUBSTRING(B.FONTE_STN FROM 1 FOR 1), B.FRI) FRI,\n"
+                               "     COALESCE(SUBSTRING(B.FONTE_STN FROM 3 FOR 3), B.FRG) FRG,";
+const char* const kComplemento2025 = "B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
+const char* const kComplemento2026 = "COALESCE(B.COMPFR_STN, B.FRC) FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
+const char* const kJuncoesCnpj = " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA\n"
+                                 " LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO\n";
+const char* const kGrupo2026 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
+const char* const kOrdem2026 = "9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18";
+
+// The account type by the account detail's court ledger code.
+const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
+                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111115004' THEN 6"
+                                   " WHEN '111115099' THEN 7 ELSE 1 END";
+const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3"
+                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111210300' THEN 5"
+                                   " WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
+const char* const kTipoConta2026 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
+                                   " ELSE 1 END";
+
+std::string pagamentosQuery(const PagamentosPieces& p)
+{
+    // The bank accounts' payments; the cash ones under a zero account, the
+    // shares of a cash account without cheque mark named (CAIXA_SEM_MARCA)
+    // and grouped apart from the marked ones.
+    const QString emConta = filled(kPagamentosRamo, {{"CONTA", "A.CONTA"},
+                                                     {"CAIXA_SEM_MARCA", "CAST(NULL AS VARCHAR(20))"},
+                                                     {"CONTAS", "(COALESCE(D.BALCO, '') NOT LIKE '3111%')"},
+                                                     {"GRUPO_CAIXA", ""}});
+    const QString emCaixa =
+        filled(kPagamentosRamo, {{"CONTA", "CAST('000000000000' AS VARCHAR(12)) AS CONTA"},
+                                 {"CAIXA_SEM_MARCA", "MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL))"},
+                                 {"CONTAS", "(D.BALCO LIKE '3111%') AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')"},
+                                 {"GRUPO_CAIXA", ", IIF({MARCA:A.CHEQN} IS NULL, 1, 0)"}});
+    return filled(kPagamentosShape, {{"EM_CONTA", emConta},
+                                     {"EM_CAIXA", emCaixa},
+                                     {"PAGAMENTO", p.payment},
+                                     {"FONTE", p.source},
+                                     {"TIPOCONTA", p.accountType},
+                                     {"COMPLEMENTO", p.complement},
+                                     {"LIQUIDACAO", p.liquidation},
+                                     {"SEM_VINCULO", p.linkMissing},
+                                     {"JUNCOES", p.joins},
+                                     {"GRUPO", p.groups},
+                                     {"ORDEM", p.order}})
+        .toStdString();
+}
+
+} // namespace
+
+const char* pagamentos2026()
+{
+    // The source's use indicator, source and complement of the federal
+    // table (FONTE_STN) where the commitment has them.
+    static const std::string sql =
+        pagamentosQuery({"A.NUMSUB", kFonte2026, kTipoConta2026, kComplemento2026, "", "", kJuncoesCnpj,
+                         kGrupo2026, kOrdem2026});
+    return sql.c_str();
+}
+
+const char* pagamentos2025()
+{
+    static const std::string sql = pagamentosQuery(
+        {"A.NUMSUB", kFonte2025, kTipoConta2026, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
+    return sql.c_str();
+}
+
+const char* pagamentos2022()
+{
+    static const std::string sql = pagamentosQuery(
+        {"A.NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
+    return sql.c_str();
+}
+
+const char* pagamentos2021()
+{
+    // The order's sequence is the key, the court's source of the account
+    // detail's link the source.
+    static const std::string sql = pagamentosQuery(
+        {"A.ORDPGSEQ AS ID", "V.VINCODIGO_TCE,", kTipoConta2021, "", "\n     MIN(A.NUMSUB) AS NUMSUB,",
+         "     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,\n"
+         "     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',\n"
+         "     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
+         " LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO\n",
+         "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13", "9, 10, 11, 12, 13, 26, 14"});
+    return sql.c_str();
+}
+
+// The payments of the period (each order's shares of a liquidation on a
+// day, as the record source sums them, a reversal apart) of
+// a commitment without its date on a carried-over appropriation: carried
+// over, as its liquidations and reversals are, but the year its key takes
+// is not given, so the file names them with their amounts. A discount
+// share from a cash account is no payment, as in the record source.
+const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
+     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
+ FROM RATEIO_PAGAMENTO A
+ INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
+ LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+ LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+ WHERE B.DATAE IS NULL AND {DOTACAO_EXTRA:C} AND C.BALCO LIKE '3211%'
+ AND (A.DTLAN >= :DATAINICIAL
+ AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+ AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
+ GROUP BY 1, 2, 3, 4, 5, 6
+ HAVING SUM(ROUND(A.VALOR, 2)) > 0
+ ORDER BY 5, 3, 4, 1
+)SQL";
+
+// The cheque of a payment order (the first one that is not a discount).
+const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN} <> 'DESCON' AND K.ORDPG = :ORDPG";
+
+// ------------------------------------------------------- payment reversals
+
+// Payment reversals, every year: the shares with a negative value of the
 // commitments of earlier exercises, on the carried-over appropriations or on
 // budget ones, as the payments. A deposit returned by a commitment of the
 // exercise (or an undated one) on a carried-over appropriation is an
 // extra-budget expense, and so is the reversal of its payment: the
-// extra-budget reversals send it, never both files. The appropriation is
-// looked up, not required: a reversal of a commitment of an earlier
-// exercise whose appropriation is not registered is named in SEM_DOTACAO and
-// refused, not dropped with its money. A share that names no commitment
+// extra-budget reversals send it, never both files. The creditor, the
+// appropriation and the bank account are looked up, not required: a
+// reversal of a commitment of an earlier exercise whose register row is
+// missing is named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused,
+// not dropped with its money. From 2022 a share that names no commitment
 // number or no registered liquidation (both keys of the record) is refused
 // the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
 // order, as the payments': by entity, then the record's key (the
 // commitment's year, unit and number, the liquidation, the share's sequence
-// or item), never the engine's within one liquidation number.
-const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG,
+// or item), never the engine's within one liquidation number. 2020 and
+// 2021 read the order's sequence and text, and the account's source link,
+// which the record does not hold, is only looked up: an account without it
+// left the reversal and its money out of the file.
+namespace {
+
+const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
      IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
-     IIF(A.NUMSUB IS NULL, '',
-     IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
+     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,{SEM_LIQUIDACAO}
      {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
      {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
  FROM RATEIO_PAGAMENTO A
@@ -234,71 +284,73 @@ const char* const kEstornoPagamento2024 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.C
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN DESCON E ON E.CONTA = A.CONTA
  INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
+{JUNCAO_VINCULO} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
  AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 10, 6
+ ORDER BY {ORDEM}
 )SQL";
 
-const char* const kEstornoPagamento2025 = R"SQL( SELECT DISTINCT 	A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ITEM, B.PRODU, A.ORDPG,
-     IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
+// From 2022: the liquidation the share names missing from its register
+// (its number; an empty text when the share names none).
+const char* const kSemLiquidacao = R"SQL(
      IIF(A.NUMSUB IS NULL, '',
      IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
-)SQL";
+     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,)SQL";
 
-const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
- FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR, A.DTLAN, A.ITEM, B.PRODU, A.ORDPG,
-     IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
-     IIF(A.NUMSUB IS NULL, '',
-     IIF(EXISTS(SELECT 1 FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB), NULL,
-     CAST(A.NUMSUB AS VARCHAR(20)))) AS SEM_LIQUIDACAO,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 1, 3, 2, 4, 5, 8, 7, 6
-)SQL";
+// The record's columns of 2022 to 2024, with the order's sequence before
+// the share's item, and of 2025 and 2026, with the item alone.
+const char* const kEstornoPagamentoSequencia =
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
+const char* const kEstornoPagamentoItem =
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
 
-// Cancellations, 2022 to 2025. The appropriation is looked up, not
+std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
+                                  const char* order)
+{
+    return filled(kEstornoPagamentoShape, {{"COLUNAS", columns},
+                                           {"SEM_LIQUIDACAO", missingLiquidation},
+                                           {"JUNCAO_VINCULO", linkJoin},
+                                           {"ORDEM", order}})
+        .toStdString();
+}
+
+} // namespace
+
+const char* estornoPagamento2026()
+{
+    static const std::string sql =
+        estornoPagamentoQuery(kEstornoPagamentoItem, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");
+    return sql.c_str();
+}
+
+const char* estornoPagamento2024()
+{
+    static const std::string sql =
+        estornoPagamentoQuery(kEstornoPagamentoSequencia, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 10, 6");
+    return sql.c_str();
+}
+
+const char* estornoPagamento2021()
+{
+    // 2020 and 2021: the order's sequence and text, the account's link.
+    static const std::string sql = estornoPagamentoQuery(
+        R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
+     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
+     E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
+     CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
+     ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
+     G.VINCODIGO_TCE, W.PRODU)SQL",
+        "", " LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n",
+        "13, 14, 5, 1, 17, 12, 3");
+    return sql.c_str();
+}
+
+// ----------------------------------------------------------- cancellations
+
+// Cancellations, every year. The appropriation is looked up, not
 // required: a cancellation of a commitment of an earlier exercise whose
 // appropriation row is missing cannot be told carried over or not, and is
 // named in SEM_DOTACAO and refused, not dropped with its money.
@@ -309,15 +361,12 @@ const char* const kEstornoPagamento2026 = R"SQL( SELECT DISTINCT 	 A.EMPRESA, B.
 // the exercise's, without appropriation it is named here). The annulments
 // take exactly the others. The unit is the commitment's of its exercise,
 // else its appropriation's.
-const char* const kCancelamento2025 = R"SQL( SELECT B.EMPRESA,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE, (SELECT D.NEMPG
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS NUMEST, (SELECT D.DATAE
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DATAE, (SELECT D.DTLIQ
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DTLIQ, A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE,
+ (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,
+ (SELECT D.DATAE FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DATAE,
+ (SELECT D.DTLIQ FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DTLIQ,
+ A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
+ IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
      IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
@@ -327,244 +376,260 @@ const char* const kCancelamento2025 = R"SQL( SELECT B.EMPRESA,
  LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
  LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
  WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL
- AND A.DATAE < :DIASEGUINTE){ENTIDADES}
+ AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
  AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
 )SQL";
 
-const char* const kCancelamento2026 = R"SQL( SELECT B.EMPRESA,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE, (SELECT D.NEMPG
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS NUMEST, (SELECT D.DATAE
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DATAE, (SELECT D.DTLIQ
- FROM DESPES D
- WHERE D.PKEMP = A.PKEMPA) AS DTLIQ, A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
-     IIF(E.PKEMP IS NOT NULL AND {CODIGO:E.NEMPG} IS NULL, CAST(E.PKEMP AS VARCHAR(20)),
-     NULL) AS EMPENHO_SEM_NUMERO, {EMPENHO_SEM_DATA:E} AS EMPENHO_SEM_DATA
- FROM DESPES A
- LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
- LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
- WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL
- AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
-)SQL";
+// -------------------------------------------- retentions and their reversals
 
-// Retentions, 2022 to 2026: the commitment's appropriation is looked up,
-// not required; so is the revenue line (a retention whose line is missing
-// is refused, named in SEM_FICHA_RECEITA: the inner join dropped it with
-// its money). A retention whose appropriation row is missing cannot say
-// whether it is carried over; that of a commitment of an earlier exercise
-// may be, and stays in the file named in SEM_DOTACAO, refused, never
-// dropped with its money.
-const char* const kRetencao2023 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-     A.VAREC AS VAREC, COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0
-)SQL";
-
-const char* const kRetencao2025 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-     A.VAREC AS VAREC, CASE WHEN D.CODRE LIKE '1114%' THEN 1 WHEN D.CODRE LIKE '1113%' THEN 2
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0
-)SQL";
-
-const char* const kRetencao2026 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET,
-     SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
-     MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE, A.VAREC AS VAREC,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-     COALESCE({CODIGO:D.TIPO_RET_PB}, CASE 	WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
-     WHEN D.CODRE LIKE '1114.51%' THEN '1' 	WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
-     WHEN D.CODRE LIKE '1113.03%' THEN '2' 	WHEN D.BALCO_TCE LIKE '2188_0102%' THEN '3'
-     WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4' 	WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
-     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND A.VAREC > 0 )
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET
- ORDER by 1, 2, 3, 4, 5, 6
-)SQL";
-
-// Retention reversals, every year: the commitment's appropriation is looked
-// up, not required, as in the retentions (a reversal of a commitment of an
-// earlier exercise whose appropriation row is missing is refused, named in
-// SEM_DOTACAO, never dropped).
+// Retentions and their reversals, every year: the revenue entries of the
+// period of the commitments carried over (a positive value retains, a
+// negative one reverses). The commitment's appropriation is looked up, not
+// required; so is the revenue line (a retention whose line is missing is
+// refused, named in SEM_FICHA_RECEITA, or in 2020 and 2021 whose revenue
+// code is missing from its register or not named, SEM_RECEITA: the inner
+// join dropped it with its money). An entry whose appropriation row is
+// missing cannot say whether it is carried over; that of a commitment of an
+// earlier exercise may be, and stays in the file named in SEM_DOTACAO,
+// refused, never dropped with its money. The unit is the commitment's of
+// its exercise (a unit without register row is no unit 00000; a
+// commitment that does not name it is refused,
+// EMPENHO_SEM_UNIDADE_ANTERIOR).
 //
-// Retention reversals, 2022 and 2023. The payment's sequence is the first
-// of the liquidation's shares (one that is not a discount before one that
-// is): joined to the shares, every reversal was counted once per share.
-// The unit is the commitment's own, as in its retentions and payments (a
-// unit without register row is no unit 00000). The credit order and its
-// payment order are looked up, not required: a reversal entered without
-// them (taken back the day it was retained) was dropped with its money.
-const char* const kEstornoRetencao2023 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE, B.HISTO AS HISTORICO,
-     (SELECT FIRST 1 P.ORDPGSEQ
- FROM RATEIO_PAGAMENTO P
- WHERE P.PKEMP = A.PKEMP
- AND P.NUMSUB = A.NUMSUB
- ORDER BY IIF({MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), P.ORDPGSEQ) AS ORDPGSEQ,
-     CAST(A.DTLAN AS DATE) AS DTLAN, COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET, A.VAREC,
+// Every file reads its entries through one shape (kLancamentosShape), the
+// year's columns put in; the reversals, and the retentions of 2026, are
+// summed by their record's columns (kSomadosShape), the reversal entries
+// alone (a new retention of the same liquidation on the same day, through
+// the same order or, 2026, without history, fell in the reversal's group
+// and took it out of the file, while the retentions file sends it).
+namespace {
+
+const char* const kLancamentosShape = R"SQL( SELECT {COLUNAS},
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
+     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,{SEM_RECEITA}
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
  FROM RECEIT A
  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+{JUNCAO_ORDEM} LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
+{JUNCAO_RECEITA} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
      OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
+ AND {VALOR}
 )SQL";
 
-// Retention reversals, 2024 and 2025: the liquidation of the annulled
-// order's retentions (the lowest, should there be several) and the first
-// sequence of the liquidation's shares that are not a discount (a share
-// without cheque is none). Joined to every share and every retention of
-// the annulled order, each reversal was counted once per pair.
-// A reversal entered on an order that annuls none (a retention taken back
-// on its own order), or on one whose retentions can no longer be found (the
-// credit order or its link to the order missing), is its own
-// liquidation's: left out, its money was lost.
-// So was a reversal of a liquidation without a payment share, whose
-// sequence is a key field: it is refused with its amount
-// (LIQUIDACAO_SEM_PAGAMENTO).
-const char* const kEstornoRetencao2025 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
+const char* const kSomadosShape = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES}, SUM(ROUND(VAREC, 2)) AS VAREC,
+     MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
      MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
- IIF(ORDPGSEQ IS NULL, COALESCE(CAST(NUMSUB AS VARCHAR(20)), ''), NULL) AS LIQUIDACAO_SEM_PAGAMENTO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, COALESCE((SELECT MIN(A1.NUMSUB)
- FROM ORDCRE O1
- INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
- WHERE O1.ORDPG = W.ORDPG_ANULA), A.NUMSUB) AS NUMSUB, B.DATAE, W.PRODU AS HISTORICO, (SELECT MIN(P.ORDPGSEQ)
- FROM RATEIO_PAGAMENTO P
- WHERE P.PKEMP = A.PKEMP
- AND P.NUMSUB = A.NUMSUB
- AND {MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO') AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN, CASE
-     WHEN D.CODRE LIKE '1114%' THEN '1' 	WHEN D.CODRE LIKE '1113%' THEN '2'
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET, A.VAREC,
-     IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE
- LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
-)SQL";
+     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO{MARCAS}
+ FROM ({LANCAMENTOS}) R
+ GROUP BY EMPRESA, UNIDADE, NEMPG, {CHAVES}
+{FIM})SQL";
 
-// Retention reversals: every year takes the reversal entries alone (a new
-// retention of the same liquidation on the same day, through the same order
-// or, 2026, without history, fell in the reversal's group and took it out
-// of the file, while the retentions file sends it).
-const char* const kEstornoRetencao2026 = R"SQL( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
-     COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB, B.DATAE, A.HISTO AS HISTORICO,
-     CAST(A.DTLAN AS DATE) AS DTLAN,
-     COALESCE({CODIGO:D.TIPO_RET_PB}, CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
+struct LancamentosPieces {
+    QString columns;                 // the record's columns, before the marks
+    const char* revenueMissing = ""; // the revenue line (or code) missing from its register
+    const char* orderJoins = "";     // the credit order and its payment order
+    const char* revenueJoins = "";   // the registers looked up after the revenue line
+};
+
+QString lancamentos(const LancamentosPieces& p, const char* amount)
+{
+    return filled(kLancamentosShape, {{"COLUNAS", p.columns},
+                                      {"SEM_RECEITA", p.revenueMissing},
+                                      {"JUNCAO_ORDEM", p.orderJoins},
+                                      {"JUNCAO_RECEITA", p.revenueJoins},
+                                      {"VALOR", amount}});
+}
+
+std::string somados(const QString& entries, const char* keys, const char* marks, const char* end)
+{
+    return filled(kSomadosShape, {{"LANCAMENTOS", entries}, {"CHAVES", keys}, {"MARCAS", marks}, {"FIM", end}})
+        .toStdString();
+}
+
+const char* const kRetencao = "A.VAREC > 0";
+const char* const kEstorno = "A.VAREC < 0";
+const char* const kEstornoSomado = " HAVING SUM(ROUND(VAREC, 2)) < 0\n";
+const char* const kSemFichaReceita =
+    "\n     IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,";
+const char* const kSomaSemFichaReceita = ",\n     MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA";
+
+// The retentions' columns, 2022 to 2026.
+const char* const kRetencaoColunas = "C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,\n"
+                                     "     A.VAREC AS VAREC, {TIPO_RET}";
+
+// The retention's type: the revenue line's own, else "other" (5); 2024
+// and 2025 by the revenue code first; 2026 by the court's ledger code
+// and the revenue code where the line names none.
+const char* const kTipoRetencao2023 = "COALESCE({CODIGO:D.TIPO_RET_PB}, '5') TIPO_RET";
+const char* const kTipoRetencao2026 = R"SQL(COALESCE({CODIGO:D.TIPO_RET_PB},
+     CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
      WHEN D.CODRE LIKE '1114.51%' THEN '1' WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
      WHEN D.CODRE LIKE '1113.03%' THEN '2' WHEN D.BALCO_TCE LIKE '2188_0102%' THEN '3'
      WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4' WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
-     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET, SUM(ROUND(A.VAREC, 2)) AS VAREC,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA,
-     MAX(IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_FICHA_RECEITA,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP
- AND S.NUMSUB = A.NUMSUB
- WHERE (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)))
- AND (A.VAREC < 0)
- GROUP BY C.EMPRESA, B.CODLO_ANT, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB), A.NUMSUB, B.DATAE, A.HISTO,
-     CAST(A.DTLAN AS DATE), TIPO_RET
- HAVING SUM(ROUND(A.VAREC, 2)) < 0
+     WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7' ELSE '5' END) TIPO_RET)SQL";
+
+// The payment's sequence of a retention or a reversal: the first share of
+// its liquidation, one that is not a discount before one that is (joined
+// to the shares, every entry was counted once per share).
+const char* const kPrimeiraParcela = R"SQL((SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
+     WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
+     ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ))SQL";
+
+} // namespace
+
+const char* retencao2026()
+{
+    // Summed by the record's columns, in their order.
+    static const std::string sql =
+        somados(lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", kTipoRetencao2026}}), kSemFichaReceita}, kRetencao),
+                "NUMSUB, DATAE, TIPO_RET", kSomaSemFichaReceita, " ORDER BY 1, 2, 3, 4, 5, 6\n");
+    return sql.c_str();
+}
+
+const char* retencao2025()
+{
+    static const std::string sql =
+        lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", R"SQL(CASE WHEN D.CODRE LIKE '1114%' THEN 1
+     WHEN D.CODRE LIKE '1113%' THEN 2 ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET)SQL"}}),
+                     kSemFichaReceita},
+                    kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* retencao2023()
+{
+    static const std::string sql =
+        lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", kTipoRetencao2023}}), kSemFichaReceita}, kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* retencao2021()
+{
+    // The type by the revenue line's court ledger code, then by its revenue
+    // code; the payment's sequence, the one no discount share of its amount
+    // names, as its reversal takes it.
+    static const std::string sql =
+        lancamentos({filled(R"SQL(A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP,
+     B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE, {PRIMEIRA_PARCELA} AS ORDPGSEQ,
+     CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
+     WHEN upper(d.balco_tce) like '218810104' THEN 2
+     WHEN upper(d.balco_tce) like '218810102' THEN 3
+     WHEN upper(E.CODRE) like '1118.02.3%' THEN 1
+     WHEN upper(E.CODRE) like '1113.03.%' THEN 2
+     ELSE 5 END AS TIPO_RET)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}}),
+                     "\n     IIF(E.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,", "",
+                     " LEFT JOIN {REGISTRO:RECTAB} E ON E.CODRE = D.CODRE\n"},
+                    kRetencao)
+            .toStdString();
+    return sql.c_str();
+}
+
+const char* estornoRetencao2026()
+{
+    // The liquidation the reversal annuls (NUMSUBA) beside its own.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+     COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB, B.DATAE, A.HISTO AS HISTORICO,
+     CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET}, A.VAREC)SQL",
+                            {{"TIPO_RET", kTipoRetencao2026}}),
+                     kSemFichaReceita, "", " LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n"},
+                    kEstorno),
+        "NUMSUBA, NUMSUB, DATAE, HISTORICO, DTLAN, TIPO_RET", kSomaSemFichaReceita, kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2025()
+{
+    // 2024 and 2025: the liquidation of the annulled order's retentions
+    // (the lowest, should there be several) and the first sequence of the
+    // liquidation's shares that are not a discount (a share without cheque
+    // is none). Joined to every share and every retention of the annulled
+    // order, each reversal was counted once per pair. A reversal entered on
+    // an order that annuls none (a retention taken back on its own order),
+    // or on one whose retentions can no longer be found (the credit order
+    // or its link to the order missing), is its own liquidation's: left
+    // out, its money was lost. So was a reversal of a liquidation without a
+    // payment share, whose sequence is a key field: it is refused with its
+    // amount (LIQUIDACAO_SEM_PAGAMENTO).
+    static const std::string sql = somados(
+        lancamentos({R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+     COALESCE((SELECT MIN(A1.NUMSUB) FROM ORDCRE O1 INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
+     WHERE O1.ORDPG = W.ORDPG_ANULA), A.NUMSUB) AS NUMSUB, B.DATAE, W.PRODU AS HISTORICO,
+     (SELECT MIN(P.ORDPGSEQ) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = A.PKEMP AND P.NUMSUB = A.NUMSUB
+     AND {MARCA:P.CHEQN} IS DISTINCT FROM 'DESCONTO') AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN,
+     CASE WHEN D.CODRE LIKE '1114%' THEN '1' WHEN D.CODRE LIKE '1113%' THEN '2'
+     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END TIPO_RET, A.VAREC)SQL",
+                     "", " LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE\n"
+                         " LEFT JOIN ORDPAG W ON W.ORDPG = O.ORDPG\n"},
+                    kEstorno),
+        "NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET",
+        ",\n     IIF(ORDPGSEQ IS NULL, COALESCE(CAST(NUMSUB AS VARCHAR(20)), ''), NULL) AS LIQUIDACAO_SEM_PAGAMENTO",
+        kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2023()
+{
+    // 2022 and 2023: the commitment's history; the credit order and its
+    // payment order are not required: a reversal entered without them
+    // (taken back the day it was retained) was dropped with its money.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
+     B.HISTO AS HISTORICO, {PRIMEIRA_PARCELA} AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET},
+     A.VAREC)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}, {"TIPO_RET", kTipoRetencao2023}})},
+                    kEstorno),
+        "NUMSUB, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET", "", kEstornoSomado);
+    return sql.c_str();
+}
+
+const char* estornoRetencao2021()
+{
+    // 2020 and 2021: the sequence of the credit order's payment order; a
+    // reversal without credit order (taken back the day it was retained),
+    // dropped with its money by the join, takes the first share of its
+    // liquidation, as from 2022.
+    static const std::string sql = somados(
+        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,
+     B.HISTO AS HISTORICO, COALESCE(P.ORDPGSEQ, {PRIMEIRA_PARCELA}) AS ORDPGSEQ,
+     CAST(A.DTLAN AS DATE) AS DTLAN,
+     CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
+     WHEN upper(d.balco_tce) like '218810104' THEN 2
+     WHEN upper(d.balco_tce) like '218810102' THEN 3
+     ELSE 5 END AS TIPO_RET, A.VAREC)SQL",
+                            {{"PRIMEIRA_PARCELA", kPrimeiraParcela}}),
+                     "", " LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE\n"
+                         " LEFT JOIN ORDPAG P ON P.ORDPG = O.ORDPG\n"},
+                    kEstorno),
+        "PKEMP, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET", "", kEstornoSomado);
+    return sql.c_str();
+}
+
+// The sequences of the retained shares of the retentions, 2020 and 2021:
+// the 'DESCONTO' shares of the period, a retention's being the first of its
+// commitment with the same amount.
+const char* const kRetencaoSequencias = R"SQL( SELECT R.PKEMP, R.VALOR, R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
+ WHERE (R.DTLAN >= :DATAINICIAL AND R.DTLAN < :DIASEGUINTE)
+ AND {MARCA:R.CHEQN} = 'DESCONTO'
 )SQL";
+
+// The revenue code of the first revenue entry of a commitment (2020 and
+// 2021 retention reversals).
+const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
+ LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
+ WHERE A.PKEMP = :PKEMP
+)SQL";
+
+// ------------------------------------------------------------ liquidations
 
 // Liquidations and their reversals, 2022 to 2026: each liquidation (each
 // reversal) is summed first, its rows of the period, then joined with its
@@ -624,7 +689,7 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
 struct LiquidacaoPieces {
     const char* keys;            // the record's key columns
     const char* movement;        // the same, as the liquidation (reversal) gives them
-    const char* amounts;         // each liquidation (reversal) summed
+    QString amounts;             // each liquidation (reversal) summed
     bool supplier;               // the supplier looked up (not in 2026)
     bool notProcessed;           // the appropriations not processed (from 2025)
     bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024)
@@ -634,22 +699,28 @@ const char* const kLiquidacaoKeys = "X.NEMPG, X.FICHA, X.NUMSUB, X.DATAE, ";
 const char* const kLiquidacaoMovement = "A.NUMSUB, A.DATAE, ";
 const char* const kEstornoLiquidacaoKeys = "X.MOTIVO, X.NEMPG, X.FICHA, X.NUMSUB, X.NUMSUBA, X.DATAE, ";
 const char* const kEstornoLiquidacaoMovement = "A.PRODU AS MOTIVO, A.NUMSUB, A.NUMSUBA, A.DATAE, ";
-const char* const kLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE,
-     L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) AS VADEM
+// Each liquidation (each reversal) of the period summed, its rows of a
+// day; a reversal by its reason and (from 2022) by the liquidation it
+// annuls, written as a positive amount.
+const char* const kValoresShape = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE) AS DATAE,
+     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)){SINAL} AS VADEM
  FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL
- AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM > 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.TCMCE_TIPOFOLHA) A
+ WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
+ AND (L.VADEM {VALOR})
+ GROUP BY L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE), {MOTIVO}L.TCMCE_TIPOFOLHA) A
 )SQL";
-const char* const kEstornoLiquidacaoAmounts = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, L.NUMSUBA,
-     CAST(L.DATAE AS DATE) AS DATAE, L.PRODU, L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) * -1 AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL
- AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM < 0)
- GROUP BY L.PKEMP, L.NUMSUB, L.NUMSUBA, CAST(L.DATAE AS DATE), L.PRODU, L.TCMCE_TIPOFOLHA) A
-)SQL";
+
+QString liquidacoesSomadas()
+{
+    return filled(kValoresShape, {{"ANULADA", ""}, {"MOTIVO", ""}, {"SINAL", ""}, {"VALOR", "> 0"}});
+}
+
+QString estornosSomados(const char* annulled)
+{
+    return filled(kValoresShape,
+                  {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"SINAL", " * -1"}, {"VALOR", "< 0"}});
+}
+
 const char* const kSupplierMissing =
     " IIF(C.CODIF IS NULL, COALESCE(CAST(X.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
 const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = X.CODIF\n";
@@ -664,20 +735,17 @@ const char* const kNotProcessed =
 
 std::string liquidacaoQuery(const LiquidacaoPieces& p)
 {
-    SqlText t(kLiquidacaoShape);
-    const std::pair<const char*, const char*> pieces[] = {
-        {"CHAVES", p.keys},
-        {"MOVIMENTO", p.movement},
-        {"SEM_FORNECEDOR", p.supplier ? kSupplierMissing : ""},
-        {"VALORES", p.amounts},
-        {"JUNCAO_FORNECEDOR", p.supplier ? kSupplierJoin : ""},
-        {"SEM_PROCESSAMENTO", p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
-        {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
-        {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""},
-    };
-    for (const auto& [slot, piece] : pieces)
-        t.fill(QString::fromLatin1(slot), QString::fromUtf8(piece));
-    return t.sql.toStdString();
+    return filled(kLiquidacaoShape,
+                  {{"CHAVES", p.keys},
+                   {"MOVIMENTO", p.movement},
+                   {"SEM_FORNECEDOR", p.supplier ? kSupplierMissing : ""},
+                   {"VALORES", p.amounts},
+                   {"JUNCAO_FORNECEDOR", p.supplier ? kSupplierJoin : ""},
+                   {"SEM_PROCESSAMENTO",
+                    p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
+                   {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
+                   {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""}})
+        .toStdString();
 }
 
 } // namespace
@@ -685,28 +753,28 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
 const char* liquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, false, true});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), true, false, true});
     return sql.c_str();
 }
 
 const char* liquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, true, true, false});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), true, true, false});
     return sql.c_str();
 }
 
 const char* liquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, kLiquidacaoAmounts, false, true, false});
+        liquidacaoQuery({kLiquidacaoKeys, kLiquidacaoMovement, liquidacoesSomadas(), false, true, false});
     return sql.c_str();
 }
 
 const char* estornoLiquidacao2024()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          true, false, true});
     return sql.c_str();
 }
@@ -714,7 +782,7 @@ const char* estornoLiquidacao2024()
 const char* estornoLiquidacao2025()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          true, false, false});
     return sql.c_str();
 }
@@ -722,10 +790,64 @@ const char* estornoLiquidacao2025()
 const char* estornoLiquidacao2026()
 {
     static const std::string sql =
-        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, kEstornoLiquidacaoAmounts,
+        liquidacaoQuery({kEstornoLiquidacaoKeys, kEstornoLiquidacaoMovement, estornosSomados("L.NUMSUBA, "),
                          false, false, false});
     return sql.c_str();
 }
+
+// Liquidations, 2020 and 2021: budget appropriations whose ledger code is
+// not the carried-over one, of commitments of an earlier exercise, or of
+// commitments on appropriations 8000 to 8999 that name a nature of their
+// earlier exercise (CATEC_ANT); summed before the invoices are joined, as
+// from 2022. The exercise's liquidations take the others
+// (kNotCarriedOverReversals), so the commitment's own columns tell the two
+// files apart: a liquidation whose appropriation (SEM_DOTACAO) or nature
+// (SEM_NATUREZA: that of the earlier exercise, else the commitment's own)
+// is missing from its register is refused here, where it belongs, neither
+// dropped nor sent as the exercise's. One whose commitment is gone is the
+// exercise's files' alone to refuse: these years send no liquidation of
+// the carried-over appropriations, which such a one may be.
+namespace {
+
+const char* const kLiquidacao2021Shape = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, {MOTIVO}P.NEMPG,
+     P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
+ COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
+ N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
+ IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
+ IIF(Y.CATEC IS NULL, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC, ''), NULL) AS SEM_NATUREZA,
+ IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+ {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
+     {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
+{VALORES} INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
+ LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC)
+ LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
+ LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
+ LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
+ WHERE {DOTACAO_ORDINARIA:B} AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
+ AND (((COALESCE(P.FICHA, 0) BETWEEN 8000 AND 8999) AND (COALESCE(P.CATEC_ANT, '') <> ''))
+ OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
+)SQL";
+
+} // namespace
+
+const char* liquidacao2021()
+{
+    static const std::string sql =
+        filled(kLiquidacao2021Shape, {{"MOTIVO", ""}, {"VALORES", liquidacoesSomadas()}}).toStdString();
+    return sql.c_str();
+}
+
+// Liquidation reversals, 2020 and 2021, as their liquidations, by their
+// reason.
+const char* estornoLiquidacao2021()
+{
+    static const std::string sql =
+        filled(kLiquidacao2021Shape, {{"MOTIVO", "UPPER(A.PRODU) AS MOTIVO, "}, {"VALORES", estornosSomados("")}})
+            .toStdString();
+    return sql.c_str();
+}
+
+// ----------------------------------- the register of commitments carried over
 
 // The register, 2022 to 2026 (2022 outside January): one row per
 // commitment still to pay (a row the procedure gives twice is read once; a
@@ -751,31 +873,52 @@ const char* const kInscritosNomes = R"SQL( left join DESPES A on A.PKEMP = X.PKE
  LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = X.MODALIDADE
  LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = X.ELEMENTO)SQL";
 
-const char* const kInscritos2025 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
+// The register, 2022 to 2026 (2022 outside January), one shape: the years
+// differ by the sub-element's court code, the source of funds (the
+// appropriation's group and code, or from 2026 the federal table,
+// FONTE_STN, with its use indicator) and the source's name.
+namespace {
+
+// The commitment's classification as the register writes it: its budget
+// unit's code ({UNIDADE_ORCAMENTARIA}: the unit of the exercise it was made
+// in, or the appropriation's), the function, sub-function, programme and
+// action of its functional code ({FUNCIONAL}), and the five parts of its
+// nature (its own, else the appropriation's, else the earlier exercise's).
+const char* const kClassificacao = R"SQL(substring({UNIDADE_ORCAMENTARIA} from 2 for 5) as CODLO,
+     substring({FUNCIONAL} from 1 for 2) as FUNCAO, substring({FUNCIONAL} from 4 for 3) as SUBFUNCAO,
+     substring({FUNCIONAL} from 8 for 4) as PROGRAMA, substring({FUNCIONAL} from 13 for 4) as PROJATIV,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
+     substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO)SQL";
+
+// The classification of the exercise the commitment was made in, where it
+// names it (2020, 2021, and 2022 in January).
+std::string classificacaoAnterior(const char* shape)
+{
+    return filled(shape, {{"CLASSIFICACAO", kClassificacao},
+                          {"UNIDADE_ORCAMENTARIA", "COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO)"},
+                          {"FUNCIONAL", "coalesce(A.CFPRO_ANT, B.CFPRO)"}})
+        .toStdString();
+}
+
+const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
      X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
      X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
      X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
      F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
      J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
      M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
+     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO,{IDUSO} X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
      X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, T.COD_TCE as DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
+ From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE,
+     {CLASSIFICACAO},
+     {DESDOBRO_TCE} AS DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
      A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     coalesce(b.fongrupo,a.frg,'500') fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
-     N.FONCODIGODESC AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
-     Z.NPROCESSADO, Z.PROCESSADO, coalesce(b.fongrupo,a.Frg,'500') fonte_stn,
-     coalesce(b.foncodigo,a.frc,'0000') AS compfr,
+     {FONTE_RECURSO} fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
+     {NOME_FONTE} AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
+     Z.NPROCESSADO, Z.PROCESSADO, {FONTES},
      IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
@@ -786,392 +929,71 @@ const char* const kInscritos2025 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC where {DOTACAO_ORDINARIA:B} {ENTIDADES}
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
 
-const char* const kInscritos2024 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
-     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
-     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
-     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
-     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
-     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
-     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
-     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, T.COD_TCE as DESDOBRO_TCE, A.LICIT, A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM,
-     A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     coalesce(b.fongrupo,a.frg,'500') fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO,
-     N.FONCODIGODESC AS NOME_FONTE_REC, coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO,
-     Z.NPROCESSADO, Z.PROCESSADO, coalesce(b.fongrupo,a.Frg,'500') fonte_stn,
-     coalesce(b.foncodigo,a.frc,'0000') AS compfr,
-     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
- left join DESPES A on A.PKEMP = Z.PKEMP
- left join DESDIS B on B.FICHA = Z.FICHA
- left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
- LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO where {DOTACAO_ORDINARIA:B} {ENTIDADES}
-) X
-{NOMES}
-)SQL";
+struct InscritosPieces {
+    const char* usage;       // the source's use indicator in the register's list (2026)
+    const char* subElement;  // the sub-element's court code
+    const char* source;      // the source of funds
+    const char* sourceName;  // its name
+    const char* sources;     // the source and complement written (and the use indicator)
+    const char* sourceJoin;  // the source's register
+};
 
-const char* const kInscritos2026 = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNIDADE, X.CODLO, X.FUNCAO,
-     X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO,
-     X.DESDOBRO_TCE, X.LICIT, X.NUMLIC, X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.AUDESP_NUMERO, X.CODTIP, X.CODIF,
-     X.VINGRUPO, X.FONTE_RECURSO, A.PRODU, E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA,
-     F.NOME AS NOME_FUNCAO, G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
-     J.NOME AS NOME_CATEGORIA_E, K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE,
-     M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC,
-     X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.IDUSO, X.FONTE_STN, X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO,
-     X.DOTACAO_TIPO_INVALIDO, X.SEM_EMPENHO, X.SEM_UNIDADE
- From (select distinct B.EMPRESA, b.codlo as CODLO_ANT, b.codlo as UNIDADE, substring(b.codlo
- from 2 for 5) as CODLO, substring(b.cfpro
- from 1 for 2) as FUNCAO, substring(b.cfpro
- from 4 for 3) as SUBFUNCAO, substring(b.cfpro
- from 8 for 4) as PROGRAMA, substring(b.cfpro
- from 13 for 4) as PROJATIV, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 1 for 1) as CATEGORIA, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 3 for 1) as GRUPO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 5 for 2) as MODALIDADE, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 8 for 2) as ELEMENTO, substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT)
- from 11 for 2) as DESDOBRO, COALESCE(IIF(A.GRUPO IN ('3','4')
- AND A.ELEMENTO IN ('92','93'),A.COD_OBJETO_TCE,NULL),T.COD_TCE) AS "DESDOBRO_TCE", A.LICIT,
-     A.PROCLIC as NUMLIC, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.AUDESP_NUMERO, C.CODTIP, C.CODIF, A.VINGRUPO,
-     SUBSTRING(b.fonte_stn
- from 3 for 3) fonte_recurso, A.PKEMP, T.NOME AS NOME_SUBELEMENTO, N.NOME AS NOME_FONTE_REC,
-     coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) CATEC, Z.APAGAR AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
-     substring(b.fonte_stn
- from 1 for 1) iduso, substring(b.fonte_stn
- from 3 for 3) fonte_stn, coalesce(b.compfr_stn,'0') AS compfr,
-     IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-     IIF(B.FICHA IS NULL, COALESCE(CAST(Z.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     {SEM_UNIDADE:B} AS SEM_UNIDADE From CALCULA_APAGAR(:DATAFINAL) Z
- left join DESPES A on A.PKEMP = Z.PKEMP
- left join DESDIS B on B.FICHA = Z.FICHA
- left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
- LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN where {DOTACAO_ORDINARIA:B} {ENTIDADES}
-) X
-{NOMES}
-)SQL";
+// Up to 2025: the appropriation's source group and code, else the
+// commitment's.
+const char* const kFonteGrupo = "coalesce(b.fongrupo,a.frg,'500')";
+const char* const kFontesGrupo =
+    "coalesce(b.fongrupo,a.Frg,'500') fonte_stn,\n     coalesce(b.foncodigo,a.frc,'0000') AS compfr";
 
-// ------------------------------------------------------------ 2020 to 2022
+std::string inscritosQuery(const InscritosPieces& p)
+{
+    return filled(kInscritosShape, {{"CLASSIFICACAO", kClassificacao},
+                                    {"UNIDADE_ORCAMENTARIA", "b.codlo"},
+                                    {"FUNCIONAL", "b.cfpro"},
+                                    {"IDUSO", p.usage},
+                                    {"DESDOBRO_TCE", p.subElement},
+                                    {"FONTE_RECURSO", p.source},
+                                    {"NOME_FONTE", p.sourceName},
+                                    {"FONTES", p.sources},
+                                    {"JUNCAO_FONTE", p.sourceJoin}})
+        .toStdString();
+}
 
-// Payments, 2020 and 2021: the sequence of the order, the court's source of
-// the account detail's link; the account type by the detail's court code.
-// As from 2022, the commitments of earlier exercises (a commitment of the
-// exercise on such an appropriation, a deposit returned, is an extra-budget
-// expense), and the appropriation, the bank account, its detail and the
-// detail's link looked up, not required: a record whose register row is
-// missing is named (NENHUMA_CONTA, CONTA_SEM_CADASTRO, SUBCONTA_SEM_CADASTRO,
-// SEM_VINCULO, SEM_DOTACAO) and refused, not dropped with its money.
-const char* const kPagamentos2021 = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG,
-     A.ORDPGSEQ AS ID, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, B.DATAE, V.VINCODIGO_TCE, X.DOC AS NRNOTA,
-     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, SUM(ROUND(A.VALOR, 2)) AS VALOR, MIN(A.NUMSUB) AS NUMSUB,
-     MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,
-     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',
-     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, CAST(NULL AS VARCHAR(20)) AS CAIXA_SEM_MARCA
- FROM RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:VINCODIGO} V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (COALESCE(D.BALCO, '') NOT LIKE '3111%')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- UNION ALL SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, A.ORDPGSEQ AS ID,
-     CAST(A.DTLAN AS DATE) AS DTLAN, CAST('000000000000' AS VARCHAR(12)) AS CONTA, B.DATAE, V.VINCODIGO_TCE,
-     X.DOC AS NRNOTA, D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, SUM(ROUND(A.VALOR, 2)) AS VALOR,
-     MIN(A.NUMSUB) AS NUMSUB, MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
-     MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
-     MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
-     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,
-     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',
-     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,
-     MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-     MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-     MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
-     MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR
-, MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL)) AS CAIXA_SEM_MARCA
- from RATEIO_PAGAMENTO A
- LEFT join DESPES B on B.PKEMP = A.PKEMP
- LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
- LEFT join DESDIS C on C.FICHA = B.FICHA
- LEFT join DESCON_DETALHE W on W.CONTA = A.CONTA AND W.CONTAD = A.CONTAD
- LEFT join DESCON D on D.CONTA = A.CONTA
- LEFT join {REGISTRO:VINCODIGO} V on V.VINGRUPO = W.VINGRUPO and V.VINCODIGO = W.VINCODIGO
- WHERE (({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}
- AND {EMPENHO_ANTERIOR:B,C})
- OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
- OR B.PKEMP IS NULL)
- AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND (D.BALCO LIKE '3111%')
- AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, IIF({MARCA:A.CHEQN} IS NULL, 1, 0)
- HAVING sum(ROUND(A.VALOR, 2)) > 0
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, 9, 10, 11, 12, 13, 26, 14
-)SQL";
+} // namespace
 
-// The account type of the payments by the account detail's court ledger code.
-const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
-                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111115004' THEN 6"
-                                   " WHEN '111115099' THEN 7 ELSE 1 END";
-const char* const kTipoConta2022 = "CASE W.BALCO_TCE WHEN '111115000' THEN 5 WHEN '111115001' THEN 3"
-                                   " WHEN '111115002' THEN 4 WHEN '111115003' THEN 5 WHEN '111210300' THEN 5"
-                                   " WHEN '111115004' THEN 6 WHEN '111115099' THEN 7 ELSE 1 END";
-const char* const kTipoConta2025 = "CASE WHEN W.BALCO_TCE LIKE '111115%' THEN 7 WHEN W.BALCO_TCE LIKE '1112103%' THEN 7"
-                                   " ELSE 1 END";
+const char* inscritos2026()
+{
+    // A commitment of works or equipment (groups 3 and 4, elements 92 and
+    // 93) names its object's court code.
+    static const std::string sql = inscritosQuery(
+        {" X.IDUSO,",
+         "COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), T.COD_TCE)",
+         "SUBSTRING(b.fonte_stn from 3 for 3)", "N.NOME",
+         "substring(b.fonte_stn from 1 for 1) iduso, substring(b.fonte_stn from 3 for 3) fonte_stn,\n"
+         "     coalesce(b.compfr_stn,'0') AS compfr",
+         "{REGISTRO:FONTE_STN} N ON N.FONTE_STN = B.FONTE_STN"});
+    return sql.c_str();
+}
 
-// Payment reversals, 2020 and 2021: the order's sequence and text; the
-// commitments of earlier exercises, as from 2022. The creditor, the
-// appropriation and the bank account are looked up, not required, as from
-// 2022 (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA): a reversal
-// whose register row is missing is refused, not dropped. The account's
-// source link, which the record does not hold, is only looked up: an
-// account without it left the reversal and its money out of the file.
-const char* const kEstornoPagamento2021 = R"SQL( SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
-     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
-     E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
- CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
-      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
- G.VINCODIGO_TCE, W.PRODU,
- IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
- IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
- IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
- IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,
- {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR, {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
- FROM RATEIO_PAGAMENTO A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
- LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
- AND (A.VALOR < 0)
- AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
- ORDER BY 13, 14, 5, 1, 17, 12, 3
-)SQL";
+const char* inscritos2025()
+{
+    // The source's name by the commitment's complement.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC"});
+    return sql.c_str();
+}
 
-// Cancellations, 2020 and 2021: as from 2022 (the unit, without the unit
-// register that left a unit it lacks zeros; the appropriation looked up).
-const char* const kCancelamento2021 = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE,
- (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,
- (SELECT D.DATAE FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DATAE,
- (SELECT D.DTLIQ FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS DTLIQ,
- A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
- IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
-     IIF(E.PKEMP IS NOT NULL AND {CODIGO:E.NEMPG} IS NULL, CAST(E.PKEMP AS VARCHAR(20)),
-     NULL) AS EMPENHO_SEM_NUMERO, {EMPENHO_SEM_DATA:E} AS EMPENHO_SEM_DATA
- FROM DESPES A
- LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
- LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
- WHERE A.VADEM < 0
- AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
-)SQL";
-
-// Retentions, 2020 and 2021: the type by the revenue line's court ledger
-// code, then by its revenue code. The unit is the commitment's of its
-// exercise, as from 2022 (the unit register left a unit it lacks zeros;
-// a commitment that does not name it is refused,
-// EMPENHO_SEM_UNIDADE_ANTERIOR). ORDPGSEQ: the first share of the
-// retention's liquidation (one that is not a discount first), the payment
-// sequence of a retention no discount share of its amount names, as its
-// reversal takes it. The appropriation and the revenue code
-// are looked up, not required: a retention whose revenue code is missing
-// from its register (or whose revenue line names none), or a commitment of
-// an earlier exercise whose appropriation row is missing, is refused, named
-// in SEM_RECEITA / SEM_DOTACAO, never dropped with its money.
-const char* const kRetencao2021 = R"SQL( SELECT A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP,
-     B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE,
- (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
-   WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
-   ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ) AS ORDPGSEQ,
- CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
-      WHEN upper(d.balco_tce) like '218810104' THEN 2
-      WHEN upper(d.balco_tce) like '218810102' THEN 3
-      WHEN upper(E.CODRE) like '1118.02.3%' THEN 1
-      WHEN upper(E.CODRE) like '1113.03.%' THEN 2
-      ELSE 5 END AS TIPO_RET,
- IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
- {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR, {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
- IIF(E.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- LEFT JOIN {REGISTRO:RECTAB} E ON E.CODRE = D.CODRE
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL))) AND A.VAREC > 0
-)SQL";
-
-// The sequences of the retained shares of the retentions, 2020 and 2021:
-// the 'DESCONTO' shares of the period, a retention's being the first of its
-// commitment with the same amount.
-const char* const kRetencaoSequencias = R"SQL( SELECT R.PKEMP, R.VALOR, R.ORDPGSEQ AS ID FROM RATEIO_PAGAMENTO R
- WHERE (R.DTLAN >= :DATAINICIAL AND R.DTLAN < :DIASEGUINTE)
- AND {MARCA:R.CHEQN} = 'DESCONTO'
-)SQL";
-
-// Retention reversals, 2020 and 2021: the unit as the retentions'; the
-// sequence of the credit order's payment order; a reversal without credit order (taken back the day it
-// was retained), dropped with its money by the join, takes the first share
-// of its liquidation, as from 2022.
-const char* const kEstornoRetencao2021 = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, PKEMP, DATAE, HISTORICO,
-     ORDPGSEQ, DTLAN, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
-     MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
-     MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO
- FROM ( SELECT C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, B.HISTO AS HISTORICO,
- COALESCE(P.ORDPGSEQ, (SELECT FIRST 1 R.ORDPGSEQ FROM RATEIO_PAGAMENTO R
-   WHERE R.PKEMP = A.PKEMP AND R.NUMSUB = A.NUMSUB
-   ORDER BY IIF({MARCA:R.CHEQN} IS DISTINCT FROM 'DESCONTO', 0, 1), R.ORDPGSEQ)) AS ORDPGSEQ,
-       CAST(A.DTLAN AS DATE) AS DTLAN,
- CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
-      WHEN upper(d.balco_tce) like '218810104' THEN 2
-      WHEN upper(d.balco_tce) like '218810102' THEN 3
-      ELSE 5 END AS TIPO_RET,
- A.VAREC, IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-     {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
-     {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,
-     IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO
- FROM RECEIT A
- LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:ORDCRE} O ON O.ORDCRE = A.ORDCRE
- LEFT JOIN ORDPAG P ON P.ORDPG = O.ORDPG
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:B,C} OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
-     OR (B.PKEMP IS NULL AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL))) AND (A.VAREC < 0) ) R
- GROUP BY EMPRESA, UNIDADE, NEMPG, PKEMP, DATAE, HISTORICO, ORDPGSEQ, DTLAN, TIPO_RET
- HAVING SUM(ROUND(VAREC, 2)) < 0
-)SQL";
-
-// The revenue code of the first revenue entry of a commitment (2020 and
-// 2021 retention reversals).
-const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
- LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
- WHERE A.PKEMP = :PKEMP
-)SQL";
-
-// Liquidations, 2020 and 2021: budget appropriations whose ledger code is
-// not the carried-over one, of commitments of an earlier exercise, or of
-// commitments on appropriations 8000 to 8999 that name a nature of their
-// earlier exercise (CATEC_ANT); summed before the invoices are joined, as
-// from 2022. The exercise's liquidations take the others
-// (kNotCarriedOverReversals), so the commitment's own columns tell the two
-// files apart: a liquidation whose appropriation (SEM_DOTACAO) or nature
-// (SEM_NATUREZA: that of the earlier exercise, else the commitment's own)
-// is missing from its register is refused here, where it belongs, neither
-// dropped nor sent as the exercise's. One whose commitment is gone is the
-// exercise's files' alone to refuse: these years send no liquidation of
-// the carried-over appropriations, which such a one may be.
-const char* const kLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, P.NEMPG, P.FICHA,
-     A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
- COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
- N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
- IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
- IIF(Y.CATEC IS NULL, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC, ''), NULL) AS SEM_NATUREZA,
- IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
- {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
- FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE, L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)) AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM > 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.TCMCE_TIPOFOLHA) A
- INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC)
- LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
- LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
- LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
- WHERE {DOTACAO_ORDINARIA:B} AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
- AND (((COALESCE(P.FICHA, 0) BETWEEN 8000 AND 8999) AND (COALESCE(P.CATEC_ANT, '') <> ''))
- OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
-)SQL";
-
-// Liquidation reversals, 2020 and 2021, as their liquidations.
-const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE,
-     UPPER(A.PRODU) AS MOTIVO, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN,
-     Y.COD_TCE AS CATEC, A.TCMCE_TIPOFOLHA,
- COALESCE(N.VALOR, 0) AS VALOR, COALESCE( SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
- N.NFE_CHAVE_ACESSO AS CHAVENFE, A.VADEM, A.PKEMP,
- IIF(C.CODIF IS NULL, COALESCE(CAST(P.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
- IIF(Y.CATEC IS NULL, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC, ''), NULL) AS SEM_NATUREZA,
- IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
- {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-     {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
- FROM (SELECT L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE) AS DATAE, L.PRODU, L.TCMCE_TIPOFOLHA,
-     SUM(ROUND(L.VADEM, 2)) * -1 AS VADEM
- FROM VIEWLIQ L
- WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
- AND (L.VADEM < 0)
- GROUP BY L.PKEMP, L.NUMSUB, CAST(L.DATAE AS DATE), L.PRODU, L.TCMCE_TIPOFOLHA) A
- INNER JOIN DESPES P ON P.PKEMP = A.PKEMP
- LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC)
- LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
- LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
- LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
- WHERE {DOTACAO_ORDINARIA:B} AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
- AND (((COALESCE(P.FICHA, 0) BETWEEN 8000 AND 8999) AND (COALESCE(P.CATEC_ANT, '') <> ''))
- OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
-)SQL";
+const char* inscritos2024()
+{
+    // The source's name by the appropriation's code.
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = B.FONCODIGO"});
+    return sql.c_str();
+}
 
 // The register of commitments carried over, 2020 and 2021: the commitments
 // liquidated in the exercise (the host's exercise, CADCLI.MEXER; without
@@ -1192,17 +1014,11 @@ const char* const kEstornoLiquidacao2021 = R"SQL( SELECT DISTINCT B.EMPRESA, B.C
 // looked up by the nature's five parts, which are no key of the natures'
 // register: the first by code, so that a nature stored under two codes does
 // not give its commitments twice.
-const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
- substring(COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) from 2 for 5) as CODLO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
+namespace {
+
+const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
+     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
+     {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PRODU,
  E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
@@ -1240,6 +1056,14 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
      EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
 )SQL";
 
+} // namespace
+
+const char* inscritos2021()
+{
+    static const std::string sql = classificacaoAnterior(kInscritos2021Texto);
+    return sql.c_str();
+}
+
 // The register, 2022, period starting in January: the commitments of the
 // previous exercise on carried-over appropriations (an extra-budget one
 // without ledger account kept and refused, DOTACAO_SEM_CONTA_CONTABIL, as
@@ -1253,7 +1077,9 @@ const char* const kInscritos2021 = R"SQL( select distinct B.EMPRESA, COALESCE({C
 // register of the other periods (the description and the names the codes
 // determine are joined after, {NOMES}); the commitment's key stands where
 // its description stood, so the rows keep their order.
-const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO,
+namespace {
+
+const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO,
      X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO, X.DESDOBRO_TCE,
      X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.CODTIP, X.CODIF, X.FONTE_RECURSO, A.PRODU,
      E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
@@ -1264,16 +1090,7 @@ const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.
      X.EMPENHO_SEM_ANO_RESTO, X.SEM_UNIDADE
  From (select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as CODLO_ANT,
      COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
- substring(COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) from 2 for 5) as CODLO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 1 for 2) as FUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 4 for 3) as SUBFUNCAO,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 8 for 4) as PROGRAMA,
- substring(coalesce(A.CFPRO_ANT, B.CFPRO) from 13 for 4) as PROJATIV,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 1 for 1) as CATEGORIA,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 3 for 1) as GRUPO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 5 for 2) as MODALIDADE,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
- substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO,
+     {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  case a.frg when '500' then '1001' when '501' then '1090' when '540' then '1111' when '541' then '1115'
    when '550' then '1120' when '551' then '1121' when '552' then '1122' when '553' then '1123'
@@ -1314,29 +1131,13 @@ const char* const kInscritos2022Janeiro = R"SQL( select X.EMPRESA, X.UNIDADE, X.
 {NOMES}
 )SQL";
 
-// The payments of the period (each order's shares of a liquidation on a
-// day, as the record source sums them, a reversal apart) of
-// a commitment without its date on a carried-over appropriation: carried
-// over, as its liquidations and reversals are, but the year its key takes
-// is not given, so the file names them with their amounts. A discount
-// share from a cash account is no payment, as in the record source.
-const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON D ON D.CONTA = A.CONTA
- WHERE B.DATAE IS NULL AND {DOTACAO_EXTRA:C} AND C.BALCO LIKE '3211%'
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6
- HAVING SUM(ROUND(A.VALOR, 2)) > 0
- ORDER BY 5, 3, 4, 1
-)SQL";
+} // namespace
 
-// The cheque of a payment order (the first one that is not a discount).
-const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN} <> 'DESCON' AND K.ORDPG = :ORDPG";
+const char* inscritos2022Janeiro()
+{
+    static const std::string sql = classificacaoAnterior(kInscritos2022JaneiroTexto);
+    return sql.c_str();
+}
 
 // An orderer of the entity whose term covers the whole period.
 const char* const kOrdenador = R"SQL( SELECT DISTINCT A.CODIGO AS "AG_CPF" FROM ZUDAZ_ORDENADOR A

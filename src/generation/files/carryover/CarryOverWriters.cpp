@@ -34,8 +34,6 @@ QString text(const Query& row, const char* column)
 // ---------------------------------------------------------------- payments
 
 struct PagamentosEdition : CarryOverEdition {
-    // The account type's expression ({TIPOCONTA}), when the text leaves it.
-    const char* tipoConta = "";
     // The record ends with the CNPJ of the account's holder.
     bool cnpj = true;
 };
@@ -85,17 +83,12 @@ public:
         static const YearTable<PagamentosEdition> t{
             "GerarPagamentosRestos",
             {
-                {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2026, &r2026}, ""}},
-                {2025, 2025,
-                 {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2025, &r2026}, CarryOverSql::kTipoConta2025}},
-                {2024, 2024,
-                 {{{"28. PAGAMENTORESTOS"}, CarryOverSql::kPagamentos2025, &r2024}, CarryOverSql::kTipoConta2025}},
-                {2023, 2023,
-                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2025, &r2023}, CarryOverSql::kTipoConta2025}},
-                {2022, 2022,
-                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2025, &r2022}, CarryOverSql::kTipoConta2022}},
-                {2020, 2021,
-                 {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::kPagamentos2021, &r2021}, CarryOverSql::kTipoConta2021, false}},
+                {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
+                {2025, 2025, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2026}}},
+                {2024, 2024, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2024}}},
+                {2023, 2023, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2025(), &r2023}}},
+                {2022, 2022, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2022(), &r2022}}},
+                {2020, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
             }};
         return t;
     }
@@ -182,13 +175,6 @@ public:
         }
     }
 
-protected:
-    void fillSlots(SqlText& t) const override
-    {
-        if (*m_edition.tipoConta)
-            t.fill(QStringLiteral("TIPOCONTA"), QString::fromUtf8(m_edition.tipoConta));
-    }
-
 private:
     std::unique_ptr<RowLookup> m_cheque;
     PaymentShares m_shares;
@@ -226,11 +212,10 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
-                {2026, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2026, &r2026}},
-                {2025, 2025, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2025, &r2026}},
-                {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::kEstornoPagamento2024, &r2024}},
-                {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::kEstornoPagamento2024, &r2023}},
-                {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::kEstornoPagamento2021, &r2021}},
+                {2025, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
+                {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2024(), &r2024}},
+                {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::estornoPagamento2024(), &r2023}},
+                {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
             }};
         return t;
     }
@@ -278,10 +263,8 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarCancelamentoRestos",
             {
-                {2026, 2026, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento2026, &r2024}},
-                {2024, 2025, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento2025, &r2024}},
-                {2022, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento2025, &r2023}},
-                {2020, 2021, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento2021, &r2023}},
+                {2024, 2026, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento, &r2024}},
+                {2020, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento, &r2023}},
             }};
         return t;
     }
@@ -345,10 +328,10 @@ public:
         static const YearTable<RetencaoEdition> t{
             "GerarRetencaoRestos",
             {
-                {2026, 2026, {{{"33. RETENCAORESTOS"}, CarryOverSql::kRetencao2026, &r2024}}},
-                {2024, 2025, {{{"33. RETENCAORESTOS"}, CarryOverSql::kRetencao2025, &r2024}}},
-                {2022, 2023, {{{"27. RETENCAO RESTOS"}, CarryOverSql::kRetencao2023, &r2023}}},
-                {2020, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::kRetencao2021, &r2021}, true}},
+                {2026, 2026, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2026(), &r2024}}},
+                {2024, 2025, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2025(), &r2024}}},
+                {2022, 2023, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2023(), &r2023}}},
+                {2020, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2021(), &r2021}, true}},
             }};
         return t;
     }
@@ -474,12 +457,11 @@ public:
         static const YearTable<EstornoRetencaoEdition> t{
             "GerarEstornoRetencaoRestos",
             {
-                {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2026, &r2026}}},
-                {2025, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2025, &r2024}}},
-                {2024, 2024, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::kEstornoRetencao2025, &r2024}}},
-                {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2023, &r2023}}},
+                {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2026(), &r2026}}},
+                {2024, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2025(), &r2024}}},
+                {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2023(), &r2023}}},
                 {2020, 2021,
-                 {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::kEstornoRetencao2021, &r2021}, true}},
+                 {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2021(), &r2021}, true}},
             }};
         return t;
     }
@@ -578,7 +560,7 @@ public:
                 {2023, 2023, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2023}, true, k2024}},
                 {2022, 2022, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2022}, true, k2022}},
                 {2020, 2021,
-                 {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::kLiquidacao2021, &r2021}, true, kLiquidacao2021Rules}},
+                 {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2021(), &r2021}, true, kLiquidacao2021Rules}},
             }};
         return t;
     }
@@ -652,7 +634,7 @@ public:
                   true,
                   kLiquidacao2021Rules}},
                 {2020, 2021,
-                 {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::kEstornoLiquidacao2021, &r2021},
+                 {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2021(), &r2021},
                   true,
                   kLiquidacao2021Rules}},
             }};
