@@ -266,6 +266,13 @@ SqlText& SqlText::fill(const QString& slot, const QString& piece)
     return *this;
 }
 
+SqlText& SqlText::fill(std::initializer_list<std::pair<const char*, QString>> pieces)
+{
+    for (const auto& [slot, piece] : pieces)
+        fill(QString::fromLatin1(slot), piece);
+    return *this;
+}
+
 SqlText& SqlText::bind(const QString& name, const DbValue& value)
 {
     for (auto& p : params) {

@@ -4,6 +4,8 @@
 #include "platform/db/DbValue.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 struct RunVariables;
 
@@ -37,6 +39,9 @@ struct SqlText {
     // Puts `piece` in place of every "{slot}"; a text without that slot is a
     // writer's fault (std::logic_error).
     SqlText& fill(const QString& slot, const QString& piece);
+    // Each slot filled with its piece, in order: a text composed of one
+    // shape and the pieces its layout years differ by.
+    SqlText& fill(std::initializer_list<std::pair<const char*, QString>> pieces);
     // Binds a value, replacing one already bound under that name.
     SqlText& bind(const QString& name, const DbValue& value);
     // The period as the text names it (see periodParams): its first day as

@@ -897,6 +897,14 @@ TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)
     EXPECT_EQ(t.sql, "SELECT 1 FROM DESDIS WHERE X = :X");
     ASSERT_EQ(t.params.size(), 1u);
     EXPECT_EQ(t.params[0].second.asInt(), 2);
+
+    // A shape filled from a list, in order: a piece may bring a slot that a
+    // later piece fills, and a rule it names is put in.
+    SqlText shape("SELECT {COLUNAS} FROM DESDIS B{CONDICAO}");
+    shape.fill({{"COLUNAS", "B.FICHA, {ORDEM}"}, {"ORDEM", "B.EMPRESA"}, {"CONDICAO", " WHERE {MARCA:B.EXTRA} = 'S'"}});
+    EXPECT_EQ(shape.sql, SqlText("SELECT B.FICHA, B.EMPRESA FROM DESDIS B WHERE {MARCA:B.EXTRA} = 'S'").sql);
+    EXPECT_NO_THROW(shape.checkFilled());
+    EXPECT_THROW(SqlText("SELECT {A} FROM DESDIS").fill({{"A", "1"}, {"B", "2"}}), std::logic_error);
 }
 
 // The period is bound as the text names it: its first day, the day after

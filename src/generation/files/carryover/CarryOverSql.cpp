@@ -47,10 +47,7 @@ namespace {
 // The shape with each of its slots filled with its piece (SqlText::fill).
 QString filled(const char* shape, std::initializer_list<std::pair<const char*, QString>> pieces)
 {
-    SqlText t(shape);
-    for (const auto& [slot, piece] : pieces)
-        t.fill(QString::fromLatin1(slot), piece);
-    return t.sql;
+    return SqlText(shape).fill(pieces).sql;
 }
 
 } // namespace

@@ -546,22 +546,20 @@ ORDER BY Y.EMPRESA, Y.CODLO_DOT, Y.NEMPG, Y.PKEMP, Y.NUMSUB, Y.ORDEM
 
 std::string paymentsQuery(const PaymentsPieces& p)
 {
-    SqlText t(kPaymentsShape);
-    const std::pair<const char*, const char*> pieces[] = {
-        {"CHAVES", p.keys},
-        {"UNIDADE", p.unit},
-        {"FONTES", p.sources},
-        {"TIPOCONTA", p.accountType},
-        {"CNPJ", p.cnpj},
-        {"JUNCAO_ENTIDADE", p.entityJoin},
-        {"JUNCAO_FUNDO", p.fundJoin},
-        {"JUNCOES_FONTES", p.extraJoins},
-        {"DESCONTOS", p.discount},
-        {"SEM_VINCULO", p.linkMissing},
-    };
-    for (const auto& [slot, piece] : pieces)
-        t.fill(QString::fromLatin1(slot), QString::fromUtf8(piece));
-    return t.sql.toStdString();
+    return SqlText(kPaymentsShape)
+        .fill({
+            {"CHAVES", p.keys},
+            {"UNIDADE", p.unit},
+            {"FONTES", p.sources},
+            {"TIPOCONTA", p.accountType},
+            {"CNPJ", p.cnpj},
+            {"JUNCAO_ENTIDADE", p.entityJoin},
+            {"JUNCAO_FUNDO", p.fundJoin},
+            {"JUNCOES_FONTES", p.extraJoins},
+            {"DESCONTOS", p.discount},
+            {"SEM_VINCULO", p.linkMissing},
+        })
+        .sql.toStdString();
 }
 
 } // namespace
