@@ -155,6 +155,9 @@ QString preparedDemo(int year)
     for (const char* sql : kClassification)
         hash.addData(QByteArray(sql));
     hash.addData(sourceVersion());
+    // The seeding's own version: a demo seeded before its rows' storage
+    // order was made the same on every machine is not reused.
+    hash.addData(QByteArray("seeded rows in a fixed storage order, v1"));
     const QString base = QDir::tempPath() + QStringLiteral("/zobetcepb-shapes-%1/").arg(getuid());
     QDir().mkpath(base);
     const QString target = base + QStringLiteral("demo-%1-%2").arg(year).arg(QString::fromLatin1(hash.result().toHex().left(16)));
