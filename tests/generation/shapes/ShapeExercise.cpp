@@ -81,11 +81,14 @@ const char* const kClassification[] = {
 
 void prepare(ExerciseFixture& demo)
 {
+    // As the seed's statements (runScript): the rows changed here leave no
+    // old versions for the collector to free later, so every preparation
+    // puts the rows in the same places.
     for (const char* sql : kDeliberateErrorsPutRight)
-        demo.exec(QString::fromLatin1(sql));
+        ExerciseFixture::runScript(demo.host(), QString::fromLatin1(sql));
     for (const OfAYear& r : kYearsOwnRows)
         if (r.year == demo.year())
-            demo.exec(QString::fromLatin1(r.sql));
+            ExerciseFixture::runScript(demo.host(), QString::fromLatin1(r.sql));
     for (const char* sql : kClassification)
         demo.host().executeRaw(QString::fromLatin1(sql));
     snapshotSourceTables(demo.host());
@@ -157,7 +160,7 @@ QString preparedDemo(int year)
     hash.addData(sourceVersion());
     // The seeding's own version: a demo seeded before its rows' storage
     // order was made the same on every machine is not reused.
-    hash.addData(QByteArray("seeded rows in a fixed storage order, v1"));
+    hash.addData(QByteArray("seeded rows in a fixed storage order, v2"));
     const QString base = QDir::tempPath() + QStringLiteral("/zobetcepb-shapes-%1/").arg(getuid());
     QDir().mkpath(base);
     const QString target = base + QStringLiteral("demo-%1-%2").arg(year).arg(QString::fromLatin1(hash.result().toHex().left(16)));
