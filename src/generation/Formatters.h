@@ -75,30 +75,3 @@ QString SomenteNumeros(const QString& texto);
 int Retorna_ultimo_dia_mes(unsigned mes, unsigned ano);
 
 } // namespace funcoes_tce
-
-// The standard field compositions of the court's records, built from the
-// routines above, the control characters of the value made blanks before
-// the width is applied, as every record's fields are. Widths are in
-// characters; each character becomes one byte in the file.
-namespace CourtField {
-
-// LimpaTexto, then AlinhaEsquerda n.
-QString text(int n, const QString& value);
-// LimpaTexto, then AlinhaDireita n.
-QString textRight(int n, const QString& value);
-// AlinhaEsquerda n of the value as it stands (no cleaning).
-QString literal(int n, const QString& value);
-// FormataNumero n, then AlinhaEsquerda n: a code or a whole number.
-QString number(int n, const QString& value);
-QString number(int n, qint64 value);
-// FormataDecimal 2, FormataNumero 16, AlinhaEsquerda 16: money without sign.
-QString money(const Decimal& value);
-// FormataDecimal 2, FormataNumeroComSinal 16, AlinhaEsquerda 16: signed money
-// of the 2020 to 2022 layouts.
-QString signedMoney(const Decimal& value);
-// FormataData, then AlinhaEsquerda 8.
-QString date(const QDate& value);
-// LimpaTexto, RetiraAcentos, FormataNumero 14, AlinhaEsquerda 14.
-QString cnpj(const QString& value);
-
-} // namespace CourtField
