@@ -7,7 +7,6 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libsimpleini-dev
   googletest libgtest-dev
   poppler-utils
 )

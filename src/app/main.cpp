@@ -3,6 +3,7 @@
 #include "platform/dataset/DesignMode.h"
 #include "platform/db/FbApi.h"
 #include "platform/gui/QtMessageService.h"
+#include "platform/os/AppPaths.h"
 #include "platform/os/RunningCopies.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
@@ -15,12 +16,14 @@
 #include "shell/ErrorHandlerInstall.h"
 #include "shell/ProcessCleanup.h"
 #include "shell/SaveErrorInterpreter.h"
+#include "shell/SecondStart.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ProgramStart.h"
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/gui/ZobeApplication.h"
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -59,20 +62,23 @@ int main(int argc, char** argv)
 
     // One copy per user, unless the configuration lets several run side by
     // side: a later start hands over to the running copy, which comes to
-    // the front, and ends before touching any database.
+    // the front, and ends before touching any database, saying what it
+    // found (a box when the open copy is not what was asked for, or does
+    // not come at once).
     const bool oneCopy = ProcessCleanup::skipReason().isEmpty();
     SingleInstance instance;
     if (oneCopy) {
-        switch (instance.activateRunning()) {
-        case SingleInstance::Running::None:
-            break;
-        case SingleInstance::Running::Shown:
-            return 0;
-        case SingleInstance::Running::Busy:
-            messages().information(QStringLiteral("O programa já está aberto e está ocupado com uma tarefa "
-                                                  "demorada.\rEle virá para a frente assim que terminá-la."));
-            return 0;
+        const SingleInstance::Running running = instance.activateRunning();
+        const SecondStart::Notice notice = SecondStart::notice(running, instance, LeZobeIni(QStringLiteral("ano")),
+                                                               AppPaths::programFolder());
+        if (!notice.text.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(QString(notice.text).replace(u'\r', u' ')));
+            std::fflush(stderr);
+            if (notice.box)
+                messages().information(notice.text);
         }
+        if (notice.ends)
+            return 0;
     }
 
     // The shared data module comes first: it finds the configuration, opens
@@ -87,8 +93,14 @@ int main(int argc, char** argv)
     // The database engine has set signal handlers of its own by now.
     TerminationSignals::install();
 
-    if (oneCopy)
-        instance.listen();
+    if (oneCopy) {
+        instance.setIdentity(LeZobeIni(QStringLiteral("ano")).trimmed(), AppPaths::programFolder());
+        if (!instance.listen())
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("Não foi possível abrir o endereço de comunicação %1: uma nova "
+                                                   "abertura do programa não encontrará esta cópia e abrirá outra.")
+                                        .arg(instance.serverPath())));
+    }
     TdmMainWindowData data(*dataModule);
     TFrmPrincipalPB9 window(data);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &TFrmPrincipalPB9::bringToFront);

@@ -7,6 +7,7 @@
 #include "ServerTestSupport.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/SingleInstance.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
 #include "shell/BaseDados.h"
@@ -118,7 +119,7 @@ TEST_F(StartupOnServer, TheProgramRunsOnTheServerHeldDemoBesideAnotherWorkstatio
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(exe, {});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const bool up = waitForSocket(QDir::tempPath() + u'/' + instance, 60000, program);
+    const bool up = waitForSocket(SingleInstance::serverPath(instance), 60000, program);
     if (!up)
         program.kill();
     ASSERT_TRUE(up) << "the program did not come up";

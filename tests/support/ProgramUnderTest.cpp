@@ -23,17 +23,22 @@ QString builtProgram()
 
 bool waitForSocket(const QString& path, int timeoutMs, QProcess& program)
 {
-    if (QFile::exists(path))
+    return waitForSocket(path, timeoutMs, program, [path] { return QFile::exists(path); });
+}
+
+bool waitForSocket(const QString& path, int timeoutMs, QProcess& program, const std::function<bool()>& ready)
+{
+    if (ready())
         return true;
     QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
     QEventLoop loop;
     QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, [&] {
-        if (QFile::exists(path))
+        if (ready())
             loop.quit();
     });
     QObject::connect(&program, &QProcess::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!QFile::exists(path))
+    if (!ready())
         loop.exec();
-    return QFile::exists(path);
+    return ready();
 }

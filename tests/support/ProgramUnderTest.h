@@ -4,6 +4,7 @@
 // it as a separate process.
 
 #include <QString>
+#include <functional>
 
 class QProcess;
 
@@ -14,3 +15,6 @@ QString builtProgram();
 // appears (the program listens once its data module is up); false when the
 // program ended or the time ran out first.
 bool waitForSocket(const QString& path, int timeoutMs, QProcess& program);
+// The same, until `ready` holds of the socket file (it is the program's own,
+// not one that was there before).
+bool waitForSocket(const QString& path, int timeoutMs, QProcess& program, const std::function<bool()>& ready);

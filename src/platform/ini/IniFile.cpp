@@ -6,34 +6,85 @@
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
-
+// The file as lines, each kept byte for byte with its own line end, so that
+// a write changes the one line of its key (or adds one) and nothing else.
+// Names are found as the host suite's programs find them: a section that
+// appears twice is read in its first place only, a key that appears twice
+// in it by its first line; the later ones stay in the file as they are.
 struct IniFile::Impl {
-    CSimpleIniA ini{false, false, false};
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\r\n", "\n", "\r", or empty for a last line without one
+        bool isKey = false;
+        QString key;             // a key line's name, folded for comparison
+        qsizetype valueFrom = 0; // a key line: where its value begins
+    };
+    struct Section {
+        QString name;           // as first written
+        int header = -1;        // the line of "[name]" (-1: the lines before any section)
+        int lastKey = -1;       // the last key line of its first place, -1 when none
+        QHash<QString, int> keys; // folded key -> its first line
+        QStringList keyOrder;   // each key once, as first written, in file order
+    };
+    QList<Line> lines;
+    QList<Section> sections;    // each name once, at its first place, in file order
+    QHash<QString, int> sectionIndex; // folded name -> index in sections
+    bool utf8 = false;          // the file begins with a UTF-8 byte-order mark
     int damagedLine = 0;
     int unclosedSectionLine = 0;
     int strayLine = 0;
     IniFile::Unreadable unreadable = IniFile::Unreadable::No;
+
+    QString decode(const QByteArray& b) const { return utf8 ? QString::fromUtf8(b) : Win1252::decode(b); }
+    QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : Win1252::encode(s); }
+    void clear()
+    {
+        lines.clear();
+        sections.clear();
+        sectionIndex.clear();
+        utf8 = false;
+    }
+    void parse(QByteArrayView data);
+    const Section* section(const QString& name) const
+    {
+        const int i = sectionIndex.value(name.toCaseFolded(), -1);
+        return i < 0 ? nullptr : &sections[i];
+    }
+    const Line* keyLine(const QString& sectionName, const QString& key) const
+    {
+        const Section* s = section(sectionName);
+        if (!s)
+            return nullptr;
+        const int i = s->keys.value(key.trimmed().toCaseFolded(), -1);
+        return i < 0 ? nullptr : &lines[i];
+    }
+    QString value(const Line& l) const { return decode(l.text.sliced(l.valueFrom)).trimmed(); }
+    QByteArray newLineEnd() const
+    {
+        for (const Line& l : lines)
+            if (!l.end.isEmpty())
+                return l.end;
+        return QByteArrayLiteral("\r\n");
+    }
+    void set(const QString& section, const QString& key, const QString& value);
+    void remove(const QString& section, const QString& key);
+    QByteArray bytes() const;
 };
 
 namespace {
-std::string bytes(const QString& s)
-{
-    return Win1252::encode(s).toStdString();
-}
-QString text(const char* s)
-{
-    return Win1252::decode(QByteArray(s));
-}
-
 bool hasLineBreak(const QString& s)
 {
     return s.contains(u'\r') || s.contains(u'\n');
@@ -106,7 +157,228 @@ void findSkippedLines(QByteArrayView data, int& unclosed, int& stray)
             ++i;
     }
 }
+// Every writer of a file takes its turn under this lock, held on the file
+// itself (on its folder while there is no file yet): another copy of the
+// program, or a helper, saving a key between this one's reading and saving
+// would otherwise lose its key under this one's save. A save replaces the
+// file, so a lock taken on the file it replaced is given up and taken again
+// on the file now under the name.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path)
+    {
+        using namespace std::chrono;
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        const auto deadline = steady_clock::now() + seconds(kPatienceSeconds);
+        auto pause = milliseconds(1);
+        for (;;) {
+            bool onFolder = false;
+            m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (m_fd < 0 && errno == ENOENT) {
+                m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                onFolder = true;
+            }
+            // Nothing to lock on: the save that follows says why it cannot be done.
+            if (m_fd < 0)
+                return;
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                ::close(m_fd);
+                m_fd = -1;
+                // A file system without locks: saved as before, without one.
+                if (error != EWOULDBLOCK && error != EINTR)
+                    return;
+                if (steady_clock::now() >= deadline)
+                    throw std::runtime_error(
+                        QStringLiteral("O arquivo de configuração %1 está sendo gravado por outro programa há mais "
+                                       "de %2 segundos, e nada foi gravado nele. Tente de novo.")
+                            .arg(path)
+                            .arg(kPatienceSeconds)
+                            .toStdString());
+                // Another writer holds it for the few milliseconds of its
+                // save: wait a little longer each time.
+                std::this_thread::sleep_for(pause);
+                pause = std::min<milliseconds>(pause * 2, milliseconds(50));
+                continue;
+            }
+            if (stillUnderTheName(name, onFolder))
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WriteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // gives the lock up
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    static constexpr int kPatienceSeconds = 10;
+
+    // Whether what is locked is still what the name leads to.
+    bool stillUnderTheName(const QByteArray& name, bool onFolder) const
+    {
+        struct stat now {};
+        if (::stat(name.constData(), &now) != 0)
+            return onFolder && errno == ENOENT;
+        struct stat locked {};
+        return !onFolder && ::fstat(m_fd, &locked) == 0 && locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+    }
+
+    int m_fd = -1;
+};
+
 } // namespace
+
+void IniFile::Impl::parse(QByteArrayView data)
+{
+    sections.append(Section{}); // the lines before any section
+    sectionIndex.insert(QString(), 0);
+    int current = 0; // the section the lines belong to; -1 in a later place of a section read before
+    qsizetype i = 0;
+    const qsizetype n = data.size();
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        Line line;
+        line.text = data.sliced(i, end - i).toByteArray();
+        i = end;
+        if (i < n && data[i] == '\r')
+            ++i;
+        if (i < n && data[i] == '\n')
+            ++i;
+        line.end = data.sliced(end, i - end).toByteArray();
+
+        const QByteArray& t = line.text;
+        qsizetype p = 0;
+        while (p < t.size() && blank(t[p]))
+            ++p;
+        const int at = static_cast<int>(lines.size());
+        if (p < t.size() && t[p] == '[') {
+            // A "[" without its "]" is skipped: its keys stay in the section before.
+            if (const qsizetype close = t.indexOf(']', p); close > p) {
+                const QString name = decode(t.sliced(p + 1, close - p - 1)).trimmed();
+                const QString folded = name.toCaseFolded();
+                if (sectionIndex.contains(folded)) {
+                    current = -1;
+                } else {
+                    current = static_cast<int>(sections.size());
+                    Section s;
+                    s.name = name;
+                    s.header = at;
+                    sections.append(s);
+                    sectionIndex.insert(folded, current);
+                }
+            }
+        } else if (p < t.size() && t[p] != ';' && t[p] != '#') {
+            // NAME=value; a line without "=" or without a name is skipped.
+            if (const qsizetype eq = t.indexOf('=', p); eq > p) {
+                line.isKey = true;
+                const QString name = decode(t.sliced(p, eq - p)).trimmed();
+                line.key = name.toCaseFolded();
+                qsizetype v = eq + 1;
+                while (v < t.size() && blank(t[v]))
+                    ++v;
+                line.valueFrom = v;
+                if (current >= 0) {
+                    Section& s = sections[current];
+                    s.lastKey = at;
+                    if (!s.keys.contains(line.key)) {
+                        s.keys.insert(line.key, at);
+                        s.keyOrder << name;
+                    }
+                }
+            }
+        }
+        lines.append(std::move(line));
+    }
+}
+
+void IniFile::Impl::set(const QString& sectionName, const QString& key, const QString& value)
+{
+    const QString name = key.trimmed();
+    const QByteArray encoded = encode(value);
+    const Section* s = section(sectionName.trimmed());
+    if (s) {
+        if (const int at = s->keys.value(name.toCaseFolded(), -1); at >= 0) {
+            // The line keeps its name, spacing and end; its value changes.
+            Line& l = lines[at];
+            l.text = l.text.first(l.valueFrom) + encoded;
+            return;
+        }
+    }
+    const QByteArray eol = newLineEnd();
+    Line keyLine;
+    keyLine.text = encode(name) + '=' + encoded;
+    keyLine.end = eol;
+    if (s) {
+        // After the last key of the section's first place (its header when
+        // it has none, the file's start for the lines before any section).
+        const int after = s->lastKey >= 0 ? s->lastKey : s->header;
+        if (after >= 0 && lines[after].end.isEmpty())
+            lines[after].end = eol;
+        lines.insert(after + 1, keyLine);
+        return;
+    }
+    // A section of its own at the end, a blank line before it.
+    if (!lines.isEmpty()) {
+        if (lines.last().end.isEmpty())
+            lines.last().end = eol;
+        if (!lines.last().text.trimmed().isEmpty()) {
+            Line blankLine;
+            blankLine.end = eol;
+            lines.append(blankLine);
+        }
+    }
+    Line header;
+    header.text = '[' + encode(sectionName.trimmed()) + ']';
+    header.end = eol;
+    lines.append(header);
+    lines.append(keyLine);
+}
+
+void IniFile::Impl::remove(const QString& sectionName, const QString& key)
+{
+    const Section* s = section(sectionName.trimmed());
+    if (!s)
+        return;
+    const QString folded = key.trimmed().toCaseFolded();
+    // Every line of the key in the section's first place: a second one left
+    // there would be read in its stead. Later places stay as they are.
+    const int from = s->header + 1;
+    int to = static_cast<int>(lines.size());
+    for (const Section& other : sections)
+        if (other.header > s->header)
+            to = std::min(to, other.header);
+    // A later place of a section read before also ends the first place.
+    for (int i = from; i < to; ++i) {
+        const QByteArray& t = lines[i].text;
+        const qsizetype p = t.indexOf('[');
+        if (p >= 0 && t.first(p).trimmed().isEmpty() && t.indexOf(']', p) > p) {
+            to = i;
+            break;
+        }
+    }
+    for (int i = to - 1; i >= from; --i)
+        if (lines[i].isKey && lines[i].key == folded)
+            lines.removeAt(i);
+}
+
+QByteArray IniFile::Impl::bytes() const
+{
+    QByteArray out;
+    if (utf8)
+        out += "\xEF\xBB\xBF";
+    for (const Line& l : lines)
+        out += l.text + l.end;
+    return out;
+}
+
 
 QStringList IniFile::outsideCodePage(const QString& text)
 {
@@ -135,7 +407,7 @@ bool IniFile::exists() const
 
 void IniFile::reload()
 {
-    d->ini.Reset();
+    d->clear();
     d->damagedLine = 0;
     d->unclosedSectionLine = 0;
     d->strayLine = 0;
@@ -180,11 +452,19 @@ void IniFile::reload()
         d->unreadable = Unreadable::TooLarge;
         return;
     }
+    // A UTF-8 byte-order mark (an editor's) says how the rest is written.
+    QByteArrayView text(data);
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        d->utf8 = true;
+        text = text.sliced(3);
+    }
     // The reader stops at a NUL byte.
-    if (const qsizetype nul = data.indexOf('\0'); nul >= 0)
-        d->damagedLine = static_cast<int>(QByteArrayView(data).first(nul).count('\n')) + 1;
-    findSkippedLines(data, d->unclosedSectionLine, d->strayLine);
-    d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+    if (const qsizetype nul = text.indexOf('\0'); nul >= 0) {
+        d->damagedLine = static_cast<int>(text.first(nul).count('\n')) + 1;
+        text = text.first(nul);
+    }
+    findSkippedLines(text, d->unclosedSectionLine, d->strayLine);
+    d->parse(text);
 }
 
 int IniFile::damagedLine() const
@@ -229,8 +509,8 @@ IniFile::Unreadable IniFile::unreadable() const
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
-    const char* v = d->ini.GetValue(bytes(section).c_str(), bytes(key).c_str(), nullptr);
-    return v ? text(v) : def;
+    const Impl::Line* l = d->keyLine(section, key);
+    return l ? d->value(*l) : def;
 }
 
 int IniFile::readInt(const QString& section, const QString& key, int def) const
@@ -242,29 +522,25 @@ int IniFile::readInt(const QString& section, const QString& key, int def) const
 
 bool IniFile::hasKey(const QString& section, const QString& key) const
 {
-    return d->ini.GetValue(bytes(section).c_str(), bytes(key).c_str(), nullptr) != nullptr;
+    return d->keyLine(section, key) != nullptr;
 }
 
 QStringList IniFile::sections() const
 {
-    CSimpleIniA::TNamesDepend names;
-    d->ini.GetAllSections(names);
-    names.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList out;
-    for (const auto& n : names)
-        out << text(n.pItem);
+    for (const Impl::Section& s : d->sections) {
+        // The lines before the first section count as a section of no name
+        // only when they hold keys.
+        if (s.header >= 0 || !s.keys.isEmpty())
+            out << s.name;
+    }
     return out;
 }
 
 QStringList IniFile::keys(const QString& section) const
 {
-    CSimpleIniA::TNamesDepend names;
-    d->ini.GetAllKeys(bytes(section).c_str(), names);
-    names.sort(CSimpleIniA::Entry::LoadOrder());
-    QStringList out;
-    for (const auto& n : names)
-        out << text(n.pItem);
-    return out;
+    const Impl::Section* s = d->section(section);
+    return s ? s->keyOrder : QStringList();
 }
 
 QString IniFile::unreadableMessage() const
@@ -306,9 +582,12 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     refuseLineBreaks(m_path, section, key, value);
     refuseOutsideCodePage(m_path, section, key, value);
+    // Read again, changed and saved while no other writer of the file can
+    // save in between: what another program saved meanwhile is kept.
+    const WriteLock lock(m_path);
     reload();
     refuseToWrite();
-    d->ini.SetValue(bytes(section).c_str(), bytes(key).c_str(), bytes(value).c_str());
+    d->set(section, key, value);
     save();
 }
 
@@ -320,26 +599,21 @@ void IniFile::writeInt(const QString& section, const QString& key, int value)
 void IniFile::deleteKey(const QString& section, const QString& key)
 {
     refuseLineBreaks(m_path, section, key, QString());
+    const WriteLock lock(m_path);
     reload();
     refuseToWrite();
-    d->ini.Delete(bytes(section).c_str(), bytes(key).c_str(), false);
+    d->remove(section, key);
     save();
 }
 
 void IniFile::save()
 {
-    std::string out;
-    if (d->ini.Save(out) < 0)
-        throw std::runtime_error("Não foi possível montar o arquivo de configuração.");
-    // Windows programs share these files: keep their line ends.
-    QByteArray data;
-    data.reserve(static_cast<qsizetype>(out.size() + out.size() / 16));
-    for (char c : out) {
-        if (c == '\n')
-            data.append("\r\n");
-        else if (c != '\r')
-            data.append(c);
-    }
+    const QByteArray data = d->bytes();
     if (const QString failed = SafeSave::write(m_path, data); !failed.isEmpty())
         throw std::runtime_error(failed.toStdString());
+    // What was saved is what is read from now on.
+    const bool utf8 = d->utf8;
+    d->clear();
+    d->utf8 = utf8;
+    d->parse(QByteArrayView(data).sliced(utf8 ? 3 : 0));
 }

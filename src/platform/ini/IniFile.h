@@ -5,9 +5,16 @@
 #include <memory>
 
 // A Windows-style INI file: section and key names compared without regard
-// to case, values as text. The file's bytes are Windows-1252. Writing a key
-// keeps every other line of the file as it was, and replaces the file whole
-// (temporary file then rename) so a failure never leaves it half-written.
+// to case, values as text. The file's bytes are Windows-1252 (UTF-8 when it
+// begins with a UTF-8 byte-order mark, as an editor may save it; the mark
+// stays). A name written twice is read as the host suite's programs read
+// it: a section in its first place only, a key by its first line there;
+// the others stay in the file. Writing a key changes that one line (or
+// adds one) and keeps every other line byte for byte, and replaces the file
+// whole (temporary file then rename) so a failure never leaves it
+// half-written. Writers of one file take turns (a lock held from reading
+// the file again to saving it), so keys written at once by several
+// programs are all kept.
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -63,12 +70,15 @@ public:
 
     // Sets one key and saves the file at once. Throws std::runtime_error
     // with a Portuguese message when the file cannot be written (among them
-    // every writeRefusal()), and AppError, leaving the file as it was, when
+    // every writeRefusal(), and another program holding its turn to write
+    // for more than 10 seconds), and AppError, leaving the file as it was, when
     // the section, key or value holds a line break (it would add lines of
     // its own to the file) or a character the file's code page lacks (it
     // would be stored as another).
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInt(const QString& section, const QString& key, int value);
+    // Removes every line of the key in the section's first place (a line
+    // left there would be read in its stead).
     void deleteKey(const QString& section, const QString& key);
 
 private:

@@ -1,13 +1,43 @@
 #include "platform/os/SingleInstance.h"
 
+#include <QDir>
+#include <QFile>
+#include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cerrno>
 #include <cstdlib>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
 const QByteArray ShowRequest = "SHOW\n";
-const QByteArray ShowAnswer = "OK\n";
+const QByteArray ShowAnswer = "OK";
+// An answer longer than this is no answer of a copy of the program.
+constexpr qsizetype MaxAnswer = 16 * 1024;
+
+// A folder of this user's own (no link to one) that no one else may enter.
+bool isPrivateFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
+}
+
+// Whether the process at the other end of a connected local socket runs as
+// this user: a socket is a file anyone may have set up under the name.
+bool peerIsThisUser(qintptr descriptor)
+{
+    if (descriptor < 0)
+        return false;
+    ucred peer{};
+    socklen_t length = sizeof(peer);
+    return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
+        && length == sizeof(peer) && peer.uid == ::getuid();
+}
+
 } // namespace
 
 QString SingleInstance::defaultName()
@@ -17,6 +47,30 @@ QString SingleInstance::defaultName()
     return QStringLiteral("FrmPrincipalPB2019-%1").arg(::getuid());
 }
 
+QString SingleInstance::privateFolder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QString own = QDir::tempPath() + QStringLiteral("/zobetcepb-%1").arg(::getuid());
+    const QByteArray path = QFile::encodeName(own);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return QString(); // someone else took the name (or it is a link): not ours to use
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return QString();
+    return own;
+}
+
+QString SingleInstance::serverPath(const QString& name)
+{
+    if (name.startsWith(u'/'))
+        return name;
+    const QString folder = privateFolder();
+    return (folder.isEmpty() ? QDir::tempPath() : folder) + u'/' + name;
+}
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent), m_name(name)
 {
@@ -24,24 +78,45 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Running SingleInstance::activateRunning(int timeoutMs) const
+void SingleInstance::setIdentity(const QString& exercise, const QString& home)
 {
+    m_exercise = exercise;
+    m_home = home;
+}
+
+SingleInstance::Running SingleInstance::activateRunning(int timeoutMs)
+{
+    m_runningExercise.clear();
+    m_runningHome.clear();
     QLocalSocket socket;
-    socket.connectToServer(m_name);
+    socket.connectToServer(serverPath());
     // A socket file nobody listens on any more refuses the connection.
     if (!socket.waitForConnected(timeoutMs))
         return Running::None;
+    // Only a copy of this user's is asked anything, and obeyed.
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        return Running::Foreign;
     // Connected: a live process listens. The running copy answers once it
     // has handled the request, which waits while it is busy with a long
     // task; the request stays queued for it meanwhile.
     socket.write(ShowRequest);
     if (!socket.waitForBytesWritten(timeoutMs))
         return Running::Busy;
-    while (socket.bytesAvailable() < ShowAnswer.size()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return Running::Busy;
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= MaxAnswer) {
+        if (!socket.bytesAvailable() && !socket.waitForReadyRead(timeoutMs))
+            break;
+        answer += socket.readAll();
     }
-    return socket.readAll().startsWith(ShowAnswer) ? Running::Shown : Running::Busy;
+    // "OK", then what the copy works on (each part percent-encoded).
+    if (!answer.contains('\n'))
+        return Running::Busy;
+    const QList<QByteArray> parts = answer.left(answer.indexOf('\n')).split(' ');
+    if (parts.value(0) != ShowAnswer)
+        return Running::Busy;
+    m_runningExercise = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.value(1)));
+    m_runningHome = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.value(2)));
+    return Running::Shown;
 }
 
 bool SingleInstance::listen()
@@ -50,11 +125,12 @@ bool SingleInstance::listen()
         return m_server->isListening();
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name)) {
+    const QString path = serverPath();
+    if (!m_server->listen(path)) {
         // Nobody answered on it (checked by the caller), so the socket file
         // is a leftover of a copy that ended abruptly.
-        QLocalServer::removeServer(m_name);
-        if (!m_server->listen(m_name))
+        QLocalServer::removeServer(path);
+        if (!m_server->listen(path))
             return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
@@ -70,13 +146,20 @@ void SingleInstance::onNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Another user's process has no say over this copy's window.
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() < ShowRequest.size())
                 return;
             const QByteArray request = socket->readAll();
             if (request.startsWith(ShowRequest)) {
                 emit showRequested();
-                socket->write(ShowAnswer);
+                socket->write(ShowAnswer + ' ' + m_exercise.toUtf8().toPercentEncoding() + ' '
+                              + m_home.toUtf8().toPercentEncoding() + '\n');
                 socket->flush();
             }
             socket->disconnectFromServer();

@@ -1,13 +1,18 @@
 #include "platform/ini/IniFile.h"
 #include "platform/services/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -259,6 +264,177 @@ TEST(IniFile, ReadsWhatTheFileHoldsUpToTheLimit)
         f.write("y");
     }
     EXPECT_EQ(IniFile(path).unreadable(), IniFile::Unreadable::TooLarge);
+}
+
+} // namespace
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A section or key written twice (a hand edit, two programs' copies of one
+// block) is read as the host suite's programs read it: the section in its
+// first place, the key by its first line there. A write changes that one
+// line, or adds one after the section's last key, and every other line
+// (the later copies, spacing, comments, line ends) stays byte for byte.
+TEST(IniFile, ReadsTheFirstOfANameWrittenTwiceAndKeepsTheOthersOnWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    const QByteArray file = "; nota\r\n[ZOBE]\r\nano = 2025\r\nANO=2026\r\n\r\n[OUTRA]\r\nx=1\r\n"
+                            "[zobe]\r\nano=2027\r\nServidor=srv\r\n";
+    writeFile(path, file);
+    {
+        const IniFile ini(path);
+        EXPECT_EQ(ini.damageMessage(), QString());
+        EXPECT_EQ(ini.readString("ZOBE", "ano"), QStringLiteral("2025"));
+        EXPECT_FALSE(ini.hasKey("ZOBE", "Servidor")); // only in the section's second place
+        EXPECT_EQ(ini.sections(), QStringList({"ZOBE", "OUTRA"}));
+        EXPECT_EQ(ini.keys("zobe"), QStringList({"ano"}));
+    }
+    struct Case {
+        const char* name;
+        std::function<void(IniFile&)> write;
+        QByteArray after;
+        const char* ano; // what "ano" of ZOBE reads then (nullptr: missing)
+    };
+    const Case cases[] = {
+        {"a key written twice: its first line",
+         [](IniFile& i) { i.writeString("zobe", "ANO", "2030"); },
+         "; nota\r\n[ZOBE]\r\nano = 2030\r\nANO=2026\r\n\r\n[OUTRA]\r\nx=1\r\n[zobe]\r\nano=2027\r\nServidor=srv\r\n",
+         "2030"},
+        {"a new key: after the last key of the section's first place",
+         [](IniFile& i) { i.writeString("ZOBE", "Servidor", "local"); },
+         "; nota\r\n[ZOBE]\r\nano = 2025\r\nANO=2026\r\nServidor=local\r\n\r\n[OUTRA]\r\nx=1\r\n[zobe]\r\nano=2027\r\n"
+         "Servidor=srv\r\n",
+         "2025"},
+        {"a new section: at the end",
+         [](IniFile& i) { i.writeString("NOVA", "k", "v"); },
+         file + "\r\n[NOVA]\r\nk=v\r\n", "2025"},
+        {"a deleted key: every line of it in the section's first place",
+         [](IniFile& i) { i.deleteKey("ZOBE", "ano"); },
+         "; nota\r\n[ZOBE]\r\n\r\n[OUTRA]\r\nx=1\r\n[zobe]\r\nano=2027\r\nServidor=srv\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, file);
+        IniFile ini(path);
+        c.write(ini);
+        EXPECT_EQ(readAll(path), c.after);
+        const IniFile again(path);
+        EXPECT_EQ(again.hasKey("ZOBE", "ano"), c.ano != nullptr);
+        if (c.ano) {
+            EXPECT_EQ(again.readString("ZOBE", "ano"), QString::fromLatin1(c.ano));
+        }
+        EXPECT_EQ(ini.readString("ZOBE", "ano", "falta"), again.readString("ZOBE", "ano", "falta"));
+    }
+}
+
+// Lines ended by LF alone (a file edited on this system) keep their ends,
+// and the lines a write adds take the file's.
+TEST(IniFile, AWriteKeepsTheFilesLineEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("P.INI");
+    writeFile(path, "[A]\n  k = 1  \n# nota\n[B]\nz=9");
+    IniFile ini(path);
+    ini.writeString("A", "k", "2");
+    ini.writeString("B", "y", "8");
+    ini.writeString("C", "n", "v");
+    EXPECT_EQ(readAll(path), QByteArray("[A]\n  k = 2\n# nota\n[B]\nz=9\ny=8\n\n[C]\nn=v\n"));
+}
+
+// An editor may save the file as UTF-8 with a byte-order mark: it is read
+// (as UTF-8), not taken for a damaged first line, and a write keeps the
+// mark and the file's encoding.
+TEST(IniFile, ReadsAFileWithAByteOrderMark)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    writeFile(path, "\xEF\xBB\xBF[ZOBE]\r\nano=2026\r\nCaminho_Base_Dados=/dados/S\xC3\x83O/\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.damageMessage(), QString());
+    EXPECT_EQ(ini.strayLine(), 0);
+    EXPECT_EQ(ini.readString("ZOBE", "ano"), QStringLiteral("2026"));
+    EXPECT_EQ(ini.readString("ZOBE", "Caminho_Base_Dados"), QStringLiteral("/dados/SÃO/"));
+    EXPECT_EQ(ini.writeRefusal(), QString());
+    ini.writeString("ZOBE", "Servidor", QStringLiteral("ação"));
+    EXPECT_EQ(readAll(path),
+              QByteArray("\xEF\xBB\xBF[ZOBE]\r\nano=2026\r\nCaminho_Base_Dados=/dados/S\xC3\x83O/\r\nServidor=a\xC3\xA7\xC3\xA3o\r\n"));
+    EXPECT_EQ(IniFile(path).readString("ZOBE", "Servidor"), QStringLiteral("ação"));
+    // A stray line after the mark is still found, on its own line number.
+    writeFile(path, "\xEF\xBB\xBF[ZOBE]\r\nlixo\r\n");
+    EXPECT_EQ(IniFile(path).strayLine(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A writer of keys run as a process of its own by the test below:
+// ZOBE_INI_WRITER is "file|prefix|count". Once told to go (a line on its
+// input) it writes keys prefix0..prefixN-1 of section S, one save each.
+TEST(IniWriter, Run)
+{
+    const QList<QByteArray> args = qgetenv("ZOBE_INI_WRITER").split('|');
+    if (args.size() != 3)
+        GTEST_SKIP() << "a writer of keys, run by the test of writers at once";
+    std::fputs("pronto\n", stdout);
+    std::fflush(stdout);
+    char go[8];
+    ASSERT_NE(std::fgets(go, sizeof(go), stdin), nullptr);
+    const QString path = QString::fromLocal8Bit(args[0]);
+    const int count = args[2].toInt();
+    for (int i = 0; i < count; ++i) {
+        IniFile ini(path);
+        ini.writeInt("S", QString::fromLatin1(args[1]) + QString::number(i), i);
+    }
+}
+
+// Two programs writing keys into one file at the same time: each write
+// reads the file again and saves it whole, so without taking turns one
+// save drops a key the other has just saved (and reported saved). Every
+// key written is in the file at the end.
+TEST(IniFile, WritersAtOnceLoseNoKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    writeFile(path, "[ZOBE]\r\nano=2026\r\n");
+    constexpr int count = 60;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const char* prefix : {"a", "b"}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZOBE_INI_WRITER", path + u'|' + QLatin1String(prefix) + u'|' + QString::number(count));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IniWriter.Run"});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("pronto\n") && p->waitForReadyRead(30000))
+            out += p->readAllStandardOutput();
+        ASSERT_TRUE(out.contains("pronto\n")) << out.constData();
+        writers.push_back(std::move(p));
+    }
+    // Both start writing at once.
+    for (auto& p : writers)
+        p->write("go\n");
+    for (auto& p : writers)
+        ASSERT_TRUE(p->waitForBytesWritten(10000));
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().constData();
+    }
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString("ZOBE", "ano"), QStringLiteral("2026"));
+    EXPECT_EQ(ini.keys("S").size(), 2 * count);
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(ini.readInt("S", QLatin1String(prefix) + QString::number(i), -1), i) << prefix << i;
 }
 
 } // namespace

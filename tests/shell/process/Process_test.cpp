@@ -1,4 +1,5 @@
 #include "support/ProgramUnderTest.h"
+#include "support/ForeignListener.h"
 #include "fixtures/ExerciseFixture.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/AppPaths.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -302,18 +304,23 @@ TEST(SingleInstance, LaterStartAsksTheRunningCopyToShow)
     SingleInstance first(name);
     // Nobody runs yet.
     EXPECT_EQ(SingleInstance(name).activateRunning(2000), SingleInstance::Running::None);
+    // What it works on goes with its answer, whatever the folder's name holds.
+    first.setIdentity(QStringLiteral("2025"), QStringLiteral("/dados/exercício 2025 %/"));
     ASSERT_TRUE(first.listen());
     QSignalSpy shown(&first, &SingleInstance::showRequested);
 
+    SingleInstance later(name);
     bool answered = false;
     QThread* second = QThread::create(
-        [&] { answered = SingleInstance(name).activateRunning(10000) == SingleInstance::Running::Shown; });
+        [&] { answered = later.activateRunning(10000) == SingleInstance::Running::Shown; });
     QSignalSpy finished(second, &QThread::finished);
     second->start();
     ASSERT_TRUE(finished.wait(20000));
     delete second;
     EXPECT_TRUE(answered);
     EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(later.runningExercise(), QStringLiteral("2025"));
+    EXPECT_EQ(later.runningHome(), QStringLiteral("/dados/exercício 2025 %/"));
 }
 
 // A copy busy with a long task (its event loop does not run) does not
@@ -363,15 +370,26 @@ QString programCopy(const QTemporaryDir& bin)
 }
 
 // Starts the program on an exercise's folder under a single-instance name.
-void startProgram(QProcess& program, const QString& exe, const QString& home, const QString& instance)
+void startProgram(QProcess& program, const QString& exe, const QString& home, const QString& instance,
+                  QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZOBETCEPB_HOME"), home);
     env.insert(QStringLiteral("ZOBETCEPB_INSTANCE_NAME"), instance);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessChannelMode(channels);
     program.start(exe, {});
+}
+
+// What the program has written (stdout and stderr merged) once `wanted`
+// is among it, or all of it when it ended or the time ran out first.
+QString outputUntil(QProcess& program, const QString& wanted, int timeoutMs = 30000)
+{
+    QByteArray out = program.readAll();
+    while (!QString::fromLocal8Bit(out).contains(wanted) && program.waitForReadyRead(timeoutMs))
+        out += program.readAll();
+    return QString::fromLocal8Bit(out);
 }
 
 // Asks the program to end (SIGTERM) and waits until it has, in order.
@@ -399,20 +417,44 @@ TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
     QProcess first;
     startProgram(first, exe, exercise.root(), instance);
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instance, 60000, first)) << "first copy did not come up";
+    ASSERT_TRUE(waitForSocket(SingleInstance::serverPath(instance), 60000, first)) << "first copy did not come up";
 
     // A second start hands over to the first and ends at once, without
-    // touching the database the first one holds.
+    // touching the database the first one holds, saying so.
+    const QString home = QDir(exercise.root()).absolutePath() + u'/';
     QProcess second;
-    startProgram(second, exe, exercise.root(), instance);
+    startProgram(second, exe, exercise.root(), instance, QProcess::MergedChannels);
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(second.readAll())
+                    .contains(QStringLiteral("O programa já está aberto no exercício 2026 (pasta %1) e foi trazido para "
+                                             "a frente.")
+                                  .arg(home)));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A start on another exercise's folder gets the open copy too, and is
+    // told which it is and how to work on the one it asked for (in a
+    // message box, which the termination request closes).
+    QTemporaryDir other;
+    IniFile(other.filePath(QStringLiteral("ZOBE.INI"))).writeString(QStringLiteral("ZOBE"), QStringLiteral("ano"),
+                                                                    QStringLiteral("2025"));
+    const QString otherHome = QDir(other.path()).absolutePath() + u'/';
+    QProcess third;
+    startProgram(third, exe, other.path(), instance, QProcess::MergedChannels);
+    const QString expected =
+        QStringLiteral("O programa já está aberto no exercício 2026 (pasta %1) e foi trazido para a frente. Só uma "
+                       "cópia do programa fica aberta por usuário. Para trabalhar no exercício 2025 (pasta %2), feche "
+                       "o programa aberto e abra-o de novo.")
+            .arg(home, otherHome);
+    EXPECT_TRUE(outputUntil(third, expected).contains(expected));
+    EXPECT_EQ(third.state(), QProcess::Running); // its message box is open
+    EXPECT_TRUE(endsInOrder(third));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // SIGTERM closes the program normally.
     EXPECT_TRUE(endsInOrder(first));
-    EXPECT_FALSE(QFile::exists(QDir::tempPath() + u'/' + instance));
+    EXPECT_FALSE(QFile::exists(SingleInstance::serverPath(instance)));
 }
 
 // Two copies of the program side by side, on two exercises: closing one
@@ -436,8 +478,8 @@ TEST(Program, ClosingOneCopyLeavesAnotherAtWork)
     startProgram(a, exe, exercise2026.root(), instanceA);
     startProgram(b, exe, exercise2025.root(), instanceB);
     ASSERT_TRUE(a.waitForStarted(10000) && b.waitForStarted(10000));
-    ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instanceA, 60000, a)) << "copy A did not come up";
-    ASSERT_TRUE(waitForSocket(QDir::tempPath() + u'/' + instanceB, 60000, b)) << "copy B did not come up";
+    ASSERT_TRUE(waitForSocket(SingleInstance::serverPath(instanceA), 60000, a)) << "copy A did not come up";
+    ASSERT_TRUE(waitForSocket(SingleInstance::serverPath(instanceB), 60000, b)) << "copy B did not come up";
     const auto pidB = static_cast<pid_t>(b.processId());
     EXPECT_EQ(RunningCopies::ask(pidB, 5000).answer, RunningCopies::Answer::Working);
 
@@ -447,4 +489,41 @@ TEST(Program, ClosingOneCopyLeavesAnotherAtWork)
     EXPECT_EQ(SingleInstance(instanceB).activateRunning(10000), SingleInstance::Running::Shown);
     EXPECT_EQ(b.state(), QProcess::Running);
     EXPECT_TRUE(endsInOrder(b));
+}
+
+// A socket another user set up under the program's name (in a shared
+// folder) is not a copy of the program: the start is not handed over to
+// it, and the program opens, listening under the name itself.
+TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a process as another user";
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    if (exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    ExerciseFixture exercise(2026);
+    exercise.closeConnections();
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    const QString path = shared.filePath(QStringLiteral("zobetcepb-it-%1").arg(::getpid()));
+    ForeignListener foreign(path);
+    ASSERT_TRUE(foreign.ready());
+
+    QProcess program;
+    startProgram(program, exe, exercise.root(), path, QProcess::MergedChannels);
+    const QString notice = QStringLiteral("Um programa de outro usuário responde no endereço de comunicação deste "
+                                          "programa (%1) e não foi atendido: o programa abre normalmente.")
+                               .arg(path);
+    EXPECT_TRUE(outputUntil(program, notice, 60000).contains(notice));
+    EXPECT_EQ(foreign.next(), 'E'); // connected to, never asked to show
+    const auto ownSocket = [&] {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid == ::getuid();
+    };
+    ASSERT_TRUE(waitForSocket(path, 60000, program, ownSocket)) << "the program did not come up";
+    SingleInstance later(path);
+    EXPECT_EQ(later.activateRunning(10000), SingleInstance::Running::Shown);
+    EXPECT_EQ(later.runningExercise(), QStringLiteral("2026"));
+    EXPECT_TRUE(endsInOrder(program));
 }
