@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 using namespace shapes;
@@ -108,6 +109,12 @@ const Marca kMarcas[] = {
     {"NULL", "NULL", true, false}, {"S", "'S'", false, false}, {"s", "'s'", false, false},
     {"X", "'X'", true, true},
 };
+
+// The case's name in a failure, not its bytes.
+void PrintTo(const Marca& m, std::ostream* os)
+{
+    *os << "EXTRA " << m.valor;
+}
 
 class AnnexMarks : public ::testing::TestWithParam<Marca> {};
 
