@@ -95,10 +95,10 @@ struct SqlText {
 //    key written as blanks or zeros. Other values as they stand.
 //  - {DOTACAO_ORDINARIA:B}: the appropriation B is ordinary (of the budget)
 //    unless it is marked extra-budget (EXTRA 'S'). EXTRA not given is
-//    ordinary, as the annexes read it, and the files of the extra-budget
-//    expenses ({DOTACAO_EXTRA}) never read it, so each movement is in one
-//    of them. The condition also keeps a movement whose appropriation row
-//    is missing (every column NULL), for its error row (SEM_DOTACAO).
+//    ordinary (annexes I to III and V read it by this piece too), and the
+//    extra-budget files ({DOTACAO_EXTRA}) never read it, so each movement
+//    is in one of them. The condition also keeps a movement whose
+//    appropriation row is missing (all NULL), for its error (SEM_DOTACAO).
 //  - {DOTACAO_EXTRA:B}: the appropriation B is extra-budget (EXTRA 'S').
 //    An appropriation whose EXTRA is neither 'S' nor 'N' (nor blank) is
 //    read by both conditions, and every file that reads it names it

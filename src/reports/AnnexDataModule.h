@@ -139,10 +139,11 @@ protected:
     // A landscape or portrait A4 layout with the annexes' common header.
     static ReportTemplate layoutComCabecalho(const QString& titulo, bool paisagem);
     // The left edges and width of the five amounts' columns of annexes I
-    // to III: a capital's year, 999.999.999,99 in every column of a bold
-    // total, fits its column with a gap to the next.
-    static constexpr double kCincoValores[5] = {156, 180.5, 205, 229.5, 254};
-    static constexpr double kLarguraCinco = 23;
+    // to III: a capital's year, 9.999.999.999,99 (ten digits, negative
+    // too) in every column of a bold total, fits its column with a gap to
+    // the next.
+    static constexpr double kCincoValores[5] = {143.5, 170.5, 197.5, 224.5, 251.5};
+    static constexpr double kLarguraCinco = 25.5;
     // The five amounts of annexes I to III (EMPENHADO, ANULADO, LIQUIDADO,
     // PAGO, APAGAR) at the given left edges, as fields or as sums.
     static void cincoValores(ReportBand& band, const double (&x)[5], double width, double y, bool soma,

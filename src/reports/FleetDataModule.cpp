@@ -205,11 +205,17 @@ void FleetDataModule::Imprimir(const FleetFilter& filtro, const ReportTemplate* 
     mostrar(gerar(filtro, layout));
 }
 
-void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double y)
+void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes)
 {
     band.elements.push_back(hline(0, y, largura, 0.1));
     band.elements.push_back(text(0, y + 1, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
-    band.elements.push_back(field(50, y + 1, largura - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+    if (variosNomes) {
+        // A list of names may run past the line: it wraps, and the band
+        // grows, rather than being cut.
+        band.elements.push_back(memo(50, y + 1, largura - 50, 4, QStringLiteral("${RESPONSAVEL_PREENCHIMENTO}"), 7));
+    } else {
+        band.elements.push_back(field(50, y + 1, largura - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
+    }
 }
 
 ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)

@@ -59,8 +59,9 @@ protected:
     virtual QString titulo() const = 0;
     // A portrait A4 layout with the tables' header.
     static ReportTemplate layoutComCabecalho(const QString& titulo);
-    // "Responsável pelo preenchimento:" and the name, under a thin line.
-    static void linhaResponsavel(ReportBand& band, double largura, double y);
+    // "Responsável pelo preenchimento:" and the name, under a thin line;
+    // `variosNomes`: a list of names, which wraps and makes the band grow.
+    static void linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes = false);
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
     // (and 'F' Flex for a vehicle's fuel); any other code prints as it is,
     // never as a blank.

@@ -4,6 +4,11 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <map>
+
 using namespace ReportElements;
 
 void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
@@ -27,7 +32,9 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
         " CASE WHEN C.TIPOPRO = 'N' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PNEUS_SUBSTITUIDOS,"
         " CASE WHEN C.TIPOPRO = 'E' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS PECAS_APLICADAS,"
         " CASE WHEN C.TIPOPRO = 'S' THEN COALESCE(IR.VATO2, 0) ELSE 0 END AS SERVICO_REALIZADOS,"
-        " R.RESPONSA AS RESPONSAVEL_PREENCHIMENTO"
+        // Room for the names of everyone who filled the vehicle's
+        // requisitions in (quemPreencheu).
+        " CAST(R.RESPONSA AS VARCHAR(2000)) AS RESPONSAVEL_PREENCHIMENTO"
         " FROM ICADREQ IR"
         " INNER JOIN REQUI R ON R.PK_REQUI = IR.FK_REQUI")
                .arg(leitura(QStringLiteral("IR"), QStringLiteral("R")));
@@ -42,11 +49,50 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
     sql += itensDaFrota();
     sql += filtro.sql(QStringLiteral("R.DTPAG"), p);
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p);
-    // By who filled the control in, and each vehicle's items together in
-    // date order, so that a vehicle prints as one group; the plates
-    // without a record and the fuel issued without a plate after the
-    // vehicles.
-    t.setIndexFieldNames(QStringLiteral("RESPONSAVEL_PREENCHIMENTO;ORDEM_VEICULO;PLACA;DATA;KMFINAL"));
+    quemPreencheu(t);
+    // Each vehicle's items together in date order, whoever filled its
+    // requisitions in, so that a vehicle prints as one group (one box); the
+    // plates without a record and the fuel issued without a plate after
+    // the vehicles.
+    t.setIndexFieldNames(QStringLiteral("ORDEM_VEICULO;PLACA;DATA;KMFINAL"));
+}
+
+void TDMQuadroI::quemPreencheu(ClientDataSet& t)
+{
+    // Every name that filled in a requisition of the vehicle (its plate;
+    // the fuel issued without a plate is one group), once each, in the
+    // order a reader looks names up; a blank name is none.
+    const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
+    QCollator ordem(ptBR);
+    ordem.setCaseSensitivity(Qt::CaseInsensitive);
+    auto chave = [&t]() {
+        const DbValue& placa = t.value(QStringLiteral("PLACA"));
+        return placa.isNull() ? QString() : placa.asString().trimmed();
+    };
+    std::map<QString, QStringList> nomes;
+    for (t.first(); !t.eof(); t.next()) {
+        const QString nome = t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString().trimmed();
+        QStringList& lista = nomes[chave()];
+        if (!nome.isEmpty() && !lista.contains(nome))
+            lista << nome;
+    }
+    std::map<QString, QString> juntos;
+    for (auto& [placa, lista] : nomes) {
+        std::sort(lista.begin(), lista.end(), [&ordem](const QString& a, const QString& b) {
+            const int c = ordem.compare(a, b);
+            return c != 0 ? c < 0 : a < b;
+        });
+        juntos[placa] = lista.join(QStringLiteral(", "));
+    }
+    for (t.first(); !t.eof(); t.next()) {
+        const QString& todos = juntos[chave()];
+        if (t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString() == todos)
+            continue;
+        t.edit();
+        t.setValue(QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), todos.isEmpty() ? DbValue() : DbValue(todos));
+        t.post();
+    }
+    t.first();
 }
 
 ReportTemplate TDMQuadroI::layoutPadrao() const
@@ -86,7 +132,7 @@ ReportTemplate TDMQuadroI::layoutPadrao() const
                                   i == 0 ? Qt::AlignLeft : Qt::AlignRight));
     h.elements.push_back(hline(0, 26.5, w, 0.2));
     veiculo.footer.height = 8;
-    linhaResponsavel(veiculo.footer, w, 0.5);
+    linhaResponsavel(veiculo.footer, w, 0.5, true);
     t.body.groups = {veiculo};
 
     ReportBand& d = t.body.detail;

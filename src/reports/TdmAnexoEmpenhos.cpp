@@ -99,14 +99,16 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     sql += juncoes();
     // Issued in the exercise up to the reference month's end, on budget
     // appropriations (or on one the database lacks): the spending annex V
-    // details.
+    // details. An appropriation is a budget one by the court files' own
+    // rule piece (its mark read as they read it), so that the annex lists
+    // what the commitments file sends.
     sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0"
-                          " AND COALESCE(B.EXTRA, 'N') <> 'S' AND ");
+                          " AND {DOTACAO_ORDINARIA:B} AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
-    report.setQuery(QString(), m_host, sql, p);
+    report.setQuery(QString(), m_host, withRulePieces(sql), p);
 }
 
 QString TdmAnexoEmpenhos::referencia() const
@@ -123,11 +125,13 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
     ch.height = 14;
     ch.elements.push_back(text(0, 0, 40, 4, QStringLiteral("Unidade"), 7, true));
     ch.elements.push_back(text(4, 4, 40, 4, QStringLiteral("Porj.Ativ"), 7, true));
-    ch.elements.push_back(text(8, 8.5, 90, 4, QStringLiteral("Nome do Credor"), 7, true));
-    ch.elements.push_back(text(101, 8.5, 15, 4, QStringLiteral("Nº Emp."), 7, true));
-    ch.elements.push_back(text(117, 4, 18, 4, QStringLiteral("Data do"), 7, true));
-    ch.elements.push_back(text(117, 8.5, 18, 4, QStringLiteral("Empenho"), 7, true));
-    ch.elements.push_back(text(136, 8.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
+    // The texts' columns leave the five amounts the room of a capital's
+    // year (kCincoValores).
+    ch.elements.push_back(text(8, 8.5, 83, 4, QStringLiteral("Nome do Credor"), 7, true));
+    ch.elements.push_back(text(92, 8.5, 14, 4, QStringLiteral("Nº Emp."), 7, true));
+    ch.elements.push_back(text(106.5, 4, 17, 4, QStringLiteral("Data do"), 7, true));
+    ch.elements.push_back(text(106.5, 8.5, 17, 4, QStringLiteral("Empenho"), 7, true));
+    ch.elements.push_back(text(124, 8.5, 19, 4, QStringLiteral("Nat. Despesa"), 7, true));
     titulosValores(ch, kCincoValores, kLarguraCinco, 4.5);
     ch.elements.push_back(hline(kCincoValores[0] + 2, 8.2, kCincoValores[3] + kLarguraCinco - kCincoValores[0] - 2, 0.1));
     ch.elements.push_back(hline(0, 13.2, w, 0.3));
@@ -159,10 +163,10 @@ ReportTemplate TdmAnexoEmpenhos::layoutPadrao() const
 
     ReportBand& d = t.body.detail;
     d.height = 4;
-    d.elements.push_back(field(8, 0, 92, 4, QStringLiteral("FORNECEDOR")));
-    d.elements.push_back(field(101, 0, 15, 4, QStringLiteral("NEMPG")));
-    d.elements.push_back(field(117, 0, 18, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
-    d.elements.push_back(field(136, 0, 20, 4, QStringLiteral("CATEC")));
+    d.elements.push_back(field(8, 0, 83, 4, QStringLiteral("FORNECEDOR")));
+    d.elements.push_back(field(92, 0, 14, 4, QStringLiteral("NEMPG")));
+    d.elements.push_back(field(106.5, 0, 17, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
+    d.elements.push_back(field(124, 0, 19, 4, QStringLiteral("CATEC")));
     cincoValores(d, kCincoValores, kLarguraCinco, 0, false, false);
 
     ReportBand& s = t.body.summary;

@@ -70,9 +70,9 @@ void TdmAnexoQDD::consulta(Report& report)
         " LEFT JOIN TABCATEC CT ON CT.CATEC = DP.CATEC"
         " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
         // The exercise's spending up to the reference month's end: budget
-        // appropriations (or one the database lacks), the rows annex I
-        // counts.
-        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIA_SEGUINTE AND COALESCE(DD.EXTRA, 'N') <> 'S' AND ")
+        // appropriations (or one the database lacks) by the court files'
+        // rule piece, the rows annex I counts.
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIA_SEGUINTE AND {DOTACAO_ORDINARIA:DD} AND ")
                       .arg(semEntidade(), semEntidadeDescricao(), nomeDaUnidade(QStringLiteral("TC"), QStringLiteral("DD")));
     sql += daDespesaDoExercicio(QStringLiteral("DP"));
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);
@@ -80,7 +80,7 @@ void TdmAnexoQDD::consulta(Report& report)
         ") X GROUP BY X.SEM_ENTIDADE, X.FICHA, X.PODER, X.NPODER, X.CODLO, X.LOCAL, X.CFPRO, X.NOME, X.PROJATIV,"
         " X.CATEC, X.CATEGORIA, X.TIPO"
         " ORDER BY X.SEM_ENTIDADE, X.PODER, X.CODLO, X.CFPRO, X.CATEC, X.FICHA");
-    report.setQuery(QString(), m_host, sql, p,
+    report.setQuery(QString(), m_host, withRulePieces(sql), p,
                     {colunaPorTipo(QStringLiteral("VAL_PROJETO"), {1}),
                      colunaPorTipo(QStringLiteral("VAL_ATIVIDADE"), {2}),
                      colunaPorTipo(QStringLiteral("VAL_OPESPECIAL"), {3, 4})});

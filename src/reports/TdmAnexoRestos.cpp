@@ -7,8 +7,8 @@
 
 using namespace ReportElements;
 
-void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
-                                    const QString& ordem)
+ClientDataSet& TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
+                                              const QString& ordem)
 {
     // One day for every column: the host's balance and what was committed,
     // annulled, liquidated and paid up to it.
@@ -34,7 +34,8 @@ void TdmAnexoRestos::consultaRestos(Report& report, const QString& colunas, cons
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, ") + ordem;
-    report.setQuery(QString(), m_host, sql, p);
+    // The appropriations' marks are read by the court files' rule pieces.
+    return report.setQuery(QString(), m_host, withRulePieces(sql), p);
 }
 
 QString TdmAnexoRestos::referencia() const
@@ -49,7 +50,10 @@ void TdmAnexoRestos::consulta(Report& report)
                                   " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO, B.PROJATIV,"
                                   " COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
                                   " A.PROCLIC AS LICITACAO"),
-                   QStringLiteral(" AND (COALESCE(B.EXTRA, 'N') = 'N') "),
+                   // Budget appropriations (or one the database lacks), as
+                   // the court files tell them: a mark 'n' or blank is one,
+                   // 's' is not.
+                   QStringLiteral(" AND {DOTACAO_ORDINARIA:B} "),
                    QStringLiteral("X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG"));
 }
 
@@ -72,26 +76,26 @@ ReportTemplate TdmAnexoRestos::layoutPadrao() const
     ReportBand& ch = t.body.columnHeader;
     ch.height = 10;
     // The texts' columns leave the five amounts the room of a capital's
-    // year (999.999.999,99 in a bold total).
-    ch.elements.push_back(text(0, 4.5, 14, 4, QStringLiteral("Nº Emp."), 7, true));
-    ch.elements.push_back(text(15, 0.5, 16, 4, QStringLiteral("Data do"), 7, true));
-    ch.elements.push_back(text(15, 4.5, 16, 4, QStringLiteral("Empenho"), 7, true));
-    ch.elements.push_back(text(32, 4.5, 26, 4, QStringLiteral("Função"), 7, true));
-    ch.elements.push_back(text(59, 4.5, 20, 4, QStringLiteral("Nat. Despesa"), 7, true));
-    ch.elements.push_back(text(80, 4.5, 58, 4, QStringLiteral("Nome do Credor"), 7, true));
-    ch.elements.push_back(text(139, 4.5, 15, 4, QStringLiteral("Nº Licit."), 7, true));
+    // year (9.999.999.999,99 in a bold total: kCincoValores).
+    ch.elements.push_back(text(0, 4.5, 13, 4, QStringLiteral("Nº Emp."), 7, true));
+    ch.elements.push_back(text(14, 0.5, 15, 4, QStringLiteral("Data do"), 7, true));
+    ch.elements.push_back(text(14, 4.5, 15, 4, QStringLiteral("Empenho"), 7, true));
+    ch.elements.push_back(text(30, 4.5, 23.5, 4, QStringLiteral("Função"), 7, true));
+    ch.elements.push_back(text(54.5, 4.5, 19, 4, QStringLiteral("Nat. Despesa"), 7, true));
+    ch.elements.push_back(text(74.5, 4.5, 54, 4, QStringLiteral("Nome do Credor"), 7, true));
+    ch.elements.push_back(text(129, 4.5, 14, 4, QStringLiteral("Nº Licit."), 7, true));
     titulosValores(ch, kCincoValores, kLarguraCinco, 0.5);
     ch.elements.push_back(hline(0, 9.2, w, 0.3));
     grupoSemEntidade(t);
 
     ReportBand& d = t.body.detail;
     d.height = 4;
-    d.elements.push_back(field(0, 0, 14, 4, QStringLiteral("NEMPG")));
-    d.elements.push_back(field(15, 0, 16, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
-    d.elements.push_back(field(32, 0, 26, 4, QStringLiteral("CFPRO")));
-    d.elements.push_back(field(59, 0, 20, 4, QStringLiteral("CATEC")));
-    d.elements.push_back(field(80, 0, 58, 4, QStringLiteral("FORNECEDOR")));
-    d.elements.push_back(field(139, 0, 15, 4, QStringLiteral("LICITACAO")));
+    d.elements.push_back(field(0, 0, 13, 4, QStringLiteral("NEMPG")));
+    d.elements.push_back(field(14, 0, 15, 4, QStringLiteral("DATAE"), 7, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")));
+    d.elements.push_back(field(30, 0, 23.5, 4, QStringLiteral("CFPRO")));
+    d.elements.push_back(field(54.5, 0, 19, 4, QStringLiteral("CATEC")));
+    d.elements.push_back(field(74.5, 0, 54, 4, QStringLiteral("FORNECEDOR")));
+    d.elements.push_back(field(129, 0, 14, 4, QStringLiteral("LICITACAO")));
     cincoValores(d, kCincoValores, kLarguraCinco, 0, false, true);
 
     ReportBand& s = t.body.summary;

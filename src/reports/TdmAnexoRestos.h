@@ -2,6 +2,8 @@
 
 #include "reports/AnnexDataModule.h"
 
+class ClientDataSet;
+
 // Annex II: the commitments still to pay at the period's end (the host's
 // CALCULA_APAGAR and its balance), budget appropriations only, with what
 // was committed (reinforcements included), annulled, liquidated and paid up
@@ -20,8 +22,9 @@ protected:
     // The commitments still to pay at the period's end (CALCULA_APAGAR)
     // with `colunas`, the appropriations `condicaoDotacao` admits, the
     // four amounts to that day and the host's balance, in the order
-    // `ordem`, the rows of no entity last.
-    void consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao, const QString& ordem);
+    // `ordem`, the rows of no entity last; the table the report reads.
+    ClientDataSet& consultaRestos(Report& report, const QString& colunas, const QString& condicaoDotacao,
+                                  const QString& ordem);
     // The rows of no entity under their heading (the other rows' heading
     // is blank).
     static void grupoSemEntidade(ReportTemplate& t);

@@ -1,5 +1,6 @@
 #include "reports/TdmAnexoRestosFornecedor.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
@@ -13,13 +14,22 @@ void TdmAnexoRestosFornecedor::consulta(Report& report)
     // entity, so that the commitments of two entities that share a number
     // tell apart; within a creditor the rows are in date, entity and
     // number order.
-    consultaRestos(report,
+    ClientDataSet& t = consultaRestos(report,
                    QStringLiteral("SELECT   R.PKEMP,   COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,   A.NEMPG,   A.DATAE,"
                                   " NULLIF(TRIM(C.INSMF), '') AS DOCUMENTO,"
                                   " NULLIF(REPLACE(REPLACE(REPLACE(REPLACE(TRIM(C.INSMF), '.', ''), '/', ''), '-', ''), ' ', ''), '')"
                                   " AS DOCUMENTO_NUMEROS, EMP.EMPRESA"),
-                   QStringLiteral(" AND ((COALESCE(B.EXTRA, 'N') = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) "),
+                   // Budget appropriations and the extra-budget ones of the
+                   // commitments carried over (accounts 3211), their marks
+                   // read as the court files read them.
+                   QStringLiteral(" AND ({DOTACAO_ORDINARIA:B} OR ({DOTACAO_EXTRA:B} AND B.BALCO LIKE '3211%')) "),
                    QStringLiteral("X.FORNECEDOR, X.DOCUMENTO_NUMEROS, X.DATAE, X.EMPRESA, X.NEMPG, X.PKEMP"));
+    // The names in the order a Portuguese reader looks them up: accents and
+    // case set aside first ("Antônio" before "AUTO PEÇAS", "Ézio" among
+    // the E's), as the tables' collation compares texts; the database
+    // compares the bytes of the names. The last key, the commitment's own,
+    // makes the order total.
+    t.setIndexFieldNames(QStringLiteral("SEM_ENTIDADE;FORNECEDOR;DOCUMENTO_NUMEROS;DATAE;EMPRESA;NEMPG;PKEMP"));
 }
 
 ReportTemplate TdmAnexoRestosFornecedor::layoutPadrao() const

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <map>
 #include <tuple>
 
@@ -103,6 +105,42 @@ QStringList corpo(const ReportPage& page, const QString& titulo)
     return {};
 }
 
+// The amounts that stand closer than `folga` mm to the amount at their
+// left on a line (their ink), each pair with its page.
+QStringList amountsRunTogether(const ReportDocument& doc, double folga)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?[\\d.]+,\\d{2}$"));
+    QStringList out;
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+        std::vector<const ReportTextItem*> linha;
+        auto verifica = [&]() {
+            for (size_t i = 1; i < linha.size(); ++i) {
+                const ReportTextItem* a = linha[i - 1];
+                const ReportTextItem* b = linha[i];
+                if (!valor.match(a->text).hasMatch() || !valor.match(b->text).hasMatch())
+                    continue;
+                const double entre = inkRect(*b).left() - inkRect(*a).right();
+                if (entre < folga)
+                    out << QStringLiteral("página %1: \"%2\" e \"%3\" a %4 mm")
+                               .arg(p + 1)
+                               .arg(a->text, b->text)
+                               .arg(entre, 0, 'f', 2);
+            }
+            linha.clear();
+        };
+        double y = -1000;
+        for (const ReportTextItem* t : inReadingOrder(doc.pages[p])) {
+            if (qAbs(t->rect.center().y() - y) > kSameLine) {
+                verifica();
+                y = t->rect.center().y();
+            }
+            linha.push_back(t);
+        }
+        verifica();
+    }
+    return out;
+}
+
 class AnnexPrint : public ::testing::Test {
 protected:
     void SetUp() override { clearRows(); }
@@ -111,27 +149,56 @@ protected:
 
 } // namespace
 
-// A capital's year: 999.999.999,99 committed, nine digits in every amount
-// of the row and of the bold grand total. In annexes I to III every amount
-// stands clear of its neighbours (the ink of no text runs into another's),
-// and the total prints the five amounts.
-TEST_F(AnnexPrint, NineDigitAmountsStandClearOfEachOther)
+// A capital's year: nine and ten digits committed, in every amount of the
+// row and of the bold grand total (a year's total passes
+// 999.999.999,99). In annexes I to III every amount stands clear of its
+// neighbours (the ink of no text runs into another's), and the total
+// prints the five amounts whole.
+TEST_F(AnnexPrint, CapitalSizedAmountsStandClearOfEachOther)
 {
-    seedUnidades();
-    exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'CONSTRUTORA DE GRANDES OBRAS DO NORDESTE LTDA', '12.345.678/0001-90')"));
-    empenho(10, 0, 1, 1, "2026-02-10", "999999999.99");
-    empenho(11, 10, 1, 1, "2026-02-20", "-111111111.11");
-    exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 1, '2026-03-01', 777777777.77)"));
-    exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (1, 10, '2026-03-05', 333333333.33)"));
-    aPagarPelosMovimentos(10);
-    const QString cinco = QStringLiteral("999.999.999,99 | 111.111.111,11 | 777.777.777,77 | 333.333.333,33 | 555.555.555,55");
-    for (const auto& [anexo, total] : {std::pair{0, "TOTAL GERAL"}, std::pair{1, "Total Geral"}, std::pair{2, "Total Geral"}}) {
-        SCOPED_TRACE(anexo);
-        const ReportDocument doc = gerar(anexo, marco());
-        const QStringList l = linhas(doc);
-        EXPECT_TRUE(l.contains(QString::fromLatin1(total) + QStringLiteral(" | ") + cinco)) << qPrintable(l.join(u'\n'));
-        const QStringList sobrepostos = overlappingTexts(doc);
-        EXPECT_TRUE(sobrepostos.isEmpty()) << qPrintable(sobrepostos.join(u'\n'));
+    struct Caso {
+        const char* empenhado;
+        const char* anulado;
+        const char* liquidado;
+        const char* pago;
+        const char* impresso;
+    };
+    const Caso casos[] = {
+        {"999999999.99", "-111111111.11", "777777777.77", "333333333.33",
+         "999.999.999,99 | 111.111.111,11 | 777.777.777,77 | 333.333.333,33 | 555.555.555,55"},
+        {"9999999999.99", "-1111111111.11", "7777777777.77", "3333333333.33",
+         "9.999.999.999,99 | 1.111.111.111,11 | 7.777.777.777,77 | 3.333.333.333,33 | 5.555.555.555,55"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empenhado);
+        clearRows();
+        seedUnidades();
+        exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'CONSTRUTORA DE GRANDES OBRAS DO NORDESTE LTDA', '12.345.678/0001-90')"));
+        empenho(10, 0, 1, 1, "2026-02-10", c.empenhado);
+        empenho(11, 10, 1, 1, "2026-02-20", c.anulado);
+        exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 1, '2026-03-01', :V)"),
+             {{QStringLiteral("V"), valor(c.liquidado)}});
+        exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (1, 10, '2026-03-05', :V)"),
+             {{QStringLiteral("V"), valor(c.pago)}});
+        aPagarPelosMovimentos(10);
+        const QString cinco = QString::fromLatin1(c.impresso);
+        for (const auto& [anexo, total] : {std::pair{0, "TOTAL GERAL"}, std::pair{1, "Total Geral"}, std::pair{2, "Total Geral"}}) {
+            SCOPED_TRACE(anexo);
+            const ReportDocument doc = gerar(anexo, marco());
+            const QStringList l = linhas(doc);
+            EXPECT_TRUE(l.contains(QString::fromLatin1(total) + QStringLiteral(" | ") + cinco)) << qPrintable(l.join(u'\n'));
+            // The row prints its five amounts whole too, and its creditor
+            // (whole in annex I; annexes II and III cut a long name).
+            EXPECT_EQ(l.filter(cinco).size(), anexo == 0 ? 5 : 2) << qPrintable(l.join(u'\n'));
+            EXPECT_FALSE(l.filter(anexo == 0 ? QStringLiteral("CONSTRUTORA DE GRANDES OBRAS DO NORDESTE LTDA")
+                                             : QStringLiteral("CONSTRUTORA DE GRANDES OBRAS"))
+                             .isEmpty());
+            const QStringList sobrepostos = overlappingTexts(doc);
+            EXPECT_TRUE(sobrepostos.isEmpty()) << qPrintable(sobrepostos.join(u'\n'));
+            // A gap a reader sees between two amounts: no two run together.
+            const QStringList juntos = amountsRunTogether(doc, 1.5);
+            EXPECT_TRUE(juntos.isEmpty()) << qPrintable(juntos.join(u'\n'));
+        }
     }
 }
 
@@ -435,4 +502,35 @@ TEST_F(AnnexPrint, ConsolidatedAnnexThreeTellsCreditorsAndEntitiesApart)
     EXPECT_EQ(porDocumento, esperado);
     // The same rows in the same order at every print.
     EXPECT_EQ(linhas(gerar(2, marco())), linhas(doc));
+}
+
+// Annex III's creditors in the order a Portuguese reader looks names up:
+// accents and case set aside, so that "Antônio" comes before "AUTO PEÇAS"
+// and "ÁGUA" among the A's; the database compares the names' bytes (capitals
+// before small letters, accented letters after every other), which put
+// "ÁGUA" last and "Antônio" after "AUTO PEÇAS". Two names that differ only
+// by accents or case keep one fixed order.
+TEST_F(AnnexPrint, AnnexThreeSortsNamesAsAReaderDoes)
+{
+    seedUnidades();
+    const char* const nomes[] = {"Ézio Ramos", "AUTO PEÇAS SILVA LTDA", "EDUARDO LIMA", "Antônio Carlos de Souza",
+                                 "BANCO DO NORDESTE", "ÁGUA MINERAL LTDA", "ÉDER COMÉRCIO", "eder comercio"};
+    int k = 0;
+    for (const char* nome : nomes) {
+        ++k;
+        exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (:C, :N, :D)"),
+             {{QStringLiteral("C"), DbValue(k)}, {QStringLiteral("N"), DbValue(QString::fromUtf8(nome))},
+              {QStringLiteral("D"), DbValue(QStringLiteral("000.000.00%1-00").arg(k))}});
+        empenho(200 + k, 0, 1, k, "2026-02-10", "100.00");
+        aPagarPelosMovimentos(200 + k);
+    }
+    QStringList impressos;
+    for (const QString& l : linhas(gerar(2, marco())))
+        if (l.contains(QStringLiteral("000.000.00")))
+            impressos << l.section(QStringLiteral(" | "), 0, 0);
+    const QStringList esperados{QStringLiteral("ÁGUA MINERAL LTDA"), QStringLiteral("Antônio Carlos de Souza"),
+                                QStringLiteral("AUTO PEÇAS SILVA LTDA"), QStringLiteral("BANCO DO NORDESTE"),
+                                QStringLiteral("eder comercio"), QStringLiteral("ÉDER COMÉRCIO"),
+                                QStringLiteral("EDUARDO LIMA"), QStringLiteral("Ézio Ramos")};
+    EXPECT_EQ(impressos, esperados);
 }

@@ -198,12 +198,45 @@ TEST_F(FleetTest, TableOnePrintsEveryItemOfEachVehicle)
     // The period is on the payment date too: March and April.
     const QString marcoAbril = linhas(gerar(0, periodo(QDate(2026, 3, 1), QDate(2026, 4, 30)))).join(u'\n');
     EXPECT_TRUE(marcoAbril.contains(QStringLiteral("02/04/2026 | 2100 | 2300 | 0,00 | 0,00 | 0,00 | 60,00")));
-    EXPECT_TRUE(marcoAbril.contains(QStringLiteral("Responsável pelo preenchimento: | BRUNO")));
+    // The Uno is one box, filled in by ANA in March and BRUNO in April.
+    EXPECT_TRUE(marcoAbril.contains(QStringLiteral("Responsável pelo preenchimento: | ANA, BRUNO")));
     EXPECT_TRUE(marcoAbril.contains(QStringLiteral("25/03/2026")));
     // The item's entity.
     const QString fundo = linhas(gerar(0, mes(3, 150))).join(u'\n');
     EXPECT_TRUE(fundo.contains(QStringLiteral("BBB2222")));
     EXPECT_FALSE(fundo.contains(QStringLiteral("AAA1111")));
+}
+
+// A vehicle is one box of QUADRO I, whoever filled its requisitions in:
+// ANA, BRUNO and Álvaro filled the Uno's of March and April in, between
+// them; its box holds its items in date order and names the three at its
+// foot. Ordered by who filled them in first, the Uno printed as three boxes.
+TEST_F(FleetTest, TableOneIsOneBoxPerVehicleWhoeverFilledItIn)
+{
+    seed();
+    requisicao(7, 'S', "2026-03-10", "2026-03-10", "2026-03-10", "Álvaro");
+    item(7, "AAA1111", 1900, "GAS", "0", "10", "0", "60");
+    const ReportDocument doc = gerar(0, periodo(QDate(2026, 3, 1), QDate(2026, 4, 30)));
+    const QStringList l = linhas(doc);
+    const QString tudo = l.join(u'\n');
+    EXPECT_EQ(l.filter(QStringLiteral("Veículo: | UNO")).size(), 1) << qPrintable(tudo);
+    EXPECT_EQ(l.filter(QStringLiteral("Veículo: | GOL")).size(), 1) << qPrintable(tudo);
+    // The Uno's box: its items in date order, then who filled them in.
+    const qsizetype uno = l.indexOf(l.filter(QStringLiteral("Veículo: | UNO")).value(0));
+    QStringList datas;
+    qsizetype pe = -1;
+    for (qsizetype i = uno + 1; i < l.size() && pe < 0; ++i) {
+        if (l[i].startsWith(QStringLiteral("Responsável pelo preenchimento:")))
+            pe = i;
+        else if (QRegularExpression(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\|")).match(l[i]).hasMatch())
+            datas << l[i].left(10);
+    }
+    EXPECT_EQ(datas, (QStringList{"05/03/2026", "05/03/2026", "10/03/2026", "25/03/2026", "02/04/2026"})) << qPrintable(tudo);
+    ASSERT_GE(pe, 0) << qPrintable(tudo);
+    EXPECT_EQ(l[pe], QStringLiteral("Responsável pelo preenchimento: | Álvaro, ANA, BRUNO"));
+    // The Gol was filled in by ANA alone.
+    EXPECT_TRUE(l.contains(QStringLiteral("Responsável pelo preenchimento: | ANA"))) << qPrintable(tudo);
+    EXPECT_TRUE(overlappingTexts(doc).isEmpty());
 }
 
 TEST_F(FleetTest, TableTwoGivesEachVehiclesMonthAndState)
