@@ -177,7 +177,16 @@ TEST(Registers, CpfRules)
                                          {OutroCpfValido, C::Valido},
                                          {QStringLiteral("52998224726"), C::Invalido},
                                          {QStringLiteral("5299822472'"), C::Invalido},
-                                         {QStringLiteral("529.982.247-25"), C::Invalido}};
+                                         // As stored and as typed: with or without the punctuation.
+                                         {QStringLiteral("529.982.247-25"), C::Valido},
+                                         {QStringLiteral("111.222.333-96"), C::Valido},
+                                         {QStringLiteral(" 111.222.333-96 "), C::Valido},
+                                         {QStringLiteral("111 222 333 96"), C::Valido},
+                                         {QStringLiteral("111.222.333-69"), C::Invalido},
+                                         {QStringLiteral("111.222.333"), C::Curto},
+                                         {QStringLiteral("111.222.333-9"), C::Curto},
+                                         {QStringLiteral("111.222.333-961"), C::Invalido},
+                                         {QStringLiteral("111/222.333-96"), C::Invalido}};
     for (const auto& [cpf, esperado] : casos)
         EXPECT_EQ(RegisterDataModule::classificaCpf(cpf), esperado) << cpf.toStdString();
 }
@@ -332,6 +341,54 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
     w.btnOK->click();
     EXPECT_EQ(value(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
+}
+
+// "Alterar" on an orderer whose CPF is kept punctuated ("111.222.333-96",
+// as the generator takes it): shown whole, left without a word, saved as it
+// was; a new one typed punctuated is taken too, a wrong check digit still
+// refused.
+TEST(ExpenseOrdererRegister, TakesTheCpfAsStoredAndAsTyped)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                  "VALUES ('111.222.333-96', 'Ana', 71, '2026-01-01', '2026-12-31')"));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    EXPECT_EQ(w.DBEdit1->text(), QStringLiteral("111.222.333-96"));
+    w.BitAlterar->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(w.DBEdit1->text(), QStringLiteral("111.222.333-96"));
+    escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
+    w.btnOK->click();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || NOME FROM ZUDAZ_ORDENADOR")),
+              QStringLiteral("111.222.333-96|Ana Maria"));
+    EXPECT_FALSE(msgs->texts().join(u'|').contains(QStringLiteral("CPF"))) << msgs->texts().join(u'|').toStdString();
+
+    struct Case {
+        const char* typed;
+        const char* message; // nothing: taken
+    } cases[] = {{"529.982.247-25", ""}, {"529.982.247-26", "CPF inválido!"}, {"529.982.247", "CPF incorreto. Verifique!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        msgs->clear();
+        w.BitInserir->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w.DBEdit1);
+        typeHere(QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.DBEdit1->text(), QString::fromUtf8(c.typed));
+        key(Qt::Key_Return);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(msgs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), message.isEmpty() ? static_cast<QWidget*>(w.DBEdit3) : w.DBEdit1);
+        w.BitCancelar->click();
+    }
 }
 
 TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)
