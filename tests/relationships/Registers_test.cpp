@@ -4,11 +4,15 @@
 #include "controls/TDBGrid.h"
 #include "controls/TEvDBDateEdit.h"
 #include "controls/TEvDateEdit.h"
+#include "controls/TextFit.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/MessageService.h"
 #include "relationships/Registers.h"
 #include "relationships/TDM_ContaCorrentePI.h"
 #include "relationships/gui/RegisterWindows.h"
 #include "relationships/gui/TfrmContaCorrentePI.h"
+#include "shell/AppException.h"
+#include "support/DesktopFonts.h"
 
 #include "controls/DataSource.h"
 
@@ -164,6 +168,54 @@ TEST(BankAccountConfiguration, WindowChangesEveryListedAccount)
     w.BitAlterar->click();
     w.btnOK->click();
     EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-06-01 97002=2026-06-01 97003=2026-01-01"));
+}
+
+// The "Data" column reads whole in the usual and a larger desktop font; a
+// date is typed there as its digits (the slashes come by themselves), and
+// one that is no date is answered in Portuguese.
+TEST(BankAccountConfiguration, TheDateIsTypedAsItsDigitsAndReadsWhole)
+{
+    // The program's error handling, as the program installs it.
+    InstalaTratadorExcecao();
+    struct Restore {
+        ~Restore() { setErrorSink(nullptr); }
+    } restore;
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        ScopedScriptedMessages msgs;
+        seedContas();
+        TfrmContaCorrentePI w(host());
+        w.abrir();
+        w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
+        w.BitAplicar->click();
+        ASSERT_TRUE(activate(&w));
+        TDBGrid* grade = w.wwDBGrid1;
+        const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        for (int linha = 0; linha < 2; ++linha) {
+            const QString data = grade->model()->index(linha, coluna).data().toString();
+            EXPECT_EQ(data, QStringLiteral("01/01/2026"));
+            EXPECT_GE(grade->columnWidth(coluna), TextFit::cellWidth(*grade, data));
+        }
+        grade->setCurrentIndex(grade->model()->index(0, coluna));
+        grade->setFocus();
+        typeHere(QStringLiteral("15022026"));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+        EXPECT_EQ(grade->model()->index(0, coluna).data().toString(), QStringLiteral("15/02/2026"));
+
+        grade->setCurrentIndex(grade->model()->index(1, coluna));
+        grade->setFocus();
+        typeHere(QStringLiteral("32132026"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(msgs->texts().size(), 1);
+        EXPECT_EQ(msgs->texts()[0], QStringLiteral("Data ou Número Inválido.\r\"32/13/2026\" não é uma data válida: "
+                                                   "digite-a como dd/mm/aaaa."));
+        EXPECT_EQ(grade->model()->index(1, coluna).data().toString(), QStringLiteral("01/01/2026"));
+        msgs->queueAnswer(BtnNo);
+        w.btncancelar->click();
+    }
 }
 
 // ---- CPF -----------------------------------------------------------------
@@ -388,6 +440,27 @@ TEST(ExpenseOrdererRegister, TakesTheCpfAsStoredAndAsTyped)
         EXPECT_EQ(msgs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(QApplication::focusWidget(), message.isEmpty() ? static_cast<QWidget*>(w.DBEdit3) : w.DBEdit1);
         w.BitCancelar->click();
+    }
+}
+
+// The list's CPF column shows a punctuated CPF whole, in the usual and a
+// larger desktop font.
+TEST(ExpenseOrdererRegister, TheCpfColumnReadsWhole)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE) VALUES ('111.222.333-96', 'Ana', 71)"));
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        TFrmAgPoliticoOrdenador w(host());
+        w.abrir();
+        w.show();
+        QCoreApplication::processEvents();
+        const int coluna = w.DBGrid1->columnOfField(QStringLiteral("CODIGO"));
+        EXPECT_GE(w.DBGrid1->columnWidth(coluna), TextFit::cellWidth(*w.DBGrid1, QStringLiteral("111.222.333-96")));
+        EXPECT_GE(w.DBEdit1->width(), w.DBEdit1->fontMetrics().horizontalAdvance(QStringLiteral("111.222.333-96")) + 8);
     }
 }
 

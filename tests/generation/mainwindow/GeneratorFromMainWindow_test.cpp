@@ -9,6 +9,7 @@
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/mainwindow/CourtCodeColumns.h"
+#include "support/DesktopFonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -277,4 +280,27 @@ TEST_F(MainWindowWithGenerator, TheSideBarOpensNothingDuringARun)
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(enabled(), entries.size());
     EXPECT_TRUE(window->StatusPanels[0]->text().isEmpty());
+}
+
+// Opened in the main window, in the usual and a larger desktop font, the
+// period list shows its longest period ("01 - Orçamento") whole.
+TEST_F(MainWindowWithGenerator, ThePeriodListReadsWholeInTheMainWindow)
+{
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        TfrmGeraArquivoTXT* generator = openGenerator();
+        ASSERT_NE(generator, nullptr);
+        QApplication::processEvents();
+        auto* periodos = qobject_cast<QComboBox*>(generator->control(QStringLiteral("cboMesSAGRES")));
+        QStyleOptionComboBox opt;
+        opt.initFrom(periodos);
+        const int campo =
+            periodos->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, periodos).width();
+        for (int i = 0; i < periodos->count(); ++i)
+            EXPECT_GE(campo, periodos->fontMetrics().horizontalAdvance(periodos->itemText(i)))
+                << periodos->itemText(i).toStdString();
+        qobject_cast<QPushButton*>(generator->control(QStringLiteral("BtnSair")))->click();
+        deferredDeletes();
+    }
 }
