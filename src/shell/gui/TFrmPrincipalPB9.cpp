@@ -62,7 +62,9 @@ const char* const SideBarStyle =
     "QToolBox#RzGroupBar1 QWidget#group { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #1d7a80, stop:1 #000000); }"
     "QToolBox#RzGroupBar1 QToolButton { color: white; border: none; padding: 4px; text-align: left; }"
-    "QToolBox#RzGroupBar1 QToolButton:hover { background: rgba(255,255,255,40); }";
+    "QToolBox#RzGroupBar1 QToolButton:hover { background: rgba(255,255,255,40); }"
+    // Disabled while a run is on: it must look so.
+    "QToolBox#RzGroupBar1 QToolButton:disabled { color: rgba(255,255,255,90); }";
 
 } // namespace
 
