@@ -80,7 +80,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(Connection& connection, QWidget
            {QStringLiteral("NOME"), QStringLiteral(" NOME")},
            {QStringLiteral("UNIDADE"), QStringLiteral(" ENTIDADE")},
            {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO DA ENTIDADE")},
-           {QStringLiteral("DTPRESTACAO"), QStringLiteral(" DATA ÍNICIO")},
+           {QStringLiteral("DTPRESTACAO"), QStringLiteral(" DATA INÍCIO")},
            {QStringLiteral("DTPRESTACAO_FIM"), QStringLiteral(" DATA FIM")}},
           {110, 200, 75, 230, 90});
     resize(860, 600);
