@@ -71,7 +71,8 @@ void tickAndRelate9710(ScreenWindow* d, const QString& name)
         return;
     }
     grid->setFocus();
-    emit grid->clicked(grid->currentIndex());
+    // A click on the row's box: the mark belongs to its own column.
+    emit grid->clicked(grid->model()->index(grid->currentIndex().row(), grid->columnOfField(QStringLiteral("EXP_TCE"))));
     whenShown<TFLista>([](TFLista* l) {
         l->DBGrid1->setFocus();
         QTest::keyClick(l->DBGrid1, Qt::Key_Return);
@@ -90,22 +91,27 @@ void escOnTheMainWindow(TFrmPrincipalPB9& window)
 }
 
 // A March run of the city hall with every box of the month, Esc pressed on
-// the main window once the run is on, the question answered `answer`.
-void runAndPressEsc(TFrmPrincipalPB9& window, MsgButton answer, const QString& name)
+// the main window (or its "Sair" clicked) once the run is on, the question
+// answered `answer`. The picture taken meanwhile shows the side bar's
+// entries disabled.
+void runAndLeave(TFrmPrincipalPB9& window, MsgButton answer, const QString& name, bool viaSair)
 {
     auto* g = qobject_cast<TfrmGeraArquivoTXT*>(window.FrmGeracao.data());
     qobject_cast<QLineEdit*>(g->control(QStringLiteral("edEmpresa")))->setText(QStringLiteral("1"));
     qobject_cast<QLineEdit*>(g->control(QStringLiteral("edUnidade")))->setText(QStringLiteral("201001"));
     qobject_cast<QComboBox*>(g->control(QStringLiteral("cboMesSAGRES")))->setCurrentIndex(4);
     auto* esc = new QTimer(&window);
-    QObject::connect(esc, &QTimer::timeout, [&window, g, esc, answer, name] {
+    QObject::connect(esc, &QTimer::timeout, [&window, g, esc, answer, name, viaSair] {
         if (!g->driver().running() || g->dataModule().statusList().rows().empty())
             return;
         esc->stop();
         esc->deleteLater();
         shot(&window, name + QStringLiteral("_durante"));
         msgs->queueAnswer(answer);
-        escOnTheMainWindow(window);
+        if (viaSair)
+            window.SpeedButton1->click();
+        else
+            escOnTheMainWindow(window);
         shotQuestion(name + QStringLiteral("_pergunta"));
     });
     esc->start(20);
@@ -170,17 +176,17 @@ int main(int argc, char** argv)
     const QString out = outDir + QStringLiteral("/arquivos");
     QDir().mkpath(out);
     qobject_cast<QLineEdit*>(g->control(QStringLiteral("edCaminho")))->setText(out);
-    runAndPressEsc(window, BtnNo, QStringLiteral("03_esc_nao"));
+    runAndLeave(window, BtnNo, QStringLiteral("03_esc_nao"), false);
     shot(&window, QStringLiteral("03_esc_nao_fim"));
     note(QStringLiteral("Esc durante a geração, \"Não\""));
     std::printf("\"Não\": programa %s, %lld arquivos\n", window.isVisible() ? "aberto" : "fechado",
                 static_cast<long long>(QDir(out).entryList(QDir::Files).size()));
     for (const QString& f : QDir(out).entryList(QDir::Files))
         QFile::remove(out + u'/' + f);
-    runAndPressEsc(window, BtnYes, QStringLiteral("04_esc_sim"));
+    runAndLeave(window, BtnYes, QStringLiteral("04_sair_sim"), true);
     if (!QTest::qWaitFor([&] { return !window.isVisible(); }, 10000))
         std::printf("o programa não fechou depois de \"Sim\"\n");
-    note(QStringLiteral("Esc durante a geração, \"Sim\""));
+    note(QStringLiteral("\"Sair\" durante a geração, \"Sim\""));
     std::printf("\"Sim\": programa %s, %lld arquivos\n", window.isVisible() ? "aberto" : "fechado",
                 static_cast<long long>(QDir(out).entryList(QDir::Files).size()));
 

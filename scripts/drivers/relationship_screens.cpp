@@ -198,7 +198,7 @@ int main(int argc, char** argv)
     whenShown<ScreenWindow>([](ScreenWindow* d) {
         shot(d, QStringLiteral("03e_receita_extra"));
         auto* grid = d->findChild<TDBGrid*>(QStringLiteral("wwDBGrid1"));
-        clickCell(grid, 0, 0);
+        clickCell(grid, 0, grid->columnOfField(QStringLiteral("EXP_TCE")));
         shot(d, QStringLiteral("03e_receita_extra_marca"));
         whenShown<TFListaRetencao>([](TFListaRetencao* l) {
             shot(l, QStringLiteral("03e_receita_extra_retencao"));
@@ -218,10 +218,12 @@ int main(int argc, char** argv)
         combo->setCurrentIndex(1);
         d->findChild<QPushButton*>(QStringLiteral("BitAplicar"))->click();
         shot(d, QStringLiteral("03f_despesa_extra_filtrada"));
-        // A click on each row ticks it, whatever mark it had ("N" or none).
+        // A click on each row's box switches its mark (an empty mark is
+        // ticked as "N" is); a click on a court code leaves the mark alone.
         auto* grid = d->findChild<TDBGrid*>(QStringLiteral("wwDBGrid2"));
         for (int row = 0; row < grid->model()->rowCount(); ++row)
-            clickCell(grid, row, 1);
+            clickCell(grid, row, grid->columnOfField(QStringLiteral("EXP_TCE")));
+        clickCell(grid, 0, grid->columnOfField(QStringLiteral("COD_TCE")));
         shot(d, QStringLiteral("03f_despesa_extra_marcadas"));
         // Leaving asks first; the marks are not kept.
         msgs->queueAnswer(BtnNo);

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
 #include "relationships/SaveTransaction.h"
+#include "shell/Cpf.h"
 #include "shell/Funcoes.h"
 #include "platform/db/DbError.h"
 
@@ -86,7 +87,8 @@ SaveOutcome RegisterDataModule::Gravar()
     if (ds.isEditing() && !m_def.cpfField.isEmpty()) {
         const QString cpf = ds.fieldByName(m_def.cpfField).asString().trimmed();
         if (classificaCpf(cpf) != Cpf::Valido) {
-            MensagemOK(cpf.size() < 11 ? QStringLiteral("CPF incorreto. Verifique!") : QStringLiteral("CPF inválido!"),
+            MensagemOK(classificaCpf(cpf) == Cpf::Curto ? QStringLiteral("CPF incorreto. Verifique!")
+                                                         : QStringLiteral("CPF inválido!"),
                        MsgIcon::Warning);
             return SaveOutcome::Failed;
         }
@@ -161,14 +163,31 @@ void RegisterDataModule::defineEntidade(const QString& codigo, const QString& no
     emit entidadeMudou();
 }
 
+int RegisterDataModule::larguraCpf() const
+{
+    if (m_def.cpfField.isEmpty())
+        return 11;
+    const DbValue largura = conexao().scalar(
+        QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"
+                       " INNER JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                       " WHERE R.RDB$RELATION_NAME = :TABELA AND R.RDB$FIELD_NAME = :COLUNA"),
+        {{QStringLiteral("TABELA"), DbValue(m_def.table.toUpper())},
+         {QStringLiteral("COLUNA"), DbValue(m_def.cpfField.toUpper())}});
+    return largura.isNull() ? 11 : largura.asInt();
+}
+
 RegisterDataModule::Cpf RegisterDataModule::classificaCpf(const QString& cpf)
 {
+    // As typed or as stored: with or without the full stops and the hyphen.
     const QString t = cpf.trimmed();
-    if (t.size() < 11)
-        return Cpf::Curto;
-    if (t.size() != 11 || !soDigitos(t))
+    const QString digitos = DigitosCPF(t);
+    if (digitos.isEmpty() && !t.isEmpty())
         return Cpf::Invalido;
-    return ValidaCPF(t) ? Cpf::Valido : Cpf::Invalido;
+    if (digitos.size() < 11)
+        return Cpf::Curto;
+    if (digitos.size() != 11)
+        return Cpf::Invalido;
+    return ValidaCPF(digitos) ? Cpf::Valido : Cpf::Invalido;
 }
 
 RegisterDataModule::Replicacao RegisterDataModule::replicar(const QString& pergunta,

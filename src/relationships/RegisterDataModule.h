@@ -59,9 +59,15 @@ public:
     bool Valida_entidade(const QString& entidade);
     void defineEntidade(const QString& codigo, const QString& nome);
 
+    // The width, in characters, of the column that keeps the CPF (11 when
+    // the register has none or the database does not say).
+    int larguraCpf() const;
+
     enum class Cpf { Curto, Invalido, Valido };
-    // The CPF rules of the registers: fewer than eleven digits, a wrong
-    // check digit (or a character that is not a digit), or valid.
+    // The CPF rules of the registers, on the CPF as typed or as stored,
+    // with or without its punctuation ("111.222.333-96"): fewer than eleven
+    // digits, a wrong check digit (or more digits, or a character that is
+    // neither a digit nor the punctuation), or valid.
     static Cpf classificaCpf(const QString& cpf);
 
     // Registers the values given for every entity of the host database, in

@@ -19,7 +19,8 @@ TDM_ContaCorrentePI::TDM_ContaCorrentePI(Connection& connection, QObject* parent
     : ScreenDataModule(connection, parent), tabela(connection, QStringLiteral("cdsConta"), Contas, UpdateMode::WhereKeyOnly)
 {
     tabela.provider.setTableName(QStringLiteral("DESCON"));
-    tabela.setFieldLooks({{QStringLiteral("DT_INSERIR"), QStringLiteral("Data")},
+    // The date is typed as its digits: the mask puts in the slashes.
+    tabela.setFieldLooks({{QStringLiteral("DT_INSERIR"), QStringLiteral("Data"), false, QStringLiteral("00/00/0000;1;_")},
                           {QStringLiteral("CONTA"), QStringLiteral("Conta")},
                           {QStringLiteral("BANCO"), QStringLiteral("Banco")},
                           {QStringLiteral("AGENCIA"), QStringLiteral("Agencia")},

@@ -4,6 +4,8 @@
 #include "platform/db/DbError.h"
 #include "platform/ini/IniFile.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -406,6 +408,19 @@ ErrorReport classifyOtherMessage(const QString& m)
 
 ErrorReport conversionMessage(const QString& m)
 {
+    // The conversions of a typed value say what was expected in Portuguese.
+    static const QRegularExpression typed(
+        QStringLiteral("^'(.*)' is not a valid (date|time|integer value|floating point value)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch match = typed.match(m); match.hasMatch()) {
+        const QString kind = match.captured(2);
+        const QString expected = kind == QLatin1String("date") ? QStringLiteral("uma data válida: digite-a como dd/mm/aaaa")
+            : kind == QLatin1String("time")                    ? QStringLiteral("uma hora válida: digite-a como hh:mm")
+            : kind == QLatin1String("integer value")           ? QStringLiteral("um número inteiro válido")
+                                                               : QStringLiteral("um número válido");
+        return one(QStringLiteral("Data ou Número Inválido.") + CR + QStringLiteral("\"%1\" não é %2.")
+                                                                    .arg(match.captured(1), expected));
+    }
     return one(QStringLiteral("Data ou Número Inválido.") + CR
                + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O seguinte "
                                 "Erro Ocorreu:")

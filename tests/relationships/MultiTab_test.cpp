@@ -427,6 +427,46 @@ TEST(MultiTab, WindowShowsOneTabAndRelatesWithF2)
     w.btncancelar->click();
 }
 
+// Screens 6 and 7: the tick belongs to its own column. A click on the box
+// switches the row's mark; a click on the row's other cells (the court code,
+// to press F2 there; the account) leaves it as it is.
+TEST(MultiTab, OnlyAClickOnTheBoxSwitchesTheMark)
+{
+    struct Case {
+        const char* page;
+        int ficha;
+    } casos[] = {{"tReceita", 971002}, {"tDespesa", 971202}};
+    for (const Case& c : casos) {
+        SCOPED_TRACE(c.page);
+        ScopedScriptedMessages msgs;
+        semeia();
+        Pasta p;
+        TFM9 w(host(), p.caminho(), 2026);
+        w.mostraSo(QString::fromLatin1(c.page));
+        ASSERT_TRUE(activate(&w));
+        const bool receita = QLatin1String(c.page) == QLatin1String("tReceita");
+        TDBGrid* grade = receita ? w.wwDBGrid1 : w.wwDBGrid2;
+        ClientDataSet& ds = receita ? w.dm()->QRRECDIS : w.dm()->QRDESDIS;
+        vaiPara(ds, c.ficha);
+        const int linha = grade->currentIndex().row();
+        auto clica = [&](const char* campo) {
+            const QModelIndex celula = grade->model()->index(linha, grade->columnOfField(QString::fromLatin1(campo)));
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, grade->visualRect(celula).center());
+            return ds.value(QStringLiteral("EXP_TCE")).asString();
+        };
+        EXPECT_EQ(clica("EXP_TCE"), QStringLiteral("S"));
+        EXPECT_EQ(clica("COD_TCE"), QStringLiteral("S"));
+        EXPECT_EQ(clica("BALCOEMP"), QStringLiteral("S"));
+        EXPECT_EQ(clica("FICHA"), QStringLiteral("S"));
+        EXPECT_EQ(clica("EXP_TCE"), QStringLiteral("N"));
+        EXPECT_EQ(clica("COD_TCE"), QStringLiteral("N"));
+        EXPECT_EQ(ds.value(QStringLiteral("FICHA")).asInt(), c.ficha);
+        EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+        msgs->queueAnswer(BtnNo);
+        w.btncancelar->click();
+    }
+}
+
 // "7 - Relacionamento Despesa Extra": a row ticked and related with F2 and
 // then "&Voltar" asks first whether to save: "Cancelar" stays on the screen
 // with the changes, "Não" drops them, "Sim" saves them, each as answered.

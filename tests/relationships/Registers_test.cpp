@@ -4,11 +4,15 @@
 #include "controls/TDBGrid.h"
 #include "controls/TEvDBDateEdit.h"
 #include "controls/TEvDateEdit.h"
+#include "controls/TextFit.h"
+#include "platform/services/ErrorSink.h"
 #include "platform/services/MessageService.h"
 #include "relationships/Registers.h"
 #include "relationships/TDM_ContaCorrentePI.h"
 #include "relationships/gui/RegisterWindows.h"
 #include "relationships/gui/TfrmContaCorrentePI.h"
+#include "shell/AppException.h"
+#include "support/DesktopFonts.h"
 
 #include "controls/DataSource.h"
 
@@ -166,6 +170,54 @@ TEST(BankAccountConfiguration, WindowChangesEveryListedAccount)
     EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-06-01 97002=2026-06-01 97003=2026-01-01"));
 }
 
+// The "Data" column reads whole in the usual and a larger desktop font; a
+// date is typed there as its digits (the slashes come by themselves), and
+// one that is no date is answered in Portuguese.
+TEST(BankAccountConfiguration, TheDateIsTypedAsItsDigitsAndReadsWhole)
+{
+    // The program's error handling, as the program installs it.
+    InstalaTratadorExcecao();
+    struct Restore {
+        ~Restore() { setErrorSink(nullptr); }
+    } restore;
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        ScopedScriptedMessages msgs;
+        seedContas();
+        TfrmContaCorrentePI w(host());
+        w.abrir();
+        w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
+        w.BitAplicar->click();
+        ASSERT_TRUE(activate(&w));
+        TDBGrid* grade = w.wwDBGrid1;
+        const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        for (int linha = 0; linha < 2; ++linha) {
+            const QString data = grade->model()->index(linha, coluna).data().toString();
+            EXPECT_EQ(data, QStringLiteral("01/01/2026"));
+            EXPECT_GE(grade->columnWidth(coluna), TextFit::cellWidth(*grade, data));
+        }
+        grade->setCurrentIndex(grade->model()->index(0, coluna));
+        grade->setFocus();
+        typeHere(QStringLiteral("15022026"));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+        EXPECT_EQ(grade->model()->index(0, coluna).data().toString(), QStringLiteral("15/02/2026"));
+
+        grade->setCurrentIndex(grade->model()->index(1, coluna));
+        grade->setFocus();
+        typeHere(QStringLiteral("32132026"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(msgs->texts().size(), 1);
+        EXPECT_EQ(msgs->texts()[0], QStringLiteral("Data ou Número Inválido.\r\"32/13/2026\" não é uma data válida: "
+                                                   "digite-a como dd/mm/aaaa."));
+        EXPECT_EQ(grade->model()->index(1, coluna).data().toString(), QStringLiteral("01/01/2026"));
+        msgs->queueAnswer(BtnNo);
+        w.btncancelar->click();
+    }
+}
+
 // ---- CPF -----------------------------------------------------------------
 
 TEST(Registers, CpfRules)
@@ -177,7 +229,16 @@ TEST(Registers, CpfRules)
                                          {OutroCpfValido, C::Valido},
                                          {QStringLiteral("52998224726"), C::Invalido},
                                          {QStringLiteral("5299822472'"), C::Invalido},
-                                         {QStringLiteral("529.982.247-25"), C::Invalido}};
+                                         // As stored and as typed: with or without the punctuation.
+                                         {QStringLiteral("529.982.247-25"), C::Valido},
+                                         {QStringLiteral("111.222.333-96"), C::Valido},
+                                         {QStringLiteral(" 111.222.333-96 "), C::Valido},
+                                         {QStringLiteral("111 222 333 96"), C::Valido},
+                                         {QStringLiteral("111.222.333-69"), C::Invalido},
+                                         {QStringLiteral("111.222.333"), C::Curto},
+                                         {QStringLiteral("111.222.333-9"), C::Curto},
+                                         {QStringLiteral("111.222.333-961"), C::Invalido},
+                                         {QStringLiteral("111/222.333-96"), C::Invalido}};
     for (const auto& [cpf, esperado] : casos)
         EXPECT_EQ(RegisterDataModule::classificaCpf(cpf), esperado) << cpf.toStdString();
 }
@@ -332,6 +393,75 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
     w.btnOK->click();
     EXPECT_EQ(value(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
+}
+
+// "Alterar" on an orderer whose CPF is kept punctuated ("111.222.333-96",
+// as the generator takes it): shown whole, left without a word, saved as it
+// was; a new one typed punctuated is taken too, a wrong check digit still
+// refused.
+TEST(ExpenseOrdererRegister, TakesTheCpfAsStoredAndAsTyped)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                  "VALUES ('111.222.333-96', 'Ana', 71, '2026-01-01', '2026-12-31')"));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    EXPECT_EQ(w.DBEdit1->text(), QStringLiteral("111.222.333-96"));
+    w.BitAlterar->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.DBEdit1);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
+    EXPECT_EQ(w.DBEdit1->text(), QStringLiteral("111.222.333-96"));
+    escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
+    w.btnOK->click();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || NOME FROM ZUDAZ_ORDENADOR")),
+              QStringLiteral("111.222.333-96|Ana Maria"));
+    EXPECT_FALSE(msgs->texts().join(u'|').contains(QStringLiteral("CPF"))) << msgs->texts().join(u'|').toStdString();
+
+    struct Case {
+        const char* typed;
+        const char* message; // nothing: taken
+    } cases[] = {{"529.982.247-25", ""}, {"529.982.247-26", "CPF inválido!"}, {"529.982.247", "CPF incorreto. Verifique!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        msgs->clear();
+        w.BitInserir->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w.DBEdit1);
+        typeHere(QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.DBEdit1->text(), QString::fromUtf8(c.typed));
+        key(Qt::Key_Return);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(msgs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), message.isEmpty() ? static_cast<QWidget*>(w.DBEdit3) : w.DBEdit1);
+        w.BitCancelar->click();
+    }
+}
+
+// The list's CPF column shows a punctuated CPF whole, in the usual and a
+// larger desktop font.
+TEST(ExpenseOrdererRegister, TheCpfColumnReadsWhole)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE) VALUES ('111.222.333-96', 'Ana', 71)"));
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        TFrmAgPoliticoOrdenador w(host());
+        w.abrir();
+        w.show();
+        QCoreApplication::processEvents();
+        const int coluna = w.DBGrid1->columnOfField(QStringLiteral("CODIGO"));
+        EXPECT_GE(w.DBGrid1->columnWidth(coluna), TextFit::cellWidth(*w.DBGrid1, QStringLiteral("111.222.333-96")));
+        EXPECT_GE(w.DBEdit1->width(), w.DBEdit1->fontMetrics().horizontalAdvance(QStringLiteral("111.222.333-96")) + 8);
+    }
 }
 
 TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)

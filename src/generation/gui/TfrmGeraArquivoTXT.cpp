@@ -503,10 +503,12 @@ void TfrmGeraArquivoTXT::setRunning(bool on)
             m_enabledBeforeRun.insert(w, w->isEnabled());
             w->setEnabled(false);
         }
+        pendingWorkChanged();
     } else {
         for (auto it = m_enabledBeforeRun.constBegin(); it != m_enabledBeforeRun.constEnd(); ++it)
             it.key()->setEnabled(it.value());
         m_enabledBeforeRun.clear();
+        pendingWorkChanged();
         if (auto stopped = std::exchange(m_whenStopped, nullptr))
             stopped();
     }

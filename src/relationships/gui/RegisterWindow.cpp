@@ -163,6 +163,8 @@ void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QSt
         c.title = titulo;
         c.readOnly = true;
         c.width = larguras.value(cols.size());
+        // The CPF whole, punctuated or not: one cut short reads as another.
+        c.fitValues = campo == m_dm->definicao().cpfField;
         cols << c;
     }
     DBGrid1->setColumns(cols);
@@ -200,12 +202,25 @@ void RegisterWindow::validaCpfAoSair(TDBEdit* edit, TDBEdit* proximo)
 {
     m_cpf = edit;
     m_depoisCpf = proximo;
-    soDigitos(edit);
-    edit->setMaxLength(11);
+    formaCpf(11);
+}
+
+void RegisterWindow::formaCpf(int coluna)
+{
+    if (!m_cpf)
+        return;
+    // The digits, with or without the full stops and the hyphen where the
+    // column has room for them: a CPF stored punctuated is shown and kept
+    // whole, not cut to its first eleven characters.
+    const bool pontuado = coluna >= 14;
+    m_cpf->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(pontuado ? QStringLiteral("[0-9.\\- ]*") : QStringLiteral("[0-9]*")), m_cpf));
+    m_cpf->setMaxLength(pontuado ? 14 : 11);
 }
 
 void RegisterWindow::abrir()
 {
+    formaCpf(m_dm->larguraCpf());
     m_dm->abre();
     modoConsulta();
 }

@@ -56,6 +56,10 @@ protected:
     static void soDigitos(TDBEdit* edit);
     // Checks the CPF when its edit is left.
     void validaCpfAoSair(TDBEdit* edit, TDBEdit* proximo);
+    // What the CPF edit takes, by the width of the column that keeps it:
+    // fourteen or more takes the CPF punctuated as well ("111.222.333-96"),
+    // less its digits only.
+    void formaCpf(int coluna);
 
     void modoConsulta();
     void modoEdicao();

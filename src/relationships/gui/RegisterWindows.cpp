@@ -64,7 +64,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(Connection& connection, QWidget
     setWindowTitle(QStringLiteral("Cadastro de Ordenador de Despesa"));
     pNome->setText(QStringLiteral("  Cadastro de Ordenadores de Despesa"));
     excluirTodos(QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"));
-    DBEdit1 = campoTexto(QStringLiteral("DBEdit1"), QStringLiteral("CPF do Ordenador:"), QStringLiteral("CODIGO"), 11);
+    DBEdit1 = campoTexto(QStringLiteral("DBEdit1"), QStringLiteral("CPF do Ordenador:"), QStringLiteral("CODIGO"), 14);
     DBEdit1->setMaximumWidth(140);
     DBEdit3 = campoTexto(QStringLiteral("DBEdit3"), QStringLiteral("Nome do Ordenador:"), QStringLiteral("NOME"), 50);
     EvDBDateEdit1 = campoData(QStringLiteral("EvDBDateEdit1"), QStringLiteral("Data de Início:"),
@@ -80,7 +80,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(Connection& connection, QWidget
            {QStringLiteral("NOME"), QStringLiteral(" NOME")},
            {QStringLiteral("UNIDADE"), QStringLiteral(" ENTIDADE")},
            {QStringLiteral("DESCRICAO"), QStringLiteral(" DESCRIÇÃO DA ENTIDADE")},
-           {QStringLiteral("DTPRESTACAO"), QStringLiteral(" DATA ÍNICIO")},
+           {QStringLiteral("DTPRESTACAO"), QStringLiteral(" DATA INÍCIO")},
            {QStringLiteral("DTPRESTACAO_FIM"), QStringLiteral(" DATA FIM")}},
           {110, 200, 75, 230, 90});
     resize(860, 600);

@@ -136,8 +136,13 @@ TFM9::TFM9(Connection& connection, const QString& pasta, int exercicio, QWidget*
                 return;
             look.icon = row[QStringLiteral("EXP_TCE")].asString().trimmed() == QLatin1String("S") ? marcada : vazia;
         });
-        // A click on a row switches its mark.
-        connect(g, &QAbstractItemView::clicked, this, [this] { protegido([this] { _DM->alternaExportacao(); }); });
+        // A click on a row's box switches its mark; a click on another of
+        // its cells (the code, to press F2 there) leaves the mark alone.
+        connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& celula) {
+            if (g->fieldOfColumn(celula.column()) != QLatin1String("EXP_TCE"))
+                return;
+            protegido([this] { _DM->alternaExportacao(); });
+        });
     }
     const QList<std::pair<TDBGrid*, int>> grades{{wwDBGrid1, 1}, {wwDBGrid2, 2}, {wwDBGrid4, 4}, {wwDBGrid5, 5}};
     for (const auto& [g, n] : grades) {

@@ -39,7 +39,8 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Connection& connection, QWidget* parent
     vigiaAlteracoes(_DM->cdsConta());
     wwDBGrid1 = new TDBGrid(this);
     wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-    wwDBGrid1->setColumns({{QStringLiteral("DT_INSERIR"), QStringLiteral("Data"), 90},
+    // The date whole, whatever the font: widened to its widest value.
+    wwDBGrid1->setColumns({{QStringLiteral("DT_INSERIR"), QStringLiteral("Data"), 90, false, false, false, true},
                            {QStringLiteral("CONTA"), QStringLiteral("Conta"), 100},
                            {QStringLiteral("BANCO"), QStringLiteral("Banco"), 55},
                            {QStringLiteral("AGENCIA"), QStringLiteral("Agencia"), 65},

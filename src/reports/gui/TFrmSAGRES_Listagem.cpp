@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -321,6 +322,18 @@ void TFrmSAGRES_Listagem::fillUnits()
     }
     if (CbUnidGe->count() > 0)
         CbUnidGe->setCurrentIndex(0);
+    // Never narrower than its longest unit ("201003 - FUNDO MUNICIPAL DE
+    // PREVIDÊNCIA DE ...") in the window's font: the text's width and the
+    // room the frame and the arrow take.
+    QStyleOptionComboBox opt;
+    opt.initFrom(CbUnidGe);
+    opt.rect = QRect(0, 0, 1000, CbUnidGe->sizeHint().height());
+    const int moldura =
+        1000 - CbUnidGe->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, CbUnidGe).width();
+    int texto = 0;
+    for (int i = 0; i < CbUnidGe->count(); ++i)
+        texto = std::max(texto, CbUnidGe->fontMetrics().horizontalAdvance(CbUnidGe->itemText(i)));
+    CbUnidGe->setMinimumWidth(std::max(380, texto + moldura + 2));
 }
 
 void TFrmSAGRES_Listagem::BTNPROCURARClick()

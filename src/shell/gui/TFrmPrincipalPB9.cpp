@@ -62,7 +62,9 @@ const char* const SideBarStyle =
     "QToolBox#RzGroupBar1 QWidget#group { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #1d7a80, stop:1 #000000); }"
     "QToolBox#RzGroupBar1 QToolButton { color: white; border: none; padding: 4px; text-align: left; }"
-    "QToolBox#RzGroupBar1 QToolButton:hover { background: rgba(255,255,255,40); }";
+    "QToolBox#RzGroupBar1 QToolButton:hover { background: rgba(255,255,255,40); }"
+    // Disabled while a run is on: it must look so.
+    "QToolBox#RzGroupBar1 QToolButton:disabled { color: rgba(255,255,255,90); }";
 
 } // namespace
 
@@ -428,6 +430,36 @@ void TFrmPrincipalPB9::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+QString TFrmPrincipalPB9::workUnderWay() const
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (auto* work = dynamic_cast<PendingWork*>(sub->widget()); work && !work->pendingWork().isEmpty())
+            return work->pendingWork();
+    }
+    return QString();
+}
+
+void TFrmPrincipalPB9::updateRunLock()
+{
+    const bool running = !workUnderWay().isEmpty();
+    for (QToolButton* b : {spSAGRES, spTabelasSAGRES, SpeedButton3, spOrdenadores, spResponsaveis, spXML, spAnexo,
+                           SpeedButton2, BtnConsultaSAGRES})
+        b->setEnabled(!running);
+    // An entry of a pop-up menu left open when the run began.
+    for (QMenu* menu : {popRelacionameto, popUtil, PopResponsavel})
+        menu->close();
+    StatusPanels[0]->setText(running ? QStringLiteral("Geração de arquivos em andamento") : QString());
+}
+
+bool TFrmPrincipalPB9::refusedDuringRun()
+{
+    if (workUnderWay().isEmpty())
+        return false;
+    messages().information(QStringLiteral("Há uma geração de arquivos em andamento: aguarde o seu fim (ou cancele-a) "
+                                          "para abrir outra tela."));
+    return true;
+}
+
 void TFrmPrincipalPB9::closeEvent(QCloseEvent* event)
 {
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
@@ -510,6 +542,8 @@ QWidget* TFrmPrincipalPB9::createScreen(const QString& className)
 
 void TFrmPrincipalPB9::openOverBackdrop(const QString& className, const std::function<void(QWidget*)>& prepare)
 {
+    if (refusedDuringRun())
+        return;
     std::unique_ptr<QWidget> screen(createScreen(className));
     if (!screen)
         return;
@@ -523,6 +557,8 @@ void TFrmPrincipalPB9::openOverBackdrop(const QString& className, const std::fun
 
 void TFrmPrincipalPB9::openPlainModal(const QString& className, const std::function<void(QWidget*)>& prepare)
 {
+    if (refusedDuringRun())
+        return;
     std::unique_ptr<QWidget> screen(createScreen(className));
     if (!screen)
         return;
@@ -536,6 +572,8 @@ void TFrmPrincipalPB9::openPlainModal(const QString& className, const std::funct
 
 QWidget* TFrmPrincipalPB9::openChild(const QString& className)
 {
+    if (refusedDuringRun())
+        return nullptr;
     // An entry that opens nothing leaves the open child alone: the window
     // the user is working in is closed only for one that replaces it.
     if (!ScreenRegistry::find(className)) {
@@ -555,6 +593,13 @@ QWidget* TFrmPrincipalPB9::openChild(const QString& className)
     // A screen that closes itself (its own "Sair") takes its frame with it:
     // an empty frame would stay in the work area until its own × closed it.
     connect(screen, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+    if (auto* work = dynamic_cast<PendingWork*>(screen)) {
+        QPointer<TFrmPrincipalPB9> self(this);
+        work->watchPendingWork([self] {
+            if (self)
+                self->updateRunLock();
+        });
+    }
     sub->showMaximized();
     setUpdatesEnabled(true);
     return screen;
@@ -631,6 +676,12 @@ void TFrmPrincipalPB9::BitHelpClick()
 
 void TFrmPrincipalPB9::SpeedButton1Click()
 {
+    // During a run it asks, as Esc and the close box do: the child window
+    // would only refuse to close.
+    if (!workUnderWay().isEmpty()) {
+        close();
+        return;
+    }
     if (QMdiSubWindow* sub = m_mdi->currentSubWindow(); sub && sub->isVisible()) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->close();

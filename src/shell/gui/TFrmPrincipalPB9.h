@@ -44,6 +44,9 @@ public:
 
     // The active child window, or nullptr.
     QWidget* activeChild() const;
+    // What a child window has under way that a close would cut short (a
+    // generation run), as a sentence; empty when nothing.
+    QString workUnderWay() const;
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // Components, under their names.
@@ -132,6 +135,13 @@ private:
     void openTFM9(const QString& caption, const QString& tab, bool overBackdrop);
     // Runs a handler; failures go to the global error handling.
     void guarded(const std::function<void()>& action);
+    // While a run is on, the side bar's entries are disabled: a screen
+    // opened over the run holds it until the screen closes, and one that
+    // saves would change what the run is reading halfway through. "Sair"
+    // and the help stay usable.
+    void updateRunLock();
+    // True (after saying why) when a run is on and no screen may open.
+    bool refusedDuringRun();
 
     // Menu items.
     void EntidadesClick();

@@ -9,6 +9,7 @@
 #include "shell/gui/ScreenRegistry.h"
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/mainwindow/CourtCodeColumns.h"
+#include "support/DesktopFonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,10 +21,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // "Gerar Arquivos" of the main window opens the exercise's generator as its
 // maximised child window, on the shared connection and the exercise's
@@ -167,23 +172,26 @@ TEST_F(MainWindowWithGenerator, EscClosesAtOnceBetweenRuns)
     EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
 }
 
-// Esc on the main window while a run is on asks first. "Não": the run goes
-// on to its end and the program stays. "Sim": the run stops in order after
-// the file under way, as "Cancelar" stops it, and the program closes once
-// it has stopped.
-TEST_F(MainWindowWithGenerator, EscDuringARunAsksAndStopsTheRunInOrder)
+// Esc on the main window, or its "Sair", while a run is on asks first.
+// "Não": the run goes on to its end and the program stays. "Sim": the run
+// stops in order after the file under way, as "Cancelar" stops it, and the
+// program closes once it has stopped.
+TEST_F(MainWindowWithGenerator, LeavingDuringARunAsksAndStopsTheRunInOrder)
 {
     struct Case {
+        bool viaSair;
         MsgButton answer;
         QString endMessage;
         int files;
         bool closes;
     } cases[] = {
-        {BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
-        {BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
+        {false, BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
+        {false, BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
+        {true, BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
+        {true, BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.endMessage.toStdString());
+        SCOPED_TRACE((c.viaSair ? "Sair: " : "Esc: ") + c.endMessage.toStdString());
         if (!window) {
             window = std::make_unique<TFrmPrincipalPB9>(*data);
             window->setExitCleanup([] {});
@@ -199,7 +207,10 @@ TEST_F(MainWindowWithGenerator, EscDuringARunAsksAndStopsTheRunInOrder)
         writers.add(generator->layout().box(0)->writer, [&](GeneratorDataModule&) {
             pressed = true;
             msgs->queueAnswer(c.answer);
-            escOnTheMainWindow();
+            if (c.viaSair)
+                window->SpeedButton1->click();
+            else
+                escOnTheMainWindow();
             EXPECT_TRUE(window->isVisible());
         });
         writers.add(generator->layout().box(1)->writer);
@@ -221,5 +232,75 @@ TEST_F(MainWindowWithGenerator, EscDuringARunAsksAndStopsTheRunInOrder)
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(window->FrmGeracao.data(), generator);
         }
+    }
+}
+
+// While a run is on, the side bar opens nothing: a screen opened over the
+// run would hold it until it closed, and a relationship screen or register
+// saved meanwhile would change what the run reads halfway through. Its
+// entries are disabled (an entry reached all the same is refused with a
+// word), "Sair" and the help stay usable, and all comes back once the run
+// has ended.
+TEST_F(MainWindowWithGenerator, TheSideBarOpensNothingDuringARun)
+{
+    TfrmGeraArquivoTXT* generator = openGenerator();
+    ASSERT_NE(generator, nullptr);
+    const QList<QToolButton*> entries{window->spSAGRES,      window->spTabelasSAGRES, window->SpeedButton3,
+                                      window->spOrdenadores, window->spResponsaveis,  window->spXML,
+                                      window->spAnexo,       window->SpeedButton2,    window->BtnConsultaSAGRES};
+    auto enabled = [&] {
+        return std::count_if(entries.begin(), entries.end(), [](QToolButton* b) { return b->isEnabled(); });
+    };
+    EXPECT_EQ(enabled(), entries.size());
+    ScopedWriters writers(2026);
+    bool checked = false;
+    writers.add(generator->layout().box(0)->writer, [&](GeneratorDataModule&) {
+        checked = true;
+        EXPECT_EQ(enabled(), 0);
+        EXPECT_TRUE(window->SpeedButton1->isEnabled());
+        EXPECT_TRUE(window->BitHelp->isEnabled());
+        EXPECT_EQ(window->StatusPanels[0]->text(), QStringLiteral("Geração de arquivos em andamento"));
+        // Screen 7 and the orderers register, reached however: refused,
+        // nothing opens over the run.
+        for (QAction* entry : {window->RelacionamentoDespesaExtra1, window->RelacionamentoReceitaExtra1,
+                               window->Farmcias1, window->AcertarEnviodasContasCorrentes1})
+            entry->trigger();
+        window->spOrdenadoresClick();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(msgs->texts().size(), 5);
+        for (const QString& t : msgs->texts())
+            EXPECT_EQ(t, QStringLiteral("Há uma geração de arquivos em andamento: aguarde o seu fim (ou cancele-a) "
+                                        "para abrir outra tela."));
+        EXPECT_EQ(window->FrmGeracao.data(), generator);
+        msgs->clear();
+    });
+    writers.add(generator->layout().box(1)->writer);
+    qobject_cast<QPushButton*>(generator->control(QStringLiteral("btnGeraArq")))->click();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(enabled(), entries.size());
+    EXPECT_TRUE(window->StatusPanels[0]->text().isEmpty());
+}
+
+// Opened in the main window, in the usual and a larger desktop font, the
+// period list shows its longest period ("01 - Orçamento") whole.
+TEST_F(MainWindowWithGenerator, ThePeriodListReadsWholeInTheMainWindow)
+{
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        TfrmGeraArquivoTXT* generator = openGenerator();
+        ASSERT_NE(generator, nullptr);
+        QApplication::processEvents();
+        auto* periodos = qobject_cast<QComboBox*>(generator->control(QStringLiteral("cboMesSAGRES")));
+        QStyleOptionComboBox opt;
+        opt.initFrom(periodos);
+        const int campo =
+            periodos->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, periodos).width();
+        for (int i = 0; i < periodos->count(); ++i)
+            EXPECT_GE(campo, periodos->fontMetrics().horizontalAdvance(periodos->itemText(i)))
+                << periodos->itemText(i).toStdString();
+        qobject_cast<QPushButton*>(generator->control(QStringLiteral("BtnSair")))->click();
+        deferredDeletes();
     }
 }

@@ -2,6 +2,7 @@
 // server and a fixture exercise (the entity register gives the units).
 
 #include "support/LocalHttpServer.h"
+#include "support/DesktopFonts.h"
 #include "support/ReportLines.h"
 
 #include "controls/TEvDateEdit.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -87,6 +90,30 @@ protected:
     LocalHttpServer server;
     ScopedScriptedMessages messages;
 };
+
+// At the window's least size, in the usual and a larger desktop font, the
+// unit list shows its longest unit whole (the demo's pension fund).
+TEST_F(SagresWindow, TheUnitListReadsWholeAtTheLeastSize)
+{
+    fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES "
+                                  "(4, 'FUNDO MUNICIPAL DE PREVIDÊNCIA DE SÃO JOÃO DO EXEMPLO', 201003)"));
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        auto w = open(9);
+        w->resize(w->minimumSizeHint());
+        QApplication::processEvents();
+        QComboBox* unidades = w->CbUnidGe;
+        ASSERT_EQ(unidades->count(), 4);
+        QStyleOptionComboBox opt;
+        opt.initFrom(unidades);
+        const int campo =
+            unidades->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, unidades).width();
+        for (int i = 0; i < unidades->count(); ++i)
+            EXPECT_GE(campo, unidades->fontMetrics().horizontalAdvance(unidades->itemText(i)))
+                << unidades->itemText(i).toStdString();
+    }
+}
 
 TEST_F(SagresWindow, TheUnitListComesFromTheEntityRegister)
 {

@@ -159,11 +159,28 @@ std::vector<CatalogueCase> cases()
         {"range message without its range is shown as it is",
          [] { return appError(QStringLiteral("x is not a valid value for field 'A'")); },
          {info(QStringLiteral("x is not a valid value for field 'A'"))}},
-        {"conversion error",
+        // A value typed that does not convert says, in Portuguese, what was
+        // expected (a date typed as its digits in a grid cell said
+        // "'01012026' is not a valid date").
+        {"conversion error of a number",
          [] { return std::make_exception_ptr(ConversionError(QStringLiteral("'3,x' is not a valid floating point value"))); },
+         {info(QStringLiteral("Data ou Número Inválido.") + CR + QStringLiteral("\"3,x\" não é um número válido."))}},
+        {"conversion error of a date",
+         [] { return std::make_exception_ptr(ConversionError(QStringLiteral("'01012026' is not a valid date"))); },
+         {info(QStringLiteral("Data ou Número Inválido.") + CR
+               + QStringLiteral("\"01012026\" não é uma data válida: digite-a como dd/mm/aaaa."))}},
+        {"conversion error of a time",
+         [] { return std::make_exception_ptr(ConversionError(QStringLiteral("'25:99' is not a valid time"))); },
+         {info(QStringLiteral("Data ou Número Inválido.") + CR
+               + QStringLiteral("\"25:99\" não é uma hora válida: digite-a como hh:mm."))}},
+        {"conversion error of a whole number",
+         [] { return std::make_exception_ptr(ConversionError(QStringLiteral("'7a' is not a valid integer value"))); },
+         {info(QStringLiteral("Data ou Número Inválido.") + CR + QStringLiteral("\"7a\" não é um número inteiro válido."))}},
+        {"conversion error of another kind keeps its text",
+         [] { return std::make_exception_ptr(ConversionError(QStringLiteral("Data inválida: mês 13 do ano 2026."))); },
          {info(QStringLiteral("Data ou Número Inválido.") + CR
                + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O seguinte Erro "
-                                "Ocorreu:'3,x' is not a valid floating point value"))}},
+                                "Ocorreu:Data inválida: mês 13 do ano 2026."))}},
         {"abort is silent", [] { return std::make_exception_ptr(Abort()); }, {}},
         {"anything else",
          [] { return std::make_exception_ptr(std::runtime_error("disco cheio")); },

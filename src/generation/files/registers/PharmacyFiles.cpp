@@ -9,6 +9,8 @@
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
+#include "shell/Cpf.h"
+#include "shell/Funcoes.h"
 
 using namespace Fields;
 
@@ -73,8 +75,16 @@ public:
     {
         const QString entity = row.value(QStringLiteral("EMPRESA")).asString();
         const QString solution = QStringLiteral("INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Farmácias\"");
-        if (row.value(QStringLiteral("RESPONSA_CPF")).asString().trimmed().isEmpty())
+        // A CPF typed in part or with a wrong check digit would reach the
+        // court padded with zeros as another person's: refused, named.
+        const QString cpf = row.value(QStringLiteral("RESPONSA_CPF")).asString().trimmed();
+        if (cpf.isEmpty())
             out.fail(entity, QStringLiteral("CPF DO RESPONSAVEL NÃO INFORMADO "), solution);
+        else if (!CPFValido(cpf))
+            out.fail(entity,
+                     QStringLiteral("CPF DO RESPONSAVEL INVÁLIDO: %1 (FARMÁCIA %2) ")
+                         .arg(cpf, row.value(QStringLiteral("CODCCUSTO")).asString().trimmed()),
+                     solution);
         if (row.value(QStringLiteral("RESPONSA_DOC")).asString().trimmed().isEmpty())
             out.fail(entity, QStringLiteral("CRF DO RESPONSAVEL NÃO INFORMADO "), solution);
     }

@@ -10,6 +10,7 @@
 #include "generation/files/registers/RegisterRules.h"
 #include "generation/files/registers/SiaficSupplier.h"
 #include "platform/db/Query.h"
+#include "shell/Cpf.h"
 #include "shell/Funcoes.h"
 
 using namespace Fields;
@@ -177,20 +178,6 @@ const YearTable<OrdererEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"
                   "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
 }};
 
-// Eleven digits whose two check digits are right, typed with or without
-// the dots and the hyphen.
-bool validOrdererCpf(const QString& typed)
-{
-    QString digits;
-    for (const QChar c : typed) {
-        if (c.isDigit())
-            digits += c;
-        else if (c != u'.' && c != u'-' && c != u' ')
-            return false;
-    }
-    return digits.size() == 11 && ValidaCPF(digits);
-}
-
 // The orderers whose term covers the whole period.
 const char* const kOrderersSql = R"SQL(
 SELECT DISTINCT E.CODAUDESP, O.CODIGO, O.NOME
@@ -229,7 +216,7 @@ public:
     {
         const QString cpf = text(row, "CODIGO");
         const QString solution = QString::fromUtf8(m_e.solution);
-        if (!validOrdererCpf(cpf))
+        if (!CPFValido(cpf))
             out.fail(cpf, QString::fromUtf8(m_e.invalidCpf), solution);
         if (EmBranco(text(row, "NOME")))
             out.fail(cpf, QString::fromUtf8(m_e.missingName), solution);

@@ -328,6 +328,48 @@ TEST(RegistersChecks, PharmacyWithoutItsPharmacist)
     expectErrors(r24.errors, {{46, "FARMÁCIA", "1", "CPF DO RESPONSAVEL NÃO INFORMADO ", sol}});
 }
 
+// The pharmacist's CPF as stored, punctuated or not, reaches the file as its
+// eleven digits; one typed in part or with a wrong check digit would reach
+// it padded with zeros as another person's: the file is refused, the error
+// row naming the CPF and the pharmacy.
+TEST(RegistersChecks, PharmacyRefusesAPharmacistCpfThatIsNotOne)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Base);
+    ex.exec({"INSERT INTO CADEST (PK_CADEST, DB, CADPRO, BALCO_TCE, BALCO_TCE_SAIDA) VALUES (801, 1, 'M1', '115610501', '331110801')",
+             "INSERT INTO CENTROCUSTO (PK_CENTROCUSTO, EMPRESA, CODCCUSTO, DESCR, RESPONSA, RESPONSA_CPF, RESPONSA_DOC) "
+             "VALUES (801, 1, 900, 'Farmácia Central', 'Dra. Ana', NULL, '1234')",
+             "INSERT INTO REQUI (PK_REQUI, FK_CENTROCUSTO, SAID, DTPAG) VALUES (801, 801, 'S', '2026-03-01')",
+             "INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (801, 801, 1, 'M1', 0, 1)"});
+    const char* sol = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Farmácias\"";
+    struct Case {
+        const char* cpf;
+        bool taken;
+    } cases[] = {
+        {"123.456.789-09", true}, {"12345678909", true},     {"123.456", false},
+        {"1234567890", false},    {"123.456.789-00", false}, {"123.456.789-0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cpf);
+        ex.exec(QStringLiteral("UPDATE CENTROCUSTO SET RESPONSA_CPF = '%1' WHERE PK_CENTROCUSTO = 801")
+                    .arg(QString::fromLatin1(c.cpf)));
+        for (int year : {2026, 2024}) {
+            SCOPED_TRACE(year);
+            const Result r = ex.run(year, QStringLiteral("GerarFarmacia"), kMarch);
+            if (c.taken) {
+                EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+                EXPECT_TRUE(r.errors.empty());
+                ASSERT_EQ(r.lines.size(), 1);
+                EXPECT_TRUE(r.lines[0].contains(QStringLiteral("Dra. Ana")));
+                EXPECT_TRUE(r.lines[0].contains(QStringLiteral("123456789090000001234")));
+                continue;
+            }
+            expectRejected(r, 1);
+            const std::string erro = "CPF DO RESPONSAVEL INVÁLIDO: " + std::string(c.cpf) + " (FARMÁCIA 900) ";
+            expectErrors(r.errors, {{year == 2026 ? 56 : 46, year == 2026 ? "FARMACIA" : "FARMÁCIA", "1", erro.c_str(), sol}});
+        }
+    }
+}
+
 TEST(RegistersChecks, BudgetLawWithoutAppropriationsIsZero)
 {
     // The budget law with a percentage when the budget has no appropriation:
