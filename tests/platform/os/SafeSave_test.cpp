@@ -26,6 +26,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 QByteArray bytesOf(const QString& path)
