@@ -830,7 +830,10 @@ TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
     const QString param = TCEPBParam(data).path();
     const QString foreign = tmp.path() + QStringLiteral("/saída-ő-文档-ł");
     ASSERT_TRUE(QDir().mkpath(foreign));
+    struct stat dataFolder {};
+    ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &dataFolder), 0);
     auto put = [&](const QByteArray& bytes) {
+        ::chmod(QFile::encodeName(data).constData(), dataFolder.st_mode & 07777);
         QFile::setPermissions(param, QFile::ReadOwner | QFile::WriteOwner);
         QFile f(param);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -875,6 +878,16 @@ TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
          },
          QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": o arquivo está marcado como somente "
                         "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido.")},
+        // The file may be written, but it is replaced by a new one beside
+        // it: a folder that takes no new name stops the run, named.
+        {"data folder marked read-only",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             ::chmod(QFile::encodeName(data).constData(), 0555);
+         },
+         QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": a pasta \"%1\" está marcada como somente "
+                        "leitura (retire essa marca para gravar nela). O arquivo anterior foi mantido.")
+             .arg(QDir(data).absolutePath())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
