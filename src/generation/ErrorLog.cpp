@@ -1,6 +1,8 @@
 #include "generation/ErrorLog.h"
 
 #include "generation/Formatters.h"
+#include "platform/dataset/DataSetError.h"
+#include "platform/os/SafeSave.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -186,18 +188,40 @@ void ErrorLog::clear()
 
 void ErrorLog::reset()
 {
-    if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
-        QFile::remove(m_filePath);
     clear();
     save();
 }
+
+namespace {
+
+// Saves the table to the file, the bytes its saveToFile() writes; what
+// failed and, in `why`, its cause alone. A log is small enough to be made
+// whole first.
+QString saveTable(const ClientDataSet& table, const QString& path, QString* why)
+{
+    const QByteArray packet = table.toXml();
+    return SafeSave::write(path, [&](QIODevice& out) { out.write(packet); }, SafeSave::Links::Follow, why);
+}
+
+} // namespace
 
 void ErrorLog::save() const
 {
     if (m_filePath.isEmpty() || !m_table.isActive())
         return;
     syncTable();
-    m_table.saveToFile(m_filePath);
+    if (const QString failed = saveTable(m_table, m_filePath, nullptr); !failed.isEmpty())
+        throw DataSetError(failed);
+}
+
+QString ErrorLog::trySave() const
+{
+    if (m_filePath.isEmpty() || !m_table.isActive())
+        return QString();
+    syncTable();
+    QString why;
+    saveTable(m_table, m_filePath, &why);
+    return why;
 }
 
 void ErrorLog::load()

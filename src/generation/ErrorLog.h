@@ -81,11 +81,19 @@ public:
     bool isEmpty() const { return m_rows.empty(); }
     int count() const { return static_cast<int>(m_rows.size()); }
 
-    // Start of a run: the old file is deleted, the log emptied and the empty
-    // log saved.
+    // Start of a run: the log emptied and the empty log saved over the old
+    // one, as any file is saved (replaced whole, keeping its permissions,
+    // group and link; a log made read-only is not replaced and the save
+    // raises). The old file stays until the new one is complete: a run
+    // killed at the start leaves one or the other, never none.
     void reset();
-    // Writes the rows to the file (replacing it whole, never half-written).
+    // Writes the rows to the file (replacing it whole, never half-written);
+    // a failure raises, naming the file.
     void save() const;
+    // The same, saying instead of raising: empty when the file was saved,
+    // otherwise the cause alone, in Portuguese ("não há espaço livre no
+    // disco"), for a message that says what the file still holds.
+    QString trySave() const;
     // Reads a saved log back (the rows of the last run). A packet that
     // cannot be read raises and leaves the log empty.
     void load();

@@ -51,6 +51,8 @@ QString FileWriter::motivoFalha(int errnum, const QString& pasta)
     case EMFILE:
     case ENFILE:
         return QStringLiteral("há arquivos abertos demais no sistema");
+    case EFBIG:
+        return QStringLiteral("o arquivo excede o tamanho permitido");
     case EIO:
         return QStringLiteral("houve um erro de leitura ou gravação no disco");
     case ENAMETOOLONG:
@@ -96,11 +98,14 @@ std::unique_ptr<SafeSave::Temporary> FileWriter::novoTemporario()
         const int err = t->osError();
         const QString problema = t->problem();
         const bool recusado = t->refused();
+        const bool substitui = t->replacesAFile();
         t.reset();
-        // A folder under the name is said with the folder's own words.
-        if (recusado && err != EISDIR)
-            falhou(QStringLiteral("substituir"), problema);
-        falhou(recusado ? QStringLiteral("substituir") : QStringLiteral("criar"), err);
+        // A folder under the name, and a folder that takes no new name, are
+        // said with the folder's own words.
+        const bool daPasta = err == EACCES || err == EROFS;
+        if (recusado && err != EISDIR && !daPasta)
+            falhou(substitui ? QStringLiteral("substituir") : QStringLiteral("criar"), problema);
+        falhou((recusado && !daPasta) || substitui ? QStringLiteral("substituir") : QStringLiteral("criar"), err);
     }
     return t;
 }

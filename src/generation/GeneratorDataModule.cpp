@@ -374,6 +374,7 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
 
 void GeneratorDataModule::resetErrorLog()
 {
+    m_logNotSaved.clear();
     m_errorLog.reset();
     m_logStarted = true;
     m_logDataInicial = m_vars.dataInicial;
@@ -432,7 +433,7 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
         throw;
     }
     m_currentBox = -1;
-    m_errorLog.save();
+    m_logNotSaved = m_errorLog.trySave();
     return outcome;
 }
 

@@ -146,8 +146,10 @@ public:
 
     // --- Run level -----------------------------------------------------
 
-    // Start of a run: the error log emptied and saved empty; the run's
-    // period and court unit are kept for the printed log.
+    // Start of a run: the error log emptied and saved empty over the last
+    // run's (as any file is saved); the run's period and court unit are
+    // kept for the printed log. A log that cannot be saved raises, before
+    // any file is written.
     void resetErrorLog();
     // Prints the error log ("Imprimir Erros"): the preview of every row,
     // grouped by file, or "Nenhuma informação para imprimir!" when the log
@@ -158,8 +160,12 @@ public:
     // run bar's total to the number of ticked boxes. Returns Cancelled when
     // the user cancelled between two files; any other failure propagates.
     // The error log is saved in every case. The writers of every family are
-    // registered on first use.
+    // registered on first use. A log that cannot be saved once the files
+    // are written does not stop the run: logNotSaved() says why.
     RunOutcome runWriters(const std::set<int>& tickedBoxes);
+    // Why the last run's error log could not be saved when its writers
+    // ended (the cause alone, in Portuguese); empty when it was.
+    const QString& logNotSaved() const { return m_logNotSaved; }
     // The box whose writer is running (-1 outside runWriters).
     int currentBox() const { return m_currentBox; }
 
@@ -186,6 +192,7 @@ private:
     GeneratorView* m_view;
     ErrorLog m_errorLog;
     bool m_logStarted = false; // a run of this window started the error log
+    QString m_logNotSaved;
     QDate m_logDataInicial;
     QDate m_logDataFinal;
     QString m_logUnidadeGestora;

@@ -8,6 +8,7 @@
 #include "generation/layouts/LayoutMessages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/os/SafeSave.h"
 #include "platform/services/Errors.h"
 #include "platform/text/BrazilianFormat.h"
 #include "shell/Funcoes.h"
@@ -417,6 +418,22 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
         MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
 }
 
+void GeneratorDriver::avisarLogNaoGravado()
+{
+    // The file holds the empty log saved at the run's start: a run without
+    // errors lost nothing.
+    const ErrorLog& log = m_dm.errorLog();
+    if (m_dm.logNotSaved().isEmpty() || log.isEmpty())
+        return;
+    const QString erros = log.count() == 1 ? QStringLiteral("O erro desta geração não foi gravado")
+                                           : QStringLiteral("Os %1 erros desta geração não foram gravados").arg(log.count());
+    MensagemOK(QStringLiteral("%1 no arquivo %2: %3.\rO arquivo ficou como no início da geração, sem erros. Confira-os "
+                              "em \"Visualizar Erros\", onde também podem ser impressos, e gere os arquivos novamente "
+                              "para gravá-los.")
+                   .arg(erros, QDir::toNativeSeparators(log.filePath()), m_dm.logNotSaved()),
+               MsgIcon::Warning);
+}
+
 QString exercicioDivergente(const QString& daBase, const QString& escolhido)
 {
     // The configuration chose the database by its exercise, and a copy of
@@ -477,6 +494,13 @@ void GeneratorDriver::_Gerar()
     if (const QString recusa = TCEPBParam(m_ctx.dataFolder).recusaGravacao(pasta); !recusa.isEmpty()) {
         MensagemOK(recusa, MsgIcon::Warning);
         m_cmd.focusEdit(Tela.edcaminho);  // ComandoEdit "FOCO"
+        return;
+    }
+    // So is an error log that cannot be replaced (made read-only, its
+    // folder closed to the user, another user's link under its name): the
+    // run would stop at its first file.
+    if (const QString recusa = SafeSave::refusal(m_dm.errorLog().filePath()); !recusa.isEmpty()) {
+        MensagemOK(recusa, MsgIcon::Warning);
         return;
     }
     // 2 to 4. The window's inputs, a clean window and clean flags.
@@ -676,7 +700,12 @@ void GeneratorDriver::_Gerar()
 
     // 7, then 29 to 31. A fresh error log, then the writers of the ticked
     // boxes, in box order.
-    m_dm.resetErrorLog();
+    try {
+        m_dm.resetErrorLog();
+    } catch (const AppError& e) {
+        MensagemOK(e.message() + QStringLiteral("\rNenhum arquivo foi gerado."), MsgIcon::Error);
+        return;
+    }
     GeneratorDataModule::RunOutcome resultado;
     try {
         resultado = m_dm.runWriters(marcadas);
@@ -698,6 +727,7 @@ void GeneratorDriver::_Gerar()
         && m_cmd.splitterPercent(Tela.RzSplitter1) >= 100)  // ComandoDivisor "PEGAR_PORCENTAGEM"
         revelarGradeErros();
     mostrarMensagemFinal(cancelada);
+    avisarLogNaoGravado();
 
     // 32. After a monthly run, finished or cancelled.
     if (!v.wDiario) {

@@ -124,6 +124,9 @@ private:
     QString exercicioDivergente() const;
     void etapasFinais();
     void mostrarMensagemFinal(bool cancelada);
+    // After the run's message: the run's errors that the error log's file
+    // could not take, where they are and what the file holds.
+    void avisarLogNaoGravado();
     bool verificarTotaisDoMes(const QString& Mes, const QString& Empresa);
     Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa);
     bool verificarV004(const QString& Mes, const QString& Empresa);

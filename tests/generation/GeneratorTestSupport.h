@@ -300,9 +300,11 @@ inline void prepareRun(GeneratorDataModule& dm, const RunSetup& s)
     v.prepararExecucao(s.entities, dm.layout().ploaPeriodCodeIsMonthYear);
 }
 
+// The files in a folder, hidden ones included (a save's temporary file is
+// hidden: one left behind is seen).
 inline QStringList filesIn(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace gentest

@@ -1,5 +1,6 @@
 #include "platform/os/SafeSave.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -7,11 +8,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <csignal>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace SafeSave {
@@ -22,9 +26,54 @@ namespace {
 // save takes it for one a crash left: between its creation and its lock
 // no other save may take it for abandoned.
 constexpr time_t kStaleAfterSeconds = 60;
-// The letters after the "~" of a temporary file's name.
+// A temporary file's name: a dot (hidden), the name of the file it
+// replaces, this mark, four random letters and four more that follow from
+// the name and the first four. No user names a copy so ("ZOBE.INI~2025" or
+// "ZOBE.INI~orig" are backups of their own), and a name that does not carry
+// its own check letters is not one of ours.
+constexpr char kMark[] = "~zobetcepb-";
+constexpr qsizetype kMarkSize = sizeof kMark - 1;
 constexpr int kRandomLetters = 4;
+constexpr int kCheckLetters = 4;
+constexpr qsizetype kSuffixSize = kMarkSize + kRandomLetters + kCheckLetters;
 const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr unsigned kLetterCount = sizeof kLetters - 1;
+
+// The check letters of a temporary file's name.
+QByteArray checkLetters(const QByteArray& stem, const char* random)
+{
+    // FNV-1a over the stem and the random letters.
+    quint64 h = 14695981039346656037ULL;
+    auto mix = [&h](char c) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    };
+    for (const char c : stem)
+        mix(c);
+    mix('~');
+    for (int i = 0; i < kRandomLetters; ++i)
+        mix(random[i]);
+    QByteArray out;
+    for (int i = 0; i < kCheckLetters; ++i) {
+        out += kLetters[h % kLetterCount];
+        h /= kLetterCount;
+    }
+    return out;
+}
+
+// A write past the size limit of the process (ulimit -f) kills it with
+// SIGXFSZ unless the signal is ignored; ignored, the write fails with EFBIG
+// and the save says so. A handler someone set is left alone.
+void survivingTheSizeLimit()
+{
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) != 0 || now.sa_handler != SIG_DFL)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 QByteArray folderOf(const QByteArray& path)
 {
@@ -41,11 +90,25 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// Who a user id is, as a message names it.
+QString userName(uid_t uid)
+{
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    QByteArray buffer(16384, '\0');
+    if (::getpwuid_r(uid, &pw, buffer.data(), static_cast<size_t>(buffer.size()), &found) == 0 && found != nullptr
+        && found->pw_name != nullptr && *found->pw_name != '\0')
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("uid %1").arg(uid);
+}
+
 // The file a name leads to: the name itself, or the file its link (or chain
 // of links) points at, which need not exist yet. ELOOP in `err` for a
-// chain that never ends. A link another user put in a folder everyone may
-// write (sticky, as /tmp) is not followed, as the system itself would not
-// open through it: `refused` says so.
+// chain that never ends. A link is followed only when it is the saver's
+// own or the owner's of the folder it is in, in every folder (the rule the
+// system keeps for links in folders everyone may write): a link another
+// member of a shared folder put under a file's name would make the save
+// overwrite, or create, a file wherever it points. `refused` names it.
 QByteArray followLinks(const QByteArray& path, int& err, QString& refused)
 {
     QByteArray p = path;
@@ -54,9 +117,10 @@ QByteArray followLinks(const QByteArray& path, int& err, QString& refused)
         if (::lstat(p.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return p;
         struct stat folder {};
-        if (::stat(folderOf(p).constData(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0
-            && (folder.st_mode & S_IWOTH) != 0 && st.st_uid != ::geteuid() && st.st_uid != folder.st_uid) {
-            refused = QStringLiteral("o nome é um atalho (link) de outro usuário numa pasta compartilhada");
+        if (st.st_uid != ::geteuid()
+            && (::stat(folderOf(p).constData(), &folder) != 0 || st.st_uid != folder.st_uid)) {
+            refused = QStringLiteral("o atalho (link) \"%1\" é de outro usuário (%2) e não é seguido")
+                          .arg(QDir::toNativeSeparators(QFile::decodeName(p)), userName(st.st_uid));
             return p;
         }
         QByteArray to(PATH_MAX, '\0');
@@ -71,16 +135,16 @@ QByteArray followLinks(const QByteArray& path, int& err, QString& refused)
     return p;
 }
 
-// The part of the file's name its temporary files begin with: the whole
-// name, cut (at a character's start) where the name and the "~" and four
-// letters after it would pass the longest name the folder takes.
+// The part of the file's name its temporary files carry: the whole name,
+// cut (at a character's start) where the dot, the name and what follows it
+// would pass the longest name the folder takes.
 QByteArray stemOf(const QByteArray& target)
 {
     QByteArray stem = nameOf(target);
     long longest = ::pathconf(folderOf(target).constData(), _PC_NAME_MAX);
     if (longest <= 0)
         longest = NAME_MAX;
-    qsizetype keep = std::max<qsizetype>(1, longest - 1 - kRandomLetters);
+    qsizetype keep = std::max<qsizetype>(1, longest - 1 - kSuffixSize);
     if (stem.size() <= keep)
         return stem;
     // A UTF-8 character's continuation bytes are 10xxxxxx.
@@ -89,16 +153,27 @@ QByteArray stemOf(const QByteArray& target)
     return stem.left(keep);
 }
 
+// A new temporary file's name (without its folder).
+QByteArray temporaryName(const QByteArray& stem)
+{
+    char random[kRandomLetters];
+    for (char& c : random)
+        c = kLetters[QRandomGenerator::global()->bounded(kLetterCount)];
+    return '.' + stem + kMark + QByteArray(random, kRandomLetters) + checkLetters(stem, random);
+}
+
 bool isTemporaryName(const char* entry, const QByteArray& stem)
 {
     const size_t len = std::strlen(entry);
-    if (len != static_cast<size_t>(stem.size()) + 1 + kRandomLetters || std::strncmp(entry, stem.constData(), stem.size()) != 0
-        || entry[stem.size()] != '~')
+    if (len != static_cast<size_t>(1 + stem.size() + kSuffixSize) || entry[0] != '.'
+        || std::strncmp(entry + 1, stem.constData(), static_cast<size_t>(stem.size())) != 0
+        || std::strncmp(entry + 1 + stem.size(), kMark, kMarkSize) != 0)
         return false;
-    for (size_t i = static_cast<size_t>(stem.size()) + 1; i < len; ++i)
-        if (std::strchr(kLetters, entry[i]) == nullptr)
+    const char* random = entry + 1 + stem.size() + kMarkSize;
+    for (int i = 0; i < kRandomLetters; ++i)
+        if (random[i] == '\0' || std::strchr(kLetters, random[i]) == nullptr)
             return false;
-    return true;
+    return checkLetters(stem, random) == QByteArray(random + kRandomLetters);
 }
 
 // Removes the temporary files of the same file that earlier saves left
@@ -131,35 +206,146 @@ void removeAbandoned(const QByteArray& target, const QByteArray& stem)
     ::closedir(dir);
 }
 
+// Why nothing can be saved in a folder; empty when nothing stops it (a
+// folder not there is said by the creation of the file). Asked of the
+// folder itself, as of a file: a folder the user may not write, or one
+// marked read-only (no one may write it, whatever the administrator may).
+QString folderRefusal(const QByteArray& folder, int& err)
+{
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QString();
+    const QString name = QDir::toNativeSeparators(QFileInfo(QFile::decodeName(folder)).absoluteFilePath());
+    if ((st.st_mode & 0222) == 0) {
+        err = EACCES;
+        return QStringLiteral("a pasta \"%1\" está marcada como somente leitura (retire essa marca para gravar nela)")
+            .arg(name);
+    }
+    if (::access(folder.constData(), W_OK | X_OK) != 0) {
+        if (errno == EROFS) {
+            err = EROFS;
+            return QStringLiteral("a pasta \"%1\" está num disco somente leitura").arg(name);
+        }
+        if (errno == EACCES || errno == EPERM) {
+            err = EACCES;
+            return QStringLiteral("sem permissão de gravação na pasta \"%1\"").arg(name);
+        }
+    }
+    return QString();
+}
+
 // Why the file a name leads to must not be replaced; empty when nothing
 // stops it (a file not there yet included). `exists` says whether a file
-// is there; `err` is EISDIR for a folder, else 0. With Links::Replace a
-// link is a name like any other, replaced.
+// is there; `err` is EISDIR for a folder, else 0 (EACCES or EROFS for its
+// folder). With Links::Replace a link is a name like any other, replaced.
+// The new file goes beside it and is renamed over it: its folder must take
+// a new name, whether or not the file itself may be written.
 QString refusalOf(const QByteArray& target, Links links, bool& exists, int& err)
 {
     struct stat st {};
     err = 0;
     exists = false;
-    if ((links == Links::Replace ? ::lstat(target.constData(), &st) : ::stat(target.constData(), &st)) != 0
-        || S_ISLNK(st.st_mode))
-        return QString();
-    exists = S_ISREG(st.st_mode);
-    if (S_ISDIR(st.st_mode)) {
-        err = EISDIR;
-        return cause(EISDIR);
+    if ((links == Links::Replace ? ::lstat(target.constData(), &st) : ::stat(target.constData(), &st)) == 0
+        && !S_ISLNK(st.st_mode)) {
+        exists = S_ISREG(st.st_mode);
+        if (S_ISDIR(st.st_mode)) {
+            err = EISDIR;
+            return cause(EISDIR);
+        }
+        if (!S_ISREG(st.st_mode))
+            return QStringLiteral("não é um arquivo comum (é um dispositivo ou um canal de comunicação)");
+        // Checked on the permissions themselves too: the administrator may
+        // write anything, but a file marked read-only was marked so by someone.
+        if ((st.st_mode & 0222) == 0)
+            return QStringLiteral("o arquivo está marcado como somente leitura (retire essa marca para gravá-lo)");
+        if (::access(target.constData(), W_OK) != 0) {
+            if (errno == EROFS)
+                return cause(EROFS);
+            return QStringLiteral("sem permissão de gravação no arquivo");
+        }
     }
-    if (!S_ISREG(st.st_mode))
-        return QStringLiteral("não é um arquivo comum (é um dispositivo ou um canal de comunicação)");
-    // Checked on the permissions themselves too: the administrator may
-    // write anything, but a file marked read-only was marked so by someone.
-    if ((st.st_mode & 0222) == 0)
-        return QStringLiteral("o arquivo está marcado como somente leitura (retire essa marca para gravá-lo)");
-    if (::access(target.constData(), W_OK) != 0) {
-        if (errno == EROFS)
-            return cause(EROFS);
-        return QStringLiteral("sem permissão de gravação no arquivo");
+    return folderRefusal(folderOf(target), err);
+}
+
+// The names of a file's extended attributes ("user.origem",
+// "system.posix_acl_access"...), none where the file system keeps none.
+// False when they could not be read.
+bool attributeNames(const QByteArray& path, int fd, QList<QByteArray>& names)
+{
+    names.clear();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ssize_t size = fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(path.constData(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP;
+        if (size == 0)
+            return true;
+        QByteArray list(size, '\0');
+        size = fd >= 0 ? ::flistxattr(fd, list.data(), static_cast<size_t>(list.size()))
+                       : ::listxattr(path.constData(), list.data(), static_cast<size_t>(list.size()));
+        if (size < 0 && errno == ERANGE)
+            continue; // one was added meanwhile
+        if (size < 0)
+            return false;
+        list.truncate(size);
+        for (const QByteArray& name : list.split('\0'))
+            if (!name.isEmpty())
+                names.append(name);
+        return true;
     }
-    return QString();
+    return false;
+}
+
+// The attributes a file's user set on it, and its ACL entries: these stay
+// with the file. The system's others (a security label) are its own.
+bool isUsersAttribute(const QByteArray& name)
+{
+    return name.startsWith("user.") || name == "system.posix_acl_access";
+}
+
+// Gives the new file (`to`) the extended attributes of the file it
+// replaces: a user given write access by an ACL entry keeps it, a tag set
+// on the file stays. Those of the user's that the replaced file has not
+// (an ACL the new file got from its folder) are taken away. False with
+// `err` when one of the user's could not be given or read.
+bool copyAttributes(const QByteArray& from, int to, int& err)
+{
+    QList<QByteArray> names;
+    if (!attributeNames(from, -1, names)) {
+        err = errno;
+        return false;
+    }
+    for (const QByteArray& name : names) {
+        QByteArray value;
+        ssize_t n = -1;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            n = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+            if (n < 0)
+                break;
+            value.resize(n);
+            n = ::getxattr(from.constData(), name.constData(), value.data(), static_cast<size_t>(value.size()));
+            if (n >= 0 || errno != ERANGE)
+                break;
+        }
+        const bool users = isUsersAttribute(name);
+        if (n < 0) {
+            if (users && errno != ENODATA) {
+                err = errno;
+                return false;
+            }
+            continue;
+        }
+        value.truncate(n);
+        if (::fsetxattr(to, name.constData(), value.constData(), static_cast<size_t>(value.size()), 0) != 0 && users) {
+            err = errno;
+            return false;
+        }
+    }
+    QList<QByteArray> got;
+    if (attributeNames(QByteArray(), to, got))
+        for (const QByteArray& name : got)
+            if (isUsersAttribute(name) && !names.contains(name))
+                (void)::fremovexattr(to, name.constData());
+    return true;
 }
 
 QString failure(const QString& path, const QString& why, bool existed)
@@ -177,6 +363,24 @@ mode_t ordinaryMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// The permissions of a new file (`fd`, made private while it was written)
+// in `folder`, as any program's new file there gets them: where the folder
+// has a default ACL, the system gives it that ACL in place of the
+// process's mask; elsewhere the mask decides.
+mode_t newFileMode(const QByteArray& folder, int fd)
+{
+    ssize_t n = ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0);
+    if (n <= 0)
+        return ordinaryMode();
+    QByteArray acl(n, '\0');
+    n = ::getxattr(folder.constData(), "system.posix_acl_default", acl.data(), static_cast<size_t>(acl.size()));
+    struct stat st {};
+    if (n <= 0 || ::fsetxattr(fd, "system.posix_acl_access", acl.constData(), static_cast<size_t>(n), 0) != 0
+        || ::fstat(fd, &st) != 0)
+        return ordinaryMode();
+    return st.st_mode & 0666;
 }
 
 // Writes what it is given to a file handle through a buffer of its own,
@@ -331,15 +535,14 @@ bool Temporary::create()
     m_refusal = refusalOf(m_target, m_links, m_replaces, m_error);
     if (!m_refusal.isEmpty())
         return false;
+    survivingTheSizeLimit();
     const QByteArray stem = stemOf(m_target);
     removeAbandoned(m_target, stem);
-    const QByteArray base = folderOf(m_target) + '/' + stem + '~';
+    const QByteArray folder = folderOf(m_target) + '/';
     int fd = -1;
     QByteArray name;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        name = base;
-        for (int i = 0; i < kRandomLetters; ++i)
-            name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+        name = folder + temporaryName(stem);
         fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -387,17 +590,22 @@ bool Temporary::putInPlace(bool sync)
         }
     }
     // The file replaced as it is now: its permissions, owner and group go
-    // to the new one (owner and group as far as this user may give them).
+    // to the new one (owner and group as far as this user may give them),
+    // and its extended attributes, its ACL entries among them.
     bool exists = false;
     m_refusal = refusalOf(m_target, m_links, exists, m_error);
     if (!m_refusal.isEmpty())
         return false;
-    mode_t mode = ordinaryMode();
+    mode_t mode = 0;
     struct stat st {};
     if (exists && ::stat(m_target.constData(), &st) == 0) {
         if (::fchown(m_lock, st.st_uid, st.st_gid) != 0)
             (void)::fchown(m_lock, static_cast<uid_t>(-1), st.st_gid);
+        if (!copyAttributes(m_target, m_lock, m_error))
+            return false;
         mode = st.st_mode & 07777;
+    } else {
+        mode = newFileMode(folderOf(m_target), m_lock);
     }
     if (::fchmod(m_lock, mode) != 0) {
         m_error = errno;
@@ -419,11 +627,16 @@ bool Temporary::putInPlace(bool sync)
 
 // --------------------------------------------------------------- saves
 
-QString write(const QString& path, const std::function<void(QIODevice&)>& fill, Links links)
+QString write(const QString& path, const std::function<void(QIODevice&)>& fill, Links links, QString* why)
 {
+    auto failed = [&](const QString& cause, bool existed) {
+        if (why)
+            *why = cause;
+        return failure(path, cause, existed);
+    };
     Temporary temp(path, links);
     if (!temp.create())
-        return failure(path, temp.problem(), temp.replacesAFile());
+        return failed(temp.problem(), temp.replacesAFile());
     int err = 0;
     {
         // Written through the handle, with a buffer of its own: the first
@@ -434,9 +647,11 @@ QString write(const QString& path, const std::function<void(QIODevice&)>& fill, 
             err = sink.error();
     }
     if (err == 0 && !temp.putInPlace())
-        return failure(path, temp.problem(), temp.replacesAFile());
+        return failed(temp.problem(), temp.replacesAFile());
     if (err != 0)
-        return failure(path, cause(err), temp.replacesAFile());
+        return failed(cause(err), temp.replacesAFile());
+    if (why)
+        why->clear();
     return QString();
 }
 

@@ -12,16 +12,27 @@
 // the old file exactly as it was, never an empty or cut file under its name.
 //
 // What the user set on the file stays: a name that is a link is written
-// through, to the file it leads to (the link stays a link), unless another
-// user put the link in a folder everyone may write; the file keeps its
-// permissions, and its owner and group where the system allows; and a file
-// without write permission (made read-only) is never replaced, nor
-// anything that is not an ordinary file.
+// through, to the file it leads to (the link stays a link), when the link
+// is the saver's own or the folder owner's; another user's link is not
+// followed, in any folder, and the save is refused naming it. The file
+// keeps its permissions, its ACL entries and other extended attributes,
+// and its owner and group where the system allows; a new file gets what
+// any program's new file in its folder gets (its default ACL included). A
+// file without write permission (made read-only) is never replaced, nor
+// anything that is not an ordinary file, nor a file in a folder the user
+// may not write (the message names the folder).
 //
-// The new file is named after the file it replaces, with "~" and four
-// letters or digits ("ZOBE.INI~a3Zk"), and is locked while its save lives.
-// A save cut short by a crash or a kill leaves it behind: the next save of
+// The new file is hidden, named after the file it replaces with a mark of
+// the program and eight letters, four of them a check of the others
+// (".ZOBE.INI~zobetcepb-a3ZkQ0rT"), and is locked while its save lives. A
+// save cut short by a crash or a kill leaves it behind: the next save of
 // the same file removes it, once it is a minute old and no save holds it.
+// Nothing else is removed: a name that does not carry its check letters
+// ("ZOBE.INI~2025", a user's copy) is not the program's.
+//
+// A write past the process's file-size limit fails with "o arquivo excede
+// o tamanho permitido" instead of ending the process (the signal the
+// system sends for it is ignored, unless a handler was set).
 namespace SafeSave {
 
 // Whether a name that is a link is written through to the file it leads
@@ -38,11 +49,15 @@ QString write(const QString& path, const QByteArray& bytes, Links links = Links:
 // The same, the contents written by `fill` into the device as they are
 // made, so that they are never held whole. An exception `fill` throws
 // passes on, with the old file untouched and no temporary file left.
-QString write(const QString& path, const std::function<void(QIODevice&)>& fill, Links links = Links::Follow);
+// With `why`, the cause alone goes there too ("não há espaço livre no
+// disco"), for a caller that says in its own words what was kept.
+QString write(const QString& path, const std::function<void(QIODevice&)>& fill, Links links = Links::Follow,
+              QString* why = nullptr);
 
 // Why `path` would not be replaced before anything is written (a file made
 // read-only, one the user may not write, a folder or a device under the
-// name), in the words of write()'s messages; empty when nothing stops it.
+// name, a folder that cannot be written, another user's link), in the words
+// of write()'s messages; empty when nothing stops it.
 QString refusal(const QString& path);
 
 // The cause of a failed step (an errno value), as a user can act on it.

@@ -2,9 +2,15 @@
 #include "generation/ErrorLog.h"
 #include "generation/GeneratorDataModule.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -12,6 +18,12 @@ ExerciseFixture& db()
 {
     static ExerciseFixture f(2026);
     return f;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -163,6 +175,63 @@ TEST(ErrorLogTable, SavedAsADataPacketAndResetAtTheStartOfARun)
     writeFile(log.filePath(), "<not a packet");
     EXPECT_THROW(back.load(), std::exception);
     EXPECT_EQ(back.count(), 0);
+}
+
+// The start of a run saves the empty log over the last one, never deleting
+// it first: the file keeps its permissions, group and the user's link, the
+// same file the whole time (a run killed at the start leaves a log). A log
+// made read-only is not replaced: the start raises, naming it, and the last
+// run's rows stay in the file. What trySave() says is the cause alone.
+TEST(ErrorLogTable, TheStartOfARunSavesTheEmptyLogOverTheLastOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("real"));
+    const QString real = dir.filePath(QStringLiteral("real/LOG_ERROS.XML"));
+    const QString linked = dir.filePath(ErrorLog::fileName());
+    ErrorLog last;
+    last.setFilePath(real);
+    last.reset();
+    last.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe");
+    last.save();
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/LOG_ERROS.XML"), linked));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    const bool admin = ::geteuid() == 0;
+    if (admin) {
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), 0, 4322), 0);
+    }
+    auto attributes = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(real).constData(), &st);
+        return std::make_pair(st.st_mode & 07777, st.st_gid);
+    };
+    const auto before = attributes();
+
+    ErrorLog log;
+    log.setFilePath(linked);
+    log.reset();
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(attributes(), before);
+    ErrorLog back;
+    back.setFilePath(real);
+    back.load();
+    EXPECT_EQ(back.count(), 0);
+
+    log.add(12, "PAGAMENTOS", "PAGAMENTO: 1/1", "SEM CONTA", "Informe");
+    log.save();
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0440), 0);
+    const QByteArray kept = fileBytes(real);
+    try {
+        log.reset();
+        ADD_FAILURE() << "a read-only log was replaced";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Não foi possível gravar o arquivo \"LOG_ERROS.XML\": o arquivo está marcado como somente "
+                                 "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido."));
+    }
+    EXPECT_EQ(fileBytes(real), kept);
+    EXPECT_EQ(log.trySave(), QStringLiteral("o arquivo está marcado como somente leitura (retire essa marca para gravá-lo)"));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    EXPECT_EQ(log.trySave(), QString());
 }
 
 TEST(WriterServices, SourceAndComplementaryCode)

@@ -235,7 +235,8 @@ TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)
 // An old file of the same name keeps what the user set on it: its
 // permissions (a group-shared file stays readable to the group), its owner
 // and group where the saver may give them, and a link stays a link to the
-// file it leads to. A file made read-only is not replaced.
+// file it leads to. A file made read-only is not replaced, and another
+// user's link is not followed.
 TEST_F(Frame, AnOldFileKeepsItsPermissionsOwnerAndLinkAndOneMadeReadOnlyStays)
 {
     const QByteArray records("REG1 S\xe3o\r\nREG2 S\xe3o\r\nREG3 S\xe3o\r\n");
@@ -282,6 +283,31 @@ TEST_F(Frame, AnOldFileKeepsItsPermissionsOwnerAndLinkAndOneMadeReadOnlyStays)
     }
     EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("KEEP\r\n"));
     EXPECT_EQ(folderEntries(), (QStringList{"123456032026Pagamentos.txt", "LOG_ERROS.XML"}));
+
+    // Another user's link under the file's name (a member of a shared
+    // output folder) is not followed: the private file it leads to stays.
+    if (::geteuid() == 0) {
+        QFile::remove(file("Pagamentos.txt"));
+        const QString privado = real + QStringLiteral(".privado");
+        {
+            QFile p(privado);
+            ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+            p.write("PRIVADO\r\n");
+        }
+        ASSERT_TRUE(QFile::link(privado, file("Pagamentos.txt")));
+        ASSERT_EQ(::lchown(QFile::encodeName(file("Pagamentos.txt")).constData(), 4321, 4321), 0);
+        try {
+            writeThree(*dm, "GerarPagamentos", false);
+            FAIL() << "no error";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Não foi possível criar o arquivo \"%1\": o atalho (link) \"%1\" é de "
+                                                  "outro usuário (uid 4321) e não é seguido.\rO arquivo não foi gerado; "
+                                                  "verifique a pasta escolhida e gere os arquivos novamente.")
+                                       .arg(file("Pagamentos.txt")));
+        }
+        EXPECT_EQ(readAll(privado), QByteArray("PRIVADO\r\n"));
+        EXPECT_TRUE(QFileInfo(file("Pagamentos.txt")).isSymLink());
+    }
 }
 
 TEST_F(Frame, RunCallsTheTickedWritersInBoxOrderAndStopsOnCancelBetweenFiles)

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace gentest;
 
@@ -337,6 +342,99 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026UnidadeOrcamentaria.txt")});
     EXPECT_NE(fileBytes(log), lastLog);
+}
+
+// The error log is saved like every other file. A log that cannot be
+// replaced (made read-only, in a data folder marked read-only) stops the
+// run at its first check, naming what stops it, with nothing written and
+// the last run's log as it was. Saved, the log keeps its permissions and
+// its link. A log the disk does not take at the end loses neither the
+// run's message nor the errors: the message after it says where they are
+// and what the file holds.
+TEST_F(Generator, TheErrorLogIsSavedLikeEveryOtherFile)
+{
+    seedEntity();
+    ScopedWriters writers(2026);
+    bool logTurnsReadOnly = false;
+    writers.add(QStringLiteral("GerarUnidadeOrcamentaria"), [&](GeneratorDataModule& dm) {
+        dm.RegistrarErro(1, QStringLiteral("DOTACAO"), QStringLiteral("FICHA: 1"), QStringLiteral("SEM FONTE"),
+                         QStringLiteral("Informe a fonte"));
+        if (logTurnsReadOnly)
+            QFile::setPermissions(dm.errorLog().filePath(), QFile::ReadOwner | QFile::ReadGroup);
+    });
+    auto w = open(2026);
+    // The log lives elsewhere, through the user's own link, group-readable.
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QString real = tmp.path() + QStringLiteral("/logs/LOG_ERROS.XML");
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/logs")));
+    const QByteArray lastLog = writeLastRunLog(real);
+    ASSERT_TRUE(QFile::link(real, log));
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QString logsFolder = tmp.path() + QStringLiteral("/logs");
+
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::function<void()> mend;
+        QString message;
+    };
+    const Case cases[] = {
+        {"log made read-only",
+         [&] { QFile::setPermissions(real, QFile::ReadOwner | QFile::ReadGroup); },
+         [&] { QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup); },
+         QStringLiteral("Não foi possível gravar o arquivo \"LOG_ERROS.XML\": o arquivo está marcado como somente "
+                        "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido.")},
+        {"log's folder marked read-only",
+         [&] { QFile::setPermissions(logsFolder, QFile::ReadOwner | QFile::ExeOwner); },
+         [&] { QFile::setPermissions(logsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
+         QStringLiteral("Não foi possível gravar o arquivo \"LOG_ERROS.XML\": a pasta \"%1\" está marcada como "
+                        "somente leitura (retire essa marca para gravar nela). O arquivo anterior foi mantido.")
+             .arg(logsFolder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(*w, 4);
+        tickOnly(*w, {0});
+        c.fault();
+        msgs->clear();
+        gerar(*w);
+        EXPECT_EQ(msgs->texts(), QStringList{c.message});
+        EXPECT_TRUE(filesIn(out).isEmpty());
+        c.mend();
+        EXPECT_EQ(fileBytes(log), lastLog);
+    }
+
+    // Saved, the log is still the user's link, and the file keeps its mode.
+    fill(*w, 4);
+    tickOnly(*w, {0});
+    msgs->clear();
+    gerar(*w);
+    EXPECT_EQ(msgs->texts().value(0), QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+    EXPECT_EQ(msgs->texts().size(), 1);
+    EXPECT_TRUE(QFileInfo(log).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(fileBytes(real).contains("SEM FONTE"));
+
+    // The log cannot be saved once the files are written: the run's message
+    // comes, then where the errors are; the file holds the run's start.
+    logTurnsReadOnly = true;
+    fill(*w, 4);
+    tickOnly(*w, {0});
+    msgs->clear();
+    gerar(*w);
+    EXPECT_EQ(msgs->texts(),
+              (QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+                           QStringLiteral("O erro desta geração não foi gravado no arquivo %1: o arquivo está marcado "
+                                          "como somente leitura (retire essa marca para gravá-lo).\rO arquivo ficou "
+                                          "como no início da geração, sem erros. Confira-os em \"Visualizar Erros\", "
+                                          "onde também podem ser impressos, e gere os arquivos novamente para "
+                                          "gravá-los.")
+                               .arg(log)}));
+    EXPECT_FALSE(fileBytes(real).contains("SEM FONTE"));
+    EXPECT_EQ(w->dataModule().errorLog().count(), 1);
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 // The configuration chose one exercise and the database opened is of
@@ -732,7 +830,10 @@ TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
     const QString param = TCEPBParam(data).path();
     const QString foreign = tmp.path() + QStringLiteral("/saída-ő-文档-ł");
     ASSERT_TRUE(QDir().mkpath(foreign));
+    struct stat dataFolder {};
+    ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &dataFolder), 0);
     auto put = [&](const QByteArray& bytes) {
+        ::chmod(QFile::encodeName(data).constData(), dataFolder.st_mode & 07777);
         QFile::setPermissions(param, QFile::ReadOwner | QFile::WriteOwner);
         QFile f(param);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -777,6 +878,16 @@ TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
          },
          QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": o arquivo está marcado como somente "
                         "leitura (retire essa marca para gravá-lo). O arquivo anterior foi mantido.")},
+        // The file may be written, but it is replaced by a new one beside
+        // it: a folder that takes no new name stops the run, named.
+        {"data folder marked read-only",
+         [&] {
+             put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
+             ::chmod(QFile::encodeName(data).constData(), 0555);
+         },
+         QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": a pasta \"%1\" está marcada como somente "
+                        "leitura (retire essa marca para gravar nela). O arquivo anterior foi mantido.")
+             .arg(QDir(data).absolutePath())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

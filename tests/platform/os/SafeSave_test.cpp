@@ -16,12 +16,22 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -128,7 +138,7 @@ TEST(SafeSave, AFullDiskLeavesTheGoodFileAndSaysSo)
         EXPECT_TRUE(failure.contains(QLatin1String(s.file))) << failure.toStdString();
         EXPECT_EQ(bytesOf(path), good);
         // Nothing is left beside it.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(s.file)});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(s.file)});
 
         // With room again, the same save goes through.
         EXPECT_EQ(failureOf([&] { s.save(path, true); }), QString());
@@ -227,31 +237,109 @@ TEST(SafeSave, WritesThroughALinkAndKeepsTheFilesPermissionsOwnerAndGroup)
     }
 }
 
-// In a folder everyone may write (sticky, as /tmp), a link another user
-// put at the name is not followed, as the system would not open through
-// it: the file it leads to stays as it was.
-TEST(SafeSave, ALinkAnotherUserPutInASharedFolderIsNotFollowed)
+// A link is followed only when it is the saver's own or the owner's of
+// the folder it is in, in every folder: in a group-shared output folder
+// another member's link under a court file's name would have the run
+// overwrite a private file elsewhere, or create one wherever a dangling
+// link points. The save is refused naming the link, and nothing moves.
+TEST(SafeSave, OnlyTheSaversOrTheFolderOwnersLinksAreFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can make another user's link";
+    const uid_t me = ::geteuid();
+    const QByteArray kPrivate("[PRIVADO]\r\nCHAVE=intacto\r\n");
+    const uid_t member = 4321;   // another member of the shared folder
+    const uid_t owner = 4322;    // the folder's owner
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool dangling;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"saver's own link, group-shared folder", 02770, owner, me, false, true},
+        {"folder owner's link, group-shared folder", 02770, owner, owner, false, true},
+        {"member's link, group-shared folder", 02770, owner, member, false, false},
+        {"member's dangling link, group-shared folder", 02770, owner, member, true, false},
+        {"saver's own dangling link", 02770, owner, me, true, true},
+        {"member's link, folder everyone may write", 01777, owner, member, false, false},
+        {"member's link, folder of the saver", 0755, me, member, false, false},
+        {"folder owner's link, folder of another", 0755, owner, owner, false, true},
+    };
+    for (const Saver& s : kSavers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.name);
+            QTemporaryDir dir;
+            const QString shared = dir.filePath(QStringLiteral("compartilhada"));
+            ASSERT_TRUE(QDir().mkpath(shared));
+            ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), c.folderOwner, 0), 0);
+            setMode(shared, c.folderMode);
+            // The private file the link leads to, outside the folder (what
+            // an INI file may hold, for the INI file's reader).
+            const QString victim = dir.filePath(QStringLiteral("privado.txt"));
+            if (!c.dangling) {
+                writeFile(victim, kPrivate);
+                setMode(victim, 0600);
+            }
+            const QString link = shared + QLatin1Char('/') + QLatin1String(s.file);
+            ASSERT_TRUE(QFile::link(victim, link));
+            ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, 0), 0);
+
+            const QString failure = failureOf([&] { s.save(link, false); });
+            EXPECT_TRUE(isLink(link));
+            if (c.followed) {
+                EXPECT_EQ(failure, QString()) << failure.toStdString();
+                EXPECT_NE(bytesOf(victim), kPrivate);
+                EXPECT_FALSE(bytesOf(victim).isEmpty());
+            } else {
+                EXPECT_EQ(failure.toStdString(),
+                          QStringLiteral("Não foi possível gravar o arquivo \"%1\": o atalho (link) \"%2\" é de outro "
+                                         "usuário (uid 4321) e não é seguido.")
+                              .arg(QLatin1String(s.file), link)
+                              .toStdString());
+                if (c.dangling) {
+                    EXPECT_FALSE(QFile::exists(victim));
+                } else {
+                    EXPECT_EQ(bytesOf(victim), kPrivate);
+                    EXPECT_EQ(modeAndOwner(victim).left(4), QStringLiteral("0600"));
+                }
+            }
+            EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QLatin1String(s.file)});
+        }
+    }
+}
+
+// A chain is followed link by link: the saver's own link leading to another
+// user's link in another folder stops at the second, which the message
+// names. The check before a run (refusal()) and the file the court's files
+// are written through (Temporary) say the same.
+TEST(SafeSave, EachLinkOfAChainIsCheckedAndTheRefusalIsSaidBeforeAnythingIsWritten)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the administrator can make another user's link";
     QTemporaryDir dir;
-    const QString shared = dir.filePath(QStringLiteral("compartilhada"));
-    ASSERT_TRUE(QDir().mkpath(shared));
-    setMode(shared, 01777);
-    const QString victim = dir.filePath(QStringLiteral("alheio.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("saida") && QDir(dir.path()).mkpath("outra"));
+    const QString victim = dir.filePath(QStringLiteral("privado.txt"));
     writeFile(victim, "intacto");
-    const QString link = shared + QStringLiteral("/LOG_ERROS.XML");
-    ASSERT_TRUE(QFile::link(victim, link));
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
-    EXPECT_EQ(SafeSave::write(link, "<DATAPACKET/>"),
-              QStringLiteral("Não foi possível gravar o arquivo \"LOG_ERROS.XML\": o nome é um atalho (link) de outro "
-                             "usuário numa pasta compartilhada."));
+    const QString second = dir.filePath(QStringLiteral("outra/Empenhos.txt"));
+    ASSERT_TRUE(QFile::link(victim, second));
+    ASSERT_EQ(::lchown(QFile::encodeName(second).constData(), 4321, 0), 0);
+    const QString first = dir.filePath(QStringLiteral("saida/Empenhos.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../outra/Empenhos.txt"), first));
+    const QString expected = QStringLiteral("Não foi possível gravar o arquivo \"Empenhos.txt\": o atalho (link) \"%1\" é "
+                                            "de outro usuário (uid 4321) e não é seguido.")
+                                 .arg(dir.filePath(QStringLiteral("saida/../outra/Empenhos.txt")));
+    EXPECT_EQ(SafeSave::refusal(first), expected);
+    EXPECT_EQ(SafeSave::write(first, "registro"), expected);
+    SafeSave::Temporary temp(first);
+    EXPECT_FALSE(temp.create());
+    EXPECT_TRUE(temp.refused());
+    EXPECT_EQ(temp.problem(), expected.section(QStringLiteral(": "), 1).chopped(1));
     EXPECT_EQ(bytesOf(victim), QByteArray("intacto"));
-    EXPECT_TRUE(isLink(link));
-    // The saver's own link there is followed.
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 0, 0), 0);
-    EXPECT_EQ(SafeSave::write(link, "<DATAPACKET/>"), QString());
-    EXPECT_EQ(bytesOf(victim), QByteArray("<DATAPACKET/>"));
+    EXPECT_EQ(QDir(dir.filePath("saida")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("Empenhos.txt")});
 }
 
 // A file the user made read-only is never replaced, whoever saves (the
@@ -275,69 +363,117 @@ TEST(SafeSave, NeverReplacesAFileMadeReadOnly)
     }
 }
 
+namespace {
+
+// What a save killed in the middle leaves: a child process starts the save
+// of `path`, writes part of it and ends at once, as kill -9 would end it.
+// Returns the name of the file it left.
+QString killedSaveOf(const QString& path)
+{
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SafeSave::Temporary temp(path);
+        if (!temp.create())
+            ::_exit(1);
+        temp.write("meio arquivo");
+        temp.flush();
+        ::_exit(0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QString();
+    QStringList after = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& b : before)
+        after.removeAll(b);
+    return after.size() == 1 ? QFileInfo(path).path() + QLatin1Char('/') + after.first() : QString();
+}
+
+} // namespace
+
 // A save cut short (a crash, kill -9) leaves its temporary file beside the
 // file: the next save of that file removes it. Only a temporary file of
 // that file's save, of this user, a minute old and held by no save that is
-// still running; anything else stays.
+// still running; anything else stays, the user's own copies above all
+// ("ZOBE.INI~2025", "LOG_ERROS.XML~2026": a common backup name), and a
+// name made to look like a temporary file's without being one.
 TEST(SafeSave, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ZOBE.INI"));
     ASSERT_EQ(SafeSave::write(path, "[ZOBE]\r\n"), QString());
-    struct Leftover {
-        const char* name;
-        int age;       // seconds
-        bool removed;
-    };
-    const Leftover leftovers[] = {
-        {"ZOBE.INI~Ab12", 3600, true},   // a killed save's
-        {"ZOBE.INI~zZ09", 61, true},
-        {"ZOBE.INI~Cd34", 5, false},     // just made: its save may not have locked it yet
-        {"ZOBE.INI~Ef5", 3600, false},   // not the name of one
-        {"ZOBE.INI~Ef5_7", 3600, false},
-        {"ZOBE.INI~Ef-7", 3600, false},
-        {"ZOBE.INI.bak1", 3600, false},
-        {"ZOBE.INI.Ab12Cd", 3600, false},
-        {"ZOBE.INI~", 3600, false},
-        {"OUTRO.INI~Ab12", 3600, false}, // another file's
-        {"zobe.ini~Ab12", 3600, false},
-    };
-    for (const Leftover& l : leftovers) {
-        writeFile(dir.filePath(QLatin1String(l.name)), "meio arquivo");
-        age(dir.filePath(QLatin1String(l.name)), l.age);
+    const QString log = dir.filePath(QStringLiteral("LOG_ERROS.XML"));
+    ASSERT_EQ(SafeSave::write(log, "<DATAPACKET/>"), QString());
+
+    // Killed saves of ZOBE.INI (each save clears what is old enough, so all
+    // are made before any is aged): an hour ago, a minute ago, and just now
+    // (its save may not have locked it yet when another looks).
+    const QString killedLong = killedSaveOf(path);
+    const QString killedMinute = killedSaveOf(path);
+    const QString killedNow = killedSaveOf(path);
+    const QString killedLog = killedSaveOf(log);
+    // Another user's file of that name stays (only the administrator can
+    // make one here).
+    const bool admin = ::geteuid() == 0;
+    const QString others = killedSaveOf(path);
+    // A link of that name is not followed nor removed.
+    const QString linkTarget = killedSaveOf(path);
+    // Another file's leftover, renamed to look like this file's.
+    const QString otherFile = killedSaveOf(dir.filePath(QStringLiteral("OUTRO.INI")));
+    for (const QString& k : {killedLong, killedMinute, killedNow, killedLog, others, linkTarget, otherFile}) {
+        ASSERT_FALSE(k.isEmpty());
+        EXPECT_TRUE(QFileInfo(k).fileName().startsWith(QLatin1Char('.'))) << k.toStdString();
     }
+    if (admin) {
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 4321, 4321), 0);
+    }
+    const QString linked = linkTarget + QStringLiteral(".alvo");
+    ASSERT_TRUE(QFile::rename(linkTarget, linked));
+    ASSERT_TRUE(QFile::link(linked, linkTarget));
+    const QString forged = dir.filePath(QStringLiteral(".ZOBE.INI~zobetcepb-") + otherFile.right(8));
+    ASSERT_TRUE(QFile::rename(otherFile, forged));
     // A save still running (here a slow one, its file an hour old) holds
     // its file: it is not taken for abandoned, and still goes in place.
     SafeSave::Temporary running(path);
     ASSERT_TRUE(running.create());
     running.write("[ZOBE]\r\nano=2026\r\n");
     running.flush();
-    age(running.fileName(), 3600);
-    // Another user's file of that name stays (only the administrator can
-    // make one here).
-    const bool admin = ::geteuid() == 0;
-    const QString others = dir.filePath(QStringLiteral("ZOBE.INI~Gh78"));
-    if (admin) {
-        writeFile(others, "de outro usuário");
-        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 4321, 4321), 0);
-        age(others, 3600);
+
+    const char* const kept[] = {
+        "ZOBE.INI~2025", "ZOBE.INI~orig", "ZOBE.INI~Ab12", "ZOBE.INI~", "ZOBE.INI.bak1", "LOG_ERROS.XML~2026",
+        // The program's form, without its check letters.
+        ".ZOBE.INI~zobetcepb-Ab12Cd34", ".ZOBE.INI~zobetcepb-AAAAAAAA", ".ZOBE.INI~zobetcepb-Ab12",
+        "ZOBE.INI~zobetcepb-Ab12Cd34", ".zobe.ini~zobetcepb-Ab12Cd34",
+    };
+    for (const char* k : kept) {
+        writeFile(dir.filePath(QLatin1String(k)), "cópia do usuário");
+        age(dir.filePath(QLatin1String(k)), 3600);
     }
-    // A link of that name is not followed nor removed.
-    const QString linked = dir.filePath(QStringLiteral("ZOBE.INI~Lk90"));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("OUTRO.INI~Ab12")), linked));
+    for (const QString& k : {killedLong, killedLog, others, linked, forged, running.fileName()})
+        age(k, 3600);
+    age(killedMinute, 61);
+    age(killedNow, 5);
 
     ASSERT_EQ(SafeSave::write(path, "[ZOBE]\r\nano=2025\r\n"), QString());
     EXPECT_EQ(bytesOf(path), QByteArray("[ZOBE]\r\nano=2025\r\n"));
-    for (const Leftover& l : leftovers)
-        EXPECT_EQ(QFile::exists(dir.filePath(QLatin1String(l.name))), !l.removed) << l.name;
+    EXPECT_FALSE(QFile::exists(killedLong));
+    EXPECT_FALSE(QFile::exists(killedMinute));
+    EXPECT_TRUE(QFile::exists(killedNow));
+    EXPECT_TRUE(QFile::exists(killedLog)); // another file's, until that file is saved
+    for (const char* k : kept)
+        EXPECT_EQ(bytesOf(dir.filePath(QLatin1String(k))), QByteArray("cópia do usuário")) << k;
+    EXPECT_TRUE(QFile::exists(forged));
     EXPECT_TRUE(QFile::exists(running.fileName()));
-    EXPECT_TRUE(isLink(linked));
-    if (admin) {
-        EXPECT_TRUE(QFile::exists(others));
-    }
+    EXPECT_TRUE(isLink(linkTarget));
+    EXPECT_EQ(bytesOf(linked), QByteArray("meio arquivo"));
+    EXPECT_EQ(QFile::exists(others), admin);
 
     ASSERT_TRUE(running.putInPlace());
     EXPECT_EQ(bytesOf(path), QByteArray("[ZOBE]\r\nano=2026\r\n"));
+    ASSERT_EQ(SafeSave::write(log, "<DATAPACKET/>"), QString());
+    EXPECT_FALSE(QFile::exists(killedLog));
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("LOG_ERROS.XML~2026"))), QByteArray("cópia do usuário"));
 }
 
 // A save that stops in the middle (its contents failed to be made) leaves
@@ -370,8 +506,9 @@ TEST(SafeSave, LongNamesAreSavedAndEveryFailureIsSaidInPortuguese)
         ASSERT_EQ(SafeSave::write(path, "um"), QString());
         // A leftover of a killed save of the same file is known by its
         // name, cut the same way.
-        const QString leftover = dir.filePath(name.left(250) + QStringLiteral("~x1Y2"));
-        writeFile(leftover, "meio");
+        const QString leftover = killedSaveOf(path);
+        ASSERT_FALSE(leftover.isEmpty());
+        EXPECT_EQ(QFileInfo(leftover).fileName().size(), 255);
         age(leftover, 3600);
         ASSERT_EQ(SafeSave::write(path, "dois"), QString());
         EXPECT_EQ(bytesOf(path), QByteArray("dois"));
@@ -405,4 +542,224 @@ TEST(SafeSave, LongNamesAreSavedAndEveryFailureIsSaidInPortuguese)
     EXPECT_EQ(SafeSave::write(dir.filePath(QStringLiteral("NOVO.XML")), "muito maior"),
               QStringLiteral("Não foi possível gravar o arquivo \"NOVO.XML\": o arquivo excede o tamanho permitido."));
     EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("EXISTE.XML"))), QByteArray("antes"));
+}
+
+namespace {
+
+// A POSIX ACL as the system keeps it in the attributes
+// "system.posix_acl_access" and "system.posix_acl_default": a version,
+// then (tag, permissions, id) entries in tag and id order.
+struct AclEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id;
+};
+constexpr quint16 kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20;
+
+QByteArray aclBytes(std::initializer_list<AclEntry> entries)
+{
+    QByteArray out;
+    auto put = [&out](const void* p, int n) { out.append(static_cast<const char*>(p), n); };
+    const quint32 version = 2;
+    put(&version, 4);
+    for (const AclEntry& e : entries) {
+        put(&e.tag, 2);
+        put(&e.perm, 2);
+        put(&e.id, 4);
+    }
+    return out;
+}
+
+QByteArray attribute(const QString& path, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return n < 0 ? QByteArray("<none>") : value.left(n);
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value)
+{
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
+}
+
+} // namespace
+
+// A save keeps what the user set on the file through its extended
+// attributes: an ACL entry that gives another user write access, and a tag
+// of the user's own. A new file gets what any program's new file gets in
+// its folder (the folder's default ACL, in place of the process's mask).
+TEST(SafeSave, KeepsTheFilesAclEntriesAndAttributes)
+{
+    QTemporaryDir probeDir;
+    const QString probe = probeDir.filePath(QStringLiteral("probe"));
+    writeFile(probe, "x");
+    const QByteArray acl = aclBytes({{kUserObj, 6, 0xFFFFFFFF},
+                                     {kUser, 6, 4321},
+                                     {kGroupObj, 4, 0xFFFFFFFF},
+                                     {kMask, 6, 0xFFFFFFFF},
+                                     {kOther, 0, 0xFFFFFFFF}});
+    if (!setAttribute(probe, "user.zobe", "1") || !setAttribute(probe, "system.posix_acl_access", acl))
+        GTEST_SKIP() << "the file system here keeps no extended attributes or ACLs: " << std::strerror(errno);
+
+    for (const Saver& s : kSavers) {
+        SCOPED_TRACE(s.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(s.file));
+        s.save(path, false);
+        ASSERT_TRUE(setAttribute(path, "system.posix_acl_access", acl));
+        ASSERT_TRUE(setAttribute(path, "user.origem", "contabilidade"));
+        const QString before = modeAndOwner(path);
+        EXPECT_EQ(before.left(4), QStringLiteral("0660"));   // the mask is the group's bits
+
+        EXPECT_EQ(failureOf([&] { s.save(path, true); }), QString());
+        EXPECT_EQ(attribute(path, "system.posix_acl_access"), acl);
+        EXPECT_EQ(attribute(path, "user.origem"), QByteArray("contabilidade"));
+        EXPECT_EQ(modeAndOwner(path), before);
+
+        // Taken away from the file, they are not brought back.
+        ASSERT_EQ(::removexattr(QFile::encodeName(path).constData(), "user.origem"), 0);
+        ASSERT_EQ(::removexattr(QFile::encodeName(path).constData(), "system.posix_acl_access"), 0);
+        EXPECT_EQ(failureOf([&] { s.save(path, false); }), QString());
+        EXPECT_EQ(attribute(path, "user.origem"), QByteArray("<none>"));
+        EXPECT_EQ(attribute(path, "system.posix_acl_access"), QByteArray("<none>"));
+    }
+
+    // A folder with a default ACL: a new file saved there gets the same
+    // ACL and permissions as a file any program creates there, and a file
+    // that had none gets none from the folder.
+    QTemporaryDir dir;
+    const QByteArray inherited = aclBytes({{kUserObj, 7, 0xFFFFFFFF},
+                                           {kUser, 6, 4321},
+                                           {kGroupObj, 5, 0xFFFFFFFF},
+                                           {kMask, 7, 0xFFFFFFFF},
+                                           {kOther, 4, 0xFFFFFFFF}});
+    ASSERT_TRUE(setAttribute(dir.path(), "system.posix_acl_default", inherited));
+    const QString plain = dir.filePath(QStringLiteral("comum.txt"));
+    const int fd = ::open(QFile::encodeName(plain).constData(), O_CREAT | O_WRONLY, 0666);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString saved = dir.filePath(QStringLiteral("DADOS.BIN"));
+    ASSERT_EQ(SafeSave::write(saved, "novo"), QString());
+    EXPECT_EQ(attribute(saved, "system.posix_acl_access"), attribute(plain, "system.posix_acl_access"));
+    EXPECT_NE(attribute(saved, "system.posix_acl_access"), QByteArray("<none>"));
+    EXPECT_EQ(modeAndOwner(saved), modeAndOwner(plain));
+    ASSERT_EQ(::removexattr(QFile::encodeName(saved).constData(), "system.posix_acl_access"), 0);
+    setMode(saved, 0640);
+    ASSERT_EQ(SafeSave::write(saved, "de novo"), QString());
+    EXPECT_EQ(attribute(saved, "system.posix_acl_access"), QByteArray("<none>"));
+    EXPECT_EQ(modeAndOwner(saved).left(4), QStringLiteral("0640"));
+}
+
+// Under a file-size limit (ulimit -f) the system ends a process that writes
+// past it, unless the process ignores the signal it sends: each saver says
+// "excede o tamanho permitido" instead, and the process goes on. Tried in a
+// child process whose signal is as a program starts with it.
+TEST(SafeSave, AFileSizeLimitIsSaidNotFatal)
+{
+    for (const Saver& s : kSavers) {
+        SCOPED_TRACE(s.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(s.file));
+        s.save(path, false);
+        const QByteArray good = bytesOf(path);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            ::alarm(30);   // a child that hangs fails the test rather than stopping it
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit lower {};
+            getrlimit(RLIMIT_FSIZE, &lower);
+            lower.rlim_cur = static_cast<rlim_t>(good.size()) + 1000;
+            setrlimit(RLIMIT_FSIZE, &lower);
+            const QByteArray said = failureOf([&] { s.save(path, true); }).toUtf8();
+            (void)!::write(pipeFds[1], said.constData(), static_cast<size_t>(said.size()));
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        QByteArray said;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<int>(n));
+        ::close(pipeFds[0]);
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(QString::fromUtf8(said),
+                  QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo excede o tamanho permitido. O "
+                                 "arquivo anterior foi mantido.")
+                      .arg(QLatin1String(s.file)));
+        EXPECT_EQ(bytesOf(path), good);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(s.file)});
+    }
+}
+
+// A file is replaced by renaming a new one over it: its folder must take a
+// new name, whether or not the file itself may be written. A writable file
+// in a folder marked read-only (or one the user may not write) is refused
+// before anything is written, by the check before a run as by the save,
+// and the message names the folder.
+TEST(SafeSave, AWritableFileInAFolderThatCannotBeWrittenIsRefusedNamingTheFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("dados"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/TCEPBPARAM.INI");
+    writeFile(path, "[PCEPB]\r\n");
+    setMode(path, 0666);
+    const QString fresh = folder + QStringLiteral("/NOVO.INI");
+    setMode(folder, 0555);
+    const QString why = QStringLiteral("a pasta \"%1\" está marcada como somente leitura (retire essa marca para gravar nela)")
+                            .arg(folder);
+    EXPECT_EQ(SafeSave::refusal(path),
+              QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": %1. O arquivo anterior foi mantido.").arg(why));
+    EXPECT_EQ(SafeSave::refusal(fresh), QStringLiteral("Não foi possível gravar o arquivo \"NOVO.INI\": %1.").arg(why));
+    for (const Saver& s : kSavers) {
+        SCOPED_TRACE(s.name);
+        const QString failure = failureOf([&] { s.save(folder + QLatin1Char('/') + QLatin1String(s.file), false); });
+        EXPECT_TRUE(failure.contains(why)) << failure.toStdString();
+    }
+    SafeSave::Temporary temp(path);
+    EXPECT_FALSE(temp.create());
+    EXPECT_TRUE(temp.refused());
+    EXPECT_TRUE(temp.replacesAFile());
+    EXPECT_EQ(temp.problem(), why);
+    EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("TCEPBPARAM.INI")});
+
+    // A folder with write permission, but not for this user: the
+    // administrator may write anything, so a user without it is tried in a
+    // child process that becomes one.
+    setMode(folder, 0755);
+    setMode(dir.path(), 0755);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can become another user";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ::alarm(30);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(1);
+        const QByteArray said = (SafeSave::refusal(path) + QLatin1Char('|') + SafeSave::write(fresh, "x")).toUtf8();
+        (void)!::write(pipeFds[1], said.constData(), static_cast<size_t>(said.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<int>(n));
+    ::close(pipeFds[0]);
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QString denied = QStringLiteral("sem permissão de gravação na pasta \"%1\"").arg(folder);
+    EXPECT_EQ(QString::fromUtf8(said),
+              QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": %1. O arquivo anterior foi mantido.|"
+                             "Não foi possível gravar o arquivo \"NOVO.INI\": %1.")
+                  .arg(denied));
+    EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\n"));
 }
