@@ -101,6 +101,8 @@ const char* const kUsage =
     "primeira entidade.\n"
     "opções:\n"
     "  --out PASTA                   os arquivos e o LOG_ERROS.XML ficam em PASTA\n"
+    "  --consolidado                 (com --home) exporta os dados consolidados, como a opção da janela:\n"
+    "                                os movimentos de todas as entidades, sem o filtro por entidade\n"
     "  --only ESCRITOR,ESCRITOR      só estes arquivos (ex.: GerarDiarioFinanceiro)\n"
     "  --exceto ESCRITOR,ESCRITOR    todos os arquivos menos estes\n"
     "  --limite SEGUNDOS             tempo máximo de cada arquivo (300 se não informado)\n"
@@ -1087,6 +1089,7 @@ int run(QCoreApplication& app)
     QString keep;
     QString queries;
     bool memory = false;
+    bool consolidated = false;
     QStringList expectedEmpty;
     // Each file's line as soon as it is measured, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -1116,6 +1119,7 @@ int run(QCoreApplication& app)
         else if (a == QLatin1String("--manter")) { keep = v; ++i; }
         else if (a == QLatin1String("--consultas")) { queries = v; ++i; }
         else if (a == QLatin1String("--memoria")) { memory = true; }
+        else if (a == QLatin1String("--consolidado")) { consolidated = true; }
         else if (a == QLatin1String("--vazios-esperados")) {
             expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
             ++i;
@@ -1223,6 +1227,8 @@ int run(QCoreApplication& app)
             return 1;
         }
         unit = unitOf(*homeConnection, unidade, exerciseHome.dataFolder);
+        // The window's "Exportar Dados Consolidados": no entity condition.
+        unit.consolidated = consolidated;
         std::printf("Exercício %d de %s, unidade gestora %s (%zu entidade(s)); período %s\n", year,
                     qPrintable(QDir(home).absolutePath()), qPrintable(unit.code), unit.entities.size(),
                     qPrintable(period));

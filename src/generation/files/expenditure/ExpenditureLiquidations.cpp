@@ -177,10 +177,10 @@ const YearTable<EstornoLiquidacaoEdition> kEstornosLiquidacao{"GerarEstornoLiqui
     };
     using namespace ExpenditureSql;
     return std::vector<YearTable<EstornoLiquidacaoEdition>::Group>{
-        {2026, 2026, e("11. ESTORNOLIQUIDACAO", kLiquidationReversals2026)},
-        {2024, 2025, e("11. ESTORNOLIQUIDACAO", kLiquidationReversals2025)},
-        {2022, 2023, e("15. ESTORNO LIQUIDACAO", kLiquidationReversals2025)},
-        {2020, 2021, e("15. ESTORNO LIQUIDACAO", kLiquidationReversals2025, kNotCarriedOverReversals)},
+        {2026, 2026, e("11. ESTORNOLIQUIDACAO", liquidationReversals2026())},
+        {2024, 2025, e("11. ESTORNOLIQUIDACAO", liquidationReversals2025())},
+        {2022, 2023, e("15. ESTORNO LIQUIDACAO", liquidationReversals2025())},
+        {2020, 2021, e("15. ESTORNO LIQUIDACAO", liquidationReversals2025(), kNotCarriedOverReversals)},
     };
 }()};
 
@@ -207,11 +207,7 @@ public:
     }
 
 protected:
-    void fillSlots(SqlText& t) const override
-    {
-        if (t.sql.contains(QLatin1String("{RESTOS}")))
-            fillRestos(t, m_edition.restos);
-    }
+    void fillSlots(SqlText& t) const override { fillRestos(t, m_edition.restos); }
 };
 
 } // namespace

@@ -311,10 +311,10 @@ const YearTable<EstornoPagamentoEdition> kEstornosPagamento{"GerarEstornoPagamen
     };
     return std::vector<YearTable<EstornoPagamentoEdition>::Group>{
         {2026, 2026, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026, true)},
-        {2024, 2025, e("13. ESTORNOPAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025, false)},
-        {2023, 2023, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2025, &kEstornoPagamento2025, false)},
-        {2022, 2022, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2022, &kEstornoPagamento2022, false)},
-        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", kPaymentReversals2021, &kEstornoPagamento2022, false)},
+        {2024, 2025, e("13. ESTORNOPAGAMENTO", paymentReversals2025(), &kEstornoPagamento2025, false)},
+        {2023, 2023, e("17. ESTORNO DE PAGAMENTO", paymentReversals2025(), &kEstornoPagamento2025, false)},
+        {2022, 2022, e("17. ESTORNO DE PAGAMENTO", paymentReversals2022(), &kEstornoPagamento2022, false)},
+        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", paymentReversals2021(), &kEstornoPagamento2022, false)},
     };
 }()};
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
-// The record-source queries of the expenditure files, each written whole for
-// the group of layout years its comment in ExpenditureSql.h gives (the
-// payments from one shape and their pieces). The registers a movement points
+// The record-source queries of the expenditure files. A file's texts are one
+// shape whose slots ({NAME}, SqlText::fill) take the pieces its groups of
+// layout years differ by, each piece named; a text serves every layout year
+// its name's comment in ExpenditureSql.h gives (the payment reversals of
+// 2026, another query altogether, stand whole). The registers a movement points
 // at (supplier, nature of expense, application link, bank account, revenue
 // code) are looked up with left joins, never required by inner joins that
 // would drop the movement and its money: what is missing comes in a column
@@ -31,234 +33,162 @@ namespace ExpenditureSql {
 
 // -------------------------------------------------------------- commitments
 
-// 2026: the appropriation's own unit and source of funds (FONTE_STN); the
-// bid's mask followed by the process year unless it ends in a layout year.
-// Elements 92 and 93 of groups 3 and 4 carry the object's own code.
-const char* const kCommitments2026 = R"SQL(
+// Every group of years reads the commitments through one shape; the pieces
+// of CommitmentsPieces are where they differ, each put in its slot by
+// SqlText::fill. Of the columns: the object's code of the nature (2025 and
+// 2026: elements 92 and 93 of groups 3 and 4 carry the object's own code),
+// the bid's mask (2020: with its modality and lift-off mark, which the
+// writer maps), the source of funds (2026: the appropriation's FONTE_STN;
+// 2022 to 2025: its own codes; 2020 and 2021: the commitment's application
+// link instead), the link's default filter column for the goal type (up to
+// 2024), the bid's type (2021 from the bid register; none in 2020) and the
+// contracting nature (2025 and 2026).
+namespace {
+
+const char* const kCommitmentsShape = R"SQL(
 SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
        A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), Y.COD_TCE) AS DESDOBRO_TCE,
+       {DESDOBRO_TCE} AS DESDOBRO_TCE,
        A.PROCLIC AS NUMLIC,
-       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
-         CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '26'), 2) IN ('20','21','22','23','24','25','26') THEN ''
-              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO,
+       {LICITACAO},
        A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
        O.NUMEROTCE AS OBRA,
-       SUBSTRING(B.FONTE_STN FROM 1 FOR 1) AS FONINDUSO,
+{FONTES}       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
+         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
+       A.ASSIST_TIPO AS TIPO_META,
+{TIPOLICI}       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
+       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
+{SEM_VINCULO}       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
+       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
+FROM DESPES A
+LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
+LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
+{JUNCOES}LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
+LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
+LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
+{JUNCAO_CADLIC}WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
+  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
+ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
+)SQL";
+
+
+// A group of years' commitments: the nature's code (DESDOBRO_TCE); the bid's
+// mask (LICITACAO) and, in 2020, its modality and lift-off mark; after the
+// works, the source of funds (or the application link), the link's default
+// filter column and the source's code (FONCODIGO); the bid's type and the
+// contracting nature; the application link missing from its register; the
+// registers of the source of funds and of the link; and the bid register
+// the mask is read from first (CADLIC).
+std::string commitmentsQuery(const char* objectCode, const char* bid, const char* sources, const char* bidType,
+                             const char* linkMissing, const char* joins, const char* bidJoin)
+{
+    return SqlText(kCommitmentsShape)
+        .fill({{"DESDOBRO_TCE", objectCode}, {"LICITACAO", bid}, {"FONTES", sources}, {"TIPOLICI", bidType},
+               {"SEM_VINCULO", linkMissing}, {"JUNCOES", joins}, {"JUNCAO_CADLIC", bidJoin}})
+        .sql.toStdString();
+}
+
+const char* const kObjectCode =
+    "COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), Y.COD_TCE)";
+const char* const kBidJoin = "LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC\n";
+
+// The source of funds, the link's filter column and the source's code.
+const char* const kCommitmentSources = R"SQL(       FONINDUSO.FONINDUSO AS FONINDUSO,
+       FONGRUPO.FONGRUPO AS FONGRUPO,
+       V.FILTROPADRAO,
+       B.FONCODIGO AS FONCODIGO,
+)SQL";
+const char* const kCommitmentLinkSources = R"SQL(       V.VINCODIGO_TCE,
+       V.FILTROPADRAO,
+       B.FONCODIGO AS FONCODIGO,
+)SQL";
+
+// The registers of the source of funds, then of the application link.
+const char* const kSourceAndLinkJoins = R"SQL(LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
+LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
+LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+)SQL";
+const char* const kCommitmentLinkJoin = R"SQL(LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
+)SQL";
+const char* const kCommitmentLinkMissing = R"SQL(       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
+           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
+)SQL";
+
+// The bid's type, and from 2025 the contracting nature.
+const char* const kBidType = "       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,\n";
+const char* const kBidTypeAndNature = R"SQL(       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,
+       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE,
+)SQL";
+
+} // namespace
+
+const char* commitments2026()
+{
+    // The appropriation's own unit and source of funds (FONTE_STN); the
+    // bid's mask followed by the process year unless it ends in a layout
+    // year.
+    static const std::string sql = commitmentsQuery(kObjectCode, R"SQL(COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
+         CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '26'), 2) IN ('20','21','22','23','24','25','26') THEN ''
+              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO)SQL",
+                                                    R"SQL(       SUBSTRING(B.FONTE_STN FROM 1 FOR 1) AS FONINDUSO,
        SUBSTRING(B.FONTE_STN FROM 3 FOR 3) AS FONGRUPO,
        COALESCE(B.COMPFR_STN, '0') AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,
-       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+)SQL",
+                                                    kBidTypeAndNature, "", "", kBidJoin);
+    return sql.c_str();
+}
 
-// 2025: the source of funds from the
-// appropriation's own codes.
-const char* const kCommitments2025 = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       COALESCE(IIF(A.GRUPO IN ('3','4') AND A.ELEMENTO IN ('92','93'), A.COD_OBJETO_TCE, NULL), Y.COD_TCE) AS DESDOBRO_TCE,
-       A.PROCLIC AS NUMLIC,
-       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
+const char* commitments2025()
+{
+    // The source of funds from the appropriation's own codes; the bid's
+    // mask followed by the process year unless it ends in a layout year.
+    static const std::string sql = commitmentsQuery(kObjectCode, R"SQL(COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
          CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '25'), 2) IN ('20','21','22','23','24','25') THEN ''
-              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO,
-       A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
-       O.NUMEROTCE AS OBRA,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
+              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO)SQL",
+                                                    R"SQL(       FONINDUSO.FONINDUSO AS FONINDUSO,
        FONGRUPO.FONGRUPO AS FONGRUPO,
        B.FONCODIGO AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,
-       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
-           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
-LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
-LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+)SQL",
+                                                    kBidTypeAndNature, kCommitmentLinkMissing, kSourceAndLinkJoins, kBidJoin);
+    return sql.c_str();
+}
 
-// 2023 and 2024: the bid's mask as registered; the default filter column
-// for the goal type.
-const char* const kCommitments2024 = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       Y.COD_TCE AS DESDOBRO_TCE,
-       A.PROCLIC AS NUMLIC,
-       COALESCE(W.MASCMOD, L.MASCMOD) AS LICITACAO,
-       A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
-       O.NUMEROTCE AS OBRA,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
-       FONGRUPO.FONGRUPO AS FONGRUPO,
-       V.FILTROPADRAO,
-       B.FONCODIGO AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
-           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
-LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
-LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+const char* commitments2024()
+{
+    // 2023 and 2024: the bid's mask as registered; the default filter
+    // column for the goal type.
+    static const std::string sql = commitmentsQuery("Y.COD_TCE", "COALESCE(W.MASCMOD, L.MASCMOD) AS LICITACAO",
+                                                    kCommitmentSources, kBidType, kCommitmentLinkMissing, kSourceAndLinkJoins,
+                                                    kBidJoin);
+    return sql.c_str();
+}
 
-// 2022: the bid's mask from the bid register only.
-const char* const kCommitments2022 = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       Y.COD_TCE AS DESDOBRO_TCE,
-       A.PROCLIC AS NUMLIC,
-       L.MASCMOD AS LICITACAO,
-       A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
-       O.NUMEROTCE AS OBRA,
-       FONINDUSO.FONINDUSO AS FONINDUSO,
-       FONGRUPO.FONGRUPO AS FONGRUPO,
-       V.FILTROPADRAO,
-       B.FONCODIGO AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       COALESCE(L.ESPECIETCE, '9') AS TIPOLICI,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
-           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = B.FONINDUSO
-LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = B.FONGRUPO
-LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+const char* commitments2022()
+{
+    // The bid's mask from the bid register only.
+    static const std::string sql = commitmentsQuery("Y.COD_TCE", "L.MASCMOD AS LICITACAO", kCommitmentSources, kBidType,
+                                                    kCommitmentLinkMissing, kSourceAndLinkJoins, "");
+    return sql.c_str();
+}
 
-// 2021: the application link instead of the source of funds; the bid type
-// from the bid register.
-const char* const kCommitments2021 = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       Y.COD_TCE AS DESDOBRO_TCE,
-       A.PROCLIC AS NUMLIC,
-       L.MASCMOD AS LICITACAO,
-       A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
-       O.NUMEROTCE AS OBRA,
-       V.VINCODIGO_TCE,
-       V.FILTROPADRAO,
-       B.FONCODIGO AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       COALESCE(W.ESPECIETCE, '9') AS TIPOLICI,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
-           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+const char* commitments2021()
+{
+    // The application link instead of the source of funds; the bid's type
+    // from the bid register.
+    static const std::string sql =
+        commitmentsQuery("Y.COD_TCE", "L.MASCMOD AS LICITACAO", kCommitmentLinkSources,
+                         "       COALESCE(W.ESPECIETCE, '9') AS TIPOLICI,\n", kCommitmentLinkMissing, kCommitmentLinkJoin, kBidJoin);
+    return sql.c_str();
+}
 
-// 2020: the bid's modality mask and lift-off mark (the writer maps them).
-const char* const kCommitments2020 = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,
-       Y.COD_TCE AS DESDOBRO_TCE,
-       A.PROCLIC AS NUMLIC,
-       L.MASCMOD AS LICITACAO, L.MODLIC, L.CARONA,
-       A.NEMPG, A.FICHA, A.TPEM, A.DATAE, A.VADEM, A.PRODU, C.INSMF, C.CODIF,
-       O.NUMEROTCE AS OBRA,
-       V.VINCODIGO_TCE,
-       V.FILTROPADRAO,
-       B.FONCODIGO AS FONCODIGO,
-       (SELECT FIRST 1 G.CODIGO FROM ZUDAZ_ORDENADOR G
-         WHERE (CAST(A.DATAE AS DATE) BETWEEN G.DTPRESTACAO AND G.DTPRESTACAO_FIM) AND (G.UNIDADE = B.EMPRESA)) AS ORDENADOR,
-       A.ASSIST_TIPO AS TIPO_META,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA,
-       IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',
-           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
-)SQL";
+const char* commitments2020()
+{
+    // The bid's modality mask and lift-off mark (the writer maps them).
+    static const std::string sql = commitmentsQuery("Y.COD_TCE", "L.MASCMOD AS LICITACAO, L.MODLIC, L.CARONA",
+                                                    kCommitmentLinkSources, "", kCommitmentLinkMissing, kCommitmentLinkJoin, "");
+    return sql.c_str();
+}
 
 // ----------------------------------------------------- commitment reversals
 
@@ -268,10 +198,14 @@ ORDER BY A.NEMPG, B.EMPRESA, B.CODLO, A.PKEMP
 // (CarryOverSql::kCancelamento*, whose condition is the exact complement
 // of the last two lines here: one rule of the commitment's exercise,
 // {EMPENHO_DO_EXERCICIO}), never sent twice nor under this year's key.
-const char* const kCommitmentReversals2026 = R"SQL(
+// {VALOR}: the value, from 2026 turned positive; up to 2025 as stored
+// (negative), whose sign the number field drops.
+namespace {
+
+const char* const kCommitmentReversalsShape = R"SQL(
 SELECT B.EMPRESA, B.CODLO AS UNIDADE,
        E.NEMPG AS NUMEST,
-       A.NEMPG, A.DATAE, A.VADEM * (-1) VADEM, A.PRODU, A.DTLIQ,
+       A.NEMPG, A.DATAE, {VALOR}, A.PRODU, A.DTLIQ,
        IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
        IIF(E.NEMPG IS NULL, COALESCE(CAST(A.PKEMPA AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO_ESTORNADO,
@@ -288,27 +222,24 @@ WHERE A.VADEM < 0 AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
 {VALIDOS}
 )SQL";
 
-// 2020 to 2025: the value as stored
-// (negative), whose sign the number field drops.
-const char* const kCommitmentReversals2025 = R"SQL(
-SELECT B.EMPRESA, B.CODLO AS UNIDADE,
-       E.NEMPG AS NUMEST,
-       A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ,
-       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-       IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-       IIF(E.NEMPG IS NULL, COALESCE(CAST(A.PKEMPA AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO_ESTORNADO,
-       {SEM_UNIDADE:B} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
-       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE
-FROM DESPES A
-LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
-LEFT JOIN DESPES E ON E.PKEMP = A.PKEMPA
-WHERE A.VADEM < 0 AND {DOTACAO_ORDINARIA:B} {ENTIDADES}
-  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-  AND COALESCE(B.BALCO, '') NOT LIKE '3211%'
-  AND {EMPENHO_DO_EXERCICIO:E,B}
-{VALIDOS}
-)SQL";
+std::string commitmentReversalsQuery(const char* value)
+{
+    return SqlText(kCommitmentReversalsShape).fill(QStringLiteral("VALOR"), QString::fromLatin1(value)).sql.toStdString();
+}
+
+} // namespace
+
+const char* commitmentReversals2026()
+{
+    static const std::string sql = commitmentReversalsQuery("A.VADEM * (-1) VADEM");
+    return sql.c_str();
+}
+
+const char* commitmentReversals2025()
+{
+    static const std::string sql = commitmentReversalsQuery("A.VADEM");
+    return sql.c_str();
+}
 
 const char* const kOnlyValidSuppliers = " AND ((NOT C.INSMF IS NULL) AND (C.INSMF <> ''))";
 
@@ -350,35 +281,17 @@ WHERE {DOTACAO_ORDINARIA:B} AND {EMPENHO_DO_EXERCICIO:D,B}
 )SQL";
 
 // ---------------------------------------------------- liquidation reversals
-const char* const kLiquidationReversals2026 = R"SQL(
-SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG,
-       A.NUMSUB, A.NUMSUBA, CAST(A.DATAE AS DATE) AS DTLIQ, A.PRODU,
-       SUM(ROUND(A.VADEM * -1, 2)) AS VALOR,
-       MAX(IIF(B.FICHA IS NULL, COALESCE(CAST(D.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-       MAX(IIF(D.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
-       MAX(IIF(A.NUMSUBA IS NULL, '', NULL)) AS SEM_LIQUIDACAO_ESTORNADA,
-       MAX({SEM_UNIDADE:B}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:B}) AS DOTACAO_TIPO_INVALIDO,
-       MAX({DOTACAO_SEM_ENTIDADE:B}) AS DOTACAO_SEM_ENTIDADE
-FROM VIEWLIQ A
-LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP
-LEFT JOIN DESDIS B ON B.FICHA = D.FICHA
-WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
-  AND (A.VADEM < 0)
-  AND {DOTACAO_ORDINARIA:B} AND {EMPENHO_DO_EXERCICIO:D,B} {ENTIDADES}
-GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
-)SQL";
 
-// 2020 to 2025: the supplier looked up
-// (SEM_FORNECEDOR). The join to the view that only multiplied each amount is
-// left out.
-// {RESTOS}: kNotCarriedOverReversals in 2020 and 2021.
-const char* const kLiquidationReversals2025 = R"SQL(
+// 2020 to 2025 look the supplier up (SEM_FORNECEDOR); 2026 does not. The
+// join to the view that only multiplied each amount is left out.
+// {RESTOS}: kNotCarriedOverReversals in 2020 and 2021, nothing otherwise.
+namespace {
+
+const char* const kLiquidationReversalsShape = R"SQL(
 SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG,
        A.NUMSUB, A.NUMSUBA, CAST(A.DATAE AS DATE) AS DTLIQ, A.PRODU,
        SUM(ROUND(A.VADEM * -1, 2)) AS VALOR,
-       MAX(IIF(C.CODIF IS NULL, COALESCE(CAST(D.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,
-       MAX(IIF(B.FICHA IS NULL, COALESCE(CAST(D.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
+{SEM_FORNECEDOR}       MAX(IIF(B.FICHA IS NULL, COALESCE(CAST(D.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
        MAX(IIF(D.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
        MAX(IIF(A.NUMSUBA IS NULL, '', NULL)) AS SEM_LIQUIDACAO_ESTORNADA,
        MAX({SEM_UNIDADE:B}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:B}) AS DOTACAO_TIPO_INVALIDO,
@@ -386,13 +299,35 @@ SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG,
 FROM VIEWLIQ A
 LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP
 LEFT JOIN DESDIS B ON B.FICHA = D.FICHA
-LEFT JOIN DESFOR C ON C.CODIF = D.CODIF
-WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
+{JUNCAO_FORNECEDOR}WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
   AND (A.VADEM < 0)
   AND {DOTACAO_ORDINARIA:B} AND {EMPENHO_DO_EXERCICIO:D,B} {ENTIDADES}{RESTOS}
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
+
+std::string liquidationReversalsQuery(const char* supplierMissing, const char* supplierJoin)
+{
+    return SqlText(kLiquidationReversalsShape)
+        .fill({{"SEM_FORNECEDOR", supplierMissing}, {"JUNCAO_FORNECEDOR", supplierJoin}})
+        .sql.toStdString();
+}
+
+} // namespace
+
+const char* liquidationReversals2026()
+{
+    static const std::string sql = liquidationReversalsQuery("", "");
+    return sql.c_str();
+}
+
+const char* liquidationReversals2025()
+{
+    static const std::string sql = liquidationReversalsQuery(
+        "       MAX(IIF(C.CODIF IS NULL, COALESCE(CAST(D.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,\n",
+        "LEFT JOIN DESFOR C ON C.CODIF = D.CODIF\n");
+    return sql.c_str();
+}
 
 // 2020 and 2021 ({RESTOS} of the liquidations and of their reversals): the
 // carried-over liquidations' files also read the
@@ -654,93 +589,91 @@ GROUP BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU
 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8
 )SQL";
 
-// 2023 to 2025: the split row's item is the number of the payment reversed
-// and its sequence in the order the reversal's number.
-const char* const kPaymentReversals2025 = R"SQL(
-SELECT DISTINCT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, COALESCE({CODIGO:A.NEMPG}, B.NEMPG) AS NEMPG, A.NUMSUB,
-       CAST(A.DTLAN AS DATE) AS DTLAN, A.ITEM, W.PRODU, A.ORDPGSEQ, SUM(ROUND(A.VALOR * -1, 2)) AS VALOR, MIN(A.ORDPG) AS ORDPG,
-       MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-       MAX(IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,
-       MAX(IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL))) AS SEM_CONTA,
-       MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
-       MAX(IIF(W.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS SEM_ORDEM,
-       MAX(IIF(A.ORDPGSEQ IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS ESTORNO_SEM_SEQUENCIA,
-       MAX({SEM_UNIDADE:C}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-       MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE
-FROM RATEIO_PAGAMENTO A
-LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
-LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-LEFT JOIN DESCON E ON E.CONTA = A.CONTA
-LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
-LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-  AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}
-  AND (A.VALOR < 0)
-  AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) {ENTIDADES}
-GROUP BY C.EMPRESA, B.DATAE, C.CODLO, COALESCE({CODIGO:A.NEMPG}, B.NEMPG), A.NUMSUB, A.ITEM, CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
-ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9
-)SQL";
+// 2020 to 2025: one shape, the pieces of PaymentReversalsPieces where the
+// groups of years differ. 2023 to 2025: the split row's item is the number
+// of the payment reversed and its sequence in the order the reversal's
+// number. 2020 and 2021: the reversed liquidation of the sub-commitment, and
+// the bank account's application link looked up (SEM_VINCULO).
+namespace {
 
-// 2022.
-const char* const kPaymentReversals2022 = R"SQL(
-SELECT DISTINCT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, COALESCE({CODIGO:A.NEMPG}, B.NEMPG) AS NEMPG, A.NUMSUB,
-       CAST(A.DTLAN AS DATE) AS DTLAN, W.PRODU, A.ORDPGSEQ, SUM(ROUND(A.VALOR * -1, 2)) AS VALOR, MIN(A.ORDPG) AS ORDPG,
-       MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-       MAX(IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,
-       MAX(IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL))) AS SEM_CONTA,
-       MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
-       MAX(IIF(W.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS SEM_ORDEM,
-       MAX(IIF(A.ORDPGSEQ IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS ESTORNO_SEM_SEQUENCIA,
-       MAX(IIF(A.NUMSUB IS NULL, '', NULL)) AS SEM_LIQUIDACAO,
-       MAX({SEM_UNIDADE:C}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-       MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE
-FROM RATEIO_PAGAMENTO A
-LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
-LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-LEFT JOIN DESCON E ON E.CONTA = A.CONTA
-LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
-LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-  AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}
-  AND (A.VALOR < 0)
-  AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) {ENTIDADES}
-GROUP BY C.EMPRESA, B.DATAE, C.CODLO, COALESCE({CODIGO:A.NEMPG}, B.NEMPG), A.NUMSUB, CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
-ORDER BY 1, 2, 3, 4, 5, 6, 7, 8
-)SQL";
-
-// 2020 and 2021: the reversed liquidation of the sub-commitment.
-const char* const kPaymentReversals2021 = R"SQL(
+const char* const kPaymentReversalsShape = R"SQL(
 SELECT DISTINCT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, COALESCE({CODIGO:A.NEMPG}, B.NEMPG) AS NEMPG,
-       COALESCE(S.NUMSUBA, A.NUMSUB) NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN,
-       W.PRODU, A.ORDPGSEQ, SUM(ROUND(A.VALOR * -1, 2)) AS VALOR, MIN(A.ORDPG) AS ORDPG,
-       MAX(IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,
+       {LIQUIDACAO}, CAST(A.DTLAN AS DATE) AS DTLAN,
+       {ITEM}W.PRODU, A.ORDPGSEQ, SUM(ROUND(A.VALOR * -1, 2)) AS VALOR, MIN(A.ORDPG) AS ORDPG,
+{SEM_DOTACAO_ANTES}       MAX(IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL)) AS SEM_FORNECEDOR,
        MAX(IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL))) AS SEM_CONTA,
-       MAX(IIF(E.CONTA IS NOT NULL AND G.VINGRUPO IS NULL, IIF(E.VINGRUPO IS NULL AND E.VINCODIGO IS NULL, '',
-           COALESCE(E.VINGRUPO, '') || '.' || COALESCE(E.VINCODIGO, '')), NULL)) AS SEM_VINCULO,
-       MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,
-       MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
+{SEM_VINCULO}{SEM_DOTACAO_DEPOIS}       MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL)) AS SEM_EMPENHO,
        MAX(IIF(W.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS SEM_ORDEM,
        MAX(IIF(A.ORDPGSEQ IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS ESTORNO_SEM_SEQUENCIA,
-       MAX(IIF(A.NUMSUB IS NULL, '', NULL)) AS SEM_LIQUIDACAO,
-       MAX({SEM_UNIDADE:C}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
+{SEM_LIQUIDACAO}       MAX({SEM_UNIDADE:C}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
        MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE
 FROM RATEIO_PAGAMENTO A
 LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
 LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
 LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
 LEFT JOIN DESCON E ON E.CONTA = A.CONTA
-LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO
-LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
+{JUNCAO_VINCULO}LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
 LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
 WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
   AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}
   AND (A.VALOR < 0)
   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) {ENTIDADES}
-GROUP BY C.EMPRESA, B.DATAE, C.CODLO, COALESCE({CODIGO:A.NEMPG}, B.NEMPG), COALESCE(S.NUMSUBA, A.NUMSUB), CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
-ORDER BY 1, 2, 3, 4, 5, 6, 7, 8
+GROUP BY C.EMPRESA, B.DATAE, C.CODLO, COALESCE({CODIGO:A.NEMPG}, B.NEMPG), {LIQUIDACAO_GRUPO}, {ITEM}CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
+ORDER BY {ORDEM}
 )SQL";
+
+
+// A group of years' payment reversals: the liquidation reversed (NUMSUB),
+// as selected and as grouped; the split row's item, selected and grouped;
+// the appropriation missing, named before the supplier or after the supplier
+// and the account; the bank account's application link missing from its
+// register; the split row without liquidation; the register of the
+// account's link; and the order, by position: every column of the key.
+std::string paymentReversalsQuery(const char* liquidation, const char* liquidationGroup, const char* item,
+                                  const char* missingFirst, const char* linkMissing, const char* missingAfter,
+                                  const char* liquidationMissing, const char* linkJoin, const char* order)
+{
+    return SqlText(kPaymentReversalsShape)
+        .fill({{"LIQUIDACAO", liquidation}, {"LIQUIDACAO_GRUPO", liquidationGroup}, {"ITEM", item},
+               {"SEM_DOTACAO_ANTES", missingFirst}, {"SEM_VINCULO", linkMissing}, {"SEM_DOTACAO_DEPOIS", missingAfter},
+               {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin}, {"ORDEM", order}})
+        .sql.toStdString();
+}
+
+
+const char* const kReversedPaymentWithoutAppropriation =
+    "       MAX(IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL)) AS SEM_DOTACAO,\n";
+const char* const kReversedPaymentWithoutLiquidation = "       MAX(IIF(A.NUMSUB IS NULL, '', NULL)) AS SEM_LIQUIDACAO,\n";
+
+} // namespace
+
+const char* paymentReversals2025()
+{
+    static const std::string sql =
+        paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "A.ITEM, ", kReversedPaymentWithoutAppropriation, "", "", "",
+                              "", "1, 2, 3, 4, 5, 6, 7, 8, 9");
+    return sql.c_str();
+}
+
+const char* paymentReversals2022()
+{
+    static const std::string sql =
+        paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "", kReversedPaymentWithoutAppropriation, "", "",
+                              kReversedPaymentWithoutLiquidation, "", "1, 2, 3, 4, 5, 6, 7, 8");
+    return sql.c_str();
+}
+
+const char* paymentReversals2021()
+{
+    static const std::string sql = paymentReversalsQuery(
+        "COALESCE(S.NUMSUBA, A.NUMSUB) NUMSUB", "COALESCE(S.NUMSUBA, A.NUMSUB)", "", "",
+        "       MAX(IIF(E.CONTA IS NOT NULL AND G.VINGRUPO IS NULL, IIF(E.VINGRUPO IS NULL AND E.VINCODIGO IS NULL, '',\n"
+        "           COALESCE(E.VINGRUPO, '') || '.' || COALESCE(E.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
+        kReversedPaymentWithoutAppropriation, kReversedPaymentWithoutLiquidation,
+        "LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n",
+        "1, 2, 3, 4, 5, 6, 7, 8");
+    return sql.c_str();
+}
 
 // --------------------------------------------------------------- retentions
 // A retention is a revenue entry of a commitment's liquidation: it names the
@@ -748,11 +681,75 @@ ORDER BY 1, 2, 3, 4, 5, 6, 7, 8
 // liquidation but no commitment is a retention whose commitment the host
 // lost, not an ordinary revenue entry: it is kept and refused with its
 // amount (SEM_EMPENHO), never left out of the file in silence.
-const char* const kRetentions2026 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-             COALESCE({CODIGO:D.TIPO_RET_PB}, CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
+//
+// The retentions (positive entries) and their reversals (negative entries,
+// their sum turned positive) are read through one shape: the entries of the
+// period summed by the record's columns. RetentionsKind holds where the two
+// files differ, the arguments of retentionsQuery where their groups of years
+// do.
+namespace {
+
+const char* const kRetentionsShape = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES}, TIPO_RET, {SOMA} AS VAREC,
+       {MARCAS_ANTES}MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
+       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO{MARCAS_DEPOIS}
+FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, {COLUNAS},
+             {TIPO_RET} AS TIPO_RET, A.VAREC,
+{SEM_REGISTROS}             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
+             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
+{SEM_LIQUIDACAO_ANTES}             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
+{SEM_LIQUIDACAO_DEPOIS}             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
+             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
+      FROM RECEIT A
+      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
+{JUNCOES}      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
+        AND {LANCAMENTOS} AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
+        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
+GROUP BY EMPRESA, UNIDADE, NEMPG, {CHAVES}, TIPO_RET
+ORDER BY {ORDEM}
+)SQL";
+
+// What the retentions and their reversals read differently.
+struct RetentionsKind {
+    const char* entries;           // which entries: the positive or the negative ones
+    const char* sum;               // the record's amount
+    const char* liquidationFirst;  // the liquidation missing, named before the revenue line
+    const char* liquidationAfter;  // the liquidation missing, named after the revenue line
+};
+
+// An entry without liquidation; a reversal whose liquidation has no row.
+const RetentionsKind kRetentionEntries{"A.VAREC > 0", "SUM(ROUND(VAREC, 2))",
+                                       "             IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,\n", ""};
+const RetentionsKind kReversalEntries{
+    "A.VAREC < 0", "SUM(ROUND(VAREC, 2)) * -1", "",
+    "             IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO,\n"};
+
+
+// The text of a kind of entries for a group of years: the record's columns
+// between the commitment and the type, as summed by and as the entry gives
+// them; the retention's type; the registers missing, summed before the others
+// and after them, and named per entry before the appropriation; the
+// registers looked up after the revenue line; and the order, by position:
+// the record's key.
+std::string retentionsQuery(const RetentionsKind& k, const char* keys, const char* columns, const char* type,
+                            const char* marksFirst, const char* marksAfter, const char* registersMissing,
+                            const char* joins, const char* order)
+{
+    return SqlText(kRetentionsShape)
+        .fill({{"CHAVES", keys}, {"SOMA", k.sum}, {"MARCAS_ANTES", marksFirst}, {"MARCAS_DEPOIS", marksAfter},
+               {"COLUNAS", columns}, {"TIPO_RET", type}, {"SEM_REGISTROS", registersMissing},
+               {"SEM_LIQUIDACAO_ANTES", k.liquidationFirst}, {"SEM_LIQUIDACAO_DEPOIS", k.liquidationAfter},
+               {"JUNCOES", joins}, {"LANCAMENTOS", k.entries}, {"ORDEM", order}})
+        .sql.toStdString();
+}
+
+// The retention's type. 2026: the revenue line's own, else by the court's
+// ledger code and the revenue code; 2024 and 2025: by the revenue code
+// first; 2022 and 2023: the revenue line's own, else "other" (5); 2020 and
+// 2021: by the court's ledger code.
+const char* const kRetentionType2026 = R"SQL(COALESCE({CODIGO:D.TIPO_RET_PB}, CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
                              WHEN D.CODRE LIKE '1114.51%' THEN '1'
                              WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
                              WHEN D.CODRE LIKE '1113.03%' THEN '2'
@@ -760,222 +757,106 @@ FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
                              WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4'
                              WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
                              WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7'
-                             ELSE '5' END) AS TIPO_RET, A.VAREC,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC > 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+                             ELSE '5' END))SQL";
+const char* const kRetentionType2025 = "CASE WHEN D.CODRE LIKE '1114%' THEN '1' WHEN D.CODRE LIKE '1113%' THEN '2'\n"
+                                       "     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END";
+const char* const kRetentionType2023 = "COALESCE({CODIGO:D.TIPO_RET_PB}, '5')";
+const char* const kRetentionType2021 = "CASE WHEN D.BALCO_TCE LIKE '218810108' THEN '1' WHEN D.BALCO_TCE LIKE '218810104' THEN '2'\n"
+                                       "     WHEN D.BALCO_TCE LIKE '218810102' THEN '3' ELSE '5' END";
 
-// 2024 and 2025.
-const char* const kRetentions2025 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-             CASE WHEN D.CODRE LIKE '1114%' THEN '1' WHEN D.CODRE LIKE '1113%' THEN '2'
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END AS TIPO_RET, A.VAREC,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC > 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+// From 2022 the commitment's date is part of the record.
+std::string retentions(const char* type)
+{
+    return retentionsQuery(kRetentionEntries, "NUMSUB, DATAE", "A.NUMSUB, B.DATAE", type, "", "", "", "",
+                           "1, 2, 3, 4, 5, 6");
+}
 
-// 2022 and 2023.
-const char* const kRetentions2023 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
-             COALESCE({CODIGO:D.TIPO_RET_PB}, '5') AS TIPO_RET, A.VAREC,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC > 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+const char* const kReversalSupplierMissing = ",\n       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR";
+const char* const kEntrySupplierMissing =
+    "             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
+const char* const kReversedLiquidationJoin = "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n";
 
-// 2020 and 2021: the commitment's date is not part of the record.
-const char* const kRetentions2021 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, TIPO_RET, SUM(ROUND(VAREC, 2)) AS VAREC,
-       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR, MAX(SEM_RECEITA) AS SEM_RECEITA, MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, A.NUMSUB,
-             CASE WHEN D.BALCO_TCE LIKE '218810108' THEN '1' WHEN D.BALCO_TCE LIKE '218810104' THEN '2'
-     WHEN D.BALCO_TCE LIKE '218810102' THEN '3' ELSE '5' END AS TIPO_RET, A.VAREC,
-             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-             IIF(F.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(A.NUMSUB IS NULL, '', NULL) AS SEM_LIQUIDACAO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF
-      LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = D.CODRE
-      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC > 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5
-)SQL";
+// 2020 to 2025: each retention reversed is a record of its own, numbered
+// by its entry.
+std::string reversals(const char* keys, const char* columns, const char* type)
+{
+    return retentionsQuery(kReversalEntries, keys, columns, type, "", kReversalSupplierMissing, kEntrySupplierMissing,
+                           "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n"
+                           "      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF\n",
+                           "1, 2, 3, 4, 5, 6");
+}
+
+// 2022 to 2025: under the liquidation it reverses.
+std::string reversalsOfLiquidation(const char* type)
+{
+    return reversals("NUMSUB, NUMRETENCAO", "COALESCE(S.NUMSUBA, A.NUMSUB) NUMSUB, A.NLANC AS NUMRETENCAO", type);
+}
+
+} // namespace
+
+const char* retentions2026()
+{
+    static const std::string sql = retentions(kRetentionType2026);
+    return sql.c_str();
+}
+
+const char* retentions2025()
+{
+    static const std::string sql = retentions(kRetentionType2025);
+    return sql.c_str();
+}
+
+const char* retentions2023()
+{
+    static const std::string sql = retentions(kRetentionType2023);
+    return sql.c_str();
+}
+
+const char* retentions2021()
+{
+    // The commitment's date is not part of the record; the supplier and the
+    // revenue code looked up.
+    static const std::string sql = retentionsQuery(
+        kRetentionEntries, "NUMSUB", "A.NUMSUB", kRetentionType2021,
+        "MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR, MAX(SEM_RECEITA) AS SEM_RECEITA, ", "",
+        "             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+        "             IIF(F.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,\n",
+        "      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF\n"
+        "      LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = D.CODRE\n"
+        "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n",
+        "1, 2, 3, 4, 5");
+    return sql.c_str();
+}
 
 // ------------------------------------------------------ retention reversals
-const char* const kRetentionReversals2026 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUBA, NUMSUB, TIPO_RET, SUM(ROUND(VAREC, 2)) * -1 AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB,
-             COALESCE({CODIGO:D.TIPO_RET_PB}, CASE WHEN D.BALCO_TCE LIKE '2188_0108%' THEN '1'
-                             WHEN D.CODRE LIKE '1114.51%' THEN '1'
-                             WHEN D.BALCO_TCE LIKE '2188_0104%' THEN '2'
-                             WHEN D.CODRE LIKE '1113.03%' THEN '2'
-                             WHEN D.BALCO_TCE LIKE '2188_0102%' THEN '3'
-                             WHEN D.BALCO_TCE LIKE '2188_0101%' THEN '4'
-                             WHEN D.BALCO_TCE LIKE '2188_0115%' THEN '6'
-                             WHEN D.BALCO_TCE LIKE '2188_0110%' THEN '7'
-                             ELSE '5' END) AS TIPO_RET, A.VAREC,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC < 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUBA, NUMSUB, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
 
-// 2024 and 2025: each retention reversed is a record of its own, numbered
-// by its entry.
-const char* const kRetentionReversals2025 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, NUMRETENCAO, TIPO_RET, SUM(ROUND(VAREC, 2)) * -1 AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
-       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB) NUMSUB, A.NLANC AS NUMRETENCAO,
-             CASE WHEN D.CODRE LIKE '1114%' THEN '1' WHEN D.CODRE LIKE '1113%' THEN '2'
-     ELSE COALESCE({CODIGO:D.TIPO_RET_PB}, '5') END AS TIPO_RET, A.VAREC,
-             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC < 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, NUMRETENCAO, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+const char* retentionReversals2026()
+{
+    // The liquidation the reversal annuls (NUMSUBA) beside its own.
+    static const std::string sql =
+        retentionsQuery(kReversalEntries, "NUMSUBA, NUMSUB", "COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB",
+                        kRetentionType2026, "", "", "", kReversedLiquidationJoin, "1, 2, 3, 4, 5, 6");
+    return sql.c_str();
+}
 
-// 2022 and 2023.
-const char* const kRetentionReversals2023 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUB, NUMRETENCAO, TIPO_RET, SUM(ROUND(VAREC, 2)) * -1 AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
-       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB) NUMSUB, A.NLANC AS NUMRETENCAO,
-             COALESCE({CODIGO:D.TIPO_RET_PB}, '5') AS TIPO_RET, A.VAREC,
-             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC < 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUB, NUMRETENCAO, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+const char* retentionReversals2025()
+{
+    static const std::string sql = reversalsOfLiquidation(kRetentionType2025);
+    return sql.c_str();
+}
 
-// 2020 and 2021.
-const char* const kRetentionReversals2021 = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, NUMSUBA, NUMRETENCAO, TIPO_RET, SUM(ROUND(VAREC, 2)) * -1 AS VAREC,
-       MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
-       MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
-       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR
-FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NLANC AS NUMRETENCAO,
-             CASE WHEN D.BALCO_TCE LIKE '218810108' THEN '1' WHEN D.BALCO_TCE LIKE '218810104' THEN '2'
-     WHEN D.BALCO_TCE LIKE '218810102' THEN '3' ELSE '5' END AS TIPO_RET, A.VAREC,
-             IIF(E.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
-             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
-             IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
-             IIF(B.PKEMP IS NOT NULL AND {CODIGO:B.NEMPG} IS NULL, B.PKEMP, NULL) AS EMPENHO_SEM_NUMERO,
-             IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_FICHA_RECEITA,
-             IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO,
-             {SEM_UNIDADE:C} AS SEM_UNIDADE, {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO,
-             {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE
-      FROM RECEIT A
-      LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-      LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-      LEFT JOIN {REGISTRO:RECDIS} D ON D.FICHA = A.FICHA
-      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
-      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF
-      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-        AND A.VAREC < 0 AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
-        AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
-GROUP BY EMPRESA, UNIDADE, NEMPG, NUMSUBA, NUMRETENCAO, TIPO_RET
-ORDER BY 1, 2, 3, 4, 5, 6
-)SQL";
+const char* retentionReversals2021()
+{
+    static const std::string sql = reversals("NUMSUBA, NUMRETENCAO",
+                                             "COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NLANC AS NUMRETENCAO",
+                                             kRetentionType2021);
+    return sql.c_str();
+}
+
+const char* retentionReversals2023()
+{
+    static const std::string sql = reversalsOfLiquidation(kRetentionType2023);
+    return sql.c_str();
+}
 
 } // namespace ExpenditureSql

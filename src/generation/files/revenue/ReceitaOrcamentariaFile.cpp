@@ -5,71 +5,60 @@
 
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
 #include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
+
+#include <string>
 
 using namespace Fields;
 
 namespace revenue {
 namespace {
 
-// 2026: entries of the period per entity, the source of funds and its
-// complementary code from the line's own STN codes.
-const char* const kSql2026 = R"SQL(
-SELECT R.EMPRESA, A.NLANC,
+// The text of every group of years is one shape: the budget revenue (the
+// period's entries from 2024, before the revenue level of the host's
+// procedure), then the deductions (the entries on the reference code,
+// 9510...), and up to 2023 the entries of lines gone from the register. The
+// pieces where the groups of years differ are named below; a slot filled with
+// the writer's own slot ({HAVING}) is left to the writer.
+const char* const kReceitaShape = R"SQL(
+SELECT {UNIDADE},{LANCAMENTO}
        SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
        substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
-       substring(r.fonte_stn from 1 for 1) AS FONINDUSO,
-       substring(r.fonte_stn from 3 for 3) AS FONGRUPO,
-       CASE WHEN R.CODRE LIKE '95%' THEN '3'
+{FONTES}       CASE WHEN R.CODRE LIKE '95%' THEN '3'
             WHEN R.CODRE LIKE '1328%' THEN '4'
             WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
             ELSE '1' END AS TIPORECEITA,
-       coalesce(r.compfr_stn,'0') AS FONCODIGO,
-       A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
-       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       MAX({LINHA_SEM_CODIGO}) AS SEM_RECEITA,
+{CODIGO_FONTE}{CONTA_RECEITA}       {VALOR_RECEITA} AS VAREC,
+{MOVIMENTO_RECEITA}       MAX({LINHA_SEM_CODIGO}) AS SEM_RECEITA,
        MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       MAX({SEM_FICHA}) AS SEM_FICHA_RECEITA,
+       {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
        CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_DEDUZIDA,
        CAST(NULL AS VARCHAR(20)) AS RECEITA_SEM_VALIDADE,
        CAST(NULL AS VARCHAR(20)) AS DEDUCAO_SEM_CODIGO_TCE,
        CAST(NULL AS VARCHAR(20)) AS FICHA_COM_DEDUCOES,
        MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE
-  FROM RECEIT A
-  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
+       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}
+  FROM {RECEITAS} A
+  {JUNCAO_FICHA} JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
-  LEFT JOIN DESCON D ON D.CONTA = A.CONTA
-  LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = D.FUNDO
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   AND {ORCAMENTARIA}
-   AND NOT {DEDUCAO}
+{JUNCOES_CONTA_RECEITA}{JUNCOES_FONTES} WHERE {CONDICAO_RECEITA}
    {ENTIDADES}
- GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
-HAVING SUM(ROUND(A.VAREC, 2)) <> 0
- UNION
-SELECT R.EMPRESA, A.NLANC,
+ GROUP BY {GRUPO}
+{SOMA_NAO_NULA} UNION
+SELECT {UNIDADE},{LANCAMENTO}
        CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
-            ELSE substring(replace(D.COD_TCE, '.', '') from 2 for 8) END AS CODRE,
+            ELSE {CODIGO_TCE} END AS CODRE,
        substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
-       substring(r.fonte_stn from 1 for 1) AS FONINDUSO,
-       substring(r.fonte_stn from 3 for 3) AS FONGRUPO,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
+{FONTES}       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
             WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
             WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
             ELSE '1' END AS TIPORECEITA,
-       coalesce(r.compfr_stn,'0') AS FONCODIGO,
-       A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       MAX(IIF(D.FICHA IS NOT NULL AND T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA,
+{CODIGO_FONTE}{CONTA_DEDUCAO}       SUM(ROUND(A.VAREC, 2)) AS VAREC,
+{MOVIMENTO_DEDUCAO}       MAX(IIF(D.FICHA IS NOT NULL AND T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA,
        MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
        MAX({SEM_FICHA_DEDUZIDA_LINHA}) AS SEM_FICHA_RECEITA,
        MAX({SEM_DEDUCAO}) AS SEM_FICHA_DEDUZIDA,
@@ -77,269 +66,179 @@ SELECT R.EMPRESA, A.NLANC,
        MAX({DEDUCAO_SEM_CODIGO_TCE}) AS DEDUCAO_SEM_CODIGO_TCE,
        MAX({FICHA_COM_DEDUCOES}) AS FICHA_COM_DEDUCOES,
        MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE
+       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}
   FROM RECEIT A
   LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
   LEFT JOIN {DEDUCOES} D ON D.FICHA = A.FICHADEDUZ
   LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHADEDUZ
   LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
-  LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
-  LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = DESCON.FUNDO
- WHERE {ORCAMENTARIA}
+{JUNCOES_CONTA_DEDUCAO}{JUNCOES_FONTES} WHERE {ORCAMENTARIA}
    AND {DEDUCAO_L}
    AND {CODIGO_VALIDO}
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
    {ENTIDADES}
- GROUP BY EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
-HAVING SUM(ROUND(A.VAREC, 2)) <> 0)SQL";
+ GROUP BY {GRUPO}
+{SOMA_NAO_NULA}{LINHAS_AUSENTES})SQL";
+
+// From 2024, each entry with its bank account: the account's columns and
+// registers, read through {CADASTRO} (the bank account register's alias in
+// the branch: the deductions' D is the deduction).
+const char* const kContaColunas = R"SQL(       A.DTLAN, A.CONTA, {CADASTRO}.AGENCIA, {CADASTRO}.BANCO,
+       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
+       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
+)SQL";
+const char* const kContaJuncoes = R"SQL(  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
+  LEFT JOIN DESCON{APELIDO} ON {CADASTRO}.CONTA = A.CONTA
+  LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = {CADASTRO}.FUNDO
+)SQL";
+
+// Up to 2023: the entries of a line gone from the register (by the line; an
+// entry that names no line, by its own number), {ENTRADAS_SEM_FICHA}, and
+// the lines stored more than once, {FICHAS_REPETIDAS}: both the writer's.
+const char* const kSemFicha = R"SQL(
+ UNION
+SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
+       {FONTES_NULAS},
+       SUM(ROUND(A.VAREC, 2)),{MOVIMENTO_NULO} CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       CAST(NULL AS VARCHAR(20))
+{ENTRADAS_SEM_FICHA}
+ GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
+{FICHAS_REPETIDAS})SQL";
+
+// The columns of the source of funds (or of the link) and of the movement
+// where a row of the lines gone from the register or stored twice has none:
+// 2022 and 2023, then 2020 and 2021.
+const char* const kFontesNulas = "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4))";
+const char* const kMovimentoDaSoma = " IIF(SUM(ROUND(A.VAREC, 2))>0,1,2),";
+const char* const kVinculoNulo = "CAST(NULL AS VARCHAR(4)), '1'";
+
+// What the texts per entry (2024 to 2026) and of the revenue level (2020 to
+// 2023) read differently.
+struct Origem {
+    const char* revenue;      // the revenue's rows: the entries, or the host's level of the period
+    const char* lineJoin;     // the revenue line: looked up, or required by the level
+    const char* condition;    // the revenue rows that are budget revenue
+    const char* amount;       // their amount
+    const char* lineMissing;  // the entry's line missing from its register
+    const char* repeated;     // the column of the lines stored twice
+};
+
+const Origem kLancamentos{"RECEIT", "LEFT",
+                          "(A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)\n"
+                          "   AND {ORCAMENTARIA}\n"
+                          "   AND NOT {DEDUCAO}",
+                          "SUM(ROUND(A.VAREC, 2))", "MAX({SEM_FICHA})", ""};
+const Origem kNivel{"RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL)", "INNER",
+                    "{ORCAMENTARIA}\n"
+                    "   AND (A.MES <> 0)\n"
+                    "   AND {FICHA_UNICA}\n"
+                    "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')",
+                    "SUM(ROUND(A.MES, 2))", "CAST(NULL AS VARCHAR(20))",
+                    ",\n       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA"};
+
+// A group of years' text: the court unit's column; the source of funds (or
+// the link) before the revenue type and its code after it; the court code of
+// a deduction not of 95...; the registers of the source of funds; the
+// grouped columns; the condition on the sums after each grouping; and, of
+// the revenue level, the sign of each sum (MOV: 2022 and 2023, per part)
+// and the entries of lines gone from the register.
+std::string receitaPorLancamento(const char* unit, const char* sources, const char* sourceCode,
+                                 const char* deductionCode, const char* sourceJoins, const char* groups,
+                                 const char* sumCondition)
+{
+    const QString account = SqlText(kContaColunas).fill(QStringLiteral("CADASTRO"), QStringLiteral("D")).sql;
+    const QString deductionAccount =
+        SqlText(kContaColunas).fill(QStringLiteral("CADASTRO"), QStringLiteral("DESCON")).sql;
+    const QString joins = SqlText(kContaJuncoes).fill({{"APELIDO", " D"}, {"CADASTRO", "D"}}).sql;
+    const QString deductionJoins = SqlText(kContaJuncoes).fill({{"APELIDO", ""}, {"CADASTRO", "DESCON"}}).sql;
+    return SqlText(kReceitaShape)
+        .fill({{"UNIDADE", unit}, {"LANCAMENTO", " A.NLANC,"}, {"FONTES", sources}, {"CODIGO_FONTE", sourceCode},
+               {"CONTA_RECEITA", account}, {"CONTA_DEDUCAO", deductionAccount}, {"VALOR_RECEITA", kLancamentos.amount},
+               {"MOVIMENTO_RECEITA", ""}, {"MOVIMENTO_DEDUCAO", ""}, {"SEM_FICHA_RECEITA", kLancamentos.lineMissing},
+               {"FICHA_REPETIDA", kLancamentos.repeated}, {"RECEITAS", kLancamentos.revenue},
+               {"JUNCAO_FICHA", kLancamentos.lineJoin}, {"JUNCOES_CONTA_RECEITA", joins},
+               {"JUNCOES_CONTA_DEDUCAO", deductionJoins}, {"JUNCOES_FONTES", sourceJoins},
+               {"CONDICAO_RECEITA", kLancamentos.condition}, {"GRUPO", groups}, {"SOMA_NAO_NULA", sumCondition},
+               {"CODIGO_TCE", deductionCode}, {"LINHAS_AUSENTES", ""}})
+        .sql.toStdString();
+}
+
+std::string receitaDoNivel(const char* sources, const char* sourceCode, const char* sourceJoins, const char* groups,
+                           const char* revenueSign, const char* deductionSign, const char* nullSources,
+                           const char* nullSign)
+{
+    const QString withoutLine = SqlText(kSemFicha).fill({{"FONTES_NULAS", nullSources}, {"MOVIMENTO_NULO", nullSign}}).sql;
+    return SqlText(kReceitaShape)
+        .fill({{"UNIDADE", "E.CODAUDESP"}, {"LANCAMENTO", ""}, {"FONTES", sources}, {"CODIGO_FONTE", sourceCode},
+               {"CONTA_RECEITA", ""}, {"CONTA_DEDUCAO", ""}, {"VALOR_RECEITA", kNivel.amount},
+               {"MOVIMENTO_RECEITA", revenueSign}, {"MOVIMENTO_DEDUCAO", deductionSign},
+               {"SEM_FICHA_RECEITA", kNivel.lineMissing}, {"FICHA_REPETIDA", kNivel.repeated},
+               {"RECEITAS", kNivel.revenue}, {"JUNCAO_FICHA", kNivel.lineJoin}, {"JUNCOES_CONTA_RECEITA", ""},
+               {"JUNCOES_CONTA_DEDUCAO", ""}, {"JUNCOES_FONTES", sourceJoins}, {"CONDICAO_RECEITA", kNivel.condition},
+               {"GRUPO", groups}, {"SOMA_NAO_NULA", ""}, {"CODIGO_TCE", "D.COD_TCE"}, {"LINHAS_AUSENTES", withoutLine}})
+        .sql.toStdString();
+}
+
+const char* const kFontesDoCadastro = "       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,\n";
+const char* const kCodigoDoCadastro = "       FONCODIGO.FONCODIGO,\n";
+const char* const kJuncoesFontes = R"SQL(  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
+  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
+  LEFT JOIN {REGISTRO:FONCODIGO} FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
+)SQL";
+
+// 2026: entries of the period per entity, the source of funds and its
+// complementary code from the line's own STN codes.
+const char* const kGrupoPorEntidade = "EMPRESA, NLANC, CODRE, CODREVERIFICA, FONINDUSO, FONGRUPO, TIPORECEITA, "
+                                      "FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA ";
+const char* receita2026()
+{
+    static const std::string sql =
+        receitaPorLancamento("R.EMPRESA", R"SQL(       substring(r.fonte_stn from 1 for 1) AS FONINDUSO,
+       substring(r.fonte_stn from 3 for 3) AS FONGRUPO,
+)SQL",
+                             "       coalesce(r.compfr_stn,'0') AS FONCODIGO,\n",
+                             "substring(replace(D.COD_TCE, '.', '') from 2 for 8)", "", kGrupoPorEntidade,
+                             "HAVING SUM(ROUND(A.VAREC, 2)) <> 0");
+    return sql.c_str();
+}
 
 // 2024 and 2025: per court unit and entry, the source of funds from the
 // suite's tables; 2024 keeps the groups that add up to zero ({HAVING}).
-const char* const kSql2024 = R"SQL(
-SELECT E.CODAUDESP, A.NLANC,
-       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
-       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
-       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
-       CASE WHEN R.CODRE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       FONCODIGO.FONCODIGO,
-       A.DTLAN, A.CONTA, D.AGENCIA, D.BANCO,
-       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       MAX({LINHA_SEM_CODIGO}) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       MAX({SEM_FICHA}) AS SEM_FICHA_RECEITA,
-       CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_DEDUZIDA,
-       CAST(NULL AS VARCHAR(20)) AS RECEITA_SEM_VALIDADE,
-       CAST(NULL AS VARCHAR(20)) AS DEDUCAO_SEM_CODIGO_TCE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE
-  FROM RECEIT A
-  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
-  LEFT JOIN DESCON D ON D.CONTA = A.CONTA
-  LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = D.FUNDO
-  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
-  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
-  LEFT JOIN {REGISTRO:FONCODIGO} FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
- WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   AND {ORCAMENTARIA}
-   AND NOT {DEDUCAO}
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
-{HAVING}
- UNION
-SELECT E.CODAUDESP, A.NLANC,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
-            ELSE D.COD_TCE END AS CODRE,
-       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
-       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       FONCODIGO.FONCODIGO,
-       A.DTLAN, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
-       CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
-       E.CGC AS CGCEMP, F.CGC AS CGCFDO, DT.CONTA AS CONTADETALHE,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       MAX(IIF(D.FICHA IS NOT NULL AND T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       MAX({SEM_FICHA_DEDUZIDA_LINHA}) AS SEM_FICHA_RECEITA,
-       MAX({SEM_DEDUCAO}) AS SEM_FICHA_DEDUZIDA,
-       MAX({CODIGO_SEM_VALIDADE}) AS RECEITA_SEM_VALIDADE,
-       MAX({DEDUCAO_SEM_CODIGO_TCE}) AS DEDUCAO_SEM_CODIGO_TCE,
-       MAX({FICHA_COM_DEDUCOES}) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE
-  FROM RECEIT A
-  LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
-  LEFT JOIN {DEDUCOES} D ON D.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = A.CONTA and DT.CONTAD = A.CONTAD
-  LEFT JOIN DESCON ON DESCON.CONTA = A.CONTA
-  LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = DESCON.FUNDO
-  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
-  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
-  LEFT JOIN {REGISTRO:FONCODIGO} FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
- WHERE {ORCAMENTARIA}
-   AND {DEDUCAO_L}
-   AND {CODIGO_VALIDO}
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, CGCFDO, DT.CONTA 
-{HAVING})SQL";
+const char* receita2024()
+{
+    static const std::string sql =
+        receitaPorLancamento("E.CODAUDESP", kFontesDoCadastro, kCodigoDoCadastro, "D.COD_TCE", kJuncoesFontes,
+                             "E.CODAUDESP, A.NLANC, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, "
+                             "TIPORECEITA, FONCODIGO.FONCODIGO,  DTLAN, CONTA, AGENCIA, BANCO, TIPOCONTA, CGCEMP, "
+                             "CGCFDO, DT.CONTA ", "{HAVING}");
+    return sql.c_str();
+}
 
 // 2022 and 2023: the revenue level of the period per revenue code and
 // source of funds, positive and negative sums apart.
-const char* const kSql2022 = R"SQL(
-SELECT E.CODAUDESP,
-       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
-       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
-       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
-       CASE WHEN R.CODRE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       FONCODIGO.FONCODIGO,
-       SUM(ROUND(A.MES, 2)) AS VAREC,
-       IIF(A.MES>0,1,2) AS MOV,
-       MAX({LINHA_SEM_CODIGO}) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_RECEITA,
-       CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_DEDUZIDA,
-       CAST(NULL AS VARCHAR(20)) AS RECEITA_SEM_VALIDADE,
-       CAST(NULL AS VARCHAR(20)) AS DEDUCAO_SEM_CODIGO_TCE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA
-  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
- INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
-  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
-  LEFT JOIN {REGISTRO:FONCODIGO} FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
- WHERE {ORCAMENTARIA}
-   AND (A.MES <> 0)
-   AND {FICHA_UNICA}
-   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV
- UNION
-SELECT E.CODAUDESP,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
-            ELSE D.COD_TCE END AS CODRE,
-       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
-       FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       FONCODIGO.FONCODIGO,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       IIF(A.VAREC>0,2,1) AS MOV,
-       MAX(IIF(D.FICHA IS NOT NULL AND T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       MAX({SEM_FICHA_DEDUZIDA_LINHA}) AS SEM_FICHA_RECEITA,
-       MAX({SEM_DEDUCAO}) AS SEM_FICHA_DEDUZIDA,
-       MAX({CODIGO_SEM_VALIDADE}) AS RECEITA_SEM_VALIDADE,
-       MAX({DEDUCAO_SEM_CODIGO_TCE}) AS DEDUCAO_SEM_CODIGO_TCE,
-       MAX({FICHA_COM_DEDUCOES}) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA
-  FROM RECEIT A
-  LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
-  LEFT JOIN {DEDUCOES} D ON D.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = R.FONINDUSO
-  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = R.FONGRUPO
-  LEFT JOIN {REGISTRO:FONCODIGO} FONCODIGO ON FONCODIGO.FONCODIGO = R.FONCODIGO
- WHERE {ORCAMENTARIA}
-   AND {DEDUCAO_L}
-   AND {CODIGO_VALIDO}
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV
- UNION
-SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
-       CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4)),
-       SUM(ROUND(A.VAREC, 2)), IIF(SUM(ROUND(A.VAREC, 2))>0,1,2), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20))
-{ENTRADAS_SEM_FICHA}
- GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
-{FICHAS_REPETIDAS})SQL";
+const char* receita2022()
+{
+    static const std::string sql = receitaDoNivel(
+        kFontesDoCadastro, kCodigoDoCadastro, kJuncoesFontes,
+        "E.CODAUDESP, CODRE, CODREVERIFICA, FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPORECEITA, FONCODIGO.FONCODIGO, MOV",
+        "       IIF(A.MES>0,1,2) AS MOV,\n", "       IIF(A.VAREC>0,2,1) AS MOV,\n", kFontesNulas, kMovimentoDaSoma);
+    return sql.c_str();
+}
 
 // 2020 and 2021: the revenue level per revenue code and the court code of
 // the line's link, net.
-const char* const kSql2020 = R"SQL(
-SELECT E.CODAUDESP,
-       SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8) AS CODRE,
-       substring(R.CODRE from 1 for 2) AS CODREVERIFICA,
-       VINCODIGO.VINCODIGO_TCE,
-       CASE WHEN R.CODRE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       SUM(ROUND(A.MES, 2)) AS VAREC,
-       MAX({LINHA_SEM_CODIGO}) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_RECEITA,
-       CAST(NULL AS VARCHAR(20)) AS SEM_FICHA_DEDUZIDA,
-       CAST(NULL AS VARCHAR(20)) AS RECEITA_SEM_VALIDADE,
-       CAST(NULL AS VARCHAR(20)) AS DEDUCAO_SEM_CODIGO_TCE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA
-  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
- INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO
- WHERE {ORCAMENTARIA}
-   AND (A.MES <> 0)
-   AND {FICHA_UNICA}
-   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA
- UNION
-SELECT E.CODAUDESP,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN substring(replace(D.codre, '.', '') from 1 for 8)
-            ELSE D.COD_TCE END AS CODRE,
-       substring(D.COD_TCE from 1 for 2) AS CODREVERIFICA,
-       VINCODIGO.VINCODIGO_TCE,
-       CASE WHEN D.COD_TCE LIKE '95%' THEN '3'
-            WHEN R.CODRE LIKE '1328%' AND A.TIPOLANC = 2 THEN '4'
-            WHEN R.CODRE LIKE '9%' AND R.CODRE NOT LIKE '95%' THEN '5'
-            ELSE '1' END AS TIPORECEITA,
-       SUM(ROUND(A.VAREC, 2)) AS VAREC,
-       MAX(IIF(D.FICHA IS NOT NULL AND T.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL)) AS SEM_RECEITA,
-       MAX({SEM_TIPO}) AS FICHA_SEM_TIPO,
-       MAX({SEM_FICHA_DEDUZIDA_LINHA}) AS SEM_FICHA_RECEITA,
-       MAX({SEM_DEDUCAO}) AS SEM_FICHA_DEDUZIDA,
-       MAX({CODIGO_SEM_VALIDADE}) AS RECEITA_SEM_VALIDADE,
-       MAX({DEDUCAO_SEM_CODIGO_TCE}) AS DEDUCAO_SEM_CODIGO_TCE,
-       MAX({FICHA_COM_DEDUCOES}) AS FICHA_COM_DEDUCOES,
-       MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE,
-       CAST(NULL AS VARCHAR(20)) AS FICHA_REPETIDA
-  FROM RECEIT A
-  LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
-  LEFT JOIN {DEDUCOES} D ON D.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHADEDUZ
-  LEFT JOIN {REGISTRO:RECTAB} T ON T.CODRE = D.CODRE
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
-  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = R.VINCODIGO
- WHERE {ORCAMENTARIA}
-   AND {DEDUCAO_L}
-   AND {CODIGO_VALIDO}
-   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
-   {ENTIDADES}
- GROUP BY E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA
- UNION
-SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
-       CAST(NULL AS VARCHAR(4)), '1',
-       SUM(ROUND(A.VAREC, 2)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20))
-{ENTRADAS_SEM_FICHA}
- GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
-{FICHAS_REPETIDAS})SQL";
+const char* receita2020()
+{
+    static const std::string sql = receitaDoNivel(
+        "       VINCODIGO.VINCODIGO_TCE,\n", "",
+        "  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = R.VINGRUPO AND VINCODIGO.VINCODIGO = "
+        "R.VINCODIGO\n",
+        "E.CODAUDESP, CODRE, CODREVERIFICA, VINCODIGO.VINCODIGO_TCE, TIPORECEITA", "", "", kVinculoNulo, "");
+    return sql.c_str();
+}
 
 // The revenue lines stored more than once ({FICHAS_REPETIDAS}, 2020 to
 // 2023): the entries of the period of each, refused by name
@@ -363,9 +262,8 @@ QString repeatedLines(bool sourcesOfFunds)
                "   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)\n"
                "   {ENTIDADES}\n"
                " GROUP BY E.CODAUDESP, R.CODRE, A.FICHA")
-        .arg(sourcesOfFunds ? QStringLiteral("CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4))")
-                            : QStringLiteral("CAST(NULL AS VARCHAR(4)), '1'"),
-             sourcesOfFunds ? QStringLiteral(" IIF(SUM(ROUND(A.VAREC, 2))>0,1,2),") : QString(), nulls);
+        .arg(QString::fromLatin1(sourcesOfFunds ? kFontesNulas : kVinculoNulo),
+             QString::fromLatin1(sourcesOfFunds ? kMovimentoDaSoma : ""), nulls);
 }
 
 const std::vector<Fmt> kUnit{Fmt::FormataNumero};
@@ -445,11 +343,11 @@ struct Edition {
 };
 
 const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
-    {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, kSql2026, record2026, true, true}},
-    {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, true, false}},
-    {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, kSql2024, record2024, false, false}},
-    {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, kSql2022, record2022, true, false}},
-    {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, kSql2020, record2020, true, false}},
+    {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, receita2026(), record2026, true, true}},
+    {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, true, false}},
+    {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, false, false}},
+    {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, receita2022(), record2022, true, false}},
+    {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, receita2020(), record2020, true, false}},
 }};
 
 class ReceitaOrcamentariaFile : public CourtFileWriter {
@@ -471,7 +369,7 @@ public:
         // twice. Such a line is taken out of the level and refused with its
         // entries of the period, by name (FICHA_REPETIDA).
         if (s.sql.contains(QLatin1String("{FICHAS_REPETIDAS}")))
-            s.fill(QStringLiteral("FICHAS_REPETIDAS"), repeatedLines(m_e.sql == kSql2022));
+            s.fill(QStringLiteral("FICHAS_REPETIDAS"), repeatedLines(m_e.sql == receita2022()));
         if (s.sql.contains(QLatin1String("{FICHA_UNICA}")))
             s.fill(QStringLiteral("FICHA_UNICA"),
                    QStringLiteral("((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) = 1)"));
