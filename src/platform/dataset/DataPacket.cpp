@@ -566,8 +566,8 @@ QXmlStreamReader::TokenType PacketReader::next()
     if (token == QXmlStreamReader::StartElement) {
         ++m_depth;
         ++m_startTags;
-        m_own = m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8OrWin1252 ? m_bytes.attributesOf(m_startTags)
-                                                                                      : m_text.attributesOf(m_startTags);
+        const bool bytes = m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8OrWin1252;
+        m_own = bytes ? m_bytes.attributesOf(m_startTags) : m_text.attributesOf(m_startTags);
     } else if (token == QXmlStreamReader::EndElement && --m_depth == 0) {
         // The root is closed: whatever follows it is fed now, so that the
         // reader sees the true end of the input (and anything after the

@@ -175,12 +175,16 @@ std::optional<TagAttributes> readAttributes(QStringView s)
             }
         }
         ++i;
+        // The first repeated name is kept; the rest of the tag is still
+        // checked, as a fault after it is what the XML reader reports.
         if (const auto seen = names.constFind(name); seen != names.constEnd()) {
-            r.repeated = {*seen, {start, i}};
-            return r;
+            if (!r.repeated)
+                r.repeated = {*seen, {start, i}};
+            continue;
         }
         names.insert(name, {start, i});
-        r.list.append(name.toString(), value);
+        if (!r.repeated)
+            r.list.append(name.toString(), value);
     }
 }
 

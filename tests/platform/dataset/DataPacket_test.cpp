@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <random>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -924,7 +925,8 @@ namespace {
 // attributes, or the line and column of its first fault.
 struct XmlReading {
     std::vector<std::pair<QString, QString>> attributes;
-    QString fault; // "(linha L, coluna C)"
+    bool rowRead = false; // its first ROW's start tag was read
+    QString fault;        // "(linha L, coluna C)"
 };
 
 XmlReading readByQt(const QByteArray& xml)
@@ -936,6 +938,7 @@ XmlReading readByQt(const QByteArray& xml)
         reader.readNext();
         if (reader.isStartElement() && reader.name() == u"ROW" && !taken) {
             taken = true;
+            r.rowRead = true;
             for (const QXmlStreamAttribute& a : reader.attributes())
                 r.attributes.emplace_back(a.name().toString(), a.value().toString());
         }
@@ -1005,6 +1008,8 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
         {"a fault after the row, on a later line",
          manyAttributes(" A=\"ação\r\n\"\n B=\"2\"", fields, "<?xml version=\"1.0\"?>", "\n<ROW A=\"1\"</ROWDATA>")},
         {"a fault after the row, on its line", manyAttributes(" A=\"1\"", fields, "", "<ROW A=\"1\" A=\"2\"/>" + ok)},
+        {"a fault after the row, on its line, after accents and a character outside the basic plane",
+         manyAttributes(" A=\"ação \xF0\x9F\x98\x80\"", fields, "", "<ROW A=\"1\" A=\"2\"/>" + ok)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1068,8 +1073,8 @@ TEST(DataPacket, HostileShapesReadOrAreRefusedAsBefore)
         }
         return out;
     };
-    const QByteArray code = "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" fieldtype=\"string\" "
-                            "WIDTH=\"20\"/>";
+    const QByteArray code = "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                            "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>";
     // Begins in the input's first megabyte, ends in its second.
     const QByteArray big((1 << 20) + 4096, 'x');
     struct Case {
@@ -1135,4 +1140,104 @@ TEST(DataPacket, HostileShapesReadOrAreRefusedAsBefore)
             EXPECT_TRUE(ds.field(c.fields - 1).asString() == c.last);
         }
     }
+}
+
+// Rows of many attributes made at random (a fixed seed) from the pieces
+// that are read differently: references, line ends, quotes, names of
+// accented letters, namespaces, faults. Each reads as the XML reader reads
+// it, or is refused at the line and column it gives; a row with an
+// attribute that is no field is refused by that name (the reader stops
+// there, before any fault further on).
+TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
+{
+    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO"};
+    const char* tokens[] = {" A=\"", " B='", "\"", "'", "&lt;", "&#65;", "&#x1F600;", "&#0;", "&bogus;", "&", "<", ">",
+                            "\r\n", "\r", "\n", "\t", " ", "=", "B", "Ç", "p:", " xmlns:p=\"u\"", "\x01", "ã",
+                            "\xF0\x9F\x98\x80", "/", "1", ".", "-", " C='x'", " A", "&amp;", "&#13;", "&#xD;", "&#x;",
+                            "&#65", " P1=\"2\"", "AÇÃO", "\xC3", "&quot;", " _u=\"", "]]>", "?", "!"};
+    std::mt19937 rng(12345);
+    int faults = 0, reads = 0, refusals = 0;
+    for (int iter = 0; iter < 1500; ++iter) {
+        QByteArray extra;
+        if (iter % 2) {
+            const int n = 1 + rng() % 8;
+            for (int k = 0; k < n; ++k)
+                extra += tokens[rng() % std::size(tokens)];
+        } else {
+            const char* names[] = {"A", "B", "C", "Ç", "AÇÃO", "P2", "D"};
+            const char* values[] = {"x",        "&lt;",     "&#65;",      "&#x1F600;",  "&#10;",   "&#9;",
+                                    "&#13;",    "\r\n",     "\r",         "\n",         "\t",      " ",
+                                    "ã",        "\xF0\x9F\x98\x80", ">",    "'",          "&amp;&quot;&apos;",
+                                    "&#0;",     "&#xFFFE;", "&#xFFFD;",   "&#x10FFFF;", "&#x110000;", "&#00065;",
+                                    "&#X41;",   "&#x41"};
+            const char* spaces[] = {" ", "\n", "\r\n", "\t", "  "};
+            const int n = 1 + rng() % 4;
+            for (int k = 0; k < n; ++k) {
+                extra += spaces[rng() % std::size(spaces)];
+                extra += names[rng() % std::size(names)];
+                if (rng() % 3 == 0)
+                    extra += spaces[rng() % std::size(spaces)];
+                extra += "=";
+                if (rng() % 3 == 0)
+                    extra += spaces[rng() % std::size(spaces)];
+                const char q = rng() % 2 ? '"' : '\'';
+                extra += q;
+                const int m = rng() % 4;
+                for (int j = 0; j < m; ++j)
+                    extra += values[rng() % std::size(values)];
+                extra += q;
+            }
+            if (rng() % 2)
+                extra += spaces[rng() % std::size(spaces)];
+        }
+        const QByteArray xml =
+            manyAttributes(extra, fields, "", rng() % 2 ? "</ROWDATA></DATAPACKET>" : "\n<ROW A=\"1\"</ROWDATA>");
+        auto shown = [&] {
+            QString text = QString::fromUtf8(extra);
+            return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")).toStdString();
+        };
+        const XmlReading expected = readByQt(xml);
+        ClientDataSet ds("cds");
+        QString refused;
+        try {
+            ds.loadFromXml(xml);
+        } catch (const DataSetError& e) {
+            refused = e.message();
+        }
+        if (!expected.fault.isEmpty()) {
+            ++faults;
+            // Not UTF-8: read again as Windows-1252, as the XML reader alone
+            // does not.
+            if (QString::fromUtf8(xml).toUtf8() != xml)
+                continue;
+            // A row read whole, then refused for what it holds before the
+            // reader gets to the fault further on.
+            if (expected.rowRead
+                && (refused.contains(QStringLiteral("que não é campo"))
+                    || refused.contains(QStringLiteral("desconhecido"))))
+                continue;
+            EXPECT_TRUE(refused.endsWith(expected.fault))
+                << refused.toStdString() << " / " << expected.fault.toStdString() << " :: " << shown();
+            continue;
+        }
+        bool allFields = true;
+        for (const auto& [name, value] : expected.attributes)
+            if (!(name.startsWith(u'P') || std::find(fields.begin(), fields.end(), name.toUtf8()) != fields.end()))
+                allFields = false;
+        if (!allFields) {
+            ++refusals;
+            EXPECT_TRUE(refused.contains(QStringLiteral("que não é campo")))
+                << refused.toStdString() << " :: " << shown();
+            continue;
+        }
+        ++reads;
+        ASSERT_TRUE(refused.isEmpty()) << refused.toStdString() << " :: " << shown();
+        ds.first();
+        for (const auto& [name, value] : expected.attributes)
+            EXPECT_EQ(ds.fieldByName(name).asString().toStdString(), value.toStdString()) << shown();
+    }
+    // Each outcome is met many times.
+    EXPECT_GT(faults, 300);
+    EXPECT_GT(reads, 50);
+    EXPECT_GT(refusals, 10);
 }
