@@ -81,6 +81,20 @@ bool looksUtf16(const QByteArray& bytes)
 // ever held whole.
 constexpr qint64 kPiece = 1 << 20;
 
+// Reads into `piece`, whose memory is used again from piece to piece.
+void readPiece(QIODevice& in, qint64 size, QByteArray& piece)
+{
+    if (!in.isSequential())
+        size = std::clamp<qint64>(in.size() - in.pos(), 0, size);
+    piece.resize(size);
+    if (size == 0)
+        return;
+    const qint64 got = in.read(piece.data(), size);
+    if (got < 0)
+        throw DataSetError(QStringLiteral("Não foi possível ler o pacote de dados: %1").arg(in.errorString()));
+    piece.resize(got);
+}
+
 QByteArray readPiece(QIODevice& in, qint64 size)
 {
     // Never larger than what is left of a file: a packet of a few hundred
@@ -481,6 +495,7 @@ private:
     bool m_ended = false;   // the input has been fed whole
     bool m_fedAny = false;
     QByteArray m_carry;     // bytes of a marked UTF-8 file not decoded yet
+    QByteArray m_piece;     // the piece last read, its memory used again
     PacketFeed<QByteArray> m_bytes; // what the XML reader is given: UTF-8 bytes,
     PacketFeed<QString> m_text;     // or text decoded here
     qint64 m_startTags = 0;
@@ -503,10 +518,12 @@ bool PacketReader::give(Text text)
     return true;
 }
 
+
 bool PacketReader::feed()
 {
     while (!m_ended) {
-        const QByteArray piece = readPiece(m_in, kPiece);
+        readPiece(m_in, kPiece, m_piece);
+        const QByteArray& piece = m_piece;
         if (piece.isEmpty() && (m_encoding != Encoding::Utf8Marked || m_carry.isEmpty())) {
             m_ended = true;
             const bool bytes = give(m_bytes.finish());
@@ -547,7 +564,7 @@ bool PacketReader::feed()
             }
             m_carry.remove(0, cut);
             m_fedAny = true;
-            if (give(m_text.push(text)))
+            if (give(m_text.push(std::move(text))))
                 return true;
             continue;
         }

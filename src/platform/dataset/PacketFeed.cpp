@@ -29,6 +29,9 @@ QString decoded(const QString& t, qsizetype from, qsizetype size, bool& ok)
     return t.sliced(from, size);
 }
 
+QByteArrayView view(const QByteArray& t) { return t; }
+QStringView view(const QString& t) { return t; }
+
 void append(QByteArray& to, const QString& text) { to += text.toUtf8(); }
 void append(QString& to, const QString& text) { to += text; }
 
@@ -193,6 +196,9 @@ std::optional<TagAttributes> readAttributes(QStringView s)
 template <typename Text>
 Text PacketFeed<Text>::push(const Text& piece)
 {
+    // Scanned in a buffer kept from piece to piece (its memory stays warm).
+    if (m_pending.isNull())
+        m_pending.reserve(2 * piece.size());
     m_pending += piece;
     scan();
     const bool between = m_state == State::Between || m_state == State::Through;
@@ -220,22 +226,19 @@ std::optional<QXmlStreamAttributes> PacketFeed<Text>::attributesOf(qint64 ordina
 template <typename Text>
 Text PacketFeed<Text>::take(qsizetype cut)
 {
-    Text given;
-    if (m_copied == 0 && m_out.isEmpty() && cut == m_pending.size()) {
-        given = std::move(m_pending);
-        m_pending = Text();
-    } else {
-        given = std::move(m_out);
-        given += m_pending.sliced(m_copied, cut - m_copied);
-        m_pending.remove(0, cut);
-    }
+    // What is given goes in a buffer of its own, used again once the XML
+    // reader has let go of it.
+    m_given.resize(0);
+    m_given += m_out;
     m_out = Text();
+    m_given += view(m_pending).sliced(m_copied, cut - m_copied);
+    m_pending.remove(0, cut);
     m_copied = 0;
     m_scan -= cut;
     m_item -= cut;
     if (m_nameEnd >= 0)
         m_nameEnd -= cut;
-    return given;
+    return m_given;
 }
 
 // Where an item that ends with `end` ends: scanning goes on past it, or
