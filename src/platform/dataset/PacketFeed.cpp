@@ -197,8 +197,8 @@ template <typename Text>
 Text PacketFeed<Text>::push(const Text& piece)
 {
     // Scanned in a buffer kept from piece to piece (its memory stays warm).
-    if (m_pending.isNull())
-        m_pending.reserve(2 * piece.size());
+    if (m_pending.capacity() < m_pending.size() + piece.size())
+        m_pending.reserve(2 * (m_pending.size() + piece.size()));
     m_pending += piece;
     scan();
     const bool between = m_state == State::Between || m_state == State::Through;
@@ -226,19 +226,28 @@ std::optional<QXmlStreamAttributes> PacketFeed<Text>::attributesOf(qint64 ordina
 template <typename Text>
 Text PacketFeed<Text>::take(qsizetype cut)
 {
-    // What is given goes in a buffer of its own, used again once the XML
-    // reader has let go of it.
-    m_given.resize(0);
-    m_given += m_out;
-    m_out = Text();
-    m_given += view(m_pending).sliced(m_copied, cut - m_copied);
-    m_pending.remove(0, cut);
+    Text given;
+    if (m_out.isEmpty() && m_copied == 0) {
+        // Nothing blanked: the buffer itself is given, cut short, and what
+        // is left goes to the other buffer, whose memory is used again once
+        // the XML reader has let go of it.
+        std::swap(m_pending, m_spare);
+        m_pending.resize(0);
+        m_pending += view(m_spare).sliced(cut);
+        m_spare.truncate(cut);
+        given = m_spare;
+    } else {
+        given = std::move(m_out);
+        m_out = Text();
+        given += view(m_pending).sliced(m_copied, cut - m_copied);
+        m_pending.remove(0, cut);
+    }
     m_copied = 0;
     m_scan -= cut;
     m_item -= cut;
     if (m_nameEnd >= 0)
         m_nameEnd -= cut;
-    return m_given;
+    return given;
 }
 
 // Where an item that ends with `end` ends: scanning goes on past it, or

@@ -42,7 +42,7 @@ private:
 
     Text m_pending;            // what the reader has not been given yet
     Text m_out;                // what it will be given, when tags were blanked
-    Text m_given;              // what it was given last
+    Text m_spare;              // the buffer it was given last
     qsizetype m_copied = 0;    // m_pending before this is in m_out already
     qsizetype m_scan = 0;      // where scanning goes on
     qsizetype m_item = 0;      // where the markup item being scanned begins ("<")
