@@ -37,22 +37,25 @@ void append(QString& to, const QString& text) { to += text; }
 
 bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// The names read here: letters of ASCII and Latin-1, digits, "_", "-" and
-// ".", not beginning with a digit, "-" or "." and not with "xml" (the
-// namespace declarations). Any other name is left to the XML reader.
-bool nameStart(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || (c >= 0xC0 && c <= 0xFF && c != 0xD7
-                                                                                 && c != 0xF7);
-}
-bool nameChar(char16_t c) { return nameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
-
 // A character XML may carry.
 bool xmlChar(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
            || (c >= 0x10000 && c <= 0x10FFFF);
 }
+
+// The names read here: ASCII letters, digits, "_", "-" and ".", not
+// beginning with a digit, "-" or ".", and any other character of the basic
+// plane XML may carry (the XML reader takes every one of them in a name);
+// not beginning with "xml" (the namespace declarations). Any other name is
+// left to the XML reader.
+bool nameStart(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'
+           || (c >= 0x80 && !QChar::isSurrogate(c) && xmlChar(c));
+}
+bool nameChar(char16_t c) { return nameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
+
 
 // The reference at `s[i]` ("&"), appended to `value`; `i` moves to its
 // ";". False for what is not one of XML's own entities or a character

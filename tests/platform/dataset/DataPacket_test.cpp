@@ -975,7 +975,7 @@ QByteArray manyAttributes(const QByteArray& attributes, const std::vector<QByteA
 // column of the fault, is what the XML reader gives.
 TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
 {
-    const std::vector<QByteArray> fields = {"A", "B", "C", "AÇÃO", "x.y-z", "_u"};
+    const std::vector<QByteArray> fields = {"A", "B", "C", "AÇÃO", "x.y-z", "_u", "Δ名"};
     struct Case {
         const char* what;
         QByteArray xml;
@@ -989,7 +989,7 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
         {"single quotes, blanks around the equals sign, a line end between attributes",
          manyAttributes("\n A = 'x\"y' \r\n B\t=\t\"z\"  ", fields)},
         {"accents in names and values, a character outside the basic plane",
-         manyAttributes(" AÇÃO=\"São João – “ação” \xF0\x9F\x98\x80\" x.y-z=\"1\" _u=\"\"", fields)},
+         manyAttributes(" AÇÃO=\"São João – “ação” \xF0\x9F\x98\x80\" x.y-z=\"1\" _u=\"\" Δ名=\"2\"", fields)},
         {"a value with <", manyAttributes(" A=\"a<b\"", fields)},
         {"an unknown entity", manyAttributes(" A=\"&nbsp;\"", fields)},
         {"a reference to no character", manyAttributes(" A=\"&#0;\"", fields)},
@@ -1150,8 +1150,8 @@ TEST(DataPacket, HostileShapesReadOrAreRefusedAsBefore)
 // there, before any fault further on).
 TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
 {
-    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO"};
-    const char* tokens[] = {" A=\"", " B='", "\"", "'", "&lt;", "&#65;", "&#x1F600;", "&#0;", "&bogus;", "&", "<", ">",
+    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO", "Δ名", "·×"};
+    const char* tokens[] = {" Δ名=\"", " ·×='", "\xEF\xBF\xBE", " \xEF\xBF\xBD=\"", " A=\"", " B='", "\"", "'", "&lt;", "&#65;", "&#x1F600;", "&#0;", "&bogus;", "&", "<", ">",
                             "\r\n", "\r", "\n", "\t", " ", "=", "B", "Ç", "p:", " xmlns:p=\"u\"", "\x01", "ã",
                             "\xF0\x9F\x98\x80", "/", "1", ".", "-", " C='x'", " A", "&amp;", "&#13;", "&#xD;", "&#x;",
                             "&#65", " P1=\"2\"", "AÇÃO", "\xC3", "&quot;", " _u=\"", "]]>", "?", "!"};
@@ -1164,7 +1164,7 @@ TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
             for (int k = 0; k < n; ++k)
                 extra += tokens[rng() % std::size(tokens)];
         } else {
-            const char* names[] = {"A", "B", "C", "Ç", "AÇÃO", "P2", "D"};
+            const char* names[] = {"A", "B", "C", "Ç", "AÇÃO", "P2", "D", "Δ名", "·×", "\xEF\xB7\x90"};
             const char* values[] = {"x",        "&lt;",     "&#65;",      "&#x1F600;",  "&#10;",   "&#9;",
                                     "&#13;",    "\r\n",     "\r",         "\n",         "\t",      " ",
                                     "ã",        "\xF0\x9F\x98\x80", ">",    "'",          "&amp;&quot;&apos;",
