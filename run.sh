@@ -29,7 +29,8 @@ MSG
 fi
 
 scripts/install-deps.sh
-scripts/build.sh
+# Only what this script runs: the tests and benchmarks are test.sh's.
+scripts/build.sh zobetcepb make_demo
 BUILD_DIR="${BUILD_DIR:-build}"
 DEMO_DIR="${ZOBETCEPB_HOME:-$PWD/demo}"
 "$BUILD_DIR/make_demo" "$DEMO_DIR"

@@ -14,6 +14,14 @@
 //                                the table built row by row, then saved, each
 //                                with its time and the peak memory,
 //   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
+//   bench_dataset --hostis [FATOR [TEXTO]]  packets of hostile shapes (a row of very
+//                                many attributes, very many fields, a huge
+//                                comment or text), each read from a file:
+//                                its size, the time and how it ended (read,
+//                                or refused with which message); FATOR
+//                                scales every shape (1 by default); with
+//                                TEXTO only the shapes whose description
+//                                holds it
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -24,6 +32,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -181,6 +191,111 @@ int packetOfSize(const char* self, int megabytes)
     return 0;
 }
 
+// A packet of a hostile shape: its file is read as any packet is, and the
+// time it takes is printed with how it ended. Every shape must read (or be
+// refused) in time linear in its size.
+struct Hostile {
+    QString what;
+    std::function<QByteArray()> xml; // made only when its shape is read
+};
+
+QByteArray packetHead(const QByteArray& fields)
+{
+    return "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields
+           + "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+}
+
+QByteArray fieldsNamed(qint64 n, const char* prefix = "C")
+{
+    QByteArray out;
+    for (qint64 i = 0; i < n; ++i)
+        out += "<FIELD attrname=\"" + QByteArray(prefix) + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+    return out;
+}
+
+std::vector<Hostile> hostileShapes(double factor)
+{
+    const QByteArray tail = "</ROWDATA></DATAPACKET>\n";
+    const QByteArray oneField = "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                                "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>";
+    auto scaled = [&](double n) { return static_cast<qint64>(n * factor); };
+    auto attributes = [](qint64 n, bool reversed) {
+        QByteArray out;
+        for (qint64 k = 0; k < n; ++k) {
+            const qint64 i = reversed ? n - 1 - k : k;
+            out += " C" + QByteArray::number(i) + "=\"" + QByteArray::number(i % 10) + "\"";
+        }
+        return out;
+    };
+    std::vector<Hostile> shapes;
+    auto shape = [&](const QString& what, std::function<QByteArray()> xml) {
+        shapes.push_back({what, std::move(xml)});
+    };
+    const qint64 many = scaled(80000);
+    const qint64 million = scaled(1000000);
+    for (const qint64 n : {many, million})
+        shape(QStringLiteral("uma linha de %1 atributos que não são campos").arg(n),
+              [=] { return packetHead(oneField) + "<ROW" + attributes(n, false) + "/>" + tail; });
+    shape(QStringLiteral("uma linha de %1 atributos, o último repete o primeiro").arg(many),
+          [=] { return packetHead(oneField) + "<ROW" + attributes(many, false) + " C0=\"1\"/>" + tail; });
+    shape(QStringLiteral("%1 campos e uma linha com todos, na ordem").arg(many),
+          [=] { return packetHead(fieldsNamed(many)) + "<ROW" + attributes(many, false) + "/>" + tail; });
+    shape(QStringLiteral("%1 campos e uma linha com todos, na ordem inversa").arg(many),
+          [=] { return packetHead(fieldsNamed(many)) + "<ROW" + attributes(many, true) + "/>" + tail; });
+    const qint64 fields = scaled(100000);
+    shape(QStringLiteral("%1 campos e uma linha de um valor").arg(fields),
+          [=] { return packetHead(fieldsNamed(fields)) + "<ROW C0=\"1\"/>" + tail; });
+    shape(QStringLiteral("%1 campos, o último repete o primeiro (em minúsculas)").arg(fields), [=] {
+        return packetHead(fieldsNamed(fields) + "<FIELD attrname=\"c0\" fieldtype=\"i4\"/>") + tail;
+    });
+    const qint64 megabytes = scaled(100);
+    const QByteArray row = "<ROW CODIGO=\"1\"/>";
+    shape(QStringLiteral("um comentário de %1 MB").arg(megabytes), [=] {
+        return packetHead(oneField) + row + "<!--" + QByteArray(megabytes << 20, 'x') + "-->" + tail;
+    });
+    shape(QStringLiteral("um texto de %1 MB entre as linhas").arg(megabytes),
+          [=] { return packetHead(oneField) + row + QByteArray(megabytes << 20, ' ') + tail; });
+    shape(QStringLiteral("um valor de %1 MB").arg(megabytes), [=] {
+        return packetHead(oneField) + "<ROW CODIGO=\"1\" NOME=\"" + QByteArray(megabytes << 20, 'x') + "\"/>" + tail;
+    });
+    return shapes;
+}
+
+int hostilePackets(double factor, const QString& only)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("HOSTIL.XML"));
+    for (const Hostile& h : hostileShapes(factor)) {
+        if (!h.what.contains(only))
+            continue;
+        {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(h.xml()) < 0) {
+                std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+        const double fileMb = QFileInfo(path).size() / 1048576.0;
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        QString outcome;
+        try {
+            ClientDataSet table("hostil");
+            table.loadFromFile(path);
+            outcome = QStringLiteral("lido: %1 linha(s), %2 campo(s)").arg(table.recordCount()).arg(table.fieldCount());
+        } catch (const DataSetError& e) {
+            QString message = e.message();
+            message.replace(path, QStringLiteral("ARQUIVO"));
+            outcome = QStringLiteral("recusado: ") + (message.size() > 110 ? message.left(110) + u'…' : message);
+        }
+        const double seconds = t.elapsed() / 1000.0;
+        std::printf("%s %7.2f MB %7.2f s (%.2f s de processador)  %s\n", qPrintable(h.what.leftJustified(62)),
+                    fileMb, seconds, cpuSeconds() - cpuBefore, qPrintable(outcome));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,6 +309,9 @@ int main(int argc, char** argv)
                     argc > 4 && QByteArray(argv[4]) == "curtas" ? Shape::Short : Shape::Long);
         return 0;
     }
+    if (argc > 1 && QByteArray(argv[1]) == "--hostis")
+        return hostilePackets(argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0,
+                              argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (argc > 2 && QByteArray(argv[1]) == "--pacote")
         return packetOfSize(argv[0], QString::fromLocal8Bit(argv[2]).toInt());
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the project in ./build (or $BUILD_DIR).
+# Configures and builds the project in ./build (or $BUILD_DIR): everything,
+# or only the targets given as arguments (run.sh builds the program and the
+# demo builder, not the tests, benchmarks and harnesses it does not run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -16,4 +18,8 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 elif ! grep -q "^ZOBE_WERROR:BOOL=$WERROR\$" "$BUILD_DIR/CMakeCache.txt"; then
   cmake -S . -B "$BUILD_DIR" -DZOBE_WERROR="$WERROR"
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+TARGETS=()
+if [ "$#" -gt 0 ]; then
+  TARGETS=(--target "$@")
+fi
+cmake --build "$BUILD_DIR" -j "$(nproc)" "${TARGETS[@]}"

@@ -16,12 +16,14 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/ClientDataSetRow.h"
+#include "platform/dataset/PacketFeed.h"
 #include "platform/os/SafeSave.h"
 #include "platform/text/Cited.h"
 #include "platform/text/Win1252.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -77,6 +80,20 @@ bool looksUtf16(const QByteArray& bytes)
 // A packet is read a piece at a time: neither its bytes nor its text are
 // ever held whole.
 constexpr qint64 kPiece = 1 << 20;
+
+// Reads into `piece`, whose memory is used again from piece to piece.
+void readPiece(QIODevice& in, qint64 size, QByteArray& piece)
+{
+    if (!in.isSequential())
+        size = std::clamp<qint64>(in.size() - in.pos(), 0, size);
+    piece.resize(size);
+    if (size == 0)
+        return;
+    const qint64 got = in.read(piece.data(), size);
+    if (got < 0)
+        throw DataSetError(QStringLiteral("Não foi possível ler o pacote de dados: %1").arg(in.errorString()));
+    piece.resize(got);
+}
 
 QByteArray readPiece(QIODevice& in, qint64 size)
 {
@@ -463,9 +480,12 @@ public:
 
 private:
     bool feed();
+    template <typename Text>
+    bool give(Text text);
     QXmlStreamReader::TokenType next();
     bool nextStartElement();
     void skipElement();
+    QXmlStreamAttributes attributes() const { return m_own ? *m_own : m_xml.attributes(); }
     size_t fieldIndex(QStringView name);
 
     QIODevice& m_in;
@@ -475,29 +495,51 @@ private:
     bool m_ended = false;   // the input has been fed whole
     bool m_fedAny = false;
     QByteArray m_carry;     // bytes of a marked UTF-8 file not decoded yet
+    QByteArray m_piece;     // the piece last read, its memory used again
+    PacketFeed<QByteArray> m_bytes; // what the XML reader is given: UTF-8 bytes,
+    PacketFeed<QString> m_text;     // or text decoded here
+    qint64 m_startTags = 0;
+    std::optional<QXmlStreamAttributes> m_own; // the current tag's, read by the feed
     int m_depth = 0;        // elements open
     std::vector<FieldDef> m_fields;
+    QHash<QString, size_t> m_fieldAt; // the fields by name
     qsizetype m_rows = 0;
     size_t m_nextField = 0; // rows list their attributes in the fields' order
 };
 
-// Gives the XML reader the next piece of the input; false at its end.
+// Gives the XML reader what it may have of the input; false when nothing
+// is left.
+template <typename Text>
+bool PacketReader::give(Text text)
+{
+    if (text.isEmpty())
+        return false;
+    m_xml.addData(text);
+    return true;
+}
+
+
 bool PacketReader::feed()
 {
     while (!m_ended) {
-        const QByteArray piece = readPiece(m_in, kPiece);
+        readPiece(m_in, kPiece, m_piece);
+        const QByteArray& piece = m_piece;
         if (piece.isEmpty() && (m_encoding != Encoding::Utf8Marked || m_carry.isEmpty())) {
             m_ended = true;
-            return false;
+            const bool bytes = give(m_bytes.finish());
+            const bool text = give(m_text.finish());
+            return bytes || text;
         }
         switch (m_encoding) {
         case Encoding::Utf8:
         case Encoding::Utf8OrWin1252:
-            m_xml.addData(piece);
-            return true;
+            if (give(m_bytes.push(piece)))
+                return true;
+            continue;
         case Encoding::Win1252:
-            m_xml.addData(Win1252::decode(piece));
-            return true;
+            if (give(m_text.push(Win1252::decode(piece))))
+                return true;
+            continue;
         case Encoding::Utf8Marked: {
             // Decoded up to the last ASCII byte, where no sequence can be
             // cut in two; bad bytes become U+FFFD as they would with the
@@ -522,8 +564,9 @@ bool PacketReader::feed()
             }
             m_carry.remove(0, cut);
             m_fedAny = true;
-            m_xml.addData(text);
-            return true;
+            if (give(m_text.push(std::move(text))))
+                return true;
+            continue;
         }
         }
     }
@@ -539,6 +582,9 @@ QXmlStreamReader::TokenType PacketReader::next()
         token = m_xml.readNext();
     if (token == QXmlStreamReader::StartElement) {
         ++m_depth;
+        ++m_startTags;
+        const bool bytes = m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8OrWin1252;
+        m_own = bytes ? m_bytes.attributesOf(m_startTags) : m_text.attributesOf(m_startTags);
     } else if (token == QXmlStreamReader::EndElement && --m_depth == 0) {
         // The root is closed: whatever follows it is fed now, so that the
         // reader sees the true end of the input (and anything after the
@@ -576,12 +622,15 @@ void PacketReader::skipElement()
 
 size_t PacketReader::fieldIndex(QStringView name)
 {
-    size_t i = m_nextField < m_fields.size() && m_fields[m_nextField].name == name ? m_nextField : m_fields.size();
-    for (size_t j = 0; i == m_fields.size() && j < m_fields.size(); ++j)
-        if (m_fields[j].name == name)
-            i = j;
-    if (i == m_fields.size())
-        bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote").arg(m_rows + 1).arg(cited(name, 40)));
+    size_t i = m_nextField;
+    if (i >= m_fields.size() || m_fields[i].name != name) {
+        const auto at = m_fieldAt.constFind(name.toString());
+        if (at == m_fieldAt.constEnd())
+            bad(QStringLiteral("a linha %1 traz \"%2\", que não é campo do pacote")
+                    .arg(m_rows + 1)
+                    .arg(cited(name, 40)));
+        i = *at;
+    }
     m_nextField = i + 1;
     return i;
 }
@@ -615,13 +664,17 @@ void PacketReader::read()
             sawFields = true;
             // Only direct FIELD children define columns; their own children
             // (field properties) are skipped.
+            // Names differ in more than case; they are looked up by their
+            // case-folded form, not by comparing each with every other.
+            QHash<QString, size_t> folded;
             while (nextStartElement()) {
                 if (m_xml.name() != u"FIELD")
                     bad(QStringLiteral("elemento %1 inesperado em FIELDS").arg(cited(m_xml.name(), 40)));
-                FieldDef d = readField(m_xml.attributes());
-                for (const FieldDef& f : m_fields)
-                    if (f.name.compare(d.name, Qt::CaseInsensitive) == 0)
-                        bad(QStringLiteral("campo %1 repetido").arg(cited(d.name, 40)));
+                FieldDef d = readField(attributes());
+                if (folded.contains(d.name.toCaseFolded()))
+                    bad(QStringLiteral("campo %1 repetido").arg(cited(d.name, 40)));
+                folded.insert(d.name.toCaseFolded(), m_fields.size());
+                m_fieldAt.insert(d.name, m_fields.size());
                 m_fields.push_back(d);
                 skipElement();
             }
@@ -636,8 +689,8 @@ void PacketReader::read()
             int state = 0;
             std::vector<DbValue> values(m_fields.size());
             m_nextField = 0;
-            const QXmlStreamAttributes attributes = m_xml.attributes();
-            for (const QXmlStreamAttribute& a : attributes) {
+            const QXmlStreamAttributes rowAttributes = attributes();
+            for (const QXmlStreamAttribute& a : rowAttributes) {
                 const QStringView an = a.name();
                 if (an == u"RowState") {
                     bool ok = false;

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <random>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -915,3 +918,326 @@ TEST(DataPacket, AChangeLogIsWrittenAsItAlwaysWas)
 }
 
 } // namespace
+
+namespace {
+
+// What Qt's XML reader makes of a packet on its own: the first ROW's
+// attributes, or the line and column of its first fault.
+struct XmlReading {
+    std::vector<std::pair<QString, QString>> attributes;
+    bool rowRead = false; // its first ROW's start tag was read
+    QString fault;        // "(linha L, coluna C)"
+};
+
+XmlReading readByQt(const QByteArray& xml)
+{
+    XmlReading r;
+    QXmlStreamReader reader(xml);
+    bool taken = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"ROW" && !taken) {
+            taken = true;
+            r.rowRead = true;
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                r.attributes.emplace_back(a.name().toString(), a.value().toString());
+        }
+    }
+    if (reader.hasError())
+        r.fault = QStringLiteral("(linha %1, coluna %2)").arg(reader.lineNumber()).arg(reader.columnNumber());
+    return r;
+}
+
+// A packet whose first row carries `attributes` after forty plain ones, so
+// many that the row is read as a tag of very many attributes is; its fields
+// are the plain ones and `fields` (texts).
+QByteArray manyAttributes(const QByteArray& attributes, const std::vector<QByteArray>& fields,
+                          const QByteArray& declaration = "<?xml version=\"1.0\" standalone=\"yes\"?>",
+                          const QByteArray& after = "</ROWDATA></DATAPACKET>")
+{
+    QByteArray head = declaration + "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    QByteArray row = "<ROW";
+    for (int i = 0; i < 40; ++i) {
+        head += "<FIELD attrname=\"P" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+        row += " P" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        if (i % 10 == 9)
+            row += "\n";
+    }
+    for (const QByteArray& f : fields)
+        head += "<FIELD attrname=\"" + f + "\" fieldtype=\"string\" WIDTH=\"200\"/>";
+    return head + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + row + attributes + "/>" + after;
+}
+
+} // namespace
+
+// A row of very many attributes is read without the XML reader's own
+// reading of them; what it reads, and what it refuses with the line and
+// column of the fault, is what the XML reader gives.
+TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
+{
+    const std::vector<QByteArray> fields = {"A", "B", "C", "AÇÃO", "x.y-z", "_u", "Δ名"};
+    struct Case {
+        const char* what;
+        QByteArray xml;
+    };
+    const QByteArray ok = "</ROWDATA></DATAPACKET>";
+    const std::vector<Case> cases = {
+        {"entities and character references",
+         manyAttributes(" A=\"&lt;&gt;&amp;&quot;&apos;\" B='&#65;&#x42;&#x1F600;&#10;&#9;&#13;' C=\"a>b\"", fields)},
+        {"line ends, tabs and blanks inside values",
+         manyAttributes(" A=\"um\r\ndois\rtres\nquatro\tcinco  seis\"", fields)},
+        {"single quotes, blanks around the equals sign, a line end between attributes",
+         manyAttributes("\n A = 'x\"y' \r\n B\t=\t\"z\"  ", fields)},
+        {"accents in names and values, a character outside the basic plane",
+         manyAttributes(" AÇÃO=\"São João – “ação” \xF0\x9F\x98\x80\" x.y-z=\"1\" _u=\"\" Δ名=\"2\"", fields)},
+        {"a value with <", manyAttributes(" A=\"a<b\"", fields)},
+        {"an unknown entity", manyAttributes(" A=\"&nbsp;\"", fields)},
+        {"a reference to no character", manyAttributes(" A=\"&#0;\"", fields)},
+        {"a reference to a surrogate", manyAttributes(" A=\"&#xD800;\"", fields)},
+        {"a reference without its semicolon", manyAttributes(" A=\"&#65\"", fields)},
+        {"a control character", manyAttributes(" A=\"a\x01" "b\"", fields)},
+        {"no blank between attributes", manyAttributes(" A=\"1\"B=\"2\"", fields)},
+        {"a value without quotes", manyAttributes(" A=1", fields)},
+        {"a value not closed", manyAttributes(" A=\"1/>", fields)},
+        {"a repeated attribute", manyAttributes(" A=\"1\" B=\"2\" A=\"3\"", fields)},
+        {"a repeated plain attribute", manyAttributes(" P3=\"1\"", fields)},
+        {"a name beginning with a digit", manyAttributes(" 1A=\"1\"", fields)},
+        {"an attribute that is no field", manyAttributes(" D=\"1\"", fields)},
+        {"a namespace declared and used", manyAttributes(" xmlns:p=\"urn:x\" p:A=\"1\"", fields)},
+        {"a namespace not declared", manyAttributes(" p:A=\"1\"", fields)},
+        {"a fault after the row, on a later line",
+         manyAttributes(" A=\"ação\r\n\"\n B=\"2\"", fields, "<?xml version=\"1.0\"?>", "\n<ROW A=\"1\"</ROWDATA>")},
+        {"a fault after the row, on its line", manyAttributes(" A=\"1\"", fields, "", "<ROW A=\"1\" A=\"2\"/>" + ok)},
+        {"a fault after the row, on its line, after accents and a character outside the basic plane",
+         manyAttributes(" A=\"ação \xF0\x9F\x98\x80\"", fields, "", "<ROW A=\"1\" A=\"2\"/>" + ok)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlReading expected = readByQt(c.xml);
+        ClientDataSet ds("cds");
+        QString refused;
+        try {
+            ds.loadFromXml(c.xml);
+        } catch (const DataSetError& e) {
+            refused = e.message();
+        }
+        if (!expected.fault.isEmpty()) {
+            EXPECT_TRUE(refused.contains(QStringLiteral("não é um XML bem formado"))) << refused.toStdString();
+            EXPECT_TRUE(refused.endsWith(expected.fault))
+                << refused.toStdString() << " / " << expected.fault.toStdString();
+            continue;
+        }
+        // An attribute that is no field is refused by its name.
+        bool allFields = true;
+        for (const auto& [name, value] : expected.attributes) {
+            if (name.startsWith(u'P') || std::find(fields.begin(), fields.end(), name.toUtf8()) != fields.end())
+                continue;
+            {
+                EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\", que não é campo").arg(name)))
+                    << refused.toStdString();
+                allFields = false;
+                break;
+            }
+        }
+        if (!allFields)
+            continue;
+        ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
+        ASSERT_EQ(ds.recordCount(), 1);
+        ds.first();
+        for (const auto& [name, value] : expected.attributes)
+            EXPECT_EQ(ds.fieldByName(name).asString().toStdString(), value.toStdString()) << name.toStdString();
+    }
+}
+
+// Shapes that once took time growing with the square of their size: a row
+// of very many attributes, very many fields, a comment or a value of many
+// megabytes (read a megabyte at a time). Each is read, or refused with the
+// message it always had, in every encoding a packet comes in.
+TEST(DataPacket, HostileShapesReadOrAreRefusedAsBefore)
+{
+    const QByteArray tail = "</ROWDATA></DATAPACKET>\n";
+    auto head = [](const QByteArray& fields) {
+        return "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+    };
+    auto fieldsNamed = [](int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i)
+            out += "<FIELD attrname=\"C" + QByteArray::number(i) + "\" fieldtype=\"string\" WIDTH=\"20\"/>";
+        return out;
+    };
+    auto attributes = [](int n, bool reversed) {
+        QByteArray out;
+        for (int k = 0; k < n; ++k) {
+            const int i = reversed ? n - 1 - k : k;
+            out += " C" + QByteArray::number(i) + "=\"ç" + QByteArray::number(i) + "\"";
+        }
+        return out;
+    };
+    const QByteArray code = "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/>"
+                            "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>";
+    // Begins in the input's first megabyte, ends in its second.
+    const QByteArray big((1 << 20) + 4096, 'x');
+    struct Case {
+        const char* what;
+        QByteArray body;            // after the declaration, in UTF-8
+        int fields;                 // when read
+        QString last;               // the last field's value when read
+        std::vector<const char*> fragments; // when refused, each expected in the message
+    };
+    const std::vector<Case> cases = {
+        {"a row of attributes that are no fields", head(code) + "<ROW" + attributes(2000, false) + "/>" + tail, 0, {},
+         {"a linha 1 traz \"C0\", que não é campo do pacote"}},
+        {"a row whose last attribute repeats the first",
+         head(fieldsNamed(2000)) + "<ROW" + attributes(2000, false) + " C0=\"x\"/>" + tail, 0, {},
+         {"não é um XML bem formado", "(linha 1, coluna "}},
+        {"as many fields, a row of all of them in order",
+         head(fieldsNamed(2000)) + "<ROW" + attributes(2000, false) + "/>" + tail, 2000, QStringLiteral("ç1999"), {}},
+        {"as many fields, a row of all of them in reverse order",
+         head(fieldsNamed(2000)) + "<ROW" + attributes(2000, true) + "/>" + tail, 2000, QStringLiteral("ç1999"), {}},
+        {"a field repeated in other case", head(fieldsNamed(2000) + "<FIELD attrname=\"c0\" fieldtype=\"i4\"/>") + tail,
+         0, {}, {"campo c0 repetido"}},
+        {"a comment of two pieces", head(code) + "<ROW NOME=\"a\"/><!--" + big + "-->" + tail, 2,
+         QStringLiteral("a"), {}},
+        {"a comment never closed", head(code) + "<ROW NOME=\"a\"/><!--" + big + tail, 0, {},
+         {"o arquivo termina no meio do pacote"}},
+        {"a processing instruction of two pieces", head(code) + "<ROW NOME=\"a\"/><?x " + big + "?>" + tail, 2,
+         QStringLiteral("a"), {}},
+        {"character data of two pieces", head(code) + "<ROW NOME=\"a\"/><![CDATA[" + big + "]]>" + tail, 2,
+         QStringLiteral("a"), {}},
+        {"a value of two pieces", head(code) + "<ROW NOME=\"" + big + "\"/>" + tail, 2, QString::fromLatin1(big), {}},
+        {"a value never closed", head(code) + "<ROW NOME=\"" + big + tail, 0, {}, {"Pacote de dados inválido: o "}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("HOSTIL.XML"));
+    for (const Case& c : cases) {
+        // UTF-8 declared, Windows-1252 (read as text decoded first) and,
+        // for the small shapes, UTF-8 with its byte-order mark.
+        std::vector<QByteArray> forms = {
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + c.body,
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + Win1252::encode(QString::fromUtf8(c.body)),
+        };
+        if (c.body.size() < big.size())
+            forms.push_back("\xEF\xBB\xBF<?xml version=\"1.0\"?>" + c.body);
+        for (const QByteArray& xml : forms) {
+            SCOPED_TRACE(std::string(c.what) + ", " + xml.left(44).toStdString());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(xml);
+            f.close();
+            ClientDataSet ds("cds");
+            try {
+                ds.loadFromFile(path);
+            } catch (const DataSetError& e) {
+                EXPECT_TRUE(c.fields == 0) << e.message().toStdString();
+                for (const char* fragment : c.fragments)
+                    EXPECT_TRUE(e.message().contains(QString::fromUtf8(fragment))) << e.message().toStdString();
+                continue;
+            }
+            ASSERT_NE(c.fields, 0) << "read";
+            EXPECT_EQ(ds.fieldCount(), c.fields);
+            ASSERT_EQ(ds.recordCount(), 1);
+            ds.first();
+            EXPECT_TRUE(ds.field(c.fields - 1).asString() == c.last);
+        }
+    }
+}
+
+// Rows of many attributes made at random (a fixed seed) from the pieces
+// that are read differently: references, line ends, quotes, names of
+// accented letters, namespaces, faults. Each reads as the XML reader reads
+// it, or is refused at the line and column it gives; a row with an
+// attribute that is no field is refused by that name (the reader stops
+// there, before any fault further on).
+TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
+{
+    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO", "Δ名", "·×"};
+    const char* tokens[] = {" Δ名=\"", " ·×='", "\xEF\xBF\xBE", " \xEF\xBF\xBD=\"", " A=\"", " B='", "\"", "'", "&lt;", "&#65;", "&#x1F600;", "&#0;", "&bogus;", "&", "<", ">",
+                            "\r\n", "\r", "\n", "\t", " ", "=", "B", "Ç", "p:", " xmlns:p=\"u\"", "\x01", "ã",
+                            "\xF0\x9F\x98\x80", "/", "1", ".", "-", " C='x'", " A", "&amp;", "&#13;", "&#xD;", "&#x;",
+                            "&#65", " P1=\"2\"", "AÇÃO", "\xC3", "&quot;", " _u=\"", "]]>", "?", "!"};
+    std::mt19937 rng(12345);
+    int faults = 0, reads = 0, refusals = 0;
+    for (int iter = 0; iter < 1500; ++iter) {
+        QByteArray extra;
+        if (iter % 2) {
+            const int n = 1 + rng() % 8;
+            for (int k = 0; k < n; ++k)
+                extra += tokens[rng() % std::size(tokens)];
+        } else {
+            const char* names[] = {"A", "B", "C", "Ç", "AÇÃO", "P2", "D", "Δ名", "·×", "\xEF\xB7\x90"};
+            const char* values[] = {"x",        "&lt;",     "&#65;",      "&#x1F600;",  "&#10;",   "&#9;",
+                                    "&#13;",    "\r\n",     "\r",         "\n",         "\t",      " ",
+                                    "ã",        "\xF0\x9F\x98\x80", ">",    "'",          "&amp;&quot;&apos;",
+                                    "&#0;",     "&#xFFFE;", "&#xFFFD;",   "&#x10FFFF;", "&#x110000;", "&#00065;",
+                                    "&#X41;",   "&#x41"};
+            const char* spaces[] = {" ", "\n", "\r\n", "\t", "  "};
+            const int n = 1 + rng() % 4;
+            for (int k = 0; k < n; ++k) {
+                extra += spaces[rng() % std::size(spaces)];
+                extra += names[rng() % std::size(names)];
+                if (rng() % 3 == 0)
+                    extra += spaces[rng() % std::size(spaces)];
+                extra += "=";
+                if (rng() % 3 == 0)
+                    extra += spaces[rng() % std::size(spaces)];
+                const char q = rng() % 2 ? '"' : '\'';
+                extra += q;
+                const int m = rng() % 4;
+                for (int j = 0; j < m; ++j)
+                    extra += values[rng() % std::size(values)];
+                extra += q;
+            }
+            if (rng() % 2)
+                extra += spaces[rng() % std::size(spaces)];
+        }
+        const QByteArray xml =
+            manyAttributes(extra, fields, "", rng() % 2 ? "</ROWDATA></DATAPACKET>" : "\n<ROW A=\"1\"</ROWDATA>");
+        auto shown = [&] {
+            QString text = QString::fromUtf8(extra);
+            return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")).toStdString();
+        };
+        const XmlReading expected = readByQt(xml);
+        ClientDataSet ds("cds");
+        QString refused;
+        try {
+            ds.loadFromXml(xml);
+        } catch (const DataSetError& e) {
+            refused = e.message();
+        }
+        if (!expected.fault.isEmpty()) {
+            ++faults;
+            // Not UTF-8: read again as Windows-1252, as the XML reader alone
+            // does not.
+            if (QString::fromUtf8(xml).toUtf8() != xml)
+                continue;
+            // A row read whole, then refused for what it holds before the
+            // reader gets to the fault further on.
+            if (expected.rowRead
+                && (refused.contains(QStringLiteral("que não é campo"))
+                    || refused.contains(QStringLiteral("desconhecido"))))
+                continue;
+            EXPECT_TRUE(refused.endsWith(expected.fault))
+                << refused.toStdString() << " / " << expected.fault.toStdString() << " :: " << shown();
+            continue;
+        }
+        bool allFields = true;
+        for (const auto& [name, value] : expected.attributes)
+            if (!(name.startsWith(u'P') || std::find(fields.begin(), fields.end(), name.toUtf8()) != fields.end()))
+                allFields = false;
+        if (!allFields) {
+            ++refusals;
+            EXPECT_TRUE(refused.contains(QStringLiteral("que não é campo")))
+                << refused.toStdString() << " :: " << shown();
+            continue;
+        }
+        ++reads;
+        ASSERT_TRUE(refused.isEmpty()) << refused.toStdString() << " :: " << shown();
+        ds.first();
+        for (const auto& [name, value] : expected.attributes)
+            EXPECT_EQ(ds.fieldByName(name).asString().toStdString(), value.toStdString()) << shown();
+    }
+    // Each outcome is met many times.
+    EXPECT_GT(faults, 300);
+    EXPECT_GT(reads, 50);
+    EXPECT_GT(refusals, 10);
+}
