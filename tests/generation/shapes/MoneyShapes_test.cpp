@@ -111,7 +111,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS", "9640", 2023, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 3.200,00 written, R$ 500,00 named, movements R$ 3.200,00", "the check: as the 8501 case of 2022 (a carried-over appropriation gone: the register refuses, in every entity's run, amounts still to pay that no file of the period holds)"},
     {"missing TABEMPRESA row", "#2", 2026, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: a bank account whose entity's register row is gone cannot be placed, so every entity's run refuses its balance by account and amount; the check files the balance under the account's entity, outside this run"},
     {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
-    {"DESCON.DT_INSERIR in the year after", "#1", 2026, RunMode::Consolidated, "GerarConciliacaoBancaria", "\"Gerado com Sucesso\": R$ 48,30 written, R$ 0,00 named, movements R$ 1.198,30", "as above"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
     {"RECDIS.EXTRA left blank", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
@@ -1175,6 +1174,28 @@ const std::vector<FixedCase> kFixedCases = {
     // file and nothing named it: it is refused with its amount in the
     // period of its publication.
     {"NULL AUTORCAM.DTVIG", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    // An account registered after the period's end was taken out of the
+    // reconciliation with its pending items, the file ending "Gerado com
+    // Sucesso" without them (1.150,00): they are refused by the account.
+    {"DESCON.DT_INSERIR in the year after", "#1", 2020, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2021, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2022, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2023, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2024, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2025, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2026, {"GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DT_INSERIR in the year after", "#1", 2026, {"GerarConciliacaoBancaria"}},
+    // A reversal of a commitment of the exercise dated the year before was
+    // in no file (the reversals read their period) and the verification of
+    // dates outside the exercise took it for history: it is named there.
+    {"DESPES.DATAE in the year before", "#7", 2020, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2021, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2022, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2023, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2024, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2025, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
