@@ -101,8 +101,12 @@ const char* kV003Saldo =
 // date. {DATA} takes the condition on the movement's date (`data`); before
 // the exercise, a movement is named only where `doExercicio` holds: the
 // rows of a commitment of an earlier exercise (the commitment itself, its
-// liquidations, payments and retentions) are its history, which the
-// exercise keeps to carry it over.
+// liquidations, payments, retentions, reinforcements and reversals) are its
+// history, which the exercise keeps to carry it over. A row that points at
+// a commitment (a reinforcement, a reversal) is of its commitment's
+// exercise: one dated before the exercise that reverses a commitment of the
+// exercise is in no file (the exercise's reversals read their period), and
+// is named with its amount.
 struct SemData {
     const char* tabela;
     const char* oque;
@@ -116,9 +120,18 @@ struct SemData {
 #define DO_EXERCICIO "(P.PKEMP IS NULL OR P.DATAE IS NULL OR P.DATAE >= :INICIOEXERCICIO)"
 
 const SemData kSemData[] = {
-    {"DESPES", "Empenho", "A.DATAE", "1 = 0",
+    // A commitment (or a reinforcement, or a row that points at nothing),
+    // and a reversal of a commitment (P: the row it reverses).
+    {"DESPES", "Empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND " DO_EXERCICIO ")",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM, A.DATAE FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP "},
+     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
+     " WHERE {DATA} AND NOT (A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0) AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
+     " ORDER BY A.PKEMP "},
+    {"DESPES", "Estorno de empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND " DO_EXERCICIO ")",
+     " SELECT CAST(A.PKEMP AS VARCHAR(40)), COALESCE(A.NEMPG, P.NEMPG), A.VADEM, A.DATAE FROM DESPES A "
+     " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
+     " WHERE {DATA} AND A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0 AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
+     " ORDER BY A.PKEMP "},
     {"DESSUB", "Liquidação", "A.DATAE", DO_EXERCICIO,
      " SELECT CAST(A.PKEMP AS VARCHAR(40)) || '|' || CAST(A.NUMSUB AS VARCHAR(40)), "
      " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM, A.DATAE FROM DESSUB A "

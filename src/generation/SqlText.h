@@ -131,7 +131,9 @@ struct SqlText {
 //    is this budget's) and an earlier exercise's when it is not (the
 //    carried-over files name it, SEM_DOTACAO); a missing commitment row
 //    (every column of P NULL) is the exercise's, whose files name it in an
-//    error row. The text binds :DATAINICIAL.
+//    error row. The register of the commitments carried over reads it too:
+//    a commitment the host says is still to pay is inscribed only when it
+//    is of an earlier exercise. The text binds :DATAINICIAL.
 //  - {LINHA_DE_EMPENHO_DO_EXERCICIO:A}: the positive row A of DESPES is
 //    sent as a commitment of the exercise: it is not the reinforcement
 //    (REFORCO 'S', as UPPER(TRIM())) of a commitment of an earlier exercise

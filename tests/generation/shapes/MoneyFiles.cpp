@@ -55,6 +55,9 @@ namespace {
 // A commitment (A) liquidated in the exercise, not of kind 'EX'.
 #define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
+// A commitment carried over into the exercise of :D: made in an earlier one
+// (the register's commitment: a missing one is refused there by its key).
+#define MADE_BEFORE(D) " (A.PKEMP IS NULL OR EXTRACT(YEAR FROM A.DATAE) < EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
 #define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
@@ -267,7 +270,8 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarReceitaPrevista", 2023, 2026,
      "SELECT " FORECAST " + " DEDUCTIONS " FROM RDB$DATABASE", nullptr, nullptr, Period::January},
     // ---------------------------------------- carried-over register
-    // The commitments of earlier exercises still to pay, as the host's
+    // The commitments of earlier exercises still to pay (a commitment of the
+    // exercise is "Empenhos.txt"'s, whatever the procedure answers), as the host's
     // procedure computes them from the commitments and their movements
     // (the procedure reads no register): the amount inscribed, per
     // appropriation of the budget, at the end of December from 2022...
@@ -282,7 +286,7 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2022, 2026,
      "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
-     " WHERE X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES)",
+     " WHERE X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES) AND" MADE_BEFORE(":ATE"),
      "valor inscrito", nullptr, Period::December, nullptr, nullptr, nullptr, true},
     // ... and in January up to 2022: the amount committed of the commitments
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
@@ -294,17 +298,18 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2020, 2020,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
-     " AND" LIQUIDATED_IN_THE_EXERCISE,
+     " AND" LIQUIDATED_IN_THE_EXERCISE "AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2021, 2021,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
-     " AND" LIQUIDATED_IN_THE_EXERCISE,
+     " AND" LIQUIDATED_IN_THE_EXERCISE "AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2022, 2022,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
-     "AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1",
+     "AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1"
+     " AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     // ------------------------------------------------------ budget laws
     // The amendments of the budget law published in the period (2024) or

@@ -170,9 +170,12 @@ TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
 // A money movement dated outside the exercise is in no run of it: every
 // monthly and daily run of its entity names it, with its date and amount,
 // in "Verificações", and the run goes on. Before the exercise, the
-// commitments carried over and their liquidations, payments and retentions
-// are the exercise's history of them, never named; the exercise's own
-// movements are. The last second of the exercise is in it.
+// commitments carried over and their liquidations, payments, retentions and
+// reversals are the exercise's history of them, never named; the exercise's
+// own movements are, a reinforcement or a reversal of one of its
+// commitments among them (the exercise's reversals read their period, so
+// such a reversal was in no file and named nowhere). The last second of the
+// exercise is in it.
 TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
 {
     seedEntity();
@@ -209,6 +212,14 @@ TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
     row("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (9713, 9713, 1, :D, 650.00)",
         "2027-01-05 00:00:00");
     row("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (9711, 9711, 120.00, :D)", "2025-12-31 00:00:00");
+    // The exercise's commitment reinforced and reversed the year before;
+    // the commitment carried over reversed in its own year (history).
+    row("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM) VALUES (9715, 9713, '9713', 9711, :D, -400.00)",
+        "2025-12-20 00:00:00");
+    row("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM) VALUES (9716, 9712, '9712', 9711, :D, -100.00)",
+        "2025-09-01 00:00:00");
+    row("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM) VALUES (9717, 9713, '9717', 9711, :D, 200.00)",
+        "2025-12-15 00:00:00");
     row("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR, DTLAN)"
         " VALUES (9711, 2, 1, 80.00, :D)",
         "2027-01-02 00:00:00");
@@ -222,6 +233,8 @@ TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
         QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de 2026 e não constam de nenhum "
                        "arquivo; corrija a data **"),
         QStringLiteral("Empenho 9711 de 05/01/2027: R$ 1.500,00"),
+        QStringLiteral("Empenho 9717 de 15/12/2025: R$ 200,00"),
+        QStringLiteral("Estorno de empenho 9713 de 20/12/2025: R$ -400,00"),
         QStringLiteral("Liquidação 9713/1 de 31/12/2025: R$ 700,00"),
         QStringLiteral("Pagamento 9713/1 de 05/01/2027: R$ 650,00"),
         QStringLiteral("Receita 9711 de 31/12/2025: R$ 120,00"),
@@ -230,8 +243,9 @@ TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
         QStringLiteral("Transferência entre contas 9711 de 03/01/2027: R$ 25.000,00"),
         QStringLiteral("Lançamento contábil 9711 de 31/12/2025: R$ 40,00")};
 
-    expectNamedInMonthAndDay(named, {QStringLiteral("9712"), QStringLiteral("9714"), QStringLiteral("31/12/2026")});
-    deleteMovements(QStringLiteral("9711, 9712, 9713, 9714"));
+    expectNamedInMonthAndDay(named, {QStringLiteral("9712"), QStringLiteral("9714"), QStringLiteral("31/12/2026"),
+                                     QStringLiteral("01/09/2025")});
+    deleteMovements(QStringLiteral("9711, 9712, 9713, 9714, 9715, 9716, 9717"));
 }
 
 } // namespace

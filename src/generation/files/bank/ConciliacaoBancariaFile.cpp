@@ -5,6 +5,7 @@
 #include "generation/RunVariables.h"
 #include "generation/files/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/text/BrazilianFormat.h"
 
 namespace bank {
 
@@ -76,7 +77,12 @@ const RecordLayout& ConciliacaoBancariaFile::record() const
 // register's), of an open account of the run's entities, entered by the
 // period's end, without any detail (the type is the detail's; an account
 // whose details are all closed is left out on purpose, as a closed account
-// is), and of an open account without entity: naming none, or from 2022
+// is), of an open account of the run's entities registered after the
+// period's end (DT_INSERIR: the court is told of an account by the
+// register of the period it was entered in, so its items of an earlier
+// period have no account to go under; they were left out, and the file
+// ended "Gerado com Sucesso"), and of an open account without entity:
+// naming none, or from 2022
 // (the records carry the entity's CNPJ) one missing from the entities'
 // register (no run's entity owns them: every run names them). One statement reads the host's
 // reconciliation once for all of them: the procedure computes every
@@ -88,6 +94,7 @@ constexpr int kReconciliationLine = 0;
 constexpr int kItemsWithoutRegister = 1;
 constexpr int kItemsWithoutDetail = 2;
 constexpr int kItemsWithoutEntity = 3;
+constexpr int kItemsOfLaterAccount = 4;
 
 // The lines of the host's reconciliation (A) with their account (B), each
 // of one kind. The account's type comes from its first open detail (an
@@ -118,26 +125,27 @@ SELECT K.ESPECIE, {DA_LINHA},
        IIF(K.ESPECIE = {SEM_DETALHE}, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
        IIF(K.ESPECIE = {SEM_ENTIDADE_DA_CONTA}, CAST(COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20)), NULL)
            AS SEM_ENTIDADE,
+       IIF(K.ESPECIE = {CADASTRADA_DEPOIS}, CAST(K.DT_INSERIR AS DATE), NULL) AS CADASTRADA_EM,
        CAST(SUM(ROUND(IIF(K.ESPECIE = {LINHA}, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))
            OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS,
        ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, {SEM_CONTA}, NULL)
                     WHEN {SEM_ENTIDADE} THEN IIF(A.GRUPO > 0, {SEM_ENTIDADE_DA_CONTA}, NULL)
+                    WHEN B.DT_INSERIR >= :DIASEGUINTE THEN IIF(A.GRUPO > 0, {CADASTRADA_DEPOIS}, NULL)
                     WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)
                     THEN {LINHA}
                     WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA)
                     THEN {SEM_DETALHE}
                END AS ESPECIE,
                A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,
-               A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO,
+               A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO, B.DT_INSERIR,
                (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL
                  ORDER BY X.CONTAD) AS TIPOCONTA{CNPJ_DETALHE}
           FROM CONCILIA(:DATAFINAL) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
          WHERE A.GRUPO >= 0 AND A.GRUPO <= 4
            AND (B.CONTA IS NULL
-                OR (B.DATA_ENCERRA IS NULL AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR < :DIASEGUINTE)
-                    AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
+                OR (B.DATA_ENCERRA IS NULL AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
  WHERE K.ESPECIE IS NOT NULL) L
  WHERE L.ESPECIE = {LINHA} OR (L.LINHA_CONTA = 1 AND L.VALOR_ITENS <> 0)
  ORDER BY IIF(L.ESPECIE = {LINHA}, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC)SQL";
@@ -159,7 +167,8 @@ SqlText ConciliacaoBancariaFile::recordSource() const
     fillKinds(t, {{"LINHA", kReconciliationLine},
                   {"SEM_CONTA", kItemsWithoutRegister},
                   {"SEM_DETALHE", kItemsWithoutDetail},
-                  {"SEM_ENTIDADE_DA_CONTA", kItemsWithoutEntity}});
+                  {"SEM_ENTIDADE_DA_CONTA", kItemsWithoutEntity},
+                  {"CADASTRADA_DEPOIS", kItemsOfLaterAccount}});
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("X.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());
@@ -173,7 +182,26 @@ void ConciliacaoBancariaFile::prepare()
 
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
 {
-    if (row.value(QStringLiteral("ESPECIE")).asInt() != kReconciliationLine) {
+    const qint64 especie = row.value(QStringLiteral("ESPECIE")).asInt();
+    if (especie == kItemsOfLaterAccount) {
+        // The items of an account the court is not yet told of: named by
+        // the account, the day it was registered and their amount, so that
+        // the file is refused instead of sent without them.
+        const QString conta = row.value(QStringLiteral("CONTA_ITENS")).asString().trimmed();
+        const QString dia = BrazilianFormat::date(run().dataFinal);
+        out.skip();
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA %1 EM %2: A CONTA FOI CADASTRADA "
+                                "EM %3, DEPOIS DO FIM DO PERÍODO, E AINDA NÃO FOI ENVIADA NO CADASTRO DE CONTAS "
+                                "BANCÁRIAS; OS REGISTROS NÃO FORAM GRAVADOS")
+                     .arg(conta, dia, BrazilianFormat::date(row.value(QStringLiteral("CADASTRADA_EM")).asDate())),
+                 QStringLiteral("CORRIJA A DATA DE CADASTRO DA CONTA BANCÁRIA %1 (ELA TEM ITENS NA CONCILIAÇÃO DE "
+                                "%2) E GERE O CADASTRO DE CONTAS BANCÁRIAS DO PERÍODO EM QUE ELA FOI ABERTA.")
+                     .arg(conta, dia),
+                 row.value(QStringLiteral("VALOR_ITENS")).asDecimal());
+        return;
+    }
+    if (especie != kReconciliationLine) {
         // Each account's items no record holds are logged by the account
         // and their amount, so that the file is refused instead of sent
         // short of them.

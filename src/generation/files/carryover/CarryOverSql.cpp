@@ -846,6 +846,14 @@ const char* estornoLiquidacao2021()
 
 // ----------------------------------- the register of commitments carried over
 
+// Every year's register takes the commitments of earlier exercises alone
+// ({EMPENHO_ANTERIOR:A,B}, the rule every file of a commitment's movements
+// reads): the host's procedure may answer for every commitment still to
+// pay, the exercise's own among them, and a commitment of the exercise is
+// sent by "Empenhos.txt"; the court would count it twice. A row whose
+// commitment is missing from its register cannot be told of either, and is
+// kept to be refused with its amount (SEM_EMPENHO).
+
 // The register, 2022 to 2026 (2022 outside January): one row per
 // commitment still to pay (a row the procedure gives twice is read once; a
 // commitment missing from its register is kept and refused with its
@@ -926,7 +934,7 @@ const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNID
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} {ENTIDADES}
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B}) {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
@@ -1048,7 +1056,7 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = B.ELEMENTO
  LEFT JOIN {REGISTRO:FONGRUPO} N ON N.FONGRUPO = B.FONGRUPO
  where ({EXTRA} OR B.FICHA IS NULL)
- AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' )
+ AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' ) AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (extract(year from w.datae) ) = COALESCE((select MAX(MEXER) from CADCLI),
      EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
 )SQL";
@@ -1120,6 +1128,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
  LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC
  where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR B.BALCO IS NULL)) OR B.FICHA IS NULL)
+ AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,
      EXTRACT(YEAR FROM A.DATAE)) = COALESCE((SELECT MAX(CAST(MEXER AS INTEGER)) FROM CADCLI),

@@ -46,10 +46,12 @@ TEST(BankReconciliation, WhichAccountsAndElementsAreWritten)
         const char* change;
         QStringList outline;
     } cases[] = {
-        {"conta incluída depois do período",
-         "UPDATE DESCON SET DT_INSERIR = '2026-04-01' WHERE CONTA = '88'",
-         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", " 00000006 1",
-          "55 00000007 5", "55 00000008 1", " 00000009 1", " 00000010 1"}},
+        // Registered on the period's last day: the account of the period,
+        // its items written (after it: ItemsOfAnAccountRegisteredAfterThe…).
+        {"conta incluída no último dia do período",
+         "UPDATE DESCON SET DT_INSERIR = '2026-03-31' WHERE CONTA = '88'",
+         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
+          "88 00000007 1", " 00000008 1", "55 00000009 5", "55 00000010 1", " 00000011 1", " 00000012 1"}},
         {"detalhe encerrado",
          "UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2026-03-31' WHERE CONTA = '55'",
          {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
@@ -143,6 +145,38 @@ TEST(BankReconciliation, ItemsNoRecordCanHoldAreLoggedWithTheirAmount)
         for (const char* text : c.says)
             EXPECT_TRUE((e.erro + u' ' + e.solucao).contains(QString::fromUtf8(text)))
                 << text << " in " << e.erro.toStdString() << " / " << e.solucao.toStdString();
+        const StatusRow* row = run.statusRow(kConciliacao);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(run.fileExists(kConciliacao));
+    }
+}
+
+// An account registered after the period's end (DT_INSERIR) has not been
+// told to the court by the period's register of accounts, so its pending
+// items have no account to go under: in every layout year they are one
+// error row naming the account, the day it was registered and their amount
+// (88: -20,00), and the file is refused. They were left out, and the file
+// ended "Gerado com Sucesso".
+TEST(BankReconciliation, ItemsOfAnAccountRegisteredAfterThePeriodAreRefusedWithTheirAmount)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        BankRun run(year);
+        ASSERT_EQ(run.run(kConciliacao).size(), 12);
+        run.exec(QStringLiteral("UPDATE DESCON SET DT_INSERIR = '%1-04-01' WHERE CONTA = '88'").arg(year));
+        run.dm().statusList().clear();
+        EXPECT_TRUE(run.run(kConciliacao).isEmpty());
+        ASSERT_EQ(run.errors().size(), 1u);
+        const ErrorLogRow& e = run.errors()[0];
+        EXPECT_EQ(e.id, QStringLiteral("CONTA: 88"));
+        EXPECT_TRUE(e.erro.contains(QStringLiteral("DA CONTA BANCÁRIA 88 EM 31/03/%1: A CONTA FOI CADASTRADA EM "
+                                                   "01/04/%1, DEPOIS DO FIM DO PERÍODO")
+                                        .arg(year)))
+            << e.erro.toStdString();
+        EXPECT_TRUE(e.erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 20,00"))) << e.erro.toStdString();
+        EXPECT_TRUE(e.solucao.contains(QStringLiteral("CORRIJA A DATA DE CADASTRO DA CONTA BANCÁRIA 88")))
+            << e.solucao.toStdString();
         const StatusRow* row = run.statusRow(kConciliacao);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);

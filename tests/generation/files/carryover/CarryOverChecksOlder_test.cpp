@@ -23,8 +23,11 @@ TEST(CarryOverChecksOlder, TheDemosRejectedRows)
 {
     // 2022: the cesspit cleaning still to pay from the 16th, whose company
     // has no CNPJ: the register carries the creditor's code and is deleted.
+    // The seed's cleaning is a commitment of the month, which the register
+    // leaves to the commitments file: here it is one of the year before.
     {
         CarryOverRun run(2022, CarryOverRun::Rejects::Kept);
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2021-03-16' WHERE PKEMP = 5091"));
         run.run(QStringLiteral("GerarRestosInscritos"));
         expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "5003", "CPF/CNPJ CREDOR INVALIDO", kFornecedores}});
         expectRejected(run, "GerarRestosInscritos", 3);

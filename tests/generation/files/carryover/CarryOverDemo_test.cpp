@@ -75,6 +75,26 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
                 SCOPED_TRACE(r.caption.toStdString());
                 EXPECT_GT(r.linhas.toInt(), 0);
             }
+            // The register holds the commitments of earlier exercises alone
+            // (the demo's procedure answers for every commitment still to
+            // pay, the exercise's too, which the commitments file sends):
+            // each record's year of the commitment is an earlier one.
+            const QString inscritos =
+                dm->layout().box(dm->layout().boxOfWriter(QStringLiteral("GerarRestosInscritos")))->fileName;
+            int registers = 0;
+            for (const StatusRow& r : dm->statusList().rows()) {
+                QFile f(r.caminho);
+                if (!r.caminho.endsWith(inscritos) || !f.open(QIODevice::ReadOnly))
+                    continue;
+                ++registers;
+                const int at = year <= 2024 ? 256 : 6;
+                for (const QByteArray& line : f.readAll().split('\n')) {
+                    if (line.trimmed().isEmpty())
+                        continue;
+                    EXPECT_LT(line.mid(at, 4).toInt(), year) << line.left(120).toStdString();
+                }
+            }
+            EXPECT_LE(registers, 1);
             std::set<std::string> ids;
             for (const ErrorLogRow& e : dm->errorLog().rows())
                 ids.insert(e.id.toStdString() + " " + e.erro.toStdString());
@@ -115,27 +135,24 @@ TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2023)
     checkDemo(2023, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
 }
 
-// The older layouts: the same rows, and the cesspit cleaning's creditor
-// without CNPJ (2022); the meals liquidated without invoice (2020, whose
-// carried-over liquidations are the budget's) and the cancellation without
-// commitment.
+// The older layouts: the same rows; the meals liquidated without invoice
+// (2020, whose carried-over liquidations are the budget's) and the
+// cancellation without commitment. The cesspit cleaning of 2022, whose
+// creditor has no CNPJ, is a commitment of the exercise: the commitments
+// file refuses it, not the register of the commitments carried over.
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 {
-    checkDemo(2022, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294"),
-                     QStringLiteral("5003")});
+    checkDemo(2022, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
 }
 
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)
 {
-    // The revenue demo's extra-budget commitment 801 has a source and
-    // complement too long for the 2020 layout. The reports demo's
-    // commitments 9802 and 9805 still to pay are in the register (no longer
-    // left out for a type compared with the reversals'); their appropriations'
-    // sources have no code of the 2019 table, which the register names.
-    checkDemo(2020,
-              {QStringLiteral("193"), QStringLiteral("592"), QStringLiteral("801"), QStringLiteral("9802"),
-               QStringLiteral("9805"), QStringLiteral("FONTE")},
-              {QStringLiteral("801"), QStringLiteral("9802"), QStringLiteral("9805"), QStringLiteral("FONTE")});
+    // The revenue demo's extra-budget commitment 801 and the reports demo's
+    // 9802 and 9805, still to pay, are commitments of the exercise: the
+    // register of the commitments carried over leaves them to the
+    // commitments file (it refused them for their sources, which the 2019
+    // table lacks), and the day has no rejected row of the family.
+    checkDemo(2020, {QStringLiteral("193"), QStringLiteral("592")});
 }
 
 TEST(CarryOverDemo, TheSchemaScriptAddsOnlyWhatIsMissing)

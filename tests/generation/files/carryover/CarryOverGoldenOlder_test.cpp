@@ -111,7 +111,7 @@ std::vector<Golden> golden2022(bool month)
 }
 
 // The register of the 2022 layout outside January: the commitments of the
-// budget still to pay at the period's end.
+// budget of earlier exercises still to pay at the period's end.
 QStringList restosInscritos2022()
 {
     const QString head = right(QStringLiteral("PREFEITURA MUNICIPAL DE SAO JOAO DO EXEMPLO"), 250);
@@ -128,19 +128,19 @@ QStringList restosInscritos2022()
         // pay, all unprocessed, as its movements give it): the register's
         // code 3.3.90.39.05 gives the sub-element; the person's CPF; a short
         // description gets "NAO INFORMADO" appended.
-        QStringLiteral("201001") + head + QStringLiteral("2022" "02001") + functional + QStringLiteral("339039" "3")
+        QStringLiteral("201001") + head + QStringLiteral("2021" "02001") + functional + QStringLiteral("339039" "3")
             + nature + QStringLiteral("39") + right(QStringLiteral("OUTROS SERVICOS DE TERCEIROS  PESSOA JURIDICA"), 100)
             + QStringLiteral("005") + right(QStringLiteral("SERVICOS TECNICOS PROFISSIONAIS"), 100)
-            + QStringLiteral("0000521" "10022022" "00098765432100") + right(QStringLiteral("MARIA DAS DORES SOUSA"), 150)
+            + QStringLiteral("0000521" "10022021" "00098765432100") + right(QStringLiteral("MARIA DAS DORES SOUSA"), 150)
             + QStringLiteral("0500") + right(QStringLiteral("RECURSOS ORDINARIOS"), 150)
             + right(QStringLiteral("SERVICOS DE CONSULTORIA CONTABIL NAO INFORMADO"), 1000)
             + QStringLiteral("0000000003000,00" "0000000000000,00" "0000000003000,00" "201001" "500" "1001"),
         // The school meals: no court code, the sub-element 007 is not in the
         // court's table but 099 is; no source of the commitment (500, 0000).
-        QStringLiteral("201001") + head + QStringLiteral("2022" "02001") + functional + QStringLiteral("339030" "3")
+        QStringLiteral("201001") + head + QStringLiteral("2021" "02001") + functional + QStringLiteral("339030" "3")
             + nature + QStringLiteral("30") + right(QStringLiteral("MATERIAL DE CONSUMO"), 100) + QStringLiteral("099")
             + right(QStringLiteral("GENEROS DE ALIMENTACAO"), 100)
-            + QStringLiteral("0000522" "20012022" "23456789000104") + right(QStringLiteral("PAPELARIA CENTRAL LTDA"), 150)
+            + QStringLiteral("0000522" "20012021" "23456789000104") + right(QStringLiteral("PAPELARIA CENTRAL LTDA"), 150)
             + QStringLiteral("0500") + blanks(150)
             + right(QStringLiteral("AQUISICAO DE GENEROS ALIMENTICIOS PARA A MERENDA ESCOLAR DA REDE MUNICIPAL DE ENSINO"),
                     1000)

@@ -1113,3 +1113,50 @@ TEST(CarryOverMoney, ACommitmentStillToPayMissingFromItsRegisterIsRefusedWithIts
         EXPECT_EQ(e.valor->toString(), QStringLiteral("300.00"));
     }
 }
+
+// A commitment is the exercise's or carried over, by one rule, in every
+// file: the register of the commitments carried over sends those of earlier
+// exercises alone, in every layout year, whatever the host's procedure
+// answers for (a host's may answer for every commitment still to pay, the
+// exercise's among them, which "Empenhos.txt" sends: the court counted
+// them twice). The register's own commitments, once dated in the exercise,
+// leave it, and every other record stays as it was; all of them so dated
+// leave it empty, with nothing to refuse.
+TEST(CarryOverMoney, TheRegisterSendsOnlyTheCommitmentsOfEarlierExercises)
+{
+    const QString writer = QStringLiteral("GerarRestosInscritos");
+    const struct {
+        int year;
+        int month;
+    } periods[] = {{2020, 3}, {2021, 3}, {2022, 1}, {2022, 3}, {2023, 3}, {2024, 3}, {2025, 3}, {2026, 3}};
+    for (const auto& p : periods) {
+        SCOPED_TRACE(std::to_string(p.year) + "-" + std::to_string(p.month));
+        CarryOverRun run(p.year);
+        run.setMonth(p.month);
+        const QStringList before = run.run(writer);
+        ASSERT_FALSE(before.isEmpty());
+        // The first record's commitment dated in the exercise: its record
+        // alone leaves (the number is at 16 from 2025, after the
+        // classification before).
+        const int at = p.year >= 2025 ? 15 : p.year == 2020 ? 1942 : 1943;
+        const QString nempg = QString::number(before.front().mid(at, 7).toInt());
+        ASSERT_NE(nempg, QStringLiteral("0")) << before.front().left(120).toStdString();
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-01-02 10:00:00' WHERE TRIM(LEADING '0' FROM NEMPG) = '%2'"
+                                " AND PKEMP IN (SELECT PKEMP FROM STUB_CALCULA_APAGAR)")
+                     .arg(p.year)
+                     .arg(nempg));
+        const QStringList some = run.run(writer);
+        EXPECT_EQ(some.size(), before.size() - 1);
+        for (const QString& line : some)
+            EXPECT_TRUE(before.contains(line)) << line.left(120).toStdString();
+        EXPECT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
+        // All of them.
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-01-02 10:00:00'"
+                                " WHERE PKEMP IN (SELECT PKEMP FROM STUB_CALCULA_APAGAR)")
+                     .arg(p.year));
+        EXPECT_TRUE(run.run(writer).isEmpty());
+        EXPECT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stNenhumaInformacao);
+    }
+}
