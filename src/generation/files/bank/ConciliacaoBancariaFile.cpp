@@ -43,7 +43,7 @@ RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
         data("data", "DTLAN"),
         literal("documento", 6, "CHEQN"),
         constante("zeros", "00000000000"),
-        valorOuComSinal("valor", "VALOR", NoMark, signedMoney),
+        valorOuComSinal("valor", "VALOR", AmountField, signedMoney),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };

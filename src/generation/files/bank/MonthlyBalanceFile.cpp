@@ -105,7 +105,7 @@ RecordLayout byCodeRecord(bool signedMoney)
         numero("conta", 13, "CONTA", KeyField),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", accountCnpj(), KeyField),
     };
@@ -121,7 +121,7 @@ RecordLayout byCodeCashRecord(bool signedMoney)
         constante("conta", "0000000000000", KeyField),
         constante("tipo de conta", "1", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", "CGC", KeyField),
     };

@@ -57,7 +57,7 @@ const RecordLayout& MovimentacaoEntreContasFile::record() const
         numero("agencia de destino", 6, "AGENCIA_D", KeyField),
         numero("conta de destino", 13, "CONTA_D", KeyField),
         numero("tipo da conta de destino", 1, "TIPO_D", KeyField),
-        valor("valor", "VALOR"),
+        valor("valor", "VALOR", AmountField),
         data("data", "DTLAN", KeyField),
         literal("numero da transferencia", 7, firstDigits(QStringLiteral("NTRANSF"), 7), KeyField),
     };

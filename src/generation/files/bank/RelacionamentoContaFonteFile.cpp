@@ -52,7 +52,7 @@ RecordLayout relationRecord(bool withCnpj)
         numero("banco", 3, "BANCO", KeyField),
     };
     if (withCnpj) {
-        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField));
+        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField | ZeroKeyField));
         r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
         r.add(literal("fonte", 4, "FONTE", KeyField));

@@ -255,7 +255,7 @@ public:
                                                    numero("número do empenho cancelado", 7, "NUMEST", KeyField),
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
-                                                   valor("valor cancelado", "VADEM"),
+                                                   valor("valor cancelado", "VADEM", AmountField),
                                                    texto("motivo", 120, "MOTIVO"),
                                                    literal("liquidado", 1, "LIQUIDADO")};
         static const RecordLayout r2023 = join({head, {complemento("complemento")}});
@@ -535,7 +535,7 @@ public:
             numero("número da liquidação", 7, "NUMSUB", KeyField), data("data da liquidação", "DATAE"),
             numero("tipo da nota", 2, "TIPONOTA"), literal("chave de acesso", 44, "CHAVENFE"),
             literal("número da nota", 15, "NOTAFISCAL"), literal("série", 12, "SERIENOTA"),
-            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
+            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM", AmountField)};
         static const RecordLayout r2021 = withSignedMoney(join(
             {{unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
               numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)},
@@ -605,7 +605,7 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         static const RecordLayout r2022{unidadeGestora("unidade gestora", KeyField),
                                         numero("ano do empenho", 4, "ANOEMP", KeyField),
@@ -615,7 +615,7 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         // Every year that checks takes the older invoice table.
         static const YearTable<LiquidacaoEdition> t{

@@ -387,7 +387,7 @@ RecordLayout olderRecord(bool withSourceOfFunds)
     r.add(valor("valor", "VAREC", SumField));
     r.add(literal("mes e ano", 6, src::mesAno(), KeyField));
     if (withSourceOfFunds)
-        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField));
+        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField));
     else
         r.add(complemento("complemento"));
     return r;
@@ -404,7 +404,7 @@ RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
             literal("tipo de receita", 1, "TIPORECEITA", KeyField),
             valor("valor", "VAREC", SumField),
             data("data do lancamento", "DTLAN", KeyField),
-            numero("codigo complementar", 4, "FONCODIGO", KeyField),
+            numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
             numero("conta bancaria", 13, "CONTA", KeyField),
             numero("banco", 3, "BANCO", KeyField),
             numero("agencia", 6, "AGENCIA", KeyField),
