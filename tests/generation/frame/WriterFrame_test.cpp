@@ -458,6 +458,21 @@ TEST_F(Frame, ARecordOfAnEntityWithoutItsCourtUnitIsKeptOutWithItsAmount)
     fixture().exec("DELETE FROM TABEMPRESA WHERE EMPRESA IN (1, 2, 4)");
 }
 
+namespace {
+
+MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),
+           const QString& conta = QStringLiteral("001"))
+{
+    return MapRow{{"COD", cod}, {"NOME", nome}, {"VALOR", valor}, {"TIPO", tipo}, {"CONTA", conta}};
+}
+
+Decimal money(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
+
+} // namespace
+
 // A key field is never written from nothing: a key field that comes out
 // zeros or blanks (a NULL, a blank or a zero at the source: a court unit
 // read by the record source for an entity without one, a number not
@@ -541,8 +556,9 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
         ASSERT_EQ(dm->errorLog().count(), 1);
         const ErrorLogRow& e = dm->errorLog().rows()[0];
         EXPECT_EQ(e.id.toStdString(), c.id);
-        if (c.erro)
+        if (c.erro) {
             EXPECT_EQ(e.erro.toStdString(), c.erro);
+        }
         ASSERT_TRUE(e.valor.has_value());
         EXPECT_EQ(*e.valor, money("66.00"));
         EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).state, TStatusArquivo::stDadosIncorretos);
@@ -664,20 +680,6 @@ TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
     EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).linhas, "1");
 }
 
-namespace {
-
-MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),
-           const QString& conta = QStringLiteral("001"))
-{
-    return MapRow{{"COD", cod}, {"NOME", nome}, {"VALOR", valor}, {"TIPO", tipo}, {"CONTA", conta}};
-}
-
-Decimal money(const char* text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
-
-} // namespace
 
 // Every field of a record made from a table comes out its width: a text is
 // cut to it, a number, code or amount too long for it (or a value written as

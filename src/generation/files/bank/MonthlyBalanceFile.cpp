@@ -100,9 +100,9 @@ RecordLayout byCodeRecord(bool signedMoney)
     return {
         unidadeGestora("unidade gestora", KeyField),
         literal("mes e ano", 6, mesAno(), KeyField),
-        numero("banco", 3, "BANCO", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
         numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),

@@ -47,9 +47,9 @@ RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
     };
     if (withCnpj) {
         r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField | ZeroKeyField));

@@ -405,9 +405,9 @@ RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
             valor("valor", "VAREC", SumField),
             data("data do lancamento", "DTLAN", KeyField),
             numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
-            numero("conta bancaria", 13, "CONTA", KeyField),
-            numero("banco", 3, "BANCO", KeyField),
-            numero("agencia", 6, "AGENCIA", KeyField),
+            numero("conta bancaria", 13, "CONTA", KeyField | ZeroKeyField),
+            numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+            numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
             verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
             cnpj("cnpj", src::cnpjOfAccount(), KeyField)};
 }
