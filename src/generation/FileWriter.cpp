@@ -469,12 +469,7 @@ void FileWriter::refuseBlankKey(const FormattedRecord& r, const RowAccess& row)
     QStringList values;
     bool unit = true;
     for (const FieldMisfit& k : r.blankKeys) {
-        names << QStringLiteral("%1 - %2 (%3 POSIÇÕES, DE %4 A %5)")
-                     .arg(k.number)
-                     .arg(k.name.toUpper())
-                     .arg(k.width)
-                     .arg(k.position)
-                     .arg(k.position + k.width - 1);
+        names << QStringLiteral("%1 - %2").arg(k.number).arg(k.name.toUpper());
         values << QStringLiteral("\"%1\"").arg(k.value);
         unit = unit && courtUnitField(k.name);
     }

@@ -513,27 +513,26 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
          nullptr, nullptr},
         {"a NULL court unit read by the source", &summed, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
          7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)",
-         "O CAMPO 1 - UNIDADE GESTORA (6 POSIÇÕES, DE 1 A 6), DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM "
-         "(\"000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+         "O CAMPO 1 - UNIDADE GESTORA, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"000000\"); O REGISTRO "
+         "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
         {"a zero court unit of an entity the row names", &summed, 0, QStringLiteral("9721"), QStringLiteral("2026"), 1,
          7, true, "ENTIDADE: 2 (000000 0009721 2026 1)",
-         "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA (6 POSIÇÕES, DE 1 "
-         "A 6)); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+         "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA); O REGISTRO NÃO "
+         "FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
         {"a blank number", &summed, 201001, QStringLiteral("   "), QStringLiteral("2026"), 1, 7, false,
          "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)",
-         "O CAMPO 2 - NUMERO (7 POSIÇÕES, DE 7 A 13), DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM "
-         "(\"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+         "O CAMPO 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"0000000\"); O REGISTRO NÃO FOI "
+         "GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
         {"a zero number", &summed, 201001, QStringLiteral("0"), QStringLiteral("2026"), 1, 7, false,
          "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)", nullptr},
         {"a NULL year written as it stands", &summed, 201001, QStringLiteral("9721"), DbValue(), 1, 7, false,
          "ANO: NÃO INFORMADO (201001 0009721  1)",
-         "O CAMPO 3 - ANO (4 POSIÇÕES, DE 14 A 17), DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"    \"); O "
-         "REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+         "O CAMPO 3 - ANO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"    \"); O REGISTRO NÃO FOI GRAVADO; "
+         "VALOR FORA DO ARQUIVO: R$ 66,00"},
         {"two key fields from nothing", &summed, DbValue(), DbValue(), QStringLiteral("2026"), 1, 7, false,
          "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
-         "OS CAMPOS 1 - UNIDADE GESTORA (6 POSIÇÕES, DE 1 A 6), 2 - NUMERO (7 POSIÇÕES, DE 7 A 13), DA CHAVE DO "
-         "REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM (\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA "
-         "DO ARQUIVO: R$ 66,00"},
+         "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
+         "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
         {"a commitment names its own amount", &commitment, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
          7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)", nullptr},
     };
