@@ -310,11 +310,13 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
         return false;
     }
-    // A key field that came out zeros or blanks was not given at the
-    // source: the court could tell the record from no other. Only a court
-    // unit missing for an entity of the run is left to the file's own
-    // refusal (logged when the file was opened), as above.
-    if (!r.blankKeys.empty()
+    // A key field of a record of money that came out zeros or blanks was
+    // not given at the source: the court could tell the record from no
+    // other, and its amount would reach it under nothing. Only a court unit
+    // missing for an entity of the run is left to the file's own refusal
+    // (logged when the file was opened), as above. (A register's record,
+    // without amount, is left to its writer's checks.)
+    if (!r.blankKeys.empty() && (!r.sums.empty() || r.amount)
         && (m_entidadesSemUnidade.empty()
             || !std::all_of(r.blankKeys.begin(), r.blankKeys.end(),
                             [](const FieldMisfit& k) { return courtUnitField(k.name); }))) {

@@ -478,7 +478,8 @@ Decimal money(const char* text)
 // read by the record source for an entity without one, a number not
 // given) keeps its record out with an error row naming the field and the
 // record's amount, in every file; a key field whose zero the court's table
-// gives as a value (ZeroKeyField) and fields outside the key are written.
+// gives as a value (ZeroKeyField), fields outside the key and a register's
+// record without amount (left to its writer's checks) are written.
 TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
 {
     const RecordLayout summed{
@@ -497,6 +498,12 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
         {"fonte", 1, Chain::number, Src::col("FONTE"), {}, KeyField | ZeroKeyField},
         {"conta", 3, Chain::number, Src::col("CONTA")},
         {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+    };
+    // A register's record: no amount, left to its writer's checks.
+    const RecordLayout registerRecord{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
     };
     struct Case {
         const char* name;
@@ -533,6 +540,8 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
          "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
          "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
          "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a register's record without amount is written", &registerRecord, 201001, QStringLiteral("0"),
+         QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
         {"a commitment names its own amount", &commitment, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
          7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)", nullptr},
     };

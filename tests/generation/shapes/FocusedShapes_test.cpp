@@ -238,7 +238,7 @@ TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
 // Two rows of the host are never one record without a word. A commitment
 // of March, liquidated and paid in March, stored again under its number
 // with a leading zero ("9721" and "09721": one court key, "0009721"), with
-// its liquidations and payment shares: the commitments, liquidations and
+// its liquidations, invoices and payment shares: the commitments, liquidations and
 // payments files each keep both out of the file (the commitments file
 // refused the second, the liquidations sent one and dropped the other, the
 // payments sent their sum under one key), each named with its amount.
@@ -278,19 +278,22 @@ TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
             {{QStringLiteral("NEMPG"), QStringLiteral("'0' || TRIM(NEMPG)")}});
     copyRow(run.host(), QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), pkemp,
             {{QStringLiteral("PKEMP"), next}});
-    // Each share on its own: the copy's item is the next free one.
-    QStringList items;
-    {
-        Query q(run.host(), QStringLiteral("SELECT CAST(ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO WHERE PKEMP = :P"
-                                           " ORDER BY ITEM"));
+    // Each share and invoice on its own: the copy's key is the next free one.
+    const auto keysOf = [&](const QString& table, const QString& key) {
+        QStringList keys;
+        Query q(run.host(), QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE PKEMP = :P ORDER BY %1")
+                                .arg(key, table));
         q.setParam(QStringLiteral("P"), DbValue(pkemp.toLongLong()));
         for (q.open(); !q.eof(); q.next())
-            items << q.value(0).asString().trimmed();
-    }
-    for (const QString& item : items)
+            keys << q.value(0).asString().trimmed();
+        return keys;
+    };
+    for (const QString& item : keysOf(QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM")))
         copyRow(run.host(), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), item,
                 {{QStringLiteral("PKEMP"), next},
                  {QStringLiteral("NEMPG"), QStringLiteral("IIF(NEMPG IS NULL, NULL, '0' || TRIM(NEMPG))")}});
+    for (const QString& invoice : keysOf(QStringLiteral("NOTA"), QStringLiteral("PK_NOTA")))
+        copyRow(run.host(), QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), invoice, {{QStringLiteral("PKEMP"), next}});
     for (qsizetype i = 0; i < writers.size(); ++i) {
         const QString& writer = writers[i];
         SCOPED_TRACE(writer.toStdString());
