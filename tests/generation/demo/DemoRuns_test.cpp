@@ -341,12 +341,10 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
         // and the extra-budget revenue, whose line of the 20th has a code the
         // court's table lacks, and the commitments carried over, whose
         // liquidation, liquidation reversal and cancellation rejected after
-        // the 15th add a row each; that cancellation, of a commitment the
-        // exercise lacks, has no year or number of it to key its record by,
-        // which is kept out with its amount in a row of its own.
+        // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         EXPECT_EQ(o.messages, QStringList{commitments ? kComErro : kSucesso});
-        EXPECT_EQ(o.errorRows, p.index == 4 ? 8 : commitments ? 2 : 0);
+        EXPECT_EQ(o.errorRows, p.index == 4 ? 7 : commitments ? 2 : 0);
     }
 }
 

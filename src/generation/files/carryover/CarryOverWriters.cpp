@@ -250,9 +250,15 @@ public:
     static const YearTable<CarryOverEdition>& editions()
     {
         static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
-                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO", KeyField),
+                                                   // A cancellation whose commitment is gone is
+                                                   // refused by checkRow ("EMPENHO CANCELADO NÃO
+                                                   // ENCONTRADO"), its record kept in the refused
+                                                   // file with these two zero-filled.
+                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO",
+                                                           KeyField | ZeroKeyField),
                                                    numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                                   numero("número do empenho cancelado", 7, "NUMEST", KeyField),
+                                                   numero("número do empenho cancelado", 7, "NUMEST",
+                                                          KeyField | ZeroKeyField),
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
                                                    valor("valor cancelado", "VADEM", AmountField),
