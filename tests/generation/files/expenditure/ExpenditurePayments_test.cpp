@@ -94,8 +94,9 @@ TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo
               "GESTORA. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: ENTIDADE 1, 15/03/2026, CONTA 77/1, R$ 1.000,00; "
               "ENTIDADE 3, 15/03/2026, CONTA 77/1, R$ 50,00. DÊ NÚMEROS DIFERENTES AOS EMPENHOS DAS ENTIDADES DA "
               "MESMA UNIDADE GESTORA.");
+    // Neither entity's share is sent: 1.000,00 and 50,00.
     ASSERT_TRUE(e.valor.has_value());
-    EXPECT_EQ(e.valor->toString().toStdString(), "50.00");
+    EXPECT_EQ(e.valor->toString().toStdString(), "1050.00");
 }
 
 // Records refused because they share a key (a payment or a payment
@@ -349,9 +350,9 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
     const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
     EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
-    // The record without a source is written (and checked); it cannot be
-    // one record with the first, whose source it lacks.
-    EXPECT_EQ(status.linhas, QStringLiteral("1"));
+    // The record without a source is checked; it cannot be one record with
+    // the first, whose source it lacks, and neither is sent.
+    EXPECT_EQ(status.linhas, QString());
     const auto& log = run.dm().errorLog().rows();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS QUE DIFEREM EM FONINDUSO")));
