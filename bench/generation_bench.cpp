@@ -58,6 +58,7 @@
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -675,6 +676,18 @@ void buildCarryOver(Connection& c, const Size& s, int year)
                         "(6000000 + :I, 40000000 + :I * 10, 1, 999999, -5, %1, 41000000 + :I, 'Estorno da retenção', "
                         "'77', '1')")
              .arg(carriedReversalDay));
+    // Commitments of the year before on the exercise's own appropriations,
+    // still to pay and never moved this year: what the register of the
+    // commitments carried over sends (it takes earlier exercises alone).
+    c.executeRaw(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, "
+                                "ELEMENTO, DESDOBRO, PROCLIC, TPEM, DATAE, VADEM, PRODU, CONTRATO_TCE, VINGRUPO, "
+                                "VINCODIGO) SELECT 43000000 + PKEMP, 3000000 + PKEMP, FICHA, CODIF, CATEC, CATEGORIA, "
+                                "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, PROCLIC, TPEM, DATEADD(-1 YEAR TO DATAE), VADEM, "
+                                "PRODU, CONTRATO_TCE, VINGRUPO, VINCODIGO FROM DESPES WHERE PKEMP <= %1")
+                     .arg(std::max(1, s.commitments / 50)));
+    c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
+                                "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
+                                "WHERE PKEMP > 43000000 AND PKEMP < 44000000"));
     c.executeRaw(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, FICHA, CODIF, VADEM, APAGAR, PROCESSADO, "
                                 "NPROCESSADO) SELECT PKEMP, FICHA, CODIF, VADEM, 500, 200, 300 FROM DESPES "
                                 "WHERE PKEMP <= %1 OR PKEMP BETWEEN 40000001 AND %2")
@@ -686,8 +699,8 @@ void buildCarryOver(Connection& c, const Size& s, int year)
 // a cash account), spread over the entities and entered through the year,
 // each with two details of their own source and opening balance and the
 // treasury entries that date its first movement; the reconciliation of
-// every account on the 15th and on the last day of each month (statement
-// balance, a pending item, ledger balance); transfers between the accounts
+// every account on the 15th and on the last day of each month from its
+// registration on (statement balance, a pending item, ledger balance); transfers between the accounts
 // through the year. Keys from 5000000 on.
 void buildBank(Connection& c, const Size& s, int year)
 {
@@ -756,6 +769,11 @@ void buildBank(Connection& c, const Size& s, int year)
                      .arg(d, account));
         }
     }
+    // An account is reconciled only from the day it is registered on, as in
+    // a real register: a pending item dated before its account was entered
+    // is refused by the reconciliation file.
+    c.executeRaw(QStringLiteral("DELETE FROM STUB_CONCILIA S WHERE EXISTS (SELECT 1 FROM DESCON D "
+                                "WHERE D.CONTA = S.CONTA AND D.DT_INSERIR > S.DATA)"));
     fill(c, s.commitments / 10, year,
          QStringLiteral("INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADESTINO) VALUES "
                         "(5000000 + :I, DATEADD(MOD(:I, 365) DAY TO :D0), 100 + MOD(:I, 5000), "

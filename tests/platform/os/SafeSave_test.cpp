@@ -365,6 +365,39 @@ TEST(SafeSave, NeverReplacesAFileMadeReadOnly)
 
 namespace {
 
+// What a child process says: `body` runs in a forked child (which a hang
+// ends after 30 s rather than stopping the test) and its text comes back
+// through a pipe, with how the child ended.
+struct ChildSaid {
+    QString text;
+    int status = -1;
+};
+
+ChildSaid childSays(const std::function<QByteArray()>& body)
+{
+    ChildSaid out;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return out;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ::alarm(30);
+        const QByteArray said = body();
+        (void)!::write(pipeFds[1], said.constData(), static_cast<size_t>(said.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<int>(n));
+    ::close(pipeFds[0]);
+    ::waitpid(child, &out.status, 0);
+    out.text = QString::fromUtf8(said);
+    return out;
+}
+
 // What a save killed in the middle leaves: a child process starts the save
 // of `path`, writes part of it and ends at once, as kill -9 would end it.
 // Returns the name of the file it left.
@@ -662,31 +695,18 @@ TEST(SafeSave, AFileSizeLimitIsSaidNotFatal)
         const QString path = dir.filePath(QLatin1String(s.file));
         s.save(path, false);
         const QByteArray good = bytesOf(path);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            ::alarm(30);   // a child that hangs fails the test rather than stopping it
+        const ChildSaid child = childSays([&] {
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit lower {};
             getrlimit(RLIMIT_FSIZE, &lower);
             lower.rlim_cur = static_cast<rlim_t>(good.size()) + 1000;
             setrlimit(RLIMIT_FSIZE, &lower);
-            const QByteArray said = failureOf([&] { s.save(path, true); }).toUtf8();
-            (void)!::write(pipeFds[1], said.constData(), static_cast<size_t>(said.size()));
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        QByteArray said;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, static_cast<int>(n));
-        ::close(pipeFds[0]);
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+            return failureOf([&] { s.save(path, true); }).toUtf8();
+        });
+        const int status = child.status;
+        const QString said = child.text;
         EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(QString::fromUtf8(said),
+        EXPECT_EQ(said,
                   QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo excede o tamanho permitido. O "
                                  "arquivo anterior foi mantido.")
                       .arg(QLatin1String(s.file)));
@@ -735,29 +755,16 @@ TEST(SafeSave, AWritableFileInAFolderThatCannotBeWrittenIsRefusedNamingTheFolder
     setMode(dir.path(), 0755);
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the administrator can become another user";
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        ::alarm(30);
+    const ChildSaid child = childSays([&] {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(1);
-        const QByteArray said = (SafeSave::refusal(path) + QLatin1Char('|') + SafeSave::write(fresh, "x")).toUtf8();
-        (void)!::write(pipeFds[1], said.constData(), static_cast<size_t>(said.size()));
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    QByteArray said;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<int>(n));
-    ::close(pipeFds[0]);
-    int status = -1;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+        return (SafeSave::refusal(path) + QLatin1Char('|') + SafeSave::write(fresh, "x")).toUtf8();
+    });
+    const int status = child.status;
+    const QString said = child.text;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const QString denied = QStringLiteral("sem permissão de gravação na pasta \"%1\"").arg(folder);
-    EXPECT_EQ(QString::fromUtf8(said),
+    EXPECT_EQ(said,
               QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": %1. O arquivo anterior foi mantido.|"
                              "Não foi possível gravar o arquivo \"NOVO.INI\": %1.")
                   .arg(denied));
