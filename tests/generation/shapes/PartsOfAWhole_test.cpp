@@ -1,6 +1,6 @@
 // Amounts with parts of a cent, as a host may keep them (a share stored as
 // computed): the parts of one whole add up to the whole as sent, in every
-// file that sends a part, in every layout year, in the month's run and in a
+// file that sends a part (of the exercise and carried over), in every layout year, in the month's run and in a
 // day's run. Three commitments of 1.000,005 each, on the demo of the year:
 // - 9701 liquidated and paid in three parts of 333,335 (05/03, 15/03,
 //   20/03): 333,34 + 333,33 + 333,34 = 1.000,01 liquidated and paid, as
@@ -10,7 +10,9 @@
 //   1.000,00;
 // - 9703 liquidated and paid at once (05/03), both reversed in three parts
 //   of 333,335 (10/03, 15/03, 20/03): 333,34 + 333,33 + 333,34 reversed,
-//   nothing left.
+//   nothing left;
+// and one of the year before, 9751, liquidated and paid in this exercise in
+// three parts of 333,335: the carried-over files send 1.000,01 too.
 // The day 15/03 sends the part of that day as the month sends it (333,33):
 // a part is the whole's running total at the cent less what the
 // whole's earlier parts were sent as, counted from the whole's first part,
@@ -50,6 +52,8 @@ const std::vector<Case> kCases{
     {"GerarEstornoLiquidacao", "VALOR", {33333, 33334, 33334}, {33333}},
     {"GerarPagamentos", "", {33333, 33334, 33334, 100001, 100001}, {33333, 100001}},
     {"GerarEstornoPagamento", "", {33333, 33334, 33334}, {33333}},
+    {"GerarLiquidacaoRestos", "valor liquidado", {33333, 33334, 33334}, {33333}},
+    {"GerarPagamentosRestos", "", {33333, 33334, 33334}, {33333}},
 };
 
 // The amounts of a file's records (the field of that name, or the one its
@@ -186,6 +190,47 @@ void seedParts(ShapeRun& run)
     }
 }
 
+// A commitment of 1.000,005 of the year before (a copy of the demo's
+// commitment 9501 on its budget appropriation, dated 10/12 of the year
+// before, with the unit of that year), liquidated and paid in this
+// exercise in three parts of 333,335 (05/03, 15/03, 20/03), each paid by an
+// order of its own (copies of the demo's order 5001, its cheque and
+// payment share).
+void seedCarriedOverParts(ShapeRun& run)
+{
+    Connection& c = run.host();
+    const int y = run.year();
+    copyRow(c, QStringLiteral("DESPES"), QStringLiteral("PKEMP"), QStringLiteral("9501"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("9751")}, {QStringLiteral("NEMPG"), QStringLiteral("'9751'")},
+             {QStringLiteral("VADEM"), QStringLiteral("1000.005")},
+             {QStringLiteral("DATAE"), QStringLiteral("CAST('%1-12-10' AS DATE)").arg(y - 1)},
+             {QStringLiteral("CODLO_ANT"), QStringLiteral("(SELECT CODLO_ANT FROM DESPES WHERE PKEMP = 6001)")}});
+    for (int part = 1; part <= 3; ++part) {
+        const int day = part == 1 ? 5 : part == 2 ? 15 : 20;
+        const QString n = QString::number(part);
+        const QString key = QString::number(9760 + part);
+        // The liquidation row of 9501: 501 has three.
+        copyRow(c, QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), QStringLiteral("9501"),
+                {{QStringLiteral("PKEMP"), QStringLiteral("9751")}, {QStringLiteral("NUMSUB"), n},
+                 {QStringLiteral("NUMSUBA"), QStringLiteral("NULL")}, {QStringLiteral("VADEM"), QStringLiteral("333.335")},
+                 {QStringLiteral("DATAE"), date(y, day)}, {QStringLiteral("PK_VIEWLIQ"), key}});
+        copyRow(c, QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), QStringLiteral("6001"),
+                {{QStringLiteral("PK_NOTA"), key}, {QStringLiteral("PKEMP"), QStringLiteral("9751")},
+                 {QStringLiteral("NUMSUB"), n}, {QStringLiteral("NOTA"), u'\'' + key + u'\''},
+                 {QStringLiteral("VALOR"), QStringLiteral("333.335")}, {QStringLiteral("DTLAN"), date(y, day)}});
+        copyRow(c, QStringLiteral("ORDPAG"), QStringLiteral("ORDPG"), QStringLiteral("5001"),
+                {{QStringLiteral("ORDPG"), key}, {QStringLiteral("ORDPGSEQ"), key},
+                 {QStringLiteral("VALOR"), QStringLiteral("333.335")}});
+        copyRow(c, QStringLiteral("CHEQORD"), QStringLiteral("PK_CHEQORD"), QStringLiteral("5002"),
+                {{QStringLiteral("PK_CHEQORD"), key}, {QStringLiteral("ORDPG"), key}});
+        copyRow(c, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), QStringLiteral("5001"),
+                {{QStringLiteral("ITEM"), key}, {QStringLiteral("ID"), key}, {QStringLiteral("PKEMP"), QStringLiteral("9751")},
+                 {QStringLiteral("NEMPG"), QStringLiteral("'9751'")}, {QStringLiteral("NUMSUB"), n},
+                 {QStringLiteral("VALOR"), QStringLiteral("333.335")}, {QStringLiteral("DTLAN"), date(y, day)},
+                 {QStringLiteral("ORDPG"), key}, {QStringLiteral("ORDPGSEQ"), key}});
+    }
+}
+
 // The records of `after` that `before` does not hold, each as often as it
 // is more.
 QStringList added(QStringList after, const QStringList& before)
@@ -209,6 +254,7 @@ TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
     }
     ShapeRun run(year);
     seedParts(run);
+    seedCarriedOverParts(run);
     const Records after = runAll(run);
     for (const Case& c : kCases) {
         for (bool day : {false, true}) {
