@@ -1,7 +1,7 @@
 // Amounts with parts of a cent, as a host may keep them (a share stored as
 // computed): the parts of one whole add up to the whole as sent, in every
-// file that sends a part (of the exercise and carried over), in every layout year, in the month's run and in a
-// day's run. Three commitments of 1.000,005 each, on the demo of the year:
+// file that sends a part (of the exercise and carried over), in every
+// layout year, in the month's run and in a day's run. Three commitments of 1.000,005 each, on the demo of the year:
 // - 9701 liquidated and paid in three parts of 333,335 (05/03, 15/03,
 //   20/03): 333,34 + 333,33 + 333,34 = 1.000,01 liquidated and paid, as
 //   committed; each part rounded alone made 1.000,02;
@@ -26,11 +26,15 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorTestSupport.h"
+#include "reports/AnnexDataModule.h"
+#include "reports/AnnexPrinting.h"
+#include "support/ReportLines.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -270,3 +274,50 @@ TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, PartsOfAWhole, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// Annex I prints what the files send: each commitment of 1.000,005
+// committed 1.000,01, liquidated and paid what its parts were sent as; and
+// each element's total is the sum of the amounts printed above it (the
+// annex's sums of the amounts as stored, rounded once, printed 9.480,02
+// under lines that add up to 9.480,03).
+TEST(PartsOfAWhole, AnnexIPrintsTheWholesAsTheFilesSendThem)
+{
+    ShapeRun run(2026);
+    seedParts(run);
+    auto dm = AnnexPrinting::criarAnexo(0, run.host());
+    dm->Tela.mes = 3;
+    dm->Tela.dtIni = QDate(2026, 3, 1);
+    dm->Tela.dtFim = QDate(2026, 3, 31);
+    const auto doc = dm->gerar();
+    ASSERT_TRUE(doc);
+    const std::map<QString, QString> expected{
+        {QStringLiteral("9701"), QStringLiteral("1.000,01 | 0,00 | 1.000,01 | 1.000,01 | 0,00")},
+        {QStringLiteral("9702"), QStringLiteral("1.000,01 | 0,00 | 1.000,01 | 1.000,01 | 0,00")},
+        {QStringLiteral("9703"), QStringLiteral("1.000,01 | 0,00 | 0,00 | 0,00 | 1.000,01")},
+    };
+    static const QRegularExpression numero(QStringLiteral("^\\d+$"));
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    const auto cents = [](const QString& v) {
+        return Decimal::parse(QString(v).remove(u'.').replace(u',', u'.')).value_or(Decimal()).rescaled(2).units();
+    };
+    std::vector<qint64> sum(5, 0);
+    std::map<QString, QString> printed;
+    int totals = 0;
+    for (const QString& linha : reportLines(*doc)) {
+        const QStringList p = linha.split(QStringLiteral(" | "));
+        if (p.size() == 9 && numero.match(p[1]).hasMatch() && data.match(p[2]).hasMatch()) {
+            if (expected.count(p[1]))
+                printed[p[1]] = p.mid(4).join(QStringLiteral(" | "));
+            for (int i = 0; i < 5; ++i)
+                sum[static_cast<std::size_t>(i)] += cents(p[4 + i]);
+        } else if (p.size() == 6 && p[0] == QStringLiteral("TOTAL DO ELEMENTO")) {
+            SCOPED_TRACE(linha.toStdString());
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(cents(p[1 + i]), sum[static_cast<std::size_t>(i)]) << i;
+            sum.assign(5, 0);
+            ++totals;
+        }
+    }
+    EXPECT_GT(totals, 0);
+    EXPECT_EQ(printed, expected);
+}
