@@ -216,10 +216,14 @@ QString partAsSent(const QString& alias, const QString& table)
     // What the whole's earlier parts add up to (nothing when the row names
     // no whole: it is its own); the row's amount is the running total at
     // the cent with it less the running total at the cent without it. The
-    // outer ROUND changes nothing: it says the value is at the cent.
+    // outer ROUND changes nothing: it says the value is at the cent. The
+    // earlier parts are found by the index of the whole alone ("+ 0" keeps
+    // the engine from scanning the index of the dates for every earlier
+    // day, or of the keys for every smaller one).
     const QString before = QStringLiteral("COALESCE(SUM(PARTE_.%1), 0)").arg(p.amount);
     return QStringLiteral("ROUND((SELECT ROUND(%1 + %2.%3, 2) - ROUND(%1, 2) FROM %4 PARTE_"
-                          " WHERE PARTE_.%5 = %2.%5 AND (PARTE_.%6 < %2.%6 OR (PARTE_.%6 = %2.%6 AND PARTE_.%7 < %2.%7))), 2)")
+                          " WHERE PARTE_.%5 = %2.%5 AND (PARTE_.%6 + 0 < %2.%6"
+                          " OR (PARTE_.%6 + 0 = %2.%6 AND PARTE_.%7 + 0 < %2.%7))), 2)")
         .arg(before, alias, p.amount, table, p.whole, p.date, p.key);
 }
 
