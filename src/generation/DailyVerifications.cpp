@@ -72,22 +72,22 @@ const char* kPendencias =
     "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
 
 const char* kV001Empenhado =
-    " select cast(coalesce(sum(a.vadem),0) as numeric(14,2)) as valorempenhado  from despes a "
+    " select cast(coalesce(sum(round(a.vadem, 2)),0) as numeric(14,2)) as valorempenhado  from despes a "
     " inner join desdis b on b.ficha = a.ficha  where extract(month from a.datae) = :MES "
     "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV001Diario =
-    " select cast(sum(debit - credi) as numeric(14,2)) as valordiario from  condia_tce "
+    " select cast(sum(round(debit - credi, 2)) as numeric(14,2)) as valordiario from  condia_tce "
     " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
 const char* kV002Receita =
-    " select cast(coalesce(sum(a.varec),0) as numeric(14,2)) as valorreceita  from receit a "
+    " select cast(coalesce(sum(round(a.varec, 2)),0) as numeric(14,2)) as valorreceita  from receit a "
     " inner join {REGISTRO:RECDIS} b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
     "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV002Diario =
-    " select cast(sum(credi - debit) as numeric(14,2)) as valordiario  from condia_tce "
+    " select cast(sum(round(credi - debit, 2)) as numeric(14,2)) as valordiario  from condia_tce "
     " where (balco like '6212%' or balco like '6213%')    and extract(month from datae) = :MES "
     "   and ug = :EMPRESA ";
 const char* kV003Saldo =
-    " select cast(sum(a.debit) - sum(a.credi) as numeric(14,2)) as saldo  from condia_tce a "
+    " select cast(sum(round(a.debit, 2)) - sum(round(a.credi, 2)) as numeric(14,2)) as saldo  from condia_tce a "
     "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
 
 // The money movements the files read by their date, and how each is named

@@ -1,5 +1,6 @@
 #include "generation/SqlText.h"
 
+#include "generation/PartsOfWholes.h"
 #include "generation/RunVariables.h"
 
 #include <QRegularExpression>
@@ -192,6 +193,40 @@ QString registerOnce(const QString& table)
         .arg(table, same.join(QStringLiteral(" AND ")));
 }
 
+const std::map<QString, PartsOfAWhole>& partsOfWholes()
+{
+    // A liquidation and a payment share are parts of their commitment.
+    static const std::map<QString, PartsOfAWhole> parts = {
+        {QStringLiteral("VIEWLIQ"), {QStringLiteral("VADEM"), QStringLiteral("PKEMP"), QStringLiteral("DATAE"),
+                                     QStringLiteral("NUMSUB")}},
+        {QStringLiteral("DESSUB"), {QStringLiteral("VADEM"), QStringLiteral("PKEMP"), QStringLiteral("DATAE"),
+                                    QStringLiteral("NUMSUB")}},
+        {QStringLiteral("RATEIO_PAGAMENTO"), {QStringLiteral("VALOR"), QStringLiteral("PKEMP"),
+                                              QStringLiteral("DTLAN"), QStringLiteral("ITEM")}},
+    };
+    return parts;
+}
+
+QString partAsSent(const QString& alias, const QString& table)
+{
+    const auto it = partsOfWholes().find(table);
+    if (it == partsOfWholes().end())
+        throw std::invalid_argument("the rows of " + table.toStdString() + " are not parts of a whole");
+    const PartsOfAWhole& p = it->second;
+    // What the whole's earlier parts add up to (nothing when the row names
+    // no whole: it is its own); the row's amount is the running total at
+    // the cent with it less the running total at the cent without it. The
+    // outer ROUND changes nothing: it says the value is at the cent. The
+    // earlier parts are found by the index of the whole alone ("+ 0" keeps
+    // the engine from scanning the index of the dates for every earlier
+    // day, or of the keys for every smaller one).
+    const QString before = QStringLiteral("COALESCE(SUM(PARTE_.%1), 0)").arg(p.amount);
+    return QStringLiteral("ROUND((SELECT ROUND(%1 + %2.%3, 2) - ROUND(%1, 2) FROM %4 PARTE_"
+                          " WHERE PARTE_.%5 = %2.%5 AND (PARTE_.%6 + 0 < %2.%6"
+                          " OR (PARTE_.%6 + 0 = %2.%6 AND PARTE_.%7 + 0 < %2.%7))), 2)")
+        .arg(before, alias, p.amount, table, p.whole, p.date, p.key);
+}
+
 QString withRulePieces(QString text)
 {
     if (!text.contains(u':'))
@@ -200,7 +235,7 @@ QString withRulePieces(QString text)
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
         "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA):([A-Z][A-Z0-9_]*)"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|PARCELA):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -218,7 +253,8 @@ QString withRulePieces(QString text)
         const QString second = m.captured(5);
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
                                 || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
-                                || rulePiece == QLatin1String("DOTACAO_RESTOS");
+                                || rulePiece == QLatin1String("DOTACAO_RESTOS")
+                                || rulePiece == QLatin1String("PARCELA");
         if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
@@ -245,6 +281,8 @@ QString withRulePieces(QString text)
             out += commitmentWithoutDate(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
+        else if (rulePiece == QLatin1String("PARCELA"))
+            out += partAsSent(alias, second);
         else if (rulePiece == QLatin1String("REGISTRO"))
             out += registerOnce(alias);
         else

@@ -169,6 +169,10 @@ struct SqlText {
 //  - {EMPENHO_SEM_DATA:P}: EMPENHO_SEM_DATA of a commitment P without its
 //    date (DATAE NULL): its number, its key when it has none; NULL
 //    otherwise (and when the commitment row is missing).
+//  - {PARCELA:A,TABLE}: the amount of the row A of TABLE, a part of a whole
+//    (a liquidation or payment share of its commitment), as the court is
+//    told it: the whole's running total at the cent after the row less the
+//    running total before it (generation/PartsOfWholes.h).
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);

@@ -88,7 +88,7 @@ const char* const kPagamentosShape = R"SQL({EM_CONTA}
 // One branch: the shares of the period summed by the record's columns.
 const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, {PAGAMENTO},
      CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
-     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM(ROUND(A.VALOR, 2)) AS VALOR,{LIQUIDACAO}
+     D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR,{LIQUIDACAO}
      MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
      MAX(IIF(A.CONTA IS NOT NULL AND D.CONTA IS NULL, 1, 0)) AS CONTA_SEM_CADASTRO,
      MAX(IIF(D.CONTA IS NOT NULL AND W.CONTA IS NULL, COALESCE(A.CONTAD, ''), NULL)) AS SUBCONTA_SEM_CADASTRO,
@@ -112,7 +112,7 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
  AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND {CONTAS}
  GROUP BY {GRUPO}{GRUPO_CAIXA}
- HAVING SUM(ROUND(A.VALOR, 2)) > 0
+ HAVING SUM({PARCELA:A,RATEIO_PAGAMENTO}) > 0
 )SQL";
 
 // The pieces of a year.
@@ -226,7 +226,7 @@ const char* pagamentos2021()
 // is not given, so the file names them with their amounts. A discount
 // share from a cash account is no payment, as in the record source.
 const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
+     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR
  FROM RATEIO_PAGAMENTO A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
@@ -236,7 +236,7 @@ const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
  AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
  GROUP BY 1, 2, 3, 4, 5, 6
- HAVING SUM(ROUND(A.VALOR, 2)) > 0
+ HAVING SUM({PARCELA:A,RATEIO_PAGAMENTO}) > 0
  ORDER BY 5, 3, 4, 1
 )SQL";
 
@@ -298,10 +298,10 @@ const char* const kSemLiquidacao = R"SQL(
 // The record's columns of 2022 to 2024, with the order's sequence before
 // the share's item, and of 2025 and 2026, with the item alone.
 const char* const kEstornoPagamentoSequencia =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
 const char* const kEstornoPagamentoItem =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
 
 std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
@@ -335,7 +335,7 @@ const char* estornoPagamento2021()
     // 2020 and 2021: the order's sequence and text, the account's link.
     static const std::string sql = estornoPagamentoQuery(
         R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
-     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
+     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
      E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
      CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
@@ -700,7 +700,7 @@ const char* const kEstornoLiquidacaoMovement = "A.PRODU AS MOTIVO, A.NUMSUB, A.N
 // day; a reversal by its reason and (from 2022) by the liquidation it
 // annuls, written as a positive amount.
 const char* const kValoresShape = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE) AS DATAE,
-     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM(ROUND(L.VADEM, 2)){SINAL} AS VADEM
+     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM({PARCELA:L,VIEWLIQ}){SINAL} AS VADEM
  FROM VIEWLIQ L
  WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
  AND (L.VADEM {VALOR})
