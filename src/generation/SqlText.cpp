@@ -111,6 +111,11 @@ QString exerciseCommitmentRow(const QString& alias)
              earlierExerciseCommitment(QStringLiteral("R0"), QStringLiteral("R1")));
 }
 
+QString commitmentRow(const QString& alias)
+{
+    return QStringLiteral("(%1.VADEM > 0 OR (%1.VADEM = 0 AND %1.PKEMPA IS NULL))").arg(alias);
+}
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
@@ -200,7 +205,7 @@ QString withRulePieces(QString text)
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
         "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA):([A-Z][A-Z0-9_]*)"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -245,6 +250,8 @@ QString withRulePieces(QString text)
             out += commitmentWithoutDate(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
+        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
+            out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))
             out += registerOnce(alias);
         else

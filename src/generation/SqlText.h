@@ -144,6 +144,12 @@ struct SqlText {
 //    CALCULA_APAGAR counts the reinforcements), as the annexes print it. A
 //    reinforcement whose commitment is missing is a commitment of its own.
 //    The text binds :DATAINICIAL.
+//  - {LINHA_DE_EMPENHO:A}: the row A of DESPES is a commitment (or a
+//    reinforcement of one), not the annulment of one: a positive amount,
+//    or a commitment stored with 0,00 (a row of no amount that points to
+//    no other row). A commitment of 0,00 is a commitment all the same: its
+//    liquidations and payments are sent under it, so the commitments file
+//    and annex I carry it as the other files do.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -180,6 +186,7 @@ QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
+QString commitmentRow(const QString& alias);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);

@@ -1,0 +1,108 @@
+// What the host keeps beside a commitment or a law never takes its money
+// out of the files nor sends it under another key: each case below is
+// tried on the demo of every layout year that has its files, in the files
+// it reaches, against the same run of the demo without it.
+
+#include "ShapeExercise.h"
+#include "Shapes.h"
+
+#include "generation/CourtFileWriter.h"
+#include "generation/WriterRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace shapes;
+
+namespace {
+
+// The records a writer's file holds, or held when the run refused it.
+QStringList recordsOf(ShapeRun& run, const QString& writer)
+{
+    QDir(run.refusedFolder()).removeRecursively();
+    QDir().mkpath(run.refusedFolder());
+    run.dm().resetErrorLog();
+    const QStringList lines = run.run(writer);
+    if (run.fileExists(writer))
+        return lines;
+    return gentest::crlfRecordsOf(gentest::fileBytes(run.refusedFolder() + QFileInfo(run.path(writer)).fileName()));
+}
+
+QString statusOf(ShapeRun& run, const QString& writer)
+{
+    const StatusRow* row = run.statusRow(writer);
+    return row ? statusCaption(row->state) : QStringLiteral("(sem linha de status)");
+}
+
+// The sum of a file's amounts (the field its record table adds up, or the
+// one named), in cents.
+qint64 centsOf(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString())
+{
+    const gentest::AmountField amount = gentest::amountField(run.dm(), writer, field);
+    qint64 total = 0;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(amount.offset, amount.width).trimmed().remove(u'-').replace(u',', u'.'))
+                     .value_or(Decimal())
+                     .rescaled(2)
+                     .units();
+    return total;
+}
+
+QString joined(const QStringList& l)
+{
+    return l.join(u'\n');
+}
+
+// The changes of a case, run on the prepared demo (each a statement of the
+// test).
+void apply(ShapeRun& run, const QStringList& statements)
+{
+    for (const QString& s : statements)
+        run.exec(s);
+}
+
+} // namespace
+
+// A commitment stored with 0,00 (its amount moved to reinforcements, or
+// zeroed by the host) is liquidated and paid all the same: its payments
+// were read only of a commitment of more than 0,00 and vanished from the
+// payments file ("Nenhuma Informação" where it was the only one, with no
+// error row), and the commitments file left the commitment out, so the
+// court had liquidations of a commitment it was never sent. Its payments
+// are sent as before and the commitment with 0,00.
+class ZeroCommitment : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZeroCommitment, KeepsItsPaymentsAndIsSent)
+{
+    const int year = GetParam();
+    const QString payments = QStringLiteral("GerarPagamentos");
+    const QString commitments = QStringLiteral("GerarEmpenhos");
+    QStringList paidBefore, committedBefore;
+    {
+        ShapeRun plain(year);
+        paidBefore = recordsOf(plain, payments);
+        committedBefore = recordsOf(plain, commitments);
+        ASSERT_EQ(statusOf(plain, commitments), statusCaption(TStatusArquivo::stGeradoComSucesso));
+    }
+    ASSERT_FALSE(paidBefore.isEmpty());
+    ShapeRun run(year);
+    // Commitment 801 of March, liquidated and paid in March.
+    run.exec(QStringLiteral("UPDATE DESPES SET VADEM = 0 WHERE PKEMP = 8001"));
+    const QStringList paid = recordsOf(run, payments);
+    EXPECT_EQ(statusOf(run, payments), statusCaption(TStatusArquivo::stGeradoComSucesso));
+    EXPECT_TRUE(run.errors().empty());
+    EXPECT_EQ(joined(paid).toStdString(), joined(paidBefore).toStdString());
+    const QStringList committed = recordsOf(run, commitments);
+    EXPECT_EQ(statusOf(run, commitments), statusCaption(TStatusArquivo::stGeradoComSucesso));
+    EXPECT_TRUE(run.errors().empty());
+    // The same commitments, 801 now of 0,00.
+    EXPECT_EQ(committed.size(), committedBefore.size()) << joined(committed).toStdString();
+    EXPECT_EQ(centsOf(run, commitments, committedBefore, QStringLiteral("VADEM"))
+                  - centsOf(run, commitments, committed, QStringLiteral("VADEM")),
+              150000);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ZeroCommitment, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
