@@ -116,6 +116,12 @@ QString commitmentRow(const QString& alias)
     return QStringLiteral("(%1.VADEM > 0 OR (%1.VADEM = 0 AND %1.PKEMPA IS NULL))").arg(alias);
 }
 
+QString commitmentNumber(const QString& movement, const QString& commitment)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NULL, %2, %3)")
+        .arg(commitment, givenCode(movement + QStringLiteral(".NEMPG")), givenCode(commitment + QStringLiteral(".NEMPG")));
+}
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
@@ -204,7 +210,7 @@ QString withRulePieces(QString text)
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
         "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
@@ -223,7 +229,8 @@ QString withRulePieces(QString text)
         const QString second = m.captured(5);
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
                                 || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
-                                || rulePiece == QLatin1String("DOTACAO_RESTOS");
+                                || rulePiece == QLatin1String("DOTACAO_RESTOS")
+                                || rulePiece == QLatin1String("NUMERO_DO_EMPENHO");
         if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
@@ -250,6 +257,8 @@ QString withRulePieces(QString text)
             out += commitmentWithoutDate(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
+        else if (rulePiece == QLatin1String("NUMERO_DO_EMPENHO"))
+            out += commitmentNumber(alias, second);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
             out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))

@@ -150,6 +150,13 @@ struct SqlText {
 //    no other row). A commitment of 0,00 is a commitment all the same: its
 //    liquidations and payments are sent under it, so the commitments file
 //    and annex I carry it as the other files do.
+//  - {NUMERO_DO_EMPENHO:A,P}: the commitment number a movement A (a
+//    payment share, which keeps a copy of it in its own NEMPG) of the
+//    commitment P is sent under: the commitment's own (as {CODIGO}), which
+//    the commitments file and every other file send, whatever the share's
+//    copy says ('0009799' for '9799' would be a key no other file sends);
+//    the share's copy only when the commitment row is missing, the share
+//    being refused then by its commitment's error row.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -187,6 +194,7 @@ QString earlierExerciseCommitment(const QString& commitment, const QString& appr
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
 QString commitmentRow(const QString& alias);
+QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);

@@ -106,3 +106,53 @@ TEST_P(ZeroCommitment, KeepsItsPaymentsAndIsSent)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, ZeroCommitment, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A payment share keeps its own copy of its commitment's number
+// (RATEIO_PAGAMENTO.NEMPG). Where the copy differs from the commitment's
+// own number ('000' before it: 0000801 for 801), the payment was sent under
+// the share's copy, a commitment no other file sends: it is sent under the
+// commitment's own number, the file as it was, in the exercise's payments
+// and their reversals and in the carried-over ones.
+struct ShareCase {
+    const char* writer;
+    int item; // the share whose copy differs
+};
+
+class ShareNumber : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShareNumber, IsTheCommitmentsOwn)
+{
+    const int year = GetParam();
+    const std::vector<ShareCase> cases = {
+        {"GerarPagamentos", 801},
+        {"GerarEstornoPagamento", 803},
+        {"GerarPagamentosRestos", 5005},
+        {"GerarEstornoPagamentoRestos", 5010},
+    };
+    std::vector<QStringList> before;
+    {
+        ShapeRun plain(year);
+        for (const ShareCase& c : cases)
+            before.push_back(recordsOf(plain, QString::fromLatin1(c.writer)));
+    }
+    ShapeRun run(year);
+    for (const ShareCase& c : cases) {
+        const std::int64_t changed = run.host().execute(
+            QStringLiteral("UPDATE RATEIO_PAGAMENTO A SET A.NEMPG = '000' || (SELECT TRIM(B.NEMPG) FROM DESPES B"
+                           " WHERE B.PKEMP = A.PKEMP) WHERE A.ITEM = :I"),
+            {{QStringLiteral("I"), DbValue(c.item)}});
+        ASSERT_EQ(changed, 1) << c.item;
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const QString writer = QString::fromLatin1(cases[i].writer);
+        SCOPED_TRACE(writer.toStdString());
+        ASSERT_FALSE(before[i].isEmpty());
+        const QStringList lines = recordsOf(run, writer);
+        EXPECT_EQ(statusOf(run, writer), statusCaption(TStatusArquivo::stGeradoComSucesso));
+        EXPECT_TRUE(run.errors().empty());
+        EXPECT_EQ(joined(lines).toStdString(), joined(before[i]).toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShareNumber, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

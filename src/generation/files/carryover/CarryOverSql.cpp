@@ -86,7 +86,7 @@ const char* const kPagamentosShape = R"SQL({EM_CONTA}
 )SQL";
 
 // One branch: the shares of the period summed by the record's columns.
-const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, A.NEMPG, {PAGAMENTO},
+const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, {PAGAMENTO},
      CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
      D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM(ROUND(A.VALOR, 2)) AS VALOR,{LIQUIDACAO}
      MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
@@ -96,7 +96,7 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
      MAX({DOTACAO_SEM_CONTA_CONTABIL:C}) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
      MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL))) AS SEM_EMPENHO,
+     IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
      MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
      {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA
@@ -225,7 +225,7 @@ const char* pagamentos2021()
 // over, as its liquidations and reversals are, but the year its key takes
 // is not given, so the file names them with their amounts. A discount
 // share from a cash account is no payment, as in the record source.
-const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, A.NEMPG, A.NUMSUB,
+const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB,
      CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM(ROUND(A.VALOR, 2)) AS VALOR
  FROM RATEIO_PAGAMENTO A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
@@ -272,7 +272,7 @@ const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
-     IIF({CODIGO:A.NEMPG} IS NULL, '', NULL)) AS SEM_EMPENHO,{SEM_LIQUIDACAO}
+     IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL)) AS SEM_EMPENHO,{SEM_LIQUIDACAO}
      {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
      {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA
  FROM RATEIO_PAGAMENTO A
@@ -298,10 +298,10 @@ const char* const kSemLiquidacao = R"SQL(
 // The record's columns of 2022 to 2024, with the order's sequence before
 // the share's item, and of 2025 and 2026, with the item alone.
 const char* const kEstornoPagamentoSequencia =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, A.VALOR,\n"
     "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
 const char* const kEstornoPagamentoItem =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, A.NEMPG, A.NUMSUB, A.VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, A.VALOR,\n"
     "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
 
 std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
@@ -334,7 +334,7 @@ const char* estornoPagamento2021()
 {
     // 2020 and 2021: the order's sequence and text, the account's link.
     static const std::string sql = estornoPagamentoQuery(
-        R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG,
+        R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG,
      A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
      E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
      CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
