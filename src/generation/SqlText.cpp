@@ -116,6 +116,12 @@ QString commitmentRow(const QString& alias)
     return QStringLiteral("(%1.VADEM > 0 OR (%1.VADEM = 0 AND %1.PKEMPA IS NULL))").arg(alias);
 }
 
+QString annulledCommitment(const QString& alias)
+{
+    return QStringLiteral("COALESCE((SELECT R2.PKEMPA FROM DESPES R2 WHERE R2.PKEMP = %1.PKEMPA AND NOT %2), %1.PKEMPA)")
+        .arg(alias, exerciseCommitmentRow(QStringLiteral("R2")));
+}
+
 QString commitmentNumber(const QString& movement, const QString& commitment)
 {
     return QStringLiteral("IIF(%1.PKEMP IS NULL, %2, %3)")
@@ -211,7 +217,7 @@ QString withRulePieces(QString text)
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
         "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO):([A-Z][A-Z0-9_]*)"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -259,6 +265,8 @@ QString withRulePieces(QString text)
             out += exerciseCommitmentRow(alias);
         else if (rulePiece == QLatin1String("NUMERO_DO_EMPENHO"))
             out += commitmentNumber(alias, second);
+        else if (rulePiece == QLatin1String("EMPENHO_ANULADO"))
+            out += annulledCommitment(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
             out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))

@@ -157,6 +157,15 @@ struct SqlText {
 //    copy says ('0009799' for '9799' would be a key no other file sends);
 //    the share's copy only when the commitment row is missing, the share
 //    being refused then by its commitment's error row.
+//  - {EMPENHO_ANULADO:A}: the key of the commitment the annulment row A
+//    of DESPES (a negative row) annuls: the row it points to (PKEMPA),
+//    unless that row is a reinforcement of a commitment of an earlier
+//    exercise (not {LINHA_DE_EMPENHO_DO_EXERCICIO}), which no file sends on
+//    its own: then the commitment it reinforces, under whose number the
+//    register of the commitments carried over and annex II carry it. So a
+//    cancellation of such a reinforcement is sent on its commitment, in
+//    the carried-over cancellations, whatever year the reinforcement is
+//    of. NULL when A points to nothing. The text binds :DATAINICIAL.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -194,6 +203,7 @@ QString earlierExerciseCommitment(const QString& commitment, const QString& appr
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
 QString commitmentRow(const QString& alias);
+QString annulledCommitment(const QString& alias);
 QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);

@@ -156,3 +156,78 @@ TEST_P(ShareNumber, IsTheCommitmentsOwn)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShareNumber, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A commitment of an earlier exercise (501, carried over) reinforced (591,
+// REFORCO 'S'), the reinforcement cancelled in March (-100,00). No file
+// sends such a reinforcement on its own: the register of the commitments
+// carried over and annex II carry it on its commitment. Its cancellation
+// was sent under the reinforcement's number (591), a commitment the court
+// never had; and when the reinforcement was made this year, among the
+// exercise's annulments, under this year's key. It is sent on its
+// commitment, 501, in the carried-over cancellations, whatever year the
+// reinforcement is of; the exercise's annulments are as they were.
+struct ReinforcementCase {
+    const char* name;
+    const char* reinforcedOn; // the reinforcement's date, in the run's year (YYYY) or the year before (ANT)
+};
+
+class CancelledReinforcement : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(CancelledReinforcement, IsSentOnItsCommitment)
+{
+    const int year = std::get<0>(GetParam());
+    const std::vector<ReinforcementCase> cases = {
+        {"reforço do exercício anterior", "ANT-06-01"},
+        {"reforço deste exercício", "YYYY-02-10"},
+    };
+    const ReinforcementCase& c = cases[static_cast<std::size_t>(std::get<1>(GetParam()))];
+    SCOPED_TRACE(c.name);
+    const QString cancellations = QStringLiteral("GerarCancelamentoRestos");
+    const QString annulments = QStringLiteral("GerarEstorno");
+    QStringList cancelledBefore, annulledBefore;
+    {
+        ShapeRun plain(year);
+        cancelledBefore = recordsOf(plain, cancellations);
+        annulledBefore = recordsOf(plain, annulments);
+    }
+    ShapeRun run(year);
+    const QString reinforcedOn = QString::fromLatin1(c.reinforcedOn)
+                                     .replace(QLatin1String("YYYY"), QString::number(year))
+                                     .replace(QLatin1String("ANT"), QString::number(year - 1));
+    copyRow(run.host(), QStringLiteral("DESPES"), QStringLiteral("PKEMP"), QStringLiteral("5001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("5091")},
+             {QStringLiteral("NEMPG"), QStringLiteral("'591'")},
+             {QStringLiteral("PKEMPA"), QStringLiteral("5001")},
+             {QStringLiteral("REFORCO"), QStringLiteral("'S'")},
+             {QStringLiteral("VADEM"), QStringLiteral("100")},
+             {QStringLiteral("DATAE"), QStringLiteral("CAST('%1' AS TIMESTAMP)").arg(reinforcedOn)}});
+    copyRow(run.host(), QStringLiteral("DESPES"), QStringLiteral("PKEMP"), QStringLiteral("5001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("5092")},
+             {QStringLiteral("NEMPG"), QStringLiteral("'592'")},
+             {QStringLiteral("PKEMPA"), QStringLiteral("5091")},
+             {QStringLiteral("REFORCO"), QStringLiteral("NULL")},
+             {QStringLiteral("VADEM"), QStringLiteral("-100")},
+             {QStringLiteral("DATAE"), QStringLiteral("CAST('%1-03-15' AS TIMESTAMP)").arg(year)}});
+    const QStringList annulled = recordsOf(run, annulments);
+    EXPECT_EQ(statusOf(run, annulments), statusCaption(TStatusArquivo::stGeradoComSucesso));
+    EXPECT_EQ(joined(annulled).toStdString(), joined(annulledBefore).toStdString());
+    const QStringList cancelled = recordsOf(run, cancellations);
+    EXPECT_EQ(statusOf(run, cancellations), statusCaption(TStatusArquivo::stGeradoComSucesso));
+    EXPECT_TRUE(run.errors().empty());
+    QStringList added;
+    for (const QString& l : cancelled)
+        if (!cancelledBefore.contains(l))
+            added << l;
+    ASSERT_EQ(added.size(), 1) << joined(cancelled).toStdString();
+    EXPECT_EQ(centsOf(run, cancellations, added, QStringLiteral("valor cancelado")), 10000) << added[0].toStdString();
+    // Under its commitment's number, never the reinforcement's.
+    EXPECT_FALSE(added[0].contains(QLatin1String("591"))) << added[0].toStdString();
+    EXPECT_TRUE(added[0].contains(QLatin1String("501"))) << added[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CancelledReinforcement,
+                         ::testing::Combine(::testing::Range(2020, 2027), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Year" + std::to_string(std::get<0>(info.param))
+                                    + (std::get<1>(info.param) == 0 ? "_ReinforcedTheYearBefore" : "_ReinforcedThisYear");
+                         });
