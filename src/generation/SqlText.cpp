@@ -122,6 +122,22 @@ QString annulledCommitment(const QString& alias)
         .arg(alias, exerciseCommitmentRow(QStringLiteral("R2")));
 }
 
+QString budgetLaw(const QString& alias)
+{
+    return QStringLiteral("(COALESCE(%1, '') NOT IN ('LDO', 'PPA'))").arg(mark(alias + QStringLiteral(".TIPOLEI")));
+}
+
+QString lawWithoutKind(const QString& alias)
+{
+    const QString kind = mark(alias + QStringLiteral(".TIPOLEI"));
+    return QStringLiteral("IIF(COALESCE(%2, '') NOT IN ('LOA', 'LDO', 'PPA')"
+                          " AND %3 IS DISTINCT FROM 'S'"
+                          " AND NOT EXISTS (SELECT 1 FROM CADDECRETO K2 WHERE K2.LEI = %1.LEI),"
+                          " COALESCE(CAST(%1.LEI AS VARCHAR(20)), '') || IIF(%2 IS NULL, '', '|' || TRIM(%1.TIPOLEI)),"
+                          " NULL)")
+        .arg(alias, kind, mark(alias + QStringLiteral(".LEI_ORCAMENTO")));
+}
+
 QString commitmentNumber(const QString& movement, const QString& commitment)
 {
     return QStringLiteral("IIF(%1.PKEMP IS NULL, %2, %3)")
@@ -217,7 +233,7 @@ QString withRulePieces(QString text)
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
         "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO):([A-Z][A-Z0-9_]*)"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO|LEI_DO_ORCAMENTO|LEI_SEM_TIPO):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -267,6 +283,10 @@ QString withRulePieces(QString text)
             out += commitmentNumber(alias, second);
         else if (rulePiece == QLatin1String("EMPENHO_ANULADO"))
             out += annulledCommitment(alias);
+        else if (rulePiece == QLatin1String("LEI_DO_ORCAMENTO"))
+            out += budgetLaw(alias);
+        else if (rulePiece == QLatin1String("LEI_SEM_TIPO"))
+            out += lawWithoutKind(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
             out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))

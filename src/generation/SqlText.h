@@ -166,6 +166,17 @@ struct SqlText {
 //    cancellation of such a reinforcement is sent on its commitment, in
 //    the carried-over cancellations, whatever year the reinforcement is
 //    of. NULL when A points to nothing. The text binds :DATAINICIAL.
+//  - {LEI_DO_ORCAMENTO:A}: the law A (AUTORCAM) may be a law of the budget:
+//    its kind (TIPOLEI, read as a mark) is 'LOA', or it is not given as one
+//    of the other kinds a host keeps (LDO, PPA): a kind left blank, NULL or
+//    of a value no host uses is not given, and the law is read for what it
+//    says of itself ({LEI_SEM_TIPO}), never left out of the budget-law
+//    files in silence.
+//  - {LEI_SEM_TIPO:A}: LEI_SEM_TIPO of a law A whose kind is not given and
+//    that does not show itself a law of the budget either (it is not marked
+//    the budget law, LEI_ORCAMENTO 'S', and no decree names it): its number,
+//    "<number>|<value>" when the kind is a value no host uses; NULL
+//    otherwise. The file refuses such a law with its amount.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -203,6 +214,8 @@ QString earlierExerciseCommitment(const QString& commitment, const QString& appr
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
 QString commitmentRow(const QString& alias);
+QString budgetLaw(const QString& alias);
+QString lawWithoutKind(const QString& alias);
 QString annulledCommitment(const QString& alias);
 QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);

@@ -231,3 +231,79 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, CancelledReinforcement,
                              return "Year" + std::to_string(std::get<0>(info.param))
                                     + (std::get<1>(info.param) == 0 ? "_ReinforcedTheYearBefore" : "_ReinforcedThisYear");
                          });
+
+// A budget law whose kind (TIPOLEI) is not given (NULL, blank, or a value
+// no host uses) was read as no law of the budget and left out of the
+// budget-law file with its amount, the file saying "Gerado com Sucesso". It
+// is sent when it shows itself a law of the budget (a decree names it), and
+// refused with its amount otherwise; a law of another kind (PPA) stays out.
+// Law 15 (5,00, a percentage) is published and in force on 02/03.
+struct LawKindCase {
+    const char* name;
+    QStringList changes;
+    enum { AsBefore, Refused, LeftOut } outcome;
+};
+
+class LawKind : public ::testing::TestWithParam<int> {};
+
+TEST_P(LawKind, IsReadForWhatTheLawSays)
+{
+    const int year = GetParam();
+    const QString writer = year == 2024 ? QStringLiteral("GerarAlteracaoLoa") : QStringLiteral("GerarNormasOrcamentarias");
+    const QString decree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI) VALUES (901, '901', '15')");
+    const std::vector<LawKindCase> cases = {
+        {"tipo NULL", {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = NULL WHERE LEI = '15'")}, LawKindCase::Refused},
+        {"tipo em branco", {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = ' ' WHERE LEI = '15'")}, LawKindCase::Refused},
+        {"tipo desconhecido", {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = 'XX' WHERE LEI = '15'")}, LawKindCase::Refused},
+        {"tipo em minúsculas", {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = 'loa' WHERE LEI = '15'")},
+         LawKindCase::AsBefore},
+        {"tipo em branco, lei de um decreto",
+         {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = '' WHERE LEI = '15'"), decree},
+         LawKindCase::AsBefore},
+        {"lei do PPA", {QStringLiteral("UPDATE AUTORCAM SET TIPOLEI = 'PPA' WHERE LEI = '15'")}, LawKindCase::LeftOut},
+    };
+    QStringList before, withDecree;
+    {
+        ShapeRun plain(year);
+        before = recordsOf(plain, writer);
+        ASSERT_EQ(statusOf(plain, writer), statusCaption(TStatusArquivo::stGeradoComSucesso));
+        plain.exec(decree);
+        withDecree = recordsOf(plain, writer);
+    }
+    ASSERT_FALSE(before.isEmpty());
+    for (const LawKindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeRun run(year);
+        apply(run, c.changes);
+        const QStringList lines = recordsOf(run, writer);
+        const QStringList& expected = c.changes.contains(decree) ? withDecree : before;
+        switch (c.outcome) {
+        case LawKindCase::AsBefore:
+            EXPECT_EQ(statusOf(run, writer), statusCaption(TStatusArquivo::stGeradoComSucesso));
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(joined(lines).toStdString(), joined(expected).toStdString());
+            break;
+        case LawKindCase::LeftOut:
+            EXPECT_EQ(statusOf(run, writer), before.size() > 1 ? statusCaption(TStatusArquivo::stGeradoComSucesso)
+                                                               : statusCaption(TStatusArquivo::stNenhumaInformacao));
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(lines.size(), before.size() - 1);
+            EXPECT_EQ(centsOf(run, writer, before) - centsOf(run, writer, lines), 500);
+            break;
+        case LawKindCase::Refused: {
+            EXPECT_EQ(statusOf(run, writer), statusCaption(TStatusArquivo::stDadosIncorretos));
+            ASSERT_EQ(run.errors().size(), 1u);
+            const ErrorLogRow& e = run.errors().front();
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("A LEI 15"))) << e.erro.toStdString();
+            EXPECT_TRUE(e.erro.contains(QStringLiteral("TIPO"))) << e.erro.toStdString();
+            ASSERT_TRUE(e.valor.has_value());
+            EXPECT_EQ(e.valor->rescaled(2).units(), 500);
+            EXPECT_EQ(lines.size(), before.size() - 1);
+            break;
+        }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, LawKind, ::testing::Range(2024, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
