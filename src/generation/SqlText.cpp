@@ -112,6 +112,39 @@ QString exerciseCommitmentRow(const QString& alias)
              earlierExerciseCommitment(QStringLiteral("R0"), QStringLiteral("R1")));
 }
 
+QString commitmentRow(const QString& alias)
+{
+    return QStringLiteral("(%1.VADEM > 0 OR (%1.VADEM = 0 AND %1.PKEMPA IS NULL))").arg(alias);
+}
+
+QString annulledCommitment(const QString& alias)
+{
+    return QStringLiteral("COALESCE((SELECT R2.PKEMPA FROM DESPES R2 WHERE R2.PKEMP = %1.PKEMPA AND NOT %2), %1.PKEMPA)")
+        .arg(alias, exerciseCommitmentRow(QStringLiteral("R2")));
+}
+
+QString budgetLaw(const QString& alias)
+{
+    return QStringLiteral("(COALESCE(%1, '') NOT IN ('LDO', 'PPA'))").arg(mark(alias + QStringLiteral(".TIPOLEI")));
+}
+
+QString lawWithoutKind(const QString& alias)
+{
+    const QString kind = mark(alias + QStringLiteral(".TIPOLEI"));
+    return QStringLiteral("IIF(COALESCE(%2, '') NOT IN ('LOA', 'LDO', 'PPA')"
+                          " AND %3 IS DISTINCT FROM 'S'"
+                          " AND NOT EXISTS (SELECT 1 FROM CADDECRETO K2 WHERE K2.LEI = %1.LEI),"
+                          " COALESCE(CAST(%1.LEI AS VARCHAR(20)), '') || IIF(%2 IS NULL, '', '|' || TRIM(%1.TIPOLEI)),"
+                          " NULL)")
+        .arg(alias, kind, mark(alias + QStringLiteral(".LEI_ORCAMENTO")));
+}
+
+QString commitmentNumber(const QString& movement, const QString& commitment)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NULL, %2, %3)")
+        .arg(commitment, givenCode(movement + QStringLiteral(".NEMPG")), givenCode(commitment + QStringLiteral(".NEMPG")));
+}
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
@@ -234,8 +267,8 @@ QString withRulePieces(QString text)
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|PARCELA):([A-Z][A-Z0-9_]*)"
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO|LEI_DO_ORCAMENTO|LEI_SEM_TIPO|PARCELA):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -254,7 +287,8 @@ QString withRulePieces(QString text)
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
                                 || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
                                 || rulePiece == QLatin1String("DOTACAO_RESTOS")
-                                || rulePiece == QLatin1String("PARCELA");
+                                || rulePiece == QLatin1String("PARCELA")
+                                || rulePiece == QLatin1String("NUMERO_DO_EMPENHO");
         if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
@@ -283,6 +317,16 @@ QString withRulePieces(QString text)
             out += exerciseCommitmentRow(alias);
         else if (rulePiece == QLatin1String("PARCELA"))
             out += partAsSent(alias, second);
+        else if (rulePiece == QLatin1String("NUMERO_DO_EMPENHO"))
+            out += commitmentNumber(alias, second);
+        else if (rulePiece == QLatin1String("EMPENHO_ANULADO"))
+            out += annulledCommitment(alias);
+        else if (rulePiece == QLatin1String("LEI_DO_ORCAMENTO"))
+            out += budgetLaw(alias);
+        else if (rulePiece == QLatin1String("LEI_SEM_TIPO"))
+            out += lawWithoutKind(alias);
+        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
+            out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))
             out += registerOnce(alias);
         else

@@ -105,7 +105,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     // details. An appropriation is a budget one by the court files' own
     // rule piece (its mark read as they read it), so that the annex lists
     // what the commitments file sends.
-    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0"
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND {LINHA_DE_EMPENHO:A}"
                           " AND {DOTACAO_ORDINARIA:B} AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);

@@ -51,7 +51,7 @@ PaymentShares::Shares PaymentShares::sharesOf(const RepeatedKey& repeated) const
                   " FROM RATEIO_PAGAMENTO A"
                   " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
                   " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-                  " WHERE COALESCE({CODIGO:A.NEMPG}, B.NEMPG) = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
+                  " WHERE {NUMERO_DO_EMPENHO:A,B} = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
                   " AND %2 AND A.VALOR > 0"
                   " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE"
                   " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5")

@@ -184,7 +184,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
-    {"AUTORCAM.TIPOLEI left blank", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "a fault, not the check: a law whose kind is left blank is read as no budget law and left out with its amount, in silence (the kind is a mark, to be read by the marks' rule); the sample reaches it since the register's totals changed"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
 };
 
@@ -1172,6 +1171,13 @@ const std::vector<FixedCase> kFixedCases = {
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2024, {"GerarDespesaExtra"}, RunMode::Day},
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2025, {"GerarDespesaExtra"}, RunMode::Day},
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2026, {"GerarDespesaExtra"}},
+    // A law whose kind was left blank was read as no law of the budget and
+    // left out of the budget-law files with its amount, in silence: it is
+    // sent when it shows itself a law of the budget, and refused with its
+    // amount otherwise.
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2025, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2026, {"GerarNormasOrcamentarias"}},
     // A law that did not say when it comes into force was in no period's
     // file and nothing named it: it is refused with its amount in the
     // period of its publication.

@@ -571,6 +571,13 @@ TEST(RegistersChecks, SuppliersWithMovementAreSentOnce)
               "VALUES (625, '625', 3, 3, 625, '2026-03-01', 10)", false},
         {626, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
               "VALUES (626, '626', 1, 1, 626, '2026-03-01', 10)", true},
+        // The day is whole to its last second, and the next day's first
+        // second is not of it (the dates are compared as a range on the
+        // column, which keeps its index usable).
+        {627, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (627, '627', 1, 1, 627, '2026-03-01 23:59:59', 10)", true},
+        {628, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (628, '628', 1, 1, 628, '2026-03-02 00:00:00', 10)", false},
     };
     QStringList want;
     for (const auto& c : cases) {
