@@ -39,6 +39,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/LayoutYears.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/bank/BankWriter.h"
@@ -1165,8 +1166,12 @@ int run(QCoreApplication& app)
     // A kept exercise keeps its queries beside it.
     if (queries.isEmpty() && !keep.isEmpty())
         queries = QDir(keep).absoluteFilePath(QStringLiteral("consultas"));
-    if (year < 2020 || year > 2026)
-        fail("--year: um ano de leiaute de 2020 a 2026");
+    if (!isLayoutYear(year))
+        fail(QStringLiteral("--year: um ano de leiaute de %1 a %2")
+                 .arg(kFirstLayoutYear)
+                 .arg(kLastLayoutYear)
+                 .toUtf8()
+                 .constData());
     int index = 0;
     QDate first;
     QDate last;
