@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/LayoutYears.h"
 #include "platform/services/Errors.h"
 
 #include <QString>
@@ -12,9 +13,9 @@
 // years that share it:
 //
 //   const YearTable<Edition> kEditions{"GerarDotacao", {
-//       {2026, 2026, {...}},
+//       {2026, kLastLayoutYear, {...}},
 //       {2024, 2025, {...}},
-//       {2020, 2023, {...}},
+//       {kFirstLayoutYear, 2023, {...}},
 //   }};
 //   const Edition& e = kEditions.at(dm.year());
 //

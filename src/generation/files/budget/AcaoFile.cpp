@@ -45,7 +45,7 @@ Settings settingsFor(int year)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAcao", 2020, 2026, settingsFor);
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAcao", kFirstLayoutYear, kLastLayoutYear, settingsFor);
     return table;
 }
 

@@ -53,7 +53,7 @@ Settings settingsFor(int year)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor);
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAtualizacaoOrcamentaria", kFirstLayoutYear, kLastLayoutYear, settingsFor);
     return table;
 }
 

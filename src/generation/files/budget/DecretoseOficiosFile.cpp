@@ -52,7 +52,7 @@ Settings settingsFor(int year)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDecretoseOficios", 2020, 2026, settingsFor);
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDecretoseOficios", kFirstLayoutYear, kLastLayoutYear, settingsFor);
     return table;
 }
 

@@ -82,7 +82,7 @@ Settings settingsFor(int year)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarUnidadeOrcamentaria", 2020, 2026, settingsFor);
+    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarUnidadeOrcamentaria", kFirstLayoutYear, kLastLayoutYear, settingsFor);
     return table;
 }
 

@@ -81,12 +81,12 @@ SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.SEQUENCIA, V
        {ENTIDADES}{CADASTRO})SQL";
 
 const YearTable<FleetEdition> kVehicleEditions{QStringLiteral("GerarVeiculos"), {
-    {2025, 2026, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
+    {2025, kLastLayoutYear, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
     {2024, 2024, {{"50. VEICULOS", 50, "FROTA"}, false}},
 }};
 
 const YearTable<FleetEdition> kMachineEditions{QStringLiteral("GerarMaquinas"), {
-    {2025, 2026, {{"53. MAQUINAS", 53, "MAQUINAS"}, true}},
+    {2025, kLastLayoutYear, {{"53. MAQUINAS", 53, "MAQUINAS"}, true}},
     {2024, 2024, {{"51. MAQUINAS", 51, "MAQUINAS"}, false}},
 }};
 
@@ -209,12 +209,12 @@ SELECT DISTINCT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, D.INS
  WHERE {MARCA:V.VINCULO} = 'LOCADO' {ENTIDADES}{CADASTRO})SQL";
 
 const YearTable<FileEdition> kOwnerEditions{QStringLiteral("GerarProprietarioFrota"), {
-    {2025, 2026, {"50. PROPRIETARIOFROTA"}},
+    {2025, kLastLayoutYear, {"50. PROPRIETARIOFROTA"}},
     {2024, 2024, {"54. PROPRIETARIOFROTA"}},
 }};
 
 const YearTable<FileEdition> kLessorEditions{QStringLiteral("GerarLocadorPrestador"), {
-    {2025, 2026, {"51. LOCADORPRESTADOR"}},
+    {2025, kLastLayoutYear, {"51. LOCADORPRESTADOR"}},
     {2024, 2024, {"55. LOCADORPRESTADOR"}},
 }};
 
@@ -308,7 +308,7 @@ SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.DTBAIXA AS D
 SELECT DISTINCT EMPRESA, DATASITUACAO, SITUACAO, TIPOFROTA, PLACA FROM TEMP)SQL";
 
 const YearTable<FileEdition> kSituationEditions{QStringLiteral("GerarSituacaoFrota"), {
-    {2024, 2026, {"52. SITUACAOFROTA"}},
+    {2024, kLastLayoutYear, {"52. SITUACAOFROTA"}},
 }};
 
 class SituationFile : public CourtFileWriter {
@@ -365,7 +365,7 @@ SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
         OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N')) {ENTIDADES}{CADASTRO})SQL";
 
 const YearTable<FileEdition> kFuellingEditions{QStringLiteral("GerarAbastecimento"), {
-    {2025, 2026, {"55. ABASTECIMENTO"}},
+    {2025, kLastLayoutYear, {"55. ABASTECIMENTO"}},
     {2024, 2024, {"53. ABASTECIMENTO"}},
 }};
 

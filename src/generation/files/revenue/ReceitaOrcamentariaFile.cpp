@@ -343,11 +343,11 @@ struct Edition {
 };
 
 const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
-    {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, receita2026(), record2026, true, true}},
+    {2026, kLastLayoutYear, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, receita2026(), record2026, true, true}},
     {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, true, false}},
     {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, false, false}},
     {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, receita2022(), record2022, true, false}},
-    {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, receita2020(), record2020, true, false}},
+    {kFirstLayoutYear, 2021, {{"19. RECEITAORCAMENTARIA"}, receita2020(), record2020, true, false}},
 }};
 
 class ReceitaOrcamentariaFile : public CourtFileWriter {

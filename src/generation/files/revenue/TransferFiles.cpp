@@ -155,10 +155,10 @@ struct Edition {
 };
 
 const YearTable<Edition> kEditions{"TransfRecebida.txt e TransfConcedida.txt", {
-    {2026, 2026, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
+    {2026, kLastLayoutYear, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
     {2024, 2025, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerAccount}},
     {2023, 2023, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnit}},
-    {2020, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
+    {kFirstLayoutYear, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
 }};
 
 const RecordLayout& recordOf(Side side, Shape shape)
