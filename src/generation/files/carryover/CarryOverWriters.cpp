@@ -318,7 +318,7 @@ public:
             unidadeGestora("unidade gestora", KeyField), anoDe("ano do empenho", "DATAE", NumberField | KeyField),
             numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
         static const std::vector<RecordField> tail{valor("valor retido", "VAREC", SumField),
-                                                   literal("tipo de retenção", 1, "TIPO_RET", KeyField)};
+                                                   numero("tipo de retenção", 1, "TIPO_RET", KeyField)};
         static const RecordLayout r2021 =
             join({head, {numero("sequência do pagamento", 7, "ID", KeyField)}, tail, {complemento("complemento")}});
         static const RecordLayout r2023 =

@@ -34,7 +34,7 @@ RecordLayout retencaoRecord(RecordField ano)
         {
             numero("NUMSUB", 7, KeyField),     // número da liquidação
             valor("VAREC", SumField),          // valor retido
-            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
             complemento("COMPLEMENTO"),        // complemento
         },
     });
@@ -97,7 +97,7 @@ RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
         chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
         {
             std::move(liquidacao),             // número da liquidação
-            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
             std::move(estorno),                // número do estorno
             valor("VAREC", SumField),          // valor estornado
             complemento("COMPLEMENTO"),        // complemento
