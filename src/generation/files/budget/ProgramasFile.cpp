@@ -76,8 +76,8 @@ RecordLayout makeRecord(int nameLength, When tail)
     return {
         unidadeGestora("unidade gestora", KeyField),
         numero("programa", 4, "PROGRAMA", KeyField),
-        literal("denominação", 70, cleanedAndCut(QStringLiteral("NOME"), nameLength)),
-        literal("objetivo", 150, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)),
+        textoCortado("denominação", 70, nameLength, "NOME"),
+        texto("objetivo", 150, "OBJETIVO"),
         numero("objetivo do milênio", 2, "OBJ_MILENIO"),
         writtenWhen(complemento("complemento"), written(tail)),
     };
