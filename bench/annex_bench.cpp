@@ -56,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -472,11 +473,8 @@ int main(int argc, char** argv)
     if (!keep.isEmpty() && QDir(keep).exists() && !QDir(keep).isEmpty())
         fail("--manter: a pasta já existe e não está vazia");
     if (!isLayoutYear(year))
-        fail(QStringLiteral("--year: um ano de leiaute de %1 a %2")
-                 .arg(kFirstLayoutYear)
-                 .arg(kLastLayoutYear)
-                 .toUtf8()
-                 .constData());
+        fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
+              + std::to_string(kLastLayoutYear)).c_str());
     std::vector<std::pair<const Size*, Resultados>> todos;
     for (const Size* s : sizes) {
         QTemporaryDir temp;

@@ -65,6 +65,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <QCoreApplication>
@@ -1167,11 +1168,8 @@ int run(QCoreApplication& app)
     if (queries.isEmpty() && !keep.isEmpty())
         queries = QDir(keep).absoluteFilePath(QStringLiteral("consultas"));
     if (!isLayoutYear(year))
-        fail(QStringLiteral("--year: um ano de leiaute de %1 a %2")
-                 .arg(kFirstLayoutYear)
-                 .arg(kLastLayoutYear)
-                 .toUtf8()
-                 .constData());
+        fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
+              + std::to_string(kLastLayoutYear)).c_str());
     int index = 0;
     QDate first;
     QDate last;
