@@ -39,6 +39,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/LayoutYears.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/bank/BankWriter.h"
@@ -64,6 +65,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <QCoreApplication>
@@ -1165,8 +1167,9 @@ int run(QCoreApplication& app)
     // A kept exercise keeps its queries beside it.
     if (queries.isEmpty() && !keep.isEmpty())
         queries = QDir(keep).absoluteFilePath(QStringLiteral("consultas"));
-    if (year < 2020 || year > 2026)
-        fail("--year: um ano de leiaute de 2020 a 2026");
+    if (!isLayoutYear(year))
+        fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
+              + std::to_string(kLastLayoutYear)).c_str());
     int index = 0;
     QDate first;
     QDate last;

@@ -15,6 +15,44 @@ QString slotMark(const QString& slot)
     return QLatin1Char('{') + slot + QLatin1Char('}');
 }
 
+// The rule pieces' names. A slot and a rule piece are told apart by their
+// form: a slot is "{NAME}" and takes the piece its writer chooses; a rule
+// piece is "{RULE:ALIAS}" (or "{RULE:A,B}") and takes the rule, written
+// once below, never a writer's piece. A slot named as a rule piece, a rule
+// piece without its alias and a "{NAME:…}" that is no rule piece are the
+// writer's fault, refused when the text is taken, never sent to the
+// database as they stand nor filled by a writer.
+const QStringList& rulePieceNames()
+{
+    static const QStringList names{
+        QStringLiteral("MARCA"), QStringLiteral("CODIGO"), QStringLiteral("DOTACAO_ORDINARIA"),
+        QStringLiteral("DOTACAO_EXTRA"), QStringLiteral("DOTACAO_TIPO_INVALIDO"), QStringLiteral("DOTACAO_SEM_ENTIDADE"),
+        QStringLiteral("SEM_UNIDADE"), QStringLiteral("EMPENHO_SEM_UNIDADE_ANTERIOR"), QStringLiteral("EMPENHO_ANTERIOR"),
+        QStringLiteral("EMPENHO_DO_EXERCICIO"), QStringLiteral("DOTACAO_RESTOS"),
+        QStringLiteral("DOTACAO_SEM_CONTA_CONTABIL"), QStringLiteral("LINHA_DE_EMPENHO_DO_EXERCICIO"),
+        QStringLiteral("REGISTRO"), QStringLiteral("DOTACAO_SEM_PROCESSAMENTO"), QStringLiteral("EMPENHO_SEM_DATA"),
+    };
+    return names;
+}
+
+// Refuses what is left of a text's braces once its rule pieces are in: a
+// slot may stay (its writer fills it), nothing else.
+void refuseMixedForms(const QString& text)
+{
+    if (!text.contains(u'{'))
+        return;
+    static const QRegularExpression brace(QStringLiteral("\\{([A-Za-z0-9_]+)(:[^{}]*)?\\}"));
+    for (auto it = brace.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.hasCaptured(2))
+            throw std::invalid_argument("not a rule piece (a rule piece is {RULE:ALIAS}, a slot {NAME}): "
+                                        + m.captured(0).toStdString());
+        if (rulePieceNames().contains(m.captured(1)))
+            throw std::invalid_argument("a slot named as a rule piece (the rule piece takes its alias, {"
+                                        + m.captured(1).toStdString() + ":ALIAS}): " + m.captured(0).toStdString());
+    }
+}
+
 } // namespace
 
 SqlText::SqlText(const char* text) : sql(withRulePieces(QString::fromUtf8(text))) {}
@@ -262,8 +300,10 @@ QString partAsSent(const QString& alias, const QString& table)
 
 QString withRulePieces(QString text)
 {
-    if (!text.contains(u':'))
+    if (!text.contains(u':')) {
+        refuseMixedForms(text);
         return text;
+    }
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
@@ -332,14 +372,19 @@ QString withRulePieces(QString text)
         else
             out += exerciseCommitment(alias, second);
     }
-    if (from == 0)
+    if (from == 0) {
+        refuseMixedForms(text);
         return text;
+    }
     out += QStringView(text).mid(from);
+    refuseMixedForms(out);
     return out;
 }
 
 SqlText& SqlText::fill(const QString& slot, const QString& piece)
 {
+    if (slot.contains(u':') || rulePieceNames().contains(slot))
+        throw std::logic_error(("a rule piece is not a slot: " + slot).toStdString());
     const QString slotText = slotMark(slot);
     if (!sql.contains(slotText))
         throw std::logic_error(("the statement has no slot " + slotText).toStdString());

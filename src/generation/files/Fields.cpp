@@ -58,6 +58,16 @@ RecordField Form::operator()(const char* name, From from, unsigned marks) const
     return field(name, m_width, *m_chain, std::move(from.source), marks);
 }
 
+RecordField textoCortado(const char* name, int width, int length, From from, unsigned marks)
+{
+    // The text's own chain cleans and cuts it; the field's only pads it.
+    return field(name, width, Chain::plain,
+                 Src::fn([source = std::move(from.source), length](const RecordContext& ctx) {
+                     return DbValue(RecordLayout::apply(Chain::text, length, source(ctx)));
+                 }),
+                 marks);
+}
+
 RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney)
 {
     return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);

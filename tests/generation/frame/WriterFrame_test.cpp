@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(out.isValid());
         // The real writers first, so that a fake registered by a test stays.
         registerAllWriters();
-        dm = std::make_unique<TDM_GeraArquivoTXT_2026>(fixture().host());
+        dm = std::make_unique<GeneratorDataModule>(layout2026(), fixture().host());
         dm->setDataFolder(out.path());
         dm->vars() = RunVariables();
         setup.folder = out.path() + QLatin1Char('/');

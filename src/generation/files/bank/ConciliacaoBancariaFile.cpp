@@ -25,10 +25,10 @@ const FileEdition kReconciliation2020{"28. CONCILIACAOBANCARIA"};
 const FileEdition kReconciliation2024{"27. CONCILIACAOBANCARIA"};
 
 const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConciliacaoBancaria", {
-    {2024, 2026, {kReconciliation2024, TypeCodes::Prefix, true, false}},
+    {2024, kLastLayoutYear, {kReconciliation2024, TypeCodes::Prefix, true, false}},
     {2023, 2023, {kReconciliation2020, TypeCodes::Prefix, true, false}},
     {2022, 2022, {kReconciliation2020, TypeCodes::Exact2022, true, true}},
-    {2020, 2021, {kReconciliation2020, TypeCodes::Exact2020, false, true}},
+    {kFirstLayoutYear, 2021, {kReconciliation2020, TypeCodes::Exact2020, false, true}},
 }};
 
 RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)

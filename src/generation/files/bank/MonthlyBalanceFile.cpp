@@ -68,11 +68,11 @@ const FileEdition kMonthly2020{"30. SALDOMENSAL"};
 const FileEdition kMonthly2024{"26. SALDOMENSAL"};
 
 const YearTable<BalanceSettings> kMonthly{"GerarSaldoMensal", {
-    {2026, 2026, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
+    {2026, kLastLayoutYear, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
     {2024, 2025, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
     {2023, 2023, {kMonthly2020, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
     {2022, 2022, {kMonthly2020, false, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
-    {2020, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
+    {kFirstLayoutYear, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
 }};
 
 const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", {

@@ -32,7 +32,7 @@ struct MovimentacaoEntreContasFile::Settings {
 namespace {
 
 const YearTable<MovimentacaoEntreContasFile::Settings> kTransfers{"GerarMovimentacaoEntreContasBancarias", {
-    {2025, 2026, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
+    {2025, kLastLayoutYear, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
 }};
 
 } // namespace

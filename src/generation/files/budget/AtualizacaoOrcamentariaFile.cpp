@@ -80,7 +80,7 @@ RecordLayout makeRecord(const Settings& s)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor, makeRecord);
+    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAtualizacaoOrcamentaria", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

@@ -76,7 +76,7 @@ RecordLayout makeRecord(const Settings& s)
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        editionsWithRecord<Settings>("GerarDotacao", 2020, 2026, settingsFor, makeRecord);
+        editionsWithRecord<Settings>("GerarDotacao", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

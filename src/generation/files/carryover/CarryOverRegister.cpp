@@ -157,7 +157,7 @@ public:
         static const YearTable<InscritosEdition> t{
             "GerarRestosInscritos",
             {
-                {2026, 2026, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2026(), &r2026}, R::SubElement}},
+                {2026, kLastLayoutYear, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2026(), &r2026}, R::SubElement}},
                 {2025, 2025, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2025(), &r2025}, R::None}},
                 {2024, 2024,
                  {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2024(), &r2024},
@@ -188,7 +188,7 @@ public:
                   "({DOTACAO_EXTRA:B} or (B.BALCO like '3211%'))",
                   3,
                   {"ZUDAZ_FONTE_RECURSO_2019.XML"}}},
-                {2020, 2020,
+                {kFirstLayoutYear, 2020,
                  {{{"17. RESTOS INSCRITOS "}, CarryOverSql::inscritos2021(), &r2020},
                   R::Register,
                   "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or (B.BALCO IS NULL))",

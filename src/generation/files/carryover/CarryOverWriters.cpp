@@ -83,12 +83,12 @@ public:
         static const YearTable<PagamentosEdition> t{
             "GerarPagamentosRestos",
             {
-                {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
+                {2026, kLastLayoutYear, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
                 {2025, 2025, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2026}}},
                 {2024, 2024, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2024}}},
                 {2023, 2023, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2025(), &r2023}}},
                 {2022, 2022, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2022(), &r2022}}},
-                {2020, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
+                {kFirstLayoutYear, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
             }};
         return t;
     }
@@ -212,10 +212,10 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
-                {2025, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
+                {2025, kLastLayoutYear, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
                 {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2024(), &r2024}},
                 {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::estornoPagamento2024(), &r2023}},
-                {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
+                {kFirstLayoutYear, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
             }};
         return t;
     }
@@ -263,8 +263,8 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarCancelamentoRestos",
             {
-                {2024, 2026, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento, &r2024}},
-                {2020, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento, &r2023}},
+                {2024, kLastLayoutYear, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento, &r2024}},
+                {kFirstLayoutYear, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento, &r2023}},
             }};
         return t;
     }
@@ -318,7 +318,7 @@ public:
             unidadeGestora("unidade gestora", KeyField), anoDe("ano do empenho", "DATAE", NumberField | KeyField),
             numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
         static const std::vector<RecordField> tail{valor("valor retido", "VAREC", SumField),
-                                                   literal("tipo de retenção", 1, "TIPO_RET", KeyField)};
+                                                   numero("tipo de retenção", 1, "TIPO_RET", KeyField)};
         static const RecordLayout r2021 =
             join({head, {numero("sequência do pagamento", 7, "ID", KeyField)}, tail, {complemento("complemento")}});
         static const RecordLayout r2023 =
@@ -328,10 +328,10 @@ public:
         static const YearTable<RetencaoEdition> t{
             "GerarRetencaoRestos",
             {
-                {2026, 2026, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2026(), &r2024}}},
+                {2026, kLastLayoutYear, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2026(), &r2024}}},
                 {2024, 2025, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2025(), &r2024}}},
                 {2022, 2023, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2023(), &r2023}}},
-                {2020, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2021(), &r2021}, true}},
+                {kFirstLayoutYear, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2021(), &r2021}, true}},
             }};
         return t;
     }
@@ -457,10 +457,10 @@ public:
         static const YearTable<EstornoRetencaoEdition> t{
             "GerarEstornoRetencaoRestos",
             {
-                {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2026(), &r2026}}},
+                {2026, kLastLayoutYear, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2026(), &r2026}}},
                 {2024, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2025(), &r2024}}},
                 {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2023(), &r2023}}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2021(), &r2021}, true}},
             }};
         return t;
@@ -554,12 +554,12 @@ public:
         static const YearTable<LiquidacaoEdition> t{
             "GerarLiquidacaoRestos",
             {
-                {2026, 2026, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2026(), &r2024}, true, k2026}},
+                {2026, kLastLayoutYear, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2026(), &r2024}, true, k2026}},
                 {2025, 2025, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2025(), &r2024}, true, k2026}},
                 {2024, 2024, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2024}, true, k2024}},
                 {2023, 2023, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2023}, true, k2024}},
                 {2022, 2022, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2022}, true, k2022}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2021(), &r2021}, true, kLiquidacao2021Rules}},
             }};
         return t;
@@ -621,7 +621,7 @@ public:
         static const YearTable<LiquidacaoEdition> t{
             "GerarEstornoLiquidacaoRestos",
             {
-                {2026, 2026,
+                {2026, kLastLayoutYear,
                  {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2026(), &r2022}, false}},
                 {2025, 2025,
                  {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2025(), &r2022}, false}},
@@ -633,7 +633,7 @@ public:
                  {{{"41. ESTORNO LIQUIDACAO RESTOS "}, CarryOverSql::estornoLiquidacao2024(), &r2022},
                   true,
                   kLiquidacao2021Rules}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2021(), &r2021},
                   true,
                   kLiquidacao2021Rules}},

@@ -120,7 +120,7 @@ const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAltera
 }};
 
 const YearTable<BudgetLawEdition> kNormEditions{QStringLiteral("GerarNormasOrcamentarias"), {
-    {2025, 2026, {{"49. NORMASORCAMENTARIAS", 49, "NORMASORCAMENTARIAS"}, kNorms2025Sql, true,
+    {2025, kLastLayoutYear, {{"49. NORMASORCAMENTARIAS", 49, "NORMASORCAMENTARIAS"}, kNorms2025Sql, true,
                   "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}},
 }};
 

@@ -40,7 +40,7 @@ struct SupplierEdition {
 
 // clang-format off
 const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarFornecedores"), {
-    {2025, 2026, {{"35. FORNECEDORES", 35, "FORNECEDORES"}, true,
+    {2025, kLastLayoutYear, {{"35. FORNECEDORES", 35, "FORNECEDORES"}, true,
                   "CPF/CNPJ DO FORNECEDOR INVÁLIDO", "NOME DO FORNECEDOR INVÁLIDO", "TIPO DO FORNECEDOR INVÁLIDO",
                   "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
     {2024, 2024, {{"35. FORNECEDORES", 42, "FORNECEDORES"}, true,
@@ -49,7 +49,7 @@ const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarForneced
     {2023, 2023, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, true,
                   "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
                   "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
-    {2020, 2022, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, false,
+    {kFirstLayoutYear, 2022, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, false,
                   "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
                   "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
 }};
@@ -181,11 +181,11 @@ struct OrdererEdition {
 // or without a name; the register refuses both when typed, but rows saved
 // before it checked them, or by other means, still reach the file.
 const YearTable<OrdererEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"), {
-    {2025, 2026, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVÁLIDO", "NOME DO ORDENADOR NÃO INFORMADO",
+    {2025, kLastLayoutYear, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVÁLIDO", "NOME DO ORDENADOR NÃO INFORMADO",
                   "INFORME NESTE MÓDULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
     {2024, 2024, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
                   "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
-    {2020, 2023, {{"34. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
+    {kFirstLayoutYear, 2023, {{"34. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
                   "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
 }};
 
@@ -248,7 +248,7 @@ struct SiaficEdition {
 };
 
 const YearTable<SiaficEdition> kSiaficEditions{QStringLiteral("GerarResponsavelSiafic"), {
-    {2025, 2026, {{"48. RESPONSAVELSIAFIC", 48, "RESPONSAVELSIAFIC"}, "RESPONSáVEL NÃO INFORMADO ",
+    {2025, kLastLayoutYear, {{"48. RESPONSAVELSIAFIC", 48, "RESPONSAVELSIAFIC"}, "RESPONSáVEL NÃO INFORMADO ",
                   "INFORME NESTE MÓDULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
     {2024, 2024, {{"48. RESPONSAVELSIAFIC", 46, "RESPONSAVEL SIAFIC"}, "RESPONSAVEL NÃO INFORMADO ",
                   "INFORME NESTE MODULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
