@@ -80,12 +80,12 @@ RecordLayout makeRecord(const Settings& s)
         numero("categoria econômica", 1, "CATEGORIA", KeyField),
         numero("grupo de despesa", 1, "GRUPO", KeyField),
         numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
-        numero("elemento de despesa", 2, "ELEMENTO", KeyField),
+        numero("elemento de despesa", 2, "ELEMENTO", KeyField | ZeroKeyField),
     });
     if (s.funds == Funds::Combined) {
         t.push_back(numero("fonte de recursos", 4, "VINCODIGO_TCE", KeyField));
     } else {
-        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField));
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField | ZeroKeyField));
         t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
     t.push_back(valor("valor", "VALOR", SumField));
