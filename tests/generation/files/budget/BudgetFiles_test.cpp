@@ -261,14 +261,14 @@ TEST(BudgetFileChecks, ForecastGroupWithoutAmountCountsAsZero)
     for (const QString& sql : errorcases::kFundCodes)
         fx.exec(sql);
     fx.exec(QStringLiteral("INSERT INTO RECTAB (CODRE, NOME, TIPO, VALIDO) VALUES ('1112500100', 'IPTU', 'A', 'S')"));
-    fx.exec(QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONTE_STN, TOTOR, EXTRA) "
-                           "VALUES (1, 1, '1112500100', '1500000', NULL, 'N')"));
+    fx.exec(QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, TOTOR, EXTRA) "
+                           "VALUES (1, 1, '1112500100', '1500000', '1', '500', NULL, 'N')"));
     for (int year : {2022, 2025}) {
         SCOPED_TRACE(year);
         const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kPloa);
         EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
         ASSERT_EQ(r.lines.size(), 1);
-        EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("0000") + "5" + "0000000000000,00");
+        EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("1500") + "5" + "0000000000000,00");
     }
 }
 
