@@ -76,7 +76,10 @@ RecordLayout makeRecord(const Settings& s)
         literal("decreto", decreeWidth, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
                 KeyField | NumberField),
         constante("constante", "1"),
-        numero("tipo de atualização", 2, "TIPO_ATUALIZACAO", KeyField),
+        // A kind without the court's code comes out zeros: the writer
+        // refuses it with its decree and kind, one error row, not the
+        // frame's key from nothing.
+        numero("tipo de atualização", 2, "TIPO_ATUALIZACAO", KeyField | ZeroKeyField),
         numero("categoria econômica", 1, "CATEGORIA", KeyField),
         numero("grupo de despesa", 1, "GRUPO", KeyField),
         numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
