@@ -347,8 +347,11 @@ void buildExpenditure(Connection& c, const Size& s, int year)
              "INSERT INTO DESCON (CONTA, AGENCIA, BANCO, VINGRUPO, VINCODIGO) VALUES ('77', '1234-5', '001', '1', '001')",
              "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '1', '111111900', '1.500')",
              "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES ('1113.03.11') MATCHING (CODRE)",
-             // The budget revenue line the retentions are collected on.
-             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA) VALUES (999999, 1, '1113.03.11', '218810104', 'N')",
+             // The budget revenue line the retentions are collected on,
+             // with its source of funds (the court keys the revenue by it),
+             // the unbound taxes' 1.500.0000, as a host fills it.
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, "
+             "VINCODIGO) VALUES (999999, 1, '1113.03.11', '218810104', 'N', '1.500.0000', '1', '500', '1', '001')",
          })
         c.executeRaw(QString::fromUtf8(sql));
     fill(c, s.entities, year,
