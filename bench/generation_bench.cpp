@@ -1341,6 +1341,9 @@ int run(QCoreApplication& app)
         double queryMs = 1e300;
         long rows = 0;
         bool timedOut = false;
+        // The error log as the first round left it: a later round logs the
+        // same rows again, which would add a refusal's amount once a round.
+        std::vector<ErrorLogRow> firstRound;
         for (int round = 0; round < kRounds && !timedOut; ++round) {
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
@@ -1371,6 +1374,20 @@ int run(QCoreApplication& app)
             }
             timedOut = watchdog.disarm();
             writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+            if (round == 0)
+                firstRound = dm->errorLog().rows();
+        }
+        if (dm->errorLog().rows().size() != firstRound.size()
+            || !std::equal(firstRound.begin(), firstRound.end(), dm->errorLog().rows().begin(),
+                           [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.erro == b.erro; })) {
+            // Logged once, as a run logs it.
+            dm->errorLog().reset();
+            for (const ErrorLogRow& r : firstRound) {
+                if (r.valores.empty())
+                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao);
+                for (const Decimal& v : r.valores)
+                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v);
+            }
         }
         if (timedOut) {
             ++unfinished;
