@@ -69,6 +69,11 @@ DbValue OutcomeRow::value(const QString& column) const
     return m_row.value(column);
 }
 
+bool OutcomeRow::hasColumn(const QString& column) const
+{
+    return m_outcome.find(column) || m_row.hasColumn(column);
+}
+
 // -------------------------------------------------------------- row lookup
 
 RowLookup::RowLookup(Connection& connection, const QString& sql)

@@ -93,6 +93,7 @@ class OutcomeRow : public RowAccess {
 public:
     OutcomeRow(const Query& row, const RowOutcome& outcome) : m_row(row), m_outcome(outcome) {}
     DbValue value(const QString& column) const override;
+    bool hasColumn(const QString& column) const override;
 
 private:
     const Query& m_row;

@@ -111,6 +111,11 @@ RecordField complemento(const char* name)
 RecordField constante(const char* name, const char* value, unsigned marks)
 {
     const QString v = QString::fromUtf8(value);
+    // A constant is a value the layout gives, never one missing at the
+    // source: in a key its zeros are the court's (a cash account's bank,
+    // branch and number).
+    if (marks & KeyField)
+        marks |= ZeroKeyField;
     return field(name, static_cast<int>(v.size()), Chain::plain, Src::lit(v), marks);
 }
 

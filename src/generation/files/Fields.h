@@ -99,7 +99,8 @@ RecordField anoDe(const char* name, const char* dateColumn, unsigned marks = NoM
 RecordField exercicio(const char* name, unsigned marks = NoMark);
 // The run's trailing period piece, six characters.
 RecordField complemento(const char* name);
-// A constant text, as wide as it is.
+// A constant text, as wide as it is (in a key, its zeros are a value:
+// ZeroKeyField).
 RecordField constante(const char* name, const char* value, unsigned marks = NoMark);
 // `width` zeros.
 RecordField zeros(const char* name, int width);

@@ -499,6 +499,222 @@ Decimal money(const char* text)
 
 } // namespace
 
+// A key field is never written from nothing: a key field that comes out
+// zeros or blanks (a NULL, a blank or a zero at the source: a court unit
+// read by the record source for an entity without one, a number not
+// given) keeps its record out with an error row naming the field and the
+// record's amount, in every file; a key field whose zero the court's table
+// gives as a value (ZeroKeyField), fields outside the key and a register's
+// record without amount (left to its writer's checks) are written.
+TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
+{
+    const RecordLayout summed{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"ano", 4, Chain::plain, Src::col("ANO"), {}, KeyField},
+        {"fonte", 1, Chain::number, Src::col("FONTE"), {}, KeyField | ZeroKeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    // A commitment's record: its amount adds up nothing.
+    const RecordLayout commitment{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"ano", 4, Chain::plain, Src::col("ANO"), {}, KeyField},
+        {"fonte", 1, Chain::number, Src::col("FONTE"), {}, KeyField | ZeroKeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+    };
+    // A register's record: no amount, left to its writer's checks.
+    const RecordLayout registerRecord{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        DbValue ug, num, ano, fonte, conta;
+        bool empresa;            // the row names its entity
+        const char* id;          // nullptr: the record is written
+        const char* erro;        // the error row's text, its amount included
+    } const cases[] = {
+        {"every key given", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a key field whose zero is a value", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 0, 7,
+         false, nullptr, nullptr},
+        {"a zero outside the key", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 1, 0, false,
+         nullptr, nullptr},
+        {"a NULL court unit read by the source", &summed, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)",
+         "O CAMPO 1 - UNIDADE GESTORA, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"000000\"); O REGISTRO "
+         "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a zero court unit of an entity the row names", &summed, 0, QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, true, "ENTIDADE: 2 (000000 0009721 2026 1)",
+         "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA); O REGISTRO NÃO "
+         "FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a blank number", &summed, 201001, QStringLiteral("   "), QStringLiteral("2026"), 1, 7, false,
+         "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)",
+         "O CAMPO 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"0000000\"); O REGISTRO NÃO FOI "
+         "GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a zero number", &summed, 201001, QStringLiteral("0"), QStringLiteral("2026"), 1, 7, false,
+         "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)", nullptr},
+        {"a NULL year written as it stands", &summed, 201001, QStringLiteral("9721"), DbValue(), 1, 7, false,
+         "ANO: NÃO INFORMADO (201001 0009721  1)",
+         "O CAMPO 3 - ANO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"    \"); O REGISTRO NÃO FOI GRAVADO; "
+         "VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"two key fields from nothing", &summed, DbValue(), DbValue(), QStringLiteral("2026"), 1, 7, false,
+         "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
+         "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
+         "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a register's record without amount is written", &registerRecord, 201001, QStringLiteral("0"),
+         QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a commitment names its own amount", &commitment, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        MapRow r{{"UG", c.ug}, {"NUM", c.num}, {"ANO", c.ano}, {"FONTE", c.fonte}, {"CONTA", c.conta},
+                 {"VALOR", money("66.00")}};
+        if (c.empresa)
+            r.set(QStringLiteral("EMPRESA"), DbValue(2));
+        {
+            FileWriter w(*dm, {"GerarDespesaExtra", "12. DESPESA EXTRA "});
+            EXPECT_EQ(w.writeRecord(*c.layout, r), c.id == nullptr);
+            w.finish();
+        }
+        if (!c.id) {
+            EXPECT_EQ(dm->errorLog().count(), 0);
+            continue;
+        }
+        ASSERT_EQ(dm->errorLog().count(), 1);
+        const ErrorLogRow& e = dm->errorLog().rows()[0];
+        EXPECT_EQ(e.id.toStdString(), c.id);
+        if (c.erro) {
+            EXPECT_EQ(e.erro.toStdString(), c.erro);
+        }
+        ASSERT_TRUE(e.valor.has_value());
+        EXPECT_EQ(*e.valor, money("66.00"));
+        EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).state, TStatusArquivo::stDadosIncorretos);
+    }
+}
+
+// Two rows of the source are never one record without a word. Records
+// whose court keys come out equal from different texts at the source
+// (commitments "9721" and "09721") are two rows, not shares of one: both
+// are kept out, each named with its amount, whether the table adds its
+// amounts up or not and whatever the writer says of its rows; so are two
+// records of one key that differ in another field, and every later record
+// of a key refused. Shares of one key from the same source text still add
+// up, and a register's rows the same in all the record holds (no amount)
+// are one record.
+TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
+{
+    const RecordLayout summed{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    const RecordLayout plain{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    // A register's record: no amount.
+    const RecordLayout registerRecord{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    struct Rec {
+        const char* cod;
+        const char* valor;
+        const char* conta;
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        bool movements;                  // the writer's rows are each a movement of their own
+        std::vector<Rec> records;
+        const char* file;                // nullptr: refused
+        const char* named;               // the amount the error rows name in all
+        int errorRows;
+    } const cases[] = {
+        {"payments of 9721 and 09721 add up nothing", &summed, false,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"liquidations of 9721 and 09721 are not one", &plain, false,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"commitments of 9721 and 09721 are both refused", &plain, true,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"a commitment twice is both refused", &plain, true, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
+         nullptr, "200.00", 1},
+        {"a number with a blank at its end is the same text", &summed, false,
+         {{"9721", "100.00", "1"}, {"9721 ", "100.00", "1"}}, "00097210000000000200,00001\r\n", nullptr, 0},
+        {"shares of one payment add up", &summed, false,
+         {{"9721", "60.00", "1"}, {"9721", "40.00", "1"}, {"12", "5.00", "1"}},
+         "00097210000000000100,00001\r\n00000120000000000005,00001\r\n", nullptr, 0},
+        {"two accounts under one key: neither is sent", &summed, false,
+         {{"9721", "60.00", "1"}, {"12", "5.00", "1"}, {"9721", "40.00", "2"}}, nullptr, "100.00", 1},
+        {"the merged shares are named with the share of another account", &summed, false,
+         {{"9721", "60.00", "1"}, {"9721", "15.00", "1"}, {"9721", "40.00", "2"}, {"9721", "1.00", "1"}}, nullptr,
+         "116.00", 1},
+        {"a liquidation read twice is one", &plain, false, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
+         "00097210000000000100,00001\r\n", nullptr, 0},
+        {"a register's rows the same but for leading zeros are one", &registerRecord, false,
+         {{"9721", "0", "1"}, {"09721", "0", "1"}}, "0009721001\r\n", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        {
+            FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+            if (c.movements)
+                w.setSameRecordHook([](RepeatedKey& r) {
+                    r.id = QStringLiteral("EMPENHO: ") + r.row->value(QStringLiteral("COD")).asString();
+                    return true;
+                });
+            for (const Rec& r : c.records)
+                w.writeRecord(*c.layout, MapRow{{"COD", QString::fromLatin1(r.cod)},
+                                                {"VALOR", money(r.valor)},
+                                                {"CONTA", QString::fromLatin1(r.conta)}});
+            w.finish();
+        }
+        if (c.file) {
+            EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray(c.file));
+            EXPECT_EQ(dm->errorLog().count(), 0);
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+        ASSERT_EQ(dm->errorLog().count(), c.errorRows);
+        Decimal named;
+        for (const ErrorLogRow& e : dm->errorLog().rows()) {
+            ASSERT_TRUE(e.valor.has_value()) << e.id.toStdString();
+            named += *e.valor;
+        }
+        EXPECT_EQ(named, money(c.named));
+    }
+    // The refused file holds neither record of the key: what it holds and
+    // what its error rows name add up to the rows read.
+    const QString refused = out.path() + QStringLiteral("/recusados/");
+    QDir().mkpath(refused);
+    dm->setRefusedFilesFolder(refused);
+    dm->errorLog().reset();
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        for (const char* cod : {"9721", "12", "09721"})
+            w.writeRecord(summed, MapRow{{"COD", QString::fromLatin1(cod)}, {"VALOR", money("100.00")}, {"CONTA", 1}});
+        w.finish();
+    }
+    EXPECT_EQ(readAll(refused + QStringLiteral("123456032026Pagamentos.txt")),
+              QByteArray("00000120000000000100,00001\r\n"));
+    ASSERT_EQ(dm->errorLog().count(), 1);
+    EXPECT_EQ(dm->errorLog().rows()[0].id, "CHAVE: 0009721");
+    EXPECT_EQ(dm->errorLog().rows()[0].erro.toStdString(),
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (NUMERO) E DIFERE EM: A CHAVE NA ORIGEM (ESTE: NUMERO "
+              "\"09721\"); VALOR FORA DO ARQUIVO: R$ 200,00 = R$ 100,00 + R$ 100,00");
+    EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).linhas, "1");
+}
+
+
 // Every field of a record made from a table comes out its width: a text is
 // cut to it, a number, code or amount too long for it (or a value written as
 // it stands that is not exactly as wide) keeps the record out of the file,
@@ -589,9 +805,9 @@ TEST_F(Frame, ARecordThatDoesNotFitIsNamedWithTheAmountItsWriterGives)
 // With key fields marked, a file holds one record per key: a record whose
 // key repeats is merged into the first record of that key when the two
 // differ only in amounts (added up) and details kept once (the first
-// record's stay), and refused with an error row naming the key and what
-// differs otherwise; merged records that come to zero are left out, and the
-// records keep the order of their first rows.
+// record's stay); otherwise neither is sent, under one error row naming the
+// key and what differs; merged records that come to zero are left out, and
+// the records keep the order of their first rows.
 TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
 {
     const RecordLayout plain{
@@ -615,7 +831,8 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
         w.finish();
     }
     EXPECT_FALSE(QFile::exists(file("EstornoPagamento.txt")));
-    EXPECT_EQ(dm->statusList().at(1).linhas, "2");
+    // Neither record of the key is sent: only 0002 is left.
+    EXPECT_EQ(dm->statusList().at(1).linhas, "1");
     ASSERT_EQ(dm->errorLog().count(), 1);
     const ErrorLogRow& e = dm->errorLog().rows()[0];
     EXPECT_EQ(e.seq, 13);
@@ -664,7 +881,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     EXPECT_EQ(dm->errorLog().rows()[1].id, "CHAVE: 0001");
     EXPECT_EQ(dm->errorLog().rows()[1].erro.toStdString(),
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: CONTA (\"001\" E \"002\"); VALOR FORA DO "
-              "ARQUIVO: R$ 5,00");
+              "ARQUIVO: R$ 15,00 = R$ 10,00 + R$ 5,00");
 
     // Amounts that no longer fit once added up: the merged record is
     // refused like any other that does not fit.
@@ -727,15 +944,15 @@ TEST_F(Frame, RecordsOfOneKeyAddUpTheirAmountsToTheCent)
 // A writer whose rows are each a movement of their own (one commitment,
 // one reversal) says so with the same-record hook: a record equal to an
 // earlier one of its key, carrying no amount to add, is then a second
-// movement, refused with the error row the hook writes and the amount it
-// names, instead of being kept as one with the first. A hook that answers
-// false keeps it as one; records with amounts to add merge whatever the
-// hook.
+// movement, and neither is sent: one error row (the hook's words) names
+// both amounts, instead of the second being kept as one with the first. A
+// hook that answers false keeps it as one; records with amounts to add
+// merge whatever the hook.
 TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
 {
     const RecordLayout plain{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
     };
     const RecordLayout summed{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
@@ -780,9 +997,10 @@ TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
             const ErrorLogRow& e = dm->errorLog().rows().back();
             EXPECT_EQ(e.id, "EMPENHO: 1");
             EXPECT_EQ(e.erro.toStdString(),
-                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: R$ 15,00");
+                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: "
+                      "R$ 30,00 = R$ 15,00 + R$ 15,00");
             ASSERT_TRUE(e.valor.has_value());
-            EXPECT_EQ(*e.valor, money("15.00"));
+            EXPECT_EQ(*e.valor, money("30.00"));
         } else {
             EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray(c.file));
             EXPECT_EQ(dm->errorLog().count(), errorsBefore);
@@ -790,12 +1008,12 @@ TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
     }
 }
 
-// A record refused for a repeated key is out of the file: its error row
-// names its amount (a record of one amount field), each refused record's
-// once (the log keeps one row per key, adding up what it names), never the
-// kept record's nor the amounts merged into it; a record of several amounts
-// or none names none, and the writer's hook may say the amount is counted
-// elsewhere.
+// Records refused for a repeated key are out of the file, the first of
+// the key with the later one: the key's error row names each one's amount
+// (a record of one amount field) once (the log keeps one row per key,
+// adding up what it names), the first's with what merged into it; a record
+// of several amounts or none names none, and the writer's hook may say the
+// amount is counted elsewhere.
 TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
 {
     const RecordLayout dated{
@@ -825,13 +1043,13 @@ TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
         std::function<void(RepeatedKey&)> hook;
         std::vector<const char*> named;   // per error row: its amount, or nullptr for none
     } const cases[] = {
-        {"a share of another day", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {"5.00"}},
-        {"shares of three days", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}, {"1", 4, "2.50"}}, {}, {"7.50"}},
+        {"a share of another day", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {"15.00"}},
+        {"shares of three days", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}, {"1", 4, "2.50"}}, {}, {"17.50"}},
         {"two keys, each a share of another day", &dated,
-         {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"0.25", "5.00"}},
+         {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"1.25", "15.00"}},
         {"merged first, then one of another day", &dated,
-         {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"4.00"}},
-        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-5.00"}},
+         {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"17.00"}},
+        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-15.00"}},
         {"several amounts", &twoAmounts, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"no amount", &noAmount, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"the hook counts it elsewhere", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}},

@@ -52,10 +52,10 @@ RecordLayout registerRecord(bool cnpj)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
-        numero("numero da conta", 13, "CONTA", KeyField),
+        numero("numero da conta", 13, "CONTA", KeyField | ZeroKeyField),
         literal("indicador de encerramento", 1, "ENCERRADA"),
-        numero("banco", 3, "BANCO", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
         texto("titulo da conta", 60, "RECUR"),
         verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),

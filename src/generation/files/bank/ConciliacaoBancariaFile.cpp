@@ -35,16 +35,16 @@ RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
         numero("sequencial", 8, "SEQUENCIAL", KeyField),
         literal("tipo de registro", 1, "GRUPO"),
         literal("descricao", 150, "NOME"),
         data("data", "DTLAN"),
         literal("documento", 6, "CHEQN"),
         constante("zeros", "00000000000"),
-        valorOuComSinal("valor", "VALOR", NoMark, signedMoney),
+        valorOuComSinal("valor", "VALOR", AmountField, signedMoney),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };

@@ -100,12 +100,12 @@ RecordLayout byCodeRecord(bool signedMoney)
     return {
         unidadeGestora("unidade gestora", KeyField),
         literal("mes e ano", 6, mesAno(), KeyField),
-        numero("banco", 3, "BANCO", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", accountCnpj(), KeyField),
     };
@@ -121,7 +121,7 @@ RecordLayout byCodeCashRecord(bool signedMoney)
         constante("conta", "0000000000000", KeyField),
         constante("tipo de conta", "1", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", "CGC", KeyField),
     };

@@ -47,12 +47,12 @@ RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
     };
     if (withCnpj) {
-        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField));
+        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField | ZeroKeyField));
         r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
         r.add(literal("fonte", 4, "FONTE", KeyField));

@@ -119,7 +119,7 @@ std::vector<RecordField> register2024(int subWidth)
                   cnpj("documento do credor", "DOCUMENTO"), textoADireita("nome do credor", 150, "NOME_CREDOR"),
                   numero("fonte de recurso", 4, "FONTE_RECURSO"),
                   textoADireita("nome da fonte de recurso", 150, "NOME_FONTE_REC"),
-                  textoADireita("descrição do empenho", 1000, "DESCRICAO"), valor("valor inscrito", "INSCRITO"),
+                  textoADireita("descrição do empenho", 1000, "DESCRICAO"), valor("valor inscrito", "INSCRITO", AmountField),
                   valor("valor processado", "PROCESSADO"), valor("valor não processado", "NPROCESSADO")}})
         .fields();
 }
@@ -140,7 +140,7 @@ public:
                                                       numero("unidade orçamentária", 5, "UNIDADE", KeyField),
                                                       numero("número do empenho", 7, "NEMPG", KeyField),
                                                       unidadeGestora6(),
-                                                      valor("valor inscrito", "INSCRITO"),
+                                                      valor("valor inscrito", "INSCRITO", AmountField),
                                                       valor("valor processado", "PROCESSADO"),
                                                       valor("valor não processado", "NPROCESSADO")};
         static const RecordLayout r2025(amounts);

@@ -250,12 +250,18 @@ public:
     static const YearTable<CarryOverEdition>& editions()
     {
         static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
-                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO", KeyField),
+                                                   // A cancellation whose commitment is gone is
+                                                   // refused by checkRow ("EMPENHO CANCELADO NÃO
+                                                   // ENCONTRADO"), its record kept in the refused
+                                                   // file with these two zero-filled.
+                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO",
+                                                           KeyField | ZeroKeyField),
                                                    numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                                   numero("número do empenho cancelado", 7, "NUMEST", KeyField),
+                                                   numero("número do empenho cancelado", 7, "NUMEST",
+                                                          KeyField | ZeroKeyField),
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
-                                                   valor("valor cancelado", "VADEM"),
+                                                   valor("valor cancelado", "VADEM", AmountField),
                                                    texto("motivo", 120, "MOTIVO"),
                                                    literal("liquidado", 1, "LIQUIDADO")};
         static const RecordLayout r2023 = join({head, {complemento("complemento")}});
@@ -535,7 +541,7 @@ public:
             numero("número da liquidação", 7, "NUMSUB", KeyField), data("data da liquidação", "DATAE"),
             numero("tipo da nota", 2, "TIPONOTA"), literal("chave de acesso", 44, "CHAVENFE"),
             literal("número da nota", 15, "NOTAFISCAL"), literal("série", 12, "SERIENOTA"),
-            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
+            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM", AmountField)};
         static const RecordLayout r2021 = withSignedMoney(join(
             {{unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
               numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)},
@@ -605,7 +611,7 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         static const RecordLayout r2022{unidadeGestora("unidade gestora", KeyField),
                                         numero("ano do empenho", 4, "ANOEMP", KeyField),
@@ -615,7 +621,7 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         // Every year that checks takes the older invoice table.
         static const YearTable<LiquidacaoEdition> t{

@@ -119,7 +119,7 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
             empenho("NEMPG", KeyField),                   // número do empenho
             literal("TIPOEMPENHO", 1),                    // tipo do empenho
             data("DATAE"),                                // data do empenho
-            valor("VADEM"),                               // valor do empenho
+            valor("VADEM", AmountField),                  // valor do empenho
             texto("HISTORICO1", 255),                     // histórico (primeira parte)
             texto("HISTORICO2", 255),                     // histórico (segunda parte)
             literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
@@ -452,7 +452,7 @@ const RecordLayout kEstorno{
     numero("NUMEST", 7, KeyField),                // número do empenho estornado
     empenho("NEMPG", KeyField),                   // número do estorno
     data("DATAE"),                                // data do estorno
-    valor("VADEM"),                               // valor estornado
+    valor("VADEM", AmountField),                  // valor estornado
     literal("HISTORICO", 120),                    // motivo do estorno
     literal("MARCALIQUIDACAO", 1),                // estorno de empenho liquidado
     complemento("COMPLEMENTO"),                   // complemento

@@ -47,7 +47,7 @@ const RecordLayout kLiquidacao = join({
         literal("SERIE", 12),                         // série da nota fiscal
         literal("DATANOTA", 8),                       // data da nota fiscal
         valor("VALOR"),                               // valor da nota fiscal
-        valor("VADEM"),                               // valor da liquidação
+        valor("VADEM", AmountField),                  // valor da liquidação
         numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
         complemento("COMPLEMENTO"),                   // complemento
     },
@@ -157,7 +157,7 @@ const RecordLayout kEstornoLiquidacao = join({
         numero("NUMSUB", 7, KeyField),                // número do estorno
         data("DTLIQ"),                                // data do estorno
         texto("PRODU", 120),                          // histórico
-        valor("VALOR"),                               // valor estornado
+        valor("VALOR", AmountField),                  // valor estornado
         complemento("COMPLEMENTO"),                   // complemento
     },
 });

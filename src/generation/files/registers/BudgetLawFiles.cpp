@@ -133,9 +133,12 @@ const RecordLayout& amendmentRecord()
         numero("número da lei", 5, "LEI", KeyField),
         exercicio("exercício da lei", KeyField),
         data("data de publicação", "DTPUB", KeyField),
-        numero("tipo de crédito", 1, "TIPOCREDITO", KeyField),
-        literal("protocolo TCE", 9, "CODTCE", NumberField | KeyField),
-        numero("tipo de autorização", 1, "TIPO", KeyField),
+        // The court's table of 2024 keys no field: every field but the
+        // amount is the key, so that two records differing in nothing else
+        // are one; codes that may be 0 or blank are values here.
+        numero("tipo de crédito", 1, "TIPOCREDITO", KeyField | ZeroKeyField),
+        literal("protocolo TCE", 9, "CODTCE", NumberField | KeyField | ZeroKeyField),
+        numero("tipo de autorização", 1, "TIPO", KeyField | ZeroKeyField),
         valor("valor", "VALOR", SumField),
     };
     return r;

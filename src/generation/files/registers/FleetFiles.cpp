@@ -185,7 +185,7 @@ public:
         std::vector<RecordField> fields = kind.fields();
         // From 2025 the lessor's document again: zeros for an owned item.
         if (kind.editions.at(dm.year()).lessorField)
-            fields.push_back(numero("CPF/CNPJ do locador", 14, "LOCADOR", KeyField));
+            fields.push_back(numero("CPF/CNPJ do locador", 14, "LOCADOR", KeyField | ZeroKeyField));
         m_record = RecordLayout(std::move(fields));
     }
 

@@ -277,7 +277,9 @@ public:
     {
         static const RecordLayout r{
             unidadeGestora("unidade gestora", KeyField),
-            verbatim("CNPJ do fornecedor do software", 14, "FORNECEDOR_CNPJ", KeyField),
+            // The installation's setting, written as zeros while it is not
+            // set (SiaficSupplier.h), not a value of the host's data.
+            verbatim("CNPJ do fornecedor do software", 14, "FORNECEDOR_CNPJ", KeyField | ZeroKeyField),
             literal("razão social do fornecedor", 80, "FORNECEDOR_NOME"),
             verbatim("telefone do fornecedor", 11, "FORNECEDOR_FONE"),
             literal("e-mail do fornecedor", 30, "FORNECEDOR_EMAIL"),

@@ -279,7 +279,7 @@ RecordLayout olderRecord(bool withSourceOfFunds)
     r.add(valor("valor", "VAREC", SumField));
     r.add(literal("mes e ano", 6, src::mesAno(), KeyField));
     if (withSourceOfFunds)
-        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField));
+        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField));
     else
         r.add(complemento("complemento"));
     return r;
@@ -296,10 +296,10 @@ RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
             literal("tipo de receita", 1, "TIPORECEITA", KeyField),
             valor("valor", "VAREC", SumField),
             data("data do lancamento", "DTLAN", KeyField),
-            numero("codigo complementar", 4, "FONCODIGO", KeyField),
-            numero("conta bancaria", 13, "CONTA", KeyField),
-            numero("banco", 3, "BANCO", KeyField),
-            numero("agencia", 6, "AGENCIA", KeyField),
+            numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
+            numero("conta bancaria", 13, "CONTA", KeyField | ZeroKeyField),
+            numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+            numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
             verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
             cnpj("cnpj", src::cnpjOfAccount(), KeyField)};
 }

@@ -138,9 +138,9 @@ RecordLayout makeRecord(Side side, Shape shape)
         return r;
     }
     r.add(numero("conta bancaria", 13,
-                 Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), KeyField));
-    r.add(numero("banco", 3, "BANCO", KeyField));
-    r.add(numero("agencia", 6, "AGENCIA", KeyField));
+                 Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), KeyField | ZeroKeyField));
+    r.add(numero("banco", 3, "BANCO", KeyField | ZeroKeyField));
+    r.add(numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField));
     r.add(verbatim("tipo de conta", 1, "TIPOCONTA", KeyField));
     r.add(cnpj("cnpj", src::cnpjOfAccount(), KeyField));
     if (shape == Shape::PerDay)

@@ -78,7 +78,8 @@ TEST(RegistersChecks, Suppliers)
         ex.exec(QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (%1, %1, 1)").arg(codif));
 
     // 603 and 604 carry one CPF: the court's key (unit and CPF/CNPJ) of two
-    // records that differ in name and kind, refused with a row naming both.
+    // records that differ in name and kind, both kept out of the file with a
+    // row naming both.
     const char* keyId = "CHAVE: 201001 00012345678909";
     const char* keyError = "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, CPF/CNPJ DO FORNECEDOR) E DIFERE "
                            "EM: NOME DO FORNECEDOR (\"\" E \"CICRANO\"), TIPO DE PESSOA (\"1\" E \"\")";
@@ -86,7 +87,7 @@ TEST(RegistersChecks, Suppliers)
                               "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.";
     const char* sol25 = "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r26 = ex.run(2026, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r26, 4);
+    expectRejected(r26, 3);
     expectErrors(r26.errors, {{35, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVÁLIDO", sol25},
@@ -96,7 +97,7 @@ TEST(RegistersChecks, Suppliers)
 
     const char* sol24 = "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r24 = ex.run(2024, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r24, 4);
+    expectRejected(r24, 3);
     expectErrors(r24.errors, {{42, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVALIDO", sol24},

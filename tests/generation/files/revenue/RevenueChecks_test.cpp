@@ -26,6 +26,9 @@ struct ErrorCase {
     int lines;               // lines the status list shows for the deleted file
     std::vector<Row> rows;   // in the order they are logged
     bool removeRevenueCodes = false;
+    // Records whose key field (the source group) came out zeros: kept out
+    // of the file by the frame, one row each naming the field and amount.
+    int keysFromNothing = 0;
 };
 
 // An extra-budget revenue line of entity 1 with one entry on 15/03; the
@@ -105,8 +108,8 @@ std::vector<ErrorCase> errorCases()
          {{16, "RECEITAORCAMENTARIA", "540-1002", kFonteCo, ""}}},
         {"CO ilegível", 2026, "GerarReceitaOrcamentaria", budgetLine("1.500.0000", "X1"), 8,
          {{16, "RECEITAORCAMENTARIA", "500-X1", kFonteCo, ""}}},
-        {"grupo vazio com CO que nomeia grupos", 2026, "GerarReceitaOrcamentaria", budgetLine(nullptr, "1001"), 8,
-         {{16, "RECEITAORCAMENTARIA", "-1001", kFonteCo, ""}}},
+        {"grupo vazio com CO que nomeia grupos", 2026, "GerarReceitaOrcamentaria", budgetLine(nullptr, "1001"), 6,
+         {{16, "RECEITAORCAMENTARIA", "-1001", kFonteCo, ""}}, false, 2},
 
         // Extra-budget revenue, 2026.
         {"receita extra sem código (A)", 2026, "GerarReceitaExtra", revenueLine("", "218810102"), 3,
@@ -165,7 +168,23 @@ TEST(RevenueChecks, EachCheckLogsItsRows)
         EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
         EXPECT_EQ(row->linhas, QString::number(c.lines));
         EXPECT_FALSE(run.fileExists(writer));
-        const std::vector<ErrorLogRow>& got = run.errors();
+        std::vector<ErrorLogRow> got;
+        Decimal named;
+        int fromNothing = 0;
+        for (const ErrorLogRow& e : run.errors()) {
+            if (!e.erro.contains(QStringLiteral("DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM"))) {
+                got.push_back(e);
+                continue;
+            }
+            ++fromNothing;
+            ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+            named += *e.valor;
+        }
+        EXPECT_EQ(fromNothing, c.keysFromNothing);
+        // The two entries of the line, 100,00 and 50,00.
+        if (c.keysFromNothing > 0) {
+            EXPECT_EQ(named, Decimal(15000, 2));
+        }
         ASSERT_EQ(got.size(), c.rows.size());
         for (size_t i = 0; i < got.size(); ++i) {
             SCOPED_TRACE(i);
