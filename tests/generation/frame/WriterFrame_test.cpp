@@ -1,4 +1,5 @@
 #include "fixtures/ExerciseFixture.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
@@ -1199,6 +1200,126 @@ public:
 // The per-file bar's total is the record source's row count, taken by the
 // frame for every writer: after the first of four records it is a quarter
 // full, not full.
+namespace {
+
+// A writer of three rows of the fixture's database (codes 1 to 3, amounts
+// 66,00, 24,00 and 10,00) whose rules the test gives.
+class CheckedWriter : public CourtFileWriter {
+public:
+    using Rules = std::function<void(const Query&, RowOutcome&)>;
+    CheckedWriter(GeneratorDataModule& dm, const RecordLayout& layout, Rules rules)
+        : CourtFileWriter(dm, edition()), m_layout(layout), m_rules(std::move(rules))
+    {
+    }
+    const RecordLayout& record() const override { return m_layout; }
+    SqlText recordSource() const override
+    {
+        return SqlText(R"SQL(
+ SELECT 1 AS COD, CAST(66.00 AS NUMERIC(15,2)) AS VALOR FROM RDB$DATABASE
+ UNION ALL SELECT 2, 24.00 FROM RDB$DATABASE
+ UNION ALL SELECT 3, 10.00 FROM RDB$DATABASE)SQL");
+    }
+    void checkRow(const Query& row, RowOutcome& out) override { m_rules(row, out); }
+
+private:
+    static const FileEdition& edition()
+    {
+        static const FileEdition e{"12. PAGAMENTOS ", 12, "PAGAMENTOS"};
+        return e;
+    }
+    const RecordLayout& m_layout;
+    Rules m_rules;
+};
+
+} // namespace
+
+// A failed check refuses its file; behind it a record of money is kept out
+// of the file and the row's first error names its amount, once, whatever
+// else that record's checks say; rows of one error and key add their
+// records' amounts up. A record without amount (a register's) is still
+// written, and a check that names its amount and skips the row is named once.
+TEST_F(Frame, AFailedCheckNamesTheAmountItKeepsOut)
+{
+    const RecordLayout money{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+    };
+    const RecordLayout registerRecord{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+    };
+    const QString solucao = QStringLiteral("CORRIJA");
+    struct Row {
+        const char* id;
+        const char* erro;
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        CheckedWriter::Rules rules;
+        const char* records;       // the codes written, as the refused file holds them
+        std::vector<Row> rows;     // the error rows as logged
+    } const cases[] = {
+        {"one check on one record of money", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 2)
+                 out.fail(QStringLiteral("2"), QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"), solucao);
+         },
+         "0001 0003", {{"2", "CPF/CNPJ DO CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 24,00"}}},
+        {"two checks on one record name its amount once", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 1) {
+                 out.fail(17, QStringLiteral("RESTOS"), QStringLiteral("1"), QStringLiteral("SUBELEMENTO INVALIDO"), solucao);
+                 out.fail(QStringLiteral("ORDENADOR"), QStringLiteral("UNIDADE SEM ORDENADOR"), solucao);
+             }
+         },
+         "0002 0003",
+         {{"1", "SUBELEMENTO INVALIDO; VALOR FORA DO ARQUIVO: R$ 66,00"}, {"ORDENADOR", "UNIDADE SEM ORDENADOR"}}},
+        {"records of one error and key add their amounts", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() != 3)
+                 out.fail(QStringLiteral("CREDOR 5003"), QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"), solucao);
+         },
+         "0003", {{"CREDOR 5003", "CPF/CNPJ DO CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 90,00 = R$ 66,00 + R$ 24,00"}}},
+        {"a register's record is written", &registerRecord,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 2)
+                 out.fail(QStringLiteral("2"), QStringLiteral("CPF/CNPJ DO FORNECEDOR INVALIDO"), solucao);
+         },
+         "0001 0002 0003", {{"2", "CPF/CNPJ DO FORNECEDOR INVALIDO"}}},
+        {"a check that names its amount and skips", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 3) {
+                 out.fail(QStringLiteral("3"), QStringLiteral("SEM CONTA"), solucao, r.value("VALOR").asDecimal());
+                 out.fail(QStringLiteral("3B"), QStringLiteral("OUTRA FALHA"), solucao);
+                 out.skip();
+             }
+         },
+         "0001 0002", {{"3", "SEM CONTA; VALOR FORA DO ARQUIVO: R$ 10,00"}, {"3B", "OUTRA FALHA"}}},
+    };
+    const QString refused = out.path() + QStringLiteral("/recusados/");
+    QDir().mkpath(refused);
+    dm->setRefusedFilesFolder(refused);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        QFile::remove(refused + QStringLiteral("123456032026Pagamentos.txt"));
+        CheckedWriter writer(*dm, *c.layout, c.rules);
+        runCourtFile(*dm, QStringLiteral("GerarPagamentos"), writer);
+        QStringList codes;
+        for (const QByteArray& line : readAll(refused + QStringLiteral("123456032026Pagamentos.txt")).split('\n'))
+            if (!line.trimmed().isEmpty())
+                codes << QString::fromLatin1(line.left(4));
+        EXPECT_EQ(codes.join(u' ').toStdString(), c.records);
+        ASSERT_EQ(dm->errorLog().count(), static_cast<int>(c.rows.size()));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const ErrorLogRow& e = dm->errorLog().rows()[i];
+            EXPECT_EQ(e.id.toStdString(), c.rows[i].id);
+            EXPECT_EQ(e.erro.toStdString(), c.rows[i].erro);
+        }
+    }
+    dm->setRefusedFilesFolder(QString());
+}
+
 TEST_F(Frame, PerFileBarGetsTheRowCountOfTheRecordSource)
 {
     fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));

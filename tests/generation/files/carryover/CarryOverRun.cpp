@@ -259,6 +259,7 @@ void expectRejected(CarryOverRun& run, const char* writer, int records)
     const StatusRow* row = run.statusRow(w);
     ASSERT_NE(row, nullptr) << writer;
     EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
-    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
+    // A file of no line shows none.
+    EXPECT_EQ(row->linhas, records == 0 ? QString() : QString::number(records)) << writer;
     EXPECT_FALSE(run.fileExists(w)) << writer;
 }

@@ -350,14 +350,15 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
     const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
     EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
-    // The record without a source is checked; it cannot be one record with
-    // the first, whose source it lacks, and neither is sent.
-    EXPECT_EQ(status.linhas, QString());
+    // The share without a source is checked, and kept out with its amount
+    // (never one record with the first, whose source it lacks); the first
+    // is written in the refused file.
+    EXPECT_EQ(status.linhas, QStringLiteral("1"));
     const auto& log = run.dm().errorLog().rows();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS QUE DIFEREM EM FONINDUSO")));
+    ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].seq, 12);
     EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
     EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));
-    EXPECT_EQ(log[0].erro, QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO"));
+    EXPECT_EQ(log[0].erro,
+              QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO; VALOR FORA DO ARQUIVO: R$ 200,00"));
 }

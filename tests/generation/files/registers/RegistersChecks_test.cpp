@@ -176,18 +176,21 @@ TEST(RegistersChecks, BudgetLawWithoutProtocol)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     // Two laws of the city hall in force and published in March without
-    // their court protocol: one row for the entity, both records written.
+    // their court protocol: one row for the entity, naming both laws'
+    // amounts, kept out of the file.
     ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (5, 1, '1270', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 5)",
              "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (6, 1, '1271', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 6)"});
     const Result r26 = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
-    expectRejected(r26, 4);
-    expectErrors(r26.errors, {{49, "NORMASORCAMENTARIAS", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+    expectRejected(r26, 2);
+    expectErrors(r26.errors, {{49, "NORMASORCAMENTARIAS", "1",
+                               "PROTOCOLO TCE NÃO INFORMADO ; VALOR FORA DO ARQUIVO: R$ 11,00 = R$ 5,00 + R$ 6,00",
                                "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
     const Result r24 = ex.run(2024, QStringLiteral("GerarAlteracaoLoa"), kMarch);
-    expectRejected(r24, 3);
-    expectErrors(r24.errors, {{49, "ALTERACAO LOA", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+    expectRejected(r24, 1);
+    expectErrors(r24.errors, {{49, "ALTERACAO LOA", "1",
+                               "PROTOCOLO TCE NÃO INFORMADO ; VALOR FORA DO ARQUIVO: R$ 11,00 = R$ 5,00 + R$ 6,00",
                                "INFORME NESTE MODULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
 }
 
