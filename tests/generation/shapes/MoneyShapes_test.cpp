@@ -17,6 +17,13 @@
 //   (scripts/money-shapes.sh runs either, in as many processes as asked); a
 //   failure prints the line that replays it (ZOBE_SHAPES_CASE).
 //
+// - Prepared: what the cases of a year share, made once per build before
+//   them (ctest's fixture money_shapes_prepared): the prepared demo, the
+//   year's part of the table, and what each file reads in each run mode.
+//
+// A case runs only the files that read a table its shape wrote (as the
+// engine counts its writes); the others are as on the prepared demo and are
+// counted as not run.
 // A case proves something only where its mutation changed a row the checked
 // file reads in its period: the writer's record source returns other rows
 // than on the prepared demo, or the run logged error rows. A file that holds
