@@ -31,7 +31,7 @@
 
 #include "BenchFill.h"
 #include "fixtures/ExerciseFixture.h"
-#include "generation/LayoutYears.h"
+#include "shell/LayoutYears.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Query.h"

@@ -39,7 +39,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
-#include "generation/LayoutYears.h"
+#include "shell/LayoutYears.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/bank/BankWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/LayoutYears.h"
+#include "shell/LayoutYears.h"
 #include "platform/services/Errors.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "shell/MenuRules.h"
 
-#include "generation/LayoutYears.h"
+#include "shell/LayoutYears.h"
 #include "platform/services/Errors.h"
 
 namespace MenuRules {

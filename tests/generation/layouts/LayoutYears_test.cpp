@@ -1,4 +1,4 @@
-#include "generation/LayoutYears.h"
+#include "shell/LayoutYears.h"
 #include "generation/WriterRegistry.h"
 #include "generation/YearTable.h"
 #include "generation/layouts/LayoutTable.h"

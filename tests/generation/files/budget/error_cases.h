@@ -121,8 +121,9 @@ inline QList<ErrorCase> cases()
          {kEntity, action, QStringLiteral("INSERT INTO PPA_ACOES (EMPRESA, PROJATIV) VALUES (1, '2001')")}, 1,
          4, "ACAO", "2001", "DENOMINACAO DA ACAO INVALIDA",
          "INFORME NO MODULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"},
-        {"fonte do RPPS fora do RPPS", 2026, "GerarDotacao", kBudget, {kEntity, admUnit, appropriation("02001", "2.800.0000")}, 1,
-         4, "DOTACAO", "", "APENAS UNIDADES GESTORAS DE RPPS PODEM UTILIZAR FONTE STN INICIADAS POR \"2\"",
+        {"fonte do RPPS fora do RPPS", 2026, "GerarDotacao", kBudget, {kEntity, admUnit, appropriation("02001", "2.800.0000")}, 0,
+         4, "DOTACAO", "",
+         "APENAS UNIDADES GESTORAS DE RPPS PODEM UTILIZAR FONTE STN INICIADAS POR \"2\"; VALOR FORA DO ARQUIVO: R$ 1.000,00",
          "ALTERE A FONTE STN INICIADAS COM \"2\" NAS DOTAÇÕES DA ENTIDADE 1"},
         {"decreto sem lei", 2026, "GerarDecretoseOficios", kMarch, {kEntity, decree}, 1,
          6, "DECRETOSEOFICIOS", "15", "NÚMERO DA LEI INVÁLIDO",
@@ -144,15 +145,17 @@ inline QList<ErrorCase> cases()
          "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 8 CARACTERES NESTE CAMPO."},
         // A kind of update with no court code: written "00", then refused.
         {"tipo de atualização sem código", 2026, "GerarAtualizacaoOrcamentaria", kMarch,
-         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(6)}, 1,
+         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(6)}, 0,
          5, "ATUALIZACAOORCAMENTARIA", "DECRETO: 15 TIPO: 6",
-         "O TIPO DE ATUALIZAÇÃO 6 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL",
+         "O TIPO DE ATUALIZAÇÃO 6 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL; VALOR FORA DO "
+         "ARQUIVO: R$ 10,00",
          "CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES ORÇAMENTÁRIAS DO DECRETO 15: O TRIBUNAL RECEBE OS TIPOS 1 A 5, "
          "8 E 9."},
         {"tipo de atualização sem código (2022)", 2022, "GerarAtualizacaoOrcamentaria", kMarch,
-         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(7)}, 1,
+         {kEntity, appropriation("02001", "1.500.0000"), decree, change.arg(7)}, 0,
          10, "ATUALIZACAOORCAMENTARIA", "DECRETO: 15 TIPO: 7",
-         "O TIPO DE ATUALIZAÇÃO 7 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL",
+         "O TIPO DE ATUALIZAÇÃO 7 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL; VALOR FORA DO "
+         "ARQUIVO: R$ 10,00",
          "CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES ORÇAMENTÁRIAS DO DECRETO 15: O TRIBUNAL RECEBE OS TIPOS 1 A 5, "
          "8 E 9."},
     };

@@ -7,7 +7,9 @@
 // these two, never a year of its own: a table whose last row reaches the
 // last layout year says so with kLastLayoutYear, so that the next year
 // starts as a copy of the last one until its own rows say otherwise.
-// docs/generation-writer-frame.md says how to add the next year.
+// It lives with the shell because the main menu offers the generator for
+// these years too. docs/generation-writer-frame.md says how to add the
+// next year.
 inline constexpr int kFirstLayoutYear = 2020;
 inline constexpr int kLastLayoutYear = 2026;
 
