@@ -127,18 +127,32 @@ RecordLayout byCodeCashRecord(bool signedMoney)
     };
 }
 
-const RecordLayout& cashRecordOf(const BalanceSettings& s)
+// The records of a file's groups of years: up to 2021, 2022, from 2023,
+// and by code with and without the sign.
+struct BalanceRecords {
+    RecordLayout until2021;
+    RecordLayout in2022;
+    RecordLayout since2023;
+    RecordLayout byCodeSigned;
+    RecordLayout byCode;
+};
+
+// The record of the settings' group of years: of a bank account's balance,
+// or (`cash`) of the cash accounts' balance.
+const RecordLayout& recordOf(const BalanceSettings& s, bool cash)
 {
-    static const RecordLayout until2021 = cashRecord(false, true);
-    static const RecordLayout in2022 = cashRecord(true, true);
-    static const RecordLayout since2023 = cashRecord(true, false);
-    static const RecordLayout byCodeSigned = byCodeCashRecord(true);
-    static const RecordLayout byCode = byCodeCashRecord(false);
+    static const BalanceRecords bank{balanceRecord(QStringLiteral("VALOR"), false, true),
+                                     balanceRecord(QStringLiteral("VALOR"), true, true),
+                                     balanceRecord(QStringLiteral("VALOR"), true, false), byCodeRecord(true),
+                                     byCodeRecord(false)};
+    static const BalanceRecords cashAccounts{cashRecord(false, true), cashRecord(true, true), cashRecord(true, false),
+                                             byCodeCashRecord(true), byCodeCashRecord(false)};
+    const BalanceRecords& r = cash ? cashAccounts : bank;
     if (s.byCode)
-        return s.signedMoney ? byCodeSigned : byCode;
+        return s.signedMoney ? r.byCodeSigned : r.byCode;
     if (!s.cnpj)
-        return until2021;
-    return s.signedMoney ? in2022 : since2023;
+        return r.until2021;
+    return s.signedMoney ? r.in2022 : r.since2023;
 }
 
 // What a statement balance line of the monthly balances' record source is:
@@ -241,16 +255,7 @@ std::vector<int> SaldoMensalCoConciliadoFile::years()
 
 const RecordLayout& MonthlyBalanceFile::record() const
 {
-    static const RecordLayout until2021 = balanceRecord(QStringLiteral("VALOR"), false, true);
-    static const RecordLayout in2022 = balanceRecord(QStringLiteral("VALOR"), true, true);
-    static const RecordLayout since2023 = balanceRecord(QStringLiteral("VALOR"), true, false);
-    static const RecordLayout byCodeSigned = byCodeRecord(true);
-    static const RecordLayout byCode = byCodeRecord(false);
-    if (m_s.byCode)
-        return m_s.signedMoney ? byCodeSigned : byCode;
-    if (!m_s.cnpj)
-        return until2021;
-    return m_s.signedMoney ? in2022 : since2023;
+    return recordOf(m_s, false);
 }
 
 SqlText MonthlyBalanceFile::recordSource() const
@@ -380,7 +385,7 @@ void MonthlyBalanceFile::end()
         row.set(QStringLiteral("FONCODIGO"), DbValue(key.second));
         row.set(QStringLiteral("VALOR"), DbValue(valor));
         row.set(QStringLiteral("CGC"), DbValue(cnpj));
-        output().writeRecord(cashRecordOf(m_s), row);
+        output().writeRecord(recordOf(m_s, true), row);
     }
     output().rowDone();
 }

@@ -1,4 +1,4 @@
-#include "generation/files/budget/AcaoFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/Fields.h"
@@ -10,7 +10,9 @@ using namespace Fields;
 
 namespace budget {
 
-struct AcaoFile::Settings {
+namespace {
+
+struct Settings {
     FileEdition file{"3. ACAO"};
     // 2026: the entity of the appropriations (in force or draft); before,
     // of the plan's actions in every period.
@@ -20,11 +22,8 @@ struct AcaoFile::Settings {
     QString tipo = QStringLiteral("ACAO");
     QString erro = QStringLiteral("DENOMINAÇÃO DA AÇÃO INVÁLIDA");
     QString solucao = QStringLiteral("INFORME NO MÓDULO LAVRIS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE");
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = AcaoFile::Settings;
 
 Settings settingsFor(int year)
 {
@@ -43,18 +42,7 @@ Settings settingsFor(int year)
     return s;
 }
 
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAcao", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
-}
-
-RecordLayout makeRecord(When tail)
+RecordLayout makeRecord(const Settings& s)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
@@ -63,27 +51,17 @@ RecordLayout makeRecord(When tail)
         literal("tipo", 1, "TIPO"),
         texto("indicador", 150, "DESCRI"),
         texto("unidade de medida", 50, "UNIDADE"),
-        writtenWhen(complemento("complemento"), written(tail)),
+        writtenWhen(complemento("complemento"), written(s.complement)),
     };
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAcao", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
 } // namespace
-
-AcaoFile::AcaoFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
-
-std::vector<int> AcaoFile::years()
-{
-    return editions().years();
-}
-
-
-const RecordLayout& AcaoFile::record() const
-{
-    static const RecordLayout since2024 = makeRecord(When::IndexAtLeast1);
-    static const RecordLayout until2023 = makeRecord(When::IndexIs1);
-    return m_s.complement == When::IndexIs1 ? until2023 : since2024;
-}
 
 // The actions, with the entity of the table they come from ({ORIGEM}: the
 // draft budget's or the budget's appropriations, or the plan's actions);
@@ -97,6 +75,10 @@ const char* const kAcoes = R"SQL(
   INNER JOIN {ORIGEM} X ON X.PROJATIV = A.PROJATIV
   WHERE A.PROJATIV IS NOT NULL {PERIODO})SQL";
 
+// File 03: the budget actions (projects, activities) that the entities use.
+using AcaoFile = BudgetFile<Settings, editions>;
+
+template <>
 SqlText AcaoFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -109,11 +91,17 @@ SqlText AcaoFile::recordSource() const
     return t;
 }
 
+template <>
 void AcaoFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& nome = row.value(QStringLiteral("NOME"));
     if (nome.isNull() || nome.asString().isEmpty())
         out.fail(m_s.seq, m_s.tipo, row.value(QStringLiteral("PROJATIV")).asString(), m_s.erro, m_s.solucao);
+}
+
+void registerAcao(WriterRegistry& registry)
+{
+    registerCourtFile<AcaoFile>(registry, QStringLiteral("GerarAcao"));
 }
 
 } // namespace budget

@@ -1,4 +1,4 @@
-#include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/SqlText.h"
@@ -15,9 +15,8 @@ namespace budget {
 
 namespace {
 enum class Funds { StnCode, CodeTables, Combined };
-} // namespace
 
-struct AtualizacaoOrcamentariaFile::Settings {
+struct Settings {
     FileEdition file{"5. ATUALIZACAOORCAMENTARIA "};
     int seq = 5;                   // error-log sequence: the file's number
     Funds funds = Funds::StnCode;
@@ -25,11 +24,8 @@ struct AtualizacaoOrcamentariaFile::Settings {
     bool splitBySign = false;      // increases and the rest summed apart
     int decreeDigits = 5;
     bool creditKind = true;        // the credit kind takes part in the kind code
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = AtualizacaoOrcamentariaFile::Settings;
 
 Settings settingsFor(int year)
 {
@@ -49,17 +45,6 @@ Settings settingsFor(int year)
     if (year <= 2021)
         s.funds = Funds::Combined;
     return s;
-}
-
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
 }
 
 // The court's key is the whole classification, decree and kind of update:
@@ -91,6 +76,17 @@ RecordLayout makeRecord(const Settings& s)
     t.push_back(valor("valor", "VALOR", SumField));
     t.push_back(complemento("complemento final"));
     return RecordLayout(std::move(t));
+}
+
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
+const Settings& settings(int year)
+{
+    return editions().at(year);
 }
 
 // The changes of the period by classification, decree and kind of
@@ -162,27 +158,13 @@ const QueryShape& queryShape(const Settings& s)
 
 } // namespace
 
-AtualizacaoOrcamentariaFile::AtualizacaoOrcamentariaFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year()))
-{
-}
-std::vector<int> AtualizacaoOrcamentariaFile::years()
-{
-    return editions().years();
-}
 
 
+// File 05 (10 before 2024): the changes of the appropriations in the
+// period, summed by classification, decree and kind of update.
+using AtualizacaoOrcamentariaFile = BudgetFile<Settings, editions>;
 
-const RecordLayout& AtualizacaoOrcamentariaFile::record() const
-{
-    static const RecordLayout since2026 = makeRecord(settingsFor(2026));
-    static const RecordLayout from2022 = makeRecord(settingsFor(2025));
-    static const RecordLayout until2021 = makeRecord(settingsFor(2021));
-    if (year() >= 2026)
-        return since2026;
-    return m_s.funds == Funds::Combined ? until2021 : from2022;
-}
-
+template <>
 SqlText AtualizacaoOrcamentariaFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -205,8 +187,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     return t;
 }
 
-QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dotac, const QString& credito,
-                                              int ie, const Decimal& valor)
+QString updateKindCode(int layoutYear, const Decimal& dotac, const QString& credito, int ie, const Decimal& valor)
 {
     const Settings& s = settings(layoutYear);
     const QString credit = credito.trimmed();
@@ -242,6 +223,7 @@ QString AtualizacaoOrcamentariaFile::kindCode(int layoutYear, const Decimal& dot
     return code;
 }
 
+template <>
 void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
     // A change whose appropriation line is not registered, or names no
@@ -261,10 +243,10 @@ void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
         return;
     }
     const DbValue ie = row.value(QStringLiteral("IE"));
-    const QString code = kindCode(year(), row.value(QStringLiteral("DOTAC")).asDecimal(),
-                                  row.value(QStringLiteral("CREDITO")).asString(),
-                                  ie.isNull() ? 0 : static_cast<int>(ie.asInt()),
-                                  row.value(QStringLiteral("VALOR")).asDecimal());
+    const QString code = updateKindCode(year(), row.value(QStringLiteral("DOTAC")).asDecimal(),
+                                        row.value(QStringLiteral("CREDITO")).asString(),
+                                        ie.isNull() ? 0 : static_cast<int>(ie.asInt()),
+                                        row.value(QStringLiteral("VALOR")).asDecimal());
     out.set("TIPO_ATUALIZACAO", code);
     // A change whose decree is not in the register has no decree number to
     // send: an error row naming its appropriation, never a change dropped
@@ -299,6 +281,11 @@ void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
                                 "TRIBUNAL RECEBE OS TIPOS 1 A 5, 8 E 9.")
                      .arg(decreto));
     }
+}
+
+void registerAtualizacaoOrcamentaria(WriterRegistry& registry)
+{
+    registerCourtFile<AtualizacaoOrcamentariaFile>(registry, QStringLiteral("GerarAtualizacaoOrcamentaria"));
 }
 
 } // namespace budget

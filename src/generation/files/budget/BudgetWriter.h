@@ -1,9 +1,11 @@
 #pragma once
 
 #include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
 #include "generation/RecordLayout.h"
 #include "generation/RunVariables.h"
 #include "generation/YearTable.h"
+#include "generation/WriterRegistry.h"
 
 #include <QString>
 #include <memory>
@@ -52,5 +54,57 @@ YearTable<Settings> editionsWithRecord(QString name, int from, int to, SettingsF
         return s;
     });
 }
+
+// The record of a writer's settings: the one made with them (`record`,
+// editionsWithRecord). A file whose settings choose among records some other
+// way gives its own recordOf for its Settings.
+template <class Settings>
+const RecordLayout& recordOf(const Settings& s)
+{
+    return *s.record;
+}
+
+// The writer of every budget-planning file: the settings of the run's layout
+// year from the file's table of editions (`editions`, one row per year, each
+// with its `file`), which also gives the years the writer is registered for,
+// and the record of those settings (recordOf). Each file names its writer
+// (using AcaoFile = BudgetFile<Settings, editions>) and gives, in its source
+// file, its record source and its checks, and its lookups where it has any
+// (prepare, m_lookup), as specializations of these members:
+//
+//   template <>
+//   SqlText AcaoFile::recordSource() const { ... }
+//
+// A file that leaves recordSource or checkRow out does not link.
+template <class Settings, const YearTable<Settings>& (*editions)()>
+class BudgetFile : public CourtFileWriter {
+public:
+    explicit BudgetFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, editions().at(dm.year()).file), m_s(editions().at(dm.year()))
+    {
+    }
+    static std::vector<int> years() { return editions().years(); }
+    const RecordLayout& record() const override { return recordOf(m_s); }
+    SqlText recordSource() const override;
+    void prepare() override {}
+    void checkRow(const Query& row, RowOutcome& out) override;
+
+private:
+    const Settings& m_s;
+    // A register row the checks look up (prepared by prepare).
+    std::unique_ptr<Query> m_lookup;
+};
+
+// Each file's writer is registered for the years of its editions by a
+// function in the source file of its name; register_budget.cpp calls them in
+// box order.
+void registerUnidadeOrcamentaria(WriterRegistry&), registerProgramas(WriterRegistry&), registerAcao(WriterRegistry&),
+    registerDotacao(WriterRegistry&), registerAtualizacaoOrcamentaria(WriterRegistry&),
+    registerDecretoseOficios(WriterRegistry&), registerReceitaPrevista(WriterRegistry&);
+
+// The court's code of the kind of update of one group of the budget
+// updates' file (AtualizacaoOrcamentaria) in a layout year, "" when the
+// host's kind has none.
+QString updateKindCode(int layoutYear, const Decimal& dotac, const QString& credito, int ie, const Decimal& valor);
 
 } // namespace budget

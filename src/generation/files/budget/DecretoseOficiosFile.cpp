@@ -1,4 +1,4 @@
-#include "generation/files/budget/DecretoseOficiosFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/Fields.h"
@@ -10,7 +10,9 @@ using namespace Fields;
 
 namespace budget {
 
-struct DecretoseOficiosFile::Settings {
+namespace {
+
+struct Settings {
     FileEdition file{"6. DECRETOSEOFICIOS"};
     bool excludeKindP = true;
     int decreeDigits = 5;
@@ -20,11 +22,8 @@ struct DecretoseOficiosFile::Settings {
     QString tipo = QStringLiteral("DECRETOSEOFICIOS");
     QString erro = QStringLiteral("NÚMERO DA LEI INVÁLIDO");
     QString solucao = QStringLiteral("INFORME NO MÓDULO LAVRIS MENU DESPESA, 6-MANUTENÇÃO DE DOTAÇÃO, 1-SUPLEMENTAÇÃO");
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = DecretoseOficiosFile::Settings;
 
 Settings settingsFor(int year)
 {
@@ -48,17 +47,6 @@ Settings settingsFor(int year)
     if (year <= 2021)
         s.decreeYearColumn = QStringLiteral("DATAPUB");
     return s;
-}
-
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarDecretoseOficios", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
 }
 
 RecordLayout makeRecord(const Settings& s)
@@ -86,26 +74,14 @@ RecordLayout makeRecord(const Settings& s)
     return RecordLayout(std::move(t));
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table =
+        editionsWithRecord<Settings>("GerarDecretoseOficios", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
 } // namespace
-
-DecretoseOficiosFile::DecretoseOficiosFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
-
-std::vector<int> DecretoseOficiosFile::years()
-{
-    return editions().years();
-}
-
-
-const RecordLayout& DecretoseOficiosFile::record() const
-{
-    static const RecordLayout in2026 = makeRecord(settingsFor(2026));
-    static const RecordLayout in2025 = makeRecord(settingsFor(2025));
-    static const RecordLayout until2024 = makeRecord(settingsFor(2024));
-    if (year() >= 2026)
-        return in2026;
-    return year() == 2025 ? in2025 : until2024;
-}
 
 // The decrees published in the period, with the year of their law where the
 // year writes it ({ANO_DA_LEI}), the decree's year from the column the year
@@ -117,6 +93,10 @@ const char* const kDecretos = R"SQL(
    FROM CADDECRETO
   WHERE (DTLAN >= :DATAINICIAL AND DTLAN < :DIASEGUINTE) {TIPO_P})SQL";
 
+// File 06 (11 before 2024): the decrees entered in the period.
+using DecretoseOficiosFile = BudgetFile<Settings, editions>;
+
+template <>
 SqlText DecretoseOficiosFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -130,11 +110,17 @@ SqlText DecretoseOficiosFile::recordSource() const
     return t;
 }
 
+template <>
 void DecretoseOficiosFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& lei = row.value(QStringLiteral("LEI"));
     if (lei.isNull() || lei.asString().isEmpty())
         out.fail(m_s.seq, m_s.tipo, row.value(QStringLiteral("DECRETO")).asString(), m_s.erro, m_s.solucao);
+}
+
+void registerDecretoseOficios(WriterRegistry& registry)
+{
+    registerCourtFile<DecretoseOficiosFile>(registry, QStringLiteral("GerarDecretoseOficios"));
 }
 
 } // namespace budget

@@ -1,4 +1,4 @@
-#include "generation/files/budget/DotacaoFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/SqlText.h"
@@ -17,9 +17,7 @@ enum class Funds {
     CodeTables, // the appropriation's own codes through their tables
     Combined,   // one four-character code of the older code table
 };
-} // namespace
-
-struct DotacaoFile::Settings {
+struct Settings {
     FileEdition file{"4. DOTACAO"};
     Funds funds = Funds::StnCode;
     bool rppsCheck = true;     // sources "2..." only for pension-scheme units
@@ -28,10 +26,6 @@ struct DotacaoFile::Settings {
     bool signedValue = false;
     std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = DotacaoFile::Settings;
 
 Settings settingsFor(int year)
 {
@@ -84,11 +78,6 @@ const YearTable<Settings>& editions()
     static const YearTable<Settings> table =
         editionsWithRecord<Settings>("GerarDotacao", 2020, 2026, settingsFor, makeRecord);
     return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
 }
 
 // The appropriations summed by entity and classification. An
@@ -167,21 +156,10 @@ const SourceOfFunds& sourceOfFunds(Funds funds)
 
 } // namespace
 
-DotacaoFile::DotacaoFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
-DotacaoFile::~DotacaoFile() = default;
+// File 04: the initial appropriations, summed by entity and classification.
+using DotacaoFile = BudgetFile<Settings, editions>;
 
-std::vector<int> DotacaoFile::years()
-{
-    return editions().years();
-}
-
-
-const RecordLayout& DotacaoFile::record() const
-{
-    return *m_s.record;
-}
-
+template <>
 SqlText DotacaoFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -212,17 +190,18 @@ SqlText DotacaoFile::recordSource() const
     return t;
 }
 
+template <>
 void DotacaoFile::prepare()
 {
     Connection& connection = host();
     if (!m_s.rppsCheck)
         return;
-    m_entityType = std::make_unique<Query>(
+    m_lookup = std::make_unique<Query>(
         connection, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
-    m_entityType->prepare();
+    m_lookup->prepare();
 }
 
-
+template <>
 void DotacaoFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& recusada = row.value(QStringLiteral("FICHA_RECUSADA"));
@@ -238,15 +217,20 @@ void DotacaoFile::checkRow(const Query& row, RowOutcome& out)
     if (!m_s.rppsCheck || row.value(QStringLiteral("FONINDUSO")).asString() != QLatin1String("2"))
         return;
     const DbValue& empresa = row.value(QStringLiteral("EMPRESA"));
-    m_entityType->close();
-    m_entityType->setParam(QStringLiteral("EMPRESA"), empresa.isNull() ? DbValue() : DbValue(empresa.asInt()));
-    m_entityType->open();
-    const QString tipo = m_entityType->eof() ? QString() : m_entityType->value(QStringLiteral("TIPO")).asString().trimmed();
-    m_entityType->close();
+    m_lookup->close();
+    m_lookup->setParam(QStringLiteral("EMPRESA"), empresa.isNull() ? DbValue() : DbValue(empresa.asInt()));
+    m_lookup->open();
+    const QString tipo = m_lookup->eof() ? QString() : m_lookup->value(QStringLiteral("TIPO")).asString().trimmed();
+    m_lookup->close();
     if (tipo != QLatin1String("8"))
         out.fail(4, QStringLiteral("DOTACAO"), QString(),
                  QStringLiteral("APENAS UNIDADES GESTORAS DE RPPS PODEM UTILIZAR FONTE STN INICIADAS POR \"2\""),
                  QStringLiteral("ALTERE A FONTE STN INICIADAS COM \"2\" NAS DOTAÇÕES DA ENTIDADE ") + empresa.asString());
+}
+
+void registerDotacao(WriterRegistry& registry)
+{
+    registerCourtFile<DotacaoFile>(registry, QStringLiteral("GerarDotacao"));
 }
 
 } // namespace budget

@@ -1,4 +1,4 @@
-#include "generation/files/budget/ProgramasFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/Fields.h"
@@ -29,10 +29,9 @@ const Messages kPlain{"DENOMINACAO DO PROGRAMA INVALIDO",
 constexpr const char* kTipo = "PROGRAMAS";
 constexpr const char* kObjetivoSolucao =
     "INFORME NO MENU \"RELACIONAMENTO SAGRES\", \"RELACIONAMENTO OBEJETIVO DO MILÊNIO / PROGRAMAS DO PPA\"";
-} // namespace
 
 // What one group of layout years writes differently.
-struct ProgramasFile::Settings {
+struct Settings {
     FileEdition file;
     // The entity of the appropriations (in force or draft); otherwise of
     // the programme's actions, joined so.
@@ -44,10 +43,6 @@ struct ProgramasFile::Settings {
     int seq;             // the error rows' sequence
     Messages messages;
 };
-
-namespace {
-
-using Settings = ProgramasFile::Settings;
 
 const FileEdition kFile{"2. PROGRAMAS"};
 
@@ -66,11 +61,6 @@ const YearTable<Settings>& editions()
     return kEditions;
 }
 
-const Settings& settings(int year)
-{
-    return editions().at(year);
-}
-
 RecordLayout makeRecord(int nameLength, When tail)
 {
     return {
@@ -83,25 +73,19 @@ RecordLayout makeRecord(int nameLength, When tail)
     };
 }
 
-} // namespace
-
-ProgramasFile::ProgramasFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
-
-std::vector<int> ProgramasFile::years()
-{
-    return editions().years();
-}
-
-const RecordLayout& ProgramasFile::record() const
+// The record of a group of years, by the name's length and when the last
+// field is written.
+const RecordLayout& recordOf(const Settings& s)
 {
     static const RecordLayout since2024 = makeRecord(70, When::IndexAtLeast1);
     static const RecordLayout in2023 = makeRecord(70, When::IndexIs1);
     static const RecordLayout until2022 = makeRecord(69, When::IndexIs1);
-    if (m_s.nameLength == 69)
+    if (s.nameLength == 69)
         return until2022;
-    return m_s.complement == When::IndexIs1 ? in2023 : since2024;
+    return s.complement == When::IndexIs1 ? in2023 : since2024;
 }
+
+} // namespace
 
 // The programmes of the budget's appropriations ({DOTACOES}: the draft
 // budget's or the budget's), or those of the actions ({JUNCAO} of the
@@ -119,6 +103,10 @@ const char* const kProgramasDasAcoes = R"SQL(
    LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA
   WHERE A.PROGRAMA IS NOT NULL {PERIODO})SQL";
 
+// File 02: the programmes of the multi-year plan that the entities use.
+using ProgramasFile = BudgetFile<Settings, editions>;
+
+template <>
 SqlText ProgramasFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -136,6 +124,7 @@ SqlText ProgramasFile::recordSource() const
     return t;
 }
 
+template <>
 void ProgramasFile::checkRow(const Query& row, RowOutcome& out)
 {
     const Settings& s = m_s;
@@ -147,6 +136,11 @@ void ProgramasFile::checkRow(const Query& row, RowOutcome& out)
     out.set("OBJETIVO", isEmpty(objetivo) ? DbValue(QStringLiteral("NADA INFORMADO")) : objetivo);
     if (row.value(QStringLiteral("OBJ_MILENIO")).isNull())
         out.fail(s.seq, kTipo, nome.asString(), s.messages.objetivoInvalido, kObjetivoSolucao);
+}
+
+void registerProgramas(WriterRegistry& registry)
+{
+    registerCourtFile<ProgramasFile>(registry, QStringLiteral("GerarProgramas"));
 }
 
 } // namespace budget

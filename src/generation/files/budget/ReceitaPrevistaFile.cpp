@@ -1,4 +1,4 @@
-#include "generation/files/budget/ReceitaPrevistaFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/Formatters.h"
@@ -12,9 +12,8 @@ namespace budget {
 
 namespace {
 enum class Funds { StnCode, CodeTables, Combined };
-} // namespace
 
-struct ReceitaPrevistaFile::Settings {
+struct Settings {
     FileEdition file{"7. RECEITAPREVISTA "};
     // 2026: by entity, from the forecast tables, the whole exercise in
     // every period. Before: by court unit, the regular forecast through
@@ -24,10 +23,6 @@ struct ReceitaPrevistaFile::Settings {
     bool signedValue = false; // the total keeps its sign ("95100000" negated)
     std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = ReceitaPrevistaFile::Settings;
 
 Settings settingsFor(int year)
 {
@@ -73,33 +68,7 @@ const YearTable<Settings>& editions()
     return table;
 }
 
-const Settings& settings(int year)
-{
-    return editions().at(year);
-}
-
 } // namespace
-
-ReceitaPrevistaFile::ReceitaPrevistaFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year())) {}
-
-std::vector<int> ReceitaPrevistaFile::years()
-{
-    return editions().years();
-}
-
-
-const RecordLayout& ReceitaPrevistaFile::record() const
-{
-    return *m_s.record;
-}
-
-SqlText ReceitaPrevistaFile::recordSource() const
-{
-    SqlText t = m_s.byEntity ? newestSource() : olderSource();
-    t.sql = withRulePieces(t.sql);
-    return t;
-}
 
 namespace {
 
@@ -263,9 +232,10 @@ SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3
  GROUP BY 1, 2, 3, 4, 5
 HAVING SUM(ROUND(D.VALOR, 2)) <> 0)SQL";
 
-SqlText ReceitaPrevistaFile::newestSource() const
+namespace {
+
+SqlText newestSource(const RunVariables& run)
 {
-    const RunVariables& run = CourtFileWriter::run();
     const bool draft = isDraftBudget(run);
     const QString t_ = QStringLiteral("T");
     SqlText t(kNewestForecastSql);
@@ -350,10 +320,8 @@ SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, 
    AND ({VALIDADE} OR (T.CODRE IS NULL)) {ENTIDADES_R}
  GROUP BY {GRUPOS})SQL";
 
-SqlText ReceitaPrevistaFile::olderSource() const
+SqlText olderSource(const RunVariables& run, Funds funds)
 {
-    const RunVariables& run = CourtFileWriter::run();
-    const Funds funds = m_s.funds;
     const QString t_ = QStringLiteral("T");
     const QString d = QStringLiteral("D");
     const QString r = QStringLiteral("R");
@@ -421,6 +389,21 @@ SqlText ReceitaPrevistaFile::olderSource() const
     return t;
 }
 
+} // namespace
+
+// File 07 (09 before 2024): the revenue forecast by unit, revenue code and
+// source of funds, and the deductions from it.
+using ReceitaPrevistaFile = BudgetFile<Settings, editions>;
+
+template <>
+SqlText ReceitaPrevistaFile::recordSource() const
+{
+    SqlText t = m_s.byEntity ? newestSource(run()) : olderSource(run(), m_s.funds);
+    t.sql = withRulePieces(t.sql);
+    return t;
+}
+
+template <>
 void ReceitaPrevistaFile::checkRow(const Query& row, RowOutcome& out)
 {
     // A group without any amount counts as zero.
@@ -451,6 +434,11 @@ void ReceitaPrevistaFile::checkRow(const Query& row, RowOutcome& out)
         value = -value;
     }
     out.set("VALOR", value);
+}
+
+void registerReceitaPrevista(WriterRegistry& registry)
+{
+    registerCourtFile<ReceitaPrevistaFile>(registry, QStringLiteral("GerarReceitaPrevista"));
 }
 
 } // namespace budget

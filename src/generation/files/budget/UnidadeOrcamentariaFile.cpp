@@ -1,4 +1,4 @@
-#include "generation/files/budget/UnidadeOrcamentariaFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include "generation/GeneratorDataModule.h"
 #include "generation/files/Fields.h"
@@ -16,9 +16,7 @@ enum class EntityJoin { None, Inner, Left };
 
 bool isEmpty(const DbValue& v) { return v.isNull() || v.asString().isEmpty(); }
 
-} // namespace
-
-struct UnidadeOrcamentariaFile::Settings {
+struct Settings {
     FileEdition file{"1. UNIDADEORCAMENTARIA"};
     // The appropriation table: switched to the draft budget's in the
     // draft-budget period, or fixed.
@@ -41,11 +39,8 @@ struct UnidadeOrcamentariaFile::Settings {
     QString erro7 = QStringLiteral("TIPO DA NATUREZA JURÍDICA DA UNIDADE ORÇAMENTÁRIA INVÁLIDO");
     QString sol4to7 = QStringLiteral("INFORME NESSE MÓDULO, NO MENU RELACIONAMENTO SAGRES, RELACIONAMENTO DAS "
                                      "UNIDADES ORÇAMENTÁRIAS (ZOBE - SAGRES)");
+    std::shared_ptr<const RecordLayout> record; // made from the settings above
 };
-
-namespace {
-
-using Settings = UnidadeOrcamentariaFile::Settings;
 
 // The newest layout, then each earlier year as its differences from the
 // next later one.
@@ -80,18 +75,7 @@ Settings settingsFor(int year)
     return s;
 }
 
-const YearTable<Settings>& editions()
-{
-    static const YearTable<Settings> table = YearTable<Settings>::eachYear("GerarUnidadeOrcamentaria", 2020, 2026, settingsFor);
-    return table;
-}
-
-const Settings& settings(int year)
-{
-    return editions().at(year);
-}
-
-RecordLayout makeRecord(When tail)
+RecordLayout makeRecord(const Settings& s)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
@@ -101,31 +85,18 @@ RecordLayout makeRecord(When tail)
         numero("CPF do secretário", 11, "SAGRES_CPF"),
         literal("ato normativo", 1, "SAGRES_ATO"),
         literal("natureza jurídica", 1, "TIPO"),
-        writtenWhen(complemento("complemento"), written(tail)),
+        writtenWhen(complemento("complemento"), written(s.complement)),
     };
 }
 
+const YearTable<Settings>& editions()
+{
+    static const YearTable<Settings> table =
+        editionsWithRecord<Settings>("GerarUnidadeOrcamentaria", 2020, 2026, settingsFor, makeRecord);
+    return table;
+}
+
 } // namespace
-
-UnidadeOrcamentariaFile::UnidadeOrcamentariaFile(GeneratorDataModule& dm)
-    : CourtFileWriter(dm, settings(dm.year()).file), m_s(settings(dm.year()))
-{
-}
-
-UnidadeOrcamentariaFile::~UnidadeOrcamentariaFile() = default;
-
-std::vector<int> UnidadeOrcamentariaFile::years()
-{
-    return editions().years();
-}
-
-
-const RecordLayout& UnidadeOrcamentariaFile::record() const
-{
-    static const RecordLayout since2024 = makeRecord(When::IndexAtLeast1);
-    static const RecordLayout until2023 = makeRecord(When::IndexIs1);
-    return m_s.complement == When::IndexIs1 ? until2023 : since2024;
-}
 
 // The budget units of the appropriations ({DOTACOES}: the draft budget's or
 // the budget's), with the entity register joined as the year joins it
@@ -141,6 +112,10 @@ const char* const kUnidades = R"SQL(
   {EMPRESAS}
   WHERE D.EMPRESA IS NOT NULL {CODIGO_DO_TRIBUNAL} {PERIODO} {CAMARA})SQL";
 
+// File 01: the budget units that hold appropriations, with their secretary.
+using UnidadeOrcamentariaFile = BudgetFile<Settings, editions>;
+
+template <>
 SqlText UnidadeOrcamentariaFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
@@ -163,15 +138,16 @@ SqlText UnidadeOrcamentariaFile::recordSource() const
     return t;
 }
 
+template <>
 void UnidadeOrcamentariaFile::prepare()
 {
     Connection& connection = host();
-    m_unit = std::make_unique<Query>(
+    m_lookup = std::make_unique<Query>(
         connection, QStringLiteral("SELECT CODLO, NOME, PODER FROM TABUNIDADE WHERE CODLO = :CODLO"));
-    m_unit->prepare();
+    m_lookup->prepare();
 }
 
-
+template <>
 void UnidadeOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
 {
     const Settings& s = m_s;
@@ -179,19 +155,19 @@ void UnidadeOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
     if (isEmpty(unidade)) {
         out.fail(s.seq, s.tipo, QString(), s.erro1, s.sol1);
     } else {
-        m_unit->close();
-        m_unit->setParam(QStringLiteral("CODLO"), unidade.asString());
-        m_unit->open();
-        if (m_unit->eof()) {
+        m_lookup->close();
+        m_lookup->setParam(QStringLiteral("CODLO"), unidade.asString());
+        m_lookup->open();
+        if (m_lookup->eof()) {
             out.fail(s.seq, s.tipo, QString(), s.erro2, s.sol2);
         } else if (isEmpty(row.value(QStringLiteral("NOME")))) {
-            const QString codlo = m_unit->value(QStringLiteral("CODLO")).asString();
-            const QString id = QStringLiteral("(") + m_unit->value(QStringLiteral("PODER")).asString()
+            const QString codlo = m_lookup->value(QStringLiteral("CODLO")).asString();
+            const QString id = QStringLiteral("(") + m_lookup->value(QStringLiteral("PODER")).asString()
                              + QStringLiteral(") (") + codlo.mid(1, 2) + QStringLiteral(") (")
                              + codlo.mid(3, 2) + QStringLiteral(")");
             out.fail(s.seq, s.tipo, id, s.erro3, s.sol3);
         }
-        m_unit->close();
+        m_lookup->close();
     }
     if (isEmpty(row.value(QStringLiteral("SAGRES_NOME"))))
         out.fail(s.seq, s.tipo, QString(), s.erro4, s.sol4to7);
@@ -201,6 +177,11 @@ void UnidadeOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
         out.fail(s.seq, s.tipo, QString(), s.erro6, s.sol4to7);
     if (isEmpty(row.value(QStringLiteral("TIPO"))))
         out.fail(s.seq, s.tipo, QString(), s.erro7, s.sol4to7);
+}
+
+void registerUnidadeOrcamentaria(WriterRegistry& registry)
+{
+    registerCourtFile<UnidadeOrcamentariaFile>(registry, QStringLiteral("GerarUnidadeOrcamentaria"));
 }
 
 } // namespace budget

@@ -16,6 +16,10 @@
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 
+#include <QStringList>
+
+#include <initializer_list>
+
 using namespace Fields;
 
 namespace registers {
@@ -29,7 +33,7 @@ QString text(const Query& row, const char* column)
 
 struct RelationEdition {
     FileEdition file;
-    const char* sql;
+    QString sql;
 };
 
 // The commitment's fields that every relation begins with.
@@ -68,7 +72,7 @@ bool refusedWithoutUnit(const Query& row, RowOutcome& out)
 // dated within the period, of the run's entities, by number: those the
 // commitments file sends (not the reinforcement of a commitment of an
 // earlier exercise).
-SqlText commitmentsOfThePeriod(const char* sql, const RunVariables& run)
+SqlText commitmentsOfThePeriod(const QString& sql, const RunVariables& run)
 {
     SqlText t(sql);
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run);
@@ -76,40 +80,72 @@ SqlText commitmentsOfThePeriod(const char* sql, const RunVariables& run)
     return t;
 }
 
-// ------------------------------------------------------ contracting nature
-
-const char* const kNature2025Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
-       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE
+// Every relation of a commitment is one shape: the commitment (A) with its
+// appropriation (B), the relation's columns ({COLUNAS}) and the registers
+// it is joined to ({JUNCOES}), each layout year's joins in its own order.
+// An inner join leaves out the commitments its register does not hold
+// (that relation has no record for them), as each year did.
+const char* const kRelationShape = R"SQL(
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, {COLUNAS}
   FROM DESPES A
  INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
+{JUNCOES} WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
  ORDER BY A.NEMPG)SQL";
 
-const char* const kNature2026Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,
-       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+// The registers a relation is joined to.
+const char* const kSupplier = " INNER JOIN DESFOR C ON C.CODIF = A.CODIF\n";
+const char* const kLink = " INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO\n";
+const char* const kSubElement = " INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC\n";
+const char* const kWork = " INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n";
+const char* const kAnyWork = "  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n";
+const char* const kBidding = " INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n";
+const char* const kAnyBidding = "  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n";
+const char* const kPurchasingBidding = "  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC\n";
 
-const YearTable<RelationEdition> kNatureEditions{QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), {
-    {2026, 2026, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNature2026Sql}},
-    {2025, 2025, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNature2025Sql}},
-}};
+// A relation's text: the shape with its columns and its joins, in order.
+QString relationSql(const QString& columns, std::initializer_list<const char*> joins)
+{
+    QString joined;
+    for (const char* join : joins)
+        joined += QString::fromLatin1(join);
+    return SqlText(kRelationShape).fill({{"COLUNAS", columns}, {"JUNCOES", joined}}).sql;
+}
 
-class NatureFile : public CourtFileWriter {
+// A relation's writer: the edition of the run's layout year from its table
+// (the file and its text), the period's commitments of the text, and a
+// commitment whose appropriation names no unit refused.
+template <class Edition, const YearTable<Edition>& kEditions>
+class RelationFile : public CourtFileWriter {
 public:
-    explicit NatureFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kNatureEditions.at(dm.year()).file), m_e(kNatureEditions.at(dm.year()))
+    explicit RelationFile(GeneratorDataModule& dm)
+        : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
     }
-    static std::vector<int> years() { return kNatureEditions.years(); }
+    static std::vector<int> years() { return kEditions.years(); }
+
+    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
+
+    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
+
+protected:
+    const Edition& m_e;
+};
+
+// ------------------------------------------------------ contracting nature
+
+const QString kNatureSql = relationSql(QStringLiteral("A.NEMPG, A.DATAE, A.GRUPO, A.ELEMENTO, Y.COD_TCE,\n"
+                                                      "       COALESCE(A.CONTRATO_TCE, '0') AS NATUREZA_TCE"),
+                                       {kSubElement});
+
+const YearTable<RelationEdition> kNatureEditions{QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), {
+    {2026, 2026, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNatureSql}},
+    {2025, 2025, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNatureSql}},
+}};
+
+class NatureFile : public RelationFile<RelationEdition, kNatureEditions> {
+public:
+    using RelationFile::RelationFile;
 
     const RecordLayout& record() const override
     {
@@ -122,8 +158,6 @@ public:
         };
         return r;
     }
-
-    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
@@ -147,111 +181,55 @@ public:
                      + nempg + u'/' + elemento + u'/' + nature + QStringLiteral("] "),
                  QStringLiteral("INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"));
     }
-
-private:
-    const RelationEdition& m_e;
 };
 
 // ------------------------------------------------------------------ bidding
 
+// The bidding's number (MASCMOD) and the court's modality (TIPOLICI).
+QString biddingColumns(const QString& number, const QString& modality)
+{
+    return QStringLiteral("A.NEMPG, %1, A.DATAE,\n       %2 AS TIPOLICI").arg(number, modality);
+}
+
 // 2020: the purchasing module's modality code as the court's.
-const char* const kBidding2020Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
-       CASE L.CODMOD
+const char* const kModality2020 = R"SQL(CASE L.CODMOD
             WHEN 1 THEN '06' WHEN 2 THEN '03' WHEN 3 THEN '02' WHEN 4 THEN '01' WHEN 5 THEN '08'
             WHEN 6 THEN '05' WHEN 7 THEN '04' WHEN 8 THEN '11' WHEN 9 THEN '10' WHEN 10 THEN '10'
             ELSE '07'
-       END AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
+       END)SQL";
 // From 2021 the court's modality of the purchasing module's bidding.
-const char* const kBidding2021Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
-       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+const char* const kModality = "COALESCE(W.ESPECIETCE, 9)";
 
-const char* const kBidding2022Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, L.MASCMOD, A.DATAE,
-       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
-// From 2023 the purchasing module's number first.
-const char* const kBidding2023Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD, A.DATAE,
-       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
-// 2025 and 2026: without a mask, the bidding's number and the last two
+// 2025 on: without a mask, the bidding's number and the last two
 // characters of its process; the process year follows unless the number
-// already ends in a year of the list.
-const char* const kBidding2025Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
-       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))
-       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '25'), 2) IN ('20', '21', '22', '23', '24', '25') THEN ''
-               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD,
-       A.DATAE,
-       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+// already ends in a layout year up to `year` (a number without any is
+// taken as of `year`).
+QString biddingNumberWithYear(int year)
+{
+    QStringList years;
+    for (int y = 2020; y <= year; ++y)
+        years << QStringLiteral("'%1'").arg(y % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))\n"
+                          "       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, %1), 2) IN (%2) THEN ''\n"
+                          "               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD")
+        .arg(years.last(), years.join(QStringLiteral(", ")));
+}
 
-const char* const kBidding2026Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG,
-       COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))
-       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '26'), 2) IN ('20', '21', '22', '23', '24', '25', '26') THEN ''
-               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD,
-       A.DATAE,
-       COALESCE(W.ESPECIETCE, 9) AS TIPOLICI
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
-  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+const QString kBidding2020Sql =
+    relationSql(biddingColumns(QStringLiteral("L.MASCMOD"), QString::fromLatin1(kModality2020)),
+                {kSupplier, kLink, kSubElement, kAnyWork, kBidding});
+const QString kBidding2021Sql = relationSql(biddingColumns(QStringLiteral("L.MASCMOD"), QString::fromLatin1(kModality)),
+                                            {kSupplier, kLink, kSubElement, kBidding, kPurchasingBidding, kAnyWork});
+const QString kBidding2022Sql = relationSql(biddingColumns(QStringLiteral("L.MASCMOD"), QString::fromLatin1(kModality)),
+                                            {kSupplier, kSubElement, kBidding, kPurchasingBidding, kAnyWork});
+// From 2023 the purchasing module's number first.
+const QString kBidding2023Sql =
+    relationSql(biddingColumns(QStringLiteral("COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD"), QString::fromLatin1(kModality)),
+                {kSupplier, kSubElement, kBidding, kPurchasingBidding, kAnyWork});
+const QString kBidding2025Sql = relationSql(biddingColumns(biddingNumberWithYear(2025), QString::fromLatin1(kModality)),
+                                            {kSupplier, kBidding, kPurchasingBidding});
+const QString kBidding2026Sql = relationSql(biddingColumns(biddingNumberWithYear(2026), QString::fromLatin1(kModality)),
+                                            {kSupplier, kBidding, kPurchasingBidding});
 
 // clang-format off
 const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"), {
@@ -265,13 +243,9 @@ const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelaciona
 }};
 // clang-format on
 
-class BiddingFile : public CourtFileWriter {
+class BiddingFile : public RelationFile<RelationEdition, kBiddingEditions> {
 public:
-    explicit BiddingFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kBiddingEditions.at(dm.year()).file), m_e(kBiddingEditions.at(dm.year()))
-    {
-    }
-    static std::vector<int> years() { return kBiddingEditions.years(); }
+    using RelationFile::RelationFile;
 
     const RecordLayout& record() const override
     {
@@ -287,8 +261,6 @@ public:
         return r;
     }
 
-    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
-
     void checkRow(const Query& row, RowOutcome& out) override
     {
         if (refusedWithoutUnit(row, out))
@@ -297,63 +269,20 @@ public:
         out.set(QStringLiteral("NUMERO_LICITACAO"), CompletaZeros(text(row, "MASCMOD"), 9));
         out.set(QStringLiteral("MODALIDADE_LICITACAO"), CompletaZeros(text(row, "TIPOLICI"), 2));
     }
-
-private:
-    const RelationEdition& m_e;
 };
 
 // -------------------------------------------------------------------- works
 
-const char* const kWorks2020Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
-const char* const kWorks2022Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
-const char* const kWorks2025Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
-
-const char* const kWorks2026Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+const QString kWorks2020Sql =
+    relationSql(QStringLiteral("A.NEMPG, O.NUMEROTCE AS OBRA"), {kSupplier, kLink, kSubElement, kWork, kAnyBidding});
+const QString kWorks2022Sql =
+    relationSql(QStringLiteral("A.NEMPG, O.NUMEROTCE AS OBRA"), {kSupplier, kSubElement, kWork, kAnyBidding});
+const QString kWorks2025Sql =
+    relationSql(QStringLiteral("A.NEMPG, O.NUMEROTCE AS OBRA, A.DATAE"), {kSupplier, kWork, kAnyBidding});
 
 struct WorksEdition {
     FileEdition file;
-    const char* sql;
+    QString sql;
     // The record ends with the commitment's year (2025 on), not with the
     // complement.
     bool commitmentYear;
@@ -361,7 +290,7 @@ struct WorksEdition {
 
 // clang-format off
 const YearTable<WorksEdition> kWorksEditions{QStringLiteral("GerarRelacionamentoEmpenhoObra"), {
-    {2026, 2026, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2026Sql, true}},
+    {2026, 2026, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
     {2025, 2025, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
     {2024, 2024, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2022Sql, false}},
     {2022, 2023, {{"36. EMPENHOS OBRA "}, kWorks2022Sql, false}},
@@ -369,13 +298,9 @@ const YearTable<WorksEdition> kWorksEditions{QStringLiteral("GerarRelacionamento
 }};
 // clang-format on
 
-class WorksFile : public CourtFileWriter {
+class WorksFile : public RelationFile<WorksEdition, kWorksEditions> {
 public:
-    explicit WorksFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kWorksEditions.at(dm.year()).file), m_e(kWorksEditions.at(dm.year()))
-    {
-    }
-    static std::vector<int> years() { return kWorksEditions.years(); }
+    using RelationFile::RelationFile;
 
     const RecordLayout& record() const override
     {
@@ -393,49 +318,24 @@ public:
         static const RecordLayout withYear = make(anoDe("ano do empenho", "DATAE", KeyField));
         return m_e.commitmentYear ? withYear : withComplement;
     }
-
-    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
-
-    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
-
-private:
-    const WorksEdition& m_e;
 };
 
 // ---------------------------------------------------------------- goal type
 
 // ANO_RESTO: the year of a carried-over commitment, else a fixed year.
-const char* const kGoal2020Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2020') AS ANO_RESTO, B.FONCODIGO,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+QString goalColumns(const char* fixedYear)
+{
+    return QStringLiteral("V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '%1') AS ANO_RESTO, B.FONCODIGO,\n"
+                          "       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG")
+        .arg(QLatin1String(fixedYear));
+}
 
-const char* const kGoal2022Sql = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, V.FILTROPADRAO, COALESCE(A.ANO_RESTO, '2021') AS ANO_RESTO, B.FONCODIGO,
-       A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.NEMPG
-  FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
- INNER JOIN DESFOR C ON C.CODIF = A.CODIF
- INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC
- INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO
-  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA
-  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC
- WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
- ORDER BY A.NEMPG)SQL";
+const QString kGoal2020Sql = relationSql(goalColumns("2020"), {kSupplier, kLink, kSubElement, kAnyWork, kAnyBidding});
+const QString kGoal2022Sql = relationSql(goalColumns("2021"), {kSupplier, kSubElement, kLink, kAnyWork, kAnyBidding});
 
 struct GoalEdition {
     FileEdition file;
-    const char* sql;
+    QString sql;
     // The court's sub-element table (the layout's edition): the width of
     // its sub-elements and the element's catch-all sub-element.
     int subWidth;
@@ -452,14 +352,9 @@ const YearTable<GoalEdition> kGoalEditions{QStringLiteral("GerarRelacionamentoEm
 }};
 // clang-format on
 
-class GoalTypeFile : public CourtFileWriter {
+class GoalTypeFile : public RelationFile<GoalEdition, kGoalEditions> {
 public:
-    explicit GoalTypeFile(GeneratorDataModule& dm)
-        : CourtFileWriter(dm, kGoalEditions.at(dm.year()).file), m_e(kGoalEditions.at(dm.year())),
-          m_subElements(QStringLiteral("ELEMENTO;SUB"))
-    {
-    }
-    static std::vector<int> years() { return kGoalEditions.years(); }
+    explicit GoalTypeFile(GeneratorDataModule& dm) : RelationFile(dm), m_subElements(QStringLiteral("ELEMENTO;SUB")) {}
 
     const RecordLayout& record() const override
     {
@@ -472,8 +367,6 @@ public:
         };
         return r;
     }
-
-    SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
 
     void prepare() override
     {
@@ -509,7 +402,6 @@ public:
     }
 
 private:
-    const GoalEdition& m_e;
     CourtCodeTable m_subElements;
 };
 

@@ -17,6 +17,9 @@
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Fields;
 
 namespace registers {
@@ -35,9 +38,54 @@ struct FleetEdition {
     bool lessorField = false;
 };
 
+// The pieces every fleet text reads an item by:
+//  - {ITENS}: the items (V) with the lessor (D, a supplier), the cost
+//    centre (C), the destination (T), the register of the entity they name
+//    and the client row of the item's own database (CADCLI), itemsFrom;
+//  - {ENTIDADE_DO_ITEM}: the item's entity;
+//  - {EM_SERVICO}: in service at the period's end (not written off, or
+//    written off after it);
+//  - {TIPO_DE_FROTA} and {PLACA_OU_SEQUENCIA}: 2 a machine, identified by
+//    its sequence; 1 a vehicle, by its plate.
+const char* const kItemEntity = "COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA";
+const char* const kInService =
+    "(COALESCE({MARCA:V.BAIXADO}, 'N') = 'N' OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'S' AND V.DTBAIXA >= :DIASEGUINTE))";
+const char* const kFleetKind = "CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA";
+const char* const kPlateOrSequence =
+    "CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA";
+
+// {ITENS}: the lessor joined as `supplierJoin` ("LEFT", or "INNER" for the
+// leased items alone), the entity's register as `entityAlias`.
+QString itemsFrom(const char* supplierJoin, const char* entityAlias)
+{
+    return QStringLiteral("  FROM VEICULO V\n"
+                          " %1 JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO\n"
+                          "  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO\n"
+                          "  LEFT JOIN DESTINO T ON T.COD = V.DESTINO\n"
+                          "  LEFT JOIN {REGISTRO:TABEMPRESA} %2 ON %2.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)\n"
+                          "  LEFT JOIN CADCLI ON CADCLI.DB = V.DB\n")
+        .arg(QLatin1String(supplierJoin), QLatin1String(entityAlias));
+}
+
+// A fleet text: the shape with its own pieces, then the fleet's pieces it
+// names (an own piece may name them too).
+QString fleetSql(const char* shape, std::initializer_list<std::pair<const char*, QString>> own)
+{
+    SqlText t(shape);
+    t.fill(own);
+    const std::pair<const char*, const char*> common[] = {{"ENTIDADE_DO_ITEM", kItemEntity},
+                                                          {"EM_SERVICO", kInService},
+                                                          {"TIPO_DE_FROTA", kFleetKind},
+                                                          {"PLACA_OU_SEQUENCIA", kPlateOrSequence}};
+    for (const auto& [slot, piece] : common)
+        if (t.sql.contains(QLatin1Char('{') + QLatin1String(slot) + QLatin1Char('}')))
+            t.fill(QString::fromLatin1(slot), QString::fromLatin1(piece));
+    return t.sql;
+}
+
 // The statement with the run's entities (on `alias`) and period; the items
 // registered within the period, or up to its end.
-SqlText fleetSource(const char* sql, const char* alias, const RunVariables& run, bool upToPeriodEnd)
+SqlText fleetSource(const QString& sql, const char* alias, const RunVariables& run, bool upToPeriodEnd)
 {
     SqlText t(sql);
     t.fillEntities(QStringLiteral("ENTIDADES"), QString::fromLatin1(alias), run);
@@ -51,34 +99,22 @@ SqlText fleetSource(const char* sql, const char* alias, const RunVariables& run,
 // ------------------------------------------------------ vehicles, machines
 
 // Items in service at the period's end: ownership 2 leased (the lessor's
-// document), 1 owned (the entity's, else the client's).
-const char* const kVehiclesSql = R"SQL(
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.PLACA, V.ANOMOD, V.RENAVAM, V.VINCULO_TCE,
+// document), 1 owned (the entity's, else the client's). Vehicles and
+// machines differ by their columns and by which items they take.
+const char* const kItemsShape = R"SQL(
+SELECT {ENTIDADE_DO_ITEM}, {COLUNAS},
        CASE WHEN {MARCA:V.VINCULO} = 'LOCADO' THEN 2 ELSE 1 END AS TIPOFROTA,
        CASE WHEN {MARCA:V.VINCULO} = 'LOCADO' THEN D.INSMF ELSE COALESCE(E.CGC, CADCLI.CGC) END AS CPFCNPJ
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE NOT (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')
-   AND (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N' OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'S' AND V.DTBAIXA >= :DIASEGUINTE))
+{ITENS} WHERE {MAQUINA}
+   AND {EM_SERVICO}
        {ENTIDADES}{CADASTRO})SQL";
 
-const char* const kMachinesSql = R"SQL(
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.SEQUENCIA, V.ANO, V.MODELO,
-       CASE WHEN {MARCA:V.VINCULO} = 'LOCADO' THEN 2 ELSE 1 END AS TIPOFROTA,
-       CASE WHEN {MARCA:V.VINCULO} = 'LOCADO' THEN D.INSMF ELSE COALESCE(E.CGC, CADCLI.CGC) END AS CPFCNPJ
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')
-   AND (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N' OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'S' AND V.DTBAIXA >= :DIASEGUINTE))
-       {ENTIDADES}{CADASTRO})SQL";
+const QString kVehiclesSql = fleetSql(kItemsShape, {{"COLUNAS", "V.PLACA, V.ANOMOD, V.RENAVAM, V.VINCULO_TCE"},
+                                                    {"MAQUINA", "NOT (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')"},
+                                                    {"ITENS", itemsFrom("LEFT", "E")}});
+const QString kMachinesSql = fleetSql(kItemsShape, {{"COLUNAS", "V.SEQUENCIA, V.ANO, V.MODELO"},
+                                                    {"MAQUINA", "(UPPER(V.TIPO_MARCADOR) LIKE 'HOR%')"},
+                                                    {"ITENS", itemsFrom("LEFT", "E")}});
 
 const YearTable<FleetEdition> kVehicleEditions{QStringLiteral("GerarVeiculos"), {
     {2025, 2026, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
@@ -94,7 +130,7 @@ const YearTable<FleetEdition> kMachineEditions{QStringLiteral("GerarMaquinas"), 
 // lessor's, the identifier of its error rows and its checks.
 struct FleetItemKind {
     const YearTable<FleetEdition>& editions;
-    const char* sql;
+    const QString& sql;
     std::vector<RecordField> (*fields)();
     const char* id;
     bool checksRenavam;
@@ -198,15 +234,10 @@ SELECT E.EMPRESA, E.CGC, E.NOME
 
 // One row per lessor (a registered supplier) of the leased items, however
 // many items it leases: the court keys the file by unit and lessor.
-const char* const kLessorsSql = R"SQL(
-SELECT DISTINCT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, D.INSMF, D.NOME
-  FROM VEICULO V
- INNER JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE {MARCA:V.VINCULO} = 'LOCADO' {ENTIDADES}{CADASTRO})SQL";
+const QString kLessorsSql = fleetSql(R"SQL(
+SELECT DISTINCT {ENTIDADE_DO_ITEM}, D.INSMF, D.NOME
+{ITENS} WHERE {MARCA:V.VINCULO} = 'LOCADO' {ENTIDADES}{CADASTRO})SQL",
+                                     {{"ITENS", itemsFrom("INNER", "E")}});
 
 const YearTable<FileEdition> kOwnerEditions{QStringLiteral("GerarProprietarioFrota"), {
     {2025, 2026, {"50. PROPRIETARIOFROTA"}},
@@ -268,44 +299,36 @@ public:
 // 1 in service and active, 2 in service and inactive (INATIVO 3), 3 written
 // off within the period (with its date). Kind 2 a machine (its sequence as
 // identifier), 1 a vehicle (its plate).
-const char* const kSituationSql = R"SQL(
-WITH TEMP AS (
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, CAST(NULL AS DATE) AS DATASITUACAO, 1 AS SITUACAO,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N' OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'S' AND V.DTBAIXA >= :DIASEGUINTE))
-   AND V.INATIVO <> 3 {ENTIDADES}{CADASTRO}
-UNION
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, CAST(NULL AS DATE) AS DATASITUACAO, 2 AS SITUACAO,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N' OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'S' AND V.DTBAIXA >= :DIASEGUINTE))
-   AND V.INATIVO = 3 {ENTIDADES}{CADASTRO}
-UNION
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA, V.DTBAIXA AS DATASITUACAO, 3 AS SITUACAO,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA < :DIASEGUINTE
-   AND COALESCE({MARCA:V.BAIXADO}, 'N') <> 'N' {ENTIDADES}{CADASTRO})
+const char* const kSituationShape = R"SQL(
+WITH TEMP AS ({ATIVOS}
+UNION{INATIVOS}
+UNION{BAIXADOS})
 SELECT DISTINCT EMPRESA, DATASITUACAO, SITUACAO, TIPOFROTA, PLACA FROM TEMP)SQL";
+
+// One situation's items.
+const char* const kSituationBranch = R"SQL(
+SELECT {ENTIDADE_DO_ITEM}, {DATA} AS DATASITUACAO, {SITUACAO} AS SITUACAO,
+       {TIPO_DE_FROTA},
+       {PLACA_OU_SEQUENCIA}
+{ITENS} WHERE {CONDICAO} {ENTIDADES}{CADASTRO})SQL";
+
+QString situationBranch(const char* date, const char* situation, const char* condition)
+{
+    return fleetSql(kSituationBranch, {{"DATA", QString::fromLatin1(date)},
+                                       {"SITUACAO", QString::fromLatin1(situation)},
+                                       {"CONDICAO", QString::fromLatin1(condition)},
+                                       {"ITENS", itemsFrom("LEFT", "E")}});
+}
+
+const QString kSituationSql = SqlText(kSituationShape)
+                                  .fill({{"ATIVOS", situationBranch("CAST(NULL AS DATE)", "1",
+                                                                    "{EM_SERVICO}\n   AND V.INATIVO <> 3")},
+                                         {"INATIVOS", situationBranch("CAST(NULL AS DATE)", "2",
+                                                                      "{EM_SERVICO}\n   AND V.INATIVO = 3")},
+                                         {"BAIXADOS", situationBranch("V.DTBAIXA", "3",
+                                                                      "V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA < :DIASEGUINTE\n"
+                                                                      "   AND COALESCE({MARCA:V.BAIXADO}, 'N') <> 'N'")}})
+                                  .sql;
 
 const YearTable<FileEdition> kSituationEditions{QStringLiteral("GerarSituacaoFrota"), {
     {2024, 2026, {"52. SITUACAOFROTA"}},
@@ -342,10 +365,10 @@ public:
 // exist in several stock groups: the fuel is read from one stock item, the
 // item's own group's first, so an item is never written twice with its
 // quantity.
-const char* const kFuellingSql = R"SQL(
-SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN 2 ELSE 1 END AS TIPOFROTA,
-       CASE WHEN UPPER(V.TIPO_MARCADOR) LIKE 'HOR%' THEN CAST(V.SEQUENCIA AS VARCHAR(20)) ELSE V.PLACA END AS PLACA,
+const QString kFuellingSql = fleetSql(R"SQL(
+SELECT {ENTIDADE_DO_ITEM},
+       {TIPO_DE_FROTA},
+       {PLACA_OU_SEQUENCIA},
        CASE (SELECT FIRST 1 E.TIPOCOMB FROM CADEST E WHERE E.CADPRO = V.CADPRO
               ORDER BY CASE WHEN E.DB = V.DB THEN 0 ELSE 1 END, E.DB)
             WHEN 'D' THEN '2' WHEN 'G' THEN '1' WHEN 'E' THEN '3' ELSE '4' END AS TIPOCOMB,
@@ -355,14 +378,9 @@ SELECT COALESCE(C.EMPRESA, T.EMPRESA, CADCLI.EMPRESA) AS EMPRESA,
          INNER JOIN CENTROCUSTO CC ON CC.PK_CENTROCUSTO = R.FK_CENTROCUSTO
          WHERE ({MARCA:R.SAID} = 'S') AND (R.DTPAG >= :DATAINICIAL AND R.DTPAG < :DIASEGUINTE)
            AND CC.PLACA = V.PLACA) AS QUANTIDADE
-  FROM VEICULO V
-  LEFT JOIN DESFOR D ON D.CODIF = V.CODIF_TERCEIRO
-  LEFT JOIN CENTROCUSTO C ON C.FK_VEICULO = V.PK_VEICULO
-  LEFT JOIN DESTINO T ON T.COD = V.DESTINO
-  LEFT JOIN {REGISTRO:TABEMPRESA} X ON X.EMPRESA = COALESCE(C.EMPRESA, T.EMPRESA)
-  LEFT JOIN CADCLI ON CADCLI.DB = V.DB
- WHERE ((V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA < :DIASEGUINTE AND COALESCE({MARCA:V.BAIXADO}, 'N') <> 'N')
-        OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N')) {ENTIDADES}{CADASTRO})SQL";
+{ITENS} WHERE ((V.DTBAIXA >= :DATAINICIAL AND V.DTBAIXA < :DIASEGUINTE AND COALESCE({MARCA:V.BAIXADO}, 'N') <> 'N')
+        OR (COALESCE({MARCA:V.BAIXADO}, 'N') = 'N')) {ENTIDADES}{CADASTRO})SQL",
+                                      {{"ITENS", itemsFrom("LEFT", "X")}});
 
 const YearTable<FileEdition> kFuellingEditions{QStringLiteral("GerarAbastecimento"), {
     {2025, 2026, {"55. ABASTECIMENTO"}},

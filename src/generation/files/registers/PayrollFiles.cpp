@@ -24,50 +24,43 @@ QString prefixedCode(const RunVariables& run, const Query& row)
 }
 
 // The liquidations of the period with a grouping code, of the budget's
-// commitments (not carried over).
-const char* const kLiquidations2020Sql = R"SQL(
-SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, E.CODLO AS UNIDADE,
+// commitments (not carried over). One shape; the layout years differ by
+// what counts as a code ({COM_CODIGO}) and where the budget unit comes
+// from ({UNIDADE}, {JUNCAO_UNIDADE}).
+const char* const kLiquidationsShape = R"SQL(
+SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, {UNIDADE} AS UNIDADE,
        C.COD_TCE AS CATEC
   FROM VIEWLIQ A
  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
  INNER JOIN {REGISTRO:TABCATEC} C ON C.CATEC = B.CATEC
  INNER JOIN DESDIS D ON D.FICHA = B.FICHA
-  LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = D.CODLO
- WHERE (A.TCMCE_TIPOFOLHA IS NOT NULL)
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-   AND {DOTACAO_ORDINARIA:D} AND (NOT D.BALCO LIKE '3211%' OR D.BALCO IS NULL)
-   AND (A.VADEM > 0) {ENTIDADES})SQL";
-
-// 2025: an empty code is no code.
-const char* const kLiquidations2025Sql = R"SQL(
-SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, E.CODLO AS UNIDADE,
-       C.COD_TCE AS CATEC
-  FROM VIEWLIQ A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN {REGISTRO:TABCATEC} C ON C.CATEC = B.CATEC
- INNER JOIN DESDIS D ON D.FICHA = B.FICHA
-  LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = D.CODLO
- WHERE (COALESCE(A.TCMCE_TIPOFOLHA, '') <> '')
-   AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-   AND {DOTACAO_ORDINARIA:D} AND (NOT D.BALCO LIKE '3211%' OR D.BALCO IS NULL)
-   AND (A.VADEM > 0) {ENTIDADES})SQL";
-
-// 2026: the appropriation's own budget unit.
-const char* const kLiquidations2026Sql = R"SQL(
-SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, D.CODLO AS UNIDADE,
-       C.COD_TCE AS CATEC
-  FROM VIEWLIQ A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN {REGISTRO:TABCATEC} C ON C.CATEC = B.CATEC
- INNER JOIN DESDIS D ON D.FICHA = B.FICHA
- WHERE (COALESCE(A.TCMCE_TIPOFOLHA, '') <> '')
+{JUNCAO_UNIDADE} WHERE ({COM_CODIGO})
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
    AND {DOTACAO_ORDINARIA:D} AND (D.BALCO NOT LIKE '3211%' OR D.BALCO IS NULL)
    AND (A.VADEM > 0) {ENTIDADES})SQL";
 
+// Up to 2025 the unit as the units' register holds it.
+const char* const kRegisteredUnitJoin = "  LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = D.CODLO\n";
+
+QString liquidationsSql(const char* unit, const char* unitJoin, const char* withCode)
+{
+    return SqlText(kLiquidationsShape)
+        .fill({{"UNIDADE", QString::fromLatin1(unit)},
+               {"JUNCAO_UNIDADE", QString::fromLatin1(unitJoin)},
+               {"COM_CODIGO", QString::fromLatin1(withCode)}})
+        .sql;
+}
+
+const QString kLiquidations2020Sql = liquidationsSql("E.CODLO", kRegisteredUnitJoin, "A.TCMCE_TIPOFOLHA IS NOT NULL");
+// 2025: an empty code is no code.
+const QString kLiquidations2025Sql =
+    liquidationsSql("E.CODLO", kRegisteredUnitJoin, "COALESCE(A.TCMCE_TIPOFOLHA, '') <> ''");
+// 2026: the appropriation's own budget unit.
+const QString kLiquidations2026Sql = liquidationsSql("D.CODLO", "", "COALESCE(A.TCMCE_TIPOFOLHA, '') <> ''");
+
 struct LiquidationEdition {
     FileEdition file;
-    const char* sql;
+    QString sql;
 };
 
 // The status list shows the file's name with ".TXT".

@@ -1,10 +1,10 @@
 // The court's code of the kind of an appropriation change, by layout year.
 
-#include "generation/files/budget/AtualizacaoOrcamentariaFile.h"
+#include "generation/files/budget/BudgetWriter.h"
 
 #include <gtest/gtest.h>
 
-using budget::AtualizacaoOrcamentariaFile;
+using budget::updateKindCode;
 
 namespace {
 
@@ -62,8 +62,7 @@ TEST(BudgetUpdateKind, CourtCodeOfEachKindOfUpdate)
     for (const KindCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.year << " dotac " << c.dotac << " credito " << c.credito
                                         << " ie " << c.ie << " valor " << c.valor);
-        EXPECT_EQ(AtualizacaoOrcamentariaFile::kindCode(c.year, dec(c.dotac), QString::fromLatin1(c.credito),
-                                                        c.ie, dec(c.valor)),
+        EXPECT_EQ(updateKindCode(c.year, dec(c.dotac), QString::fromLatin1(c.credito), c.ie, dec(c.valor)),
                   QString::fromLatin1(c.code));
     }
 }
