@@ -31,6 +31,7 @@
 
 #include "BenchFill.h"
 #include "fixtures/ExerciseFixture.h"
+#include "generation/LayoutYears.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Query.h"
@@ -55,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -458,7 +460,7 @@ int main(int argc, char** argv)
             fail("--home: a pasta não tem ZOBE.INI");
         AppPaths::setProgramFolder(QDir(home).absolutePath());
         year = LeZobeIni(QStringLiteral("ano")).trimmed().toInt();
-        if (year < 2020 || year > 2026)
+        if (!isLayoutYear(year))
             fail("--home: a pasta não tem um ZOBE.INI com o exercício (chave ano)");
         ExerciseFixture exercise(year, home);
         measureAll(exercise.host(), year, rodadas, so, consultas, paginas);
@@ -470,8 +472,9 @@ int main(int argc, char** argv)
         fail("--manter: um tamanho só");
     if (!keep.isEmpty() && QDir(keep).exists() && !QDir(keep).isEmpty())
         fail("--manter: a pasta já existe e não está vazia");
-    if (year < 2020 || year > 2026)
-        fail("--year: um ano de leiaute de 2020 a 2026");
+    if (!isLayoutYear(year))
+        fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
+              + std::to_string(kLastLayoutYear)).c_str());
     std::vector<std::pair<const Size*, Resultados>> todos;
     for (const Size* s : sizes) {
         QTemporaryDir temp;

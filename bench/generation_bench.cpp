@@ -39,6 +39,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/LayoutYears.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
 #include "generation/files/bank/BankWriter.h"
@@ -64,6 +65,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <QCoreApplication>
@@ -347,8 +349,11 @@ void buildExpenditure(Connection& c, const Size& s, int year)
              "INSERT INTO DESCON (CONTA, AGENCIA, BANCO, VINGRUPO, VINCODIGO) VALUES ('77', '1234-5', '001', '1', '001')",
              "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('77', '1', '111111900', '1.500')",
              "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES ('1113.03.11') MATCHING (CODRE)",
-             // The budget revenue line the retentions are collected on.
-             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA) VALUES (999999, 1, '1113.03.11', '218810104', 'N')",
+             // The budget revenue line the retentions are collected on,
+             // with its source of funds (the court keys the revenue by it),
+             // the unbound taxes' 1.500.0000, as a host fills it.
+             "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO_TCE, EXTRA, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, "
+             "VINCODIGO) VALUES (999999, 1, '1113.03.11', '218810104', 'N', '1.500.0000', '1', '500', '1', '001')",
          })
         c.executeRaw(QString::fromUtf8(sql));
     fill(c, s.entities, year,
@@ -1165,8 +1170,9 @@ int run(QCoreApplication& app)
     // A kept exercise keeps its queries beside it.
     if (queries.isEmpty() && !keep.isEmpty())
         queries = QDir(keep).absoluteFilePath(QStringLiteral("consultas"));
-    if (year < 2020 || year > 2026)
-        fail("--year: um ano de leiaute de 2020 a 2026");
+    if (!isLayoutYear(year))
+        fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
+              + std::to_string(kLastLayoutYear)).c_str());
     int index = 0;
     QDate first;
     QDate last;
@@ -1338,6 +1344,9 @@ int run(QCoreApplication& app)
         double queryMs = 1e300;
         long rows = 0;
         bool timedOut = false;
+        // The error log as the first round left it: a later round logs the
+        // same rows again, which would add a refusal's amount once a round.
+        std::vector<ErrorLogRow> firstRound;
         for (int round = 0; round < kRounds && !timedOut; ++round) {
             // The statement drained with nothing done per row ...
             const SqlText t = f.source(*dm);
@@ -1368,6 +1377,20 @@ int run(QCoreApplication& app)
             }
             timedOut = watchdog.disarm();
             writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+            if (round == 0)
+                firstRound = dm->errorLog().rows();
+        }
+        if (dm->errorLog().rows().size() != firstRound.size()
+            || !std::equal(firstRound.begin(), firstRound.end(), dm->errorLog().rows().begin(),
+                           [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.erro == b.erro; })) {
+            // Logged once, as a run logs it.
+            dm->errorLog().reset();
+            for (const ErrorLogRow& r : firstRound) {
+                if (r.valores.empty())
+                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao);
+                for (const Decimal& v : r.valores)
+                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v);
+            }
         }
         if (timedOut) {
             ++unfinished;

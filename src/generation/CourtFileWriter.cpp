@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/ReadTransaction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 // ------------------------------------------------------------- row outcome
@@ -67,6 +68,11 @@ DbValue OutcomeRow::value(const QString& column) const
     if (const DbValue* v = m_outcome.find(column))
         return *v;
     return m_row.value(column);
+}
+
+bool OutcomeRow::hasColumn(const QString& column) const
+{
+    return m_outcome.find(column) || m_row.hasColumn(column);
 }
 
 // -------------------------------------------------------------- row lookup
@@ -149,6 +155,22 @@ FileWriter& CourtFileWriter::output() const
     return *m_output;
 }
 
+namespace {
+
+// The amount the row's record would carry (FormattedRecord::recordAmount:
+// its AmountField, else its one SumField), none for a record without one (a
+// register's). Nothing is written or checked.
+std::optional<Decimal> recordAmount(GeneratorDataModule& dm, const RecordLayout& layout, const RowAccess& row)
+{
+    const FormattedRecord r = layout.build(RecordContext{row, &dm, &dm.vars()});
+    // Formatting the court unit notes an entity without one: that is the
+    // record's own check, made when it is written.
+    dm.takeEntidadeSemUnidadeGestora();
+    return r.recordAmount();
+}
+
+} // namespace
+
 void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWriter& writer)
 {
     WriterFile description = writer.frame();
@@ -188,17 +210,34 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         }
         outcome.clear();
         writer.checkRow(row, outcome);
-        for (const RowError& e : outcome.errors()) {
-            if (e.valor && e.seq == 0 && e.tipo.isEmpty())
-                file.logError(e.id, e.erro, e.solucao, *e.valor);
-            else if (e.valor)
-                file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao, *e.valor);
+        // A failed check refuses the file, which the court never receives:
+        // a record of money behind it is kept out and its first error row
+        // names its amount, so that every refusal says how much it holds
+        // back (once: the record's other rows name none; a writer that
+        // named an amount itself has said it). A record without amount (a
+        // register's) is still written.
+        const std::vector<RowError>& errors = outcome.errors();
+        std::optional<Decimal> refused;
+        if (!outcome.skipped() && !errors.empty()
+            && std::none_of(errors.begin(), errors.end(), [](const RowError& e) { return e.valor.has_value(); }))
+            refused = recordAmount(dm, record, OutcomeRow(row, outcome));
+        const bool keptOut = refused.has_value();
+        for (const RowError& e : errors) {
+            std::optional<Decimal> valor = e.valor;
+            if (!valor && refused) {
+                valor = refused;
+                refused.reset();
+            }
+            if (valor && e.seq == 0 && e.tipo.isEmpty())
+                file.logError(e.id, e.erro, e.solucao, *valor);
+            else if (valor)
+                file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao, *valor);
             else if (e.seq == 0 && e.tipo.isEmpty())
                 file.logError(e.id, e.erro, e.solucao);
             else
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
         }
-        if (!outcome.skipped())
+        if (!outcome.skipped() && !keptOut)
             file.writeRecord(record, OutcomeRow(row, outcome));
     });
     writer.end();

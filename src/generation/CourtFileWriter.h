@@ -33,9 +33,11 @@ struct RunVariables;
 //   3. no row: the file is "Nenhuma Informação";
 //   4. first row: prepare() (per-row lookups prepared once, code tables);
 //   5. each row: checkRow() works out the row's derived values and checks
-//      into a RowOutcome; the failed checks become error rows, then the
-//      record is made from the record table (unless the rules skipped the
-//      row) and checked by the frame (widths, keys);
+//      into a RowOutcome; the failed checks become error rows (the first
+//      naming the amount of a record of money, which they keep out), then
+//      the record is made from the record table (unless the rules skipped
+//      the row or a check kept it out) and checked by the frame (widths,
+//      keys);
 //   6. end(): after the last row (records built by hand);
 //   7. the transaction ends and the file is finished.
 
@@ -55,8 +57,10 @@ struct RowError {
 
 // What a writer's rules work out for one row: values the record table reads
 // like columns of the row ("derived values"), the checks that failed, and
-// whether the row makes a record at all. A failed check never keeps the
-// record from being written.
+// whether the row makes a record at all. A failed check refuses the file;
+// the frame keeps a record of money behind it out of the file and names its
+// amount with the row's first error (a record without amount, a register's,
+// is still written).
 class RowOutcome {
 public:
     // A derived value: a field whose source is Src::col(name) reads it in
@@ -93,6 +97,7 @@ class OutcomeRow : public RowAccess {
 public:
     OutcomeRow(const Query& row, const RowOutcome& outcome) : m_row(row), m_outcome(outcome) {}
     DbValue value(const QString& column) const override;
+    bool hasColumn(const QString& column) const override;
 
 private:
     const Query& m_row;

@@ -72,22 +72,22 @@ const char* kPendencias =
     "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
 
 const char* kV001Empenhado =
-    " select cast(coalesce(sum(a.vadem),0) as numeric(14,2)) as valorempenhado  from despes a "
+    " select cast(coalesce(sum(round(a.vadem, 2)),0) as numeric(14,2)) as valorempenhado  from despes a "
     " inner join desdis b on b.ficha = a.ficha  where extract(month from a.datae) = :MES "
     "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV001Diario =
-    " select cast(sum(debit - credi) as numeric(14,2)) as valordiario from  condia_tce "
+    " select cast(sum(round(debit - credi, 2)) as numeric(14,2)) as valordiario from  condia_tce "
     " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
 const char* kV002Receita =
-    " select cast(coalesce(sum(a.varec),0) as numeric(14,2)) as valorreceita  from receit a "
+    " select cast(coalesce(sum(round(a.varec, 2)),0) as numeric(14,2)) as valorreceita  from receit a "
     " inner join {REGISTRO:RECDIS} b on b.ficha = a.ficha  where extract(month from a.dtlan) = :MES "
     "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
 const char* kV002Diario =
-    " select cast(sum(credi - debit) as numeric(14,2)) as valordiario  from condia_tce "
+    " select cast(sum(round(credi - debit, 2)) as numeric(14,2)) as valordiario  from condia_tce "
     " where (balco like '6212%' or balco like '6213%')    and extract(month from datae) = :MES "
     "   and ug = :EMPRESA ";
 const char* kV003Saldo =
-    " select cast(sum(a.debit) - sum(a.credi) as numeric(14,2)) as saldo  from condia_tce a "
+    " select cast(sum(round(a.debit, 2)) - sum(round(a.credi, 2)) as numeric(14,2)) as saldo  from condia_tce a "
     "  where a.ug = :EMPRESA   and extract(month from a.datae) = :MES ";
 
 // The money movements the files read by their date, and how each is named
@@ -115,38 +115,39 @@ struct SemData {
     const char* sql;
 };
 
-// A movement of a commitment P (a DESPES row joined by its PKEMP) made in
-// the exercise, or whose commitment cannot be told.
-#define DO_EXERCICIO "(P.PKEMP IS NULL OR P.DATAE IS NULL OR P.DATAE >= :INICIOEXERCICIO)"
+// The rows of a commitment P (a DESPES row joined by its PKEMP; B or PB its
+// appropriation) are the exercise's by the rule every file reads,
+// {EMPENHO_DO_EXERCICIO}: a missing commitment is the exercise's.
 
 const SemData kSemData[] = {
     // A commitment (or a reinforcement, or a row that points at nothing),
     // and a reversal of a commitment (P: the row it reverses).
-    {"DESPES", "Empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND " DO_EXERCICIO ")",
+    {"DESPES", "Empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND {EMPENHO_DO_EXERCICIO:P,PB})",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM, A.DATAE FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
+     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
      " WHERE {DATA} AND NOT (A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0) AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
      " ORDER BY A.PKEMP "},
-    {"DESPES", "Estorno de empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND " DO_EXERCICIO ")",
+    {"DESPES", "Estorno de empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND {EMPENHO_DO_EXERCICIO:P,PB})",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)), COALESCE(A.NEMPG, P.NEMPG), A.VADEM, A.DATAE FROM DESPES A "
      " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
+     " LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
      " WHERE {DATA} AND A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0 AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
      " ORDER BY A.PKEMP "},
-    {"DESSUB", "Liquidação", "A.DATAE", DO_EXERCICIO,
+    {"DESSUB", "Liquidação", "A.DATAE", "{EMPENHO_DO_EXERCICIO:P,B}",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)) || '|' || CAST(A.NUMSUB AS VARCHAR(40)), "
      " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM, A.DATAE FROM DESSUB A "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
      " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
-    {"RATEIO_PAGAMENTO", "Pagamento", "A.DTLAN", DO_EXERCICIO,
+    {"RATEIO_PAGAMENTO", "Pagamento", "A.DTLAN", "{EMPENHO_DO_EXERCICIO:P,B}",
      " SELECT CAST(A.ITEM AS VARCHAR(40)), COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, "
      " A.VALOR, A.DTLAN FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
      " WHERE {DATA} AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
      " ORDER BY A.ITEM "},
     // A retention is the revenue entry of a commitment (PKEMP); any other
     // entry is the exercise's own.
-    {"RECEIT", "Receita", "A.DTLAN", "(A.PKEMP IS NULL OR " DO_EXERCICIO ")",
+    {"RECEIT", "Receita", "A.DTLAN", "(A.PKEMP IS NULL OR {EMPENHO_DO_EXERCICIO:P,PB})",
      " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC, A.DTLAN FROM RECEIT A LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
-     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP "
+     " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
      " WHERE {DATA} AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
     {"TRANSFENTIDADE", "Transferência entre entidades", "T.DTLAN", "1 = 1",
      " SELECT CAST(T.PK_TRANSFENTIDADE AS VARCHAR(40)), T.PK_TRANSFENTIDADE, T.VALOR, T.DTLAN FROM TRANSFENTIDADE T "
@@ -166,8 +167,6 @@ const SemData kSemData[] = {
      " SELECT CAST(A.SEQUENCIA AS VARCHAR(40)), CAST(A.SEQUENCIA AS BIGINT), COALESCE(A.DEBIT, 0) + COALESCE(A.CREDI, 0), "
      " A.DATAE FROM CONDIA_TCE A WHERE {DATA} AND (A.UG = :EMPRESA OR A.UG IS NULL) ORDER BY A.SEQUENCIA "},
 };
-
-#undef DO_EXERCICIO
 
 // The movements of `empresa` whose date meets `condicao` (a piece of text
 // naming the movement's date as %1 and the row's own rule of the exercise
@@ -210,7 +209,9 @@ std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, int empr
     return movementsWhere(host, empresa,
                           QStringLiteral("(%1 >= :INICIOSEGUINTE OR (%1 < :INICIOEXERCICIO AND %2))"),
                           {{QStringLiteral("INICIOEXERCICIO"), DbValue(QDate(exercicio, 1, 1))},
-                           {QStringLiteral("INICIOSEGUINTE"), DbValue(QDate(exercicio + 1, 1, 1))}});
+                           {QStringLiteral("INICIOSEGUINTE"), DbValue(QDate(exercicio + 1, 1, 1))},
+                           // The day {EMPENHO_DO_EXERCICIO} reads the exercise from.
+                           {QStringLiteral("DATAINICIAL"), DbValue(QDate(exercicio, 1, 1))}});
 }
 
 Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)

@@ -23,6 +23,14 @@ QString relacionarUnidadeGestora()
                           "ENTIDADES CONTÁBEIS (ZOBE - SAGRES) E GERE OS ARQUIVOS NOVAMENTE");
 }
 
+// A field of the court unit (the entity's code at the court), whose
+// solution is to relate the entity's unit.
+bool courtUnitField(const QString& name)
+{
+    return name.startsWith(QLatin1String("unidade gestora"), Qt::CaseInsensitive)
+           || name.startsWith(QLatin1String("codUnidadeGestora"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString FileWriter::motivoFalha(int errnum, const QString& pasta)
@@ -272,8 +280,7 @@ std::optional<Decimal> FileWriter::refusedAmount(const FormattedRecord& r, const
     RepeatedKey refused;
     refused.misfit = true;
     refused.row = &row;
-    if (r.sums.size() == 1)
-        refused.recordAmount = r.sums.front().value;
+    refused.recordAmount = r.recordAmount();
     if (recordAmountByDefault)
         refused.valor = refused.recordAmount;
     if (m_repeatedKeyHook)
@@ -308,6 +315,19 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
         return false;
     }
+    // A key field of a record of money that came out zeros or blanks was
+    // not given at the source: the court could tell the record from no
+    // other, and its amount would reach it under nothing. Only a court unit
+    // missing for an entity of the run is left to the file's own refusal
+    // (logged when the file was opened), as above. (A register's record,
+    // without amount, is left to its writer's checks.)
+    if (!r.blankKeys.empty() && (!r.sums.empty() || r.amount)
+        && (m_entidadesSemUnidade.empty()
+            || !std::all_of(r.blankKeys.begin(), r.blankKeys.end(),
+                            [](const FieldMisfit& k) { return courtUnitField(k.name); }))) {
+        refuseBlankKey(r, row);
+        return false;
+    }
     if (!r.misfits.empty()) {
         // The record is not written: its amount, as the writer names it (the
         // hook that names a record refused for its key), goes with the first
@@ -332,11 +352,16 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         writeRecord(r.text);
         KeptRecord k;
         k.pos = pos;
+        k.sourceKey = r.sourceKey;
         k.bytes = static_cast<quint32>(m_bytes - pos - 2);
         k.sumsAt = static_cast<quint32>(m_sumValues.size());
         k.shape = sumShapeOf(r.sums);
         for (const FieldSum& sum : r.sums)
             m_sumValues.push_back(sum.value);
+        if (r.amount) {
+            k.amountAt = static_cast<quint32>(m_sumValues.size());
+            m_sumValues.push_back(*r.amount);
+        }
         m_keys.insert(digest, static_cast<quint32>(m_kept.size()));
         m_kept.push_back(k);
         return true;
@@ -357,41 +382,138 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         }
     }
     // A record equal to the earlier one in every field, amounts aside, is
-    // one record with it (the same row read twice), unless its record
-    // carries no amount to add and the writer's rows are each a movement of
-    // their own: then it is a second movement under one key, refused.
+    // one record with it (the same row read twice, or a share of one
+    // movement), unless its record carries no amount to add and the
+    // writer's rows are each a movement of their own: then it is a second
+    // movement under one key, refused. Records of an amount whose keys come
+    // out equal from different texts at the source ("9721" and "09721")
+    // are two movements, never one record (a register's rows equal in all
+    // the court holds, a supplier stored twice, are still one); nor is a
+    // record of a key already refused.
     const bool same = repeated.differences.isEmpty();
-    if (same && !(r.sums.empty() && m_sameRecordHook))
+    const bool otherSource = first.sourceKey != r.sourceKey && (!r.sums.empty() || r.amount);
+    if (same && !otherSource && !first.refused && !(r.sums.empty() && m_sameRecordHook))
         return mergeInto(first, r);
     for (const QString& n : r.keyNames(layout))
         repeated.keyNames << n.toUpper();
     repeated.keyValues = r.keyValues();
     repeated.row = &row;
+    if (same && otherSource) {
+        // What the source holds where the records' keys came out equal:
+        // the key fields of this record whose text the formatting changed.
+        const RecordContext ctx{row, &m_dm, &m_dm.vars()};
+        QStringList held;
+        for (const FieldSpan& k : r.keyFields) {
+            const RecordField& f = layout.fields()[static_cast<size_t>(k.field)];
+            const DbValue v = f.source ? f.source(ctx) : DbValue();
+            if (v.type() != DbValue::Type::Text)
+                continue;
+            const QString source = v.asString().trimmed();
+            if (source != r.text.mid(k.offset, k.width).trimmed())
+                held << QStringLiteral("%1 \"%2\"").arg(f.name.toUpper(), source);
+        }
+        repeated.differences << (held.isEmpty() ? QStringLiteral("A CHAVE NA ORIGEM")
+                                                : QStringLiteral("A CHAVE NA ORIGEM (ESTE: %1)")
+                                                      .arg(held.join(QStringLiteral(", "))));
+    }
     repeated.id = QStringLiteral("CHAVE: ") + repeated.keyValues.join(QLatin1Char(' '));
-    repeated.erro = same ? QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E OS MESMOS DADOS")
-                               .arg(repeated.keyNames.join(QStringLiteral(", ")))
-                         : QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
-                               .arg(repeated.keyNames.join(QStringLiteral(", ")),
-                                    repeated.differences.join(QStringLiteral(", ")));
+    repeated.erro = repeated.differences.isEmpty()
+                        ? QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E OS MESMOS DADOS")
+                              .arg(repeated.keyNames.join(QStringLiteral(", ")))
+                        : QStringLiteral("OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (%1) E DIFERE EM: %2")
+                              .arg(repeated.keyNames.join(QStringLiteral(", ")),
+                                   repeated.differences.join(QStringLiteral(", ")));
     repeated.solucao = QStringLiteral("NÃO DEVERÃO SER INFORMADOS REGISTROS EM DUPLICIDADE, CONFORME CHAVE DA "
                                       "TABELA. CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.");
     // The refused record is out of the file: its row names its amount,
     // unless the hook knows the amount is counted elsewhere.
-    if (r.sums.size() == 1) {
-        repeated.recordAmount = r.sums.front().value;
-        repeated.valor = repeated.recordAmount;
-    }
-    if (same) {
+    repeated.recordAmount = r.recordAmount();
+    repeated.valor = repeated.recordAmount;
+    if (same && !otherSource && !first.refused && r.sums.empty()) {
         if (!m_sameRecordHook(repeated))
             return mergeInto(first, r);
     } else if (m_repeatedKeyHook) {
         m_repeatedKeyHook(repeated);
     }
+    // The court would take either as the key's one record and nothing says
+    // which is right: neither is sent, each named with its amount (under
+    // the one error row of the key, which adds them up).
+    if (!first.refused)
+        refuseKept(first, repeated);
     if (repeated.valor)
         logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao, *repeated.valor);
     else
         logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
     return false;
+}
+
+std::optional<Decimal> FileWriter::amountOf(const KeptRecord& k) const
+{
+    if (k.amountAt != kNoAmount)
+        return m_sumValues[k.amountAt];
+    if (m_sumShapes[k.shape].size() == 1)
+        return m_sumValues[k.sumsAt];
+    return std::nullopt;
+}
+
+void FileWriter::refuseKept(KeptRecord& k, const RepeatedKey& repeated)
+{
+    k.refused = true;
+    m_anyRefused = true;
+    // Its amount is named where the writer names the refused record's (a
+    // hook that counts that one elsewhere counts this one so too).
+    const std::optional<Decimal> valor = repeated.valor ? amountOf(k) : std::nullopt;
+    if (valor)
+        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao, *valor);
+    else
+        logError(m_desc.seq, m_desc.tipo, repeated.id, repeated.erro, repeated.solucao);
+}
+
+void FileWriter::refuseBlankKey(const FormattedRecord& r, const RowAccess& row)
+{
+    const std::optional<Decimal> valor = refusedAmount(r, row, true);
+    QStringList names;
+    QStringList values;
+    bool unit = true;
+    for (const FieldMisfit& k : r.blankKeys) {
+        names << QStringLiteral("%1 - %2").arg(k.number).arg(k.name.toUpper());
+        values << QStringLiteral("\"%1\"").arg(k.value);
+        unit = unit && courtUnitField(k.name);
+    }
+    const FieldMisfit& first = r.blankKeys.front();
+    const bool one = names.size() == 1;
+    const QString key = r.keyValues().join(QLatin1Char(' '));
+    QString id = QStringLiteral("%1: NÃO INFORMADO (%2)").arg(first.name.toUpper(), key);
+    // The amount kept out is named by the error log, in its one form.
+    QString erro =
+        (one ? QStringLiteral("O CAMPO %1, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (%2); O REGISTRO NÃO FOI "
+                              "GRAVADO")
+             : QStringLiteral("OS CAMPOS %1, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM (%2); O REGISTRO NÃO "
+                              "FOI GRAVADO"))
+            .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    // A court unit missing for an entity the row names (one that a
+    // consolidated export reads, its code read by the record source): the
+    // entity is named as when its code comes from the entities' register.
+    const QString empresaColumn = QStringLiteral("EMPRESA");
+    if (unit && row.hasColumn(empresaColumn)) {
+        const DbValue empresa = row.value(empresaColumn);
+        if (!empresa.isNull()) {
+            const QString e = empresa.asString().trimmed();
+            id = QStringLiteral("ENTIDADE: %1 (%2)").arg(e, key);
+            erro = QStringLiteral("A ENTIDADE %1 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO %2); O REGISTRO "
+                                  "NÃO FOI GRAVADO")
+                       .arg(e, names.join(QStringLiteral(", ")));
+        }
+    }
+    const QString solucao =
+        unit ? relacionarUnidadeGestora()
+             : QStringLiteral("INFORME NO CADASTRO OU LANÇAMENTO DE ORIGEM %1: O TRIBUNAL IDENTIFICA O REGISTRO POR "
+                              "SUA CHAVE E NÃO A ACEITA VAZIA OU ZERADA.")
+                   .arg(one ? QStringLiteral("O VALOR DE ") + first.name.toUpper() : QStringLiteral("ESSES VALORES"));
+    if (valor)
+        logError(m_desc.seq, m_desc.tipo, id, erro, solucao, *valor);
+    else
+        logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
 }
 
 bool FileWriter::mergeInto(KeptRecord& first, const FormattedRecord& r)
@@ -483,14 +605,20 @@ void FileWriter::logMisfit(const FieldMisfit& m, const std::optional<Decimal>& v
 
 void FileWriter::settleMerged()
 {
-    if (!m_anyMerged)
+    if (!m_anyMerged && !m_anyRefused)
         return;
     m_anyMerged = false;
+    m_anyRefused = false;
     writePending();
     // The merged records get their sums in place; those whose amounts all
-    // come to zero tell the court nothing and leave the file.
+    // come to zero tell the court nothing and leave the file, as do those
+    // refused with a later record of their key.
     std::vector<std::pair<qint64, qint64>> drop;
     for (const KeptRecord& k : m_kept) {
+        if (k.refused) {
+            drop.emplace_back(k.pos, k.bytes + 2);
+            continue;
+        }
         if (!k.merged)
             continue;
         bool allZero = true;

@@ -231,11 +231,24 @@ private:
     // (m_sumShapes) and their values sit in one array (m_sumValues).
     struct KeptRecord {
         qint64 pos = 0;
+        quint64 sourceKey = 0;      // FormattedRecord::sourceKey
         quint32 bytes = 0;          // without the end of record
         quint32 sumsAt = 0;         // its first amount in m_sumValues
+        quint32 amountAt = kNoAmount; // its AmountField's value in m_sumValues
         quint16 shape = 0;          // its amounts' fields: m_sumShapes
         bool merged = false;
+        // Out of the file: another record of its key was refused, and so
+        // is this one (and every later one of the key).
+        bool refused = false;
     };
+    static constexpr quint32 kNoAmount = 0xffffffffu;
+    // The kept record's one amount, merged records' added (as recordAmount).
+    std::optional<Decimal> amountOf(const KeptRecord& k) const;
+    // Takes a kept record out of the file when another record of its key is
+    // refused: its error row (the refused one's words) names its amount.
+    void refuseKept(KeptRecord& k, const RepeatedKey& repeated);
+    // A record whose key fields say nothing (FormattedRecord::blankKeys).
+    void refuseBlankKey(const FormattedRecord& r, const RowAccess& row);
     // The key of a record as two independent 64-bit hashes of its text: the
     // frame finds the earlier record of a key by them, and a record whose
     // hashes match is checked against the earlier record's key fields as
@@ -274,6 +287,7 @@ private:
     std::vector<std::vector<FieldSum>> m_sumShapes;
     std::vector<Decimal> m_sumValues;
     bool m_anyMerged = false;
+    bool m_anyRefused = false;
     // The run's entities without their court unit, which refuse the whole
     // file (an error row each, logged when the file is opened).
     std::vector<int> m_entidadesSemUnidade;

@@ -439,14 +439,6 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
 
 std::unique_ptr<GeneratorDataModule> createGeneratorDataModule(int year, Connection& host)
 {
-    switch (year) {
-    case 2020: return std::make_unique<TDM_GeraArquivoTXT_2020>(host);
-    case 2021: return std::make_unique<TDM_GeraArquivoTXT_2021>(host);
-    case 2022: return std::make_unique<TDM_GeraArquivoTXT_2022>(host);
-    case 2023: return std::make_unique<TDM_GeraArquivoTXT_2023>(host);
-    case 2024: return std::make_unique<TDM_GeraArquivoTXT_2024>(host);
-    case 2025: return std::make_unique<TDM_GeraArquivoTXT_2025>(host);
-    case 2026: return std::make_unique<TDM_GeraArquivoTXT_2026>(host);
-    default: return nullptr;
-    }
+    const LayoutTable* layout = layoutForYear(year);
+    return layout ? std::make_unique<GeneratorDataModule>(*layout, host) : nullptr;
 }

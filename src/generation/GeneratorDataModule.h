@@ -210,22 +210,6 @@ private:
     std::shared_ptr<IPCASP> m_planRules;
 };
 
-// The generator data module of each layout year, as a thin entry over the
-// year's layout table.
-#define ZOBE_GENERATOR_DATA_MODULE(YEAR)                                             \
-    class TDM_GeraArquivoTXT_##YEAR : public GeneratorDataModule {                 \
-    public:                                                                         \
-        explicit TDM_GeraArquivoTXT_##YEAR(Connection& host)                       \
-            : GeneratorDataModule(layout##YEAR(), host) {}                          \
-    };
-ZOBE_GENERATOR_DATA_MODULE(2020)
-ZOBE_GENERATOR_DATA_MODULE(2021)
-ZOBE_GENERATOR_DATA_MODULE(2022)
-ZOBE_GENERATOR_DATA_MODULE(2023)
-ZOBE_GENERATOR_DATA_MODULE(2024)
-ZOBE_GENERATOR_DATA_MODULE(2025)
-ZOBE_GENERATOR_DATA_MODULE(2026)
-#undef ZOBE_GENERATOR_DATA_MODULE
-
-// The data module of a layout year; nullptr for a year without a layout.
+// The data module of a layout year, over the year's layout table; nullptr
+// for a year without a layout.
 std::unique_ptr<GeneratorDataModule> createGeneratorDataModule(int year, Connection& host);

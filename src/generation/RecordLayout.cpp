@@ -11,6 +11,11 @@ DbValue QueryRow::value(const QString& column) const
     return m_q.value(column);
 }
 
+bool QueryRow::hasColumn(const QString& column) const
+{
+    return m_q.hasColumn(column);
+}
+
 MapRow::MapRow(std::initializer_list<std::pair<QString, DbValue>> values)
 {
     for (const auto& [k, v] : values)
@@ -216,6 +221,15 @@ QStringList FormattedRecord::keyNames(const RecordLayout& layout) const
     return names;
 }
 
+std::optional<Decimal> FormattedRecord::recordAmount() const
+{
+    if (amount)
+        return amount;
+    if (sums.size() == 1)
+        return sums.front().value;
+    return std::nullopt;
+}
+
 QStringList FormattedRecord::keyValues() const
 {
     QStringList values;
@@ -240,6 +254,30 @@ Decimal writtenAmount(const RecordField& f, const DbValue& v)
     return amount;
 }
 
+// A key field's text that says nothing: blanks, or zeros in place of a
+// number (what a NULL, a blank or a zero at the source comes out as).
+bool saysNothing(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != u'0' && c != u' ' && c != u',' && c != u'.' && c != u'-' && c != u'/')
+            return false;
+    return true;
+}
+
+// A key field's value as the source gave it, into the digest of the key:
+// a text as the row holds it (trailing blanks aside, as the database
+// compares them), anything else as formatted (a timestamp is its day).
+size_t sourceDigest(const DbValue& v, const QString& formatted, size_t seed)
+{
+    if (v.type() != DbValue::Type::Text)
+        return qHash(QStringView(formatted), seed);
+    const QString s = v.asString();
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1) == u' ')
+        --end;
+    return qHash(QStringView(s).left(end), seed);
+}
+
 } // namespace
 
 FormattedRecord RecordLayout::build(const RecordContext& ctx) const
@@ -261,6 +299,7 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         r.keyFields.reserve(static_cast<size_t>(keys));
         r.compared.reserve(m_fields.size() - static_cast<size_t>(keys));
     }
+    size_t source = 0x51ed270b27e1f4c3ull;
     int number = 0;
     int offset = 0; // where the field stands in the layout's record
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -277,7 +316,12 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
             r.key += text;
             r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
             r.keyFields.push_back(span);
+            source = sourceDigest(v, text, source) * 0x9e3779b97f4a7c15ull + 0x1f;
+            if (!(f.marks & ZeroKeyField) && saysNothing(text))
+                r.blankKeys.push_back({number, offset + 1, f.name, f.width, text});
         }
+        if ((f.marks & AmountField) && !(f.marks & SumField))
+            r.amount = writtenAmount(f, v);
         if (f.marks & SumField)
             r.sums.push_back({number, f.name, offset, f.width, f.chain, f.refusesCut(), writtenAmount(f, v)});
         else if (keys > 0 && !(f.marks & (KeyField | FirstKeptField)))
@@ -285,5 +329,6 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         r.text += text;
         offset += f.width;
     }
+    r.sourceKey = static_cast<quint64>(source);
     return r;
 }

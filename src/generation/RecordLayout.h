@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class GeneratorDataModule;
@@ -18,6 +19,8 @@ class RowAccess {
 public:
     virtual ~RowAccess() = default;
     virtual DbValue value(const QString& column) const = 0;
+    // Whether the row has that column (or a derived value of that name).
+    virtual bool hasColumn(const QString& column) const = 0;
 };
 
 // The current row of a query.
@@ -25,6 +28,7 @@ class QueryRow : public RowAccess {
 public:
     explicit QueryRow(const Query& q) : m_q(q) {}
     DbValue value(const QString& column) const override;
+    bool hasColumn(const QString& column) const override;
 
 private:
     const Query& m_q;
@@ -37,6 +41,7 @@ public:
     MapRow(std::initializer_list<std::pair<QString, DbValue>> values);
     void set(const QString& column, const DbValue& v) { m_values.insert(column.toUpper(), v); }
     DbValue value(const QString& column) const override;
+    bool hasColumn(const QString& column) const override { return m_values.contains(column.toUpper()); }
 
 private:
     QHash<QString, DbValue> m_values;
@@ -91,6 +96,15 @@ enum FieldMark : unsigned {
     // first cheque of a payment made of several): when records sharing a
     // key merge, the first record's value stays.
     FirstKeptField = 1u << 3,
+    // A key field for which zero (or blank) is a value the court's table
+    // gives it (a code whose first item is 0), not a value missing: every
+    // other key field that comes out all zeros or blank keeps its record out
+    // (FileWriter::writeRecord).
+    ZeroKeyField = 1u << 4,
+    // The record's amount where its table adds up none (a commitment's, a
+    // liquidation's): what the error row names as kept out of the file when
+    // the record is refused. A record of one SumField names that one.
+    AmountField = 1u << 5,
 };
 
 // One field of a record: its width, the chain of formatters applied in
@@ -159,6 +173,21 @@ struct FormattedRecord {
     // The fields two records sharing a key must agree on to merge: neither
     // key, nor amount, nor a detail kept once.
     std::vector<FieldSpan> compared;
+    // The key fields that came out all zeros or blank (the value missing at
+    // the source), ZeroKeyField aside: the record has no key the court can
+    // take.
+    std::vector<FieldMisfit> blankKeys;
+    // The key as the source gave it: a digest of each key field's text as
+    // the row holds it (trailing blanks aside) for a text, as formatted for
+    // anything else. Two records whose keys come out equal from different
+    // texts ("9721" and "09721") are two rows of the source under one court
+    // key, never one record.
+    quint64 sourceKey = 0;
+    // The AmountField's value, taken to the cent as the record writes it.
+    std::optional<Decimal> amount;
+
+    // The record's one amount: its AmountField, else its one SumField.
+    std::optional<Decimal> recordAmount() const;
 
     // The key fields' names (from the table that built the record) and
     // texts, trimmed.

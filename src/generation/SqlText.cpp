@@ -1,5 +1,6 @@
 #include "generation/SqlText.h"
 
+#include "generation/PartsOfWholes.h"
 #include "generation/RunVariables.h"
 
 #include <QRegularExpression>
@@ -12,6 +13,44 @@ namespace {
 QString slotMark(const QString& slot)
 {
     return QLatin1Char('{') + slot + QLatin1Char('}');
+}
+
+// The rule pieces' names. A slot and a rule piece are told apart by their
+// form: a slot is "{NAME}" and takes the piece its writer chooses; a rule
+// piece is "{RULE:ALIAS}" (or "{RULE:A,B}") and takes the rule, written
+// once below, never a writer's piece. A slot named as a rule piece, a rule
+// piece without its alias and a "{NAME:…}" that is no rule piece are the
+// writer's fault, refused when the text is taken, never sent to the
+// database as they stand nor filled by a writer.
+const QStringList& rulePieceNames()
+{
+    static const QStringList names{
+        QStringLiteral("MARCA"), QStringLiteral("CODIGO"), QStringLiteral("DOTACAO_ORDINARIA"),
+        QStringLiteral("DOTACAO_EXTRA"), QStringLiteral("DOTACAO_TIPO_INVALIDO"), QStringLiteral("DOTACAO_SEM_ENTIDADE"),
+        QStringLiteral("SEM_UNIDADE"), QStringLiteral("EMPENHO_SEM_UNIDADE_ANTERIOR"), QStringLiteral("EMPENHO_ANTERIOR"),
+        QStringLiteral("EMPENHO_DO_EXERCICIO"), QStringLiteral("DOTACAO_RESTOS"),
+        QStringLiteral("DOTACAO_SEM_CONTA_CONTABIL"), QStringLiteral("LINHA_DE_EMPENHO_DO_EXERCICIO"),
+        QStringLiteral("REGISTRO"), QStringLiteral("DOTACAO_SEM_PROCESSAMENTO"), QStringLiteral("EMPENHO_SEM_DATA"),
+    };
+    return names;
+}
+
+// Refuses what is left of a text's braces once its rule pieces are in: a
+// slot may stay (its writer fills it), nothing else.
+void refuseMixedForms(const QString& text)
+{
+    if (!text.contains(u'{'))
+        return;
+    static const QRegularExpression brace(QStringLiteral("\\{([A-Za-z0-9_]+)(:[^{}]*)?\\}"));
+    for (auto it = brace.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.hasCaptured(2))
+            throw std::invalid_argument("not a rule piece (a rule piece is {RULE:ALIAS}, a slot {NAME}): "
+                                        + m.captured(0).toStdString());
+        if (rulePieceNames().contains(m.captured(1)))
+            throw std::invalid_argument("a slot named as a rule piece (the rule piece takes its alias, {"
+                                        + m.captured(1).toStdString() + ":ALIAS}): " + m.captured(0).toStdString());
+    }
 }
 
 } // namespace
@@ -111,6 +150,39 @@ QString exerciseCommitmentRow(const QString& alias)
              earlierExerciseCommitment(QStringLiteral("R0"), QStringLiteral("R1")));
 }
 
+QString commitmentRow(const QString& alias)
+{
+    return QStringLiteral("(%1.VADEM > 0 OR (%1.VADEM = 0 AND %1.PKEMPA IS NULL))").arg(alias);
+}
+
+QString annulledCommitment(const QString& alias)
+{
+    return QStringLiteral("COALESCE((SELECT R2.PKEMPA FROM DESPES R2 WHERE R2.PKEMP = %1.PKEMPA AND NOT %2), %1.PKEMPA)")
+        .arg(alias, exerciseCommitmentRow(QStringLiteral("R2")));
+}
+
+QString budgetLaw(const QString& alias)
+{
+    return QStringLiteral("(COALESCE(%1, '') NOT IN ('LDO', 'PPA'))").arg(mark(alias + QStringLiteral(".TIPOLEI")));
+}
+
+QString lawWithoutKind(const QString& alias)
+{
+    const QString kind = mark(alias + QStringLiteral(".TIPOLEI"));
+    return QStringLiteral("IIF(COALESCE(%2, '') NOT IN ('LOA', 'LDO', 'PPA')"
+                          " AND %3 IS DISTINCT FROM 'S'"
+                          " AND NOT EXISTS (SELECT 1 FROM CADDECRETO K2 WHERE K2.LEI = %1.LEI),"
+                          " COALESCE(CAST(%1.LEI AS VARCHAR(20)), '') || IIF(%2 IS NULL, '', '|' || TRIM(%1.TIPOLEI)),"
+                          " NULL)")
+        .arg(alias, kind, mark(alias + QStringLiteral(".LEI_ORCAMENTO")));
+}
+
+QString commitmentNumber(const QString& movement, const QString& commitment)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NULL, %2, %3)")
+        .arg(commitment, givenCode(movement + QStringLiteral(".NEMPG")), givenCode(commitment + QStringLiteral(".NEMPG")));
+}
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
@@ -192,15 +264,51 @@ QString registerOnce(const QString& table)
         .arg(table, same.join(QStringLiteral(" AND ")));
 }
 
+const std::map<QString, PartsOfAWhole>& partsOfWholes()
+{
+    // A liquidation and a payment share are parts of their commitment.
+    static const std::map<QString, PartsOfAWhole> parts = {
+        {QStringLiteral("VIEWLIQ"), {QStringLiteral("VADEM"), QStringLiteral("PKEMP"), QStringLiteral("DATAE"),
+                                     QStringLiteral("NUMSUB")}},
+        {QStringLiteral("DESSUB"), {QStringLiteral("VADEM"), QStringLiteral("PKEMP"), QStringLiteral("DATAE"),
+                                    QStringLiteral("NUMSUB")}},
+        {QStringLiteral("RATEIO_PAGAMENTO"), {QStringLiteral("VALOR"), QStringLiteral("PKEMP"),
+                                              QStringLiteral("DTLAN"), QStringLiteral("ITEM")}},
+    };
+    return parts;
+}
+
+QString partAsSent(const QString& alias, const QString& table)
+{
+    const auto it = partsOfWholes().find(table);
+    if (it == partsOfWholes().end())
+        throw std::invalid_argument("the rows of " + table.toStdString() + " are not parts of a whole");
+    const PartsOfAWhole& p = it->second;
+    // What the whole's earlier parts add up to (nothing when the row names
+    // no whole: it is its own); the row's amount is the running total at
+    // the cent with it less the running total at the cent without it. The
+    // outer ROUND changes nothing: it says the value is at the cent. The
+    // earlier parts are found by the index of the whole alone ("+ 0" keeps
+    // the engine from scanning the index of the dates for every earlier
+    // day, or of the keys for every smaller one).
+    const QString before = QStringLiteral("COALESCE(SUM(PARTE_.%1), 0)").arg(p.amount);
+    return QStringLiteral("ROUND((SELECT ROUND(%1 + %2.%3, 2) - ROUND(%1, 2) FROM %4 PARTE_"
+                          " WHERE PARTE_.%5 = %2.%5 AND (PARTE_.%6 + 0 < %2.%6"
+                          " OR (PARTE_.%6 + 0 = %2.%6 AND PARTE_.%7 + 0 < %2.%7))), 2)")
+        .arg(before, alias, p.amount, table, p.whole, p.date, p.key);
+}
+
 QString withRulePieces(QString text)
 {
-    if (!text.contains(u':'))
+    if (!text.contains(u':')) {
+        refuseMixedForms(text);
         return text;
+    }
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA):([A-Z][A-Z0-9_]*)"
+        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
+        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO|LEI_DO_ORCAMENTO|LEI_SEM_TIPO|PARCELA):([A-Z][A-Z0-9_]*)"
         "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
@@ -218,7 +326,9 @@ QString withRulePieces(QString text)
         const QString second = m.captured(5);
         const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
                                 || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
-                                || rulePiece == QLatin1String("DOTACAO_RESTOS");
+                                || rulePiece == QLatin1String("DOTACAO_RESTOS")
+                                || rulePiece == QLatin1String("PARCELA")
+                                || rulePiece == QLatin1String("NUMERO_DO_EMPENHO");
         if (twoAliases == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
         if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
@@ -245,19 +355,36 @@ QString withRulePieces(QString text)
             out += commitmentWithoutDate(alias);
         else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
             out += exerciseCommitmentRow(alias);
+        else if (rulePiece == QLatin1String("PARCELA"))
+            out += partAsSent(alias, second);
+        else if (rulePiece == QLatin1String("NUMERO_DO_EMPENHO"))
+            out += commitmentNumber(alias, second);
+        else if (rulePiece == QLatin1String("EMPENHO_ANULADO"))
+            out += annulledCommitment(alias);
+        else if (rulePiece == QLatin1String("LEI_DO_ORCAMENTO"))
+            out += budgetLaw(alias);
+        else if (rulePiece == QLatin1String("LEI_SEM_TIPO"))
+            out += lawWithoutKind(alias);
+        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
+            out += commitmentRow(alias);
         else if (rulePiece == QLatin1String("REGISTRO"))
             out += registerOnce(alias);
         else
             out += exerciseCommitment(alias, second);
     }
-    if (from == 0)
+    if (from == 0) {
+        refuseMixedForms(text);
         return text;
+    }
     out += QStringView(text).mid(from);
+    refuseMixedForms(out);
     return out;
 }
 
 SqlText& SqlText::fill(const QString& slot, const QString& piece)
 {
+    if (slot.contains(u':') || rulePieceNames().contains(slot))
+        throw std::logic_error(("a rule piece is not a slot: " + slot).toStdString());
     const QString slotText = slotMark(slot);
     if (!sql.contains(slotText))
         throw std::logic_error(("the statement has no slot " + slotText).toStdString());

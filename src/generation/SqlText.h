@@ -144,6 +144,39 @@ struct SqlText {
 //    CALCULA_APAGAR counts the reinforcements), as the annexes print it. A
 //    reinforcement whose commitment is missing is a commitment of its own.
 //    The text binds :DATAINICIAL.
+//  - {LINHA_DE_EMPENHO:A}: the row A of DESPES is a commitment (or a
+//    reinforcement of one), not the annulment of one: a positive amount,
+//    or a commitment stored with 0,00 (a row of no amount that points to
+//    no other row). A commitment of 0,00 is a commitment all the same: its
+//    liquidations and payments are sent under it, so the commitments file
+//    and annex I carry it as the other files do.
+//  - {NUMERO_DO_EMPENHO:A,P}: the commitment number a movement A (a
+//    payment share, which keeps a copy of it in its own NEMPG) of the
+//    commitment P is sent under: the commitment's own (as {CODIGO}), which
+//    the commitments file and every other file send, whatever the share's
+//    copy says ('0009799' for '9799' would be a key no other file sends);
+//    the share's copy only when the commitment row is missing, the share
+//    being refused then by its commitment's error row.
+//  - {EMPENHO_ANULADO:A}: the key of the commitment the annulment row A
+//    of DESPES (a negative row) annuls: the row it points to (PKEMPA),
+//    unless that row is a reinforcement of a commitment of an earlier
+//    exercise (not {LINHA_DE_EMPENHO_DO_EXERCICIO}), which no file sends on
+//    its own: then the commitment it reinforces, under whose number the
+//    register of the commitments carried over and annex II carry it. So a
+//    cancellation of such a reinforcement is sent on its commitment, in
+//    the carried-over cancellations, whatever year the reinforcement is
+//    of. NULL when A points to nothing. The text binds :DATAINICIAL.
+//  - {LEI_DO_ORCAMENTO:A}: the law A (AUTORCAM) may be a law of the budget:
+//    its kind (TIPOLEI, read as a mark) is 'LOA', or it is not given as one
+//    of the other kinds a host keeps (LDO, PPA): a kind left blank, NULL or
+//    of a value no host uses is not given, and the law is read for what it
+//    says of itself ({LEI_SEM_TIPO}), never left out of the budget-law
+//    files in silence.
+//  - {LEI_SEM_TIPO:A}: LEI_SEM_TIPO of a law A whose kind is not given and
+//    that does not show itself a law of the budget either (it is not marked
+//    the budget law, LEI_ORCAMENTO 'S', and no decree names it): its number,
+//    "<number>|<value>" when the kind is a value no host uses; NULL
+//    otherwise. The file refuses such a law with its amount.
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
@@ -169,6 +202,10 @@ struct SqlText {
 //  - {EMPENHO_SEM_DATA:P}: EMPENHO_SEM_DATA of a commitment P without its
 //    date (DATAE NULL): its number, its key when it has none; NULL
 //    otherwise (and when the commitment row is missing).
+//  - {PARCELA:A,TABLE}: the amount of the row A of TABLE, a part of a whole
+//    (a liquidation or payment share of its commitment), as the court is
+//    told it: the whole's running total at the cent after the row less the
+//    running total before it (generation/PartsOfWholes.h).
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
@@ -180,6 +217,11 @@ QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
+QString commitmentRow(const QString& alias);
+QString budgetLaw(const QString& alias);
+QString lawWithoutKind(const QString& alias);
+QString annulledCommitment(const QString& alias);
+QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);

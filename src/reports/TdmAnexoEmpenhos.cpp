@@ -16,7 +16,10 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
     // twice. A reinforcement listed on a line of its own also has a group,
     // with nothing in it: its amounts are its commitment's. Dates compare
     // with the day after, so that a movement at any time of the last day
-    // counts.
+    // counts. Each amount is what the court files send: a commitment row at
+    // the cent, a liquidation or payment share as the part of its
+    // commitment it is ({PARCELA}), so that a commitment's liquidated and
+    // paid amounts are the files' to the cent.
     const QString dono = donoDaLinha(QStringLiteral("Y"), QStringLiteral("O"));
     const QString movimento = QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP"
                                              " LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA");
@@ -29,14 +32,14 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
                       "(SELECT M.PKEMP, SUM(M.EMPENHADO) AS VALOR_REFORCADO, SUM(M.ANULADO) AS ANULADO,"
                       " SUM(M.LIQUIDADO) AS LIQUIDADO, SUM(M.PAGO) AS PAGO%1 FROM (")
                       .arg(comSaldoDoHost ? QStringLiteral(", MAX(M.APAGAR) AS APAGAR") : QString());
-    sql += QStringLiteral("SELECT %1 AS PKEMP, IIF(Y.VADEM > 0, Y.VADEM, 0) AS EMPENHADO,"
-                          " IIF(Y.VADEM < 0 AND Y.PKEMPA IS NOT NULL, -Y.VADEM, 0) AS ANULADO,"
+    sql += QStringLiteral("SELECT %1 AS PKEMP, IIF(Y.VADEM > 0, ROUND(Y.VADEM, 2), 0) AS EMPENHADO,"
+                          " IIF(Y.VADEM < 0 AND Y.PKEMPA IS NOT NULL, -ROUND(Y.VADEM, 2), 0) AS ANULADO,"
                           " CAST(0 AS NUMERIC(18,2)) AS LIQUIDADO, CAST(0 AS NUMERIC(18,2)) AS PAGO%2"
                           " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE")
                .arg(dono, doHost);
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, T.VADEM, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE")
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, {PARCELA:T,VIEWLIQ}, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE")
                .arg(dono, doHost, movimento);
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, T.VALOR%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE")
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, {PARCELA:T,RATEIO_PAGAMENTO}%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE")
                .arg(dono, doHost, movimento);
     sql += QStringLiteral(" UNION ALL SELECT Y.PKEMP, 0, 0, 0, 0%1 FROM DESPES Y WHERE Y.PKEMPA IS NOT NULL AND %2"
                           " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE")
@@ -93,7 +96,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
         "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,");
     sql += colunasGrupos();
     sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
-                          " COALESCE(A.VADEM, 0) AS EMPENHADO,");
+                          " ROUND(COALESCE(A.VADEM, 0), 2) AS EMPENHADO,");
     sql += colunasValores(QStringLiteral("V"));
     sql += QStringLiteral(" FROM ") + valoresDosEmpenhos(false) + QStringLiteral(" V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP");
     sql += juncoes();
@@ -102,7 +105,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     // details. An appropriation is a budget one by the court files' own
     // rule piece (its mark read as they read it), so that the annex lists
     // what the commitments file sends.
-    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0"
+    sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND {LINHA_DE_EMPENHO:A}"
                           " AND {DOTACAO_ORDINARIA:B} AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);

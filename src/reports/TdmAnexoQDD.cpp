@@ -50,7 +50,7 @@ void TdmAnexoQDD::consulta(Report& report)
     // "FICHA n" - "DOTAÇÃO NÃO CADASTRADA". Every heading has its name.
     QString sql = QStringLiteral(
         "SELECT X.FICHA, X.PODER, X.NPODER, X.CODLO, X.LOCAL, X.CFPRO, X.NOME, X.PROJATIV, X.CATEC, X.CATEGORIA,"
-        " X.TIPO, SUM(X.VADEM) AS VADEM FROM ("
+        " X.TIPO, SUM(ROUND(X.VADEM, 2)) AS VADEM FROM ("
         "SELECT DP.FICHA, IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
         " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(DD.PODER, 'SEM PODER')) AS PODER,"
         " IIF(EMP.EMPRESA IS NULL, '%2', COALESCE(PD.NOME, 'PODER NÃO CADASTRADO')) AS NPODER,"

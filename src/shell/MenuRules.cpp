@@ -1,5 +1,6 @@
 #include "shell/MenuRules.h"
 
+#include "generation/LayoutYears.h"
 #include "platform/services/Errors.h"
 
 namespace MenuRules {
@@ -15,7 +16,7 @@ int exerciseNumber(const QString& exercise)
 
 bool generatorAvailable(int exercise)
 {
-    return exercise >= FirstGeneratorYear && exercise <= LastGeneratorYear;
+    return isLayoutYear(exercise);
 }
 
 QString generatorNotAvailableMessage()

@@ -7,14 +7,12 @@
 // so the rules are tested without a window.
 namespace MenuRules {
 
-inline constexpr int FirstGeneratorYear = 2020;
-inline constexpr int LastGeneratorYear = 2026;
-
 // The exercise as a whole number; a text that is not one raises the
 // conversion error that the global handler explains.
 int exerciseNumber(const QString& exercise);
 
-// "Gerar Arquivos" opens a generator only for the layout years that exist.
+// "Gerar Arquivos" opens a generator only for the layout years that exist
+// (isLayoutYear).
 bool generatorAvailable(int exercise);
 QString generatorNotAvailableMessage();
 

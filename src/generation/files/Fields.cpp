@@ -58,6 +58,16 @@ RecordField Form::operator()(const char* name, From from, unsigned marks) const
     return field(name, m_width, *m_chain, std::move(from.source), marks);
 }
 
+RecordField textoCortado(const char* name, int width, int length, From from, unsigned marks)
+{
+    // The text's own chain cleans and cuts it; the field's only pads it.
+    return field(name, width, Chain::plain,
+                 Src::fn([source = std::move(from.source), length](const RecordContext& ctx) {
+                     return DbValue(RecordLayout::apply(Chain::text, length, source(ctx)));
+                 }),
+                 marks);
+}
+
 RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney)
 {
     return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);
@@ -101,6 +111,11 @@ RecordField complemento(const char* name)
 RecordField constante(const char* name, const char* value, unsigned marks)
 {
     const QString v = QString::fromUtf8(value);
+    // A constant is a value the layout gives, never one missing at the
+    // source: in a key its zeros are the court's (a cash account's bank,
+    // branch and number).
+    if (marks & KeyField)
+        marks |= ZeroKeyField;
     return field(name, static_cast<int>(v.size()), Chain::plain, Src::lit(v), marks);
 }
 

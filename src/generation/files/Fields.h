@@ -64,6 +64,10 @@ inline constexpr Form numero{Chain::number};
 inline constexpr Form texto{Chain::text};
 // A text cleaned by the record layout, blanks on the left.
 inline constexpr Form textoADireita{Chain::textRight};
+// A text cleaned by the record layout (as `texto`) and cut to its first
+// `length` characters, blanks up to the field's width: a layout that gives
+// a text fewer characters than its field.
+RecordField textoCortado(const char* name, int width, int length, From from, unsigned marks = NoMark);
 // A value as it stands (no cleaning), blanks on the right (NumberField: a
 // number the writer formatted, refused when longer than the field).
 inline constexpr Form literal{Chain::plain};
@@ -95,7 +99,8 @@ RecordField anoDe(const char* name, const char* dateColumn, unsigned marks = NoM
 RecordField exercicio(const char* name, unsigned marks = NoMark);
 // The run's trailing period piece, six characters.
 RecordField complemento(const char* name);
-// A constant text, as wide as it is.
+// A constant text, as wide as it is (in a key, its zeros are a value:
+// ZeroKeyField).
 RecordField constante(const char* name, const char* value, unsigned marks = NoMark);
 // `width` zeros.
 RecordField zeros(const char* name, int width);

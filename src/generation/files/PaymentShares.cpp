@@ -47,11 +47,11 @@ PaymentShares::Shares PaymentShares::sharesOf(const RepeatedKey& repeated) const
     // court unit's entities share its keys.
     SqlText t(QStringLiteral(
                   "SELECT C.EMPRESA, CAST(A.DTLAN AS DATE) AS DTLAN, A.CONTA, A.CONTAD, IIF({MARCA:A.CHEQN} = 'DESCONTO', 1, 0) AS RETENCAO,"
-                  " SUM(ROUND(A.VALOR, 2)) AS VALOR"
+                  " SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR"
                   " FROM RATEIO_PAGAMENTO A"
                   " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP"
                   " INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-                  " WHERE COALESCE({CODIGO:A.NEMPG}, B.NEMPG) = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
+                  " WHERE {NUMERO_DO_EMPENHO:A,B} = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
                   " AND %2 AND A.VALOR > 0"
                   " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE"
                   " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5")

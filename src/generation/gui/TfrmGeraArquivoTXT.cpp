@@ -619,14 +619,6 @@ TfrmGeraArquivoTXT* TDmGeracaoFactory::GetInstanciaFrmGeracao(int Exercicio, QWi
                                                                const GeneratorContext& context,
                                                                GeneratorDialogs* dialogs)
 {
-    switch (Exercicio) {
-    case 2020: return new TfrmGeraArquivoTXT_2020(context, Owner, dialogs);
-    case 2021: return new TfrmGeraArquivoTXT_2021(context, Owner, dialogs);
-    case 2022: return new TfrmGeraArquivoTXT_2022(context, Owner, dialogs);
-    case 2023: return new TfrmGeraArquivoTXT_2023(context, Owner, dialogs);
-    case 2024: return new TfrmGeraArquivoTXT_2024(context, Owner, dialogs);
-    case 2025: return new TfrmGeraArquivoTXT_2025(context, Owner, dialogs);
-    case 2026: return new TfrmGeraArquivoTXT_2026(context, Owner, dialogs);
-    default: return nullptr;
-    }
+    const LayoutTable* layout = layoutForYear(Exercicio);
+    return layout ? new TfrmGeraArquivoTXT(*layout, context, Owner, dialogs) : nullptr;
 }

@@ -76,28 +76,11 @@ private:
     std::function<void()> m_whenStopped; // the run was asked to stop for this
 };
 
-// The generator window of each layout year.
-#define ZOBE_GENERATOR_WINDOW(YEAR)                                                         \
-    class TfrmGeraArquivoTXT_##YEAR : public TfrmGeraArquivoTXT {                          \
-    public:                                                                                \
-        explicit TfrmGeraArquivoTXT_##YEAR(const GeneratorContext& context, QWidget* parent = nullptr, \
-                                           GeneratorDialogs* dialogs = nullptr)            \
-            : TfrmGeraArquivoTXT(layout##YEAR(), context, parent, dialogs) {}              \
-    };
-ZOBE_GENERATOR_WINDOW(2020)
-ZOBE_GENERATOR_WINDOW(2021)
-ZOBE_GENERATOR_WINDOW(2022)
-ZOBE_GENERATOR_WINDOW(2023)
-ZOBE_GENERATOR_WINDOW(2024)
-ZOBE_GENERATOR_WINDOW(2025)
-ZOBE_GENERATOR_WINDOW(2026)
-#undef ZOBE_GENERATOR_WINDOW
-
 // Picks the generator window of an exercise.
 class TDmGeracaoFactory {
 public:
     // The exercise's generator window, owned by `Owner` (the main window);
-    // nullptr for an exercise without a layout (before 2020, after 2026).
+    // nullptr for an exercise without a layout (isLayoutYear).
     static TfrmGeraArquivoTXT* GetInstanciaFrmGeracao(int Exercicio, QWidget* Owner,
                                                       const GeneratorContext& context,
                                                       GeneratorDialogs* dialogs = nullptr);

@@ -1,5 +1,8 @@
 #include "generation/layouts/LayoutTable.h"
 
+#include <cstddef>
+#include <iterator>
+
 int FileBox::number() const
 {
     const qsizetype dot = caption.indexOf(QLatin1Char('.'));
@@ -141,21 +144,24 @@ bool LayoutTable::skipsV004(const std::set<int>& tickedBoxes) const
 
 const LayoutTable* layoutForYear(int year)
 {
-    switch (year) {
-    case 2020: return &layout2020();
-    case 2021: return &layout2021();
-    case 2022: return &layout2022();
-    case 2023: return &layout2023();
-    case 2024: return &layout2024();
-    case 2025: return &layout2025();
-    case 2026: return &layout2026();
-    default: return nullptr;
-    }
+    // One table per layout year, oldest first.
+    using Layout = const LayoutTable& (*)();
+    static constexpr Layout layouts[] = {
+        layout2020, layout2021, layout2022, layout2023, layout2024, layout2025, layout2026,
+    };
+    static_assert(std::size(layouts) == kLastLayoutYear - kFirstLayoutYear + 1,
+                  "every layout year from kFirstLayoutYear to kLastLayoutYear has its layout table, in order");
+    if (!isLayoutYear(year))
+        return nullptr;
+    return &layouts[static_cast<std::size_t>(year - kFirstLayoutYear)]();
 }
 
 std::vector<int> layoutYears()
 {
-    return {2020, 2021, 2022, 2023, 2024, 2025, 2026};
+    std::vector<int> years;
+    for (int y = kFirstLayoutYear; y <= kLastLayoutYear; ++y)
+        years.push_back(y);
+    return years;
 }
 
 namespace LayoutBits {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/LayoutYears.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -150,9 +152,10 @@ private:
     std::set<int> ticked(const std::vector<PresetRule>& rules, int month, int periodItem) const;
 };
 
-// The layout of a year from 2020 to 2026; nullptr for any other year.
+// The layout of a layout year (kFirstLayoutYear to kLastLayoutYear);
+// nullptr for any other year.
 const LayoutTable* layoutForYear(int year);
-// The years that have a layout, oldest first.
+// The layout years, oldest first.
 std::vector<int> layoutYears();
 
 // Helpers for the per-year tables.

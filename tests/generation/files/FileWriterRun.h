@@ -17,10 +17,15 @@
 #include "platform/services/MessageService.h"
 
 #include <QDate>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -30,10 +35,11 @@ class FileWriterRun {
 public:
     // seedFolder: the family's rows under tests/fixtures ("seed/bank");
     // entities: the entity codes of court unit 201001 in that seed.
+    // The family's rows are seeded once per test program and year, and each
+    // run gets a copy of the seeded databases (seeding took most of a run).
     FileWriterRun(int year, const QString& seedFolder, const std::vector<int>& entities)
-        : m_year(year), m_fx(year)
+        : m_year(year), m_root(seededCopy(year, seedFolder)), m_fx(year, m_root->path())
     {
-        ExerciseFixture::runScriptFolder(m_fx.host(), seedFolder);
         start(entities);
     }
     // An exercise laid out under `root` already (a copy of one prepared
@@ -48,6 +54,49 @@ public:
     FileWriterRun& operator=(const FileWriterRun&) = delete;
 
 private:
+    // The exercise of `year` seeded with the rows under `seedFolder`, made
+    // once per test program in a folder of its own.
+    static QString seededFolder(int year, const QString& seedFolder)
+    {
+        static std::mutex lock;
+        static std::map<std::pair<int, QString>, std::unique_ptr<QTemporaryDir>> known;
+        const std::lock_guard<std::mutex> guard(lock);
+        std::unique_ptr<QTemporaryDir>& folder = known[{year, seedFolder}];
+        if (!folder) {
+            auto made = std::make_unique<QTemporaryDir>();
+            if (!made->isValid())
+                throw std::runtime_error("cannot create a temporary folder");
+            {
+                ExerciseFixture fx(year, made->path());
+                ExerciseFixture::runScriptFolder(fx.host(), seedFolder);
+            }
+            folder = std::move(made);
+        }
+        return folder->path();
+    }
+    // A copy of the seeded exercise's files in a new temporary folder, but
+    // its ZOBE.INI, which names the seeded folder (the run writes its own).
+    static std::unique_ptr<QTemporaryDir> seededCopy(int year, const QString& seedFolder)
+    {
+        const QString from = seededFolder(year, seedFolder);
+        auto copy = std::make_unique<QTemporaryDir>();
+        if (!copy->isValid())
+            throw std::runtime_error("cannot create a temporary folder");
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString relative = QDir(from).relativeFilePath(file);
+            if (relative == QLatin1String("ZOBE.INI"))
+                continue;
+            const QString target = copy->path() + u'/' + relative;
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!QFile::copy(file, target))
+                throw std::runtime_error(("cannot copy " + file + " to " + target).toStdString());
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        }
+        return copy;
+    }
+
     void start(const std::vector<int>& entities)
     {
         m_dm = createGeneratorDataModule(m_year, m_fx.host());
@@ -155,6 +204,7 @@ private:
 
     int m_year;
     gentest::RunSetup m_setup;
+    std::unique_ptr<QTemporaryDir> m_root; // a copy of the seeded exercise (none: laid out by the caller)
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     ScopedScriptedMessages m_messages;

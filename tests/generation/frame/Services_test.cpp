@@ -284,7 +284,7 @@ TEST(WriterServices, SizeTextAndLineCount)
 
 TEST(WriterServices, ProgressBars)
 {
-    TDM_GeraArquivoTXT_2026 dm(db().host());
+    GeneratorDataModule dm(layout2026(), db().host());
     dm.AjustarBarra(GeneratorView::Bar::Todos, 0, false, 5);
     dm.AjustarBarra(GeneratorView::Bar::Todos, -99, true, -99);
     EXPECT_EQ(dm.gTodos().done, 1);
@@ -304,7 +304,7 @@ TEST(WriterServices, ProgressBars)
 TEST(WriterServices, StatusTransitions)
 {
     QTemporaryDir dir;
-    TDM_GeraArquivoTXT_2026 dm(db().host());
+    GeneratorDataModule dm(layout2026(), db().host());
     dm.vars().wCaminho = dir.path() + QLatin1Char('/');
     const QString name = "123456032026Retencao.txt";
     const QString path = dm.vars().wCaminho + name;
@@ -333,7 +333,7 @@ TEST(WriterServices, StatusTransitions)
 
 TEST(WriterServices, CancelRequestEndsTheRunSilently)
 {
-    TDM_GeraArquivoTXT_2026 dm(db().host());
+    GeneratorDataModule dm(layout2026(), db().host());
     dm.vars().wCancelar = false;
     EXPECT_NO_THROW(dm.VerificarCancelamento());
     dm.vars().wCancelar = true;

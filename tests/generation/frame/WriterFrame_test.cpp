@@ -1,4 +1,5 @@
 #include "fixtures/ExerciseFixture.h"
+#include "generation/CourtFileWriter.h"
 #include "generation/FileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(out.isValid());
         // The real writers first, so that a fake registered by a test stays.
         registerAllWriters();
-        dm = std::make_unique<TDM_GeraArquivoTXT_2026>(fixture().host());
+        dm = std::make_unique<GeneratorDataModule>(layout2026(), fixture().host());
         dm->setDataFolder(out.path());
         dm->vars() = RunVariables();
         setup.folder = out.path() + QLatin1Char('/');
@@ -499,6 +500,222 @@ Decimal money(const char* text)
 
 } // namespace
 
+// A key field is never written from nothing: a key field that comes out
+// zeros or blanks (a NULL, a blank or a zero at the source: a court unit
+// read by the record source for an entity without one, a number not
+// given) keeps its record out with an error row naming the field and the
+// record's amount, in every file; a key field whose zero the court's table
+// gives as a value (ZeroKeyField), fields outside the key and a register's
+// record without amount (left to its writer's checks) are written.
+TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
+{
+    const RecordLayout summed{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"ano", 4, Chain::plain, Src::col("ANO"), {}, KeyField},
+        {"fonte", 1, Chain::number, Src::col("FONTE"), {}, KeyField | ZeroKeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+    };
+    // A commitment's record: its amount adds up nothing.
+    const RecordLayout commitment{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"ano", 4, Chain::plain, Src::col("ANO"), {}, KeyField},
+        {"fonte", 1, Chain::number, Src::col("FONTE"), {}, KeyField | ZeroKeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+    };
+    // A register's record: no amount, left to its writer's checks.
+    const RecordLayout registerRecord{
+        {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
+        {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        DbValue ug, num, ano, fonte, conta;
+        bool empresa;            // the row names its entity
+        const char* id;          // nullptr: the record is written
+        const char* erro;        // the error row's text, its amount included
+    } const cases[] = {
+        {"every key given", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a key field whose zero is a value", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 0, 7,
+         false, nullptr, nullptr},
+        {"a zero outside the key", &summed, 201001, QStringLiteral("9721"), QStringLiteral("2026"), 1, 0, false,
+         nullptr, nullptr},
+        {"a NULL court unit read by the source", &summed, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)",
+         "O CAMPO 1 - UNIDADE GESTORA, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"000000\"); O REGISTRO "
+         "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a zero court unit of an entity the row names", &summed, 0, QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, true, "ENTIDADE: 2 (000000 0009721 2026 1)",
+         "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA); O REGISTRO NÃO "
+         "FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a blank number", &summed, 201001, QStringLiteral("   "), QStringLiteral("2026"), 1, 7, false,
+         "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)",
+         "O CAMPO 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"0000000\"); O REGISTRO NÃO FOI "
+         "GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a zero number", &summed, 201001, QStringLiteral("0"), QStringLiteral("2026"), 1, 7, false,
+         "NUMERO: NÃO INFORMADO (201001 0000000 2026 1)", nullptr},
+        {"a NULL year written as it stands", &summed, 201001, QStringLiteral("9721"), DbValue(), 1, 7, false,
+         "ANO: NÃO INFORMADO (201001 0009721  1)",
+         "O CAMPO 3 - ANO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"    \"); O REGISTRO NÃO FOI GRAVADO; "
+         "VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"two key fields from nothing", &summed, DbValue(), DbValue(), QStringLiteral("2026"), 1, 7, false,
+         "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
+         "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
+         "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
+        {"a register's record without amount is written", &registerRecord, 201001, QStringLiteral("0"),
+         QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a commitment names its own amount", &commitment, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
+         7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        MapRow r{{"UG", c.ug}, {"NUM", c.num}, {"ANO", c.ano}, {"FONTE", c.fonte}, {"CONTA", c.conta},
+                 {"VALOR", money("66.00")}};
+        if (c.empresa)
+            r.set(QStringLiteral("EMPRESA"), DbValue(2));
+        {
+            FileWriter w(*dm, {"GerarDespesaExtra", "12. DESPESA EXTRA "});
+            EXPECT_EQ(w.writeRecord(*c.layout, r), c.id == nullptr);
+            w.finish();
+        }
+        if (!c.id) {
+            EXPECT_EQ(dm->errorLog().count(), 0);
+            continue;
+        }
+        ASSERT_EQ(dm->errorLog().count(), 1);
+        const ErrorLogRow& e = dm->errorLog().rows()[0];
+        EXPECT_EQ(e.id.toStdString(), c.id);
+        if (c.erro) {
+            EXPECT_EQ(e.erro.toStdString(), c.erro);
+        }
+        ASSERT_TRUE(e.valor.has_value());
+        EXPECT_EQ(*e.valor, money("66.00"));
+        EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).state, TStatusArquivo::stDadosIncorretos);
+    }
+}
+
+// Two rows of the source are never one record without a word. Records
+// whose court keys come out equal from different texts at the source
+// (commitments "9721" and "09721") are two rows, not shares of one: both
+// are kept out, each named with its amount, whether the table adds its
+// amounts up or not and whatever the writer says of its rows; so are two
+// records of one key that differ in another field, and every later record
+// of a key refused. Shares of one key from the same source text still add
+// up, and a register's rows the same in all the record holds (no amount)
+// are one record.
+TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
+{
+    const RecordLayout summed{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    const RecordLayout plain{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    // A register's record: no amount.
+    const RecordLayout registerRecord{
+        {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
+        {"conta", 3, Chain::number, Src::col("CONTA")},
+    };
+    struct Rec {
+        const char* cod;
+        const char* valor;
+        const char* conta;
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        bool movements;                  // the writer's rows are each a movement of their own
+        std::vector<Rec> records;
+        const char* file;                // nullptr: refused
+        const char* named;               // the amount the error rows name in all
+        int errorRows;
+    } const cases[] = {
+        {"payments of 9721 and 09721 add up nothing", &summed, false,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"liquidations of 9721 and 09721 are not one", &plain, false,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"commitments of 9721 and 09721 are both refused", &plain, true,
+         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
+        {"a commitment twice is both refused", &plain, true, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
+         nullptr, "200.00", 1},
+        {"a number with a blank at its end is the same text", &summed, false,
+         {{"9721", "100.00", "1"}, {"9721 ", "100.00", "1"}}, "00097210000000000200,00001\r\n", nullptr, 0},
+        {"shares of one payment add up", &summed, false,
+         {{"9721", "60.00", "1"}, {"9721", "40.00", "1"}, {"12", "5.00", "1"}},
+         "00097210000000000100,00001\r\n00000120000000000005,00001\r\n", nullptr, 0},
+        {"two accounts under one key: neither is sent", &summed, false,
+         {{"9721", "60.00", "1"}, {"12", "5.00", "1"}, {"9721", "40.00", "2"}}, nullptr, "100.00", 1},
+        {"the merged shares are named with the share of another account", &summed, false,
+         {{"9721", "60.00", "1"}, {"9721", "15.00", "1"}, {"9721", "40.00", "2"}, {"9721", "1.00", "1"}}, nullptr,
+         "116.00", 1},
+        {"a liquidation read twice is one", &plain, false, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
+         "00097210000000000100,00001\r\n", nullptr, 0},
+        {"a register's rows the same but for leading zeros are one", &registerRecord, false,
+         {{"9721", "0", "1"}, {"09721", "0", "1"}}, "0009721001\r\n", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        {
+            FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+            if (c.movements)
+                w.setSameRecordHook([](RepeatedKey& r) {
+                    r.id = QStringLiteral("EMPENHO: ") + r.row->value(QStringLiteral("COD")).asString();
+                    return true;
+                });
+            for (const Rec& r : c.records)
+                w.writeRecord(*c.layout, MapRow{{"COD", QString::fromLatin1(r.cod)},
+                                                {"VALOR", money(r.valor)},
+                                                {"CONTA", QString::fromLatin1(r.conta)}});
+            w.finish();
+        }
+        if (c.file) {
+            EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray(c.file));
+            EXPECT_EQ(dm->errorLog().count(), 0);
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(file("Pagamentos.txt")));
+        ASSERT_EQ(dm->errorLog().count(), c.errorRows);
+        Decimal named;
+        for (const ErrorLogRow& e : dm->errorLog().rows()) {
+            ASSERT_TRUE(e.valor.has_value()) << e.id.toStdString();
+            named += *e.valor;
+        }
+        EXPECT_EQ(named, money(c.named));
+    }
+    // The refused file holds neither record of the key: what it holds and
+    // what its error rows name add up to the rows read.
+    const QString refused = out.path() + QStringLiteral("/recusados/");
+    QDir().mkpath(refused);
+    dm->setRefusedFilesFolder(refused);
+    dm->errorLog().reset();
+    {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        for (const char* cod : {"9721", "12", "09721"})
+            w.writeRecord(summed, MapRow{{"COD", QString::fromLatin1(cod)}, {"VALOR", money("100.00")}, {"CONTA", 1}});
+        w.finish();
+    }
+    EXPECT_EQ(readAll(refused + QStringLiteral("123456032026Pagamentos.txt")),
+              QByteArray("00000120000000000100,00001\r\n"));
+    ASSERT_EQ(dm->errorLog().count(), 1);
+    EXPECT_EQ(dm->errorLog().rows()[0].id, "CHAVE: 0009721");
+    EXPECT_EQ(dm->errorLog().rows()[0].erro.toStdString(),
+              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (NUMERO) E DIFERE EM: A CHAVE NA ORIGEM (ESTE: NUMERO "
+              "\"09721\"); VALOR FORA DO ARQUIVO: R$ 200,00 = R$ 100,00 + R$ 100,00");
+    EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).linhas, "1");
+}
+
+
 // Every field of a record made from a table comes out its width: a text is
 // cut to it, a number, code or amount too long for it (or a value written as
 // it stands that is not exactly as wide) keeps the record out of the file,
@@ -589,9 +806,9 @@ TEST_F(Frame, ARecordThatDoesNotFitIsNamedWithTheAmountItsWriterGives)
 // With key fields marked, a file holds one record per key: a record whose
 // key repeats is merged into the first record of that key when the two
 // differ only in amounts (added up) and details kept once (the first
-// record's stay), and refused with an error row naming the key and what
-// differs otherwise; merged records that come to zero are left out, and the
-// records keep the order of their first rows.
+// record's stay); otherwise neither is sent, under one error row naming the
+// key and what differs; merged records that come to zero are left out, and
+// the records keep the order of their first rows.
 TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
 {
     const RecordLayout plain{
@@ -615,7 +832,8 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
         w.finish();
     }
     EXPECT_FALSE(QFile::exists(file("EstornoPagamento.txt")));
-    EXPECT_EQ(dm->statusList().at(1).linhas, "2");
+    // Neither record of the key is sent: only 0002 is left.
+    EXPECT_EQ(dm->statusList().at(1).linhas, "1");
     ASSERT_EQ(dm->errorLog().count(), 1);
     const ErrorLogRow& e = dm->errorLog().rows()[0];
     EXPECT_EQ(e.seq, 13);
@@ -664,7 +882,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     EXPECT_EQ(dm->errorLog().rows()[1].id, "CHAVE: 0001");
     EXPECT_EQ(dm->errorLog().rows()[1].erro.toStdString(),
               "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E DIFERE EM: CONTA (\"001\" E \"002\"); VALOR FORA DO "
-              "ARQUIVO: R$ 5,00");
+              "ARQUIVO: R$ 15,00 = R$ 10,00 + R$ 5,00");
 
     // Amounts that no longer fit once added up: the merged record is
     // refused like any other that does not fit.
@@ -727,15 +945,15 @@ TEST_F(Frame, RecordsOfOneKeyAddUpTheirAmountsToTheCent)
 // A writer whose rows are each a movement of their own (one commitment,
 // one reversal) says so with the same-record hook: a record equal to an
 // earlier one of its key, carrying no amount to add, is then a second
-// movement, refused with the error row the hook writes and the amount it
-// names, instead of being kept as one with the first. A hook that answers
-// false keeps it as one; records with amounts to add merge whatever the
-// hook.
+// movement, and neither is sent: one error row (the hook's words) names
+// both amounts, instead of the second being kept as one with the first. A
+// hook that answers false keeps it as one; records with amounts to add
+// merge whatever the hook.
 TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
 {
     const RecordLayout plain{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR")},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
     };
     const RecordLayout summed{
         {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
@@ -780,9 +998,10 @@ TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
             const ErrorLogRow& e = dm->errorLog().rows().back();
             EXPECT_EQ(e.id, "EMPENHO: 1");
             EXPECT_EQ(e.erro.toStdString(),
-                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: R$ 15,00");
+                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: "
+                      "R$ 30,00 = R$ 15,00 + R$ 15,00");
             ASSERT_TRUE(e.valor.has_value());
-            EXPECT_EQ(*e.valor, money("15.00"));
+            EXPECT_EQ(*e.valor, money("30.00"));
         } else {
             EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray(c.file));
             EXPECT_EQ(dm->errorLog().count(), errorsBefore);
@@ -790,12 +1009,12 @@ TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
     }
 }
 
-// A record refused for a repeated key is out of the file: its error row
-// names its amount (a record of one amount field), each refused record's
-// once (the log keeps one row per key, adding up what it names), never the
-// kept record's nor the amounts merged into it; a record of several amounts
-// or none names none, and the writer's hook may say the amount is counted
-// elsewhere.
+// Records refused for a repeated key are out of the file, the first of
+// the key with the later one: the key's error row names each one's amount
+// (a record of one amount field) once (the log keeps one row per key,
+// adding up what it names), the first's with what merged into it; a record
+// of several amounts or none names none, and the writer's hook may say the
+// amount is counted elsewhere.
 TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
 {
     const RecordLayout dated{
@@ -825,13 +1044,13 @@ TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
         std::function<void(RepeatedKey&)> hook;
         std::vector<const char*> named;   // per error row: its amount, or nullptr for none
     } const cases[] = {
-        {"a share of another day", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {"5.00"}},
-        {"shares of three days", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}, {"1", 4, "2.50"}}, {}, {"7.50"}},
+        {"a share of another day", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {"15.00"}},
+        {"shares of three days", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}, {"1", 4, "2.50"}}, {}, {"17.50"}},
         {"two keys, each a share of another day", &dated,
-         {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"0.25", "5.00"}},
+         {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"1.25", "15.00"}},
         {"merged first, then one of another day", &dated,
-         {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"4.00"}},
-        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-5.00"}},
+         {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"17.00"}},
+        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-15.00"}},
         {"several amounts", &twoAmounts, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"no amount", &noAmount, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"the hook counts it elsewhere", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}},
@@ -981,6 +1200,126 @@ public:
 // The per-file bar's total is the record source's row count, taken by the
 // frame for every writer: after the first of four records it is a quarter
 // full, not full.
+namespace {
+
+// A writer of three rows of the fixture's database (codes 1 to 3, amounts
+// 66,00, 24,00 and 10,00) whose rules the test gives.
+class CheckedWriter : public CourtFileWriter {
+public:
+    using Rules = std::function<void(const Query&, RowOutcome&)>;
+    CheckedWriter(GeneratorDataModule& dm, const RecordLayout& layout, Rules rules)
+        : CourtFileWriter(dm, edition()), m_layout(layout), m_rules(std::move(rules))
+    {
+    }
+    const RecordLayout& record() const override { return m_layout; }
+    SqlText recordSource() const override
+    {
+        return SqlText(R"SQL(
+ SELECT 1 AS COD, CAST(66.00 AS NUMERIC(15,2)) AS VALOR FROM RDB$DATABASE
+ UNION ALL SELECT 2, 24.00 FROM RDB$DATABASE
+ UNION ALL SELECT 3, 10.00 FROM RDB$DATABASE)SQL");
+    }
+    void checkRow(const Query& row, RowOutcome& out) override { m_rules(row, out); }
+
+private:
+    static const FileEdition& edition()
+    {
+        static const FileEdition e{"12. PAGAMENTOS ", 12, "PAGAMENTOS"};
+        return e;
+    }
+    const RecordLayout& m_layout;
+    Rules m_rules;
+};
+
+} // namespace
+
+// A failed check refuses its file; behind it a record of money is kept out
+// of the file and the row's first error names its amount, once, whatever
+// else that record's checks say; rows of one error and key add their
+// records' amounts up. A record without amount (a register's) is still
+// written, and a check that names its amount and skips the row is named once.
+TEST_F(Frame, AFailedCheckNamesTheAmountItKeepsOut)
+{
+    const RecordLayout money{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
+    };
+    const RecordLayout registerRecord{
+        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
+    };
+    const QString solucao = QStringLiteral("CORRIJA");
+    struct Row {
+        const char* id;
+        const char* erro;
+    };
+    struct Case {
+        const char* name;
+        const RecordLayout* layout;
+        CheckedWriter::Rules rules;
+        const char* records;       // the codes written, as the refused file holds them
+        std::vector<Row> rows;     // the error rows as logged
+    } const cases[] = {
+        {"one check on one record of money", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 2)
+                 out.fail(QStringLiteral("2"), QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"), solucao);
+         },
+         "0001 0003", {{"2", "CPF/CNPJ DO CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 24,00"}}},
+        {"two checks on one record name its amount once", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 1) {
+                 out.fail(17, QStringLiteral("RESTOS"), QStringLiteral("1"), QStringLiteral("SUBELEMENTO INVALIDO"), solucao);
+                 out.fail(QStringLiteral("ORDENADOR"), QStringLiteral("UNIDADE SEM ORDENADOR"), solucao);
+             }
+         },
+         "0002 0003",
+         {{"1", "SUBELEMENTO INVALIDO; VALOR FORA DO ARQUIVO: R$ 66,00"}, {"ORDENADOR", "UNIDADE SEM ORDENADOR"}}},
+        {"records of one error and key add their amounts", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() != 3)
+                 out.fail(QStringLiteral("CREDOR 5003"), QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"), solucao);
+         },
+         "0003", {{"CREDOR 5003", "CPF/CNPJ DO CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 90,00 = R$ 66,00 + R$ 24,00"}}},
+        {"a register's record is written", &registerRecord,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 2)
+                 out.fail(QStringLiteral("2"), QStringLiteral("CPF/CNPJ DO FORNECEDOR INVALIDO"), solucao);
+         },
+         "0001 0002 0003", {{"2", "CPF/CNPJ DO FORNECEDOR INVALIDO"}}},
+        {"a check that names its amount and skips", &money,
+         [&](const Query& r, RowOutcome& out) {
+             if (r.value("COD").asInt() == 3) {
+                 out.fail(QStringLiteral("3"), QStringLiteral("SEM CONTA"), solucao, r.value("VALOR").asDecimal());
+                 out.fail(QStringLiteral("3B"), QStringLiteral("OUTRA FALHA"), solucao);
+                 out.skip();
+             }
+         },
+         "0001 0002", {{"3", "SEM CONTA; VALOR FORA DO ARQUIVO: R$ 10,00"}, {"3B", "OUTRA FALHA"}}},
+    };
+    const QString refused = out.path() + QStringLiteral("/recusados/");
+    QDir().mkpath(refused);
+    dm->setRefusedFilesFolder(refused);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->errorLog().reset();
+        QFile::remove(refused + QStringLiteral("123456032026Pagamentos.txt"));
+        CheckedWriter writer(*dm, *c.layout, c.rules);
+        runCourtFile(*dm, QStringLiteral("GerarPagamentos"), writer);
+        QStringList codes;
+        for (const QByteArray& line : readAll(refused + QStringLiteral("123456032026Pagamentos.txt")).split('\n'))
+            if (!line.trimmed().isEmpty())
+                codes << QString::fromLatin1(line.left(4));
+        EXPECT_EQ(codes.join(u' ').toStdString(), c.records);
+        ASSERT_EQ(dm->errorLog().count(), static_cast<int>(c.rows.size()));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const ErrorLogRow& e = dm->errorLog().rows()[i];
+            EXPECT_EQ(e.id.toStdString(), c.rows[i].id);
+            EXPECT_EQ(e.erro.toStdString(), c.rows[i].erro);
+        }
+    }
+    dm->setRefusedFilesFolder(QString());
+}
+
 TEST_F(Frame, PerFileBarGetsTheRowCountOfTheRecordSource)
 {
     fixture().exec(QStringLiteral("DELETE FROM TABEMPRESA"));

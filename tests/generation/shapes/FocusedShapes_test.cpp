@@ -8,6 +8,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
 
@@ -58,32 +59,55 @@ qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines,
 // every entity of the database, each record under its own entity's court
 // unit. The chamber's commitments, liquidations and payments, its entity's
 // court unit gone, went under unit 000000, which matches nothing at the
-// court, in files that said "Gerado com Sucesso". Each such record is kept
-// out with an error row naming the entity and its amount, and the file is
-// refused; a file without any (the chamber has no retention) is written as
-// before. In every layout year.
+// court, in files that said "Gerado com Sucesso"; so did its extra-budget
+// payments and budget revenue, whose record sources read the court unit
+// themselves. Each such record is kept out with an error row naming the
+// entity and its amount, and the file is refused; a file without any (the
+// chamber has no retention) is written as before. In every layout year.
 class ConsolidatedExport : public ::testing::TestWithParam<int> {};
 
 TEST_P(ConsolidatedExport, KeepsOutTheRecordsOfAnEntityWithoutItsCourtUnit)
 {
     const int year = GetParam();
-    const QStringList writers{QStringLiteral("GerarEmpenhos"), QStringLiteral("GerarLiquidacao"),
-                              QStringLiteral("GerarPagamentos"), QStringLiteral("GerarRetencao")};
+    const auto ofTheYear = [year](const QString& writer) {
+        const std::vector<QString> all = WriterRegistry::instance().writers(year);
+        return std::find(all.begin(), all.end(), writer) != all.end();
+    };
+    const QStringList writers{QStringLiteral("GerarEmpenhos"),      QStringLiteral("GerarLiquidacao"),
+                              QStringLiteral("GerarPagamentos"),    QStringLiteral("GerarRetencao"),
+                              QStringLiteral("GerarDespesaExtra"),  QStringLiteral("GerarReceitaOrcamentaria"),
+                              QStringLiteral("GerarReceitaExtra"),  QStringLiteral("GerarEstornoReceitaExtra")};
     // The amount of each file's record (the commitments and liquidations add
-    // up nothing).
-    const QStringList amounts{QStringLiteral("VADEM"), QStringLiteral("VADEM"), QString(), QString()};
+    // up nothing; the others add up theirs).
+    const QStringList amounts{QStringLiteral("VADEM"), QStringLiteral("VADEM"), QString(), QString(),
+                              QString(),               QString(),               QString(), QString()};
     // The chamber's records and amounts in the consolidated export as the
     // demo is.
+    // The error rows of the demo as it is (an entry the extra-budget revenue
+    // of 2020 and 2021 refuses) are not the chamber's.
     std::vector<QStringList> chamber;
+    std::vector<QStringList> refusedBefore;
+    std::vector<TStatusArquivo> statusBefore;
     {
         ShapeRun run(year);
         run.setConsolidated(true);
         for (const QString& writer : writers) {
             QStringList mine;
+            if (!ofTheYear(writer)) {
+                chamber.push_back(mine);
+                refusedBefore.push_back({});
+                statusBefore.push_back(TStatusArquivo::stGeradoComSucesso);
+                continue;
+            }
             for (const QString& record : records(run, writer))
                 if (record.startsWith(QLatin1String("201002")))
                     mine << record;
             chamber.push_back(mine);
+            QStringList ids;
+            for (const ErrorLogRow& e : run.errors())
+                ids << e.id;
+            refusedBefore.push_back(ids);
+            statusBefore.push_back(run.statusRow(writer)->state);
         }
     }
     ShapeRun run(year);
@@ -92,14 +116,22 @@ TEST_P(ConsolidatedExport, KeepsOutTheRecordsOfAnEntityWithoutItsCourtUnit)
     for (qsizetype i = 0; i < writers.size(); ++i) {
         const QString& writer = writers[i];
         const QStringList& before = chamber[static_cast<std::size_t>(i)];
+        const QStringList& refused = refusedBefore[static_cast<std::size_t>(i)];
         SCOPED_TRACE(writer.toStdString());
+        if (!ofTheYear(writer))
+            continue;
         const QStringList held = records(run, writer);
         ASSERT_NE(run.statusRow(writer), nullptr);
         for (const QString& record : held)
             EXPECT_FALSE(record.startsWith(QLatin1String("000000"))) << record.toStdString();
+        std::vector<ErrorLogRow> rowsOfTheChamber;
+        for (const ErrorLogRow& e : run.errors())
+            if (!refused.contains(e.id))
+                rowsOfTheChamber.push_back(e);
         if (before.isEmpty()) {
-            EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stGeradoComSucesso));
-            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(statusCaption(run.statusRow(writer)->state),
+                      statusCaption(statusBefore[static_cast<std::size_t>(i)]));
+            EXPECT_TRUE(rowsOfTheChamber.empty());
             continue;
         }
         EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
@@ -107,7 +139,7 @@ TEST_P(ConsolidatedExport, KeepsOutTheRecordsOfAnEntityWithoutItsCourtUnit)
         // One error row per record kept out, each with its amount.
         qint64 named = 0;
         int rows = 0;
-        for (const ErrorLogRow& e : run.errors()) {
+        for (const ErrorLogRow& e : rowsOfTheChamber) {
             EXPECT_TRUE(e.id.startsWith(QLatin1String("ENTIDADE: 2 ("))) << e.id.toStdString();
             EXPECT_TRUE(e.erro.startsWith(QStringLiteral("A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA")))
                 << e.erro.toStdString();
@@ -177,11 +209,14 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, Rounding, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // Every sum a writer's record source makes adds amounts taken to the cent
-// (SUM(ROUND(x, 2))), whatever the file, the layout year or the host
-// column's decimals: the rule above, written in each statement.
+// (SUM(ROUND(x, 2)), or the parts of a whole as each is sent,
+// SUM({PARCELA:A,TABLE})), whatever the file, the layout year or the host
+// column's decimals: the rule above, written in each statement. The one
+// sum of amounts as stored is the running total of a whole's parts inside
+// that rule piece (its rows named PARTE_), rounded as a whole.
 TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
 {
-    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*ROUND\\s*\\()"),
+    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*ROUND\\s*\\()(?!\\s*PARTE_\\.)"),
                                         QRegularExpression::CaseInsensitiveOption);
     for (int year = 2020; year <= 2026; ++year) {
         ShapeRun run(year);
@@ -202,3 +237,86 @@ TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
         }
     }
 }
+
+// Two rows of the host are never one record without a word. A commitment
+// of March, liquidated and paid in March, stored again under its number
+// with a leading zero ("9721" and "09721": one court key, "0009721"), with
+// its liquidations, invoices and payment shares: the commitments, liquidations and
+// payments files each keep both out of the file (the commitments file
+// refused the second, the liquidations sent one and dropped the other, the
+// payments sent their sum under one key), each named with its amount.
+class NumberEqualButForLeadingZeros : public ::testing::TestWithParam<int> {};
+
+TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
+{
+    const int year = GetParam();
+    const QStringList writers{QStringLiteral("GerarEmpenhos"), QStringLiteral("GerarLiquidacao"),
+                              QStringLiteral("GerarPagamentos")};
+    const QStringList amounts{QStringLiteral("VADEM"), QStringLiteral("VADEM"), QString()};
+    // A budget commitment of March, its number short of the field, with a
+    // liquidation and a payment share in March.
+    const QString pick = QStringLiteral(
+        "SELECT FIRST 1 CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B"
+        " JOIN DESDIS C ON C.FICHA = B.FICHA"
+        " WHERE EXTRACT(MONTH FROM B.DATAE) = 3 AND B.VADEM > 0 AND CHAR_LENGTH(TRIM(B.NEMPG)) BETWEEN 1 AND 6"
+        "   AND COALESCE(UPPER(TRIM(C.EXTRA)), 'N') <> 'S' AND C.EMPRESA = 1"
+        "   AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP AND EXTRACT(MONTH FROM S.DATAE) = 3)"
+        "   AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP AND EXTRACT(MONTH FROM R.DTLAN) = 3"
+        "              AND R.VALOR > 0)"
+        " ORDER BY B.PKEMP");
+    std::vector<QStringList> before;
+    QString pkemp;
+    {
+        ShapeRun run(year);
+        pkemp = run.host().scalar(pick, {}).asString().trimmed();
+        ASSERT_FALSE(pkemp.isEmpty()) << "no commitment of March liquidated and paid in March";
+        for (const QString& writer : writers) {
+            before.push_back(records(run, writer));
+            ASSERT_TRUE(run.errors().empty()) << writer.toStdString();
+        }
+    }
+    ShapeRun run(year);
+    const QString next = run.host().scalar(QStringLiteral("SELECT MAX(PKEMP) + 1 FROM DESPES"), {}).asString().trimmed();
+    copyRow(run.host(), QStringLiteral("DESPES"), QStringLiteral("PKEMP"), pkemp,
+            {{QStringLiteral("NEMPG"), QStringLiteral("'0' || TRIM(NEMPG)")}});
+    copyRow(run.host(), QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), pkemp,
+            {{QStringLiteral("PKEMP"), next}});
+    // Each share and invoice on its own: the copy's key is the next free one.
+    const auto keysOf = [&](const QString& table, const QString& key) {
+        QStringList keys;
+        Query q(run.host(), QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE PKEMP = :P ORDER BY %1")
+                                .arg(key, table));
+        q.setParam(QStringLiteral("P"), DbValue(pkemp.toLongLong()));
+        for (q.open(); !q.eof(); q.next())
+            keys << q.value(0).asString().trimmed();
+        return keys;
+    };
+    for (const QString& item : keysOf(QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM")))
+        copyRow(run.host(), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), item,
+                {{QStringLiteral("PKEMP"), next},
+                 {QStringLiteral("NEMPG"), QStringLiteral("IIF(NEMPG IS NULL, NULL, '0' || TRIM(NEMPG))")}});
+    for (const QString& invoice : keysOf(QStringLiteral("NOTA"), QStringLiteral("PK_NOTA")))
+        copyRow(run.host(), QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), invoice, {{QStringLiteral("PKEMP"), next}});
+    for (qsizetype i = 0; i < writers.size(); ++i) {
+        const QString& writer = writers[i];
+        SCOPED_TRACE(writer.toStdString());
+        const QStringList& was = before[static_cast<std::size_t>(i)];
+        const QStringList held = records(run, writer);
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+        // The commitment's own records left the file with the copy's: what
+        // the file lost is named twice (the commitment's and the copy's).
+        const qint64 lost = fileCents(run, writer, was, amounts[i]) - fileCents(run, writer, held, amounts[i]);
+        EXPECT_GT(lost, 0);
+        EXPECT_LT(held.size(), was.size());
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors()) {
+            ASSERT_TRUE(e.valor.has_value()) << e.id.toStdString() << ": " << e.erro.toStdString();
+            named += e.valor->rescaled(2).units();
+        }
+        EXPECT_EQ(named, 2 * lost);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, NumberEqualButForLeadingZeros, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

@@ -943,6 +943,80 @@ QByteArray sourceVersion()
     return v;
 }
 
+QSet<QString> tablesReadBy(Connection& c, const QStringList& statements)
+{
+    // Relations (tables and views) and procedures, and what each view or
+    // procedure reads: tables, views, procedures.
+    QSet<QString> relations;
+    std::map<QString, QSet<QString>> reads;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS"
+                                  " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next())
+            relations.insert(q.value(0).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES"
+                                  " WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE IN (0, 1, 5)"));
+        for (q.open(); !q.eof(); q.next())
+            reads[q.value(0).asString()].insert(q.value(1).asString());
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    QSet<QString> named;
+    for (const QString& statement : statements)
+        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
+            named.insert(it.next().captured());
+    QSet<QString> tables;
+    QSet<QString> seen;
+    QStringList pending(named.begin(), named.end());
+    while (!pending.isEmpty()) {
+        const QString n = pending.takeLast();
+        if (seen.contains(n))
+            continue;
+        seen.insert(n);
+        if (relations.contains(n))
+            tables.insert(n);
+        if (const auto d = reads.find(n); d != reads.end())
+            for (const QString& m : d->second)
+                pending << m;
+    }
+    return tables;
+}
+
+QHash<QString, QString> tableWrites(Connection& c)
+{
+    // A table only read has no writes: it reads as one never touched.
+    QHash<QString, QString> counts;
+    Query q(c, QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME), R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES,"
+                              " R.MON$RECORD_DELETES FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R"
+                              " ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE T.MON$STAT_GROUP = 0"));
+    for (q.open(); !q.eof(); q.next())
+        counts[q.value(0).asString()] =
+            QStringLiteral("%1/%2/%3").arg(q.value(1).asString(), q.value(2).asString(), q.value(3).asString());
+    // A column's type changed with no row written still changes what is
+    // read: the layout's version counts too.
+    QHash<QString, QString> writes;
+    Query f(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$FORMAT FROM RDB$RELATIONS"
+                              " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    for (f.open(); !f.eof(); f.next())
+        writes[f.value(0).asString()] = counts.value(f.value(0).asString(), QStringLiteral("0/0/0"))
+                                        + QStringLiteral(" format ") + f.value(1).asString();
+    return writes;
+}
+
+QSet<QString> changedTables(const QHash<QString, QString>& before, const QHash<QString, QString>& after)
+{
+    QSet<QString> changed;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (!it.key().startsWith(QLatin1String("RDB$")) && !it.key().startsWith(QLatin1String("MON$"))
+            && before.value(it.key()) != it.value())
+            changed.insert(it.key());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()))
+            changed.insert(it.key());
+    return changed;
+}
+
 QString recordSourceText(ShapeRun& run, const MoneyFile& file)
 {
     const InPeriod period(run, file.period);
@@ -1288,10 +1362,18 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
             }
         };
         // The verifications of the entity typed (the run's first).
+        // They read every movement table, but count here only for the
+        // file's own movements, which its source reads: they are no table
+        // the file reads to whoever watches the statements (a case runs a
+        // file only when the shape wrote a table the file reads).
         const int entity = runEntities(g_mode).entities.front();
-        countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), movementsWithoutDate(run.host(), entity));
+        const auto watching = statement_log::setObserver(nullptr);
+        const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
+        const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());
+        statement_log::setObserver(watching);
+        countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), undated);
         countNamed(movementsWhoseDate(run, file, QStringLiteral("EXTRACT(YEAR FROM %1) <> ") + QString::number(run.year())),
-                   movementsOutsideExercise(run.host(), entity, run.year()));
+                   outside);
     }
     const bool refused = status->state == TStatusArquivo::stDadosIncorretos;
     if (refused) {

@@ -62,6 +62,8 @@
 
 #include "ShapeExercise.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -224,6 +226,17 @@ QString recordSourceText(ShapeRun& run, const MoneyFile& file);
 // prepare while the file is written in its period: its record source, its
 // look-ups, its counts and its checks before and after its records.
 QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
+
+// The host tables some statements read: every table they name, and every
+// table a procedure or view they name reads, through the procedures and
+// views it reads in turn (as the database's dependencies tell).
+QSet<QString> tablesReadBy(Connection& c, const QStringList& statements);
+// What has been written to each table of the database since it was opened
+// (rows inserted, updated and deleted, and the version of its columns'
+// layout), as the engine counts it: two readings around a change tell the
+// tables it changed (changedTables).
+QHash<QString, QString> tableWrites(Connection& c);
+QSet<QString> changedTables(const QHash<QString, QString>& before, const QHash<QString, QString>& after);
 
 // The rows of the host's tables a file's source counts in a run mode, on
 // the prepared exercise as it is (no shape): per table, each row by its

@@ -17,6 +17,13 @@
 //   (scripts/money-shapes.sh runs either, in as many processes as asked); a
 //   failure prints the line that replays it (ZOBE_SHAPES_CASE).
 //
+// - Prepared: what the cases of a year share, made once per build before
+//   them (ctest's fixture money_shapes_prepared): the prepared demo, the
+//   year's part of the table, and what each file reads in each run mode.
+//
+// A case runs only the files that read a table its shape wrote (as the
+// engine counts its writes); the others are as on the prepared demo and are
+// counted as not run.
 // A case proves something only where its mutation changed a row the checked
 // file reads in its period: the writer's record source returns other rows
 // than on the prepared demo, or the run logged error rows. A file that holds
@@ -29,6 +36,7 @@
 #include "Shapes.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/StatementLog.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +192,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
-    {"AUTORCAM.TIPOLEI left blank", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "a fault, not the check: a law whose kind is left blank is read as no budget law and left out with its amount, in silence (the kind is a mark, to be read by the marks' rule); the sample reaches it since the register's totals changed"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
 };
 
@@ -238,6 +245,7 @@ struct Outcome {
     std::vector<QString> listedButHolding;  // listed files that hold now
     int holding = 0;                        // files that hold, the mutation read
     int vacuous = 0;                        // files that hold, the mutation unread
+    int unread = 0;                         // files not run: they read no table the shape wrote
     QStringList touched;                    // the writers whose file the mutation reached
     QStringList refused;                    // files with error rows on the demo itself
     bool impossible = false;                // the database refused the shape
@@ -254,27 +262,119 @@ bool brokeAConstraint(const DbError& e)
            || e.hasCode(kCheckConstraint);
 }
 
-// What each file's record source returns on the prepared demo of a year,
-// read as checkFile reads it (after the writer it runs first), on a run of
-// its own so that the case's run starts untouched.
-// With no file: only takes the year's baselines (before a case's run).
-QByteArray baselineDigest(int year, RunMode mode, const MoneyFile* f)
+// A run mode as the enum names it (a kStillFailing entry, a test's name).
+const char* modeId(RunMode mode)
+{
+    static const char* const ids[] = {"March", "Day", "January", "December", "Budget", "OtherEntity", "Consolidated"};
+    return ids[static_cast<int>(mode)];
+}
+
+// The version of the prepared demos and of this program: what the table of
+// cases and the baselines kept beside the prepared demos were made from.
+QString preparedVersion()
+{
+    static const QString version = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (int year = 2020; year <= 2026; ++year)
+            h.addData(preparedDemo(year).toUtf8());
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        h.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + QByteArray::number(program.size()));
+        h.addData(qgetenv("ZOBE_SHAPES_TARGETS"));
+        return QString::fromLatin1(h.result().toHex().left(16));
+    }();
+    return version;
+}
+
+// What a money file reads on the prepared demo of a year in a run mode:
+// what its record source returns (read as checkFile reads it, after the
+// writer it runs first), and every host table the statements prepared
+// while it is checked read (its writers', the check's own), with those the
+// run mode itself reads (the entity's kind) and those their procedures and
+// views read. A shape that writes none of them cannot change the file nor
+// its movements' total: its case does not run it.
+struct FileBaseline {
+    QByteArray digest;
+    QSet<QString> tables;
+};
+using Baseline = std::map<const MoneyFile*, FileBaseline>;
+
+// Made once per version on a run of its own (so that the case's run starts
+// untouched) and kept beside the prepared demos for the programs that run
+// side by side: the first to need it makes it, the others wait for it.
+const Baseline& baselineOf(int year, RunMode mode)
 {
     static std::mutex lock;
-    static std::set<std::pair<int, RunMode>> taken;
-    static std::map<std::tuple<int, RunMode, const MoneyFile*>, QByteArray> known;
+    static std::map<std::pair<int, RunMode>, Baseline> known;
     const std::lock_guard<std::mutex> guard(lock);
-    if (!taken.count({year, mode})) {
-        // The run first: it registers the writers the year's files are of.
+    if (const auto it = known.find({year, mode}); it != known.end())
+        return it->second;
+    Baseline& b = known[{year, mode}];
+    const std::vector<MoneyFile>& all = moneyFiles();
+    const QString path = QFileInfo(preparedDemo(year)).absolutePath()
+                         + QStringLiteral("/baseline-%1-%2-%3.txt").arg(preparedVersion()).arg(year).arg(QLatin1String(
+                             modeId(mode)));
+    QLockFile making(path + QStringLiteral(".lock"));
+    making.setStaleLockTime(0);
+    making.lock();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            const std::size_t i = parts.size() == 3 ? parts[0].toUInt() : all.size();
+            if (i >= all.size())
+                continue;
+            FileBaseline& f = b[&all[i]];
+            f.digest = QByteArray::fromHex(parts[1]);
+            for (const QByteArray& t : parts[2].split(','))
+                if (!t.isEmpty())
+                    f.tables.insert(QString::fromLatin1(t));
+        }
+        return b;
+    }
+    QStringList* into = nullptr;
+    const auto earlier = statement_log::setObserver([&into](const QString& sql) {
+        if (into)
+            *into << sql;
+    });
+    {
         ShapeRun run(year);
         const RunMode current = runMode();
+        QStringList ofTheRun;
+        into = &ofTheRun;
         setRunMode(run, mode);
-        for (const MoneyFile* g : moneyFilesOf(year))
-            known[{year, mode, g}] = readDigest(run, *g);
+        for (const MoneyFile* f : moneyFilesOf(year)) {
+            QStringList statements = ofTheRun;
+            into = &statements;
+            const FileCheck c = checkFile(run, *f);
+            into = nullptr;
+            b[f] = {c.digest, tablesReadBy(run.host(), statements)};
+        }
+        into = nullptr;
         setRunMode(run, current);
-        taken.insert({year, mode});
     }
-    return f ? known[{year, mode, f}] : QByteArray();
+    statement_log::setObserver(earlier);
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        for (const auto& [f, fb] : b) {
+            QStringList tables(fb.tables.begin(), fb.tables.end());
+            tables.sort();
+            out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
+                      + tables.join(u',').toLatin1() + '\n');
+        }
+        out.commit();
+    }
+    return b;
+}
+
+// Whether kStillFailing lists the writer's file for this case (a listed
+// file always runs: an entry must not outlive its failure).
+bool listsTheWriter(const Mutation& m, const QString& writer)
+{
+    for (const StillFailing& s : kStillFailing)
+        if (s.year == m.year && s.mode == m.mode && m.shape == QLatin1String(s.shape)
+            && m.target == QString::fromUtf8(s.target) && QString::fromLatin1(s.file).section(u' ', 0, 0) == writer)
+            return true;
+    return false;
 }
 
 // Runs the money files after the mutation; false when the shape has no
@@ -285,11 +385,12 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     // The baselines first, each year's on a run of its own: a run made and
     // ended while the case's run is open leaves the case's writers without
     // their output folder ("a pasta ... não existe mais").
-    if (!m.shape.isEmpty())
-        baselineDigest(m.year, m.mode, nullptr);
+    const Baseline* baseline = m.shape.isEmpty() ? nullptr : &baselineOf(m.year, m.mode);
     ShapeRun run(m.year);
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
+    // The tables the shape wrote, as the engine counts its writes.
+    QSet<QString> changed;
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
         if (!shape)
@@ -300,6 +401,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
                 return false;
             m.target = targets[static_cast<int>(m.pick % static_cast<unsigned>(targets.size()))];
         }
+        const QHash<QString, QString> before = tableWrites(run.host());
         try {
             shape->apply(run.host(), m.target);
         } catch (const DbError& e) {
@@ -308,6 +410,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             o.impossible = true;
             return true;
         }
+        changed = changedTables(before, tableWrites(run.host()));
     }
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
@@ -316,8 +419,22 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
             continue;
+        const FileBaseline* base = nullptr;
+        if (baseline) {
+            const auto it = baseline->find(f);
+            if (it == baseline->end())
+                throw std::runtime_error("no baseline of " + writer.toStdString());
+            base = &it->second;
+            // A file that reads no table the shape wrote is as on the
+            // prepared demo (where it holds, PreparedDemo): not run, unless
+            // named by the case or listed for it.
+            if (onlyWriters.isEmpty() && !base->tables.intersects(changed) && !listsTheWriter(m, writer)) {
+                ++o.unread;
+                continue;
+            }
+        }
         FileCheck c = checkFile(run, *f);
-        const bool read = m.shape.isEmpty() || c.digest != baselineDigest(m.year, m.mode, f);
+        const bool read = !base || c.digest != base->digest;
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
             o.touched << writer;
@@ -345,12 +462,6 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     return true;
 }
 
-// A run mode as the enum names it (a kStillFailing entry, a test's name).
-const char* modeId(RunMode mode)
-{
-    static const char* const ids[] = {"March", "Day", "January", "December", "Budget", "OtherEntity", "Consolidated"};
-    return ids[static_cast<int>(mode)];
-}
 
 void report(const Mutation& m, const Outcome& o, const std::string& replay)
 {
@@ -1172,6 +1283,13 @@ const std::vector<FixedCase> kFixedCases = {
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2024, {"GerarDespesaExtra"}, RunMode::Day},
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2025, {"GerarDespesaExtra"}, RunMode::Day},
     {"RATEIO_PAGAMENTO row stored twice", "#7", 2026, {"GerarDespesaExtra"}},
+    // A law whose kind was left blank was read as no law of the budget and
+    // left out of the budget-law files with its amount, in silence: it is
+    // sent when it shows itself a law of the budget, and refused with its
+    // amount otherwise.
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2025, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    {"AUTORCAM.TIPOLEI left blank", "#1", 2026, {"GerarNormasOrcamentarias"}},
     // A law that did not say when it comes into force was in no period's
     // file and nothing named it: it is refused with its amount in the
     // period of its publication.
@@ -1261,8 +1379,13 @@ TEST_P(FixedCases, Hold)
     const CaseFiles all = fixedCasesOf(b.year);
     std::string listed;
     int tried = 0;
-    // Only the cases whose description matches (a run that replays some).
-    const QRegularExpression only(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
+    // Only the cases whose description matches (a run that replays some):
+    // a filter that does not compile matches nothing, and a part would
+    // pass having tried nothing.
+    const QString filter = qEnvironmentVariable("ZOBE_SHAPES_ONLY");
+    const QRegularExpression only(filter);
+    ASSERT_TRUE(only.isValid()) << "ZOBE_SHAPES_ONLY \"" << filter.toStdString()
+                                << "\" is no regular expression: " << only.errorString().toStdString();
     for (std::size_t i = static_cast<std::size_t>(b.part); i < all.size(); i += static_cast<std::size_t>(b.parts)) {
         const auto& [mutation, writers] = all[i];
         if (!only.match(QString::fromStdString(describe(mutation))).hasMatch())
@@ -1280,6 +1403,12 @@ TEST_P(FixedCases, Hold)
         std::fflush(stdout);
     }
     std::printf("%d fixed and listed cases of %d, part %d of %d\n", tried, b.year, b.part + 1, b.parts);
+    // Every part holds cases (fixedBatches makes no empty part): one that
+    // tried none proved nothing. A filter may leave a part without its own.
+    if (filter.isEmpty())
+        EXPECT_GT(tried, 0) << "no fixed case of " << b.year << " part " << (b.part + 1) << " was tried";
+    else if (tried == 0)
+        GTEST_SKIP() << "no case of this part matches ZOBE_SHAPES_ONLY";
     if (!listed.empty() && !HasFailure())
         GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
 }
@@ -1319,25 +1448,28 @@ unsigned envNumber(const char* name, unsigned fallback)
     return ok ? v : fallback;
 }
 
-// Every (shape, target, year): per year, the shapes listed by hand and those
+// Every (shape, target) of a year: the shapes listed by hand and those
 // drawn from that year's writers, each on every target it has in the
-// year's prepared demo, in a fixed order. Listing them opens every year's
-// demo: the table is kept beside the prepared demos, one per version of
-// them and of this program, for the shard programs that run side by side.
-std::vector<Mutation> buildCaseTable()
+// year's prepared demo, in a fixed order (the table is the years' parts in
+// turn). Listing them runs every writer of the year: each part is kept
+// beside the prepared demos, one per version of them and of this program,
+// for the shard programs that run side by side.
+std::vector<Mutation> buildCaseTable(int year)
 {
     std::vector<Mutation> cases;
-    for (int year = 2020; year <= 2026; ++year) {
+    {
         ShapeRun run(year);
         std::map<QString, QStringList> byWriter;
         const QStringList derived = deriveShapes(run, &byWriter);
+        // The shapes listed by hand, then the year's derived ones in the
+        // order they are drawn: a year's part is the same whichever years
+        // the program listed before it (a derived shape of another year's
+        // writers is not this year's).
         QStringList names;
-        for (const Shape& s : allShapes()) {
-            const QString name = QString::fromLatin1(s.name);
-            // A derived shape of another year's writers is not this year's.
-            if (!isDerivedName(name) || derived.contains(name))
-                names << name;
-        }
+        for (const Shape& s : allShapes())
+            if (!isDerivedName(QString::fromLatin1(s.name)))
+                names << QString::fromLatin1(s.name);
+        names << derived;
         // Each shape's targets in turn in each run mode (the first in
         // March), so that every mode sees every kind of shape without the
         // table growing sevenfold. The entities' register decides which
@@ -1394,23 +1526,13 @@ std::vector<Mutation> buildCaseTable()
     return cases;
 }
 
-const std::vector<Mutation>& caseTable()
+// A year's part of the table, listed once per version and kept beside the
+// prepared demos: one program lists it, the others wait for it.
+std::vector<Mutation> caseTableOf(int year)
 {
-    static std::mutex lock;
-    static std::vector<Mutation> cases;
-    static bool built = false;
-    const std::lock_guard<std::mutex> guard(lock);
-    if (built)
-        return cases;
-    QCryptographicHash version(QCryptographicHash::Sha1);
-    for (int year = 2020; year <= 2026; ++year)
-        version.addData(preparedDemo(year).toUtf8());
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    version.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + QByteArray::number(program.size()));
-    version.addData(qgetenv("ZOBE_SHAPES_TARGETS"));
-    const QString path = QFileInfo(preparedDemo(2020)).absolutePath() + QStringLiteral("/cases-")
-                         + QString::fromLatin1(version.result().toHex().left(16)) + QStringLiteral(".txt");
-    // One program lists them; the others wait for its table.
+    std::vector<Mutation> cases;
+    const QString path = QFileInfo(preparedDemo(year)).absolutePath()
+                         + QStringLiteral("/cases-%1-%2.txt").arg(preparedVersion()).arg(year);
     QLockFile building(path + QStringLiteral(".lock"));
     building.setStaleLockTime(0);
     building.lock();
@@ -1423,21 +1545,56 @@ const std::vector<Mutation>& caseTable()
                                  runModeNamed(QString::fromUtf8(parts[3])).value_or(RunMode::March),
                                  QString::fromUtf8(parts[4])});
         }
-    } else {
-        cases = buildCaseTable();
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            for (const Mutation& m : cases)
-                out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
-                          + runModeName(m.mode).toUtf8() + '\t' + m.aim.toUtf8() + '\n');
-            out.commit();
-        }
+        return cases;
+    }
+    cases = buildCaseTable(year);
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        for (const Mutation& m : cases)
+            out.write(QByteArray::number(m.year) + '\t' + m.shape.toUtf8() + '\t' + m.target.toUtf8() + '\t'
+                      + runModeName(m.mode).toUtf8() + '\t' + m.aim.toUtf8() + '\n');
+        out.commit();
+    }
+    return cases;
+}
+
+const std::vector<Mutation>& caseTable()
+{
+    static std::mutex lock;
+    static std::vector<Mutation> cases;
+    static bool built = false;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (built)
+        return cases;
+    for (int year = 2020; year <= 2026; ++year) {
+        const std::vector<Mutation> part = caseTableOf(year);
+        cases.insert(cases.end(), part.begin(), part.end());
     }
     built = true;
     return cases;
 }
 
 } // namespace
+
+// What the cases of a year share, made once per build before them (ctest
+// runs these first: the fixture money_shapes_prepared of
+// tests/CMakeLists.txt): the prepared demo, the year's part of the table of
+// cases and what every money file reads on the demo in each run mode. The
+// tests of the cases then only copy the demo and run the files a shape
+// reaches; without it, the first case of a year that needs one makes it.
+class Prepared : public ::testing::TestWithParam<int> {};
+
+TEST_P(Prepared, Year)
+{
+    const int year = GetParam();
+    ASSERT_FALSE(preparedDemo(year).isEmpty());
+    EXPECT_FALSE(caseTableOf(year).empty()) << year << ": no shape case";
+    for (const RunMode mode : allRunModes())
+        EXPECT_FALSE(baselineOf(year, mode).empty()) << year << " " << modeId(mode) << ": no money file";
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, Prepared, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 class ShapeCases : public ::testing::TestWithParam<int> {};
 
@@ -1452,6 +1609,8 @@ TEST_P(ShapeCases, Hold)
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
     // Only the shapes whose name matches (a run that looks at some shapes).
     const QRegularExpression shapeFilter(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
+    ASSERT_TRUE(shapeFilter.isValid()) << "ZOBE_SHAPES_ONLY is no regular expression: "
+                                       << shapeFilter.errorString().toStdString();
     if (shard >= shards)
         GTEST_SKIP() << "shard " << shard << " of " << shards;
     const std::vector<Mutation>& table = caseTable();
@@ -1512,7 +1671,7 @@ TEST_P(ShapeCases, Hold)
         if ((only < 0 || i == only) && shapeFilter.match(table[static_cast<std::size_t>(i)].shape).hasMatch())
             mine.push_back(k);
     }
-    int tried = 0, holding = 0, vacuous = 0, impossible = 0, failing = 0, listed = 0;
+    int tried = 0, holding = 0, vacuous = 0, unread = 0, impossible = 0, failing = 0, listed = 0;
     std::map<QString, int> touched; // cases that reached each writer's file
     QElapsedTimer clock;
     clock.start();
@@ -1535,6 +1694,7 @@ TEST_P(ShapeCases, Hold)
         impossible += o.impossible ? 1 : 0;
         holding += o.holding;
         vacuous += o.vacuous;
+        unread += o.unread;
         failing += static_cast<int>(o.broken.size() + o.listedButHolding.size());
         listed += static_cast<int>(o.listed.size());
         for (const QString& w : o.touched)
@@ -1545,20 +1705,23 @@ TEST_P(ShapeCases, Hold)
         std::printf("case %d, position %zu of %zu (%d of %zu of this shard): %s: %s, %.1f s\n", i, k, chosen.size(),
                     tried, mine.size(), describe(m).c_str(),
                     o.impossible ? "the database refuses it"
-                                 : QStringLiteral("%1 hold, %2 vacuous, %3 fail, %4 as listed")
+                                 : QStringLiteral("%1 hold, %2 vacuous, %5 not run (read nothing it wrote), %3 fail, "
+                                                  "%4 as listed")
                                        .arg(o.holding)
                                        .arg(o.vacuous)
                                        .arg(o.broken.size() + o.listedButHolding.size())
                                        .arg(o.listed.size())
+                                       .arg(o.unread)
                                        .toUtf8()
                                        .constData(),
                     static_cast<double>(clock.elapsed() - started) / 1000.0);
         std::fflush(stdout);
     }
     std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
-                "mutation changed nothing they read), %d fail, %d fail as kStillFailing lists; %.0f s\n",
+                "mutation changed nothing they read), %d not run (they read no table it wrote), %d fail, %d fail as "
+                "kStillFailing lists; %.0f s\n",
                 all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
-                tried, size, impossible, holding, vacuous, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
+                tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
     {
         QStringList reached;
         for (const auto& [w, n] : touched)

@@ -203,6 +203,15 @@ std::vector<Forma> formas()
          },
          QDate(), QDate(), true},
         {"reforço de empenho do exercício anterior", reforcoDeAnterior, QDate(), QDate(), true},
+        {"empenho de 0,00 liquidado e pago",
+         [] {
+             // Its liquidation and payment are the exercise's spending of
+             // a commitment as any other; the commitment is listed.
+             empenho(900, 0, 1, 1, "2026-03-04", "0.00");
+             liquidacao(900, 1, "2026-03-06", "110.00");
+             pagamento(900, 900, "2026-03-09", "110.00");
+         },
+         QDate(), QDate(), true},
         {"empenho extraorçamentário",
          [] {
              empenho(700, 0, 3, 2, "2026-03-12", "215.00");
@@ -335,7 +344,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
         ASSERT_EQ(col.porBorda.size(), 5u);
         // The commitments of the exercise on budget appropriations.
         Query q(host(), QStringLiteral("SELECT D.PKEMP FROM DESPES D LEFT JOIN DESDIS F ON F.FICHA = D.FICHA"
-                                       " WHERE D.DATAE BETWEEN '2026-01-01' AND '2026-03-31' AND D.VADEM > 0"
+                                       " WHERE D.DATAE BETWEEN '2026-01-01' AND '2026-03-31' AND D.VADEM >= 0"
                                        " AND D.PKEMPA IS NULL AND (F.EXTRA IS NULL OR F.EXTRA <> 'S')"));
         for (q.open(); !q.eof(); q.next()) {
             const int pk = static_cast<int>(q.value(0).asInt());

@@ -150,9 +150,9 @@ RecordLayout balanceRecord(const QString& valueColumn, bool cnpj, bool signedMon
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", Src::col(valueColumn), SumField, signedMoney),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),

@@ -36,7 +36,7 @@ namespace {
 using RegisterSettings = CadastroContaBancariaFile::Settings;
 
 const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
-    {2025, 2026, {{"23. CADASTROCONTABANCARIA", 23, "CADASTROCONTABANCARIA"},
+    {2025, kLastLayoutYear, {{"23. CADASTROCONTABANCARIA", 23, "CADASTROCONTABANCARIA"},
                   RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterAccented}},
     {2024, 2024, {{"23. CADASTROCONTABANCARIA", 7, "CADASTRO DE CONTA BANCARIA"},
                   RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterPlain}},
@@ -44,7 +44,7 @@ const YearTable<RegisterSettings> kRegister{"GerarCadastroContaBancaria", {
                   RegisterQuery::Since2023, TypeCodes::Prefix, kRegisterPlain}},
     {2022, 2022, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
                   RegisterQuery::In2022, TypeCodes::Exact2022, kRegisterPlain}},
-    {2020, 2021, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
+    {kFirstLayoutYear, 2021, {{"5. CADASTRO DE CONTA BANCÁRIA", 7, "CADASTRO DE CONTA BANCARIA"},
                   RegisterQuery::Until2021, TypeCodes::Exact2020, kRegisterPlain}},
 }};
 
@@ -52,10 +52,10 @@ RecordLayout registerRecord(bool cnpj)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
-        numero("numero da conta", 13, "CONTA", KeyField),
+        numero("numero da conta", 13, "CONTA", KeyField | ZeroKeyField),
         literal("indicador de encerramento", 1, "ENCERRADA"),
-        numero("banco", 3, "BANCO", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
         texto("titulo da conta", 60, "RECUR"),
         verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),

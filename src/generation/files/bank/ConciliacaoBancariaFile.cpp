@@ -25,26 +25,26 @@ const FileEdition kReconciliation2020{"28. CONCILIACAOBANCARIA"};
 const FileEdition kReconciliation2024{"27. CONCILIACAOBANCARIA"};
 
 const YearTable<ConciliacaoBancariaFile::Settings> kReconciliation{"GerarConciliacaoBancaria", {
-    {2024, 2026, {kReconciliation2024, TypeCodes::Prefix, true, false}},
+    {2024, kLastLayoutYear, {kReconciliation2024, TypeCodes::Prefix, true, false}},
     {2023, 2023, {kReconciliation2020, TypeCodes::Prefix, true, false}},
     {2022, 2022, {kReconciliation2020, TypeCodes::Exact2022, true, true}},
-    {2020, 2021, {kReconciliation2020, TypeCodes::Exact2020, false, true}},
+    {kFirstLayoutYear, 2021, {kReconciliation2020, TypeCodes::Exact2020, false, true}},
 }};
 
 RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
 {
     return {
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
         numero("sequencial", 8, "SEQUENCIAL", KeyField),
         literal("tipo de registro", 1, "GRUPO"),
         literal("descricao", 150, "NOME"),
         data("data", "DTLAN"),
         literal("documento", 6, "CHEQN"),
         constante("zeros", "00000000000"),
-        valorOuComSinal("valor", "VALOR", NoMark, signedMoney),
+        valorOuComSinal("valor", "VALOR", AmountField, signedMoney),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         lastField(cnpj),
     };

@@ -68,11 +68,11 @@ const FileEdition kMonthly2020{"30. SALDOMENSAL"};
 const FileEdition kMonthly2024{"26. SALDOMENSAL"};
 
 const YearTable<BalanceSettings> kMonthly{"GerarSaldoMensal", {
-    {2026, 2026, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
+    {2026, kLastLayoutYear, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::Detail, true, false, false}},
     {2024, 2025, {kMonthly2024, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
     {2023, 2023, {kMonthly2020, false, TypeCodes::Prefix, BalanceType::DetailOrAccount, true, false, false}},
     {2022, 2022, {kMonthly2020, false, TypeCodes::Exact2022, BalanceType::DetailOrAccount, true, true, false}},
-    {2020, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
+    {kFirstLayoutYear, 2021, {kMonthly2020, false, TypeCodes::Exact2020, BalanceType::Detail, false, true, false}},
 }};
 
 const YearTable<BalanceSettings> kMonthlyByCode{"GerarSaldoMensalCoConciliado", {
@@ -100,12 +100,12 @@ RecordLayout byCodeRecord(bool signedMoney)
     return {
         unidadeGestora("unidade gestora", KeyField),
         literal("mes e ano", 6, mesAno(), KeyField),
-        numero("banco", 3, "BANCO", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
         literal("tipo de conta", 1, "TIPOCONTA", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", accountCnpj(), KeyField),
     };
@@ -121,7 +121,7 @@ RecordLayout byCodeCashRecord(bool signedMoney)
         constante("conta", "0000000000000", KeyField),
         constante("tipo de conta", "1", KeyField),
         numero("grupo da fonte", 3, "FONGRUPO", KeyField),
-        numero("complementar", 4, "FONCODIGO", KeyField),
+        numero("complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
         valorOuComSinal("saldo", "VALOR", SumField, signedMoney),
         cnpj("cnpj", "CGC", KeyField),
     };

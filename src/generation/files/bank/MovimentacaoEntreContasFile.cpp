@@ -32,7 +32,7 @@ struct MovimentacaoEntreContasFile::Settings {
 namespace {
 
 const YearTable<MovimentacaoEntreContasFile::Settings> kTransfers{"GerarMovimentacaoEntreContasBancarias", {
-    {2025, 2026, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
+    {2025, kLastLayoutYear, {{"59. MOVIMENTACAOCONTABANCARIA"}}},
 }};
 
 } // namespace
@@ -49,15 +49,15 @@ const RecordLayout& MovimentacaoEntreContasFile::record() const
 {
     static const RecordLayout r{
         unidadeGestora("unidade gestora", KeyField),
-        numero("banco de origem", 3, "BANCO_O", KeyField),
-        numero("agencia de origem", 6, "AGENCIA_O", KeyField),
-        numero("conta de origem", 13, "CONTA_O", KeyField),
+        numero("banco de origem", 3, "BANCO_O", KeyField | ZeroKeyField),
+        numero("agencia de origem", 6, "AGENCIA_O", KeyField | ZeroKeyField),
+        numero("conta de origem", 13, "CONTA_O", KeyField | ZeroKeyField),
         numero("tipo da conta de origem", 1, "TIPO_O", KeyField),
-        numero("banco de destino", 3, "BANCO_D", KeyField),
-        numero("agencia de destino", 6, "AGENCIA_D", KeyField),
-        numero("conta de destino", 13, "CONTA_D", KeyField),
+        numero("banco de destino", 3, "BANCO_D", KeyField | ZeroKeyField),
+        numero("agencia de destino", 6, "AGENCIA_D", KeyField | ZeroKeyField),
+        numero("conta de destino", 13, "CONTA_D", KeyField | ZeroKeyField),
         numero("tipo da conta de destino", 1, "TIPO_D", KeyField),
-        valor("valor", "VALOR"),
+        valor("valor", "VALOR", AmountField),
         data("data", "DTLAN", KeyField),
         literal("numero da transferencia", 7, firstDigits(QStringLiteral("NTRANSF"), 7), KeyField),
     };

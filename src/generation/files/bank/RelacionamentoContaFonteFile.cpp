@@ -35,24 +35,24 @@ const FileEdition kRelation2020{"6. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADO
 const FileEdition kRelation2024{"24. RELACIONAMENTOCONTACORRENTEFONTEPAGADORA"};
 
 const YearTable<RelationSettings> kRelation{"GerarRelacionamentoCCorrenteFontePagadora", {
-    {2026, 2026, {kRelation2024, SourceOf::StnSource, PairsOf::FirstMoved, TypeCodes::Prefix}},
+    {2026, kLastLayoutYear, {kRelation2024, SourceOf::StnSource, PairsOf::FirstMoved, TypeCodes::Prefix}},
     {2025, 2025, {kRelation2024, SourceOf::SourceTables, PairsOf::JanuaryOrFirstMoved, TypeCodes::Prefix}},
     {2024, 2024, {kRelation2024, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Prefix}},
     {2023, 2023, {kRelation2020, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Prefix}},
     {2022, 2022, {kRelation2020, SourceOf::SourceTables, PairsOf::Entered, TypeCodes::Exact2022}},
-    {2020, 2021, {kRelation2020, SourceOf::LinkCode, PairsOf::Entered, TypeCodes::Exact2020}},
+    {kFirstLayoutYear, 2021, {kRelation2020, SourceOf::LinkCode, PairsOf::Entered, TypeCodes::Exact2020}},
 }};
 
 RecordLayout relationRecord(bool withCnpj)
 {
     RecordLayout r{
         unidadeGestora("unidade gestora", KeyField),
-        numero("conta", 13, "CONTA", KeyField),
-        numero("agencia", 6, "AGENCIA", KeyField),
-        numero("banco", 3, "BANCO", KeyField),
+        numero("conta", 13, "CONTA", KeyField | ZeroKeyField),
+        numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
+        numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
     };
     if (withCnpj) {
-        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField));
+        r.add(numero("identificador de uso", 1, "FONINDUSO", KeyField | ZeroKeyField));
         r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     } else {
         r.add(literal("fonte", 4, "FONTE", KeyField));

@@ -23,10 +23,10 @@ const FileEdition kOpening2020{"29. SALDOINICIAL"};
 const FileEdition kOpening2024{"25. SALDOINICIAL"};
 
 const YearTable<SaldoInicialFile::Settings> kOpening{"GerarSaldoInicial", {
-    {2024, 2026, {kOpening2024, TypeCodes::Prefix, true, false}},
+    {2024, kLastLayoutYear, {kOpening2024, TypeCodes::Prefix, true, false}},
     {2023, 2023, {kOpening2020, TypeCodes::Prefix, true, false}},
     {2022, 2022, {kOpening2020, TypeCodes::Exact2022, true, true}},
-    {2020, 2021, {kOpening2020, TypeCodes::Exact2020, false, true}},
+    {kFirstLayoutYear, 2021, {kOpening2020, TypeCodes::Exact2020, false, true}},
 }};
 
 

@@ -57,7 +57,7 @@ RecordLayout makeRecord(const Settings& s)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAcao", 2020, 2026, settingsFor, makeRecord);
+    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAcao", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

@@ -61,16 +61,19 @@ RecordLayout makeRecord(const Settings& s)
         literal("decreto", decreeWidth, numberWithExercise(QStringLiteral("DECRETO"), s.decreeDigits),
                 KeyField | NumberField),
         constante("constante", "1"),
-        numero("tipo de atualização", 2, "TIPO_ATUALIZACAO", KeyField),
+        // A kind without the court's code comes out zeros: the writer
+        // refuses it with its decree and kind, one error row, not the
+        // frame's key from nothing.
+        numero("tipo de atualização", 2, "TIPO_ATUALIZACAO", KeyField | ZeroKeyField),
         numero("categoria econômica", 1, "CATEGORIA", KeyField),
         numero("grupo de despesa", 1, "GRUPO", KeyField),
         numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
-        numero("elemento de despesa", 2, "ELEMENTO", KeyField),
+        numero("elemento de despesa", 2, "ELEMENTO", KeyField | ZeroKeyField),
     });
     if (s.funds == Funds::Combined) {
         t.push_back(numero("fonte de recursos", 4, "VINCODIGO_TCE", KeyField));
     } else {
-        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField));
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField | ZeroKeyField));
         t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
     t.push_back(valor("valor", "VALOR", SumField));
@@ -80,7 +83,7 @@ RecordLayout makeRecord(const Settings& s)
 
 const YearTable<Settings>& editions()
 {
-    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAtualizacaoOrcamentaria", 2020, 2026, settingsFor, makeRecord);
+    static const YearTable<Settings> table = editionsWithRecord<Settings>("GerarAtualizacaoOrcamentaria", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

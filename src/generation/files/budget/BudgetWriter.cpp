@@ -49,13 +49,6 @@ FieldSource numberWithExercise(const QString& column, int digits)
     };
 }
 
-FieldSource cleanedAndCut(const QString& column, int n)
-{
-    return [column, n](const RecordContext& ctx) {
-        return DbValue(funcoes_tce::RetiraQuebraLinha(funcoes_tce::LimpaTexto(ctx.row.value(column).asString())).left(n));
-    };
-}
-
 std::vector<RecordField> functionalKey()
 {
     return {

@@ -34,8 +34,6 @@ enum class When { Always, IndexAtLeast1, IndexIs1 };
 FieldCondition written(When when);
 // A number of `digits` digits followed by the exercise (decree fields).
 FieldSource numberWithExercise(const QString& column, int digits);
-// A text cleaned, without line breaks and cut to its first `n` characters.
-FieldSource cleanedAndCut(const QString& column, int n);
 // The first fields of an appropriation's records, all of the court's key:
 // court unit, exercise, budget unit, function, sub-function, programme and
 // action.

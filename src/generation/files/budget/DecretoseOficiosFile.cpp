@@ -77,7 +77,7 @@ RecordLayout makeRecord(const Settings& s)
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        editionsWithRecord<Settings>("GerarDecretoseOficios", 2020, 2026, settingsFor, makeRecord);
+        editionsWithRecord<Settings>("GerarDecretoseOficios", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

@@ -58,12 +58,12 @@ RecordLayout makeRecord(const Settings& s)
         literal("categoria econômica", 1, "CATEGORIA", KeyField),
         literal("grupo de despesa", 1, "GRUPO", KeyField),
         numero("modalidade de aplicação", 2, "MODALIDADE", KeyField),
-        numero("elemento de despesa", 2, "ELEMENTO", KeyField),
+        numero("elemento de despesa", 2, "ELEMENTO", KeyField | ZeroKeyField),
     });
     if (s.funds == Funds::Combined) {
         t.push_back(numero("fonte de recursos", 4, "FONTE", KeyField));
     } else {
-        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField));
+        t.push_back(numero("indicador de uso da fonte", 1, "FONINDUSO", KeyField | ZeroKeyField));
         t.push_back(numero("grupo da fonte", 3, "FONGRUPO", KeyField));
     }
     // Appropriations the court cannot tell apart are one, their amounts
@@ -76,7 +76,7 @@ RecordLayout makeRecord(const Settings& s)
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        editionsWithRecord<Settings>("GerarDotacao", 2020, 2026, settingsFor, makeRecord);
+        editionsWithRecord<Settings>("GerarDotacao", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

@@ -47,13 +47,13 @@ struct Settings {
 const FileEdition kFile{"2. PROGRAMAS"};
 
 const YearTable<Settings> kEditions{"GerarProgramas", {
-    //            file   appropr. action join         plan   name  last field           seq  texts
-    {2026, 2026, {kFile, true,  ActionJoin::None,  false, 70,   When::IndexAtLeast1, 2,   kAccented}},
-    {2025, 2025, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 2,   kAccented}},
-    {2024, 2024, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 3,   kPlain}},
-    {2023, 2023, {kFile, false, ActionJoin::Inner, false, 70,   When::IndexIs1,      3,   kPlain}},
-    {2022, 2022, {kFile, false, ActionJoin::Left,  false, 69,   When::IndexIs1,      3,   kPlain}},
-    {2020, 2021, {kFile, false, ActionJoin::Left,  true,  69,   When::IndexIs1,      3,   kPlain}},
+    //                                file   appropr. action join         plan   name  last field           seq  texts
+    {2026,             kLastLayoutYear, {kFile, true,  ActionJoin::None,  false, 70,   When::IndexAtLeast1, 2,   kAccented}},
+    {2025,             2025,            {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 2,   kAccented}},
+    {2024,             2024,            {kFile, false, ActionJoin::Inner, false, 70,   When::IndexAtLeast1, 3,   kPlain}},
+    {2023,             2023,            {kFile, false, ActionJoin::Inner, false, 70,   When::IndexIs1,      3,   kPlain}},
+    {2022,             2022,            {kFile, false, ActionJoin::Left,  false, 69,   When::IndexIs1,      3,   kPlain}},
+    {kFirstLayoutYear, 2021,            {kFile, false, ActionJoin::Left,  true,  69,   When::IndexIs1,      3,   kPlain}},
 }};
 
 const YearTable<Settings>& editions()
@@ -66,8 +66,8 @@ RecordLayout makeRecord(int nameLength, When tail)
     return {
         unidadeGestora("unidade gestora", KeyField),
         numero("programa", 4, "PROGRAMA", KeyField),
-        literal("denominação", 70, cleanedAndCut(QStringLiteral("NOME"), nameLength)),
-        literal("objetivo", 150, cleanedAndCut(QStringLiteral("OBJETIVO"), 150)),
+        textoCortado("denominação", 70, nameLength, "NOME"),
+        texto("objetivo", 150, "OBJETIVO"),
         numero("objetivo do milênio", 2, "OBJ_MILENIO"),
         writtenWhen(complemento("complemento"), written(tail)),
     };

@@ -64,7 +64,7 @@ RecordLayout makeRecord(const Settings& s)
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        editionsWithRecord<Settings>("GerarReceitaPrevista", 2020, 2026, settingsFor, makeRecord);
+        editionsWithRecord<Settings>("GerarReceitaPrevista", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

@@ -92,7 +92,7 @@ RecordLayout makeRecord(const Settings& s)
 const YearTable<Settings>& editions()
 {
     static const YearTable<Settings> table =
-        editionsWithRecord<Settings>("GerarUnidadeOrcamentaria", 2020, 2026, settingsFor, makeRecord);
+        editionsWithRecord<Settings>("GerarUnidadeOrcamentaria", kFirstLayoutYear, kLastLayoutYear, settingsFor, makeRecord);
     return table;
 }
 

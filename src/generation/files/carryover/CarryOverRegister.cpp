@@ -119,7 +119,7 @@ std::vector<RecordField> register2024(int subWidth)
                   cnpj("documento do credor", "DOCUMENTO"), textoADireita("nome do credor", 150, "NOME_CREDOR"),
                   numero("fonte de recurso", 4, "FONTE_RECURSO"),
                   textoADireita("nome da fonte de recurso", 150, "NOME_FONTE_REC"),
-                  textoADireita("descrição do empenho", 1000, "DESCRICAO"), valor("valor inscrito", "INSCRITO"),
+                  textoADireita("descrição do empenho", 1000, "DESCRICAO"), valor("valor inscrito", "INSCRITO", AmountField),
                   valor("valor processado", "PROCESSADO"), valor("valor não processado", "NPROCESSADO")}})
         .fields();
 }
@@ -140,7 +140,7 @@ public:
                                                       numero("unidade orçamentária", 5, "UNIDADE", KeyField),
                                                       numero("número do empenho", 7, "NEMPG", KeyField),
                                                       unidadeGestora6(),
-                                                      valor("valor inscrito", "INSCRITO"),
+                                                      valor("valor inscrito", "INSCRITO", AmountField),
                                                       valor("valor processado", "PROCESSADO"),
                                                       valor("valor não processado", "NPROCESSADO")};
         static const RecordLayout r2025(amounts);
@@ -157,7 +157,7 @@ public:
         static const YearTable<InscritosEdition> t{
             "GerarRestosInscritos",
             {
-                {2026, 2026, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2026(), &r2026}, R::SubElement}},
+                {2026, kLastLayoutYear, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2026(), &r2026}, R::SubElement}},
                 {2025, 2025, {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2025(), &r2025}, R::None}},
                 {2024, 2024,
                  {{{"40. RESTOSINSCRITOS "}, CarryOverSql::inscritos2024(), &r2024},
@@ -188,7 +188,7 @@ public:
                   "({DOTACAO_EXTRA:B} or (B.BALCO like '3211%'))",
                   3,
                   {"ZUDAZ_FONTE_RECURSO_2019.XML"}}},
-                {2020, 2020,
+                {kFirstLayoutYear, 2020,
                  {{{"17. RESTOS INSCRITOS "}, CarryOverSql::inscritos2021(), &r2020},
                   R::Register,
                   "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or (B.BALCO IS NULL))",

@@ -83,12 +83,12 @@ public:
         static const YearTable<PagamentosEdition> t{
             "GerarPagamentosRestos",
             {
-                {2026, 2026, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
+                {2026, kLastLayoutYear, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2026(), &r2026}}},
                 {2025, 2025, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2026}}},
                 {2024, 2024, {{{"28. PAGAMENTORESTOS"}, CarryOverSql::pagamentos2025(), &r2024}}},
                 {2023, 2023, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2025(), &r2023}}},
                 {2022, 2022, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2022(), &r2022}}},
-                {2020, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
+                {kFirstLayoutYear, 2021, {{{"25. PAGAMENTOSRESTOS"}, CarryOverSql::pagamentos2021(), &r2021}, false}},
             }};
         return t;
     }
@@ -212,10 +212,10 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarEstornoPagamentoRestos",
             {
-                {2025, 2026, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
+                {2025, kLastLayoutYear, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2026(), &r2026}},
                 {2024, 2024, {{"29. ESTORNOPAGAMENTORESTOS "}, CarryOverSql::estornoPagamento2024(), &r2024}},
                 {2022, 2023, {{"26. ESTORNO PAGAMENTOS RESTOS "}, CarryOverSql::estornoPagamento2024(), &r2023}},
-                {2020, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
+                {kFirstLayoutYear, 2021, {{"26. ESTORNO PAGAMENTOS RESTO "}, CarryOverSql::estornoPagamento2021(), &r2021}},
             }};
         return t;
     }
@@ -250,12 +250,18 @@ public:
     static const YearTable<CarryOverEdition>& editions()
     {
         static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
-                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO", KeyField),
+                                                   // A cancellation whose commitment is gone is
+                                                   // refused by checkRow ("EMPENHO CANCELADO NÃO
+                                                   // ENCONTRADO"), its record kept in the refused
+                                                   // file with these two zero-filled.
+                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO",
+                                                           KeyField | ZeroKeyField),
                                                    numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                                   numero("número do empenho cancelado", 7, "NUMEST", KeyField),
+                                                   numero("número do empenho cancelado", 7, "NUMEST",
+                                                          KeyField | ZeroKeyField),
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
-                                                   valor("valor cancelado", "VADEM"),
+                                                   valor("valor cancelado", "VADEM", AmountField),
                                                    texto("motivo", 120, "MOTIVO"),
                                                    literal("liquidado", 1, "LIQUIDADO")};
         static const RecordLayout r2023 = join({head, {complemento("complemento")}});
@@ -263,8 +269,8 @@ public:
         static const YearTable<CarryOverEdition> t{
             "GerarCancelamentoRestos",
             {
-                {2024, 2026, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento, &r2024}},
-                {2020, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento, &r2023}},
+                {2024, kLastLayoutYear, {{"30. CANCELAMENTORESTOS"}, CarryOverSql::kCancelamento, &r2024}},
+                {kFirstLayoutYear, 2023, {{"24. CANCELAMENTORESTO"}, CarryOverSql::kCancelamento, &r2023}},
             }};
         return t;
     }
@@ -318,7 +324,7 @@ public:
             unidadeGestora("unidade gestora", KeyField), anoDe("ano do empenho", "DATAE", NumberField | KeyField),
             numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)};
         static const std::vector<RecordField> tail{valor("valor retido", "VAREC", SumField),
-                                                   literal("tipo de retenção", 1, "TIPO_RET", KeyField)};
+                                                   numero("tipo de retenção", 1, "TIPO_RET", KeyField)};
         static const RecordLayout r2021 =
             join({head, {numero("sequência do pagamento", 7, "ID", KeyField)}, tail, {complemento("complemento")}});
         static const RecordLayout r2023 =
@@ -328,10 +334,10 @@ public:
         static const YearTable<RetencaoEdition> t{
             "GerarRetencaoRestos",
             {
-                {2026, 2026, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2026(), &r2024}}},
+                {2026, kLastLayoutYear, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2026(), &r2024}}},
                 {2024, 2025, {{{"33. RETENCAORESTOS"}, CarryOverSql::retencao2025(), &r2024}}},
                 {2022, 2023, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2023(), &r2023}}},
-                {2020, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2021(), &r2021}, true}},
+                {kFirstLayoutYear, 2021, {{{"27. RETENCAO RESTOS"}, CarryOverSql::retencao2021(), &r2021}, true}},
             }};
         return t;
     }
@@ -457,10 +463,10 @@ public:
         static const YearTable<EstornoRetencaoEdition> t{
             "GerarEstornoRetencaoRestos",
             {
-                {2026, 2026, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2026(), &r2026}}},
+                {2026, kLastLayoutYear, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2026(), &r2026}}},
                 {2024, 2025, {{{"34. ESTORNORETENCAORESTOS"}, CarryOverSql::estornoRetencao2025(), &r2024}}},
                 {2022, 2023, {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2023(), &r2023}}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"39. ESTORNO RETENCAO RESTOS"}, CarryOverSql::estornoRetencao2021(), &r2021}, true}},
             }};
         return t;
@@ -535,7 +541,7 @@ public:
             numero("número da liquidação", 7, "NUMSUB", KeyField), data("data da liquidação", "DATAE"),
             numero("tipo da nota", 2, "TIPONOTA"), literal("chave de acesso", 44, "CHAVENFE"),
             literal("número da nota", 15, "NOTAFISCAL"), literal("série", 12, "SERIENOTA"),
-            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM")};
+            literal("data da nota", 8, "DATANOTA"), valor("valor da nota", "VALOR"), valor("valor liquidado", "VADEM", AmountField)};
         static const RecordLayout r2021 = withSignedMoney(join(
             {{unidadeGestora("unidade gestora", KeyField), exercicio("exercício", NumberField | KeyField),
               numero("unidade orçamentária", 5, "UNIDADE", KeyField), empenho("número do empenho", "NEMPG", KeyField)},
@@ -554,12 +560,12 @@ public:
         static const YearTable<LiquidacaoEdition> t{
             "GerarLiquidacaoRestos",
             {
-                {2026, 2026, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2026(), &r2024}, true, k2026}},
+                {2026, kLastLayoutYear, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2026(), &r2024}, true, k2026}},
                 {2025, 2025, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2025(), &r2024}, true, k2026}},
                 {2024, 2024, {{{"31. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2024}, true, k2024}},
                 {2023, 2023, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2023}, true, k2024}},
                 {2022, 2022, {{{"40. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2024(), &r2022}, true, k2022}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"39. LIQUIDACAORESTOS "}, CarryOverSql::liquidacao2021(), &r2021}, true, kLiquidacao2021Rules}},
             }};
         return t;
@@ -605,7 +611,7 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         static const RecordLayout r2022{unidadeGestora("unidade gestora", KeyField),
                                         numero("ano do empenho", 4, "ANOEMP", KeyField),
@@ -615,13 +621,13 @@ public:
                                         numero("número do estorno", 7, "NUMSUB", KeyField),
                                         data("data do estorno", "DATAE"),
                                         texto("motivo", 120, "MOTIVO"),
-                                        valor("valor estornado", "VADEM"),
+                                        valor("valor estornado", "VADEM", AmountField),
                                         complemento("complemento")};
         // Every year that checks takes the older invoice table.
         static const YearTable<LiquidacaoEdition> t{
             "GerarEstornoLiquidacaoRestos",
             {
-                {2026, 2026,
+                {2026, kLastLayoutYear,
                  {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2026(), &r2022}, false}},
                 {2025, 2025,
                  {{{"32. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2025(), &r2022}, false}},
@@ -633,7 +639,7 @@ public:
                  {{{"41. ESTORNO LIQUIDACAO RESTOS "}, CarryOverSql::estornoLiquidacao2024(), &r2022},
                   true,
                   kLiquidacao2021Rules}},
-                {2020, 2021,
+                {kFirstLayoutYear, 2021,
                  {{{"40. ESTORNOLIQUIDACAORESTOS "}, CarryOverSql::estornoLiquidacao2021(), &r2021},
                   true,
                   kLiquidacao2021Rules}},

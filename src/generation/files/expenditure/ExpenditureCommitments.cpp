@@ -119,7 +119,7 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
             empenho("NEMPG", KeyField),                   // número do empenho
             literal("TIPOEMPENHO", 1),                    // tipo do empenho
             data("DATAE"),                                // data do empenho
-            valor("VADEM"),                               // valor do empenho
+            valor("VADEM", AmountField),                  // valor do empenho
             texto("HISTORICO1", 255),                     // histórico (primeira parte)
             texto("HISTORICO2", 255),                     // histórico (segunda parte)
             literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
@@ -165,13 +165,13 @@ const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
     };
     using S = SubElement;
     return std::vector<YearTable<EmpenhosEdition>::Group>{
-        {2026, 2026, e("8. EMPENHOS ", 8, commitments2026(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
+        {2026, kLastLayoutYear, e("8. EMPENHOS ", 8, commitments2026(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
         {2025, 2025, e("8. EMPENHOS ", 8, commitments2025(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
         {2024, 2024, e("8. EMPENHOS ", 15, commitments2024(), &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
         {2023, 2023, e("12. EMPENHOS ", 15, commitments2024(), &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
         {2022, 2022, e("12. EMPENHOS ", 15, commitments2022(), &kEmpenhos2022Signed, false, 14, S::TwoWritten3, Bid::Type2022, false)},
         {2021, 2021, e("12. EMPENHOS ", 15, commitments2021(), &kEmpenhos2021, false, 14, S::TwoSearched3, Bid::Type2021, false)},
-        {2020, 2020, e("12. EMPENHOS ", 15, commitments2020(), &kEmpenhos2021, false, 14, S::Two, Bid::Modality2020, true)},
+        {kFirstLayoutYear, 2020, e("12. EMPENHOS ", 15, commitments2020(), &kEmpenhos2021, false, 14, S::Two, Bid::Modality2020, true)},
     };
 }()};
 
@@ -452,7 +452,7 @@ const RecordLayout kEstorno{
     numero("NUMEST", 7, KeyField),                // número do empenho estornado
     empenho("NEMPG", KeyField),                   // número do estorno
     data("DATAE"),                                // data do estorno
-    valor("VADEM"),                               // valor estornado
+    valor("VADEM", AmountField),                  // valor estornado
     literal("HISTORICO", 120),                    // motivo do estorno
     literal("MARCALIQUIDACAO", 1),                // estorno de empenho liquidado
     complemento("COMPLEMENTO"),                   // complemento
@@ -467,9 +467,9 @@ const YearTable<TableFileEdition> kEstornos{"GerarEstorno", [] {
         return ed;
     };
     return std::vector<YearTable<TableFileEdition>::Group>{
-        {2026, 2026, e("9. ESTORNO ", ExpenditureSql::commitmentReversals2026())},
+        {2026, kLastLayoutYear, e("9. ESTORNO ", ExpenditureSql::commitmentReversals2026())},
         {2024, 2025, e("9. ESTORNO ", ExpenditureSql::commitmentReversals2025())},
-        {2020, 2023, e("13. ESTORNO ", ExpenditureSql::commitmentReversals2025())},
+        {kFirstLayoutYear, 2023, e("13. ESTORNO ", ExpenditureSql::commitmentReversals2025())},
     };
 }()};
 

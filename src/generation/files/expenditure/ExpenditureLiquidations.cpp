@@ -47,7 +47,7 @@ const RecordLayout kLiquidacao = join({
         literal("SERIE", 12),                         // série da nota fiscal
         literal("DATANOTA", 8),                       // data da nota fiscal
         valor("VALOR"),                               // valor da nota fiscal
-        valor("VADEM"),                               // valor da liquidação
+        valor("VADEM", AmountField),                  // valor da liquidação
         numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
         complemento("COMPLEMENTO"),                   // complemento
     },
@@ -73,12 +73,12 @@ const YearTable<LiquidacaoEdition> kLiquidacoes{"GerarLiquidacao", [] {
         return ed;
     };
     return std::vector<YearTable<LiquidacaoEdition>::Group>{
-        {2026, 2026, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
+        {2026, kLastLayoutYear, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
         {2025, 2025, e("10. LIQUIDACAO ", 10, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kAccented)},
         {2024, 2024, e("10. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
         {2023, 2023, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacao, InvoiceTable::Newer, kPlain)},
         {2022, 2022, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Newer, kPlain)},
-        {2020, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Older, kPlain,
+        {kFirstLayoutYear, 2021, e("14. LIQUIDACAO ", 16, kLiquidations2026, &kLiquidacaoSigned, InvoiceTable::Older, kPlain,
                        kNotCarriedOverReversals)},
     };
 }()};
@@ -157,7 +157,7 @@ const RecordLayout kEstornoLiquidacao = join({
         numero("NUMSUB", 7, KeyField),                // número do estorno
         data("DTLIQ"),                                // data do estorno
         texto("PRODU", 120),                          // histórico
-        valor("VALOR"),                               // valor estornado
+        valor("VALOR", AmountField),                  // valor estornado
         complemento("COMPLEMENTO"),                   // complemento
     },
 });
@@ -177,10 +177,10 @@ const YearTable<EstornoLiquidacaoEdition> kEstornosLiquidacao{"GerarEstornoLiqui
     };
     using namespace ExpenditureSql;
     return std::vector<YearTable<EstornoLiquidacaoEdition>::Group>{
-        {2026, 2026, e("11. ESTORNOLIQUIDACAO", liquidationReversals2026())},
+        {2026, kLastLayoutYear, e("11. ESTORNOLIQUIDACAO", liquidationReversals2026())},
         {2024, 2025, e("11. ESTORNOLIQUIDACAO", liquidationReversals2025())},
         {2022, 2023, e("15. ESTORNO LIQUIDACAO", liquidationReversals2025())},
-        {2020, 2021, e("15. ESTORNO LIQUIDACAO", liquidationReversals2025(), kNotCarriedOverReversals)},
+        {kFirstLayoutYear, 2021, e("15. ESTORNO LIQUIDACAO", liquidationReversals2025(), kNotCarriedOverReversals)},
     };
 }()};
 

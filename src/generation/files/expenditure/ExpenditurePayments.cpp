@@ -116,12 +116,12 @@ const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
     };
     using P = PaymentSource;
     return std::vector<YearTable<PagamentosEdition>::Group>{
-        {2026, 2026, e("12. PAGAMENTOS ", 12, payments2026(), &kPagamentos2022, P::Stn)},
+        {2026, kLastLayoutYear, e("12. PAGAMENTOS ", 12, payments2026(), &kPagamentos2022, P::Stn)},
         {2025, 2025, e("12. PAGAMENTOS ", 12, payments2025(), &kPagamentos2022, P::UseGroup)},
         {2024, 2024, e("12. PAGAMENTOS ", 17, payments2025(), &kPagamentos2022, P::UseGroup)},
         {2023, 2023, e("16. PAGAMENTOS ", 17, payments2023(), &kPagamentos2022, P::UseGroup)},
         {2022, 2022, e("16. PAGAMENTOS ", 17, payments2022(), &kPagamentos2022, P::UseGroup)},
-        {2020, 2021, e("16. PAGAMENTOS ", 17, payments2021(), &kPagamentos2021, P::Link)},
+        {kFirstLayoutYear, 2021, e("16. PAGAMENTOS ", 17, payments2021(), &kPagamentos2021, P::Link)},
     };
 }()};
 
@@ -310,11 +310,11 @@ const YearTable<EstornoPagamentoEdition> kEstornosPagamento{"GerarEstornoPagamen
         return ed;
     };
     return std::vector<YearTable<EstornoPagamentoEdition>::Group>{
-        {2026, 2026, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026, true)},
+        {2026, kLastLayoutYear, e("13. ESTORNOPAGAMENTO", kPaymentReversals2026, &kEstornoPagamento2026, true)},
         {2024, 2025, e("13. ESTORNOPAGAMENTO", paymentReversals2025(), &kEstornoPagamento2025, false)},
         {2023, 2023, e("17. ESTORNO DE PAGAMENTO", paymentReversals2025(), &kEstornoPagamento2025, false)},
         {2022, 2022, e("17. ESTORNO DE PAGAMENTO", paymentReversals2022(), &kEstornoPagamento2022, false)},
-        {2020, 2021, e("17. ESTORNO DE PAGAMENTO", paymentReversals2021(), &kEstornoPagamento2022, false)},
+        {kFirstLayoutYear, 2021, e("17. ESTORNO DE PAGAMENTO", paymentReversals2021(), &kEstornoPagamento2022, false)},
     };
 }()};
 

@@ -34,7 +34,7 @@ RecordLayout retencaoRecord(RecordField ano)
         {
             numero("NUMSUB", 7, KeyField),     // número da liquidação
             valor("VAREC", SumField),          // valor retido
-            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
             complemento("COMPLEMENTO"),        // complemento
         },
     });
@@ -56,10 +56,10 @@ const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
         return ed;
     };
     return std::vector<YearTable<TableFileEdition>::Group>{
-        {2026, 2026, e("14. RETENCAO ", retentions2026(), &kRetencao2022)},
+        {2026, kLastLayoutYear, e("14. RETENCAO ", retentions2026(), &kRetencao2022)},
         {2024, 2025, e("14. RETENCAO ", retentions2025(), &kRetencao2022)},
         {2022, 2023, e("18. RETENCAO ", retentions2023(), &kRetencao2022)},
-        {2020, 2021, e("18. RETENCAO ", retentions2021(), &kRetencao2021)},
+        {kFirstLayoutYear, 2021, e("18. RETENCAO ", retentions2021(), &kRetencao2021)},
     };
 }()};
 
@@ -97,7 +97,7 @@ RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
         chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
         {
             std::move(liquidacao),             // número da liquidação
-            literal("TIPO_RET", 1, KeyField),  // tipo de retenção
+            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
             std::move(estorno),                // número do estorno
             valor("VAREC", SumField),          // valor estornado
             complemento("COMPLEMENTO"),        // complemento
@@ -128,10 +128,10 @@ const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao"
         return ed;
     };
     return std::vector<YearTable<EstornoRetencaoEdition>::Group>{
-        {2026, 2026, e("15. ESTORNORETENCAO ", retentionReversals2026(), &kEstornoRetencao2026, false)},
+        {2026, kLastLayoutYear, e("15. ESTORNORETENCAO ", retentionReversals2026(), &kEstornoRetencao2026, false)},
         {2024, 2025, e("15. ESTORNORETENCAO ", retentionReversals2025(), &kEstornoRetencao2025, false)},
         {2022, 2023, e("38. ESTORNO RETENCAO ", retentionReversals2023(), &kEstornoRetencao2025, false)},
-        {2020, 2021, e("38. ESTORNO RETENCAO ", retentionReversals2021(), &kEstornoRetencao2021, true)},
+        {kFirstLayoutYear, 2021, e("38. ESTORNO RETENCAO ", retentionReversals2021(), &kEstornoRetencao2021, true)},
     };
 }()};
 

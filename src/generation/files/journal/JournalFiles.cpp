@@ -217,7 +217,7 @@ struct DiarioFinanceiroFile::Settings {
 namespace {
 
 const YearTable<DiarioFinanceiroFile::Settings> kJournalEditions{"GerarDiarioFinanceiro", {
-    {2020, 2021, {}},
+    {kFirstLayoutYear, 2021, {}},
 }};
 
 RecordLayout journalRecord(bool chosenUnit)
@@ -325,7 +325,7 @@ struct LancamentoContabilFile::Settings {
 namespace {
 
 const YearTable<LancamentoContabilFile::Settings> kEntryEditions{"GerarLancamentoContabil", {
-    {2020, 2021, {}},
+    {kFirstLayoutYear, 2021, {}},
 }};
 
 const QString kTipoLancamento = QStringLiteral("LANÇAMENTO CONTABIL");

@@ -1,7 +1,10 @@
 // Budget-law amendments ("AlteracaoLoa.txt", 2024) and budget norms
 // ("NormasOrcamentarias.txt", 2025 on): the laws of the budget (TIPOLEI
 // 'LOA') of the period, with their kind of credit, court protocol, kind of
-// authorization and amount.
+// authorization and amount. A law whose kind is not given is sent when it
+// shows itself a law of the budget (the budget law, or a law its decrees
+// name), and refused with its amount otherwise ({LEI_DO_ORCAMENTO},
+// {LEI_SEM_TIPO}, SqlText.h).
 
 #include "generation/CourtFileWriter.h"
 #include "generation/Formatters.h"
@@ -74,7 +77,7 @@ const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(ROUND(T.V
 // authorizes its decrees (kind 0, their sum).
 const char* const kAmendments2024Sql = R"SQL(
 SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
-       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE, {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO,
        COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
@@ -85,7 +88,7 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS 
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
 {SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
    AND {ENTIDADE_DO_CLIENTE} IS NOT NULL AND (E.EMPRESA IS NULL OR E.DB = A.DB OR A.DB IS NULL)
-   AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
+   AND {LEI_DO_ORCAMENTO:A} {ENTIDADES})SQL";
 
 // 2025 on: the laws in force from within the period. A law that does not say
 // when it comes into force is refused with its amount (LEI_SEM_VIGENCIA) in
@@ -95,7 +98,7 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS 
 // no appropriation).
 const char* const kNorms2025Sql = R"SQL(
 SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
-       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE, {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO,
        CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
@@ -109,7 +112,7 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLI
 {SOMA_DECRETOS} WHERE ((A.DTVIG >= :DATAINICIAL AND A.DTVIG < :DIASEGUINTE)
         OR (A.DTVIG IS NULL AND (A.DTPUB IS NULL OR (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE))) {LEI_ORCAMENTO})
    AND {ENTIDADE_DO_CLIENTE} IS NOT NULL
-   AND {MARCA:A.TIPOLEI} = 'LOA' {ENTIDADES})SQL";
+   AND {LEI_DO_ORCAMENTO:A} {ENTIDADES})SQL";
 
 const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAlteracaoLoa"), {
     {2024, 2024, {{"49. ALTERACAOLOA", 49, "ALTERACAO LOA"}, kAmendments2024Sql, false,
@@ -117,7 +120,7 @@ const YearTable<BudgetLawEdition> kAmendmentEditions{QStringLiteral("GerarAltera
 }};
 
 const YearTable<BudgetLawEdition> kNormEditions{QStringLiteral("GerarNormasOrcamentarias"), {
-    {2025, 2026, {{"49. NORMASORCAMENTARIAS", 49, "NORMASORCAMENTARIAS"}, kNorms2025Sql, true,
+    {2025, kLastLayoutYear, {{"49. NORMASORCAMENTARIAS", 49, "NORMASORCAMENTARIAS"}, kNorms2025Sql, true,
                   "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}},
 }};
 
@@ -130,9 +133,12 @@ const RecordLayout& amendmentRecord()
         numero("número da lei", 5, "LEI", KeyField),
         exercicio("exercício da lei", KeyField),
         data("data de publicação", "DTPUB", KeyField),
-        numero("tipo de crédito", 1, "TIPOCREDITO", KeyField),
-        literal("protocolo TCE", 9, "CODTCE", NumberField | KeyField),
-        numero("tipo de autorização", 1, "TIPO", KeyField),
+        // The court's table of 2024 keys no field: every field but the
+        // amount is the key, so that two records differing in nothing else
+        // are one; codes that may be 0 or blank are values here.
+        numero("tipo de crédito", 1, "TIPOCREDITO", KeyField | ZeroKeyField),
+        literal("protocolo TCE", 9, "CODTCE", NumberField | KeyField | ZeroKeyField),
+        numero("tipo de autorização", 1, "TIPO", KeyField | ZeroKeyField),
         valor("valor", "VALOR", SumField),
     };
     return r;

@@ -139,7 +139,7 @@ const QString kNatureSql = relationSql(QStringLiteral("A.NEMPG, A.DATAE, A.GRUPO
                                        {kSubElement});
 
 const YearTable<RelationEdition> kNatureEditions{QStringLiteral("GerarRelacionamentoEmpenhoNaturezaContratacao"), {
-    {2026, 2026, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNatureSql}},
+    {2026, kLastLayoutYear, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNatureSql}},
     {2025, 2025, {{"37. RELACIONAMENTOEMPENHONATUREZACONTRATACAO ", 46, "EMPENHONATUREZA"}, kNatureSql}},
 }};
 
@@ -233,13 +233,13 @@ const QString kBidding2026Sql = relationSql(biddingColumns(biddingNumberWithYear
 
 // clang-format off
 const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"), {
-    {2026, 2026, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2026Sql}},
+    {2026, kLastLayoutYear, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2026Sql}},
     {2025, 2025, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2025Sql}},
     {2024, 2024, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2023Sql}},
     {2023, 2023, {{"37. EMPENHO LICITAÇÃO "}, kBidding2023Sql}},
     {2022, 2022, {{"37. EMPENHO LICITAÇÃO "}, kBidding2022Sql}},
     {2021, 2021, {{"37. EMPENHO LICITAÇÃO "}, kBidding2021Sql}},
-    {2020, 2020, {{"37. EMPENHO LICITAÇÃO "}, kBidding2020Sql}},
+    {kFirstLayoutYear, 2020, {{"37. EMPENHO LICITAÇÃO "}, kBidding2020Sql}},
 }};
 // clang-format on
 
@@ -290,11 +290,11 @@ struct WorksEdition {
 
 // clang-format off
 const YearTable<WorksEdition> kWorksEditions{QStringLiteral("GerarRelacionamentoEmpenhoObra"), {
-    {2026, 2026, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
+    {2026, kLastLayoutYear, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
     {2025, 2025, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2025Sql, true}},
     {2024, 2024, {{"37. RELACIONAMENTOEMPENHOOBRA "}, kWorks2022Sql, false}},
     {2022, 2023, {{"36. EMPENHOS OBRA "}, kWorks2022Sql, false}},
-    {2020, 2021, {{"36. EMPENHOS OBRA "}, kWorks2020Sql, false}},
+    {kFirstLayoutYear, 2021, {{"36. EMPENHOS OBRA "}, kWorks2020Sql, false}},
 }};
 // clang-format on
 
@@ -348,7 +348,7 @@ const YearTable<GoalEdition> kGoalEditions{QStringLiteral("GerarRelacionamentoEm
     {2024, 2024, {{"46. RELACIONAMENTOEMPENHOTIPOMETA", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
     {2022, 2023, {{"44. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2022Sql, 3, "099"}},
     {2021, 2021, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 3, "099"}},
-    {2020, 2020, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 2, "99"}},
+    {kFirstLayoutYear, 2020, {{"43. RELACIONAMENTO EMPENHO/TIPO META", 15, "EMPENHOS"}, kGoal2020Sql, 2, "99"}},
 }};
 // clang-format on
 
@@ -444,7 +444,7 @@ struct PaymentsEdition {
 };
 
 const YearTable<PaymentsEdition> kPaymentEditions{QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), {
-    {2025, 2026, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE({CODIGO:B.CODLO_ANT}, C.CODLO)"}},
+    {2025, kLastLayoutYear, {{"58. RELACIONAMENTOLIQUIDACAOPAGAMENTO"}, "COALESCE({CODIGO:B.CODLO_ANT}, C.CODLO)"}},
 }};
 
 class PaymentsFile : public CourtFileWriter {

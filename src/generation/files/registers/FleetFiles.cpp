@@ -117,12 +117,12 @@ const QString kMachinesSql = fleetSql(kItemsShape, {{"COLUNAS", "V.SEQUENCIA, V.
                                                     {"ITENS", itemsFrom("LEFT", "E")}});
 
 const YearTable<FleetEdition> kVehicleEditions{QStringLiteral("GerarVeiculos"), {
-    {2025, 2026, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
+    {2025, kLastLayoutYear, {{"52. VEICULOS", 52, "VEICULOS"}, true}},
     {2024, 2024, {{"50. VEICULOS", 50, "FROTA"}, false}},
 }};
 
 const YearTable<FleetEdition> kMachineEditions{QStringLiteral("GerarMaquinas"), {
-    {2025, 2026, {{"53. MAQUINAS", 53, "MAQUINAS"}, true}},
+    {2025, kLastLayoutYear, {{"53. MAQUINAS", 53, "MAQUINAS"}, true}},
     {2024, 2024, {{"51. MAQUINAS", 51, "MAQUINAS"}, false}},
 }};
 
@@ -185,7 +185,7 @@ public:
         std::vector<RecordField> fields = kind.fields();
         // From 2025 the lessor's document again: zeros for an owned item.
         if (kind.editions.at(dm.year()).lessorField)
-            fields.push_back(numero("CPF/CNPJ do locador", 14, "LOCADOR", KeyField));
+            fields.push_back(numero("CPF/CNPJ do locador", 14, "LOCADOR", KeyField | ZeroKeyField));
         m_record = RecordLayout(std::move(fields));
     }
 
@@ -240,12 +240,12 @@ SELECT DISTINCT {ENTIDADE_DO_ITEM}, D.INSMF, D.NOME
                                      {{"ITENS", itemsFrom("INNER", "E")}});
 
 const YearTable<FileEdition> kOwnerEditions{QStringLiteral("GerarProprietarioFrota"), {
-    {2025, 2026, {"50. PROPRIETARIOFROTA"}},
+    {2025, kLastLayoutYear, {"50. PROPRIETARIOFROTA"}},
     {2024, 2024, {"54. PROPRIETARIOFROTA"}},
 }};
 
 const YearTable<FileEdition> kLessorEditions{QStringLiteral("GerarLocadorPrestador"), {
-    {2025, 2026, {"51. LOCADORPRESTADOR"}},
+    {2025, kLastLayoutYear, {"51. LOCADORPRESTADOR"}},
     {2024, 2024, {"55. LOCADORPRESTADOR"}},
 }};
 
@@ -331,7 +331,7 @@ const QString kSituationSql = SqlText(kSituationShape)
                                   .sql;
 
 const YearTable<FileEdition> kSituationEditions{QStringLiteral("GerarSituacaoFrota"), {
-    {2024, 2026, {"52. SITUACAOFROTA"}},
+    {2024, kLastLayoutYear, {"52. SITUACAOFROTA"}},
 }};
 
 class SituationFile : public CourtFileWriter {
@@ -383,7 +383,7 @@ SELECT {ENTIDADE_DO_ITEM},
                                       {{"ITENS", itemsFrom("LEFT", "X")}});
 
 const YearTable<FileEdition> kFuellingEditions{QStringLiteral("GerarAbastecimento"), {
-    {2025, 2026, {"55. ABASTECIMENTO"}},
+    {2025, kLastLayoutYear, {"55. ABASTECIMENTO"}},
     {2024, 2024, {"53. ABASTECIMENTO"}},
 }};
 

@@ -67,11 +67,11 @@ struct LiquidationEdition {
 constexpr const char* kRelationCaption = "RelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento.TXT";
 // clang-format off
 const YearTable<LiquidationEdition> kLiquidationEditions{QStringLiteral("GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento"), {
-    {2026, 2026, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2026Sql}},
+    {2026, kLastLayoutYear, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2026Sql}},
     {2025, 2025, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2025Sql}},
     {2024, 2024, {{"39. RELACIONAMENTOLIQUIDACAOCODIGOAGRUPAMENTOFOLHAPAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
     {2022, 2023, {{"42. RELACIONAMENTO LIQUIDACAO AGRUP FOLHA PAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
-    {2020, 2021, {{"41. RELACIONAMENTO LIQUIDACAO AGRUP FOLHA PAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
+    {kFirstLayoutYear, 2021, {{"41. RELACIONAMENTO LIQUIDACAO AGRUP FOLHA PAGAMENTO", 0, "", kRelationCaption}, kLiquidations2020Sql}},
 }};
 // clang-format on
 
@@ -121,7 +121,7 @@ SELECT DISTINCT RIGHT(F.CODIGO, 8) AS CODIGO, F.DESCRICAO
  WHERE (F.DATACAD >= :DATAINICIAL))SQL";
 
 const YearTable<FileEdition> kCodeEditions{QStringLiteral("GerarCodigoAgrupamentoFolhaPagamento"), {
-    {2020, 2021, {"35. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO "}},
+    {kFirstLayoutYear, 2021, {"35. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO "}},
 }};
 
 class GroupingCodesFile : public CourtFileWriter {

@@ -23,7 +23,7 @@ struct PharmacyEdition {
 };
 
 const YearTable<PharmacyEdition> kPharmacyEditions{QStringLiteral("GerarFarmacia"), {
-    {2025, 2026, {{"56. FARMACIA", 56, "FARMACIA"}}},
+    {2025, kLastLayoutYear, {{"56. FARMACIA", 56, "FARMACIA"}}},
     {2024, 2024, {{"57. FARMACIA", 46, "FARMÁCIA"}}},
 }};
 
@@ -91,7 +91,7 @@ public:
 };
 
 const YearTable<FileEdition> kStockEditions{QStringLiteral("GerarEstoqueFarmacia"), {
-    {2025, 2026, {"57. ESTOQUE FARMACIA"}},
+    {2025, kLastLayoutYear, {"57. ESTOQUE FARMACIA"}},
     {2024, 2024, {"56. ESTOQUE FARMACIA"}},
 }};
 

@@ -40,7 +40,7 @@ struct SupplierEdition {
 
 // clang-format off
 const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarFornecedores"), {
-    {2025, 2026, {{"35. FORNECEDORES", 35, "FORNECEDORES"}, true,
+    {2025, kLastLayoutYear, {{"35. FORNECEDORES", 35, "FORNECEDORES"}, true,
                   "CPF/CNPJ DO FORNECEDOR INVÁLIDO", "NOME DO FORNECEDOR INVÁLIDO", "TIPO DO FORNECEDOR INVÁLIDO",
                   "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
     {2024, 2024, {{"35. FORNECEDORES", 42, "FORNECEDORES"}, true,
@@ -49,7 +49,7 @@ const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarForneced
     {2023, 2023, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, true,
                   "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
                   "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
-    {2020, 2022, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, false,
+    {kFirstLayoutYear, 2022, {{"33. FORNECEDORES", 42, "FORNECEDORES"}, false,
                   "CPF/CNPJ DO FORNECEDOR INVALIDO", "NOME DO FORNECEDOR INVALIDO", "TIPO DO FORNECEDOR INVALIDO",
                   "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"}},
 }};
@@ -58,11 +58,14 @@ const YearTable<SupplierEdition> kSupplierEditions{QStringLiteral("GerarForneced
 // The suppliers registered on the period's first day (or, without a
 // registration date, inserted on it); a period starting on 2 January sends
 // every one registered up to that day. A date is compared by its day (a
-// commitment's date holds a time of day).
+// commitment's date holds a time of day) as a range on the column itself,
+// from the day ({DESDE_*}: nothing on 2 January) up to, not including, the
+// next (:DIAINICIALSEGUINTE): a column cast to a date would keep its index
+// from being used, and the movement tables would be read whole.
 const char* const kSuppliersSql = R"SQL(
 SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
   FROM DESFOR F {MOVIMENTO}
- WHERE CAST(COALESCE(F.DTCAD, F.DT_INSERIR) AS DATE) {ATE} :DATAINICIAL)SQL";
+ WHERE {DESDE_F}COALESCE(F.DTCAD, F.DT_INSERIR) < :DIAINICIALSEGUINTE)SQL";
 
 // The suppliers with a movement, gathered once as one set and joined to the
 // register. The movement tables are seldom indexed on CODIF: a test per
@@ -71,9 +74,9 @@ SELECT DISTINCT F.INSMF, F.NOME, F.CODIF
 // repeats, so a supplier joins once however many movements it has.
 const char* const kSupplierMovementsSql = R"SQL(
  INNER JOIN (SELECT P.CODIF FROM DESPES P JOIN DESDIS D ON D.PK_DESDIS = P.FK_DESDIS
-              WHERE CAST(P.DATAE AS DATE) {ATE} :DATAINICIAL {ENTIDADES_D}
+              WHERE {DESDE_P}P.DATAE < :DIAINICIALSEGUINTE {ENTIDADES_D}
              UNION SELECT R.CODIF FROM RECEIT R JOIN RECDIS RD ON RD.PK_RECDIS = R.FK_FICHA
-              WHERE CAST(R.DTLAN AS DATE) {ATE} :DATAINICIAL {ENTIDADES_RD}
+              WHERE {DESDE_R}R.DTLAN < :DIAINICIALSEGUINTE {ENTIDADES_RD}
              UNION SELECT X.CODIF FROM EXTRA X WHERE X.CODIF IS NOT NULL {ENTIDADES_X}
              UNION SELECT C.CODIF FROM CONTRATOS C WHERE C.CODIF IS NOT NULL {ENTIDADES_C}
              UNION SELECT V.CODIF FROM CADCONV V WHERE V.CODIF IS NOT NULL {ENTIDADES_V}) M
@@ -110,7 +113,12 @@ public:
     SqlText recordSource() const override
     {
         const QDate first = run().dataInicial;
-        const QString upTo = first.day() == 2 && first.month() == 1 ? QStringLiteral("<=") : QStringLiteral("=");
+        const bool upTo = first.day() == 2 && first.month() == 1;
+        // The first day's lower bound on a column, none when every day up
+        // to it counts.
+        const auto from = [upTo](const char* column) {
+            return upTo ? QString() : QStringLiteral("%1 >= :DATAINICIAL AND ").arg(QLatin1String(column));
+        };
         SqlText t(kSuppliersSql);
         if (m_e.movements) {
             t.fill(QStringLiteral("MOVIMENTO"), QString::fromUtf8(kSupplierMovementsSql));
@@ -122,11 +130,14 @@ public:
             for (const auto& l : lists)
                 t.fill(QString::fromLatin1(l.slot),
                        entityListCondition(QString::fromLatin1(l.alias), run().empresas, t.params));
+            t.fill({{"DESDE_P", from("P.DATAE")}, {"DESDE_R", from("R.DTLAN")}});
         } else {
             t.fill(QStringLiteral("MOVIMENTO"), QString());
         }
-        t.fill(QStringLiteral("ATE"), upTo);
-        t.bind(QStringLiteral("DATAINICIAL"), run().dataInicial);
+        t.fill(QStringLiteral("DESDE_F"), from("COALESCE(F.DTCAD, F.DT_INSERIR)"));
+        if (!upTo)
+            t.bind(QStringLiteral("DATAINICIAL"), first);
+        t.bind(QStringLiteral("DIAINICIALSEGUINTE"), dayAfter(first));
         return t;
     }
 
@@ -170,11 +181,11 @@ struct OrdererEdition {
 // or without a name; the register refuses both when typed, but rows saved
 // before it checked them, or by other means, still reach the file.
 const YearTable<OrdererEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"), {
-    {2025, 2026, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVÁLIDO", "NOME DO ORDENADOR NÃO INFORMADO",
+    {2025, kLastLayoutYear, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVÁLIDO", "NOME DO ORDENADOR NÃO INFORMADO",
                   "INFORME NESTE MÓDULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
     {2024, 2024, {{"36. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
                   "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
-    {2020, 2023, {{"34. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
+    {kFirstLayoutYear, 2023, {{"34. ORDENADORES "}, "CPF DO ORDENADOR INVALIDO", "NOME DO ORDENADOR NAO INFORMADO",
                   "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"}},
 }};
 
@@ -237,7 +248,7 @@ struct SiaficEdition {
 };
 
 const YearTable<SiaficEdition> kSiaficEditions{QStringLiteral("GerarResponsavelSiafic"), {
-    {2025, 2026, {{"48. RESPONSAVELSIAFIC", 48, "RESPONSAVELSIAFIC"}, "RESPONSáVEL NÃO INFORMADO ",
+    {2025, kLastLayoutYear, {{"48. RESPONSAVELSIAFIC", 48, "RESPONSAVELSIAFIC"}, "RESPONSáVEL NÃO INFORMADO ",
                   "INFORME NESTE MÓDULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
     {2024, 2024, {{"48. RESPONSAVELSIAFIC", 46, "RESPONSAVEL SIAFIC"}, "RESPONSAVEL NÃO INFORMADO ",
                   "INFORME NESTE MODULO, MENU LATERAL, RESPONSÁVEL SIAFIC"}},
@@ -266,7 +277,9 @@ public:
     {
         static const RecordLayout r{
             unidadeGestora("unidade gestora", KeyField),
-            verbatim("CNPJ do fornecedor do software", 14, "FORNECEDOR_CNPJ", KeyField),
+            // The installation's setting, written as zeros while it is not
+            // set (SiaficSupplier.h), not a value of the host's data.
+            verbatim("CNPJ do fornecedor do software", 14, "FORNECEDOR_CNPJ", KeyField | ZeroKeyField),
             literal("razão social do fornecedor", 80, "FORNECEDOR_NOME"),
             verbatim("telefone do fornecedor", 11, "FORNECEDOR_FONE"),
             literal("e-mail do fornecedor", 30, "FORNECEDOR_EMAIL"),

@@ -459,7 +459,7 @@ const char* const kExported = "AND ({MARCA:B.EXP_TCE} = 'S')";
 const char* const kNull = "AND (B.COD_TCE IS NULL)";
 
 const YearTable<Edition> kEditions{"DespesaExtra.txt", {
-    {2026, 2026,
+    {2026, kLastLayoutYear,
      {{kLabel2024, 20, kTipo2025}, kSql2026, record2026, "", "", "", kNull, false, false, false, true, &kAccented}},
     {2025, 2025,
      {{kLabel2024, 20, kTipo2025}, kSql2023, record2023, kDetailOfCheque, "", "", kNull, false, false, false, true, &kAccented}},
@@ -472,7 +472,7 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
     {2021, 2021,
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", "", kExported,
       "AND (coalesce(B.COD_TCE,'')='')", true, true, false, false, &kPlain}},
-    {2020, 2020,
+    {kFirstLayoutYear, 2020,
      {{kLabel2020, 10, kTipo2020}, kSql2020, record2020, "", " AND {MARCA:K.CHEQN} IS DISTINCT FROM 'DESCON'", kExported, kNull,
       true, true, false, false, &kPlain}},
 }};

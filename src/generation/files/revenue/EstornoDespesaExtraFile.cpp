@@ -227,7 +227,7 @@ const char* const kCaption = "EstornoDespesaExtra.TXT";
 const char* const kSemDesconto = "\n   AND {MARCA:RP.CHEQN} IS DISTINCT FROM 'DESCONTO' AND {MARCA:RPA.CHEQN} IS DISTINCT FROM 'DESCONTO'";
 
 const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
-    {2026, 2026, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
+    {2026, kLastLayoutYear, {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2026, "DESDIS", recordUnsigned}},
     {2025, 2025,
      {{"22. ESTORNODESPESAEXTRA", 0, "", kCaption}, kSql2023, "DESDIS", recordUnsigned, "DESSUB.PRODU", kSemDesconto}},
     {2024, 2024,
@@ -235,7 +235,7 @@ const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
       kSemDesconto}},
     {2023, 2023, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2023, "DESDIS", recordUnsigned, "DESSUB.PRODU", ""}},
     {2022, 2022, {{"8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kSql2022, "DESDIS", recordSigned}},
-    {2020, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
+    {kFirstLayoutYear, 2021, {{"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kSql2020, "C", recordSigned}},
 }};
 
 class EstornoDespesaExtraFile : public CourtFileWriter {

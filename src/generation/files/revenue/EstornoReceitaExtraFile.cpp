@@ -89,12 +89,12 @@ struct Edition {
 const char* const kCaption = "EstornoReceitaExtra.TXT";
 
 const YearTable<Edition> kEditions{"EstornoReceitaExtra.txt", {
-    {2026, 2026, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerEntity, record2026}},
+    {2026, kLastLayoutYear, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerEntity, record2026}},
     {2025, 2025, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerUnit, record2023}},
     {2024, 2024, {{"21. ESTORNORECEITAEXTRA", 0, "", kCaption}, kPerUnit, record2023}},
     {2023, 2023, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2023}},
     {2022, 2022, {{"7. ESTORNO RECEITA EXTRAORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2020}},
-    {2020, 2021, {{"07. ESTORNO RECEITA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2020}},
+    {kFirstLayoutYear, 2021, {{"07. ESTORNO RECEITA EXTRA ORÇAMENTÁRIA", 0, "", kCaption}, kPerUnit, record2020}},
 }};
 
 class EstornoReceitaExtraFile : public CourtFileWriter {

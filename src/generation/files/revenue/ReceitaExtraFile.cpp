@@ -249,7 +249,7 @@ const char* const kTipo2025 = "RELRECEITAEXTRA";
 const char* const kTipo2020 = "RELACIONAMENTO RECEITA EXTRA";
 
 const YearTable<Edition> kEditions{"ReceitaExtra.txt", {
-    {2026, 2026,
+    {2026, kLastLayoutYear,
      {{kLabel2024, 19, kTipo2025}, Shape::PerEntity2026, false, false, false, false, true,
       &kAccented}},
     {2025, 2025,
@@ -264,7 +264,7 @@ const YearTable<Edition> kEditions{"ReceitaExtra.txt", {
     {2022, 2022,
      {{kLabel2020, 9, kTipo2020}, Shape::PerUnitSigned, true, true, false, true, false,
       &kPlain}},
-    {2020, 2021, {{kLabel2020, 9, kTipo2020}, Shape::Older, true, true, true, false, false, &kPlain}},
+    {kFirstLayoutYear, 2021, {{kLabel2020, 9, kTipo2020}, Shape::Older, true, true, true, false, false, &kPlain}},
 }};
 
 class ReceitaExtraFile : public CourtFileWriter {

@@ -94,8 +94,12 @@ const char* const kContaJuncoes = R"SQL(  LEFT JOIN DESCON_DETALHE DT ON DT.CONT
 )SQL";
 
 // Up to 2023: the entries of a line gone from the register (by the line; an
-// entry that names no line, by its own number), {ENTRADAS_SEM_FICHA}, and
-// the lines stored more than once, {FICHAS_REPETIDAS}: both the writer's.
+// entry that names no line, by its own number), {ENTRADAS_SEM_FICHA}, the
+// writer's; then the revenue lines stored more than once: the revenue level
+// comes from the host's procedure, which reads the lines' register as it
+// stands, so a line stored twice under its number would come twice and its
+// amount be counted twice. Such a line is out of the level ({FICHA_UNICA})
+// and its entries of the period are refused here, by name (FICHA_REPETIDA).
 const char* const kSemFicha = R"SQL(
  UNION
 SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
@@ -106,10 +110,26 @@ SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS V
        CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
  GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
-{FICHAS_REPETIDAS})SQL";
+ UNION
+SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING(R.CODRE FROM 1 FOR 2),
+       {FONTES_NULAS},
+       SUM(ROUND(A.VAREC, 2)),{MOVIMENTO_NULO} CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
+       CAST(A.FICHA AS VARCHAR(20))
+  FROM RECEIT A
+ INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
+  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
+ WHERE {ORCAMENTARIA}
+   AND NOT {FICHA_UNICA}
+   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
+   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
+   {ENTIDADES}
+ GROUP BY E.CODAUDESP, R.CODRE, A.FICHA)SQL";
 
 // The columns of the source of funds (or of the link) and of the movement
-// where a row of the lines gone from the register or stored twice has none:
+// where a row of the lines gone from the register or stored twice has none
+// ({FONTES_NULAS}, {MOVIMENTO_NULO}):
 // 2022 and 2023, then 2020 and 2021.
 const char* const kFontesNulas = "CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), '1', CAST(NULL AS VARCHAR(4))";
 const char* const kMovimentoDaSoma = " IIF(SUM(ROUND(A.VAREC, 2))>0,1,2),";
@@ -240,32 +260,6 @@ const char* receita2020()
     return sql.c_str();
 }
 
-// The revenue lines stored more than once ({FICHAS_REPETIDAS}, 2020 to
-// 2023): the entries of the period of each, refused by name
-// (FICHA_REPETIDA); `sourcesOfFunds`: the 2022-2023 columns (the sources of
-// funds and the sign of the sum) instead of the link's.
-QString repeatedLines(bool sourcesOfFunds)
-{
-    const QString nulls = QStringList(9, QStringLiteral("CAST(NULL AS VARCHAR(20))")).join(QStringLiteral(", "));
-    return QStringLiteral(
-               " UNION\n"
-               "SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING(R.CODRE FROM 1 FOR 2),\n"
-               "       %1,\n"
-               "       SUM(ROUND(A.VAREC, 2)),%2 %3,\n"
-               "       CAST(A.FICHA AS VARCHAR(20))\n"
-               "  FROM RECEIT A\n"
-               " INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA\n"
-               "  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA\n"
-               " WHERE {ORCAMENTARIA}\n"
-               "   AND NOT {FICHA_UNICA}\n"
-               "   AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')\n"
-               "   AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)\n"
-               "   {ENTIDADES}\n"
-               " GROUP BY E.CODAUDESP, R.CODRE, A.FICHA")
-        .arg(QString::fromLatin1(sourcesOfFunds ? kFontesNulas : kVinculoNulo),
-             QString::fromLatin1(sourcesOfFunds ? kMovimentoDaSoma : ""), nulls);
-}
-
 const std::vector<Fmt> kUnit{Fmt::FormataNumero};
 
 
@@ -285,7 +279,7 @@ RecordLayout olderRecord(bool withSourceOfFunds)
     r.add(valor("valor", "VAREC", SumField));
     r.add(literal("mes e ano", 6, src::mesAno(), KeyField));
     if (withSourceOfFunds)
-        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField));
+        r.add(numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField));
     else
         r.add(complemento("complemento"));
     return r;
@@ -302,10 +296,10 @@ RecordLayout perEntryRecord(FieldSource unit, const std::vector<Fmt>& unitChain)
             literal("tipo de receita", 1, "TIPORECEITA", KeyField),
             valor("valor", "VAREC", SumField),
             data("data do lancamento", "DTLAN", KeyField),
-            numero("codigo complementar", 4, "FONCODIGO", KeyField),
-            numero("conta bancaria", 13, "CONTA", KeyField),
-            numero("banco", 3, "BANCO", KeyField),
-            numero("agencia", 6, "AGENCIA", KeyField),
+            numero("codigo complementar", 4, "FONCODIGO", KeyField | ZeroKeyField),
+            numero("conta bancaria", 13, "CONTA", KeyField | ZeroKeyField),
+            numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
+            numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField),
             verbatim("tipo de conta", 1, "TIPOCONTA", KeyField),
             cnpj("cnpj", src::cnpjOfAccount(), KeyField)};
 }
@@ -343,11 +337,11 @@ struct Edition {
 };
 
 const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
-    {2026, 2026, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, receita2026(), record2026, true, true}},
+    {2026, kLastLayoutYear, {{"16. RECEITAORCAMENTARIA", 16, "RECEITAORCAMENTARIA"}, receita2026(), record2026, true, true}},
     {2025, 2025, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, true, false}},
     {2024, 2024, {{"16. RECEITAORCAMENTARIA"}, receita2024(), record2024, false, false}},
     {2022, 2023, {{"19. RECEITAORCAMENTARIA"}, receita2022(), record2022, true, false}},
-    {2020, 2021, {{"19. RECEITAORCAMENTARIA"}, receita2020(), record2020, true, false}},
+    {kFirstLayoutYear, 2021, {{"19. RECEITAORCAMENTARIA"}, receita2020(), record2020, true, false}},
 }};
 
 class ReceitaOrcamentariaFile : public CourtFileWriter {
@@ -363,13 +357,7 @@ public:
     SqlText recordSource() const override
     {
         SqlText s(m_e.sql);
-        // The revenue level of 2020 to 2023 comes from the host's procedure,
-        // which reads the lines' register as it stands: a line stored twice
-        // under its number comes twice, and its amount would be counted
-        // twice. Such a line is taken out of the level and refused with its
-        // entries of the period, by name (FICHA_REPETIDA).
-        if (s.sql.contains(QLatin1String("{FICHAS_REPETIDAS}")))
-            s.fill(QStringLiteral("FICHAS_REPETIDAS"), repeatedLines(m_e.sql == receita2022()));
+        // The lines stored more than once, up to 2023 (see kSemFicha).
         if (s.sql.contains(QLatin1String("{FICHA_UNICA}")))
             s.fill(QStringLiteral("FICHA_UNICA"),
                    QStringLiteral("((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) = 1)"));

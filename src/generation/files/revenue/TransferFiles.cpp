@@ -34,7 +34,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL)) AS SEM_CONTA,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
-       {SEM_UNIDADE},
+       {SEM_UNIDADE_GESTORA},
        SUM(ROUND(T.VALOR, 2)) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -57,7 +57,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        MIN(IIF(C.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL)) AS SEM_CONTA,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
-       {SEM_UNIDADE},
+       {SEM_UNIDADE_GESTORA},
        SUM(ROUND(T.VALOR, 2)) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -72,7 +72,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
 
 // An entity of a transfer missing from the entities' register
 // (SEM_ENTIDADE_ORIGEM, SEM_ENTIDADE_DESTINO), or there without its court
-// unit ({SEM_UNIDADE}: ORIGEM_SEM_UNIDADE_GESTORA,
+// unit ({SEM_UNIDADE_GESTORA}: ORIGEM_SEM_UNIDADE_GESTORA,
 // DESTINO_SEM_UNIDADE_GESTORA), keeps the transfer, refused by its amount:
 // when its own side is the one without a unit the unit it belongs to
 // cannot be told, so it is refused in every unit's run (a NULL unit is
@@ -93,7 +93,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
-       {SEM_UNIDADE},
+       {SEM_UNIDADE_GESTORA},
        SUM(ROUND(T.VALOR, 2)) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -108,7 +108,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
-       {SEM_UNIDADE},
+       {SEM_UNIDADE_GESTORA},
        SUM(ROUND(T.VALOR, 2)) AS VALOR
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
@@ -138,9 +138,9 @@ RecordLayout makeRecord(Side side, Shape shape)
         return r;
     }
     r.add(numero("conta bancaria", 13,
-                 Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), KeyField));
-    r.add(numero("banco", 3, "BANCO", KeyField));
-    r.add(numero("agencia", 6, "AGENCIA", KeyField));
+                 Src::col(received ? QStringLiteral("CONTADESTINO") : QStringLiteral("CONTAORIGEM")), KeyField | ZeroKeyField));
+    r.add(numero("banco", 3, "BANCO", KeyField | ZeroKeyField));
+    r.add(numero("agencia", 6, "AGENCIA", KeyField | ZeroKeyField));
     r.add(verbatim("tipo de conta", 1, "TIPOCONTA", KeyField));
     r.add(cnpj("cnpj", src::cnpjOfAccount(), KeyField));
     if (shape == Shape::PerDay)
@@ -155,10 +155,10 @@ struct Edition {
 };
 
 const YearTable<Edition> kEditions{"TransfRecebida.txt e TransfConcedida.txt", {
-    {2026, 2026, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
+    {2026, kLastLayoutYear, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerDay}},
     {2024, 2025, {{"17. TRANSFRECEBIDA"}, {"18. TRANSFCONCEDIDA"}, Shape::PerAccount}},
     {2023, 2023, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnit}},
-    {2020, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
+    {kFirstLayoutYear, 2022, {{"22. TRANSFRECEBIDA"}, {"23. TRANSFCONCEDIDA"}, Shape::PerUnitSigned}},
 }};
 
 const RecordLayout& recordOf(Side side, Shape shape)
@@ -204,7 +204,7 @@ public:
         s.bind(QStringLiteral("UNIDADE"), DbValue(unit));
         s.fill(QStringLiteral("OUTRA_UNIDADE"),
                QStringLiteral("(O.CODAUDESP IS NULL OR D.CODAUDESP IS NULL OR O.CODAUDESP <> D.CODAUDESP)"));
-        s.fill(QStringLiteral("SEM_UNIDADE"), QStringLiteral("MIN(%1) AS ORIGEM_SEM_UNIDADE_GESTORA, MIN(%2) AS DESTINO_SEM_UNIDADE_GESTORA")
+        s.fill(QStringLiteral("SEM_UNIDADE_GESTORA"), QStringLiteral("MIN(%1) AS ORIGEM_SEM_UNIDADE_GESTORA, MIN(%2) AS DESTINO_SEM_UNIDADE_GESTORA")
                                                   .arg(MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("O")),
                                                        MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("D"))));
         s.bindPeriod(run());

@@ -214,6 +214,8 @@ TEST(BudgetFileChecks, EachCheckLogsItsRowAndTheFileIsDeleted)
     for (const errorcases::ErrorCase& c : errorcases::cases()) {
         SCOPED_TRACE(c.name);
         ExerciseFixture fx(2026);
+        for (const QString& sql : errorcases::kFundCodes)
+            fx.exec(sql);
         for (const QString& sql : c.seed)
             fx.exec(sql);
         const Result r = runWriter(fx.host(), c.year, c.writer, c.period, Selection{true, false, {1}});
@@ -237,6 +239,8 @@ TEST(BudgetFileChecks, OneRowPerTypeAndIdentifier)
     // every failure shares the empty identifier, so the first one is logged.
     ExerciseFixture fx(2026);
     fx.exec(errorcases::kEntity);
+    for (const QString& sql : errorcases::kFundCodes)
+        fx.exec(sql);
     fx.exec(errorcases::unitRow("02001", "ADM", "2 Prefeitura", nullptr, nullptr, nullptr));
     fx.exec(errorcases::unitRow("02002", "OBRAS", "2 Prefeitura", nullptr, "123", "2"));
     fx.exec(errorcases::appropriation("02001", "1.500.0000"));
@@ -254,15 +258,17 @@ TEST(BudgetFileChecks, ForecastGroupWithoutAmountCountsAsZero)
     // forecast of zero, not the end of the run.
     ExerciseFixture fx(2026);
     fx.exec(errorcases::kEntity);
+    for (const QString& sql : errorcases::kFundCodes)
+        fx.exec(sql);
     fx.exec(QStringLiteral("INSERT INTO RECTAB (CODRE, NOME, TIPO, VALIDO) VALUES ('1112500100', 'IPTU', 'A', 'S')"));
-    fx.exec(QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONTE_STN, TOTOR, EXTRA) "
-                           "VALUES (1, 1, '1112500100', '1500000', NULL, 'N')"));
+    fx.exec(QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONTE_STN, FONINDUSO, FONGRUPO, TOTOR, EXTRA) "
+                           "VALUES (1, 1, '1112500100', '1500000', '1', '500', NULL, 'N')"));
     for (int year : {2022, 2025}) {
         SCOPED_TRACE(year);
         const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kPloa);
         EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
         ASSERT_EQ(r.lines.size(), 1);
-        EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("0000") + "5" + "0000000000000,00");
+        EXPECT_EQ(r.lines[0].toStdString(), "201001202611125001" + std::string("1500") + "5" + "0000000000000,00");
     }
 }
 
@@ -294,6 +300,8 @@ TEST(BudgetFileUpdates, IncreasesAndReductionsOfOneGroup)
     // their net value in 2026 and 2022; summed apart in 2024 and 2025.
     ExerciseFixture fx(2026);
     fx.exec(errorcases::kEntity);
+    for (const QString& sql : errorcases::kFundCodes)
+        fx.exec(sql);
     fx.exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('02001', 'ADM')"));
     fx.exec(errorcases::appropriation("02001", "1.500.0000"));
     fx.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN) VALUES (1, '7', '2026-03-02')"));
@@ -332,6 +340,8 @@ TEST(BudgetFileUpdates, GroupsWithOneCourtKeyMakeOneRecord)
     // and code, so each code is one record with the net value.
     ExerciseFixture fx(2026);
     fx.exec(errorcases::kEntity);
+    for (const QString& sql : errorcases::kFundCodes)
+        fx.exec(sql);
     fx.exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('02001', 'ADM')"));
     fx.exec(errorcases::appropriation("02001", "1.500.0000"));
     fx.exec(errorcases::appropriation("02001", "1.500.0000")
@@ -376,6 +386,8 @@ TEST(BudgetFileChecks, AnAppropriationWithoutItsKindOrUnitRowIsSentWithItsOwnUni
     // (five zeros before).
     ExerciseFixture fx(2026);
     fx.exec(errorcases::kEntity);
+    for (const QString& sql : errorcases::kFundCodes)
+        fx.exec(sql);
     fx.exec(errorcases::appropriation("02009", "1.500.0000").replace(QLatin1String("'N', 'OR')"),
                                                                     QLatin1String("NULL, 'OR')")));
     for (int year = 2020; year <= 2026; ++year) {
@@ -410,6 +422,8 @@ TEST(BudgetFileChecks, AnAppropriationWithoutUnitOrEntityIsAnErrorRowWithItsAmou
         SCOPED_TRACE(c.what);
         ExerciseFixture fx(2026);
         fx.exec(errorcases::kEntity);
+        for (const QString& sql : errorcases::kFundCodes)
+            fx.exec(sql);
         fx.exec(errorcases::unitRow("02009", "SAÚDE", "2 Prefeitura", "José", "123.456.789-09", "2 Decreto"));
         fx.exec(errorcases::appropriation("02009", "1.500.0000"));
         fx.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN, DECRETOTIPO)"

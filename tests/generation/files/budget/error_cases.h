@@ -23,11 +23,25 @@ inline QString unitRow(const char* codlo, const char* nome, const char* codtce, 
 
 inline QString appropriation(const char* codlo, const char* fonteStn)
 {
+    // The fund's use and group as a host keeps them beside the STN code
+    // ("1.500.0000": use 1, group 500), and its older combined code, read
+    // from the fund registers (kFundCodes) by the editions that name them.
+    const QString fonte = QString::fromUtf8(fonteStn);
     return QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, "
-                          "GRUPO, MODALIDADE, ELEMENTO, FONTE_STN, DOTAC, EXTRA, CREDITO) VALUES (1, 1, '%1', '04', '122', "
-                          "'0001', '2001', '3', '1', '90', '11', '%2', 1000.00, 'N', 'OR')")
-        .arg(QString::fromUtf8(codlo), QString::fromUtf8(fonteStn));
+                          "GRUPO, MODALIDADE, ELEMENTO, FONTE_STN, FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, DOTAC, EXTRA, "
+                          "CREDITO) VALUES (1, 1, '%1', '04', '122', '0001', '2001', '3', '1', '90', '11', '%2', '%3', "
+                          "'%4', '1', '001', 1000.00, 'N', 'OR')")
+        .arg(QString::fromUtf8(codlo), fonte, fonte.left(1), fonte.mid(2, 3));
 }
+
+// The fund registers a host fills for the codes the appropriations above use.
+inline const QStringList kFundCodes = {
+    QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, NOME) VALUES ('1', 'EXERCÍCIO CORRENTE')"),
+    QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, NOME) VALUES ('2', 'EXERCÍCIOS ANTERIORES')"),
+    QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, NOME) VALUES ('500', 'NÃO VINCULADOS')"),
+    QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, NOME) VALUES ('800', 'OUTROS')"),
+    QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE) VALUES ('1', '001', '1001')"),
+};
 
 inline const QString kEntity =
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', 201001, '2')");

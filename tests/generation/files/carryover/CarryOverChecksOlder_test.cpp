@@ -22,15 +22,17 @@ const char* const kFornecedores =
 TEST(CarryOverChecksOlder, TheDemosRejectedRows)
 {
     // 2022: the cesspit cleaning still to pay from the 16th, whose company
-    // has no CNPJ: the register carries the creditor's code and is deleted.
+    // has no CNPJ: the register keeps it out, naming its amount, and is
+    // deleted.
     // The seed's cleaning is a commitment of the month, which the register
     // leaves to the commitments file: here it is one of the year before.
     {
         CarryOverRun run(2022, CarryOverRun::Rejects::Kept);
         run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2021-03-16' WHERE PKEMP = 5091"));
         run.run(QStringLiteral("GerarRestosInscritos"));
-        expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "5003", "CPF/CNPJ CREDOR INVALIDO", kFornecedores}});
-        expectRejected(run, "GerarRestosInscritos", 3);
+        expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "5003",
+                                   "CPF/CNPJ CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 250,00", kFornecedores}});
+        expectRejected(run, "GerarRestosInscritos", 2);
     }
     // 2020: the meals liquidated on the 20th without invoice, whose element
     // 39 always needs one in the older table (the message names the
@@ -39,9 +41,9 @@ TEST(CarryOverChecksOlder, TheDemosRejectedRows)
         CarryOverRun run(2020, CarryOverRun::Rejects::Kept);
         run.run(QStringLiteral("GerarLiquidacaoRestos"));
         expectRows(run.errors(), {{16, "LIQUIDACAO", "592",
-                                   "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [592/8502/39] ",
+                                   "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [592/8502/39] ; VALOR FORA DO ARQUIVO: R$ 300,00",
                                    kLiquidacao}});
-        expectRejected(run, "GerarLiquidacaoRestos", 2);
+        expectRejected(run, "GerarLiquidacaoRestos", 1);
     }
 }
 
@@ -77,19 +79,20 @@ TEST(CarryOverChecksOlder, RegisterCodeTableChecks)
     };
     const Case cases[] = {
         {"fonte fora da tabela de 2022", 2022, 3, "UPDATE DESDIS SET FONGRUPO = '999' WHERE FICHA = 5611",
-         {{17, "RESTOS INSCRITOS", "521", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO", kEmpenhos}}},
+         {{17, "RESTOS INSCRITOS", "521", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 3.000,00",
+           kEmpenhos}}},
         // In January the register reads the source groups through the
         // court's older codes, checked against the 2019 table; the
         // treasury source against the 2022 one.
         {"janeiro: fonte do tesouro fora da tabela de 2022", 2022, 1,
          "UPDATE DESPES SET FRG = '999' WHERE PKEMP = 5001",
-         {{17, "RESTOS INSCRITOS", "501", "FONTE DE RECURSO (2022) INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO",
+         {{17, "RESTOS INSCRITOS", "501", "FONTE DE RECURSO (2022) INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 3.000,00",
            kEmpenhos}}},
         {"2020: fonte fora da tabela de 2019", 2020, 3, "UPDATE DESDIS SET FONCODIGO = '009' WHERE FICHA = 8501",
-         {{17, "RESTOS INSCRITOS", "501", "FONTE DE RECURSO INFORMADA NO EMPENHO - [1009] NÃO É VÁLIDO",
+         {{17, "RESTOS INSCRITOS", "501", "FONTE DE RECURSO INFORMADA NO EMPENHO - [1009] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 3.000,00",
            kEmpenhos}}},
         {"2020: sem ordenador", 2020, 3, "DELETE FROM ZUDAZ_ORDENADOR",
-         {{18, "RESTOS INSCRITOS", "2001", "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
+         {{18, "RESTOS INSCRITOS", "2001", "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA; VALOR FORA DO ARQUIVO: R$ 3.000,00",
            "INFORME NESSE MÓDULO NO MENU CADASTROS AUXILIARES > CADASTRO DE ORDENADORES POR UNIDADE"}}},
     };
     for (const Case& c : cases) {
@@ -112,8 +115,8 @@ TEST(CarryOverChecksOlder, TheSubElementOfTheRegister)
     run.writeSubElements({QStringLiteral("39.005")});
     run.run(QStringLiteral("GerarRestosInscritos"));
     expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "522",
-                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.30 (07) ] NÃO É VÁLIDO", kEmpenhos}});
-    expectRejected(run, "GerarRestosInscritos", 2);
+                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.30 (07) ] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 640,00", kEmpenhos}});
+    expectRejected(run, "GerarRestosInscritos", 1);
 
     run.removeCodeTable(gentest::codeTablesOf(2022).subelementosDespesa);
     EXPECT_EQ(run.run(QStringLiteral("GerarRestosInscritos")).size(), 2);
@@ -134,16 +137,16 @@ TEST(CarryOverChecksOlder, ANonNumericSubElementNeverNeedsTheInvoiceIn2022)
 
 TEST(CarryOverChecksOlder, ACancellationWithoutItsCommitmentLogsARow)
 {
-    // Instead of the year 1899 of an empty date: zeros and a row of the log
-    // under the file's own box; the other cancellation is written all the
-    // same and the file is deleted.
+    // Instead of the year 1899 of an empty date: a row of the log under the
+    // file's own box, naming the cancellation's amount, kept out; the other
+    // cancellation is written all the same and the file is deleted.
     CarryOverRun run(2022);
     run.exec(QStringLiteral("UPDATE DESPES SET PKEMPA = 5099 WHERE PKEMP = 5011"));
     run.run(QStringLiteral("GerarCancelamentoRestos"));
     expectRows(run.errors(), {{24, "CANCELAMENTORESTOS", "511",
-                               "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [511] ",
+                               "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [511] ; VALOR FORA DO ARQUIVO: R$ -300,00",
                                "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
-    expectRejected(run, "GerarCancelamentoRestos", 2);
+    expectRejected(run, "GerarCancelamentoRestos", 1);
 }
 
 TEST(CarryOverChecksOlder, LiquidationChecksOf2020And2022)
@@ -157,21 +160,21 @@ TEST(CarryOverChecksOlder, LiquidationChecksOf2020And2022)
     };
     const Case cases[] = {
         {"série em branco", 2022, "GerarLiquidacaoRestos", "UPDATE NOTA SET SERIE = ' ' WHERE PK_NOTA = 5001",
-         {{16, "LIQUIDACAO", "501", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [501/8501] ", kLiquidacao}}},
+         {{16, "LIQUIDACAO", "501", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [501/8501] ; VALOR FORA DO ARQUIVO: R$ 800,00", kLiquidacao}}},
         {"2022: 30.16 sem nota exige nota", 2022, "GerarLiquidacaoRestos", "DELETE FROM NOTA WHERE PK_NOTA = 5001",
          {{16, "LIQUIDACAO", "501",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [501/8501/30] ", kLiquidacao}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [501/8501/30] ; VALOR FORA DO ARQUIVO: R$ 800,00", kLiquidacao}}},
         {"2020: 30.16 sem nota passa", 2020, "GerarLiquidacaoRestos", "DELETE FROM NOTA WHERE PK_NOTA = 5002", {}},
         {"folha sem agrupamento", 2020, "GerarLiquidacaoRestos",
          "UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01' WHERE CATEC = '3.3.90.30.16'",
          {{16, "LIQUIDACAO", "504",
-           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [504/8502] ", kLiquidacao}}},
+           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [504/8502] ; VALOR FORA DO ARQUIVO: R$ 700,00", kLiquidacao}}},
         // The reversals take the older table in every year: element 39
         // always needs the invoice, which a reversal row has none of.
         {"estorno de 39 em 2022", 2022, "GerarEstornoLiquidacaoRestos",
          "UPDATE DESPES SET CATEC_ANT = '3.3.90.39.41' WHERE PKEMP = 5001",
          {{16, "LIQUIDACAO", "501",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [501/8501/39] ", kLiquidacao}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [501/8501/39] ; VALOR FORA DO ARQUIVO: R$ 50,00", kLiquidacao}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

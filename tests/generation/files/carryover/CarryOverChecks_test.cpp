@@ -16,11 +16,14 @@ const char* const kEmpenhos2026 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1
 
 // The row a cancellation whose commitment is missing logs (in place of
 // writing the year 1899 of an empty date): the file's own number and
-// keyword, the cancellation's number.
-const LogRow kCancelamentoSemEmpenho = {
-    30, "CANCELAMENTORESTOS", "193",
-    "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ",
-    "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"};
+// keyword, the cancellation's number, and the cancellation's amount, kept
+// out of the file (as the host stores it, below zero).
+LogRow cancelamentoSemEmpenho(const char* erro)
+{
+    return {30, "CANCELAMENTORESTOS", "193", erro, "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"};
+}
+const LogRow kCancelamentoSemEmpenho = cancelamentoSemEmpenho(
+    "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; VALOR FORA DO ARQUIVO: R$ -40,00");
 
 } // namespace
 
@@ -36,20 +39,20 @@ TEST(CarryOverChecks, RejectedRowsOf2026)
     run.run(QStringLiteral("GerarLiquidacaoRestos"));
     expectRows(run.errors(),
                {{31, "LIQUIDACAORESTOS", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2025}});
-    expectRejected(run, "GerarLiquidacaoRestos", 4);
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ; VALOR FORA DO ARQUIVO: R$ 200,00", kLiquidacao2025}});
+    expectRejected(run, "GerarLiquidacaoRestos", 3);
 
     // The travel allowances' register code is empty: the code looked up is
     // 000, and neither it nor 099 is listed for element 14. The record is
-    // written with 099.
+    // kept out with its amount.
     run.run(QStringLiteral("GerarRestosInscritos"));
     expectRows(run.errors(), {{40, "RESTOS INSCRITOS", "294",
-                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.14 (000) ] NÃO É VÁLIDO", kEmpenhos2026}});
-    expectRejected(run, "GerarRestosInscritos", 3);
+                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.14 (000) ] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 90,00", kEmpenhos2026}});
+    expectRejected(run, "GerarRestosInscritos", 2);
 
     run.run(QStringLiteral("GerarCancelamentoRestos"));
     expectRows(run.errors(), {kCancelamentoSemEmpenho});
-    expectRejected(run, "GerarCancelamentoRestos", 3);
+    expectRejected(run, "GerarCancelamentoRestos", 2);
 
     // From 2025 the liquidation reversals are not checked: the reversal
     // without invoice is written.
@@ -64,15 +67,15 @@ TEST(CarryOverChecks, RejectedRowsOf2023)
     run.run(QStringLiteral("GerarLiquidacaoRestos"));
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2023}});
-    expectRejected(run, "GerarLiquidacaoRestos", 3);
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ; VALOR FORA DO ARQUIVO: R$ 200,00", kLiquidacao2023}});
+    expectRejected(run, "GerarLiquidacaoRestos", 2);
 
     // The suite's own sub-element 02 (no register code), neither it nor
-    // 099 in the 2022 table: the code stays 02.
+    // 099 in the 2022 table: the record is kept out with its amount.
     run.run(QStringLiteral("GerarRestosInscritos"));
     expectRows(run.errors(), {{17, "RESTOS INSCRITOS", "294",
-                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.14 (02) ] NÃO É VÁLIDO", kEmpenhos2023}});
-    expectRejected(run, "GerarRestosInscritos", 3);
+                               "SUBELEMENTO INFORMADO NO EMPENHO - [3.3.90.14 (02) ] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 90,00", kEmpenhos2023}});
+    expectRejected(run, "GerarRestosInscritos", 2);
 }
 
 TEST(CarryOverChecks, RejectedRowsOf2024)
@@ -84,11 +87,11 @@ TEST(CarryOverChecks, RejectedRowsOf2024)
     run.runBoxes({QStringLiteral("GerarLiquidacaoRestos"), QStringLiteral("GerarEstornoLiquidacaoRestos")});
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "191",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ", kLiquidacao2023},
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [191/8601/30] ; VALOR FORA DO ARQUIVO: R$ 200,00", kLiquidacao2023},
                 {16, "LIQUIDACAO", "192",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [192/8601/39] ", kLiquidacao2023}});
-    expectRejected(run, "GerarLiquidacaoRestos", 3);
-    expectRejected(run, "GerarEstornoLiquidacaoRestos", 2);
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [192/8601/39] ; VALOR FORA DO ARQUIVO: R$ 60,00", kLiquidacao2023}});
+    expectRejected(run, "GerarLiquidacaoRestos", 2);
+    expectRejected(run, "GerarEstornoLiquidacaoRestos", 1);
 
     run.run(QStringLiteral("GerarCancelamentoRestos"));
     expectRows(run.errors(), {kCancelamentoSemEmpenho});
@@ -120,15 +123,16 @@ TEST(CarryOverChecks, TheDayBeforeTheRejectedRowsIsClean)
 
 TEST(CarryOverChecks, ACancellationWithoutItsCommitmentLogsARow)
 {
-    // Instead of the year 1899 of an empty date the cancellation logs a row;
-    // the other cancellations of the file are written all the same and the
-    // file is deleted.
+    // Instead of the year 1899 of an empty date the cancellation logs a row
+    // naming its amount, kept out; the other cancellations of the file are
+    // written all the same and the file is deleted.
     CarryOverRun run(2026);
     run.exec(QStringLiteral("UPDATE DESPES SET PKEMPA = 6099, NEMPG = '193' WHERE PKEMP = 6013"));
     run.setDay(15);
     run.run(QStringLiteral("GerarCancelamentoRestos"));
-    expectRows(run.errors(), {kCancelamentoSemEmpenho});
-    expectRejected(run, "GerarCancelamentoRestos", 2);
+    expectRows(run.errors(), {cancelamentoSemEmpenho("EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; "
+                                                     "VALOR FORA DO ARQUIVO: R$ -1.234,56")});
+    expectRejected(run, "GerarCancelamentoRestos", 1);
 }
 
 TEST(CarryOverChecks, ANonNumericSubElementFailsTheInvoiceCheck)
@@ -145,9 +149,9 @@ TEST(CarryOverChecks, ANonNumericSubElementFailsTheInvoiceCheck)
                   GeneratorDataModule::RunOutcome::Finished);
         expectRows(run.errors(),
                    {{year >= 2025 ? 31 : 16, year >= 2025 ? "LIQUIDACAORESTOS" : "LIQUIDACAO", "101",
-                     "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ",
+                     "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ; VALOR FORA DO ARQUIVO: R$ 1.000,00",
                      year >= 2025 ? kLiquidacao2025 : kLiquidacao2023}});
-        expectRejected(run, "GerarLiquidacaoRestos", year >= 2025 ? 3 : 2);
+        expectRejected(run, "GerarLiquidacaoRestos", year >= 2025 ? 2 : 1);
         ASSERT_NE(run.statusRow(QStringLiteral("GerarRetencaoRestos")), nullptr);
         EXPECT_EQ(run.statusRow(QStringLiteral("GerarRetencaoRestos"))->state, TStatusArquivo::stGeradoComSucesso);
     }
@@ -177,26 +181,26 @@ TEST(CarryOverChecks, LiquidationChecks)
     const Case cases[] = {
         {"série em branco com número de nota", 2026,
          "UPDATE NOTA SET SERIE = '  ' WHERE PK_NOTA = 6001",
-         {{31, "LIQUIDACAORESTOS", "101", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [101/8601] ",
+         {{31, "LIQUIDACAORESTOS", "101", "INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [101/8601] ; VALOR FORA DO ARQUIVO: R$ 1.000,00",
            kLiquidacao2025}}},
         {"nota sem dígitos: nenhuma nota, nenhuma série exigida", 2026,
          "UPDATE NOTA SET NOTA = 'S/N', SERIE = NULL WHERE PK_NOTA = 6001",
          {{31, "LIQUIDACAORESTOS", "101",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ", kLiquidacao2025}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/30] ; VALOR FORA DO ARQUIVO: R$ 1.000,00", kLiquidacao2025}}},
         {"folha sem agrupamento em 2023", 2023,
          "UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01' WHERE CATEC = '3.3.90.39.41'",
          {{16, "LIQUIDACAO", "102",
-           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [102/8601] ", kLiquidacao2023}}},
+           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [102/8601] ; VALOR FORA DO ARQUIVO: R$ 300,00", kLiquidacao2023}}},
         {"folha sem agrupamento passa em 2026", 2026,
          "UPDATE TABCATEC SET COD_TCE = '3.1.90.11.01' WHERE CATEC = '3.3.90.39.41'", {}},
         {"modalidade 91 sem agrupamento em 2023", 2023,
          "UPDATE TABCATEC SET COD_TCE = '3.3.91.39.41' WHERE CATEC = '3.3.90.39.41'",
          {{16, "LIQUIDACAO", "102",
-           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [102/8601] ", kLiquidacao2023}}},
+           "INFORME O AGRUPAMENTO DA FOLHA DE PAGAMENTO PARA O EMPENHO/FICHA - [102/8601] ; VALOR FORA DO ARQUIVO: R$ 300,00", kLiquidacao2023}}},
         {"elemento 39, subelemento 42 exige nota", 2023,
          "UPDATE TABCATEC SET COD_TCE = '3.3.90.39.42' WHERE CATEC = '3.3.90.39.41'",
          {{16, "LIQUIDACAO", "102",
-           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [102/8601/39] ", kLiquidacao2023}}},
+           "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [102/8601/39] ; VALOR FORA DO ARQUIVO: R$ 300,00", kLiquidacao2023}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,9 +224,9 @@ TEST(CarryOverChecks, TheLiquidationKeywordIsSharedIn2024)
     run.runBoxes({QStringLiteral("GerarLiquidacaoRestos"), QStringLiteral("GerarEstornoLiquidacaoRestos")});
     expectRows(run.errors(),
                {{16, "LIQUIDACAO", "101",
-                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/39] ", kLiquidacao2023}});
-    expectRejected(run, "GerarLiquidacaoRestos", 2);
-    expectRejected(run, "GerarEstornoLiquidacaoRestos", 1);
+                 "INFORME O NÚMERO DA NOTA FISCAL PARA O EMPENHO/FICHA/ELEMENTO - [101/8601/39] ; VALOR FORA DO ARQUIVO: R$ 1.100,00 = R$ 1.000,00 + R$ 100,00", kLiquidacao2023}});
+    expectRejected(run, "GerarLiquidacaoRestos", 1);
+    expectRejected(run, "GerarEstornoLiquidacaoRestos", 0);
 }
 
 // ------------------------------- register of commitments carried over, 2023
@@ -237,22 +241,25 @@ TEST(CarryOverChecks, RegisterChecksOf2023And2024)
     };
     const Case cases[] = {
         {"credor de tipo 01 sem CPF", 2023, "UPDATE DESFOR SET INSMF = NULL WHERE CODIF = 6002",
-         {{17, "RESTOS INSCRITOS", "6002", "CPF/CNPJ CREDOR INVALIDO",
+         {{17, "RESTOS INSCRITOS", "6002", "CPF/CNPJ CREDOR INVALIDO; VALOR FORA DO ARQUIVO: R$ 1.234,50",
            "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES > 3. FORNECEDORES > FORNECEDORES"}}},
         {"mandato do ordenador termina antes do fim do período", 2023,
          "UPDATE ZUDAZ_ORDENADOR SET DTPRESTACAO_FIM = '2023-03-30' WHERE PK_ZUDAZ_ORDENADOR = 6001",
          // Both commitments are of unit 02001: one row for the unit.
-         {{18, "RESTOS INSCRITOS", "2001", "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
+         {{18, "RESTOS INSCRITOS", "2001",
+           "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA; VALOR FORA DO ARQUIVO: R$ 2.034,50 = R$ 800,00 + R$ 1.234,50",
            "INFORME NESSE MÓDULO NO MENU CADASTROS AUXILIARES > CADASTRO DE ORDENADORES POR UNIDADE"}}},
         {"programa funcional vazio", 2023, "UPDATE DESDIS SET CFPRO = NULL WHERE FICHA = 6612",
-         {{17, "RESTOS INSCRITOS", "202", "EMPENHO - FUNCAO, SUB, PROG, PROJATIV IVALIDO",
+         {{17, "RESTOS INSCRITOS", "202", "EMPENHO - FUNCAO, SUB, PROG, PROJATIV IVALIDO; VALOR FORA DO ARQUIVO: R$ 800,00",
            "INFORME NO MODULO LAVRIS CADASTRO DE EMPENHO -> FUNCIONAL"}}},
         {"fonte fora da tabela de 2023", 2023, "UPDATE DESPES SET FRG = '999' WHERE PKEMP = 6022",
-         {{17, "RESTOS INSCRITOS", "202", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO", kEmpenhos2023}}},
+         {{17, "RESTOS INSCRITOS", "202", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 800,00",
+           kEmpenhos2023}}},
         // The 2024 layout checks the same source against the 2024 table
         // twice, under one identifier: one row.
         {"fonte fora da tabela de 2024", 2024, "UPDATE DESPES SET FRG = '999' WHERE PKEMP = 6022",
-         {{17, "RESTOS INSCRITOS", "202", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO", kEmpenhos2023}}},
+         {{17, "RESTOS INSCRITOS", "202", "FONTE DE RECURSO INFORMADA NO EMPENHO - [999] NÃO É VÁLIDO; VALOR FORA DO ARQUIVO: R$ 800,00",
+           kEmpenhos2023}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

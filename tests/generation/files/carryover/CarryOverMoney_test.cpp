@@ -608,17 +608,13 @@ struct MissingLink {
 
 } // namespace
 
-// A share whose commitment number or liquidation is missing points at
-// nothing: it was written as commitment 0000000 (or liquidation 0000000), or
-// dropped with its money by the join to the liquidations. It is an error
+// A share whose liquidation is missing points at nothing: it was written
+// as liquidation 0000000, or dropped with its money by the join to the
+// liquidations. It is an error
 // row naming the payment and its amount, and the file is refused.
 TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmount)
 {
     const std::vector<MissingLink> cases = {
-        {"a payment share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
-         "R$ 75,00",
-         "O EMPENHO NÃO FOI INFORMADO"},
         {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
          "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
@@ -626,9 +622,6 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
          "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
          "R$ 75,00",
          "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
-        {"a reversal share without commitment number", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
-         "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %I", 5010, 6010,
-         "R$ 100,00", "R$ 150,00", "O EMPENHO NÃO FOI INFORMADO"},
         // The reversal's liquidation is a key of the record from 2022.
         {"a reversal share without liquidation", {2022, 2023, 2024, 2025, 2026}, "GerarEstornoPagamentoRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5010, 6010, "R$ 100,00", "R$ 150,00",
@@ -666,6 +659,43 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
             }();
             // No record with a zero key was written before the refusal.
             EXPECT_FALSE(lines.join(u'\n').contains(QLatin1String("0000000" "0000000")));
+        }
+    }
+}
+
+// A share keeps a copy of its commitment's number (NEMPG); the share points
+// at its commitment by its key, and is sent under the commitment's own
+// number, as the exercise's payments are, whether the copy is given or not
+// (it was refused when the copy was NULL, its payment kept out of the file).
+// The file is the same as with the copy given.
+TEST(CarryOverMoney, AShareWithoutItsCopyOfTheCommitmentNumberIsSentUnderTheCommitments)
+{
+    const struct {
+        const char* writer;
+        int item2022; // the share's item up to 2022
+        int item2023; // from 2023
+    } cases[] = {
+        {"GerarPagamentosRestos", 5005, 6007},
+        {"GerarEstornoPagamentoRestos", 5010, 6010},
+    };
+    for (const auto& c : cases) {
+        for (int year = 2020; year <= 2026; ++year) {
+            SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(year));
+            const QString writer = QString::fromLatin1(c.writer);
+            QStringList before;
+            {
+                CarryOverRun plain(year);
+                before = plain.run(writer);
+            }
+            ASSERT_FALSE(before.isEmpty());
+            CarryOverRun run(year);
+            run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET NEMPG = NULL WHERE ITEM = %1")
+                         .arg(year <= 2022 ? c.item2022 : c.item2023));
+            const QStringList lines = run.run(writer);
+            ASSERT_NE(run.statusRow(writer), nullptr);
+            EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(run.errors().empty());
+            EXPECT_EQ(lines.join(u'\n').toStdString(), before.join(u'\n').toStdString());
         }
     }
 }

@@ -3,8 +3,13 @@
 #include "generation/WriterRegistry.h"
 #include "platform/dataset/ClientDataSet.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -32,22 +37,69 @@ QString subElementsFile(int year)
 
 } // namespace
 
-CarryOverRun::CarryOverRun(int year, Rejects rejects) : m_year(year), m_fx(year)
+namespace {
+
+// The exercise seeded with the carried-over commitments of a layout year,
+// made once per test program under a folder of its own: seeding took most of
+// a run's time, and a run copies the databases instead.
+QString seededFolder(int year, CarryOverRun::Rejects rejects)
 {
-    // One transaction for the whole seed: a commit per statement would take
-    // most of the test's time.
-    Connection& host = m_fx.host();
-    host.startTransaction();
-    ExerciseFixture::runScript(host, seedScript(year));
-    if (rejects == Rejects::Removed) {
-        const int first = rejectedKeys(year);
-        for (const char* table : {"STUB_CALCULA_APAGAR", "DESSUB", "DESPES"})
-            host.executeRaw(QStringLiteral("DELETE FROM %1 WHERE PKEMP BETWEEN %2 AND %3")
-                                .arg(QLatin1String(table))
-                                .arg(first)
-                                .arg(first + 8));
+    static std::mutex lock;
+    static std::map<std::pair<int, CarryOverRun::Rejects>, std::unique_ptr<QTemporaryDir>> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<QTemporaryDir>& folder = known[{year, rejects}];
+    if (!folder) {
+        auto made = std::make_unique<QTemporaryDir>();
+        if (!made->isValid())
+            throw std::runtime_error("cannot create a temporary folder");
+        ExerciseFixture fx(year, made->path());
+        // One transaction for the whole seed: a commit per statement would
+        // take most of the time.
+        Connection& host = fx.host();
+        host.startTransaction();
+        ExerciseFixture::runScript(host, seedScript(year));
+        if (rejects == CarryOverRun::Rejects::Removed) {
+            const int first = CarryOverRun::rejectedKeys(year);
+            for (const char* table : {"STUB_CALCULA_APAGAR", "DESSUB", "DESPES"})
+                host.executeRaw(QStringLiteral("DELETE FROM %1 WHERE PKEMP BETWEEN %2 AND %3")
+                                    .arg(QLatin1String(table))
+                                    .arg(first)
+                                    .arg(first + 8));
+        }
+        host.commit();
+        folder = std::move(made);
     }
-    host.commit();
+    return folder->path();
+}
+
+// A copy of the seeded exercise's files in a new temporary folder, but its
+// ZOBE.INI, which names the seeded folder (the run's fixture writes its own).
+std::unique_ptr<QTemporaryDir> seededCopy(int year, CarryOverRun::Rejects rejects)
+{
+    const QString from = seededFolder(year, rejects);
+    auto copy = std::make_unique<QTemporaryDir>();
+    if (!copy->isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(from).relativeFilePath(file);
+        if (relative == QLatin1String("ZOBE.INI"))
+            continue;
+        const QString target = copy->path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(file, target))
+            throw std::runtime_error(("cannot copy " + file + " to " + target).toStdString());
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    }
+    return copy;
+}
+
+} // namespace
+
+CarryOverRun::CarryOverRun(int year, Rejects rejects)
+    : m_year(year), m_root(seededCopy(year, rejects)), m_fx(year, m_root->path())
+{
     writeSubElements();
     writeSources();
 
@@ -259,6 +311,7 @@ void expectRejected(CarryOverRun& run, const char* writer, int records)
     const StatusRow* row = run.statusRow(w);
     ASSERT_NE(row, nullptr) << writer;
     EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos) << writer;
-    EXPECT_EQ(row->linhas, QString::number(records)) << writer;
+    // A file of no line shows none.
+    EXPECT_EQ(row->linhas, records == 0 ? QString() : QString::number(records)) << writer;
     EXPECT_FALSE(run.fileExists(w)) << writer;
 }

@@ -74,6 +74,7 @@ private:
 
     int m_year;
     gentest::RunSetup m_setup;
+    std::unique_ptr<QTemporaryDir> m_root; // a copy of the exercise seeded once per program
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
     gentest::LabelRecorder m_view;

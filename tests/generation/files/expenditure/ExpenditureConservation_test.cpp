@@ -431,7 +431,9 @@ TEST(ExpenditureConservation, AMovementStoredTwiceUnderOneNumberIsRefusedWithIts
                 ASSERT_TRUE(rows[0].valor.has_value()) << rows[0].erro.toStdString();
                 const Decimal named = rows[0].valor->isNegative() ? -*rows[0].valor : *rows[0].valor;
                 EXPECT_EQ(named.toString().toStdString(),
-                          (Decimal::parse(QString::fromLatin1(f.valor)).value_or(Decimal()) * Decimal::fromInt(c.factor))
+                          // Both rows are kept out: the first's amount and the copy's.
+                          (Decimal::parse(QString::fromLatin1(f.valor)).value_or(Decimal())
+                           * Decimal::fromInt(1 + c.factor))
                               .toString()
                               .toStdString());
             }

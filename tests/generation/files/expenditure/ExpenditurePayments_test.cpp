@@ -55,7 +55,9 @@ TEST(ExpenditurePayments, OnePaymentOnTwoDaysAndAccountsIsRefused)
     EXPECT_EQ(e.id.toStdString(), "PAGAMENTO: 123/1 DE 16/03/2026 CONTA 78");
     EXPECT_EQ(e.texto.toStdString(), "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
                                     "PARCELA DE 16/03/2026 NA CONTA 78 NÃO FOI GRAVADA");
-    EXPECT_EQ(e.erro.toStdString(), e.texto.toStdString() + "; VALOR FORA DO ARQUIVO: R$ 1.250,00");
+    // Neither share is sent: the row names both.
+    EXPECT_EQ(e.erro.toStdString(),
+              e.texto.toStdString() + "; VALOR FORA DO ARQUIVO: R$ 2.250,00 = R$ 1.000,00 + R$ 1.250,00");
     EXPECT_EQ(e.solucao.toStdString(),
               "O TRIBUNAL RECEBE UMA SÓ CONTA E UMA SÓ DATA POR PAGAMENTO. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: "
               "15/03/2026, CONTA 77/1, R$ 1.000,00; 16/03/2026, CONTA 78/1, R$ 1.250,00. REGISTRE UM PAGAMENTO "
@@ -92,14 +94,16 @@ TEST(ExpenditurePayments, TwoEntitiesOfOneCourtUnitWithOnePaymentNumberAreToldSo
               "GESTORA. PARCELAS DO PAGAMENTO 123/1 NO PERÍODO: ENTIDADE 1, 15/03/2026, CONTA 77/1, R$ 1.000,00; "
               "ENTIDADE 3, 15/03/2026, CONTA 77/1, R$ 50,00. DÊ NÚMEROS DIFERENTES AOS EMPENHOS DAS ENTIDADES DA "
               "MESMA UNIDADE GESTORA.");
+    // Neither entity's share is sent: 1.000,00 and 50,00.
     ASSERT_TRUE(e.valor.has_value());
-    EXPECT_EQ(e.valor->toString().toStdString(), "50.00");
+    EXPECT_EQ(e.valor->toString().toStdString(), "1050.00");
 }
 
-// A record refused because another record of the file has its key (a
-// payment or a payment reversal on two days) keeps its amount out of the
-// file: its error row names that amount, so that the file's total and the
-// amounts its error rows name add up to the movements (it named none).
+// Records refused because they share a key (a payment or a payment
+// reversal on two days) keep their amounts out of the file, the first
+// with the later one: the key's error row names both, so that the file's
+// total and the amounts its error rows name add up to the movements (it
+// named none).
 TEST(ExpenditurePayments, ARecordRefusedForItsKeyNamesTheAmountItKeepsOut)
 {
     struct Case {
@@ -111,16 +115,16 @@ TEST(ExpenditurePayments, ARecordRefusedForItsKeyNamesTheAmountItKeepsOut)
         {"GerarPagamentos", 2026,
          "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
          " VALUES (3, 100, '123', 1, '%Y-03-16', '77', '1', '4569', 1250.00, 0, 500)",
-         "1250.00"},
+         "2250.00"},
         {"GerarPagamentos", 2020,
          "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
          " VALUES (3, 100, '123', 1, '%Y-03-16', '77', '1', '4569', 1250.00, 0, 500)",
-         "1250.00"},
+         "2250.00"},
         // The reversal's second row, of the same order sequence, a day later.
         {"GerarEstornoPagamento", 2022,
          "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG,"
          " ORDPGSEQ) VALUES (3, 100, '123', 3, '%Y-03-21', '77', '1', '4569', -400.00, 0, 501, 1)",
-         "400.00"},
+         "800.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(c.year));
@@ -346,14 +350,15 @@ TEST(ExpenditurePayments, SubAccountWithoutSourceIsCheckedNotHidden)
     EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
     const StatusRow& status = run.dm().statusList().at(run.dm().statusList().count() - 1);
     EXPECT_EQ(status.state, TStatusArquivo::stDadosIncorretos);
-    // The record without a source is written (and checked); it cannot be
-    // one record with the first, whose source it lacks.
+    // The share without a source is checked, and kept out with its amount
+    // (never one record with the first, whose source it lacks); the first
+    // is written in the refused file.
     EXPECT_EQ(status.linhas, QStringLiteral("1"));
     const auto& log = run.dm().errorLog().rows();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(log[1].erro.contains(QStringLiteral("TEM PARCELAS QUE DIFEREM EM FONINDUSO")));
+    ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].seq, 12);
     EXPECT_EQ(log[0].tipo, QStringLiteral("PAGAMENTOS"));
     EXPECT_EQ(log[0].id, QStringLiteral("EMPENHO: 123"));
-    EXPECT_EQ(log[0].erro, QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO"));
+    EXPECT_EQ(log[0].erro,
+              QStringLiteral("EXERCÍCIO DA FONTE DE RECURSO NÃO PREENCHIDO; VALOR FORA DO ARQUIVO: R$ 200,00"));
 }

@@ -78,7 +78,8 @@ TEST(RegistersChecks, Suppliers)
         ex.exec(QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, CODIF, EMPRESA) VALUES (%1, %1, 1)").arg(codif));
 
     // 603 and 604 carry one CPF: the court's key (unit and CPF/CNPJ) of two
-    // records that differ in name and kind, refused with a row naming both.
+    // records that differ in name and kind, both kept out of the file with a
+    // row naming both.
     const char* keyId = "CHAVE: 201001 00012345678909";
     const char* keyError = "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (UNIDADE GESTORA, CPF/CNPJ DO FORNECEDOR) E DIFERE "
                            "EM: NOME DO FORNECEDOR (\"\" E \"CICRANO\"), TIPO DE PESSOA (\"1\" E \"\")";
@@ -86,7 +87,7 @@ TEST(RegistersChecks, Suppliers)
                               "CORRIJA OS LANÇAMENTOS QUE DÃO ORIGEM A ESSES REGISTROS.";
     const char* sol25 = "INFORME NO MÓDULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r26 = ex.run(2026, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r26, 4);
+    expectRejected(r26, 3);
     expectErrors(r26.errors, {{35, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVÁLIDO", sol25},
                               {35, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVÁLIDO", sol25},
@@ -96,7 +97,7 @@ TEST(RegistersChecks, Suppliers)
 
     const char* sol24 = "INFORME NO MODULO LAVRIS MENU CADASTROS AUXILIARES, 3-FORNECEDORES";
     const Result r24 = ex.run(2024, QStringLiteral("GerarFornecedores"), kMarch);
-    expectRejected(r24, 4);
+    expectRejected(r24, 3);
     expectErrors(r24.errors, {{42, "FORNECEDORES", "601", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "602", "CPF/CNPJ DO FORNECEDOR INVALIDO", sol24},
                               {42, "FORNECEDORES", "603", "NOME DO FORNECEDOR INVALIDO", sol24},
@@ -175,18 +176,21 @@ TEST(RegistersChecks, BudgetLawWithoutProtocol)
 {
     RegistersExercise ex(RegistersExercise::Seed::Golden);
     // Two laws of the city hall in force and published in March without
-    // their court protocol: one row for the entity, both records written.
+    // their court protocol: one row for the entity, naming both laws'
+    // amounts, kept out of the file.
     ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (5, 1, '1270', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 5)",
              "INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, CODTCE, AUTPERC) "
              "VALUES (6, 1, '1271', '2026-03-18', '2026-03-20', '2026-03-20', 'LOA', 'N', 1, NULL, 6)"});
     const Result r26 = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
-    expectRejected(r26, 4);
-    expectErrors(r26.errors, {{49, "NORMASORCAMENTARIAS", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+    expectRejected(r26, 2);
+    expectErrors(r26.errors, {{49, "NORMASORCAMENTARIAS", "1",
+                               "PROTOCOLO TCE NÃO INFORMADO ; VALOR FORA DO ARQUIVO: R$ 11,00 = R$ 5,00 + R$ 6,00",
                                "INFORME NESTE MÓDULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
     const Result r24 = ex.run(2024, QStringLiteral("GerarAlteracaoLoa"), kMarch);
-    expectRejected(r24, 3);
-    expectErrors(r24.errors, {{49, "ALTERACAO LOA", "1", "PROTOCOLO TCE NÃO INFORMADO ",
+    expectRejected(r24, 1);
+    expectErrors(r24.errors, {{49, "ALTERACAO LOA", "1",
+                               "PROTOCOLO TCE NÃO INFORMADO ; VALOR FORA DO ARQUIVO: R$ 11,00 = R$ 5,00 + R$ 6,00",
                                "INFORME NESTE MODULO, MENU LATERAL, RELACIONAMENTO ALTERAÇÕES DA LOA"}});
 }
 
@@ -571,6 +575,13 @@ TEST(RegistersChecks, SuppliersWithMovementAreSentOnce)
               "VALUES (625, '625', 3, 3, 625, '2026-03-01', 10)", false},
         {626, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
               "VALUES (626, '626', 1, 1, 626, '2026-03-01', 10)", true},
+        // The day is whole to its last second, and the next day's first
+        // second is not of it (the dates are compared as a range on the
+        // column, which keeps its index usable).
+        {627, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (627, '627', 1, 1, 627, '2026-03-01 23:59:59', 10)", true},
+        {628, "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, FK_DESDIS, CODIF, DATAE, VADEM) "
+              "VALUES (628, '628', 1, 1, 628, '2026-03-02 00:00:00', 10)", false},
     };
     QStringList want;
     for (const auto& c : cases) {

@@ -26,6 +26,9 @@ struct ErrorCase {
     int lines;               // lines the status list shows for the deleted file
     std::vector<Row> rows;   // in the order they are logged
     bool removeRevenueCodes = false;
+    // Records whose key field (the source group) came out zeros: kept out
+    // of the file by the frame, one row each naming the field and amount.
+    int keysFromNothing = 0;
 };
 
 // An extra-budget revenue line of entity 1 with one entry on 15/03; the
@@ -87,7 +90,8 @@ void seed(RevenueRun& run, const QStringList& sql)
     run.exec(QStringLiteral("DROP FUNCTION ZZ_DIA"));
 }
 
-const char* const kFonteCo = "FONTE DE RECURSOS+CO INVÁLIDOS";
+// The line's two entries kept out, named with their amounts (100,00 and 50,00).
+const char* const kFonteCo = "FONTE DE RECURSOS+CO INVÁLIDOS; VALOR FORA DO ARQUIVO: R$ 150,00 = R$ 100,00 + R$ 50,00";
 const char* const kRE2020A = "INFORME NO MODULO ATUAL MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA";
 const char* const kDE2026BC = "INFORME NO MÓDULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 7. RELACIONAMENTO DE DESPESA EXTRA";
 const char* const kDE2020BC = "INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 7. RELACIONAMENTO DE DESPESA EXTRA";
@@ -101,52 +105,54 @@ std::vector<ErrorCase> errorCases()
     noLineWithoutAccount << QStringLiteral("UPDATE RECDIS SET BALCO_TCE = '218820101' WHERE FICHA = 8102");
     return {
         // Budget revenue, 2026: the source of funds against the complementary code.
-        {"fonte e CO recusados", 2026, "GerarReceitaOrcamentaria", budgetLine("1.540.0000", "1002"), 8,
+        {"fonte e CO recusados", 2026, "GerarReceitaOrcamentaria", budgetLine("1.540.0000", "1002"), 6,
          {{16, "RECEITAORCAMENTARIA", "540-1002", kFonteCo, ""}}},
-        {"CO ilegível", 2026, "GerarReceitaOrcamentaria", budgetLine("1.500.0000", "X1"), 8,
+        {"CO ilegível", 2026, "GerarReceitaOrcamentaria", budgetLine("1.500.0000", "X1"), 6,
          {{16, "RECEITAORCAMENTARIA", "500-X1", kFonteCo, ""}}},
-        {"grupo vazio com CO que nomeia grupos", 2026, "GerarReceitaOrcamentaria", budgetLine(nullptr, "1001"), 8,
-         {{16, "RECEITAORCAMENTARIA", "-1001", kFonteCo, ""}}},
+        {"grupo vazio com CO que nomeia grupos", 2026, "GerarReceitaOrcamentaria", budgetLine(nullptr, "1001"), 6,
+         // The check keeps both entries out first, naming them once: no key
+         // from nothing is left to name.
+         {{16, "RECEITAORCAMENTARIA", "-1001", kFonteCo, ""}}, false, 0},
 
         // Extra-budget revenue, 2026.
-        {"receita extra sem código (A)", 2026, "GerarReceitaExtra", revenueLine("", "218810102"), 3,
-         {{19, "RELRECEITAEXTRA", "218810102", "CÓDIGO DA RECEITA EXTRA INVÁLIDO",
+        {"receita extra sem código (A)", 2026, "GerarReceitaExtra", revenueLine("", "218810102"), 2,
+         {{19, "RELRECEITAEXTRA", "218810102", "CÓDIGO DA RECEITA EXTRA INVÁLIDO; VALOR FORA DO ARQUIVO: R$ 20,00",
            "INFORME NO MÓDULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"}}},
-        {"receita extra com código fora da tabela (B)", 2026, "GerarReceitaExtra", revenueLine("99999999", "218810103"), 3,
-         {{19, "RELRECEITAEXTRA", "218810103", "CÓDIGO RELACIONADO DA RECEITA INVÁLIDO",
+        {"receita extra com código fora da tabela (B)", 2026, "GerarReceitaExtra", revenueLine("99999999", "218810103"), 2,
+         {{19, "RELRECEITAEXTRA", "218810103", "CÓDIGO RELACIONADO DA RECEITA INVÁLIDO; VALOR FORA DO ARQUIVO: R$ 20,00",
            "INFORME NO MÓDULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA"}}},
 
         // Extra-budget revenue, 2021: the register check comes first.
-        {"receita extra sem código, linha sem conta (C, A)", 2021, "GerarReceitaExtra", twoExtraLines, 3,
-         {{9, "RELACIONAMENTO RECEITA EXTRA", "8102", "CODIGO DA CONTA CONTABIL INVALIDO",
+        {"receita extra sem código, linha sem conta (C, A)", 2021, "GerarReceitaExtra", twoExtraLines, 2,
+         {{9, "RELACIONAMENTO RECEITA EXTRA", "8102", "CODIGO DA CONTA CONTABIL INVALIDO; VALOR FORA DO ARQUIVO: R$ 20,00",
            "INFORME NO MODULO ATUAL > MENU LATERAL RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"},
           {9, "RELACIONAMENTO RECEITA EXTRA", "218810102", "CODIGO DA RECEITA EXTRA INVALIDO", kRE2020A}}},
-        {"receita extra sem código, todas com conta (D, A)", 2021, "GerarReceitaExtra", noLineWithoutAccount, 3,
-         {{9, "RELACIONAMENTO RECEITA EXTRA", "", "CODIGO DA CONTA CONTABIL INVALIDO",
+        {"receita extra sem código, todas com conta (D, A)", 2021, "GerarReceitaExtra", noLineWithoutAccount, 2,
+         {{9, "RELACIONAMENTO RECEITA EXTRA", "", "CODIGO DA CONTA CONTABIL INVALIDO; VALOR FORA DO ARQUIVO: R$ 20,00",
            "INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO RECEITA EXTRA"},
           {9, "RELACIONAMENTO RECEITA EXTRA", "218810102", "CODIGO DA RECEITA EXTRA INVALIDO", kRE2020A}}},
-        {"receita extra com código fora da tabela, 2021 (B)", 2021, "GerarReceitaExtra", revenueLine("99999999", "218810103"), 3,
-         {{9, "RELACIONAMENTO RECEITA EXTRA", "218810103", "CODIGO RELACIONADO DA RECEITA INVALIDO",
+        {"receita extra com código fora da tabela, 2021 (B)", 2021, "GerarReceitaExtra", revenueLine("99999999", "218810103"), 2,
+         {{9, "RELACIONAMENTO RECEITA EXTRA", "218810103", "CODIGO RELACIONADO DA RECEITA INVALIDO; VALOR FORA DO ARQUIVO: R$ 20,00",
            "INFORME NO MODULO ATUAL > MENU RELACIONAMENTO SAGRES > 6 - RELACIONAMENTO DE RECEITA EXTRA"}}},
 
         // Extra-budget expense, 2026 (a missing code only warns from 2023).
-        {"despesa extra sem conta contábil (A)", 2026, "GerarDespesaExtra", expenseAllocation("21881011", nullptr), 3,
-         {{20, "RELDESPESAEXTRA", "", "CÓDIGO DA CONTA CONTÁBIL INVÁLIDO",
+        {"despesa extra sem conta contábil (A)", 2026, "GerarDespesaExtra", expenseAllocation("21881011", nullptr), 2,
+         {{20, "RELDESPESAEXTRA", "", "CÓDIGO DA CONTA CONTÁBIL INVÁLIDO; VALOR FORA DO ARQUIVO: R$ 60,00",
            "INFORME NO MÓDULO LAVRIS > MANUTENÇÃO DA FICHA DA DESPESA > O CAMPO CONTA CONTÁBIL PCASP"}}},
-        {"despesa extra sem código (B)", 2026, "GerarDespesaExtra", expenseAllocation(nullptr, "218810102"), 3,
-         {{20, "RELDESPESAEXTRA", "218810102", "CÓDIGO DA DESPESA EXTRA INVÁLIDO", kDE2026BC}}},
-        {"despesa extra com código fora da tabela (C)", 2026, "GerarDespesaExtra", expenseAllocation("99999999", "218810102"), 3,
-         {{20, "RELDESPESAEXTRA", "218810102", "CÓDIGO RELACIONADO DA DESPESA INVÁLIDO", kDE2026BC}}},
+        {"despesa extra sem código (B)", 2026, "GerarDespesaExtra", expenseAllocation(nullptr, "218810102"), 2,
+         {{20, "RELDESPESAEXTRA", "218810102", "CÓDIGO DA DESPESA EXTRA INVÁLIDO; VALOR FORA DO ARQUIVO: R$ 60,00", kDE2026BC}}},
+        {"despesa extra com código fora da tabela (C)", 2026, "GerarDespesaExtra", expenseAllocation("99999999", "218810102"), 2,
+         {{20, "RELDESPESAEXTRA", "218810102", "CÓDIGO RELACIONADO DA DESPESA INVÁLIDO; VALOR FORA DO ARQUIVO: R$ 60,00", kDE2026BC}}},
 
         // Extra-budget expense, 2021 (a unit outside the unit register
         // escapes the count that would abandon the file).
-        {"despesa extra sem conta contábil, 2021 (A)", 2021, "GerarDespesaExtra", expenseAllocation("21881011", nullptr), 4,
-         {{10, "RELACIONAMENTO DESPESA EXTRA", "", "CODIGO DA CONTA CONTABIL INVALIDO",
+        {"despesa extra sem conta contábil, 2021 (A)", 2021, "GerarDespesaExtra", expenseAllocation("21881011", nullptr), 3,
+         {{10, "RELACIONAMENTO DESPESA EXTRA", "", "CODIGO DA CONTA CONTABIL INVALIDO; VALOR FORA DO ARQUIVO: R$ 60,00",
            "INFORME NO MODULO LAVRIS > MANUTENÇÃO DA FICHA DA DESPESA > O CAMPO CONTA CONTÁBIL PCASP"}}},
-        {"despesa extra sem código, 2021 (B)", 2021, "GerarDespesaExtra", expenseAllocation(nullptr, "218810102", "09999"), 4,
-         {{10, "RELACIONAMENTO DESPESA EXTRA", "218810102", "CODIGO DA DESPESA EXTRA INVALIDO", kDE2020BC}}},
-        {"despesa extra com código fora da tabela, 2021 (C)", 2021, "GerarDespesaExtra", expenseAllocation("99999999", "218810102"), 4,
-         {{10, "RELACIONAMENTO DESPESA EXTRA", "218810102", "CODIGO RELACIONADO DA DESPESA INVALIDO", kDE2020BC}}},
+        {"despesa extra sem código, 2021 (B)", 2021, "GerarDespesaExtra", expenseAllocation(nullptr, "218810102", "09999"), 3,
+         {{10, "RELACIONAMENTO DESPESA EXTRA", "218810102", "CODIGO DA DESPESA EXTRA INVALIDO; VALOR FORA DO ARQUIVO: R$ 60,00", kDE2020BC}}},
+        {"despesa extra com código fora da tabela, 2021 (C)", 2021, "GerarDespesaExtra", expenseAllocation("99999999", "218810102"), 3,
+         {{10, "RELACIONAMENTO DESPESA EXTRA", "218810102", "CODIGO RELACIONADO DA DESPESA INVALIDO; VALOR FORA DO ARQUIVO: R$ 60,00", kDE2020BC}}},
     };
 }
 
@@ -165,7 +171,23 @@ TEST(RevenueChecks, EachCheckLogsItsRows)
         EXPECT_EQ(row->state, TStatusArquivo::stDadosIncorretos);
         EXPECT_EQ(row->linhas, QString::number(c.lines));
         EXPECT_FALSE(run.fileExists(writer));
-        const std::vector<ErrorLogRow>& got = run.errors();
+        std::vector<ErrorLogRow> got;
+        Decimal named;
+        int fromNothing = 0;
+        for (const ErrorLogRow& e : run.errors()) {
+            if (!e.erro.contains(QStringLiteral("DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM"))) {
+                got.push_back(e);
+                continue;
+            }
+            ++fromNothing;
+            ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+            named += *e.valor;
+        }
+        EXPECT_EQ(fromNothing, c.keysFromNothing);
+        // The two entries of the line, 100,00 and 50,00.
+        if (c.keysFromNothing > 0) {
+            EXPECT_EQ(named, Decimal(15000, 2));
+        }
         ASSERT_EQ(got.size(), c.rows.size());
         for (size_t i = 0; i < got.size(); ++i) {
             SCOPED_TRACE(i);
