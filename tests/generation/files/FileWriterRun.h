@@ -18,7 +18,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -74,27 +73,10 @@ private:
         }
         return folder->path();
     }
-    // A copy of the seeded exercise's files in a new temporary folder, but
-    // its ZOBE.INI, which names the seeded folder (the run writes its own).
+    // A copy of the seeded exercise's files for one run.
     static std::unique_ptr<QTemporaryDir> seededCopy(int year, const QString& seedFolder)
     {
-        const QString from = seededFolder(year, seedFolder);
-        auto copy = std::make_unique<QTemporaryDir>();
-        if (!copy->isValid())
-            throw std::runtime_error("cannot create a temporary folder");
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString relative = QDir(from).relativeFilePath(file);
-            if (relative == QLatin1String("ZOBE.INI"))
-                continue;
-            const QString target = copy->path() + u'/' + relative;
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!QFile::copy(file, target))
-                throw std::runtime_error(("cannot copy " + file + " to " + target).toStdString());
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-        }
-        return copy;
+        return ExerciseFixture::copyOfExercise(seededFolder(year, seedFolder));
     }
 
     void start(const std::vector<int>& entities)
