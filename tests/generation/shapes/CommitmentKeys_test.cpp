@@ -36,19 +36,6 @@ QString statusOf(ShapeRun& run, const QString& writer)
     return row ? statusCaption(row->state) : QStringLiteral("(sem linha de status)");
 }
 
-// The sum of a file's amounts (the field its record table adds up, or the
-// one named), in cents.
-qint64 centsOf(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString())
-{
-    const gentest::AmountField amount = gentest::amountField(run.dm(), writer, field);
-    qint64 total = 0;
-    for (const QString& l : lines)
-        total += Decimal::parse(l.mid(amount.offset, amount.width).trimmed().remove(u'-').replace(u',', u'.'))
-                     .value_or(Decimal())
-                     .rescaled(2)
-                     .units();
-    return total;
-}
 
 QString joined(const QStringList& l)
 {
@@ -99,8 +86,8 @@ TEST_P(ZeroCommitment, KeepsItsPaymentsAndIsSent)
     EXPECT_TRUE(run.errors().empty());
     // The same commitments, 801 now of 0,00.
     EXPECT_EQ(committed.size(), committedBefore.size()) << joined(committed).toStdString();
-    EXPECT_EQ(centsOf(run, commitments, committedBefore, QStringLiteral("VADEM"))
-                  - centsOf(run, commitments, committed, QStringLiteral("VADEM")),
+    EXPECT_EQ(fileCents(run, commitments, committedBefore, QStringLiteral("VADEM"))
+                  - fileCents(run, commitments, committed, QStringLiteral("VADEM")),
               150000);
 }
 
@@ -219,7 +206,7 @@ TEST_P(CancelledReinforcement, IsSentOnItsCommitment)
         if (!cancelledBefore.contains(l))
             added << l;
     ASSERT_EQ(added.size(), 1) << joined(cancelled).toStdString();
-    EXPECT_EQ(centsOf(run, cancellations, added, QStringLiteral("valor cancelado")), 10000) << added[0].toStdString();
+    EXPECT_EQ(fileCents(run, cancellations, added, QStringLiteral("valor cancelado")), 10000) << added[0].toStdString();
     // Under its commitment's number, never the reinforcement's.
     EXPECT_FALSE(added[0].contains(QLatin1String("591"))) << added[0].toStdString();
     EXPECT_TRUE(added[0].contains(QLatin1String("501"))) << added[0].toStdString();
@@ -288,7 +275,7 @@ TEST_P(LawKind, IsReadForWhatTheLawSays)
                                                                : statusCaption(TStatusArquivo::stNenhumaInformacao));
             EXPECT_TRUE(run.errors().empty());
             EXPECT_EQ(lines.size(), before.size() - 1);
-            EXPECT_EQ(centsOf(run, writer, before) - centsOf(run, writer, lines), 500);
+            EXPECT_EQ(fileCents(run, writer, before) - fileCents(run, writer, lines), 500);
             break;
         case LawKindCase::Refused: {
             EXPECT_EQ(statusOf(run, writer), statusCaption(TStatusArquivo::stDadosIncorretos));

@@ -39,19 +39,6 @@ QStringList records(ShapeRun& run, const QString& writer)
     return run.fileExists(writer) ? lines : refusedRecords(run, writer);
 }
 
-// The amounts of a file: the field of that name, or the one its record
-// table adds up.
-qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString())
-{
-    const gentest::AmountField amount = gentest::amountField(run.dm(), writer, field);
-    qint64 total = 0;
-    for (const QString& l : lines)
-        total += Decimal::parse(l.mid(amount.offset, amount.width).trimmed().remove(u'-').replace(u',', u'.'))
-                     .value_or(Decimal())
-                     .rescaled(2)
-                     .units();
-    return total;
-}
 
 } // namespace
 

@@ -194,4 +194,16 @@ ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot
     dm().setRefusedFilesFolder(refusedFolder());
 }
 
+qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field)
+{
+    const gentest::AmountField amount = gentest::amountField(run.dm(), writer, field);
+    qint64 total = 0;
+    for (const QString& l : lines)
+        total += Decimal::parse(l.mid(amount.offset, amount.width).trimmed().remove(u'-').replace(u',', u'.'))
+                     .value_or(Decimal())
+                     .rescaled(2)
+                     .units();
+    return total;
+}
+
 } // namespace shapes

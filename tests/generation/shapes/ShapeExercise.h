@@ -48,4 +48,8 @@ public:
     QString refusedFolder() const { return copyRoot() + QStringLiteral("/refused/"); }
 };
 
+// The sum of a file's amounts in cents: the field of that name, or the one
+// its record table adds up.
+qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString());
+
 } // namespace shapes
