@@ -28,7 +28,8 @@ class RowOutcome;
 // SEM_FICHA_DEDUZIDA (the deduction row of the revenue line a deduction
 // entry deducts from), SEM_ITEM_EXTRA (the extra-budget register row of a
 // revenue line), SEM_ITEM_EXTRA_DOTACAO (that of an extra-budget
-// allocation): the code
+// allocation), SEM_LICITACAO and SEM_OBRA (the bidding and the works a
+// commitment names): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
@@ -105,6 +106,12 @@ namespace MissingRegisters {
 // one row of the log, which keeps each one's amount).
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
             const char* numero = nullptr);
+
+// The same for a record that carries no amount (a relation of a commitment
+// with a register of the court): the error row names the movement and what
+// is missing, and the row makes no record, never dropped in silence.
+bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const QString& movimento,
+                    const char* numero = nullptr);
 
 // The commitment a refusal names a movement by: its number (`column`), or,
 // when the commitment row is missing (SEM_EMPENHO), the key the movement
