@@ -7,8 +7,10 @@
 
 #include "RegistersRun.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/layouts/LayoutMessages.h"
 #include "generation/layouts/LayoutTable.h"
 #include "platform/db/Query.h"
+#include "relationships/TDM_AlteracaoLOA.h"
 #include "registers_golden.h"
 
 #include <QFile>
@@ -892,4 +894,81 @@ TEST(RegistersChecks, EveryCommitmentLineIsRelatedOrNamed)
             EXPECT_EQ(r.linhas.toInt(), before[rel.writer] + sent);
         }
     }
+}
+
+// The budget-law amendment screen and the pre-run check list the laws the
+// budget-law files send, by the files' rule: a law of kind LOA (as a mark:
+// 'loa' is one), and a law whose kind is not given (NULL, blank) when it
+// shows itself one of the budget (a decree names it); not a law of the PPA
+// or LDO, nor one of no kind that does not show itself one, which the files
+// refuse with its amount. The screen listed only TIPOLEI = 'LOA' and the
+// check counted only that kind: a law the files send without its protocol
+// could not be related, and the check let the run through.
+TEST(RegistersChecks, LawScreenAndPreRunCheckListTheLawsTheFilesSend)
+{
+    struct Law {
+        const char* lei;
+        const char* kind; // as SQL
+        bool decree;      // a decree names it
+        bool sent;        // the files send it
+    };
+    const Law laws[] = {
+        {"1301", "'loa'", false, true},  {"1302", "NULL", true, true},   {"1303", "' '", true, true},
+        {"1304", "NULL", false, false},  {"1305", "' '", false, false},  {"1306", "'XX'", false, false},
+        {"1307", "'LDO'", false, false}, {"1308", "'PPA'", true, false},
+    };
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    int key = 100;
+    for (const Law& law : laws) {
+        ++key;
+        ex.exec(QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO,"
+                               " TIPOCREDITO, CODTCE, AUTPERC) VALUES (%1, 1, '%2', '2026-03-18', '2026-03-20',"
+                               " '2026-03-20', %3, 'N', 1, '000%1/26', 5)")
+                    .arg(key)
+                    .arg(QString::fromLatin1(law.lei), QString::fromLatin1(law.kind)));
+        if (law.decree)
+            ex.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI) VALUES (%1, '%2')")
+                        .arg(key)
+                        .arg(QString::fromLatin1(law.lei)));
+    }
+
+    // The file of March: the golden's two laws and those sent; those of no
+    // kind that do not show themselves laws of the budget refused by name.
+    const Result r = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
+    QStringList sent{QStringLiteral("1250"), QStringLiteral("1261")};
+    QStringList refused;
+    for (const Law& law : laws) {
+        const QString lei = QString::fromLatin1(law.lei);
+        if (law.sent)
+            sent << lei;
+        else if (std::string_view(law.kind) != "'LDO'" && std::string_view(law.kind) != "'PPA'")
+            refused << lei;
+    }
+    EXPECT_EQ(r.linhas.toInt(), sent.size());
+    QStringList named;
+    for (const ErrorLogRow& e : r.errors)
+        if (e.id.startsWith(QStringLiteral("LEI: ")))
+            named << e.id.mid(5);
+    named.sort();
+    EXPECT_EQ(named.join(u' ').toStdString(), refused.join(u' ').toStdString());
+
+    // The screen lists every law the files send in some period (the budget
+    // law 1200 too), and no other.
+    TDM_AlteracaoLOA screen(ex.fx().host());
+    screen._Show();
+    QStringList listed;
+    for (screen.cdslei.first(); !screen.cdslei.eof(); screen.cdslei.next())
+        listed << screen.cdslei.fieldByName(QStringLiteral("LEI")).asString().trimmed();
+    listed.sort();
+    QStringList want = sent;
+    want << QStringLiteral("1200");
+    want.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), want.join(u' ').toStdString());
+
+    // The check counts the amendments sent without their protocol: with
+    // their protocols gone, every one added here that the files send.
+    ex.exec(QStringLiteral("UPDATE AUTORCAM SET CODTCE = NULL WHERE PK_AUTORCAM > 100"));
+    const int withoutProtocol = static_cast<int>(std::count_if(std::begin(laws), std::end(laws), [](const Law& l) { return l.sent; }));
+    EXPECT_EQ(ex.fx().host().scalar(LayoutMessages::relationshipCheckSql(RelationshipCheck::BudgetLawChanges)).asInt(),
+              withoutProtocol);
 }
