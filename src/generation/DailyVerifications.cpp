@@ -69,7 +69,7 @@ const char* kPendencias =
     " A.GRUPO = 3 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN A.GRUPO = 4 THEN"
     " CAST(SUM(A.CREDI - A.DEBIT) AS NUMERIC(14,2))    END VALOR  FROM CONCILIA(:DATAFINAL) A  "
     " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA "
-    "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
+    "   AND A.GRUPO NOT IN (0,5)  GROUP BY A.CONTA, B.EMPRESA, A.GRUPO  ORDER BY A.CONTA, A.GRUPO ";
 
 const char* kV001Empenhado =
     " select cast(coalesce(sum(round(a.vadem, 2)),0) as numeric(14,2)) as valorempenhado  from despes a "

@@ -23,7 +23,7 @@ struct RunVariables;
 //       SELECT D.EMPRESA, SUM(D.DOTAC) AS DOTAC
 //         FROM {DOTACOES} D
 //        WHERE (D.DTLAN >= :DATAINICIAL AND D.DTLAN < :DIASEGUINTE) {ENTIDADES}
-//        GROUP BY 1)SQL");
+//        GROUP BY D.EMPRESA)SQL");
 //   t.fill("DOTACOES", draft ? "DESORC" : "DESDIS");
 //   t.fillEntities("ENTIDADES", "D", run);
 //   t.bindPeriod(run);
