@@ -282,6 +282,27 @@ bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const 
     return refuseRow(row, out, id, movimento, std::nullopt, numero);
 }
 
+QStringList revenueLineEntries(const Query& row, Entries which)
+{
+    QString line;
+    for (const char* column : {"FICHA_SEM_TIPO", "SEM_FICHA_RECEITA"}) {
+        if (const std::optional<QString> code = named(row, column)) {
+            // "<code>|<value>": a mark given as none of its letters.
+            line = code->section(u'|', 0, 0).trimmed();
+            if (!line.isEmpty())
+                break;
+        }
+    }
+    if (line.isEmpty())
+        return {};
+    QStringList movimentos;
+    if (which != Entries::Reversals)
+        movimentos << QStringLiteral("FICHA DA RECEITA %1: ENTRADAS").arg(line);
+    if (which != Entries::Incomes)
+        movimentos << QStringLiteral("FICHA DA RECEITA %1: ESTORNOS").arg(line);
+    return movimentos;
+}
+
 QString commitmentOf(const Query& row, const char* column)
 {
     const QString number = row.value(QString::fromLatin1(column)).asString().trimmed();

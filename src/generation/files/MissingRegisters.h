@@ -113,6 +113,17 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
 bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const QString& movimento,
                     const char* numero = nullptr);
 
+// The entries of a revenue line that says neither budget nor extra-budget
+// (FICHA_SEM_TIPO) or that is gone from its register (SEM_FICHA_RECEITA)
+// are refused by every revenue file that may hold them: the budget file (all
+// of the line's entries), the extra-budget revenue (its incomes) and their
+// reversals. The movements such a row refuses, told the same way in each of
+// those files (RowError::movimentos: the line, and whether its incomes or its
+// reversals), so that the run names their amount once; none when the row
+// names no such line.
+enum class Entries { Incomes, Reversals, Both };
+QStringList revenueLineEntries(const Query& row, Entries which);
+
 // The commitment a refusal names a movement by: its number (`column`), or,
 // when the commitment row is missing (SEM_EMPENHO), the key the movement
 // points at, so that the error row still tells which movement it keeps out.

@@ -112,13 +112,6 @@ const std::vector<StillFailing> kStillFailing = {
      "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25",
      "the check: STUB_CONCILIA holds the stand-in's stored answers of the host's reconciliation, keyed by the day "
      "asked; a time of day on them is no shape of a host's data"},
-    {"RECDIS.EXTRA left blank", "#6", 2020, RunMode::March, "GerarReceitaOrcamentaria",
-     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
-     "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue "
-     "files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
-    {"RECDIS.EXTRA left blank", "#6", 2021, RunMode::March, "GerarReceitaOrcamentaria",
-     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
-     "the check: as in 2020"},
     {"missing DESCON", "6103", 2022, RunMode::March, "GerarPagamentosRestos",
      "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50",
      "the check: with the bank account's register row gone the writer cannot tell a cash account from a bank one; "
@@ -139,7 +132,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#2", 2026, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: a bank account whose entity's register row is gone cannot be placed, so every entity's run refuses its balance by account and amount; the check files the balance under the account's entity, outside this run"},
     {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
-    {"RECDIS.EXTRA left blank", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
@@ -154,8 +146,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
-    {"RECDIS.EXTRA left blank", "#7", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.852,50 written, R$ 418,20 named, movements R$ 121.852,50", "the check: as for the blank mark of 2020 and 2021 (refused by both revenue files)"},
-    {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
@@ -434,6 +424,14 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
     setRunMode(run, m.mode);
+    // The files of the case are one run: a movement several of them refuse
+    // is named by the first and pointed to by the others.
+    RunRows runRows;
+    struct Checked {
+        FileCheck c;
+        bool read;
+    };
+    std::vector<Checked> checked;
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
@@ -452,8 +450,22 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
                 continue;
             }
         }
-        FileCheck c = checkFile(run, *f);
+        FileCheck c = checkFile(run, *f, &runRows);
         const bool read = !base || c.digest != base->digest;
+        checked.push_back({std::move(c), read});
+    }
+    {
+        std::vector<FileCheck> checks;
+        for (const Checked& k : checked)
+            checks.push_back(k.c);
+        settlePointers(checks, runRows);
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            checked[i].c = checks[i];
+    }
+    for (Checked& k : checked) {
+        FileCheck& c = k.c;
+        const QString writer = c.writer;
+        const bool read = k.read;
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
             o.touched << writer;
@@ -541,6 +553,18 @@ struct FixedCase {
 };
 
 const std::vector<FixedCase> kFixedCases = {
+    // A revenue line whose extra-budget mark is not given (or that is gone
+    // from its register): refused by the budget revenue and by the
+    // extra-budget revenue and its reversals, its amount named once (by the
+    // budget file, first in the run), the others pointing to it.
+    {"RECDIS.EXTRA left blank", "#6", 2020, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"}},
+    {"RECDIS.EXTRA left blank", "#6", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"}},
+    {"RECDIS.EXTRA left blank", "#3", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Day},
+    {"RECDIS.EXTRA left blank", "#7", 2022, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Consolidated},
+    {"missing RECDIS row", "#3", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Day},
     {"NULL CONTA of a payment share", "801", 2020, {"GerarPagamentos"}},
     {"NULL CONTA of a payment share", "5001", 2020, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "5001", 2021, {"GerarPagamentosRestos"}},

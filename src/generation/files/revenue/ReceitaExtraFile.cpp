@@ -341,8 +341,12 @@ public:
         const QString receita = row.value(QStringLiteral("NUMRECEITA")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RECEITA EXTRA: ") + receita,
                                      QStringLiteral("A RECEITA EXTRA ") + receita,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal())) {
+            // The budget file, the extra-budget revenue and its reversals all
+            // refuse an entry on a line of unknown kind: named once in the run.
+            out.share(MissingRegisters::revenueLineEntries(row, MissingRegisters::Entries::Incomes));
             return;
+        }
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString();
         const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();
