@@ -307,3 +307,65 @@ TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, NumberEqualButForLeadingZeros, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// An extra-budget payment share is joined to its day's movement of the
+// host's procedure, which gives the share's order and liquidation as the
+// share holds them: a share that names no order, or no liquidation, is one
+// of a movement that names none either. Joined by equality (and, in 2022,
+// to its order by an inner join), such a share matched no movement and its
+// money left the file, which said "Gerado com Sucesso". Each such share is
+// now sent, or refused with its amount (a share without its order is
+// refused by it; one without its liquidation is refused in 2022, whose
+// record keys the liquidation), in every layout year of the share's record;
+// the file's money is whole either way.
+class ExtraBudgetShare : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtraBudgetShare, WithoutItsOrderOrLiquidationIsSentOrNamed)
+{
+    const int year = GetParam();
+    const QString writer = QStringLiteral("GerarDespesaExtra");
+    const auto namedIn = [](ShapeRun& run) {
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.valor)
+                named += (e.valor->isNegative() ? -*e.valor : *e.valor).rescaled(2).units();
+        return named;
+    };
+    // The file's money as the demo is: written and named.
+    qint64 written = 0;
+    qint64 namedBefore = 0;
+    {
+        ShapeRun plain(year);
+        written = fileCents(plain, writer, records(plain, writer));
+        namedBefore = namedIn(plain);
+    }
+    ASSERT_GT(written, 0);
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool refused;
+    };
+    // The demo's share 9901 pays 150,00 of commitment 9400 on 15/03.
+    const Case cases[] = {
+        {"share without its order", "UPDATE RATEIO_PAGAMENTO SET ORDPG = NULL WHERE ITEM = 9901", true},
+        {"share without its liquidation", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 9901", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeRun run(year);
+        run.exec(QString::fromLatin1(c.sql));
+        const QStringList lines = records(run, writer);
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        const qint64 named = namedIn(run) - namedBefore;
+        if (c.refused) {
+            EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+            EXPECT_EQ(named, 15000);
+        } else {
+            EXPECT_TRUE(named == 0 || named == 15000) << named;
+        }
+        EXPECT_EQ(fileCents(run, writer, lines) + named, written);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetShare, ::testing::Range(2022, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
