@@ -369,3 +369,64 @@ TEST_P(ExtraBudgetShare, WithoutItsOrderOrLiquidationIsSentOrNamed)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetShare, ::testing::Range(2022, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// An extra-budget appropriation's ledger account tells the carried-over
+// appropriations (3211...) from the other extra-budget ones; one that names
+// none keeps its movements of commitments of earlier exercises in the
+// carried-over files, refused there with their amounts. A ledger account
+// left blank is none either: the carried-over files left such an
+// appropriation's liquidations, retentions and cancellations out of every
+// file without a word. Blank or NULL, every carried-over file of every
+// layout year writes and names the same.
+class CarriedOverAppropriation : public ::testing::TestWithParam<int> {};
+
+TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
+{
+    const int year = GetParam();
+    const QStringList candidates{QStringLiteral("GerarPagamentosRestos"),  QStringLiteral("GerarEstornoPagamentoRestos"),
+                                 QStringLiteral("GerarRetencaoRestos"),    QStringLiteral("GerarEstornoRetencaoRestos"),
+                                 QStringLiteral("GerarCancelamentoRestos"), QStringLiteral("GerarLiquidacaoRestos"),
+                                 QStringLiteral("GerarEstornoLiquidacaoRestos")};
+    const std::vector<QString> all = WriterRegistry::instance().writers(year);
+    QStringList writers;
+    for (const QString& w : candidates)
+        if (std::find(all.begin(), all.end(), w) != all.end())
+            writers << w;
+    ASSERT_FALSE(writers.isEmpty());
+    // Each file's records and the amounts its error rows name, with the
+    // carried-over appropriation 8601 naming its ledger account as `balco`.
+    struct Seen {
+        QStringList records;
+        std::vector<qint64> named;
+    };
+    const auto seen = [&](const char* balco) {
+        ShapeRun run(year);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(balco)));
+        std::vector<Seen> files;
+        for (const QString& writer : writers) {
+            Seen s;
+            s.records = records(run, writer);
+            for (const ErrorLogRow& e : run.errors())
+                s.named.push_back(e.valor ? e.valor->rescaled(2).units() : 0);
+            files.push_back(s);
+        }
+        return files;
+    };
+    const std::vector<Seen> notGiven = seen("NULL");
+    const std::vector<Seen> blank = seen("'   '");
+    qint64 namedInAll = 0;
+    for (qsizetype i = 0; i < writers.size(); ++i) {
+        SCOPED_TRACE(writers[i].toStdString());
+        const Seen& n = notGiven[static_cast<std::size_t>(i)];
+        const Seen& b = blank[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.records, n.records);
+        EXPECT_EQ(b.named, n.named);
+        for (const qint64 v : n.named)
+            namedInAll += v < 0 ? -v : v;
+    }
+    // Not vacuous: the appropriation's movements are named somewhere.
+    EXPECT_GT(namedInAll, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
