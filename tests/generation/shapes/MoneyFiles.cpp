@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace shapes {
@@ -1399,12 +1400,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                 c.namedCents += u.cents;
             }
         };
-        // The verifications of the entity typed (the run's first).
+        // The verifications of the entity typed (the run's first), or of
+        // every entity in the consolidated export, which sends them all.
         // They read every movement table, but count here only for the
         // file's own movements, which its source reads: they are no table
         // the file reads to whoever watches the statements (a case runs a
         // file only when the shape wrote a table the file reads).
-        const int entity = runEntities(g_mode).entities.front();
+        const RunEntities e = runEntities(g_mode);
+        const std::optional<int> entity = e.consolidated ? std::nullopt : std::optional<int>(e.entities.front());
         const auto watching = statement_log::setObserver(nullptr);
         const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
         const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());

@@ -26,7 +26,8 @@
 //   without sign (a file of reversals adds them up as positive amounts),
 //   unless the file adds signed amounts (`signedAmounts`).
 // - A movement whose date is NULL is in no period and so in no file: the
-//   verification of every run of its entity names it with its amount
+//   verification of every run of its entity (of every entity in the
+//   consolidated export) names it with its amount
 //   (V007, movementsWithoutDate); one dated outside the exercise likewise
 //   (V008, movementsOutsideExercise). Its amount counts as named, as an
 //   error row's does, only when the verification names that very row (its
