@@ -314,6 +314,7 @@ QString preparedVersion()
 struct FileBaseline {
     QByteArray digest;
     QSet<QString> tables;
+    QStringList commitments; // FileCheck::commitments
 };
 using Baseline = std::map<const MoneyFile*, FileBaseline>;
 
@@ -339,7 +340,7 @@ const Baseline& baselineOf(int year, RunMode mode)
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            const std::size_t i = parts.size() == 3 ? parts[0].toUInt() : all.size();
+            const std::size_t i = parts.size() == 4 ? parts[0].toUInt() : all.size();
             if (i >= all.size())
                 continue;
             FileBaseline& f = b[&all[i]];
@@ -347,6 +348,9 @@ const Baseline& baselineOf(int year, RunMode mode)
             for (const QByteArray& t : parts[2].split(','))
                 if (!t.isEmpty())
                     f.tables.insert(QString::fromLatin1(t));
+            for (const QByteArray& k : parts[3].split(','))
+                if (!k.isEmpty())
+                    f.commitments << QString::fromUtf8(k);
         }
         return b;
     }
@@ -366,7 +370,7 @@ const Baseline& baselineOf(int year, RunMode mode)
             into = &statements;
             const FileCheck c = checkFile(run, *f);
             into = nullptr;
-            b[f] = {c.digest, tablesReadBy(run.host(), statements)};
+            b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments};
         }
         into = nullptr;
         setRunMode(run, current);
@@ -378,7 +382,7 @@ const Baseline& baselineOf(int year, RunMode mode)
             QStringList tables(fb.tables.begin(), fb.tables.end());
             tables.sort();
             out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
-                      + tables.join(u',').toLatin1() + '\n');
+                      + tables.join(u',').toLatin1() + '\t' + fb.commitments.join(u',').toUtf8() + '\n');
         }
         out.commit();
     }
@@ -434,6 +438,7 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
     setRunMode(run, m.mode);
+    std::vector<std::pair<FileCheck, bool>> checked; // each file run, and whether the shape changed what it reads
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
@@ -454,6 +459,49 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
         }
         FileCheck c = checkFile(run, *f);
         const bool read = !base || c.digest != base->digest;
+        checked.push_back({std::move(c), read});
+    }
+    // A commitment is the exercise's or carried over, in every run: the
+    // files of the exercise's commitments and the register of those
+    // carried over, as this run wrote them (a file not run as on the
+    // prepared demo), never name one commitment both. A fault is the run
+    // file's: the register's, or the file of the exercise's where the
+    // register was not run.
+    {
+        std::map<QString, QStringList> written;
+        std::map<QString, std::size_t> ran;
+        if (baseline)
+            for (const MoneyFile* f : files)
+                if (isCommitmentFile(QString::fromLatin1(f->writer)) && baseline->count(f)) {
+                    FileCheck named;
+                    named.writer = QString::fromLatin1(f->writer);
+                    named.period = f->period == Period::January    ? QStringLiteral("January")
+                                   : f->period == Period::December ? QStringLiteral("December")
+                                   : f->period == Period::Budget   ? QStringLiteral("budget")
+                                                                   : QString();
+                    if (!f->onlyField)
+                        written[fileOf(named)] = baseline->at(f).commitments;
+                }
+        for (std::size_t i = 0; i < checked.size(); ++i)
+            if (isCommitmentFile(checked[i].first.writer)) {
+                written[fileOf(checked[i].first)] = checked[i].first.commitments;
+                ran[fileOf(checked[i].first)] = i;
+            }
+        for (const CommitmentInBoth& fault : commitmentsInBoth(written, m.year)) {
+            auto at = ran.find(fault.registerFile);
+            if (at == ran.end())
+                at = ran.find(fault.exerciseFile);
+            if (at == ran.end())
+                continue;
+            FileCheck& c = checked[at->second].first;
+            if (!c.holds())
+                continue;
+            c.kind = QStringLiteral("a commitment the exercise's and carried over");
+            c.error = QStringLiteral("%1 %2").arg(fault.registerFile, fault.text);
+        }
+    }
+    for (auto& [c, read] : checked) {
+        const QString writer = c.writer;
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
             o.touched << writer;
