@@ -100,12 +100,15 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarEstornoPagamento", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR < 0"},
+    // The retentions name their revenue line (a join that adds nothing to
+    // the sum): the cases aimed at a retention file try the lines its
+    // movements are on.
     {"GerarRetencao", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
     {"GerarEstornoRetencao", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC < 0"},
     // ---------------------------------------------------- carried over
     // A discount share of a payment from a cash account is no payment. 2020
     // and 2021 tell the carried-over payments and their reversals as the
@@ -124,11 +127,11 @@ const std::vector<MoneyFile> kFiles = {
     // a budget commitment of an earlier exercise, as every year.
     {"GerarRetencaoRestos", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC > 0"},
     {"GerarEstornoRetencaoRestos", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC < 0"},
     {"GerarCancelamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"

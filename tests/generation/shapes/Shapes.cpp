@@ -621,8 +621,24 @@ std::optional<Shape> makeDerived(const QString& name)
             value = QStringLiteral("'%1' || TRIM(%2)").arg(kind.endsWith(QLatin1String("zero")) ? QStringLiteral("0") : QStringLiteral(" "), column);
             condition = QStringLiteral("TRIM(%1) <> '' AND CHAR_LENGTH(TRIM(%1)) < %2").arg(column, lengthOf(table, column));
         } else if (kind == QLatin1String("of zeros")) {
-            value = QStringLiteral("LPAD('', CHAR_LENGTH(TRIM(%1)), '0')").arg(column);
-            condition = QStringLiteral("TRIM(%1) SIMILAR TO '%[1-9]%'").arg(column);
+            // A code kept as text, or as a whole number (the entity's
+            // court unit): zeros, or 0.
+            return Shape{keep(name), "",
+                         [table, column](Connection& db, const QString& t) {
+                             const bool integral = columnsOf(db, table).integral.contains(column);
+                             db.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                                            .arg(table, column,
+                                                 integral ? QStringLiteral("0")
+                                                          : QStringLiteral("LPAD('', CHAR_LENGTH(TRIM(%1)), '0')").arg(column),
+                                                 rowAt(table)),
+                                        place(t));
+                         },
+                         [table, column](Connection& db) {
+                             const bool integral = columnsOf(db, table).integral.contains(column);
+                             return rowsOf(table, column,
+                                           integral ? QStringLiteral("%1 <> 0").arg(column)
+                                                    : QStringLiteral("TRIM(%1) SIMILAR TO '%[1-9]%'").arg(column))(db);
+                         }};
         } else if (kind == QLatin1String("of 0,00")) {
             value = QStringLiteral("0");
             condition = QStringLiteral("%1 <> 0").arg(column);
@@ -953,6 +969,10 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
                 }
                 // A number kept as text beside another of one value to the
                 // court; a code of zeros.
+                // A register's code kept as a whole number (the entity's
+                // court unit) of zeros too.
+                if (cols.integral.contains(column) && cols.dated.isEmpty())
+                    names << QStringLiteral("%1.%2 of zeros").arg(table, column);
                 if (cols.text.contains(column) && isNumber(table, column)) {
                     names << QStringLiteral("%1.%2 with a leading zero").arg(table, column);
                     names << QStringLiteral("%1.%2 with a leading space").arg(table, column);
