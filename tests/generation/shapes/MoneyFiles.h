@@ -56,7 +56,9 @@
 // through the copy the prepared exercise kept of it (ZZ_M_<table>, by row):
 // a movement is counted when its row still exists, with its amount as it
 // stands and every other column (date, links, classification) as it stood
-// before the shape; a parent is read from the copy alone. So a shape that
+// before the shape; a parent is read from the copy, and a parent row the
+// shape added as it is (a commitment stored again with its liquidations
+// and payments: those are movements of the host too). So a shape that
 // sets a date, a link or a class NULL, or takes a parent row away, does not
 // take the movement out of the total the file must reach.
 
