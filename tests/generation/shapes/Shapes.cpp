@@ -933,6 +933,17 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
             it = numbers.emplace(key, holdsNumbers(c, table, column)).first;
         return it->second;
     };
+    std::map<std::pair<QString, QString>, bool> codes;
+    const auto isCode = [&](const QString& table, const QString& column) {
+        const auto key = std::make_pair(table, column);
+        auto it = codes.find(key);
+        if (it == codes.end()) {
+            const DbValue v = c.scalar(
+                QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MIN(ABS(%1)) >= 100000, 1, 0) FROM %2").arg(column, table));
+            it = codes.emplace(key, !v.isNull() && v.asInt() == 1).first;
+        }
+        return it->second;
+    };
     const auto namesOf = [&](const Read& r) {
         QStringList names;
         for (const QString& table : r.named) {
@@ -969,9 +980,9 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
                 }
                 // A number kept as text beside another of one value to the
                 // court; a code of zeros.
-                // A register's code kept as a whole number (the entity's
-                // court unit) of zeros too.
-                if (cols.integral.contains(column) && cols.dated.isEmpty())
+                // A code of six digits or more kept as a whole number (the
+                // entity's court unit) of zeros too.
+                if (cols.integral.contains(column) && isCode(table, column))
                     names << QStringLiteral("%1.%2 of zeros").arg(table, column);
                 if (cols.text.contains(column) && isNumber(table, column)) {
                     names << QStringLiteral("%1.%2 with a leading zero").arg(table, column);
