@@ -180,7 +180,8 @@ struct SqlText {
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
-//    ({DOTACAO_EXTRA}) names no ledger account, which alone tells the carried-over
+//    ({DOTACAO_EXTRA}) names no ledger account (BALCO NULL, blank or all
+//    zeros), which alone tells the carried-over
 //    appropriations from the other extra-budget ones: such a movement is
 //    kept and refused ({DOTACAO_SEM_CONTA_CONTABIL}), never left out of
 //    both kinds of file. A commitment of the exercise on it is an

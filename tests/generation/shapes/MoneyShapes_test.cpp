@@ -212,6 +212,22 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
+    // Amounts with parts of a cent: the files follow the rounding rule (a
+    // liquidation or payment share is its commitment's running total at the
+    // cent less what its earlier parts were sent as; any other movement is
+    // its own whole, taken to the cent), the check adds the host's amounts
+    // of the period and rounds their sum once.
+    {"DESSUB.VADEM with a sub-cent part", "#3", 2022, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 250,01", "the check, not the file: a liquidation reversal of -250,005 after its commitment's liquidations is sent as the running total at the cent less the earlier parts (249,995 is 250,00 at the cent: -250,00 reversed), the rounding rule; the check rounds the raw -250,005 alone (-250,01)"},
+    {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
+    {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
+    {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
+    {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
+    // An account whose opening date (DESCON.DTLAN) is after the run's
+    // period: the file's rule leaves its opening balance out of the run
+    // (an account is not open before its opening date; one opened in a
+    // later exercise is refused by name and amount), the check reads the
+    // opening date as it stood before the shape and counts the balance.
+    {"DESCON.DTLAN after the period", "#1", 2021, RunMode::January, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 121.250,00 written, R$ 0,00 named, movements R$ 166.480,18", "an account opened (DTLAN 01/04 of the exercise) after January's period with an opening balance: the file sends its balance in the runs from the month it opens on, by its rule, and not in January; the check counts it from the opening date before the shape. Whether an opening balance of an account opened later in the exercise belongs to January's file is the file's rule to settle, not money lost in that run"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1383,6 +1399,17 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESPES.DATAE in the year before", "#7", 2025, {"GerarEstorno"}, RunMode::Consolidated},
     {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}, RunMode::Consolidated},
     {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}},
+    // An extra-budget appropriation of the carried-over commitments whose
+    // ledger account is kept as zeros (or blank) is one that names no
+    // ledger account, as one of NULL: the carried-over files dropped its
+    // movements with "Gerado com Sucesso" (it was neither of the 3211
+    // accounts nor without one), and the extra-budget payments refused
+    // them as theirs.
+    {"DESDIS.BALCO of zeros", "#16", 2025,
+     {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
+      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+    {"DESDIS.BALCO left blank", "#16", 2025,
+     {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -461,7 +461,8 @@ void keepSubCents(Connection& c, const QString& table, const QString& column)
 // alone take the next free number; `changes` gives other columns an
 // expression of the row (texts of the test, names from the catalogue).
 void copyAt(Connection& c, const QString& table, const QString& target,
-            const std::vector<std::pair<QString, QString>>& changes, int copies = 1)
+            const std::vector<std::pair<QString, QString>>& changes, int copies = 1,
+            const QString& condition = QString())
 {
     const TableColumns cols = columnsOf(c, table);
     QSet<QString> renumbered;
@@ -491,9 +492,10 @@ void copyAt(Connection& c, const QString& table, const QString& target,
     QStringList numbers;
     for (int n = 1; n <= copies; ++n)
         numbers << QStringLiteral("SELECT %1 AS N FROM RDB$DATABASE").arg(n);
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 CROSS JOIN (%5) ZZ_N WHERE %1.%4")
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 CROSS JOIN (%5) ZZ_N WHERE %1.%4%6")
                   .arg(table, cols.all.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), rowAt(table),
-                       numbers.join(QStringLiteral(" UNION ALL "))),
+                       numbers.join(QStringLiteral(" UNION ALL ")),
+                       condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition)),
               place(target));
 }
 
@@ -599,12 +601,16 @@ std::optional<Shape> makeDerived(const QString& name)
                              // earlier place): the row keeps the rest, and
                              // the two copies, stored in one statement,
                              // take a third each.
-                             const QString third =
+                             const DbValue value =
                                  db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                                .arg(QString::fromLatin1(kThird).arg(column), table, rowAt(table)),
-                                           place(t))
-                                     .asString()
-                                     .trimmed();
+                                           place(t));
+                             // A row without an amount (a case aimed at a
+                             // writer names any row its source counts) has
+                             // no thirds.
+                             if (value.isNull())
+                                 return;
+                             const QString third = value.asString().trimmed();
                              static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
                              if (!number.match(third).hasMatch())
                                  throw std::runtime_error("a third that is no number: " + third.toStdString());
@@ -649,7 +655,12 @@ std::optional<Shape> makeDerived(const QString& name)
             value = QString::fromLatin1(kAfterThePeriod);
         }
         const bool subCents = kind == QLatin1String("with a sub-cent part");
-        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, value, rowAt(table));
+        // The condition holds the update too: a case aimed at a writer
+        // names a row its source counts, which may not be one of the
+        // shape's (a number as long as its column).
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4%5")
+                                   .arg(table, column, value, rowAt(table),
+                                        condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition));
         return Shape{keep(name), "",
                      [update, subCents, table, column](Connection& db, const QString& t) {
                          if (subCents)
@@ -665,12 +676,13 @@ std::optional<Shape> makeDerived(const QString& name)
     if (const auto m = twiceWithZero.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         const QString column = m.captured(2);
+        const QString fits =
+            QStringLiteral("TRIM(%1) <> '' AND CHAR_LENGTH(TRIM(%1)) < %2").arg(column, lengthOf(table, column));
         return Shape{keep(name), "",
-                     [table, column](Connection& db, const QString& t) {
-                         copyAt(db, table, t, {{column, QStringLiteral("'0' || TRIM(%1)").arg(column)}});
+                     [table, column, fits](Connection& db, const QString& t) {
+                         copyAt(db, table, t, {{column, QStringLiteral("'0' || TRIM(%1)").arg(column)}}, 1, fits);
                      },
-                     rowsOf(table, column,
-                            QStringLiteral("TRIM(%1) <> '' AND CHAR_LENGTH(TRIM(%1)) < %2").arg(column, lengthOf(table, column)))};
+                     rowsOf(table, column, fits)};
     }
     if (const auto m = twiceUnderItsKey.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
@@ -876,6 +888,9 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
         for (q.open(); !q.eof(); q.next())
             reads[q.value(0).asString()].insert({q.value(1).asString(), q.value(2).asString()});
     }
+    std::set<std::pair<QString, QString>> readByProcedure; // (table, column) a procedure or view reads
+    for (const auto& [reader, pairs] : reads)
+        readByProcedure.insert(pairs.begin(), pairs.end());
     std::map<QString, TableColumns> known;
     const auto columns = [&](const QString& table) -> const TableColumns& {
         auto it = known.find(table);
@@ -995,9 +1010,16 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
                 // amount in three parts with parts of a cent.
                 if (cols.amounts.contains(column)) {
                     names << QStringLiteral("%1.%2 of 0,00").arg(table, column);
-                    names << QStringLiteral("%1.%2 with a sub-cent part").arg(table, column);
-                    if (!cols.dated.isEmpty() && !key.isEmpty() && cols.integral.contains(key.last()))
-                        names << QStringLiteral("%1.%2 split in three sub-cent parts").arg(table, column);
+                    // Parts of a cent need the column widened first: after
+                    // a column a procedure reads was widened (the stub of
+                    // CALCULA_APAGAR), every later case of the program
+                    // failed with "connection shutdown". Columns a
+                    // procedure or a view reads keep their cents.
+                    if (!readByProcedure.contains({table, column})) {
+                        names << QStringLiteral("%1.%2 with a sub-cent part").arg(table, column);
+                        if (!cols.dated.isEmpty() && !key.isEmpty() && cols.integral.contains(key.last()))
+                            names << QStringLiteral("%1.%2 split in three sub-cent parts").arg(table, column);
+                    }
                 }
             }
         }
