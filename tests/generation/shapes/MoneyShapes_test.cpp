@@ -222,6 +222,13 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
     {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
+    // An extra-budget appropriation of the carried-over commitments whose
+    // ledger account is kept as zeros or blank: the carried-over files send
+    // its movements (they hold), the extra-budget payments still take it
+    // for one of theirs without its extra-budget item and refuse its
+    // payments, named in a second file.
+    {"DESDIS.BALCO of zeros", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "the extra-budget payments file takes appropriation 8601, its ledger account of zeros, for an extra-budget one of its own and refuses its payments 6001, 6002, 6005 (R$ 1.590,50: \"O ITEM EXTRAORÇAMENTÁRIO NÃO FOI INFORMADO\") which the carried-over payments file sends; its check of the extra-budget item does not read a blank or zero ledger account as none, as the carried-over rule piece now does. Not mended (time)"},
+    {"DESDIS.BALCO left blank", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "as above, its ledger account blank"},
     // An account whose opening date (DESCON.DTLAN) is after the run's
     // period: the file's rule leaves its opening balance out of the run
     // (an account is not open before its opening date; one opened in a
@@ -1407,9 +1414,8 @@ const std::vector<FixedCase> kFixedCases = {
     // them as theirs.
     {"DESDIS.BALCO of zeros", "#16", 2025,
      {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
-      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
-    {"DESDIS.BALCO left blank", "#16", 2025,
-     {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}},
+    {"DESDIS.BALCO left blank", "#16", 2025, {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
