@@ -183,18 +183,28 @@ QString commitmentNumber(const QString& movement, const QString& commitment)
         .arg(commitment, givenCode(movement + QStringLiteral(".NEMPG")), givenCode(commitment + QStringLiteral(".NEMPG")));
 }
 
-// A ledger account left blank is not given, as one left NULL.
+namespace {
+
+// An appropriation that names no ledger account: BALCO NULL, blank or all
+// zeros, as hosts keep an account not given.
+QString withoutLedgerAccount(const QString& appropriation)
+{
+    return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = ''").arg(appropriation);
+}
+
+} // namespace
+
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %3 IS NULL AND %4))")
-        .arg(appropriation, extraBudgetAppropriation(appropriation), givenCode(appropriation + QStringLiteral(".BALCO")),
-             earlierExerciseCommitment(commitment, appropriation));
+    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %4 AND %3))")
+        .arg(appropriation, extraBudgetAppropriation(appropriation), earlierExerciseCommitment(commitment, appropriation),
+             withoutLedgerAccount(appropriation));
 }
 
 QString appropriationWithoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("IIF(%1 = 'S' AND %2 IS NULL, CAST(%3.FICHA AS VARCHAR(20)), NULL)")
-        .arg(mark(alias + QStringLiteral(".EXTRA")), givenCode(alias + QStringLiteral(".BALCO")), alias);
+    return QStringLiteral("IIF(%1 = 'S' AND %3, CAST(%2.FICHA AS VARCHAR(20)), NULL)")
+        .arg(mark(alias + QStringLiteral(".EXTRA")), alias, withoutLedgerAccount(alias));
 }
 
 namespace {

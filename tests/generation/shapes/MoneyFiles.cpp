@@ -101,12 +101,15 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarEstornoPagamento", 2020, 2026,
      "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR < 0"},
+    // The retentions name their revenue line (a join that adds nothing to
+    // the sum): the cases aimed at a retention file try the lines its
+    // movements are on.
     {"GerarRetencao", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
     {"GerarEstornoRetencao", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC < 0"},
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC < 0"},
     // ---------------------------------------------------- carried over
     // A discount share of a payment from a cash account is no payment. 2020
     // and 2021 tell the carried-over payments and their reversals as the
@@ -125,11 +128,11 @@ const std::vector<MoneyFile> kFiles = {
     // a budget commitment of an earlier exercise, as every year.
     {"GerarRetencaoRestos", 2020, 2026,
      "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC > 0"},
     {"GerarEstornoRetencaoRestos", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
+     " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC < 0"},
     {"GerarCancelamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
@@ -600,7 +603,24 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
             rewritten += out.mid(at, m.capturedStart() - at);
             const QString alias = m.captured(2);
             if (m.captured(1) == QLatin1String("JOIN")) {
-                rewritten += QStringLiteral("JOIN %1 %2").arg(copyOf(table), alias);
+                // The copy, and the rows the shape added as they are (a
+                // commitment stored again with its liquidations and
+                // payments: its movements are the host's, and a parent
+                // read from the copy alone would leave them out of the
+                // total).
+                QStringList cols, added;
+                for (const Column& col : cachedColumnsOf(c, copyOf(table))) {
+                    if (col.name == QLatin1String("ZZ_K"))
+                        continue;
+                    cols << col.name;
+                    const bool dated = col.type == QLatin1String("DATE") || col.type == QLatin1String("TIMESTAMP");
+                    added << (dated ? QStringLiteral("CAST(L.%1 AS %2)").arg(col.name, col.type)
+                                    : QStringLiteral("L.%1").arg(col.name));
+                }
+                rewritten += QStringLiteral("JOIN (SELECT %1 FROM %2 UNION ALL SELECT %3 FROM %4 L WHERE NOT EXISTS"
+                                            "(SELECT 1 FROM %2 Z WHERE Z.ZZ_K = L.RDB$DB_KEY)) %5")
+                                 .arg(cols.join(QStringLiteral(", ")), copyOf(table), added.join(QStringLiteral(", ")),
+                                      table, alias);
             } else {
                 // The row itself (ZZ_ROW), for a check that reads it as it
                 // stands now (movementsWhoseDate). The columns as the copy
@@ -769,7 +789,23 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     numbers += key;
     QString sql = throughCopies(run.host(), text, sourceTables(run.host()));
     const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
-    const qsizetype where = sql.indexOf(QLatin1String(" WHERE "));
+    // The statement's own WHERE, not one of a table read through its copy.
+    qsizetype where = -1;
+    {
+        int depth = 0;
+        bool quoted = false;
+        for (qsizetype i = 0; i < sql.size() && where < 0; ++i) {
+            const QChar ch = sql.at(i);
+            if (ch == u'\'')
+                quoted = !quoted;
+            else if (!quoted && ch == u'(')
+                ++depth;
+            else if (!quoted && ch == u')')
+                --depth;
+            else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(QLatin1String(" WHERE ")))
+                where = i;
+        }
+    }
     if (!sql.startsWith(head) || where < 0)
         return {};
     sql = QStringLiteral("SELECT %1, %2, %3").arg(key.join(QStringLiteral(" || '|' || ")), s.captured(1), numbers.join(QStringLiteral(", ")))
@@ -1526,6 +1562,36 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
             }
         }
     }
+    // The commitments a written file of commitments names.
+    if (!refused && isCommitmentFile(c.writer)) {
+        Span unit, year, budgetUnit, number;
+        int offset = 0;
+        for (const RecordField& f : layout.fields()) {
+            if (unit.offset < 0 && f.name == QLatin1String("unidade gestora"))
+                unit = {offset, f.width};
+            else if (unit.offset >= 0 && year.offset < 0 && (f.marks & KeyField))
+                year = {offset, f.width};
+            else if (budgetUnit.offset < 0
+                     && (f.name == QLatin1String("UNIDADE") || f.name == QString::fromUtf8("unidade orçamentária")))
+                budgetUnit = {offset, f.width};
+            else if (number.offset < 0
+                     && (f.name == QLatin1String("NEMPG") || f.name == QString::fromUtf8("número do empenho")))
+                number = {offset, f.width};
+            offset += f.width;
+        }
+        if (unit.offset < 0 || year.offset < 0 || budgetUnit.offset < 0 || number.offset < 0) {
+            c.kind = QStringLiteral("layout");
+            c.error = QStringLiteral("the record names no commitment (unit, year, budget unit and number)");
+            return c;
+        }
+        static const QRegularExpression leading(QStringLiteral("^[0 ]+"));
+        for (const QString& l : lines)
+            c.commitments << QStringLiteral("%1|%2|%3|%4")
+                                 .arg(l.mid(unit.offset, unit.width).trimmed(), l.mid(year.offset, year.width).trimmed(),
+                                      l.mid(budgetUnit.offset, budgetUnit.width).trimmed(),
+                                      l.mid(number.offset, number.width).remove(leading).trimmed());
+        c.commitments.removeDuplicates();
+    }
     // A refusal that names more than the file's movements: what it names
     // beyond them must be other files' or entities' movements, each once.
     {
@@ -1644,6 +1710,54 @@ QStringList causesOf(const QString& erro)
     for (const QString& k : causes.split(QStringLiteral(", "), Qt::SkipEmptyParts))
         list << k.trimmed();
     return list;
+}
+
+bool isCommitmentFile(const QString& writer)
+{
+    static const QStringList files{QStringLiteral("GerarEmpenhos"),         QStringLiteral("GerarLiquidacao"),
+                                   QStringLiteral("GerarPagamentos"),       QStringLiteral("GerarEstorno"),
+                                   QStringLiteral("GerarEstornoLiquidacao"), QStringLiteral("GerarEstornoPagamento"),
+                                   QStringLiteral("GerarRestosInscritos")};
+    return files.contains(writer);
+}
+
+namespace {
+
+bool isCarriedOverRegister(const QString& file)
+{
+    return file.section(u' ', 0, 0) == QLatin1String("GerarRestosInscritos");
+}
+
+} // namespace
+
+std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringList>& written, int year)
+{
+    std::vector<CommitmentInBoth> faults;
+    for (const auto& [registerFile, carried] : written) {
+        if (!isCarriedOverRegister(registerFile))
+            continue;
+        QStringList own;
+        for (const QString& k : carried)
+            if (k.section(u'|', 1, 1).toInt() >= year)
+                own << k;
+        if (!own.isEmpty())
+            faults.push_back({registerFile, QString(),
+                              QStringLiteral("carries over commitments of the exercise: %1").arg(own.join(QStringLiteral(", ")))});
+        const QSet<QString> set(carried.begin(), carried.end());
+        for (const auto& [file, keys] : written) {
+            if (isCarriedOverRegister(file))
+                continue;
+            QStringList both;
+            for (const QString& k : keys)
+                if (set.contains(k))
+                    both << k;
+            if (!both.isEmpty())
+                faults.push_back({registerFile, file,
+                                  QStringLiteral("names commitments %1 also names: %2")
+                                      .arg(file.section(u' ', 0, 0), both.join(QStringLiteral(", ")))});
+        }
+    }
+    return faults;
 }
 
 } // namespace shapes

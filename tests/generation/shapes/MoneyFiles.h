@@ -57,7 +57,9 @@
 // through the copy the prepared exercise kept of it (ZZ_M_<table>, by row):
 // a movement is counted when its row still exists, with its amount as it
 // stands and every other column (date, links, classification) as it stood
-// before the shape; a parent is read from the copy alone. So a shape that
+// before the shape; a parent is read from the copy, and a parent row the
+// shape added as it is (a commitment stored again with its liquidations
+// and payments: those are movements of the host too). So a shape that
 // sets a date, a link or a class NULL, or takes a parent row away, does not
 // take the movement out of the total the file must reach.
 
@@ -240,6 +242,11 @@ struct FileCheck {
     QString error;        // why the rule does not hold; empty when it does
     QString kind;         // what broke, in short ("sum", "a key twice", "stopped"...)
     QByteArray digest;    // what the writer's record source returned (readDigest)
+    // The commitments the written file's records name ("unit|year|budget
+    // unit|number", the number without the zeros before it), when it is a
+    // file of the exercise's commitments or the register of those carried
+    // over (isCommitmentFile); none when the file was refused.
+    QStringList commitments;
     bool holds() const { return error.isEmpty(); }
     // What the file came to, in one line: its status, its amounts, the
     // movements' total and what broke beside the sum.
@@ -258,6 +265,24 @@ void settlePointers(std::vector<FileCheck>& checks, const RunRows& rows);
 // The causes an error row's text gives ("<movement>: <cause>, <cause>; O
 // REGISTRO NÃO FOI GRAVADO"), without the log's forms.
 QStringList causesOf(const QString& erro);
+
+// A commitment is either the exercise's or carried over, by one rule, in
+// every run: the files of the exercise's commitments (Empenhos,
+// Liquidacao, Pagamentos and their reversals) and the register of the
+// commitments carried over (RestosInscritos) never name one commitment
+// both, and the register names no commitment of the exercise itself.
+// `written` gives, for each of those files a run wrote (by the name
+// fileOf gives it: "GerarRestosInscritos in December"), the commitments its
+// records name (FileCheck::commitments); the faults found, each with the
+// register and the file of the exercise it concerns (none: a commitment of
+// the exercise in the register).
+bool isCommitmentFile(const QString& writer);
+struct CommitmentInBoth {
+    QString registerFile;
+    QString exerciseFile;
+    QString text;
+};
+std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringList>& written, int year);
 
 // What the writer's record source returns in the file's period (after the
 // writer the file runs first, as checkFile reads it: FileCheck::digest), as

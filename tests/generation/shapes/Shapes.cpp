@@ -88,6 +88,32 @@ QString march(const char* column)
     return text(kMarch).arg(text(column));
 }
 
+// A commitment (its key) stored again under the next key, its number with
+// `before` before it, with its liquidations, invoices and payment shares
+// (a share's own copy of the number likewise).
+void commitmentAgain(Connection& c, const QString& pkemp, const QString& before)
+{
+    const QString next = c.scalar(QStringLiteral("SELECT MAX(PKEMP) + 1 FROM DESPES")).asString().trimmed();
+    const QString number = QStringLiteral("IIF(NEMPG IS NULL, NULL, %1 || TRIM(NEMPG))").arg(before);
+    copyRow(c, QStringLiteral("DESPES"), QStringLiteral("PKEMP"), pkemp, {{QStringLiteral("NEMPG"), number}});
+    copyRow(c, QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), pkemp, {{QStringLiteral("PKEMP"), next}});
+    const auto keysOf = [&](const QString& table, const QString& key) {
+        QStringList keys;
+        Query q(c, QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CAST(PKEMP AS VARCHAR(20)) = :P ORDER BY %1")
+                       .arg(key, table));
+        q.setParam(QStringLiteral("P"), DbValue(pkemp));
+        for (q.open(); !q.eof(); q.next())
+            keys << q.value(0).asString().trimmed();
+        return keys;
+    };
+    // Each share and invoice on its own: the copy's key is the next free one.
+    for (const QString& item : keysOf(QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM")))
+        copyRow(c, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), item,
+                {{QStringLiteral("PKEMP"), next}, {QStringLiteral("NEMPG"), number}});
+    for (const QString& invoice : keysOf(QStringLiteral("NOTA"), QStringLiteral("PK_NOTA")))
+        copyRow(c, QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), invoice, {{QStringLiteral("PKEMP"), next}});
+}
+
 std::vector<Shape> makeShapes()
 {
     std::vector<Shape> s;
@@ -226,6 +252,21 @@ std::vector<Shape> makeShapes()
     // file at once)
     s.push_back({"missing TABEMPRESA", "SELECT CAST(EMPRESA AS VARCHAR(20)) FROM TABEMPRESA WHERE EMPRESA <> 1 ORDER BY 1",
                  run("DELETE FROM TABEMPRESA WHERE CAST(EMPRESA AS VARCHAR(20)) = :T")});
+    // ---- a commitment stored again under its number with a zero or a
+    // space before it ("9721" and "09721", " 9721": one number to the
+    // court), with its liquidations, invoices and payment shares: two
+    // commitments of one court key in every file of the exercise or
+    // carried over. The commitments liquidated and paid, those of March
+    // first.
+    const char* const committed =
+        "SELECT CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> '' AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10"
+        " AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)"
+        " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)"
+        " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP";
+    s.push_back({"commitment stored twice, its number with a leading zero", committed,
+                 [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("'0'")); }});
+    s.push_back({"commitment stored twice, its number with a leading space", committed,
+                 [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("' '")); }});
     return s;
 }
 
@@ -286,6 +327,7 @@ struct TableColumns {
     QSet<QString> integral;
     QStringList dated;
     QSet<QString> text; // CHAR and VARCHAR
+    QSet<QString> amounts; // numerics with decimals (an amount, in the host's use)
 };
 
 TableColumns columnsOf(Connection& c, const QString& table)
@@ -309,6 +351,8 @@ TableColumns columnsOf(Connection& c, const QString& table)
             t.dated << name;
         if (type == 14 || type == 37)
             t.text.insert(name);
+        if ((type == 7 || type == 8 || type == 16) && q.value(3).asInt() < 0)
+            t.amounts.insert(name);
     }
     return t;
 }
@@ -400,6 +444,79 @@ void dropUniqueness(Connection& c, const QString& table)
         c.executeRaw(QStringLiteral("DROP INDEX %1").arg(i));
 }
 
+// A column of amounts widened to keep parts of a cent, as a host may keep
+// a share stored as computed (the fixtures keep two decimals).
+void keepSubCents(Connection& c, const QString& table, const QString& column)
+{
+    const DbValue scale = c.scalar(QStringLiteral("SELECT F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS R"
+                                                  " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                                  " WHERE R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C"),
+                                   {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}});
+    if (!scale.isNull() && scale.asInt() > -4)
+        c.executeRaw(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE NUMERIC(18, 4)").arg(table, column));
+}
+
+// A copy of the row at a place of a table under new keys: the last column
+// of its primary key and every whole-number column a unique index keys
+// alone take the next free number; `changes` gives other columns an
+// expression of the row (texts of the test, names from the catalogue).
+void copyAt(Connection& c, const QString& table, const QString& target,
+            const std::vector<std::pair<QString, QString>>& changes, int copies = 1,
+            const QString& condition = QString())
+{
+    const TableColumns cols = columnsOf(c, table);
+    QSet<QString> renumbered;
+    const QStringList key = primaryKeyOf(c, table);
+    if (!key.isEmpty() && cols.integral.contains(key.last()))
+        renumbered.insert(key.last());
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(MIN(S.RDB$FIELD_NAME)) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S"
+                                  " ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = :T"
+                                  " AND I.RDB$UNIQUE_FLAG = 1 GROUP BY I.RDB$INDEX_NAME HAVING COUNT(*) = 1"));
+        q.setParam(QStringLiteral("T"), DbValue(table));
+        for (q.open(); !q.eof(); q.next())
+            if (cols.integral.contains(q.value(0).asString()))
+                renumbered.insert(q.value(0).asString());
+    }
+    QStringList values;
+    for (const QString& col : cols.all) {
+        QString v = renumbered.contains(col) ? QStringLiteral("(SELECT COALESCE(MAX(%1), 0) FROM %2) + ZZ_N.N").arg(col, table)
+                                             : col;
+        for (const auto& [column, expression] : changes)
+            if (column == col)
+                v = expression;
+        values << v;
+    }
+    // Every copy in one statement: the row's place is read before any of
+    // them is stored.
+    QStringList numbers;
+    for (int n = 1; n <= copies; ++n)
+        numbers << QStringLiteral("SELECT %1 AS N FROM RDB$DATABASE").arg(n);
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 CROSS JOIN (%5) ZZ_N WHERE %1.%4%6")
+                  .arg(table, cols.all.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), rowAt(table),
+                       numbers.join(QStringLiteral(" UNION ALL ")),
+                       condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition)),
+              place(target));
+}
+
+// The day after the last of March of the exercise (CADCLI.MEXER): a
+// register dated after the period the month's runs check.
+const char* const kAfterThePeriod = "CAST(TRIM((SELECT FIRST 1 MEXER FROM CADCLI)) || '-04-01' AS DATE)";
+
+// The declared length of a text column, as an expression (a number with a
+// zero or a space before it must still fit).
+QString lengthOf(const QString& table, const QString& column)
+{
+    return QStringLiteral("(SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F"
+                          " ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '%1'"
+                          " AND R.RDB$FIELD_NAME = '%2')")
+        .arg(table, column);
+}
+
+// A third of an amount with parts of a cent (1.000,01: 333,336), the row
+// keeping the rest (333,338).
+const char* const kThird = "CAST(TRUNC(%1 * 1000 / 3) / 1000.000 AS NUMERIC(18, 4))";
+
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
 // "T row stored twice"), so that a case names its shape in a line of text
 // and replays in a program that has not derived it.
@@ -461,6 +578,112 @@ std::optional<Shape> makeDerived(const QString& name)
                      },
                      rowsOf(table, column, condition)};
     }
+    // A number kept as text, as a host keeps it beside another: with a
+    // zero or a space before it ("9721", "09721", " 9721": one number to
+    // the court), or all zeros (a unit or a number that points at
+    // nothing); an amount of 0,00 (a parent whose movements are not), or
+    // with a part of a cent (1.000,005), or the row split in three parts
+    // of a third with parts of a cent (333,335); a date after the period
+    // the month's runs check (a register entered after its movements).
+    static const QRegularExpression hostForm(
+        QStringLiteral("^([A-Z0-9_$]+)\\.([A-Z0-9_$]+) (with a leading zero|with a leading space|of zeros|of 0,00"
+                       "|with a sub-cent part|split in three sub-cent parts|after the period)$"));
+    if (const auto m = hostForm.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString column = m.captured(2);
+        const QString kind = m.captured(3);
+        if (kind == QLatin1String("split in three sub-cent parts")) {
+            return Shape{keep(name), "",
+                         [table, column](Connection& db, const QString& t) {
+                             keepSubCents(db, table, column);
+                             // The third read first, while the row's place
+                             // is its own (a stored copy may take an
+                             // earlier place): the row keeps the rest, and
+                             // the two copies, stored in one statement,
+                             // take a third each.
+                             const DbValue value =
+                                 db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                               .arg(QString::fromLatin1(kThird).arg(column), table, rowAt(table)),
+                                           place(t));
+                             // A row without an amount (a case aimed at a
+                             // writer names any row its source counts) has
+                             // no thirds.
+                             if (value.isNull())
+                                 return;
+                             const QString third = value.asString().trimmed();
+                             static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+                             if (!number.match(third).hasMatch())
+                                 throw std::runtime_error("a third that is no number: " + third.toStdString());
+                             db.execute(QStringLiteral("UPDATE %1 SET %2 = %2 - 2 * %3 WHERE %4")
+                                            .arg(table, column, third, rowAt(table)),
+                                        place(t));
+                             copyAt(db, table, t, {{column, third}}, 2);
+                         },
+                         rowsOf(table, column, QStringLiteral("ABS(%1) >= 0.03").arg(column))};
+        }
+        QString value;
+        QString condition;
+        if (kind == QLatin1String("with a leading zero") || kind == QLatin1String("with a leading space")) {
+            value = QStringLiteral("'%1' || TRIM(%2)").arg(kind.endsWith(QLatin1String("zero")) ? QStringLiteral("0") : QStringLiteral(" "), column);
+            condition = QStringLiteral("TRIM(%1) <> '' AND CHAR_LENGTH(TRIM(%1)) < %2").arg(column, lengthOf(table, column));
+        } else if (kind == QLatin1String("of zeros")) {
+            // A code kept as text, or as a whole number (the entity's
+            // court unit): zeros, or 0.
+            return Shape{keep(name), "",
+                         [table, column](Connection& db, const QString& t) {
+                             const bool integral = columnsOf(db, table).integral.contains(column);
+                             db.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                                            .arg(table, column,
+                                                 integral ? QStringLiteral("0")
+                                                          : QStringLiteral("LPAD('', CHAR_LENGTH(TRIM(%1)), '0')").arg(column),
+                                                 rowAt(table)),
+                                        place(t));
+                         },
+                         [table, column](Connection& db) {
+                             const bool integral = columnsOf(db, table).integral.contains(column);
+                             return rowsOf(table, column,
+                                           integral ? QStringLiteral("%1 <> 0").arg(column)
+                                                    : QStringLiteral("TRIM(%1) SIMILAR TO '%[1-9]%'").arg(column))(db);
+                         }};
+        } else if (kind == QLatin1String("of 0,00")) {
+            value = QStringLiteral("0");
+            condition = QStringLiteral("%1 <> 0").arg(column);
+        } else if (kind == QLatin1String("with a sub-cent part")) {
+            value = QStringLiteral("%1 + SIGN(%1) * 0.005").arg(column);
+            condition = QStringLiteral("%1 <> 0").arg(column);
+        } else {
+            value = QString::fromLatin1(kAfterThePeriod);
+        }
+        const bool subCents = kind == QLatin1String("with a sub-cent part");
+        // The condition holds the update too: a case aimed at a writer
+        // names a row its source counts, which may not be one of the
+        // shape's (a number as long as its column).
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4%5")
+                                   .arg(table, column, value, rowAt(table),
+                                        condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition));
+        return Shape{keep(name), "",
+                     [update, subCents, table, column](Connection& db, const QString& t) {
+                         if (subCents)
+                             keepSubCents(db, table, column);
+                         db.execute(update, place(t));
+                     },
+                     rowsOf(table, column, condition)};
+    }
+    // The row stored again under the next key, its number with a zero
+    // before it: two rows of one number to the court.
+    static const QRegularExpression twiceWithZero(
+        QStringLiteral("^([A-Z0-9_$]+) row stored twice, ([A-Z0-9_$]+) with a leading zero$"));
+    if (const auto m = twiceWithZero.match(name); m.hasMatch()) {
+        const QString table = m.captured(1);
+        const QString column = m.captured(2);
+        const QString fits =
+            QStringLiteral("TRIM(%1) <> '' AND CHAR_LENGTH(TRIM(%1)) < %2").arg(column, lengthOf(table, column));
+        return Shape{keep(name), "",
+                     [table, column, fits](Connection& db, const QString& t) {
+                         copyAt(db, table, t, {{column, QStringLiteral("'0' || TRIM(%1)").arg(column)}}, 1, fits);
+                     },
+                     rowsOf(table, column, fits)};
+    }
     if (const auto m = twiceUnderItsKey.match(name); m.hasMatch()) {
         const QString table = m.captured(1);
         return Shape{keep(name), "", [table](Connection& db, const QString& t) {
@@ -498,6 +721,16 @@ std::optional<Shape> makeDerived(const QString& name)
 bool isOneLetterMark(Connection& c, const QString& table, const QString& column)
 {
     const DbValue v = c.scalar(QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MAX(CHAR_LENGTH(TRIM(%1))) = 1, 1, 0) FROM %2")
+                                   .arg(column, table));
+    return !v.isNull() && v.asInt() == 1;
+}
+
+// A text column that holds numbers (digits only, in every row that has a
+// value): a number or a code, as a host keeps it.
+bool holdsNumbers(Connection& c, const QString& table, const QString& column)
+{
+    const DbValue v = c.scalar(QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND COUNT(%1) = SUM(IIF(TRIM(%1) SIMILAR TO"
+                                              " '[0-9]+', 1, 0)), 1, 0) FROM %2")
                                    .arg(column, table));
     return !v.isNull() && v.asInt() == 1;
 }
@@ -622,7 +855,9 @@ bool isDerivedName(const QString& name)
     static const QRegularExpression derived(
         QStringLiteral("^(NULL [A-Z0-9_$]+\\.[A-Z0-9_$]+|missing [A-Z0-9_$]+ row|[A-Z0-9_$]+ row stored twice"
                        "|[A-Z0-9_$]+ row stored twice under its key|[A-Z0-9_$]+\\.[A-Z0-9_$]+ (left blank|in lower case"
-                       "|of another letter|at the last second|in the year before|in the year after))$"));
+                       "|of another letter|at the last second|in the year before|in the year after|with a leading zero"
+                       "|with a leading space|of zeros|of 0,00|with a sub-cent part|split in three sub-cent parts"
+                       "|after the period)|[A-Z0-9_$]+ row stored twice, [A-Z0-9_$]+ with a leading zero)$"));
     return derived.match(name).hasMatch();
 }
 
@@ -653,6 +888,9 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
         for (q.open(); !q.eof(); q.next())
             reads[q.value(0).asString()].insert({q.value(1).asString(), q.value(2).asString()});
     }
+    std::set<std::pair<QString, QString>> readByProcedure; // (table, column) a procedure or view reads
+    for (const auto& [reader, pairs] : reads)
+        readByProcedure.insert(pairs.begin(), pairs.end());
     std::map<QString, TableColumns> known;
     const auto columns = [&](const QString& table) -> const TableColumns& {
         auto it = known.find(table);
@@ -702,6 +940,25 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
             it = marks.emplace(key, isOneLetterMark(c, table, column)).first;
         return it->second;
     };
+    std::map<std::pair<QString, QString>, bool> numbers;
+    const auto isNumber = [&](const QString& table, const QString& column) {
+        const auto key = std::make_pair(table, column);
+        auto it = numbers.find(key);
+        if (it == numbers.end())
+            it = numbers.emplace(key, holdsNumbers(c, table, column)).first;
+        return it->second;
+    };
+    std::map<std::pair<QString, QString>, bool> codes;
+    const auto isCode = [&](const QString& table, const QString& column) {
+        const auto key = std::make_pair(table, column);
+        auto it = codes.find(key);
+        if (it == codes.end()) {
+            const DbValue v = c.scalar(
+                QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MIN(ABS(%1)) >= 100000, 1, 0) FROM %2").arg(column, table));
+            it = codes.emplace(key, !v.isNull() && v.asInt() == 1).first;
+        }
+        return it->second;
+    };
     const auto namesOf = [&](const Read& r) {
         QStringList names;
         for (const QString& table : r.named) {
@@ -709,7 +966,8 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
             // Stored twice: a key of several columns or of text has no next
             // value to take, so no such shape.
             const QStringList key = primaryKeyOf(c, table);
-            if (key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first())))
+            const bool twiceable = key.isEmpty() || (key.size() == 1 && columns(table).integral.contains(key.first()));
+            if (twiceable)
                 names << QStringLiteral("%1 row stored twice").arg(table);
             // A register (a table without dates) stored twice under its own
             // key; a movement stored so is one movement the host holds twice,
@@ -733,6 +991,35 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
                     names << QStringLiteral("%1.%2 at the last second").arg(table, column);
                     names << QStringLiteral("%1.%2 in the year before").arg(table, column);
                     names << QStringLiteral("%1.%2 in the year after").arg(table, column);
+                    names << QStringLiteral("%1.%2 after the period").arg(table, column);
+                }
+                // A number kept as text beside another of one value to the
+                // court; a code of zeros.
+                // A code of six digits or more kept as a whole number (the
+                // entity's court unit) of zeros too.
+                if (cols.integral.contains(column) && isCode(table, column))
+                    names << QStringLiteral("%1.%2 of zeros").arg(table, column);
+                if (cols.text.contains(column) && isNumber(table, column)) {
+                    names << QStringLiteral("%1.%2 with a leading zero").arg(table, column);
+                    names << QStringLiteral("%1.%2 with a leading space").arg(table, column);
+                    names << QStringLiteral("%1.%2 of zeros").arg(table, column);
+                    if (twiceable)
+                        names << QStringLiteral("%1 row stored twice, %2 with a leading zero").arg(table, column);
+                }
+                // An amount of 0,00, or with parts of a cent; a movement's
+                // amount in three parts with parts of a cent.
+                if (cols.amounts.contains(column)) {
+                    names << QStringLiteral("%1.%2 of 0,00").arg(table, column);
+                    // Parts of a cent need the column widened first: after
+                    // a column a procedure reads was widened (the stub of
+                    // CALCULA_APAGAR), every later case of the program
+                    // failed with "connection shutdown". Columns a
+                    // procedure or a view reads keep their cents.
+                    if (!readByProcedure.contains({table, column})) {
+                        names << QStringLiteral("%1.%2 with a sub-cent part").arg(table, column);
+                        if (!cols.dated.isEmpty() && !key.isEmpty() && cols.integral.contains(key.last()))
+                            names << QStringLiteral("%1.%2 split in three sub-cent parts").arg(table, column);
+                    }
                 }
             }
         }

@@ -51,7 +51,16 @@ const Shape* findShape(const QString& name);
 // "T.C in lower case"), a one-letter mark given a letter the program does
 // not know ("T.C of another letter"); a date set to the last second of
 // March, to 31/12 of the year before and to 05/01 of the year after ("T.C
-// at the last second", "T.C in the year before", "T.C in the year after").
+// at the last second", "T.C in the year before", "T.C in the year after"),
+// and to the day after March's last day ("T.C after the period": a
+// register entered after its movements); a text that holds numbers given a
+// zero or a space before it ("T.C with a leading zero", "... with a leading
+// space"), the row stored again so ("T row stored twice, C with a leading
+// zero": two rows of one number to the court) and set to zeros ("T.C of
+// zeros", as a register's whole-number code: 0); an amount set to 0,00 ("T.C
+// of 0,00"), given a part of a cent ("T.C with a sub-cent part") and, a
+// movement's, split in three thirds with parts of a cent ("T.C split in
+// three sub-cent parts").
 // The shapes are added to allShapes(); the names of those of the year are
 // returned, and, in `byWriter`, those each writer's own statements make.
 class ShapeRun;

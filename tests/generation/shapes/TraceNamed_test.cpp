@@ -106,3 +106,59 @@ TEST(MoneyRule, RefusalMayNameOtherFilesMovementsOnly)
         EXPECT_EQ(t.own + t.beyond, named);
     }
 }
+
+// A commitment is the exercise's or carried over, in every run: the
+// register of the commitments carried over names none of the exercise's
+// own, and no file of the exercise names one it carries over (a commitment
+// is the unit, its year, the budget unit and its number).
+TEST(CommitmentsInBoth, AnExerciseFileAndTheCarriedOverRegisterNeverShareOne)
+{
+    const QString reg = QStringLiteral("GerarRestosInscritos in December");
+    struct Case {
+        const char* name;
+        std::map<QString, QStringList> written;
+        // The faults: the register's file and the exercise's file (empty: a
+        // commitment of the exercise in the register).
+        std::vector<std::pair<QString, QString>> faults;
+    };
+    const std::vector<Case> cases = {
+        {"each commitment in its own file",
+         {{reg, {QStringLiteral("201001|2025|02001|501")}},
+          {QStringLiteral("GerarPagamentos"), {QStringLiteral("201001|2026|02001|801")}}},
+         {}},
+        {"one number of two years: two commitments",
+         {{reg, {QStringLiteral("201001|2025|02001|801")}},
+          {QStringLiteral("GerarPagamentos"), {QStringLiteral("201001|2026|02001|801")}}},
+         {}},
+        {"one number of two units: two commitments",
+         {{reg, {QStringLiteral("201002|2025|02001|501")}},
+          {QStringLiteral("GerarEmpenhos"), {QStringLiteral("201001|2025|02001|501")}}},
+         {}},
+        {"the exercise's commitment carried over",
+         {{reg, {QStringLiteral("201001|2025|02001|501"), QStringLiteral("201001|2026|02001|801")}},
+          {QStringLiteral("GerarPagamentos"), {QStringLiteral("201001|2026|02001|811")}}},
+         {{reg, QString()}}},
+        {"the exercise's commitment carried over and paid in the exercise",
+         {{reg, {QStringLiteral("201001|2026|02001|801")}},
+          {QStringLiteral("GerarPagamentos"), {QStringLiteral("201001|2026|02001|801")}}},
+         {{reg, QString()}, {reg, QStringLiteral("GerarPagamentos")}}},
+        {"an earlier commitment in a file of the exercise and carried over",
+         {{reg, {QStringLiteral("201001|2025|02001|501")}},
+          {QStringLiteral("GerarEmpenhos"), {QStringLiteral("201001|2025|02001|501")}},
+          {QStringLiteral("GerarLiquidacao"), {QStringLiteral("201001|2026|02001|801")}}},
+         {{reg, QStringLiteral("GerarEmpenhos")}}},
+        {"no register written",
+         {{QStringLiteral("GerarEmpenhos"), {QStringLiteral("201001|2026|02001|801")}},
+          {QStringLiteral("GerarPagamentos"), {QStringLiteral("201001|2026|02001|801")}}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<QString, QString>> found;
+        for (const CommitmentInBoth& f : commitmentsInBoth(c.written, 2026)) {
+            found.emplace_back(f.registerFile, f.exerciseFile);
+            EXPECT_FALSE(f.text.isEmpty());
+        }
+        EXPECT_EQ(found, c.faults);
+    }
+}
