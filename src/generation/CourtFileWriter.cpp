@@ -56,6 +56,12 @@ void RowOutcome::fail(const QString& id, const QString& erro, const QString& sol
     m_errors.push_back({0, QString(), id, erro, solucao, valor});
 }
 
+void RowOutcome::share(const QStringList& movimentos)
+{
+    if (!m_errors.empty() && m_errors.back().valor)
+        m_errors.back().movimentos = movimentos;
+}
+
 void RowOutcome::clear()
 {
     m_values.clear();
@@ -228,7 +234,9 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
                 valor = refused;
                 refused.reset();
             }
-            if (valor && e.seq == 0 && e.tipo.isEmpty())
+            if (valor && !e.movimentos.isEmpty())
+                file.logSharedError(e.seq, e.tipo, e.id, e.erro, e.solucao, *valor, e.movimentos);
+            else if (valor && e.seq == 0 && e.tipo.isEmpty())
                 file.logError(e.id, e.erro, e.solucao, *valor);
             else if (valor)
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao, *valor);

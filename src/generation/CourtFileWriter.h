@@ -53,6 +53,12 @@ struct RowError {
     // lacks because of this row. Empty when the row keeps nothing out (the
     // record is written all the same) or names no one amount.
     std::optional<Decimal> valor{};
+    // The movement as every file that may refuse it tells it (a revenue
+    // line and the sign of its entries, a payment share by its keys), when
+    // more than one file may refuse it: the error log then names its amount
+    // once in the run, and the other files' rows point there
+    // (ErrorLog::addShared). Empty: the refusal is this file's alone.
+    QStringList movimentos{};
 };
 
 // What a writer's rules work out for one row: values the record table reads
@@ -77,6 +83,10 @@ public:
     // sequence and type and the amount kept apart for whoever adds the
     // file up against its movements.
     void fail(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor);
+    // The last failed check (one that names its amount) refuses a movement
+    // that other files of the run may refuse too, told by `movimentos` the
+    // same way in each of them (RowError::movimentos).
+    void share(const QStringList& movimentos);
     // The row makes no record (its checks are still logged).
     void skip() { m_skipped = true; }
 

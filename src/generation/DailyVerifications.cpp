@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,7 +70,7 @@ const char* kPendencias =
     " A.GRUPO = 3 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN A.GRUPO = 4 THEN"
     " CAST(SUM(A.CREDI - A.DEBIT) AS NUMERIC(14,2))    END VALOR  FROM CONCILIA(:DATAFINAL) A  "
     " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA "
-    "   AND A.GRUPO NOT IN (0,5)  GROUP BY 1,2,3  ORDER BY A.CONTA, A.GRUPO ";
+    "   AND A.GRUPO NOT IN (0,5)  GROUP BY A.CONTA, B.EMPRESA, A.GRUPO  ORDER BY A.CONTA, A.GRUPO ";
 
 const char* kV001Empenhado =
     " select cast(coalesce(sum(round(a.vadem, 2)),0) as numeric(14,2)) as valorempenhado  from despes a "
@@ -112,6 +113,7 @@ struct SemData {
     const char* oque;
     const char* data;
     const char* doExercicio;
+    const char* entidade; // the row's entity is :EMPRESA, or cannot be told ({ENTIDADE})
     const char* sql;
 };
 
@@ -123,55 +125,65 @@ const SemData kSemData[] = {
     // A commitment (or a reinforcement, or a row that points at nothing),
     // and a reversal of a commitment (P: the row it reverses).
     {"DESPES", "Empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND {EMPENHO_DO_EXERCICIO:P,PB})",
+     "(B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL)",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)), A.NEMPG, A.VADEM, A.DATAE FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
-     " WHERE {DATA} AND NOT (A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0) AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
+     " WHERE {DATA} AND NOT (A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0) AND {ENTIDADE} "
      " ORDER BY A.PKEMP "},
     {"DESPES", "Estorno de empenho", "A.DATAE", "(A.PKEMPA IS NOT NULL AND {EMPENHO_DO_EXERCICIO:P,PB})",
+     "(B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL)",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)), COALESCE(A.NEMPG, P.NEMPG), A.VADEM, A.DATAE FROM DESPES A "
      " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
      " LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
-     " WHERE {DATA} AND A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0 AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) "
+     " WHERE {DATA} AND A.PKEMPA IS NOT NULL AND COALESCE(A.VADEM, 0) < 0 AND {ENTIDADE} "
      " ORDER BY A.PKEMP "},
     {"DESSUB", "Liquidação", "A.DATAE", "{EMPENHO_DO_EXERCICIO:P,B}",
+     "(B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL)",
      " SELECT CAST(A.PKEMP AS VARCHAR(40)) || '|' || CAST(A.NUMSUB AS VARCHAR(40)), "
      " COALESCE(P.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, A.VADEM, A.DATAE FROM DESSUB A "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PKEMP, A.NUMSUB "},
+     " WHERE {DATA} AND {ENTIDADE} ORDER BY A.PKEMP, A.NUMSUB "},
     {"RATEIO_PAGAMENTO", "Pagamento", "A.DTLAN", "{EMPENHO_DO_EXERCICIO:P,B}",
+     "(COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL)",
      " SELECT CAST(A.ITEM AS VARCHAR(40)), COALESCE(P.NEMPG, A.NEMPG, CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB, "
      " A.VALOR, A.DTLAN FROM RATEIO_PAGAMENTO A LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS B ON B.FICHA = P.FICHA "
-     " WHERE {DATA} AND (COALESCE(B.EMPRESA, A.EMPRESA) = :EMPRESA OR COALESCE(B.EMPRESA, A.EMPRESA) IS NULL) "
+     " WHERE {DATA} AND {ENTIDADE} "
      " ORDER BY A.ITEM "},
     // A retention is the revenue entry of a commitment (PKEMP); any other
     // entry is the exercise's own.
     {"RECEIT", "Receita", "A.DTLAN", "(A.PKEMP IS NULL OR {EMPENHO_DO_EXERCICIO:P,PB})",
+     "(R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL)",
      " SELECT CAST(A.NLANC AS VARCHAR(40)), A.NLANC, A.VAREC, A.DTLAN FROM RECEIT A LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA "
      " LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP LEFT JOIN DESDIS PB ON PB.FICHA = P.FICHA "
-     " WHERE {DATA} AND (R.EMPRESA = :EMPRESA OR R.EMPRESA IS NULL) ORDER BY A.NLANC "},
+     " WHERE {DATA} AND {ENTIDADE} ORDER BY A.NLANC "},
     {"TRANSFENTIDADE", "Transferência entre entidades", "T.DTLAN", "1 = 1",
+     "(T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL)",
      " SELECT CAST(T.PK_TRANSFENTIDADE AS VARCHAR(40)), T.PK_TRANSFENTIDADE, T.VALOR, T.DTLAN FROM TRANSFENTIDADE T "
-     " WHERE {DATA} AND (T.ENTIDADEORIGEM = :EMPRESA OR T.ENTIDADEDESTINO = :EMPRESA "
-     " OR T.ENTIDADEORIGEM IS NULL OR T.ENTIDADEDESTINO IS NULL) ORDER BY T.PK_TRANSFENTIDADE "},
+     " WHERE {DATA} AND {ENTIDADE} ORDER BY T.PK_TRANSFENTIDADE "},
     {"DESALD", "Alteração orçamentária", "A.DTLAN", "1 = 1",
+     "(B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL)",
      " SELECT CAST(A.PK_DESALD AS VARCHAR(40)), A.PK_DESALD, A.VALOR, A.DTLAN FROM DESALD A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-     " WHERE {DATA} AND (B.EMPRESA = :EMPRESA OR B.EMPRESA IS NULL) ORDER BY A.PK_DESALD "},
+     " WHERE {DATA} AND {ENTIDADE} ORDER BY A.PK_DESALD "},
     {"TRANSFERENCIA", "Transferência entre contas", "T.DTLAN", "1 = 1",
+     "(O.EMPRESA = :EMPRESA OR D.EMPRESA = :EMPRESA OR O.EMPRESA IS NULL OR D.EMPRESA IS NULL)",
      " SELECT CAST(T.NTRANSF AS VARCHAR(40)), T.NTRANSF, T.VALOR, T.DTLAN FROM TRANSFERENCIA T "
      " LEFT JOIN DESCON O ON O.CONTA = T.CONTAORIGEM LEFT JOIN DESCON D ON D.CONTA = T.CONTADESTINO "
-     " WHERE {DATA} AND (O.EMPRESA = :EMPRESA OR D.EMPRESA = :EMPRESA "
-     " OR O.EMPRESA IS NULL OR D.EMPRESA IS NULL) ORDER BY T.NTRANSF "},
+     " WHERE {DATA} AND {ENTIDADE} ORDER BY T.NTRANSF "},
     // The ledger's rows: each one side of an entry, its amount the side it
     // moves.
     {"CONDIA_TCE", "Lançamento contábil", "A.DATAE", "1 = 1",
+     "(A.UG = :EMPRESA OR A.UG IS NULL)",
      " SELECT CAST(A.SEQUENCIA AS VARCHAR(40)), CAST(A.SEQUENCIA AS BIGINT), COALESCE(A.DEBIT, 0) + COALESCE(A.CREDI, 0), "
-     " A.DATAE FROM CONDIA_TCE A WHERE {DATA} AND (A.UG = :EMPRESA OR A.UG IS NULL) ORDER BY A.SEQUENCIA "},
+     " A.DATAE FROM CONDIA_TCE A WHERE {DATA} AND {ENTIDADE} ORDER BY A.SEQUENCIA "},
 };
 
-// The movements of `empresa` whose date meets `condicao` (a piece of text
-// naming the movement's date as %1 and the row's own rule of the exercise
-// as %2), with `params` besides the entity.
-std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const QString& condicao,
+// The movements of `empresa` (every entity's where none is given) whose
+// date meets `condicao` (a piece of text naming the movement's date as %1
+// and the row's own rule of the exercise as %2), with `params` besides the
+// entity. Every entity's are read in one pass, not entity by entity: a row
+// whose entity cannot be told, or a transfer between two entities, is
+// named once.
+std::vector<MovementInNoRun> movementsWhere(Connection& host, std::optional<int> empresa, const QString& condicao,
                                             const SqlParams& params)
 {
     std::vector<MovementInNoRun> found;
@@ -182,8 +194,10 @@ std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const
         QString onde = condicao;
         onde.replace(QStringLiteral("%1"), QLatin1String(d.data)).replace(QStringLiteral("%2"), QLatin1String(d.doExercicio));
         sql.replace(QStringLiteral("{DATA}"), onde);
+        sql.replace(QStringLiteral("{ENTIDADE}"), empresa ? QLatin1String(d.entidade) : QLatin1String("1 = 1"));
         Query q(host, withRulePieces(sql));
-        q.setParam(QStringLiteral("EMPRESA"), empresa);
+        if (empresa)
+            q.setParam(QStringLiteral("EMPRESA"), *empresa);
         for (const auto& [name, value] : params)
             if (q.paramNames().contains(name))
                 q.setParam(name, value);
@@ -198,12 +212,12 @@ std::vector<MovementInNoRun> movementsWhere(Connection& host, int empresa, const
 
 } // namespace
 
-std::vector<MovementInNoRun> movementsWithoutDate(Connection& host, int empresa)
+std::vector<MovementInNoRun> movementsWithoutDate(Connection& host, std::optional<int> empresa)
 {
     return movementsWhere(host, empresa, QStringLiteral("%1 IS NULL"), {});
 }
 
-std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, int empresa, int exercicio)
+std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, std::optional<int> empresa, int exercicio)
 {
     // The whole last day of the exercise is in it, whatever the time of day.
     return movementsWhere(host, empresa,
@@ -353,10 +367,10 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
     return true;
 }
 
-bool GeneratorDriver::verificarSemData(const QString& Empresa)
+bool GeneratorDriver::verificarSemData(std::optional<int> Empresa)
 {
     QStringList achados;
-    for (const MovementInNoRun& m : movementsWithoutDate(*m_ctx.host, Empresa.toInt()))
+    for (const MovementInNoRun& m : movementsWithoutDate(*m_ctx.host, Empresa))
         achados << m.oque + u' ' + m.numero + QStringLiteral(": R$ ") + valor(m.valor);
     return nomearMovimentos(
         QStringLiteral("V007: Os Movimentos abaixo estão sem data e não constam de nenhum arquivo; informe a data ")
@@ -364,10 +378,10 @@ bool GeneratorDriver::verificarSemData(const QString& Empresa)
         achados);
 }
 
-bool GeneratorDriver::verificarForaDoExercicio(int Exercicio, const QString& Empresa)
+bool GeneratorDriver::verificarForaDoExercicio(int Exercicio, std::optional<int> Empresa)
 {
     QStringList achados;
-    for (const MovementInNoRun& m : movementsOutsideExercise(*m_ctx.host, Empresa.toInt(), Exercicio))
+    for (const MovementInNoRun& m : movementsOutsideExercise(*m_ctx.host, Empresa, Exercicio))
         achados << m.oque + u' ' + m.numero + QStringLiteral(" de ") + BrazilianFormat::date(m.data)
                        + QStringLiteral(": R$ ") + valor(m.valor);
     return nomearMovimentos(QStringLiteral("V008: Os Movimentos abaixo têm data fora do exercício de %1 e não constam"
@@ -403,9 +417,13 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
         // Both: the movements no run of the exercise sends (V007, V008).
         const int exercicio = vars().wExercicio.trimmed().toInt() > 0 ? vars().wExercicio.trimmed().toInt()
                                                                       : DataFinal.year();
+        // The consolidated export sends every entity's movements, so it
+        // names every entity's that no run sends.
+        const std::optional<int> entidade =
+            vars().wConsolidado ? std::nullopt : std::optional<int>(Empresa.toInt());
         const auto semPeriodo = [&] {
-            const bool semData = verificarSemData(Empresa);
-            return verificarForaDoExercicio(exercicio, Empresa) || semData;
+            const bool semData = verificarSemData(entidade);
+            return verificarForaDoExercicio(exercicio, entidade) || semData;
         };
         if (!Diario) {
             const bool totais = verificarTotaisDoMes(Mes, Empresa);

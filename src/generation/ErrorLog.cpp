@@ -93,20 +93,26 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
 namespace {
 
 const QString kAmountLabel = QStringLiteral("; VALOR FORA DO ARQUIVO: ");
+// A row whose movement another file's row names: where its amount is.
+const QString kPointerLabel = QStringLiteral("; VALOR INFORMADO NO ERRO DE ");
 
 } // namespace
 
-QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& valores)
+QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& valores,
+                             const QStringList& apontamentos)
 {
+    QString form;
+    if (!apontamentos.isEmpty())
+        form = kPointerLabel + apontamentos.join(QStringLiteral(" E "));
     if (valores.empty())
-        return erro.left(ErroSize);
+        return erro.left(ErroSize - form.size()) + form;
     Decimal total = valores.front();
     QStringList each{funcoes_tce::ValorEmReais(valores.front())};
     for (std::size_t i = 1; i < valores.size(); ++i) {
         total = total + valores[i];
         each << funcoes_tce::ValorEmReais(valores[i]);
     }
-    QString form = kAmountLabel + funcoes_tce::ValorEmReais(total);
+    form += kAmountLabel + funcoes_tce::ValorEmReais(total);
     if (valores.size() > 1) {
         const QString list = QStringLiteral(" = ") + each.join(QStringLiteral(" + "));
         // The list gives way before the writer's own words do.
@@ -115,6 +121,18 @@ QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& v
                     : QStringLiteral(" EM %1 REGISTROS").arg(valores.size());
     }
     return erro.left(ErroSize - form.size()) + form;
+}
+
+QStringList ErrorLog::pointersIn(const QString& erro)
+{
+    const qsizetype at = erro.indexOf(kPointerLabel);
+    if (at < 0)
+        return {};
+    QString files = erro.mid(at + kPointerLabel.size());
+    const qsizetype amount = files.indexOf(kAmountLabel);
+    if (amount >= 0)
+        files.truncate(amount);
+    return files.trimmed().split(QStringLiteral(" E "), Qt::SkipEmptyParts);
 }
 
 std::optional<Decimal> ErrorLog::amountIn(const QString& erro)
@@ -135,7 +153,7 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
         ErrorLogRow& r = m_rows.back();
         r.valor = valor;
         r.valores = {valor};
-        r.erro = withAmounts(erro, r.valores);
+        r.erro = withAmounts(erro, r.valores, r.apontamentos);
         return true;
     }
     const QString key = keyOf(tipo, id);
@@ -145,18 +163,67 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
             continue;
         r.valor = r.valor ? *r.valor + valor : valor;
         r.valores.push_back(valor);
-        r.erro = withAmounts(r.texto, r.valores);
-        if (i < m_inTable) {
-            m_table.moveTo(static_cast<int>(i));
-            m_table.edit();
-            m_table.setValue(QStringLiteral("ERRO"), DbValue(r.erro));
-            m_table.post();
-        }
-        const QModelIndex at = index(static_cast<int>(i), ColErro);
-        emit dataChanged(at, at);
+        changeText(i);
         break;
     }
     return false;
+}
+
+bool ErrorLog::addShared(int seq, const QString& tipo, const QString& id, const QString& erro,
+                         const QString& solucao, const Decimal& valor, const QStringList& movimentos,
+                         const QString& arquivo)
+{
+    // The files of the run that named these movements already, and those
+    // no file has named yet.
+    QStringList namedIn;
+    bool unnamed = false;
+    for (const QString& m : movimentos) {
+        const auto it = m_namedIn.constFind(m);
+        if (it == m_namedIn.constEnd() || it.value() == arquivo)
+            unnamed = true;
+        else if (!namedIn.contains(it.value()))
+            namedIn << it.value();
+    }
+    bool added = false;
+    if (unnamed) {
+        // Named here: a refusal that holds money no file has named yet (an
+        // amount made of several movements cannot be split) names it, and
+        // points for what other files named.
+        for (const QString& m : movimentos)
+            if (!m_namedIn.contains(m))
+                m_namedIn.insert(m, arquivo);
+        added = add(seq, tipo, id, erro, solucao, valor);
+    } else {
+        added = add(seq, tipo, id, erro, solucao);
+    }
+    if (namedIn.isEmpty())
+        return added;
+    const QString key = keyOf(tipo, id);
+    for (std::size_t i = m_rows.size(); i-- > 0;) {
+        ErrorLogRow& r = m_rows[i];
+        if (keyOf(r.tipo, r.id) != key)
+            continue;
+        for (const QString& f : namedIn)
+            if (!r.apontamentos.contains(f))
+                r.apontamentos << f;
+        changeText(i);
+        break;
+    }
+    return added;
+}
+
+void ErrorLog::changeText(std::size_t i)
+{
+    ErrorLogRow& r = m_rows[i];
+    r.erro = withAmounts(r.texto, r.valores, r.apontamentos);
+    if (i < m_inTable) {
+        m_table.moveTo(static_cast<int>(i));
+        m_table.edit();
+        m_table.setValue(QStringLiteral("ERRO"), DbValue(r.erro));
+        m_table.post();
+    }
+    const QModelIndex at = index(static_cast<int>(i), ColErro);
+    emit dataChanged(at, at);
 }
 
 void ErrorLog::syncTable() const
@@ -181,6 +248,7 @@ void ErrorLog::clear()
     beginResetModel();
     m_rows.clear();
     m_keys.clear();
+    m_namedIn.clear();
     defineTable();
     m_inTable = 0;
     endResetModel();
@@ -229,6 +297,7 @@ void ErrorLog::load()
     beginResetModel();
     m_rows.clear();
     m_keys.clear();
+    m_namedIn.clear();
     try {
         m_table.close();
         m_table.clearFields();
@@ -249,6 +318,7 @@ void ErrorLog::load()
                 r.texto = r.erro;
                 r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
                 r.valor = amountIn(r.erro);
+                r.apontamentos = pointersIn(r.erro);
                 m_keys.insert(keyOf(r.tipo, r.id));
                 m_rows.push_back(std::move(r));
             }

@@ -4,7 +4,9 @@
 #include "platform/text/Decimal.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -26,6 +28,10 @@ struct ErrorLogRow {
     // Each refusal's amount, in the order logged (two refusals under one
     // type and key keep both).
     std::vector<Decimal> valores{};
+    // The files whose error rows name the amount of a movement this row
+    // refuses too (a movement more than one file refuses is named once in
+    // the run: addShared); the row's text says where to find it.
+    QStringList apontamentos{};
     // The error's text as the writer gave it (before the amount's form and
     // the cut to the field); kept in memory only.
     QString texto;
@@ -64,15 +70,37 @@ public:
     // the row's text then names the total and each amount.
     bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
              const QString& solucao, const Decimal& valor);
+    // The same for a movement more than one file may refuse (an entry on a
+    // revenue line that says neither budget nor extra-budget, a payment on
+    // an appropriation of an unknown kind): `movimentos` tell the movement
+    // the same way in every file that refuses it, `arquivo` is the file
+    // that refuses it now. The amount is named once in the run: by the
+    // first file that refuses the movement (the run's order); each later
+    // file's row points to that one ("; VALOR INFORMADO NO ERRO DE
+    // ReceitaOrcamentaria.txt") and names no amount. A file that refuses
+    // the movement again names it again (its own refusals add up); a run
+    // without the first file names the amount in the file it has. A
+    // refusal of several movements (a code's net of incomes and reversals)
+    // of which only some were named elsewhere names its amount, which
+    // cannot be split, and points for the others.
+    bool addShared(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao,
+                   const Decimal& valor, const QStringList& movimentos, const QString& arquivo);
 
     // The one form in which an error row names the amount it keeps out of
     // its file, at the end of its text: "; VALOR FORA DO ARQUIVO: R$ 65,00",
     // or with several amounts their total and each of them
     // ("R$ 84,00 = R$ 60,00 + R$ 24,00"; their count alone when the list
     // would not fit the field). `erro` is cut so that the form always fits.
-    static QString withAmounts(const QString& erro, const std::vector<Decimal>& valores);
+    // A row that points to other files' rows for some of its movements
+    // (addShared) says so before the amount: "; VALOR INFORMADO NO ERRO DE
+    // ReceitaOrcamentaria.txt" (several files joined by " E ").
+    static QString withAmounts(const QString& erro, const std::vector<Decimal>& valores,
+                               const QStringList& apontamentos = {});
     // The total a text of that form names (none when it names no amount).
     static std::optional<Decimal> amountIn(const QString& erro);
+    // The files a text of that form points to for amounts it does not name
+    // (none when it points nowhere).
+    static QStringList pointersIn(const QString& erro);
     bool contains(const QString& tipo, const QString& id) const;
 
     const std::vector<ErrorLogRow>& rows() const { return m_rows; }
@@ -110,6 +138,8 @@ signals:
 
 private:
     void clear();
+    // Row i's text made again from its own words, amounts and pointers.
+    void changeText(std::size_t i);
     void defineTable() const;
     // Appends to the table the rows logged since it was last read or saved.
     void syncTable() const;
@@ -122,4 +152,7 @@ private:
     mutable std::size_t m_inTable = 0; // rows of m_rows already in the table
     std::vector<ErrorLogRow> m_rows;   // the rows as the model shows them
     QSet<QString> m_keys;              // (type, key) pairs already logged
+    // The movements more than one file may refuse, each with the file
+    // whose row named its amount in this run (addShared).
+    QHash<QString, QString> m_namedIn;
 };

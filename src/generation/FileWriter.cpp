@@ -239,6 +239,15 @@ void FileWriter::logError(int seq, const QString& tipo, const QString& id, const
     m_status = TStatusArquivo::stDadosIncorretos;
 }
 
+void FileWriter::logSharedError(int seq, const QString& tipo, const QString& id, const QString& erro,
+                                const QString& solucao, const Decimal& valor, const QStringList& movimentos)
+{
+    const bool own = seq == 0 && tipo.isEmpty();
+    m_dm.RegistrarErroComum(own ? m_desc.seq : seq, own ? m_desc.tipo : tipo, id, erro, solucao, valor, movimentos,
+                            m_fileName);
+    m_status = TStatusArquivo::stDadosIncorretos;
+}
+
 void FileWriter::writeRecord(const QString& record)
 {
     const qsizetype before = m_pending.size();

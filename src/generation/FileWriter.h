@@ -151,6 +151,12 @@ public:
     void logError(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor);
     void logError(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao,
                   const Decimal& valor);
+    // The same for a movement other files of the run may refuse too
+    // (RowError::movimentos): named once in the run, the other files' rows
+    // pointing to the one that names it (ErrorLog::addShared). `seq` 0 with
+    // an empty `tipo`: the file's own.
+    void logSharedError(int seq, const QString& tipo, const QString& id, const QString& erro,
+                        const QString& solucao, const Decimal& valor, const QStringList& movimentos);
     // Lets the writer say what to change when a record is refused for a
     // repeated key (RepeatedKey); without it the frame's texts stand.
     void setRepeatedKeyHook(std::function<void(RepeatedKey&)> hook) { m_repeatedKeyHook = std::move(hook); }

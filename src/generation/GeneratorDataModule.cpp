@@ -370,6 +370,14 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
         m_vars.wGerouErros = true;
 }
 
+void GeneratorDataModule::RegistrarErroComum(int seq, const QString& tipo, const QString& id, const QString& erro,
+                                             const QString& solucao, const Decimal& valor,
+                                             const QStringList& movimentos, const QString& arquivo)
+{
+    if (m_errorLog.addShared(seq, tipo, id, erro, solucao, valor, movimentos, arquivo))
+        m_vars.wGerouErros = true;
+}
+
 // ---------------------------------------------------------------- run level
 
 void GeneratorDataModule::resetErrorLog()

@@ -138,6 +138,12 @@ public:
     // amount (ErrorLogRow::valor; never written to LOG_ERROS.XML).
     void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
                        const QString& solucao, const Decimal& valor);
+    // The same for a movement other files of the run may refuse too: its
+    // amount named once in the run (ErrorLog::addShared); `arquivo`, the
+    // file that refuses it now.
+    void RegistrarErroComum(int seq, const QString& tipo, const QString& id, const QString& erro,
+                            const QString& solucao, const Decimal& valor, const QStringList& movimentos,
+                            const QString& arquivo);
     // A folder (ending in '/') where a file refused for its errors is copied
     // before it is deleted, for a check that adds up what it held; empty (as
     // a run for the user has it): refused files are only deleted.

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <set>
 
 class Connection;
@@ -131,8 +132,8 @@ private:
     Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa);
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
-    bool verificarSemData(const QString& Empresa);
-    bool verificarForaDoExercicio(int Exercicio, const QString& Empresa);
+    bool verificarSemData(std::optional<int> Empresa);
+    bool verificarForaDoExercicio(int Exercicio, std::optional<int> Empresa);
     // The movements no run sends under `titulo`, each on its line, closed by
     // a row of asterisks; false (nothing shown) when there are none.
     bool nomearMovimentos(const QString& titulo, const QStringList& achados);

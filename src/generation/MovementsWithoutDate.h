@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -23,13 +24,15 @@ struct MovementInNoRun {
 
 // The movements without a date of entity `empresa`, and those whose
 // entity cannot be told (their appropriation, line or account is gone),
-// in the verification's order.
-std::vector<MovementInNoRun> movementsWithoutDate(Connection& host, int empresa);
+// in the verification's order; without `empresa`, every entity's, each
+// once (the consolidated export sends every entity's movements).
+std::vector<MovementInNoRun> movementsWithoutDate(Connection& host, std::optional<int> empresa);
 
-// The movements of entity `empresa` (or whose entity cannot be told) dated
+// The movements of entity `empresa` (or whose entity cannot be told;
+// without `empresa`, of every entity) dated
 // outside the exercise `exercicio`: after its last day, any of them; before
 // its first day, any but the history of a commitment of an earlier exercise
 // (the commitment itself, and the liquidations, payments and retentions of
 // such a commitment, which the exercise keeps to carry it over and its
 // files never send again).
-std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, int empresa, int exercicio);
+std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, std::optional<int> empresa, int exercicio);

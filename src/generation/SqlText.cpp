@@ -183,16 +183,18 @@ QString commitmentNumber(const QString& movement, const QString& commitment)
         .arg(commitment, givenCode(movement + QStringLiteral(".NEMPG")), givenCode(commitment + QStringLiteral(".NEMPG")));
 }
 
+// A ledger account left blank is not given, as one left NULL.
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %1.BALCO IS NULL AND %3))")
-        .arg(appropriation, extraBudgetAppropriation(appropriation), earlierExerciseCommitment(commitment, appropriation));
+    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %3 IS NULL AND %4))")
+        .arg(appropriation, extraBudgetAppropriation(appropriation), givenCode(appropriation + QStringLiteral(".BALCO")),
+             earlierExerciseCommitment(commitment, appropriation));
 }
 
 QString appropriationWithoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("IIF(%1 = 'S' AND %2.BALCO IS NULL, CAST(%2.FICHA AS VARCHAR(20)), NULL)")
-        .arg(mark(alias + QStringLiteral(".EXTRA")), alias);
+    return QStringLiteral("IIF(%1 = 'S' AND %2 IS NULL, CAST(%3.FICHA AS VARCHAR(20)), NULL)")
+        .arg(mark(alias + QStringLiteral(".EXTRA")), givenCode(alias + QStringLiteral(".BALCO")), alias);
 }
 
 namespace {

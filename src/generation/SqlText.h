@@ -23,7 +23,7 @@ struct RunVariables;
 //       SELECT D.EMPRESA, SUM(D.DOTAC) AS DOTAC
 //         FROM {DOTACOES} D
 //        WHERE (D.DTLAN >= :DATAINICIAL AND D.DTLAN < :DIASEGUINTE) {ENTIDADES}
-//        GROUP BY 1)SQL");
+//        GROUP BY D.EMPRESA)SQL");
 //   t.fill("DOTACOES", draft ? "DESORC" : "DESDIS");
 //   t.fillEntities("ENTIDADES", "D", run);
 //   t.bindPeriod(run);
@@ -180,13 +180,13 @@ struct SqlText {
 //  - {DOTACAO_RESTOS:P,B}: the appropriation B is a carried-over one, the
 //    commitment P being of an earlier exercise: its ledger account (BALCO)
 //    is of the 3211 accounts, or an extra-budget appropriation
-//    ({DOTACAO_EXTRA}) names no ledger account, which alone tells the carried-over
+//    ({DOTACAO_EXTRA}) names no ledger account (NULL or blank alike), which alone tells the carried-over
 //    appropriations from the other extra-budget ones: such a movement is
 //    kept and refused ({DOTACAO_SEM_CONTA_CONTABIL}), never left out of
 //    both kinds of file. A commitment of the exercise on it is an
 //    extra-budget expense, not carried over.
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
-//    extra-budget appropriation B without ledger account: its line
+//    extra-budget appropriation B without ledger account (NULL or blank): its line
 //    (FICHA); NULL otherwise.
 //  - {REGISTRO:TABLE}: the register TABLE (a code table or a register a
 //    movement is joined to: RECDIS, TABEMPRESA, CADLICITACAO...) with one

@@ -118,16 +118,16 @@ QString TDM_UM9::sqlReceitaExtra(bool filtrado, int empresa)
 {
     if (!filtrado)
         return SelectReceitaExtra + QStringLiteral("AND ((NOT RECDIS.BALCO LIKE '3237%') OR ")
-            + revenue::receitaExtraARelacionar(QStringLiteral("RECDIS")) + QStringLiteral(") ORDER BY 5");
-    return SelectReceitaExtra + condicao("RECDIS", empresa) + QStringLiteral(" ORDER BY 5");
+            + revenue::receitaExtraARelacionar(QStringLiteral("RECDIS")) + QStringLiteral(") ORDER BY BALCO_TCE");
+    return SelectReceitaExtra + condicao("RECDIS", empresa) + QStringLiteral(" ORDER BY BALCO_TCE");
 }
 
 QString TDM_UM9::sqlDespesaExtra(bool filtrado, int empresa)
 {
     if (!filtrado)
         return selectDespesaExtra(false) + QStringLiteral("AND ((NOT DESDIS.BALCO LIKE '3237%') OR ")
-            + revenue::despesaExtraARelacionar(QStringLiteral("DESDIS")) + QStringLiteral(") ORDER BY 5");
-    return selectDespesaExtra(true) + condicao("DESDIS", empresa) + QStringLiteral(" ORDER BY 5");
+            + revenue::despesaExtraARelacionar(QStringLiteral("DESDIS")) + QStringLiteral(") ORDER BY BALCO_TCE");
+    return selectDespesaExtra(true) + condicao("DESDIS", empresa) + QStringLiteral(" ORDER BY BALCO_TCE");
 }
 
 QString TDM_UM9::sqlOrcamentaria(bool filtrado, int empresa)

@@ -19,10 +19,10 @@ RecordField field(const char* name, int width, const std::vector<Fmt>& chain, Fi
     return {nameOf(name), width, chain, std::move(source), {}, marks};
 }
 
-// A field that reads the column of its name.
-RecordField named(const char* name, int width, const std::vector<Fmt>& chain, unsigned marks)
+// A field named by the column it reads.
+RecordField named(Coluna column, int width, const std::vector<Fmt>& chain, unsigned marks)
 {
-    return field(name, width, chain, Src::col(nameOf(name)), marks);
+    return field(column.text(), width, chain, Src::col(columnOf(column.text())), marks);
 }
 
 } // namespace
@@ -36,9 +36,9 @@ RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, Fr
     return field(name, width, chain, std::move(from.source), marks);
 }
 
-RecordField Form::operator()(const char* name, int width, unsigned marks) const
+RecordField Form::operator()(Coluna column, int width, unsigned marks) const
 {
-    return named(name, width, *m_chain, marks);
+    return named(column, width, *m_chain, marks);
 }
 
 RecordField Form::operator()(const char* name, int width, From from, unsigned marks) const
@@ -46,10 +46,10 @@ RecordField Form::operator()(const char* name, int width, From from, unsigned ma
     return field(name, width, *m_chain, std::move(from.source), marks);
 }
 
-RecordField Form::operator()(const char* name, unsigned marks) const
+RecordField Form::operator()(Coluna column, unsigned marks) const
 {
     Q_ASSERT(m_width > 0);
-    return named(name, m_width, *m_chain, marks);
+    return named(column, m_width, *m_chain, marks);
 }
 
 RecordField Form::operator()(const char* name, From from, unsigned marks) const
@@ -73,9 +73,9 @@ RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool si
     return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);
 }
 
-RecordField empenho(const char* name, unsigned marks)
+RecordField empenho(Coluna column, unsigned marks)
 {
-    return field(name, 7, Chain::number, Src::empenho(nameOf(name)), marks);
+    return field(column.text(), 7, Chain::number, Src::empenho(columnOf(column.text())), marks);
 }
 
 RecordField empenho(const char* name, const char* column, unsigned marks)
@@ -88,9 +88,9 @@ RecordField unidadeGestora(const char* name, unsigned marks)
     return field(name, 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), marks);
 }
 
-RecordField anoDe(const char* name, unsigned marks)
+RecordField anoDe(Coluna dateColumn, unsigned marks)
 {
-    return field(name, 4, Chain::plain, Src::yearOf(nameOf(name)), marks);
+    return field(dateColumn.text(), 4, Chain::plain, Src::yearOf(columnOf(dateColumn.text())), marks);
 }
 
 RecordField anoDe(const char* name, const char* dateColumn, unsigned marks)
@@ -149,8 +149,8 @@ RecordLayout join(std::initializer_list<std::vector<RecordField>> parts)
 
 std::vector<RecordField> chaveDoEmpenho(RecordField ano)
 {
-    return {unidadeGestora("unidade gestora", KeyField), std::move(ano), numero("UNIDADE", 5, KeyField),
-            empenho("NEMPG", KeyField)};
+    return {unidadeGestora("unidade gestora", KeyField), std::move(ano), numero(coluna("UNIDADE"), 5, KeyField),
+            empenho(coluna("NEMPG"), KeyField)};
 }
 
 RecordLayout withSignedMoney(const RecordLayout& record)

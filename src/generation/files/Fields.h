@@ -13,18 +13,49 @@
 // value comes from, its marks (KeyField, SumField, NumberField,
 // FirstKeptField: RecordLayout.h). A form whose width or source is fixed
 // leaves it out (a date is 8 wide, the exercise is the run's).
-//  - The name is what the error log names a field by, in capitals ("CAMPO
-//    7 - NUMRETENCAO"): the court's description ("unidade orçamentária") or
-//    the column the field shows ("UNIDADE").
+//  - The name is always what the error log names the field by, in capitals
+//    ("CAMPO 7 - NUMRETENCAO"): the court's description ("unidade
+//    orçamentária"), given with the field's source
+//    (`numero("unidade orçamentária", 5, "UNIDADE", KeyField)`).
+//  - A field named by the column it shows gives that column once, as
+//    `coluna("UNIDADE")`: it is the field's name and its source
+//    (`numero(coluna("UNIDADE"), 5, KeyField)`). A description never
+//    doubles as a column: a form called with a plain name and no source
+//    does not compile, and `coluna` takes only a column's spelling
+//    (capitals, digits, _).
 //  - The source is a column of the row (or a value the writer's rules
-//    derive under that name) or any FieldSource (Src::…). Left out, the
-//    field reads the column of its name.
+//    derive under that name) or any FieldSource (Src::…).
 //
 // One meaning per name. A text is cleaned by the record layout (`texto`:
 // capitals without accents, quotes, slashes…, Fmt::LimpaTexto), or written
 // as it stands (`literal`); nothing else cleans a text on its way to the
 // file.
 namespace Fields {
+
+// A column the field reads and the error log names it by: its name and its
+// source in one. Made by `coluna`.
+class Coluna {
+public:
+    const char* text() const { return m_text; }
+
+private:
+    friend consteval Coluna coluna(const char* column);
+    constexpr explicit Coluna(const char* text) : m_text(text) {}
+    const char* m_text;
+};
+
+// The column `column`, as a field's name and source. A text that is not a
+// column's spelling (a description, with blanks or lower case) is refused
+// when the program is compiled.
+consteval Coluna coluna(const char* column)
+{
+    if (*column == '\0')
+        throw "a column has a name";
+    for (const char* c = column; *c; ++c)
+        if (!((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '_'))
+            throw "a column is spelled in capitals, digits and _";
+    return Coluna(column);
+}
 
 // Where a field's value comes from: a column (or derived value) of the
 // row, or any source.
@@ -40,16 +71,16 @@ struct From {
 RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks = NoMark);
 
 // A form of field: its chain, and its width when the court's layouts fix
-// it. Called with the field's name, its width (unless fixed), its source
-// (unless the column of its name) and its marks.
+// it. Called with the field's name and its source, or with the column that
+// is both (`coluna`), its width (unless fixed) and its marks.
 class Form {
 public:
     constexpr explicit Form(const std::vector<Fmt>& chain, int fixedWidth = 0) : m_chain(&chain), m_width(fixedWidth) {}
     // A form of a width the record table gives.
-    RecordField operator()(const char* name, int width, unsigned marks = NoMark) const;
+    RecordField operator()(Coluna column, int width, unsigned marks = NoMark) const;
     RecordField operator()(const char* name, int width, From from, unsigned marks = NoMark) const;
     // A form of a fixed width.
-    RecordField operator()(const char* name, unsigned marks = NoMark) const;
+    RecordField operator()(Coluna column, unsigned marks = NoMark) const;
     RecordField operator()(const char* name, From from, unsigned marks = NoMark) const;
 
 private:
@@ -87,13 +118,13 @@ inline constexpr Form cnpj{Chain::cnpj, 14};
 // fields may carry one).
 RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney);
 // A commitment number in the client's number format, seven digits.
-RecordField empenho(const char* name, unsigned marks = NoMark);
+RecordField empenho(Coluna column, unsigned marks = NoMark);
 RecordField empenho(const char* name, const char* column, unsigned marks = NoMark);
 // The court unit code of the row's entity (EMPRESA), as the data module
 // gives it, six characters.
 RecordField unidadeGestora(const char* name, unsigned marks = NoMark);
 // The four-digit year of a date column.
-RecordField anoDe(const char* name, unsigned marks = NoMark);
+RecordField anoDe(Coluna dateColumn, unsigned marks = NoMark);
 RecordField anoDe(const char* name, const char* dateColumn, unsigned marks = NoMark);
 // The run's exercise, four digits.
 RecordField exercicio(const char* name, unsigned marks = NoMark);

@@ -51,6 +51,8 @@ const Register kRegisters[] = {
      "NA FICHA DA RECEITA"},
     {"SEM_ITEM_EXTRA_DOTACAO", "O ITEM EXTRAORÇAMENTÁRIO", "NO CADASTRO DE ITENS EXTRAORÇAMENTÁRIOS DA ENTIDADE", false,
      "SEM_ENTIDADE", "NA DOTAÇÃO DA DESPESA"},
+    {"SEM_LICITACAO", "A LICITAÇÃO", "NO CADASTRO DE LICITAÇÕES", true, "SEM_EMPENHO"},
+    {"SEM_OBRA", "A OBRA", "NO CADASTRO DE OBRAS", true, "SEM_EMPENHO"},
 };
 
 const Register* registerOf(const char* column)
@@ -191,8 +193,12 @@ std::optional<QString> named(const Query& row, const char* name)
 
 } // namespace
 
-bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
-            const char* numero)
+namespace {
+
+// The refusal of `refuse` and `refuseRelation`: with the movement's amount,
+// or without one for a record that carries none.
+bool refuseRow(const Query& row, RowOutcome& out, const QString& id, const QString& movimento,
+               const std::optional<Decimal>& valor, const char* numero)
 {
     QStringList falta;
     QStringList solucao;
@@ -253,11 +259,48 @@ bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString&
     }
     if (falta.isEmpty())
         return false;
-    out.fail(ident,
-             QStringLiteral("%1: %2; O REGISTRO NÃO FOI GRAVADO").arg(movimento, falta.join(QStringLiteral(", "))),
-             solucao.join(QStringLiteral("; ")) + u'.', valor);
+    const QString erro =
+        QStringLiteral("%1: %2; O REGISTRO NÃO FOI GRAVADO").arg(movimento, falta.join(QStringLiteral(", ")));
+    if (valor)
+        out.fail(ident, erro, solucao.join(QStringLiteral("; ")) + u'.', *valor);
+    else
+        out.fail(ident, erro, solucao.join(QStringLiteral("; ")) + u'.');
     out.skip();
     return true;
+}
+
+} // namespace
+
+bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
+            const char* numero)
+{
+    return refuseRow(row, out, id, movimento, valor, numero);
+}
+
+bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const char* numero)
+{
+    return refuseRow(row, out, id, movimento, std::nullopt, numero);
+}
+
+QStringList revenueLineEntries(const Query& row, Entries which)
+{
+    QString line;
+    for (const char* column : {"FICHA_SEM_TIPO", "SEM_FICHA_RECEITA"}) {
+        if (const std::optional<QString> code = named(row, column)) {
+            // "<code>|<value>": a mark given as none of its letters.
+            line = code->section(u'|', 0, 0).trimmed();
+            if (!line.isEmpty())
+                break;
+        }
+    }
+    if (line.isEmpty())
+        return {};
+    QStringList movimentos;
+    if (which != Entries::Reversals)
+        movimentos << QStringLiteral("FICHA DA RECEITA %1: ENTRADAS").arg(line);
+    if (which != Entries::Incomes)
+        movimentos << QStringLiteral("FICHA DA RECEITA %1: ESTORNOS").arg(line);
+    return movimentos;
 }
 
 QString commitmentOf(const Query& row, const char* column)

@@ -28,7 +28,8 @@ class RowOutcome;
 // SEM_FICHA_DEDUZIDA (the deduction row of the revenue line a deduction
 // entry deducts from), SEM_ITEM_EXTRA (the extra-budget register row of a
 // revenue line), SEM_ITEM_EXTRA_DOTACAO (that of an extra-budget
-// allocation): the code
+// allocation), SEM_LICITACAO and SEM_OBRA (the bidding and the works a
+// commitment names): the code
 // the movement names, an empty text when it names none, NULL when the
 // register has the row. A key field of a record is never written from a
 // NULL or a missing row (0000000): the row names it in one of these columns.
@@ -105,6 +106,23 @@ namespace MissingRegisters {
 // one row of the log, which keeps each one's amount).
 bool refuse(const Query& row, RowOutcome& out, const QString& id, const QString& movimento, const Decimal& valor,
             const char* numero = nullptr);
+
+// The same for a record that carries no amount (a relation of a commitment
+// with a register of the court): the error row names the movement and what
+// is missing, and the row makes no record, never dropped in silence.
+bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const QString& movimento,
+                    const char* numero = nullptr);
+
+// The entries of a revenue line that says neither budget nor extra-budget
+// (FICHA_SEM_TIPO) or that is gone from its register (SEM_FICHA_RECEITA)
+// are refused by every revenue file that may hold them: the budget file (all
+// of the line's entries), the extra-budget revenue (its incomes) and their
+// reversals. The movements such a row refuses, told the same way in each of
+// those files (RowError::movimentos: the line, and whether its incomes or its
+// reversals), so that the run names their amount once; none when the row
+// names no such line.
+enum class Entries { Incomes, Reversals, Both };
+QStringList revenueLineEntries(const Query& row, Entries which);
 
 // The commitment a refusal names a movement by: its number (`column`), or,
 // when the commitment row is missing (SEM_EMPENHO), the key the movement

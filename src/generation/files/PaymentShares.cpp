@@ -54,7 +54,8 @@ PaymentShares::Shares PaymentShares::sharesOf(const RepeatedKey& repeated) const
                   " WHERE {NUMERO_DO_EMPENHO:A,B} = :NEMPG AND %1 = :ENTRADA {ENTIDADES}"
                   " AND %2 AND A.VALOR > 0"
                   " AND A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE"
-                  " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5")
+                  " GROUP BY C.EMPRESA, DTLAN, A.CONTA, A.CONTAD, RETENCAO"
+                  " ORDER BY C.EMPRESA, DTLAN, A.CONTA, A.CONTAD, RETENCAO")
                   .arg(m_byOrderSequence ? QStringLiteral("A.ORDPGSEQ") : QStringLiteral("A.NUMSUB"),
                        m_extra == QLatin1String("N")
                            ? QStringLiteral("{DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}")

@@ -19,9 +19,12 @@ QString relationshipCheckSql(RelationshipCheck check)
         return withRulePieces(QStringLiteral(
             " SELECT DISTINCT COUNT(*) AS TOT  FROM RECDIS R  WHERE {CODIGO:R.TIPO_RET_PB} IS NULL AND BALCO LIKE '3232%'"));
     case RelationshipCheck::BudgetLawChanges:
+        // The amendments the budget-law files send (a law whose kind is not
+        // given included when it shows itself one, by the files' rule)
+        // without their court protocol.
         return withRulePieces(QStringLiteral(
-            " SELECT COUNT(*) AS TOT  FROM AUTORCAM A  WHERE {MARCA:A.TIPOLEI} = 'LOA' AND COALESCE({MARCA:A.LEI_ORCAMENTO},'N') <> 'S' "
-            "AND COALESCE(A.CODTCE,'/') = '/'"));
+            " SELECT COUNT(*) AS TOT  FROM AUTORCAM A  WHERE {LEI_DO_ORCAMENTO:A} AND {LEI_SEM_TIPO:A} IS NULL"
+            " AND COALESCE({MARCA:A.LEI_ORCAMENTO},'N') <> 'S' AND COALESCE(A.CODTCE,'/') = '/'"));
     case RelationshipCheck::Vehicles:
         return withRulePieces(QStringLiteral(
             " SELECT COUNT(*) AS TOT  FROM VEICULO V  WHERE NOT (UPPER(V.TIPO_MARCADOR) LIKE 'HOR%') AND "

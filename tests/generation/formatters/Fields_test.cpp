@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace Fields;
 
 namespace {
@@ -22,11 +24,22 @@ struct FieldCase {
 
 } // namespace
 
+// A name without a source does not make a field: the first argument is
+// always the name the error log shows, and a field named by its column says
+// so with `coluna`, which is its name and its source at once.
+static_assert(!std::is_invocable_v<const Form&, const char*, int, unsigned>);
+static_assert(!std::is_invocable_v<const Form&, const char*, unsigned>);
+static_assert(!std::is_invocable_v<const Form&, const char*>);
+static_assert(std::is_invocable_v<const Form&, Coluna, int, unsigned>);
+static_assert(std::is_invocable_v<const Form&, const char*, int, const char*, unsigned>);
+static_assert(!std::is_invocable_v<const Form&, Coluna, int, const char*>);
+static_assert(!std::is_convertible_v<const char*, Coluna>);
+
 // One word means one thing in every family's record tables: a field's name
-// comes first, then its width (unless the form fixes it), its source
-// (unless the column of its name) and its marks; `texto` is cleaned by the
-// record layout and `literal` is written as stored, whatever file copies
-// the field.
+// comes first (or the column that is its name and source), then its width
+// (unless the form fixes it), its source and its marks; `texto` is cleaned
+// by the record layout and `literal` is written as stored, whatever file
+// copies the field.
 TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
 {
     MapRow row{{"NOME", u("São João d'Oeste")},
@@ -40,14 +53,15 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
     const FieldCase cases[] = {
         {"a text cleaned", texto("nome", 12, "NOME"), u("nome"), u("SAO JOAO D O"), NoMark},
         {"the same text as stored", literal("nome", 12, "NOME"), u("nome"), u("São João d'O"), NoMark},
-        {"a text cleaned, blanks on the left", textoADireita("HISTORICO", 18, KeyField), u("HISTORICO"),
+        {"a text cleaned, blanks on the left", textoADireita(coluna("HISTORICO"), 18, KeyField), u("HISTORICO"),
          u("  PAGO 50 PORCENTO"), KeyField},
-        {"a code read from the column of its name", numero("UNIDADE", 5, KeyField), u("UNIDADE"), u("00201"),
+        {"a code read from the column of its name", numero(coluna("UNIDADE"), 5, KeyField), u("UNIDADE"), u("00201"),
          KeyField},
         {"a code read from another column", numero("unidade orçamentária", 5, "UNIDADE"), u("unidade orçamentária"),
          u("00201"), NoMark},
         {"a date, eight wide", data("data", "DATAE", KeyField), u("data"), u("31032025"), KeyField},
-        {"an amount, sixteen wide", valor("VALOR", SumField), u("VALOR"), u("0000000000123,45"), SumField},
+        {"a date named by its column", data(coluna("DATAE")), u("DATAE"), u("31032025"), NoMark},
+        {"an amount, sixteen wide", valor(coluna("VALOR"), SumField), u("VALOR"), u("0000000000123,45"), SumField},
         {"an amount with its sign", valorComSinal("valor", "VALOR"), u("valor"), u("-000000000123,45"), NoMark},
         {"an amount with its sign in a signed layout", valorOuComSinal("valor", "VALOR", SumField, true), u("valor"),
          u("-000000000123,45"), SumField},
@@ -60,6 +74,8 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
         {"a CNPJ's digits", cnpj("cnpj", "DOC", KeyField), u("cnpj"), u("12345678000195"), KeyField},
         {"the year of a date", anoDe("ano do empenho", "DATAE", NumberField | KeyField), u("ano do empenho"),
          u("2025"), NumberField | KeyField},
+        {"the year of a date named by its column", anoDe(coluna("DATAE"), KeyField), u("DATAE"), u("2025"),
+         KeyField},
         {"a constant as wide as it is", constante("marca", "S"), u("marca"), u("S"), NoMark},
         {"zeros", zeros("zeros", 4), u("zeros"), u("0000"), NoMark},
         {"any chain", campo("unidade", 6, {Fmt::FormataNumero}, "UNIDADE"), u("unidade"), u("000201"), NoMark},
@@ -77,7 +93,7 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
 // files), nothing else changed; a field written only in some periods.
 TEST(Fields, SignedMoneyAndConditionalFields)
 {
-    const RecordLayout record = join({{numero("UNIDADE", 5, KeyField), valor("VALOR", SumField)},
+    const RecordLayout record = join({{numero(coluna("UNIDADE"), 5, KeyField), valor(coluna("VALOR"), SumField)},
                                       {writtenWhen(complemento("complemento"), [](const RecordContext& ctx) {
                                           return ctx.row.value("COM").asBool();
                                       })}});

@@ -106,6 +106,77 @@ TEST(ErrorLogTable, TheAmountsFormFitsTheField)
     EXPECT_FALSE(ErrorLog::amountIn("A RECEITA (R$ 65,00): O CREDOR NÃO FOI INFORMADO").has_value());
 }
 
+// A movement more than one file of the run refuses is named once: by the
+// first file that refuses it; a later file's row points to that file and
+// names no amount, a row that names amounts of its own and points for
+// others says both, and the file that named it names it again (its own
+// refusals add up). What a row names and where it points are read back from
+// LOG_ERROS.XML; a new run forgets where the last one named its movements.
+TEST(ErrorLogTable, AMovementSeveralFilesRefuseIsNamedOnceTheOthersPointToIt)
+{
+    QTemporaryDir dir;
+    ErrorLog log;
+    log.setFilePath(dir.filePath("shared.xml"));
+    const QStringList line{"FICHA DA RECEITA 8102: ENTRADAS", "FICHA DA RECEITA 8102: ESTORNOS"};
+    const QStringList incomes{"FICHA DA RECEITA 8102: ENTRADAS"};
+    const QStringList reversals{"FICHA DA RECEITA 8102: ESTORNOS"};
+    const QStringList other{"FICHA DA RECEITA 8103: ENTRADAS"};
+    const QString budget = QStringLiteral("ReceitaOrcamentaria.txt");
+    EXPECT_TRUE(log.addShared(16, "RECEITAORCAMENTARIA", "RECEITA: 2002", "SEM TIPO", "Informe", Decimal(8025, 2), line,
+                              budget));
+    EXPECT_TRUE(log.addShared(19, "RELRECEITAEXTRA", "RECEITA EXTRA: 2002", "SEM TIPO", "Informe", Decimal(8025, 2),
+                              incomes, "ReceitaExtra.txt"));
+    EXPECT_TRUE(log.addShared(21, "ESTORNORECEITAEXTRA", "ESTORNO: 2004", "SEM TIPO", "Informe", Decimal(1000, 2),
+                              reversals, "EstornoReceitaExtra.txt"));
+    // Another line's entry in the same row: named there, the row points for
+    // the first and names the second.
+    EXPECT_FALSE(log.addShared(19, "RELRECEITAEXTRA", "RECEITA EXTRA: 2002", "SEM TIPO", "Informe", Decimal(500, 2),
+                               other, "ReceitaExtra.txt"));
+    // The budget file refusing the line again names it again.
+    EXPECT_FALSE(log.addShared(16, "RECEITAORCAMENTARIA", "RECEITA: 2002", "SEM TIPO", "Informe", Decimal(100, 2),
+                               line, budget));
+    ASSERT_EQ(log.count(), 3);
+    EXPECT_EQ(log.rows()[0].erro, "SEM TIPO; VALOR FORA DO ARQUIVO: R$ 81,25 = R$ 80,25 + R$ 1,00");
+    EXPECT_EQ(log.rows()[1].erro,
+              "SEM TIPO; VALOR INFORMADO NO ERRO DE ReceitaOrcamentaria.txt; VALOR FORA DO ARQUIVO: R$ 5,00");
+    EXPECT_EQ(log.rows()[2].erro, "SEM TIPO; VALOR INFORMADO NO ERRO DE ReceitaOrcamentaria.txt");
+    EXPECT_FALSE(log.rows()[2].valor.has_value());
+    EXPECT_EQ(log.rows()[2].apontamentos, QStringList{budget});
+    log.save();
+
+    ErrorLog back;
+    back.setFilePath(log.filePath());
+    back.load();
+    ASSERT_EQ(back.count(), 3);
+    EXPECT_EQ(back.rows()[1].valor->rescaled(2).units(), 500);
+    EXPECT_EQ(back.rows()[1].apontamentos, QStringList{budget});
+    EXPECT_FALSE(back.rows()[2].valor.has_value());
+    EXPECT_EQ(ErrorLog::pointersIn(back.rows()[2].erro), QStringList{budget});
+    EXPECT_TRUE(ErrorLog::pointersIn(back.rows()[0].erro).isEmpty());
+
+    // A new run: the first file that refuses the movement names it.
+    log.reset();
+    EXPECT_TRUE(log.addShared(21, "ESTORNORECEITAEXTRA", "ESTORNO: 2004", "SEM TIPO", "Informe", Decimal(1000, 2),
+                              reversals, "EstornoReceitaExtra.txt"));
+    EXPECT_EQ(log.rows()[0].erro, "SEM TIPO; VALOR FORA DO ARQUIVO: R$ 10,00");
+    // A net of the line's incomes and reversals cannot be split: named, and
+    // pointing to the file that named the reversals; the incomes are then
+    // the net's file's, and a later file's row points there for them.
+    EXPECT_TRUE(log.addShared(19, "RECEITAORCAMENTARIA", "RECEITA: 21880103", "SEM TIPO", "Informe",
+                              Decimal(7025, 2), line, budget));
+    EXPECT_EQ(log.rows()[1].erro,
+              "SEM TIPO; VALOR INFORMADO NO ERRO DE EstornoReceitaExtra.txt; VALOR FORA DO ARQUIVO: R$ 70,25");
+    EXPECT_TRUE(log.addShared(20, "RELACIONAMENTO RECEITA EXTRA", "RECEITA EXTRA: 2002", "SEM TIPO", "Informe",
+                              Decimal(8025, 2), incomes, "ReceitaExtra.txt"));
+    EXPECT_EQ(log.rows()[2].erro, "SEM TIPO; VALOR INFORMADO NO ERRO DE ReceitaOrcamentaria.txt");
+    // The pointer's form fits the field too.
+    const QString longText(300, QLatin1Char('E'));
+    const QString both = ErrorLog::withAmounts(longText, {Decimal(100, 2)}, {budget});
+    EXPECT_EQ(both.size(), ErrorLog::ErroSize);
+    EXPECT_TRUE(both.endsWith("; VALOR INFORMADO NO ERRO DE ReceitaOrcamentaria.txt; VALOR FORA DO ARQUIVO: R$ 1,00"));
+    EXPECT_EQ(ErrorLog::amountIn(both)->rescaled(2).units(), 100);
+}
+
 TEST(ErrorLogTable, LongValuesAreCutToTheirFields)
 {
     ErrorLog log;

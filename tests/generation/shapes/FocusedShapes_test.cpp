@@ -307,3 +307,126 @@ TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, NumberEqualButForLeadingZeros, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// An extra-budget payment share is joined to its day's movement of the
+// host's procedure, which gives the share's order and liquidation as the
+// share holds them: a share that names no order, or no liquidation, is one
+// of a movement that names none either. Joined by equality (and, in 2022,
+// to its order by an inner join), such a share matched no movement and its
+// money left the file, which said "Gerado com Sucesso". Each such share is
+// now sent, or refused with its amount (a share without its order is
+// refused by it; one without its liquidation is refused in 2022, whose
+// record keys the liquidation), in every layout year of the share's record;
+// the file's money is whole either way.
+class ExtraBudgetShare : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtraBudgetShare, WithoutItsOrderOrLiquidationIsSentOrNamed)
+{
+    const int year = GetParam();
+    const QString writer = QStringLiteral("GerarDespesaExtra");
+    const auto namedIn = [](ShapeRun& run) {
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.valor)
+                named += (e.valor->isNegative() ? -*e.valor : *e.valor).rescaled(2).units();
+        return named;
+    };
+    // The file's money as the demo is: written and named.
+    qint64 written = 0;
+    qint64 namedBefore = 0;
+    {
+        ShapeRun plain(year);
+        written = fileCents(plain, writer, records(plain, writer));
+        namedBefore = namedIn(plain);
+    }
+    ASSERT_GT(written, 0);
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool refused;
+    };
+    // The demo's share 9901 pays 150,00 of commitment 9400 on 15/03.
+    const Case cases[] = {
+        {"share without its order", "UPDATE RATEIO_PAGAMENTO SET ORDPG = NULL WHERE ITEM = 9901", true},
+        {"share without its liquidation", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = 9901", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeRun run(year);
+        run.exec(QString::fromLatin1(c.sql));
+        const QStringList lines = records(run, writer);
+        ASSERT_NE(run.statusRow(writer), nullptr);
+        const qint64 named = namedIn(run) - namedBefore;
+        if (c.refused) {
+            EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+            EXPECT_EQ(named, 15000);
+        } else {
+            EXPECT_TRUE(named == 0 || named == 15000) << named;
+        }
+        EXPECT_EQ(fileCents(run, writer, lines) + named, written);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetShare, ::testing::Range(2022, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// An extra-budget appropriation's ledger account tells the carried-over
+// appropriations (3211...) from the other extra-budget ones; one that names
+// none keeps its movements of commitments of earlier exercises in the
+// carried-over files, refused there with their amounts. A ledger account
+// left blank is none either: the carried-over files left such an
+// appropriation's liquidations, retentions and cancellations out of every
+// file without a word. Blank or NULL, every carried-over file of every
+// layout year writes and names the same.
+class CarriedOverAppropriation : public ::testing::TestWithParam<int> {};
+
+TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
+{
+    const int year = GetParam();
+    const QStringList candidates{QStringLiteral("GerarPagamentosRestos"),  QStringLiteral("GerarEstornoPagamentoRestos"),
+                                 QStringLiteral("GerarRetencaoRestos"),    QStringLiteral("GerarEstornoRetencaoRestos"),
+                                 QStringLiteral("GerarCancelamentoRestos"), QStringLiteral("GerarLiquidacaoRestos"),
+                                 QStringLiteral("GerarEstornoLiquidacaoRestos")};
+    const std::vector<QString> all = WriterRegistry::instance().writers(year);
+    QStringList writers;
+    for (const QString& w : candidates)
+        if (std::find(all.begin(), all.end(), w) != all.end())
+            writers << w;
+    ASSERT_FALSE(writers.isEmpty());
+    // Each file's records and the amounts its error rows name, with the
+    // carried-over appropriation 8601 naming its ledger account as `balco`.
+    struct Seen {
+        QStringList records;
+        std::vector<qint64> named;
+    };
+    const auto seen = [&](const char* balco) {
+        ShapeRun run(year);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(balco)));
+        std::vector<Seen> files;
+        for (const QString& writer : writers) {
+            Seen s;
+            s.records = records(run, writer);
+            for (const ErrorLogRow& e : run.errors())
+                s.named.push_back(e.valor ? e.valor->rescaled(2).units() : 0);
+            files.push_back(s);
+        }
+        return files;
+    };
+    const std::vector<Seen> notGiven = seen("NULL");
+    const std::vector<Seen> blank = seen("'   '");
+    qint64 namedInAll = 0;
+    for (qsizetype i = 0; i < writers.size(); ++i) {
+        SCOPED_TRACE(writers[i].toStdString());
+        const Seen& n = notGiven[static_cast<std::size_t>(i)];
+        const Seen& b = blank[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.records, n.records);
+        EXPECT_EQ(b.named, n.named);
+        for (const qint64 v : n.named)
+            namedInAll += v < 0 ? -v : v;
+    }
+    // Not vacuous: the appropriation's movements are named somewhere.
+    EXPECT_GT(namedInAll, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

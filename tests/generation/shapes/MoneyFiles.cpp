@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace shapes {
@@ -1237,12 +1238,18 @@ QString FileCheck::seen() const
 {
     QString s = QStringLiteral("\"%1\": %2 written, %3 named, movements %4")
                     .arg(status, money(fileCents), money(namedCents), money(sourceCents));
+    if (pointedCents != 0)
+        s += QStringLiteral(", %1 pointed to another file's row").arg(money(pointedCents));
     if (!kind.isEmpty() && kind != QLatin1String("sum"))
         s += QStringLiteral("; ") + kind;
     return s;
 }
 
-FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
+namespace {
+void judge(FileCheck& c);
+} // namespace
+
+FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
 {
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
@@ -1256,10 +1263,27 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         c.period = QStringLiteral("budget");
     const InPeriod period(run, file.period);
     QStringList lines;
+    c.fileName = run.fileName(c.writer);
     // The log keeps one row of a kind: a writer run again on the same run
     // (a file checked one side at a time) logs nothing new unless the log
-    // starts empty.
-    run.dm().resetErrorLog();
+    // starts empty. A file that continues a run (the files of a case, in
+    // their order) keeps the rows of the files before it, as the user's run
+    // does: the amount of a movement they refused too is named there, and
+    // its row here points to them.
+    const bool continues = rows && !rows->writers.contains(c.writer) && !file.first
+                           && rows->period == static_cast<int>(file.period);
+    if (!continues) {
+        run.dm().resetErrorLog();
+        if (rows) {
+            ++rows->log;
+            rows->writers.clear();
+            rows->period = static_cast<int>(file.period);
+        }
+    }
+    if (rows) {
+        rows->writers.insert(c.writer);
+        c.log = rows->log;
+    }
     if (file.first) {
         try {
             run.run(QString::fromLatin1(file.first));
@@ -1317,15 +1341,30 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         return c;
     }
     std::vector<NamedAmount> named;
+    struct Pointing {
+        QString id;
+        QString erro;
+        QString to;
+    };
+    std::vector<Pointing> pointing;
     for (std::size_t i = errorsBefore; i < written.rows().size(); ++i) {
         const ErrorLogRow& e = written.rows()[i];
         ++c.errorRows;
         if (c.errorSample.size() < 2)
             c.errorSample << QStringLiteral("%1: %2").arg(e.id, e.erro.left(140));
+        // A row that points to another file's for a movement it refuses
+        // names no amount for it: the file it points to does.
+        for (const QString& to : ErrorLog::pointersIn(e.erro))
+            pointing.push_back({e.id, e.erro, to});
         if (!e.valor) {
-            ++c.unnamedRows;
+            if (ErrorLog::pointersIn(e.erro).isEmpty())
+                ++c.unnamedRows;
+            else
+                ++c.pointingRows;
             continue;
         }
+        if (rows)
+            rows->named.push_back({c.fileName, causesOf(e.erro), e.valor->rescaled(2).units(), c.log});
         // The amount kept out is said once, by the log's form: the
         // writer's own words before it never name it again.
         {
@@ -1361,12 +1400,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                 c.namedCents += u.cents;
             }
         };
-        // The verifications of the entity typed (the run's first).
+        // The verifications of the entity typed (the run's first), or of
+        // every entity in the consolidated export, which sends them all.
         // They read every movement table, but count here only for the
         // file's own movements, which its source reads: they are no table
         // the file reads to whoever watches the statements (a case runs a
         // file only when the shape wrote a table the file reads).
-        const int entity = runEntities(g_mode).entities.front();
+        const RunEntities e = runEntities(g_mode);
+        const std::optional<int> entity = e.consolidated ? std::nullopt : std::optional<int>(e.entities.front());
         const auto watching = statement_log::setObserver(nullptr);
         const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
         const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());
@@ -1447,6 +1488,44 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         if (++seen[key] == 2)
             c.repeatedKeys << key;
     }
+    // A row that points to another file: the movement it refuses (one of
+    // the file's own, by the numbers its id names) counts as named, when the
+    // file it points to named an amount in this run for the same cause.
+    if (!pointing.empty()) {
+        const std::vector<SourceRow> own =
+            rowsOf(run, QString::fromLatin1(file.source), file.period, QStringLiteral("1 = 1"));
+        std::vector<bool> used(own.size(), false);
+        for (const Pointing& p : pointing) {
+            const QStringList causes = causesOf(p.erro);
+            const bool namedThere = rows && std::any_of(rows->named.begin(), rows->named.end(), [&](const RunRows::Named& n) {
+                return n.log == c.log && n.file == p.to
+                       && std::any_of(causes.begin(), causes.end(), [&n](const QString& k) { return n.causes.contains(k); });
+            });
+            if (!namedThere) {
+                c.untraced << QStringLiteral("%1 points to %2, which names no amount for it in this run")
+                                  .arg(p.id.left(40).trimmed(), p.to);
+                continue;
+            }
+            const QSet<QString> id = numbersIn(p.id);
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                if (used[i])
+                    continue;
+                const bool names = std::any_of(own[i].numbers.begin(), own[i].numbers.end(), [&id](const QString& n) {
+                    const QSet<QString> its = numbersIn(n);
+                    return std::any_of(its.begin(), its.end(), [&id](const QString& k) { return id.contains(k); });
+                });
+                if (!names)
+                    continue;
+                for (std::size_t j = 0; j < own.size(); ++j)
+                    if (own[j].table == own[i].table && own[j].key == own[i].key)
+                        used[j] = true;
+                const qint64 v = file.signedAmounts ? own[i].cents : (own[i].cents < 0 ? -own[i].cents : own[i].cents);
+                c.pointedCents += v;
+                rows->pointers.push_back({c.fileName, p.to, v, c.log});
+                break;
+            }
+        }
+    }
     // A refusal that names more than the file's movements: what it names
     // beyond them must be other files' or entities' movements, each once.
     {
@@ -1454,13 +1533,27 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         for (const NamedAmount& n : named)
             errorCents += n.cents;
         const Tracing t = traceNamed(
-            refused, c.fileCents + c.namedCents - errorCents, c.sourceCents, named,
+            refused, c.fileCents + c.namedCents + c.pointedCents - errorCents, c.sourceCents, named,
             [&] { return rowsOf(run, QString::fromLatin1(file.source), file.period, QStringLiteral("1 = 1")); },
             [&] { return othersMovements(run, file); });
         c.beyondCents = t.beyond;
         c.namedCents -= t.beyond;
-        c.untraced = t.untraced;
+        c.untraced += t.untraced;
     }
+    c.emptyKeys = emptyKeys;
+    judge(c);
+    if (!c.error.isEmpty() && file.onlyField)
+        c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
+    return c;
+}
+
+namespace {
+
+// The file's verdict, from what it came to.
+void judge(FileCheck& c)
+{
+    c.error.clear();
+    c.kind.clear();
     const QString namedText = c.namedCents != 0 || c.errorRows > 0
                               ? QStringLiteral(" and its %1 error rows and %2 movements without a date or outside"
                                                " the exercise the verification names name %3 (%4 without an amount)")
@@ -1469,7 +1562,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                                     .arg(money(c.namedCents))
                                     .arg(c.unnamedRows)
                               : QString();
-    if (c.fileCents + c.namedCents != c.sourceCents) {
+    if (c.fileCents + c.namedCents + c.pointedCents != c.sourceCents) {
         c.kind = QStringLiteral("sum");
         c.error = QStringLiteral("\"%1\" with %2 in its records%3, the movements of the period come to %4%5")
                       .arg(c.status, money(c.fileCents), namedText, money(c.sourceCents),
@@ -1479,9 +1572,9 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
                                                        : QStringLiteral("; named, no movement of its own nor of another"
                                                                         " file: %1")
                                                              .arg(c.untraced.join(QStringLiteral(", ")))));
-    } else if (!emptyKeys.isEmpty()) {
+    } else if (!c.emptyKeys.isEmpty()) {
         c.kind = QStringLiteral("a key zero-filled or blank");
-        c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(emptyKeys.join(QStringLiteral("; ")));
+        c.error = QStringLiteral("key field written zero-filled or blank: %1").arg(c.emptyKeys.join(QStringLiteral("; ")));
     } else if (!c.repeatedKeys.isEmpty()) {
         c.kind = QStringLiteral("a key twice");
         c.error = QStringLiteral("court key written twice: %1").arg(c.repeatedKeys.join(QStringLiteral("; ")));
@@ -1490,9 +1583,67 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file)
         c.error = QStringLiteral("error rows name the amount they keep out twice: %1")
                       .arg(c.amountTwice.join(QStringLiteral("; ")));
     }
-    if (!c.error.isEmpty() && file.onlyField)
-        c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
-    return c;
+}
+
+} // namespace
+
+void settlePointers(std::vector<FileCheck>& checks, const RunRows& rows)
+{
+    for (FileCheck& c : checks) {
+        if (c.kind != QLatin1String("sum"))
+            continue;
+        std::vector<qint64> claims;
+        for (const RunRows::Pointer& p : rows.pointers)
+            if (p.log == c.log && p.to == c.fileName)
+                claims.push_back(p.cents < 0 ? -p.cents : p.cents);
+        if (claims.empty())
+            continue;
+        // What the file names beyond its movements is what the others point
+        // to it for: their sum, or (a file that names a code's net, up to
+        // 2021 the budget revenue: incomes less their reversals) a net of
+        // them, each movement once with its sign.
+        const qint64 beyond = c.fileCents + c.namedCents + c.pointedCents - c.sourceCents;
+        const qint64 named = beyond < 0 ? -beyond : beyond;
+        std::optional<qint64> claimed;
+        const std::size_t n = std::min<std::size_t>(claims.size(), 12);
+        for (unsigned negative = 0; negative < (1u << n) && !claimed; ++negative) {
+            qint64 sum = 0;
+            for (std::size_t k = 0; k < claims.size(); ++k)
+                sum += (k < n && (negative & (1u << k))) ? -claims[k] : claims[k];
+            if (sum == named || -sum == named)
+                claimed = beyond;
+        }
+        if (!claimed || *claimed == 0)
+            continue;
+        c.claimedCents = *claimed;
+        c.namedCents -= *claimed;
+        c.beyondCents += *claimed;
+        c.untraced.clear();
+        const QString only = c.only;
+        judge(c);
+        if (!c.error.isEmpty() && !only.isEmpty())
+            c.error = QStringLiteral("%1: %2").arg(only, c.error);
+    }
+}
+
+QStringList causesOf(const QString& erro)
+{
+    // The log's forms first (the pointer before the amount).
+    QString text = erro;
+    for (const char* form : {"; VALOR INFORMADO NO ERRO DE ", "; VALOR FORA DO ARQUIVO: "}) {
+        const qsizetype at = text.indexOf(QLatin1String(form));
+        if (at >= 0)
+            text.truncate(at);
+    }
+    const qsizetype colon = text.indexOf(QStringLiteral(": "));
+    qsizetype end = text.indexOf(QStringLiteral("; O REGISTRO NÃO FOI GRAVADO"));
+    if (end < 0)
+        end = text.size();
+    const QString causes = colon >= 0 && colon < end ? text.mid(colon + 2, end - colon - 2) : text.left(end);
+    QStringList list;
+    for (const QString& k : causes.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        list << k.trimmed();
+    return list;
 }
 
 } // namespace shapes

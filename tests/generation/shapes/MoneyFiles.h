@@ -26,7 +26,8 @@
 //   without sign (a file of reversals adds them up as positive amounts),
 //   unless the file adds signed amounts (`signedAmounts`).
 // - A movement whose date is NULL is in no period and so in no file: the
-//   verification of every run of its entity names it with its amount
+//   verification of every run of its entity (of every entity in the
+//   consolidated export) names it with its amount
 //   (V007, movementsWithoutDate); one dated outside the exercise likewise
 //   (V008, movementsOutsideExercise). Its amount counts as named, as an
 //   error row's does, only when the verification names that very row (its
@@ -184,6 +185,34 @@ Tracing traceNamed(bool refused, qint64 fileCents, qint64 sourceCents, const std
                    const std::function<std::vector<SourceRow>()>& ownRows,
                    const std::function<std::vector<SourceRow>()>& otherRows);
 
+// The error rows of one run of several files (one log, the files in the
+// order the run writes them), as the files that logged them: a movement
+// more than one file refuses is named once in the run (ErrorLog::addShared)
+// and the later files' rows point to the file that named it. A pointing row
+// names no amount: its file is credited with the movement it refuses (its
+// own movement, by the numbers its id names) when the file it points to
+// named an amount for the same cause; the file that named it is then held
+// to its movements less what the others' rows point to (settlePointers).
+struct RunRows {
+    struct Named {
+        QString file;       // the file's name ("ReceitaOrcamentaria.txt")
+        QStringList causes; // the causes its text gives ("A FICHA DA RECEITA 8102 NÃO INFORMA …")
+        qint64 cents = 0;
+        int log = 0;
+    };
+    struct Pointer {
+        QString from;
+        QString to;
+        qint64 cents = 0; // the movement's amount, as the pointing file's source holds it
+        int log = 0;
+    };
+    std::vector<Named> named;
+    std::vector<Pointer> pointers;
+    QSet<QString> writers; // the writers run in the log so far
+    int log = 0;           // the log they were run in (one more each time it is emptied)
+    int period = -1;       // the period it was run in (Period)
+};
+
 // What one file came to after a run.
 struct FileCheck {
     QString writer;
@@ -197,6 +226,12 @@ struct FileCheck {
     QStringList untraced;    // named rows of a refusal that match no movement
     int errorRows = 0;
     int unnamedRows = 0;     // error rows without an amount
+    int pointingRows = 0;    // error rows that point to another file's for their amount
+    qint64 pointedCents = 0; // the movements those rows refuse, named by the file they point to
+    qint64 claimedCents = 0; // of namedCents, movements other files' rows point here for (settlePointers)
+    QString fileName;        // the file's name, as a pointer names it
+    int log = 0;             // the log of the run it was checked in (RunRows::log)
+    QStringList emptyKeys;   // key fields written zero-filled or blank
     int undatedNamed = 0;    // movements without a date or outside the exercise the verification names (V007, V008)
     QStringList errorSample; // the first error rows, for the failure text
     int records = 0;
@@ -211,8 +246,18 @@ struct FileCheck {
     QString seen() const;
 };
 
-// Runs the file's writer on the run and checks it (see above).
-FileCheck checkFile(ShapeRun& run, const MoneyFile& file);
+// Runs the file's writer on the run and checks it (see above). With
+// `rows`, the file continues the run whose rows it holds (its log is not
+// emptied first, unless the file ran in it already or is run in another
+// period) and adds its own rows to them.
+FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows = nullptr);
+// After every file of a run: a file whose error rows name more than its
+// movements holds when what they name beyond them is what later files'
+// rows point to it for.
+void settlePointers(std::vector<FileCheck>& checks, const RunRows& rows);
+// The causes an error row's text gives ("<movement>: <cause>, <cause>; O
+// REGISTRO NÃO FOI GRAVADO"), without the log's forms.
+QStringList causesOf(const QString& erro);
 
 // What the writer's record source returns in the file's period (after the
 // writer the file runs first, as checkFile reads it: FileCheck::digest), as

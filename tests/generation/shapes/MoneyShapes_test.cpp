@@ -112,13 +112,6 @@ const std::vector<StillFailing> kStillFailing = {
      "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25",
      "the check: STUB_CONCILIA holds the stand-in's stored answers of the host's reconciliation, keyed by the day "
      "asked; a time of day on them is no shape of a host's data"},
-    {"RECDIS.EXTRA left blank", "#6", 2020, RunMode::March, "GerarReceitaOrcamentaria",
-     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
-     "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue "
-     "files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
-    {"RECDIS.EXTRA left blank", "#6", 2021, RunMode::March, "GerarReceitaOrcamentaria",
-     "\"Dados incorretos\": R$ 121.852,50 written, R$ 50,00 named, movements R$ 121.852,50",
-     "the check: as in 2020"},
     {"missing DESCON", "6103", 2022, RunMode::March, "GerarPagamentosRestos",
      "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50",
      "the check: with the bank account's register row gone the writer cannot tell a cash account from a bank one; "
@@ -139,7 +132,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#2", 2026, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: a bank account whose entity's register row is gone cannot be placed, so every entity's run refuses its balance by account and amount; the check files the balance under the account's entity, outside this run"},
     {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
-    {"RECDIS.EXTRA left blank", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue line whose extra-budget mark is not given is refused, with its amount, by both revenue files (it is sent in neither), so the budget file names an amount its own movements do not hold"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
@@ -154,8 +146,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
-    {"RECDIS.EXTRA left blank", "#7", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.852,50 written, R$ 418,20 named, movements R$ 121.852,50", "the check: as for the blank mark of 2020 and 2021 (refused by both revenue files)"},
-    {"missing RECDIS row", "#3", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.582,50 written, R$ 92,50 named, movements R$ 121.582,50", "the check: a revenue entry whose line is gone is refused, with its amount, by both revenue files, as a blank mark is"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
@@ -212,6 +202,19 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
+    // Limits of the check the whole table found.
+    {"NULL DESPES.DATAE", "#9", 2022, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "the check: a commitment without its date on a carried-over appropriation (3211) is carried over, as every file reads it, so its payment (80,00) is refused, with its amount, by the carried-over payments (EMPENHO_SEM_DATA); the check places the payment by the commitment's date as it stood before the shape (the exercise's: an extra-budget expense) and cannot credit one file's movement to another file's refusal"},
+    {"DESPES.DATAE in the year after", "#13", 2026, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.430,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a commitment carried over from 2025, moved to 5 January of the exercise, is the exercise's own: its payment (450,00) is an extra-budget expense, refused there with its amount (its appropriation does not say it is sent); the check reads the commitment's date as it stood before the shape and cannot credit one file's movement to another file's refusal"},
+    {"DESPES.DATAE in the year after", "#11", 2023, RunMode::Consolidated, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.020,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: as #13 in 2026 (a commitment carried over from 2022 moved into the exercise: its payments, 860,00, refused by the extra-budget expense file)"},
+    {"DESPES.DATAE in the year after", "#11", 2023, RunMode::Consolidated, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 225,50 written, R$ 0,00 named, movements R$ 325,50", "as above (its payment reversal, 100,00, refused by the extra-budget expense reversals)"},
+    {"DESPES.DATAE in the year after", "#11", 2023, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 884,00 named, movements R$ 230,00", "as above; the shares it names are the carried-over payments the check expects elsewhere, and a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file (as NULL DESPES.FICHA #11 in 2023)"},
+    {"DESPES.DATAE in the year after", "#11", 2025, RunMode::Day, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 1.195,50 written, R$ 0,00 named, movements R$ 2.055,50", "as in 2023"},
+    {"DESPES.DATAE in the year after", "#11", 2025, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 225,50 written, R$ 0,00 named, movements R$ 325,50", "as in 2023"},
+    {"DESPES.DATAE in the year after", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as in 2023"},
+    {"DESSUB.DATAE in the year before", "#15", 2021, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 50,00", "the check: a liquidation reversal of a budget commitment of 2020, moved to 31/12/2020, is that exercise's history, which its files hold: no file of 2021 sends it and the verification of dates outside the exercise rightly leaves it out; the check reads the date as it stood before the shape"},
+    {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::January, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "the check: as NULL DESDIS.COD_TCE in 2020 (an extra-budget revenue line not related to the court's code stops the file, \"Não Gerado\", with the warning that asks to relate it); nothing is said to have been sent"},
+    {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as #2 in the day run (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
+    {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarConciliacaoBancaria", "\"Dados incorretos\": R$ 0,00 written, R$ 1.198,30 named, movements R$ 0,00", "as above (the account's reconciling items)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -434,6 +437,14 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
     setRunMode(run, m.mode);
+    // The files of the case are one run: a movement several of them refuse
+    // is named by the first and pointed to by the others.
+    RunRows runRows;
+    struct Checked {
+        FileCheck c;
+        bool read;
+    };
+    std::vector<Checked> checked;
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
         if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
@@ -452,8 +463,22 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
                 continue;
             }
         }
-        FileCheck c = checkFile(run, *f);
+        FileCheck c = checkFile(run, *f, &runRows);
         const bool read = !base || c.digest != base->digest;
+        checked.push_back({std::move(c), read});
+    }
+    {
+        std::vector<FileCheck> checks;
+        for (const Checked& k : checked)
+            checks.push_back(k.c);
+        settlePointers(checks, runRows);
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            checked[i].c = checks[i];
+    }
+    for (Checked& k : checked) {
+        FileCheck& c = k.c;
+        const QString writer = c.writer;
+        const bool read = k.read;
         const StillFailing* listed = stillFailing(shapeName, m.target, m.year, m.mode, fileOf(c));
         if (!m.shape.isEmpty() && (read || c.errorRows > 0 || !c.holds()))
             o.touched << writer;
@@ -541,6 +566,18 @@ struct FixedCase {
 };
 
 const std::vector<FixedCase> kFixedCases = {
+    // A revenue line whose extra-budget mark is not given (or that is gone
+    // from its register): refused by the budget revenue and by the
+    // extra-budget revenue and its reversals, its amount named once (by the
+    // budget file, first in the run), the others pointing to it.
+    {"RECDIS.EXTRA left blank", "#6", 2020, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"}},
+    {"RECDIS.EXTRA left blank", "#6", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"}},
+    {"RECDIS.EXTRA left blank", "#3", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Day},
+    {"RECDIS.EXTRA left blank", "#7", 2022, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Consolidated},
+    {"missing RECDIS row", "#3", 2021, {"GerarReceitaOrcamentaria", "GerarReceitaExtra", "GerarEstornoReceitaExtra"},
+     RunMode::Day},
     {"NULL CONTA of a payment share", "801", 2020, {"GerarPagamentos"}},
     {"NULL CONTA of a payment share", "5001", 2020, {"GerarPagamentosRestos"}},
     {"NULL CONTA of a payment share", "5001", 2021, {"GerarPagamentosRestos"}},

@@ -86,20 +86,26 @@ TEST_F(UserRun, MonthlyRunComparesTheMonthWithTheLedger)
 }
 
 // The movements no run sends, named in "Verificações": the runs of March
-// and of the day 15/03 of entity 1 each show `named` (a heading and its
+// and of the day 15/03 of entity 1 (with `consolidated`, of the consolidated
+// export typed from entity 1) each show `named` (a heading and its
 // movements, closed by a row of asterisks) and none of `quiet`;
 // deleteMovements takes the rows a test added (numbered `keys`) away.
 class MovementsInNoRun : public UserRun {
 protected:
-    void expectNamedInMonthAndDay(const QStringList& named, const QStringList& quiet)
+    void expectNamedInMonthAndDay(const QStringList& named, const QStringList& quiet, bool consolidated = false)
     {
         ScopedWriters writers(2026);
         writers.add(QStringLiteral("GerarUnidadeOrcamentaria"));
         auto w = open();
         for (bool daily : {false, true}) {
             SCOPED_TRACE(daily ? "dia" : "mês");
+            SCOPED_TRACE(consolidated ? "consolidado" : "entidade 1");
             dialogs.verifications.clear();
             fill(*w, 4);
+            auto* consolidado = qobject_cast<QCheckBox*>(w->control(QStringLiteral("chConsolidado")));
+            ASSERT_NE(consolidado, nullptr);
+            consolidado->setTristate(false);
+            consolidado->setCheckState(consolidated ? Qt::Checked : Qt::Unchecked);
             if (daily) {
                 qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(true);
                 qobject_cast<TEvDateEdit*>(w->control(QStringLiteral("DATA")))->setDate(QDate(2026, 3, 15));
@@ -130,7 +136,9 @@ protected:
 // A money movement without a date is in no period, so no file holds it:
 // every monthly and daily run of its entity names it, with its amount, in
 // "Verificações" (one check for every kind of movement the files read by
-// date); those of another entity are not named.
+// date); those of another entity are not named, but the consolidated
+// export, which sends every entity's movements, names every entity's, a
+// transfer between two entities once.
 TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
 {
     seedEntity();
@@ -164,6 +172,10 @@ TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
         QStringLiteral("Lançamento contábil 9701: R$ 40,00")};
 
     expectNamedInMonthAndDay(named, {QStringLiteral("9702")});
+    QStringList everyEntity = named;
+    everyEntity.insert(2, QStringLiteral("Empenho 9702: R$ 999,00"));
+    everyEntity << QStringLiteral("Lançamento contábil 9702: R$ 40,00");
+    expectNamedInMonthAndDay(everyEntity, {}, true);
     deleteMovements(QStringLiteral("9701, 9702"));
 }
 
@@ -175,7 +187,7 @@ TEST_F(MovementsInNoRun, WithoutADateAreNamedInEveryMonthAndDay)
 // own movements are, a reinforcement or a reversal of one of its
 // commitments among them (the exercise's reversals read their period, so
 // such a reversal was in no file and named nowhere). The last second of the
-// exercise is in it.
+// exercise is in it. The consolidated export names every entity's.
 TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
 {
     seedEntity();
@@ -245,6 +257,12 @@ TEST_F(MovementsInNoRun, OutsideTheExerciseAreNamedInEveryMonthAndDay)
 
     expectNamedInMonthAndDay(named, {QStringLiteral("9712"), QStringLiteral("9714"), QStringLiteral("31/12/2026"),
                                      QStringLiteral("01/09/2025")});
+    QStringList everyEntity = named;
+    everyEntity.insert(2, QStringLiteral("Empenho 9714 de 05/01/2027: R$ 999,00"));
+    everyEntity << QStringLiteral("Lançamento contábil 9712 de 31/12/2025: R$ 40,00");
+    expectNamedInMonthAndDay(everyEntity, {QStringLiteral("Empenho 9712"), QStringLiteral("31/12/2026"),
+                                           QStringLiteral("01/09/2025")},
+                             true);
     deleteMovements(QStringLiteral("9711, 9712, 9713, 9714, 9715, 9716, 9717"));
 }
 

@@ -398,3 +398,65 @@ TEST_F(DbLayer, CountsTheRowsASelectWouldReturn)
 }
 
 } // namespace
+
+// The statements group and order by the names of their select list, never
+// by positions that a column added to the list would shift. The engine
+// reads such a name as the select list's item before any column of the
+// same name (an alias over its own column, or a column two joined tables
+// hold); a union takes no names in its ORDER BY, so a union is ordered as
+// a derived table.
+TEST_F(DbLayer, ASelectListNameGroupsAndOrdersByItsItemBeforeAColumnOfThatName)
+{
+    makeTable("T_NOMES");
+    const QDate day(2026, 3, 2);
+    const struct {
+        int id;
+        const char* nome;
+        int valor;
+        QDateTime momento;
+    } rows[] = {{1, "A", 30, QDateTime(day, QTime(8, 0))},
+                {2, "A", 10, QDateTime(day, QTime(17, 30))},
+                {3, "B", 20, QDateTime(day.addDays(1), QTime(9, 0))},
+                {4, "C", 40, QDateTime(day.addDays(1), QTime(9, 0))}};
+    for (const auto& r : rows)
+        db().execute("INSERT INTO T_NOMES (ID, NOME, VALOR, MOMENTO) VALUES (:ID, :NOME, :VALOR, :MOMENTO)",
+                     {{"ID", r.id}, {"NOME", QString::fromLatin1(r.nome)}, {"VALOR", r.valor}, {"MOMENTO", r.momento}});
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"a day grouped by its alias, not by the moment of the same name",
+         "SELECT CAST(MOMENTO AS DATE) AS MOMENTO, COUNT(*) AS N FROM T_NOMES GROUP BY MOMENTO ORDER BY MOMENTO",
+         "02/03/2026=2,03/03/2026=2"},
+        {"a conditional alias over its own column",
+         "SELECT IIF(ID > 2, NOME, 'Z') AS NOME, COUNT(*) AS N FROM T_NOMES GROUP BY NOME ORDER BY NOME",
+         "B=1,C=1,Z=2"},
+        {"a column two joined tables hold, named once in the select list",
+         "SELECT A.NOME, COUNT(*) AS N FROM T_NOMES A LEFT JOIN T_NOMES B ON B.ID = A.ID + 1 GROUP BY NOME "
+         "ORDER BY NOME",
+         "A=2,B=1,C=1"},
+        {"an order by the alias, not by the column of the same name",
+         "SELECT ID, -ID AS VALOR FROM T_NOMES ORDER BY VALOR", "4=-4,3=-3,2=-2,1=-1"},
+        {"a distinct list ordered by an alias",
+         "SELECT DISTINCT NOME, CAST(MOMENTO AS DATE) AS MOMENTO FROM T_NOMES ORDER BY MOMENTO DESC, NOME",
+         "B=03/03/2026,C=03/03/2026,A=02/03/2026"},
+        {"a union ordered as a derived table",
+         "SELECT * FROM (SELECT NOME, VALOR FROM T_NOMES WHERE ID < 3 UNION ALL SELECT NOME, VALOR FROM T_NOMES "
+         "WHERE ID >= 3) P ORDER BY VALOR",
+         "A=10.00,B=20.00,A=30.00,C=40.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Query q(db(), QString::fromLatin1(c.sql));
+        q.open();
+        QStringList got;
+        for (; !q.eof(); q.next())
+            got << q.value(0).asString().trimmed() + u'=' + q.value(1).asString().trimmed();
+        EXPECT_EQ(got.join(u','), QString::fromLatin1(c.expected));
+    }
+    EXPECT_THROW(Query(db(), QStringLiteral("SELECT NOME, VALOR FROM T_NOMES WHERE ID < 3 UNION ALL "
+                                            "SELECT NOME, VALOR FROM T_NOMES WHERE ID >= 3 ORDER BY VALOR"))
+                     .open(),
+                 DbError);
+}

@@ -230,7 +230,8 @@ SELECT K.ESPECIE,
                 AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
          WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16{GRUPO_VALOR}
+ GROUP BY ESPECIE, CONTA_SALDO, EMPRESA_SALDO, SEM_CONTA, SEM_DETALHE, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA,
+          FONGRUPO, FONCODIGO, CAIXA_FONGRUPO, CAIXA_FONCODIGO, CGCEMP, CGCFDO{GRUPO_VALOR}
  ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO)SQL";
 
 } // namespace
@@ -274,7 +275,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     t.fill(QStringLiteral("VALOR"),
            perType ? QStringLiteral("CAST(COALESCE(SUM(ROUND(K.SALDO, 2)),0) AS NUMERIC(14,2))")
                    : QStringLiteral("IIF(K.ESPECIE = {BANCO}, CAST(COALESCE(K.SALDO,0) AS NUMERIC(14,2)), NULL)"));
-    t.fill(QStringLiteral("GRUPO_VALOR"), perType ? QString() : QStringLiteral(", 17"));
+    t.fill(QStringLiteral("GRUPO_VALOR"), perType ? QString() : QStringLiteral(", VALOR"));
     t.fill(QStringLiteral("FONTE_DETALHE"),
            m_s.byCode ? QStringLiteral("B.FONGRUPO, B.FONCODIGO")
                       : QStringLiteral("CAST(NULL AS VARCHAR(20)) AS FONGRUPO, CAST(NULL AS VARCHAR(20)) AS FONCODIGO"));

@@ -115,20 +115,25 @@ const char* const kRelationSql = R"SQL(
   FROM DESCON_DETALHE
  INNER JOIN DESCON ON DESCON.CONTA = DESCON_DETALHE.CONTA{CADASTROS}{PRIMEIRO_MOVIMENTO}
  WHERE (1 = 1){PERIODO}{ENTIDADES}{DO_PRIMEIRO_MOVIMENTO}
- ORDER BY 1, 2, 3, 4, 5, 6)SQL";
+ ORDER BY DESCON.EMPRESA, DESCON.CONTA, DESCON.AGENCIA, DESCON.BANCO, {FONTE_NA_ORDEM})SQL";
 
 const char* const kFirstMovements =
     "WITH RECURSIVE MOV AS (SELECT FK_DESCON_DETALHE, MIN(CAST(DTLAN AS DATE)) AS PRIMEIRO"
-    " FROM ORDCAI WHERE NOME NOT LIKE 'Saldo de Balanco' GROUP BY 1) ";
+    " FROM ORDCAI WHERE NOME NOT LIKE 'Saldo de Balanco' GROUP BY FK_DESCON_DETALHE) ";
 const char* const kFirstMovementJoin = " INNER JOIN MOV ON MOV.FK_DESCON_DETALHE = DESCON_DETALHE.PK_DESCON_DETALHE";
 const char* const kFirstMovementInPeriod =
-    " GROUP BY 1,2,3,4,5,6,7,8,9 HAVING MIN(MOV.PRIMEIRO) >= :DATAINICIAL AND MIN(MOV.PRIMEIRO) < :DIASEGUINTE";
+    " GROUP BY DESCON.EMPRESA, DESCON.CONTA, DESCON.AGENCIA, DESCON.BANCO, {FONTE_NO_GRUPO}"
+    " HAVING MIN(MOV.PRIMEIRO) >= :DATAINICIAL AND MIN(MOV.PRIMEIRO) < :DIASEGUINTE";
 
-// The source of an account's detail: its columns and the registers they
-// are read from.
+// The source of an account's detail: its columns, the registers they are
+// read from, and the same columns by name, all of them as grouped and the
+// first two as the pairs are ordered (a name of the select list stands for
+// its expression, before a column of the same name).
 struct SourcePieces {
     const char* columns;
     const char* registers;
+    const char* grouped;
+    const char* ordered;
 };
 
 const SourcePieces& sourcePieces(SourceOf source)
@@ -136,19 +141,22 @@ const SourcePieces& sourcePieces(SourceOf source)
     static const SourcePieces linkCode{
         "COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE, {TIPO} AS TIPOCONTA",
         " LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = DESCON_DETALHE.VINGRUPO"
-        " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO"};
+        " AND VINCODIGO.VINCODIGO = DESCON_DETALHE.VINCODIGO",
+        "FONTE, TIPOCONTA", "FONTE, TIPOCONTA"};
     static const SourcePieces sourceTables{
         "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO",
         " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
         " LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = DESCON_DETALHE.FONINDUSO"
         " LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = DESCON_DETALHE.FONGRUPO"
-        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"};
+        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO",
+        "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPOCONTA, CGCEMP, CGCFDO", "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO"};
     static const SourcePieces stnSource{
         "SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 1 FOR 1) FONINDUSO,"
         " SUBSTRING(DESCON_DETALHE.FONTE_STN FROM 3 FOR 3) FONGRUPO,"
         " {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO",
         " INNER JOIN {REGISTRO:TABEMPRESA} B ON B.EMPRESA = DESCON.EMPRESA"
-        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO"};
+        " LEFT JOIN {REGISTRO:CADFUNDO} C ON C.FUNDO = DESCON.FUNDO",
+        "FONINDUSO, FONGRUPO, TIPOCONTA, CGCEMP, CGCFDO", "FONINDUSO, FONGRUPO"};
     switch (source) {
     case SourceOf::LinkCode:
         return linkCode;
@@ -174,6 +182,9 @@ SqlText RelacionamentoContaFonteFile::recordSource() const
     t.fill(QStringLiteral("MOVIMENTOS"), firstMoved ? QString::fromUtf8(kFirstMovements) : QString());
     t.fill(QStringLiteral("PRIMEIRO_MOVIMENTO"), firstMoved ? QString::fromUtf8(kFirstMovementJoin) : QString());
     t.fill(QStringLiteral("DO_PRIMEIRO_MOVIMENTO"), firstMoved ? QString::fromUtf8(kFirstMovementInPeriod) : QString());
+    if (firstMoved)
+        t.fill(QStringLiteral("FONTE_NO_GRUPO"), QString::fromUtf8(source.grouped));
+    t.fill(QStringLiteral("FONTE_NA_ORDEM"), QString::fromUtf8(source.ordered));
     if (firstMoved) {
         t.fill(QStringLiteral("PERIODO"), QString());
         t.bindPeriod(r);

@@ -74,11 +74,11 @@ constexpr int kOpeningWithoutRegister = 2;
 constexpr int kOpeningRefused = 3;
 
 // The details (W) with their account (A), each of one kind, summed per
-// record ({DO_REGISTRO}: the record's columns, recordColumns; a cash record
-// has no account number). {SEM_ENTIDADE} is an account of no run's entity
-// (withoutEntity); from 2022 the entity's and fund's registers
-// ({CADASTROS}) give the CNPJs ({CNPJ_DETALHE}), which are of the record's
-// key.
+// record ({DO_REGISTRO}: the record's columns, recordColumns, grouped by
+// their names, {GRUPO_DO_REGISTRO}; a cash record has no account number).
+// {SEM_ENTIDADE} is an account of no run's entity (withoutEntity); from
+// 2022 the entity's and fund's registers ({CADASTROS}) give the CNPJs
+// ({CNPJ_DETALHE}), which are of the record's key.
 const char* const kOpeningSql = R"SQL(
 SELECT K.ESPECIE,
        IIF(K.ESPECIE IN ({SEM_CONTA}, {RECUSADA}), CAST(COALESCE(K.CONTA, K.CONTA_W) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
@@ -103,7 +103,7 @@ SELECT K.ESPECIE,
          WHERE A.CONTA IS NULL
             OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE OR A.DTLAN >= :INICIOSEGUINTE)
                 AND A.DATA_ENCERRA IS NULL AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES})))) K
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11{CNPJ_GRUPOS}
+ GROUP BY ESPECIE, CONTA_SALDO, SEM_CONTA, SEM_BALCO, ABERTURA_POSTERIOR, SEM_ENTIDADE, CONTA, {GRUPO_DO_REGISTRO}
  ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA{CNPJ_ORDEM})SQL";
 } // namespace
 
@@ -120,7 +120,7 @@ SqlText SaldoInicialFile::recordSource() const
     t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("A")) : QString());
     t.fill(QStringLiteral("EMPRESA_E"), cnpj ? QStringLiteral("E.EMPRESA") : QStringLiteral("A.EMPRESA"));
     t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("A")));
-    t.fill(QStringLiteral("CNPJ_GRUPOS"), cnpj ? QStringLiteral(", 12, 13") : QString());
+    t.fill(QStringLiteral("GRUPO_DO_REGISTRO"), record.join(QStringLiteral(", ")));
     t.fill(QStringLiteral("CNPJ_ORDEM"), cnpj ? QStringLiteral(", CGCEMP, CGCFDO") : QString());
     fillKinds(t, {{"BANCO", kOpeningBank},
                   {"CAIXA", kOpeningCash},

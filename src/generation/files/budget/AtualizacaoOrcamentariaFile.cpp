@@ -102,8 +102,8 @@ const Settings& settings(int year)
 // (a key of the record) or no entity (no run would hold it otherwise).
 // The credit kind ({CREDITO}), the source of funds ({FONTE}, with its
 // registers {CODIGOS_DA_FONTE}), the increases told from the rest
-// ({POR_SINAL}) and the groups ({GRUPOS}: every column before the sums)
-// are those of the edition (queryShape).
+// ({POR_SINAL}) and their names among the groups ({FONTE_NO_GRUPO}: every
+// column before the sums is grouped) are those of the edition (queryShape).
 const char* const kChangesSql = R"SQL(
 SELECT C.EMPRESA, C.CODLO AS UNIDADE,
        C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, {CREDITO},
@@ -119,14 +119,18 @@ SELECT C.EMPRESA, C.CODLO AS UNIDADE,
   LEFT JOIN CADDECRETO D ON D.DECRETO = B.DECRETO
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = C.EMPRESA{CODIGOS_DA_FONTE}
  WHERE (B.DTLAN >= :DATAINICIAL AND B.DTLAN < :DIASEGUINTE) {ENTIDADES}
- GROUP BY {GRUPOS}
+ GROUP BY C.EMPRESA, C.CODLO, C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, CREDITO, D.DECRETONUM, B.IE,
+          C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, {FONTE_NO_GRUPO}, SEM_DOTACAO, FICHA_RECUSADA, SEM_UNIDADE,
+          DOTACAO_SEM_ENTIDADE
 HAVING (SUM(ROUND(B.VALOR, 2)) <> 0))SQL";
 
 // How an edition's source of funds and its increases reach the query:
 // the edition's source of funds and whether it sums the increases apart;
 // the columns of the source and the registers they are read from; the
 // column that tells the increases from the rest (empty when the edition
-// sums them together); the groups of the whole select list.
+// sums them together); the source's columns and that one by name, as they
+// are grouped (a name of the select list stands for its expression, before
+// a column of the same name).
 struct QueryShape {
     Funds funds;
     bool splitBySign;
@@ -142,15 +146,15 @@ const QueryShape& queryShape(const Settings& s)
     static const QueryShape shapes[] = {
         {Funds::StnCode, false,
          "SUBSTRING(C.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(C.FONTE_STN FROM 3 FOR 3) FONGRUPO", "", "",
-         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"},
+         "FONINDUSO, FONGRUPO"},
         {Funds::CodeTables, true, "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO", kCodeTables, kBySign,
-         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"},
+         "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO, TIPO"},
         {Funds::CodeTables, false, "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO", kCodeTables, "",
-         "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"},
+         "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO"},
         {Funds::Combined, false, "VINCODIGO.VINCODIGO_TCE",
          "\n  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = C.VINGRUPO"
          " AND VINCODIGO.VINCODIGO = C.VINCODIGO",
-         "", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"},
+         "", "VINCODIGO.VINCODIGO_TCE"},
     };
     for (const QueryShape& shape : shapes) {
         if (shape.funds == s.funds && shape.splitBySign == s.splitBySign)
@@ -178,7 +182,7 @@ SqlText AtualizacaoOrcamentariaFile::recordSource() const
     t.fill(QStringLiteral("FONTE"), QString::fromUtf8(shape.columns));
     t.fill(QStringLiteral("POR_SINAL"), QString::fromUtf8(shape.bySign));
     t.fill(QStringLiteral("CODIGOS_DA_FONTE"), QString::fromUtf8(shape.registers));
-    t.fill(QStringLiteral("GRUPOS"), QString::fromUtf8(shape.groupBy));
+    t.fill(QStringLiteral("FONTE_NO_GRUPO"), QString::fromUtf8(shape.groupBy));
     // A change without its line, or whose line names no entity, has no
     // entity of its own: it stays in every entity's run, where its error
     // row names it.

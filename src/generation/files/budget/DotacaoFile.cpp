@@ -90,7 +90,8 @@ const YearTable<Settings>& editions()
 // zeros before). An appropriation whose entity has no register row is
 // still sent (an inner join dropped it without a word). The source of
 // funds ({FONTE}, with its registers {CODIGOS_DA_FONTE}) is one of
-// sourceOfFunds, and the groups ({GRUPOS}) are every column before the sum.
+// sourceOfFunds, and every column before the sum is grouped, the source by
+// the names sourceOfFunds gives it ({FONTE_NO_GRUPO}).
 const char* const kAppropriationsSql = R"SQL(
 SELECT D.EMPRESA, D.CODLO AS UNIDADE,
        D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,
@@ -104,7 +105,8 @@ SELECT D.EMPRESA, D.CODLO AS UNIDADE,
   FROM {DOTACOES} D
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA{CODIGOS_DA_FONTE}
  WHERE 1 = 1 {ENTIDADES} {PERIODO}
- GROUP BY {GRUPOS})SQL";
+ GROUP BY D.EMPRESA, D.CODLO, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE,
+          D.ELEMENTO, {FONTE_NO_GRUPO}, FICHA_RECUSADA, SEM_UNIDADE, DOTACAO_SEM_ENTIDADE, DOTACAO_TIPO_INVALIDO)SQL";
 
 // January (the budget): the budget's appropriations, and those of no
 // amount that moved in the month.
@@ -121,7 +123,9 @@ const char* const kOpenedInTheMonth =
     " AND {DOTACAO_ORDINARIA:D} ";
 
 // How the source of funds reaches the query: its columns, the registers
-// they are read from, and the groups of the whole select list.
+// they are read from, and the same columns by name, as they are grouped (a
+// name of the select list stands for its expression, before a column of
+// the same name).
 struct SourceOfFunds {
     const char* columns;
     const char* registers;
@@ -132,17 +136,17 @@ const SourceOfFunds& sourceOfFunds(Funds funds)
 {
     static const SourceOfFunds stnCode{
         "SUBSTRING(D.FONTE_STN FROM 1 FOR 1) FONINDUSO, SUBSTRING(D.FONTE_STN FROM 3 FOR 3) FONGRUPO", "",
-        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"};
+        "FONINDUSO, FONGRUPO"};
     static const SourceOfFunds codeTables{
         "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO",
         "\n  LEFT JOIN {REGISTRO:FONINDUSO} FONINDUSO ON FONINDUSO.FONINDUSO = D.FONINDUSO"
         "\n  LEFT JOIN {REGISTRO:FONGRUPO} FONGRUPO ON FONGRUPO.FONGRUPO = D.FONGRUPO",
-        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"};
+        "FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO"};
     static const SourceOfFunds combined{
         "COALESCE(VINCODIGO.VINCODIGO_TCE, '0000') AS FONTE",
         "\n  LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = D.VINGRUPO"
         " AND VINCODIGO.VINCODIGO = D.VINCODIGO",
-        "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"};
+        "FONTE"};
     switch (funds) {
     case Funds::StnCode:
         return stnCode;
@@ -169,7 +173,7 @@ SqlText DotacaoFile::recordSource() const
     t.fill(QStringLiteral("DOTACOES"), draft ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
     t.fill(QStringLiteral("FONTE"), QString::fromUtf8(funds.columns));
     t.fill(QStringLiteral("CODIGOS_DA_FONTE"), QString::fromUtf8(funds.registers));
-    t.fill(QStringLiteral("GRUPOS"), QString::fromUtf8(funds.groupBy));
+    t.fill(QStringLiteral("FONTE_NO_GRUPO"), QString::fromUtf8(funds.groupBy));
     // The draft budget's appropriations are all sent.
     t.fill(QStringLiteral("TIPO_INVALIDO"),
            draft ? QStringLiteral("CAST(NULL AS VARCHAR(20))") : QStringLiteral("{DOTACAO_TIPO_INVALIDO:D}"));

@@ -185,6 +185,19 @@ QString fundsColumns(Funds funds, const QString& alias)
     return QString();
 }
 
+// The same columns by name, as the forecast is grouped by them after the
+// unit, the revenue code and the type (a name of the select list stands for
+// its expression, before a column of the same name).
+QString fundsGroup(Funds funds)
+{
+    switch (funds) {
+    case Funds::StnCode: return QStringLiteral(", FONINDUSO, FONGRUPO");
+    case Funds::CodeTables: return QStringLiteral(", FONINDUSO.FONINDUSO, FONGRUPO.FONGRUPO");
+    case Funds::Combined: return QStringLiteral(", VINCODIGO.VINCODIGO_TCE");
+    }
+    return QString();
+}
+
 QString fundsJoins(Funds funds, const QString& alias)
 {
     switch (funds) {
@@ -217,7 +230,7 @@ SELECT D.EMPRESA, substring(replace(D.CODRE, '.', '') from 1 for 8) as CODRE, '1
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA
  WHERE ({TIPO_E_VALIDADE} OR (T.CODRE IS NULL))
    AND (D.CODRE IS NULL OR SUBSTRING(D.CODRE FROM 1 FOR 4) <> '9510') {ENTIDADES_D}
- GROUP BY 1, 2, 3, 4, 5
+ GROUP BY D.EMPRESA, CODRE, TIPO, FONINDUSO, FONGRUPO
 HAVING SUM(ROUND(D.TOTOR, 2)) <> 0
 UNION
 SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3' AS TIPO,
@@ -229,7 +242,7 @@ SELECT R.EMPRESA, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '3
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
  WHERE ({TIPO_E_VALIDADE} OR (T.CODRE IS NULL))
    AND {DEDUCOES_9510} {FICHA_DA_DEDUCAO} {ENTIDADES_R}
- GROUP BY 1, 2, 3, 4, 5
+ GROUP BY R.EMPRESA, CODRE, TIPO, FONINDUSO, FONGRUPO
 HAVING SUM(ROUND(D.VALOR, 2)) <> 0)SQL";
 
 namespace {
@@ -332,8 +345,7 @@ SqlText olderSource(const RunVariables& run, Funds funds)
         }
         part.fill(QStringLiteral("FONTE_R"), fundsColumns(funds, r));
         part.fill(QStringLiteral("CODIGOS_DA_FONTE_R"), fundsJoins(funds, r));
-        part.fill(QStringLiteral("GRUPOS"), funds == Funds::Combined ? QStringLiteral("1, 2, 3, 4")
-                                                                     : QStringLiteral("1, 2, 3, 4, 5"));
+        part.fill(QStringLiteral("GRUPOS"), QStringLiteral("E.CODAUDESP, CODRE, TIPO") + fundsGroup(funds));
     };
     if (isDraftBudget(run)) {
         SqlText t(kOlderDraftForecastSql);

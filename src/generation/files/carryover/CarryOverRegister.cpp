@@ -191,7 +191,7 @@ public:
                 {kFirstLayoutYear, 2020,
                  {{{"17. RESTOS INSCRITOS "}, CarryOverSql::inscritos2021(), &r2020},
                   R::Register,
-                  "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or (B.BALCO IS NULL))",
+                  "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or ({CODIGO:B.BALCO} IS NULL))",
                   2,
                   {"ZUDAZ_FONTE_RECURSO_2019.XML"},
                   "",

@@ -80,9 +80,12 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 // pieces of PagamentosPieces.
 namespace {
 
-const char* const kPagamentosShape = R"SQL({EM_CONTA}
+// A union is ordered by positions only: the branches are read as one
+// derived table, ordered by their columns' names.
+const char* const kPagamentosShape = R"SQL( SELECT * FROM ({EM_CONTA}
  UNION ALL{EM_CAIXA}
- ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, {ORDEM}
+ ) P
+ ORDER BY EMPRESA, DATAE, UNIDADE, NEMPG, {CHAVE_DO_PAGAMENTO}, DTLAN, CONTA, ORDPG, {ORDEM}
 )SQL";
 
 // One branch: the shares of the period summed by the record's columns.
@@ -118,14 +121,15 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
 // The pieces of a year.
 struct PagamentosPieces {
     const char* payment;     // the record's payment: the liquidation, or (2020 and 2021) the order's sequence
+    const char* paymentKey;  // its name
     const char* source;      // the source of funds (or the account's link), before the invoice
     const char* accountType; // the account type
     const char* complement;  // after the account type: the source's complement and the CNPJs (from 2022)
     const char* liquidation; // the liquidation beside the amount (2020 and 2021)
     const char* linkMissing; // the account's link missing from its register (2020 and 2021)
     const char* joins;       // the registers of the CNPJs, or of the account's link
-    const char* groups;      // the grouped columns, by position
-    const char* order;       // the order after the key: the grouped columns, the cash mark, the amount
+    const char* groups;      // the grouped columns, by name
+    const char* order;       // the order after the key: the grouped columns, the cash mark, the amount, by name
 };
 
 // From 2022: the commitment's source of funds and complement (2026: the
@@ -138,8 +142,12 @@ const char* const kComplemento2025 = "B.FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
 const char* const kComplemento2026 = "COALESCE(B.COMPFR_STN, B.FRC) FRC, E.CGC CGCEMP, Z.CGC CGCFDO,";
 const char* const kJuncoesCnpj = " LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = D.EMPRESA\n"
                                  " LEFT JOIN {REGISTRO:CADFUNDO} Z ON Z.FUNDO = D.FUNDO\n";
-const char* const kGrupo2026 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17";
-const char* const kOrdem2026 = "9, 10, 11, 12, 13, 14, 15, 16, 17, 28, 18";
+// (A name of the select list stands for its expression, before a column of
+// the same name: DTLAN is the day.)
+const char* const kGrupo2026 = "A.ORDPG, C.EMPRESA, UNIDADE, NEMPG, A.NUMSUB, DTLAN, CONTA, B.DATAE, FRI, FRG, NRNOTA, "
+                               "D.AGENCIA, D.BANCO, TIPOCONTA, FRC, CGCEMP, CGCFDO";
+const char* const kOrdem2026 =
+    "FRI, FRG, NRNOTA, AGENCIA, BANCO, TIPOCONTA, FRC, CGCEMP, CGCFDO, CAIXA_SEM_MARCA, VALOR";
 
 // The account type by the account detail's court ledger code.
 const char* const kTipoConta2021 = "CASE W.BALCO_TCE WHEN '111115000' THEN 2 WHEN '111115001' THEN 3"
@@ -168,6 +176,7 @@ std::string pagamentosQuery(const PagamentosPieces& p)
     return filled(kPagamentosShape, {{"EM_CONTA", emConta},
                                      {"EM_CAIXA", emCaixa},
                                      {"PAGAMENTO", p.payment},
+                                     {"CHAVE_DO_PAGAMENTO", p.paymentKey},
                                      {"FONTE", p.source},
                                      {"TIPOCONTA", p.accountType},
                                      {"COMPLEMENTO", p.complement},
@@ -186,7 +195,7 @@ const char* pagamentos2026()
     // The source's use indicator, source and complement of the federal
     // table (FONTE_STN) where the commitment has them.
     static const std::string sql =
-        pagamentosQuery({"A.NUMSUB", kFonte2026, kTipoConta2026, kComplemento2026, "", "", kJuncoesCnpj,
+        pagamentosQuery({"A.NUMSUB", "NUMSUB", kFonte2026, kTipoConta2026, kComplemento2026, "", "", kJuncoesCnpj,
                          kGrupo2026, kOrdem2026});
     return sql.c_str();
 }
@@ -194,14 +203,16 @@ const char* pagamentos2026()
 const char* pagamentos2025()
 {
     static const std::string sql = pagamentosQuery(
-        {"A.NUMSUB", kFonte2025, kTipoConta2026, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
+        {"A.NUMSUB", "NUMSUB", kFonte2025, kTipoConta2026, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026,
+         kOrdem2026});
     return sql.c_str();
 }
 
 const char* pagamentos2022()
 {
     static const std::string sql = pagamentosQuery(
-        {"A.NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026, kOrdem2026});
+        {"A.NUMSUB", "NUMSUB", kFonte2025, kTipoConta2022, kComplemento2025, "", "", kJuncoesCnpj, kGrupo2026,
+         kOrdem2026});
     return sql.c_str();
 }
 
@@ -210,12 +221,14 @@ const char* pagamentos2021()
     // The order's sequence is the key, the court's source of the account
     // detail's link the source.
     static const std::string sql = pagamentosQuery(
-        {"A.ORDPGSEQ AS ID", "V.VINCODIGO_TCE,", kTipoConta2021, "", "\n     MIN(A.NUMSUB) AS NUMSUB,",
+        {"A.ORDPGSEQ AS ID", "ID", "V.VINCODIGO_TCE,", kTipoConta2021, "", "\n     MIN(A.NUMSUB) AS NUMSUB,",
          "     MAX(IIF(W.CONTA IS NOT NULL AND V.VINGRUPO IS NULL,\n"
          "     IIF(W.VINGRUPO IS NULL AND W.VINCODIGO IS NULL, '',\n"
          "     COALESCE(W.VINGRUPO, '') || '.' || COALESCE(W.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
          " LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = W.VINGRUPO AND V.VINCODIGO = W.VINCODIGO\n",
-         "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13", "9, 10, 11, 12, 13, 26, 14"});
+         "A.ORDPG, C.EMPRESA, UNIDADE, NEMPG, ID, DTLAN, CONTA, B.DATAE, V.VINCODIGO_TCE, NRNOTA, D.AGENCIA, D.BANCO, "
+         "TIPOCONTA",
+         "VINCODIGO_TCE, NRNOTA, AGENCIA, BANCO, TIPOCONTA, CAIXA_SEM_MARCA, VALOR"});
     return sql.c_str();
 }
 
@@ -235,9 +248,9 @@ const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, {NUMERO_DO_EMPENHO
  AND (A.DTLAN >= :DATAINICIAL
  AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
  AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6
+ GROUP BY A.ORDPG, NEMPG, A.NUMSUB, DTLAN, B.PKEMP, B.NEMPG
  HAVING SUM({PARCELA:A,RATEIO_PAGAMENTO}) > 0
- ORDER BY 5, 3, 4, 1
+ ORDER BY B.PKEMP, A.NUMSUB, DTLAN, A.ORDPG
 )SQL";
 
 // The cheque of a payment order (the first one that is not a discount).
@@ -319,14 +332,16 @@ std::string estornoPagamentoQuery(const char* columns, const char* missingLiquid
 const char* estornoPagamento2026()
 {
     static const std::string sql =
-        estornoPagamentoQuery(kEstornoPagamentoItem, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 6");
+        estornoPagamentoQuery(kEstornoPagamentoItem, kSemLiquidacao, "",
+                              "A.EMPRESA, ANOEMP, UNIDADE, NEMPG, A.NUMSUB, A.ITEM, A.DTLAN, VALOR");
     return sql.c_str();
 }
 
 const char* estornoPagamento2024()
 {
     static const std::string sql =
-        estornoPagamentoQuery(kEstornoPagamentoSequencia, kSemLiquidacao, "", "1, 3, 2, 4, 5, 8, 7, 10, 6");
+        estornoPagamentoQuery(kEstornoPagamentoSequencia, kSemLiquidacao, "",
+                              "A.EMPRESA, ANOEMP, UNIDADE, NEMPG, A.NUMSUB, A.ORDPGSEQ, A.DTLAN, A.ITEM, VALOR");
     return sql.c_str();
 }
 
@@ -341,7 +356,7 @@ const char* estornoPagamento2021()
      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
      G.VINCODIGO_TCE, W.PRODU)SQL",
         "", " LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n",
-        "13, 14, 5, 1, 17, 12, 3");
+        "A.EMPRESA, UNIDADE, NEMPG, A.ID, W.ORDPGSEQ, A.DTLAN, A.ITEM");
     return sql.c_str();
 }
 
@@ -483,7 +498,8 @@ const char* retencao2026()
     // Summed by the record's columns, in their order.
     static const std::string sql =
         somados(lancamentos({filled(kRetencaoColunas, {{"TIPO_RET", kTipoRetencao2026}}), kSemFichaReceita}, kRetencao),
-                "NUMSUB, DATAE, TIPO_RET", kSomaSemFichaReceita, " ORDER BY 1, 2, 3, 4, 5, 6\n");
+                "NUMSUB, DATAE, TIPO_RET", kSomaSemFichaReceita,
+                " ORDER BY EMPRESA, UNIDADE, NEMPG, NUMSUB, DATAE, TIPO_RET\n");
     return sql.c_str();
 }
 
@@ -1125,7 +1141,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
  LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC
- where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR B.BALCO IS NULL)) OR B.FICHA IS NULL)
+ where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR {CODIGO:B.BALCO} IS NULL)) OR B.FICHA IS NULL)
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,

@@ -101,34 +101,34 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
 {
     return join({
         {
-            unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-            anoDe("DATAE", KeyField),                     // ano do empenho
-            numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-            numero("FUNCAO", 2),                          // função
-            numero("SUBFUNCAO", 3),                       // subfunção
-            numero("PROGRAMA", 4),                        // programa
-            numero("PROJATIV", 4),                        // ação (projeto/atividade)
-            complemento("COMPLEMENTO"),                   // complemento da ação
-            numero("CATEGORIA", 1),                       // categoria econômica
-            numero("GRUPO", 1),                           // grupo de natureza da despesa
-            numero("MODALIDADE", 2),                      // modalidade de aplicação
-            numero("ELEMENTO", 2),                        // elemento de despesa
-            literal("SUBELEMENTO", 3, NumberField),       // subelemento
-            std::move(modalidade),                        // modalidade da licitação
-            literal("LICITACAO", 9, NumberField),         // número da licitação
-            empenho("NEMPG", KeyField),                   // número do empenho
-            literal("TIPOEMPENHO", 1),                    // tipo do empenho
-            data("DATAE"),                                // data do empenho
-            valor("VADEM", AmountField),                  // valor do empenho
-            texto("HISTORICO1", 255),                     // histórico (primeira parte)
-            texto("HISTORICO2", 255),                     // histórico (segunda parte)
-            literal("CREDOR", 14, NumberField),           // CPF/CNPJ do credor
-            literal("POSICAO611", 1, NumberField),        // natureza da contratação (2025 on) / tipo de meta
-            literal("OBRA", 8, NumberField),              // número da obra
+            unidadeGestora("unidade gestora", KeyField),     // unidade gestora
+            anoDe(coluna("DATAE"), KeyField),                // ano do empenho
+            numero(coluna("UNIDADE"), 5, KeyField),          // unidade orçamentária
+            numero(coluna("FUNCAO"), 2),                     // função
+            numero(coluna("SUBFUNCAO"), 3),                  // subfunção
+            numero(coluna("PROGRAMA"), 4),                   // programa
+            numero(coluna("PROJATIV"), 4),                   // ação (projeto/atividade)
+            complemento("COMPLEMENTO"),                      // complemento da ação
+            numero(coluna("CATEGORIA"), 1),                  // categoria econômica
+            numero(coluna("GRUPO"), 1),                      // grupo de natureza da despesa
+            numero(coluna("MODALIDADE"), 2),                 // modalidade de aplicação
+            numero(coluna("ELEMENTO"), 2),                   // elemento de despesa
+            literal(coluna("SUBELEMENTO"), 3, NumberField),  // subelemento
+            std::move(modalidade),                           // modalidade da licitação
+            literal(coluna("LICITACAO"), 9, NumberField),    // número da licitação
+            empenho(coluna("NEMPG"), KeyField),              // número do empenho
+            literal(coluna("TIPOEMPENHO"), 1),               // tipo do empenho
+            data(coluna("DATAE")),                           // data do empenho
+            valor(coluna("VADEM"), AmountField),             // valor do empenho
+            texto(coluna("HISTORICO1"), 255),                // histórico (primeira parte)
+            texto(coluna("HISTORICO2"), 255),                // histórico (segunda parte)
+            literal(coluna("CREDOR"), 14, NumberField),      // CPF/CNPJ do credor
+            literal(coluna("POSICAO611"), 1, NumberField),   // natureza da contratação (2025 on) / tipo de meta
+            literal(coluna("OBRA"), 8, NumberField),         // número da obra
         },
         std::move(fonte),
         {
-            numero("ORDENADOR", 11),  // CPF do ordenador da despesa
+            numero(coluna("ORDENADOR"), 11),  // CPF do ordenador da despesa
             std::move(fim),
         },
     });
@@ -137,13 +137,15 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
 // 2022 to 2026: 638 characters; the source of funds in its use indicator,
 // group and complement.
 const RecordLayout kEmpenhos2022 =
-    empenhosRecord(numero("TIPOLICI", 2), {numero("FONINDUSO", 1), numero("FONGRUPO", 3)}, numero("FONCODIGO", 4));
+    empenhosRecord(numero(coluna("TIPOLICI"), 2), {numero(coluna("FONINDUSO"), 1), numero(coluna("FONGRUPO"), 3)},
+                   numero(coluna("FONCODIGO"), 4));
 const RecordLayout kEmpenhos2022Signed = withSignedMoney(kEmpenhos2022);
 
 // 2020 and 2021: 640 characters; the court's source of funds and the
 // trailing period piece close the record, the amount with its sign.
 const RecordLayout kEmpenhos2021 = withSignedMoney(empenhosRecord(
-    literal("MODALIDADELIC", 2, NumberField), {literal("VINCODIGO_TCE", 4, NumberField)}, complemento("COMPLEMENTO")));
+    literal(coluna("MODALIDADELIC"), 2, NumberField), {literal(coluna("VINCODIGO_TCE"), 4, NumberField)},
+    complemento("COMPLEMENTO")));
 
 const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
     using namespace ExpenditureSql;
@@ -448,13 +450,13 @@ private:
 const RecordLayout kEstorno{
     unidadeGestora("unidade gestora", KeyField),  // unidade gestora
     exercicio("EXERCICIO", KeyField),             // exercício
-    numero("UNIDADE", 5, KeyField),               // unidade orçamentária
-    numero("NUMEST", 7, KeyField),                // número do empenho estornado
-    empenho("NEMPG", KeyField),                   // número do estorno
-    data("DATAE"),                                // data do estorno
-    valor("VADEM", AmountField),                  // valor estornado
-    literal("HISTORICO", 120),                    // motivo do estorno
-    literal("MARCALIQUIDACAO", 1),                // estorno de empenho liquidado
+    numero(coluna("UNIDADE"), 5, KeyField),       // unidade orçamentária
+    numero(coluna("NUMEST"), 7, KeyField),        // número do empenho estornado
+    empenho(coluna("NEMPG"), KeyField),           // número do estorno
+    data(coluna("DATAE")),                        // data do estorno
+    valor(coluna("VADEM"), AmountField),          // valor estornado
+    literal(coluna("HISTORICO"), 120),            // motivo do estorno
+    literal(coluna("MARCALIQUIDACAO"), 1),        // estorno de empenho liquidado
     complemento("COMPLEMENTO"),                   // complemento
 };
 

@@ -39,16 +39,16 @@ struct LiquidacaoEdition : TableFileEdition {
 const RecordLayout kLiquidacao = join({
     chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
     {
-        numero("NUMSUB", 7, KeyField),                // número da liquidação
-        data("DATAE"),                                // data da liquidação
-        numero("TIPONOTA", 2),                        // tipo do documento fiscal
-        literal("CHAVENFE", 44),                      // chave de acesso da nota fiscal eletrônica
-        literal("NOTA", 15, NumberField),             // número da nota fiscal
-        literal("SERIE", 12),                         // série da nota fiscal
-        literal("DATANOTA", 8),                       // data da nota fiscal
-        valor("VALOR"),                               // valor da nota fiscal
-        valor("VADEM", AmountField),                  // valor da liquidação
-        numero("FOLHA", 10),                          // código de agrupamento da folha de pagamento
+        numero(coluna("NUMSUB"), 7, KeyField),        // número da liquidação
+        data(coluna("DATAE")),                        // data da liquidação
+        numero(coluna("TIPONOTA"), 2),                // tipo do documento fiscal
+        literal(coluna("CHAVENFE"), 44),              // chave de acesso da nota fiscal eletrônica
+        literal(coluna("NOTA"), 15, NumberField),     // número da nota fiscal
+        literal(coluna("SERIE"), 12),                 // série da nota fiscal
+        literal(coluna("DATANOTA"), 8),               // data da nota fiscal
+        valor(coluna("VALOR")),                       // valor da nota fiscal
+        valor(coluna("VADEM"), AmountField),          // valor da liquidação
+        numero(coluna("FOLHA"), 10),                  // código de agrupamento da folha de pagamento
         complemento("COMPLEMENTO"),                   // complemento
     },
 });
@@ -153,11 +153,11 @@ private:
 const RecordLayout kEstornoLiquidacao = join({
     chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
     {
-        numero("NUMSUBA", 7, KeyField),               // número da liquidação estornada
-        numero("NUMSUB", 7, KeyField),                // número do estorno
-        data("DTLIQ"),                                // data do estorno
-        texto("PRODU", 120),                          // histórico
-        valor("VALOR", AmountField),                  // valor estornado
+        numero(coluna("NUMSUBA"), 7, KeyField),       // número da liquidação estornada
+        numero(coluna("NUMSUB"), 7, KeyField),        // número do estorno
+        data(coluna("DTLIQ")),                        // data do estorno
+        texto(coluna("PRODU"), 120),                  // histórico
+        valor(coluna("VALOR"), AmountField),          // valor estornado
         complemento("COMPLEMENTO"),                   // complemento
     },
 });

@@ -73,21 +73,21 @@ RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
     return join({
         chaveDoEmpenho(exercicio("EXERCICIO", K)),
         {
-            numero("NUMSUB", 7, K),                    // número da liquidação
-            data("DTLAN"),                             // data do pagamento
-            valor("VALOR", SumField),                  // valor pago (the record's part, see PagamentosFile)
-            literal("CONTA", 13, N),                   // conta bancária
-            numero("AGENCIA", 6),                      // agência
-            numero("BANCO", 3),                        // banco
-            literal("CHEQUE", 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-            constante("constante", "00000000000"),     // CPF/CNPJ do beneficiário (not written)
-            constante("constante", "000"),             // banco do beneficiário (not written)
-            constante("constante", "000000"),          // agência do beneficiário (not written)
-            constante("constante", "0000000000000"),   // conta do beneficiário (not written)
+            numero(coluna("NUMSUB"), 7, K),                    // número da liquidação
+            data(coluna("DTLAN")),                             // data do pagamento
+            valor(coluna("VALOR"), SumField),                  // valor pago (the record's part, see PagamentosFile)
+            literal(coluna("CONTA"), 13, N),                   // conta bancária
+            numero(coluna("AGENCIA"), 6),                      // agência
+            numero(coluna("BANCO"), 3),                        // banco
+            literal(coluna("CHEQUE"), 6, N | FirstKeptField),  // número do cheque (the first of the payment)
+            constante("constante", "00000000000"),             // CPF/CNPJ do beneficiário (not written)
+            constante("constante", "000"),                     // banco do beneficiário (not written)
+            constante("constante", "000000"),                  // agência do beneficiário (not written)
+            constante("constante", "0000000000000"),           // conta do beneficiário (not written)
         },
         std::move(fonte),
         {
-            verbatim("TIPOCONTA", 1),  // tipo de conta
+            verbatim(coluna("TIPOCONTA"), 1),  // tipo de conta
             std::move(fim),
         },
     });
@@ -96,11 +96,11 @@ RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
 // 2022 to 2026: 133 characters; the source's use indicator and group, and
 // the CNPJ of the account's holder.
 const RecordLayout kPagamentos2022 =
-    pagamentosRecord({numero("FONINDUSO", 1), numero("FONGRUPO", 3)}, literal("CNPJ", 14, N));
+    pagamentosRecord({numero(coluna("FONINDUSO"), 1), numero(coluna("FONGRUPO"), 3)}, literal(coluna("CNPJ"), 14, N));
 
 // 2020 and 2021: 125 characters; the court's source of funds and the
 // trailing period piece.
-const RecordLayout kPagamentos2021 = pagamentosRecord({literal("VINCULO", 4, N)}, complemento("COMPLEMENTO"));
+const RecordLayout kPagamentos2021 = pagamentosRecord({literal(coluna("VINCULO"), 4, N)}, complemento("COMPLEMENTO"));
 
 const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
     using namespace ExpenditureSql;
@@ -268,29 +268,29 @@ private:
 RecordLayout estornoPagamentoRecord(RecordField estornado, RecordField estorno)
 {
     return join({
-        chaveDoEmpenho(anoDe("DTEMP", KeyField)),
+        chaveDoEmpenho(anoDe(coluna("DTEMP"), KeyField)),
         {
-            std::move(estornado),          // número do pagamento estornado
-            data("DTLAN"),                 // data do estorno
-            texto("PRODU", 120),           // histórico
-            constante("constante", "S"),   // estorno de pagamento
-            valor("VALOR", SumField),      // valor estornado
-            std::move(estorno),            // número do estorno
+            std::move(estornado),              // número do pagamento estornado
+            data(coluna("DTLAN")),             // data do estorno
+            texto(coluna("PRODU"), 120),       // histórico
+            constante("constante", "S"),       // estorno de pagamento
+            valor(coluna("VALOR"), SumField),  // valor estornado
+            std::move(estorno),                // número do estorno
         },
     });
 }
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
 const RecordLayout kEstornoPagamento2026 =
-    estornoPagamentoRecord(numero("NUMSUBA", 7, KeyField), numero("NUMSUB", 7, KeyField));
+    estornoPagamentoRecord(numero(coluna("NUMSUBA"), 7, KeyField), numero(coluna("NUMSUB"), 7, KeyField));
 
 // 2023 to 2025: the split row's item and the order's sequence.
 const RecordLayout kEstornoPagamento2025 =
-    estornoPagamentoRecord(numero("ITEM", 7, KeyField), numero("ORDPGSEQ", 7, KeyField));
+    estornoPagamentoRecord(numero(coluna("ITEM"), 7, KeyField), numero(coluna("ORDPGSEQ"), 7, KeyField));
 
 // 2020 to 2022: the liquidation and the order's sequence.
 const RecordLayout kEstornoPagamento2022 =
-    estornoPagamentoRecord(numero("NUMSUB", 7, KeyField), numero("ORDPGSEQ", 7, KeyField));
+    estornoPagamentoRecord(numero(coluna("NUMSUB"), 7, KeyField), numero(coluna("ORDPGSEQ"), 7, KeyField));
 
 struct EstornoPagamentoEdition : TableFileEdition {
     // The record names the payment reversed by the order its order annuls

@@ -32,16 +32,16 @@ RecordLayout retencaoRecord(RecordField ano)
     return join({
         chaveDoEmpenho(std::move(ano)),
         {
-            numero("NUMSUB", 7, KeyField),     // número da liquidação
-            valor("VAREC", SumField),          // valor retido
-            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
-            complemento("COMPLEMENTO"),        // complemento
+            numero(coluna("NUMSUB"), 7, KeyField),    // número da liquidação
+            valor(coluna("VAREC"), SumField),         // valor retido
+            numero(coluna("TIPO_RET"), 1, KeyField),  // tipo de retenção
+            complemento("COMPLEMENTO"),               // complemento
         },
     });
 }
 
 // 2022 to 2026: the commitment's year.
-const RecordLayout kRetencao2022 = retencaoRecord(anoDe("DATAE", KeyField));
+const RecordLayout kRetencao2022 = retencaoRecord(anoDe(coluna("DATAE"), KeyField));
 
 // 2020 and 2021: the exercise for the commitment's year.
 const RecordLayout kRetencao2021 = retencaoRecord(exercicio("EXERCICIO", KeyField));
@@ -96,26 +96,26 @@ RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
     return join({
         chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
         {
-            std::move(liquidacao),             // número da liquidação
-            numero("TIPO_RET", 1, KeyField),   // tipo de retenção
-            std::move(estorno),                // número do estorno
-            valor("VAREC", SumField),          // valor estornado
-            complemento("COMPLEMENTO"),        // complemento
+            std::move(liquidacao),                    // número da liquidação
+            numero(coluna("TIPO_RET"), 1, KeyField),  // tipo de retenção
+            std::move(estorno),                       // número do estorno
+            valor(coluna("VAREC"), SumField),         // valor estornado
+            complemento("COMPLEMENTO"),               // complemento
         },
     });
 }
 
 // 2026: the reversed liquidation and the reversal's.
 const RecordLayout kEstornoRetencao2026 =
-    estornoRetencaoRecord(numero("NUMSUBA", 7, KeyField), empenho("NUMSUB", KeyField));
+    estornoRetencaoRecord(numero(coluna("NUMSUBA"), 7, KeyField), empenho(coluna("NUMSUB"), KeyField));
 
 // 2022 to 2025: each retention reversed numbered by its entry.
 const RecordLayout kEstornoRetencao2025 =
-    estornoRetencaoRecord(numero("NUMSUB", 7, KeyField), empenho("NUMRETENCAO", KeyField));
+    estornoRetencaoRecord(numero(coluna("NUMSUB"), 7, KeyField), empenho(coluna("NUMRETENCAO"), KeyField));
 
 // 2020 and 2021: the reversed liquidation, 1 when none.
 const RecordLayout kEstornoRetencao2021 =
-    estornoRetencaoRecord(numero("NUMSUBA", 7, KeyField), empenho("NUMRETENCAO", KeyField));
+    estornoRetencaoRecord(numero(coluna("NUMSUBA"), 7, KeyField), empenho(coluna("NUMRETENCAO"), KeyField));
 
 const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao", [] {
     using namespace ExpenditureSql;

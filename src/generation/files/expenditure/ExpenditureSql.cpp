@@ -303,7 +303,7 @@ LEFT JOIN DESDIS B ON B.FICHA = D.FICHA
   AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
   AND (A.VADEM < 0)
   AND {DOTACAO_ORDINARIA:B} AND {EMPENHO_DO_EXERCICIO:D,B} {ENTIDADES}{RESTOS}
-GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
+GROUP BY B.EMPRESA, UNIDADE, DTEMP, D.NEMPG, A.NUMSUB, A.NUMSUBA, DTLIQ, A.PRODU
 )SQL";
 
 std::string liquidationReversalsQuery(const char* supplierMissing, const char* supplierJoin)
@@ -585,7 +585,7 @@ FROM (SELECT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, {NUMERO_DO_EMPENHO
         AND (A.VALOR < 0)
         AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) {ENTIDADES}) R
 GROUP BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU
-ORDER BY 1, 2, 3, 4, 5, 6, 7, 8
+ORDER BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU
 )SQL";
 
 // 2020 to 2025: one shape, the pieces of PaymentReversalsPieces where the
@@ -618,7 +618,7 @@ WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
   AND (A.VALOR < 0)
   AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) {ENTIDADES}
 GROUP BY C.EMPRESA, B.DATAE, C.CODLO, {NUMERO_DO_EMPENHO:A,B}, {LIQUIDACAO_GRUPO}, {ITEM}CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
-ORDER BY {ORDEM}
+ORDER BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUB, DTLAN, {ITEM}PRODU, ORDPGSEQ
 )SQL";
 
 
@@ -627,15 +627,15 @@ ORDER BY {ORDEM}
 // the appropriation missing, named before the supplier or after the supplier
 // and the account; the bank account's application link missing from its
 // register; the split row without liquidation; the register of the
-// account's link; and the order, by position: every column of the key.
+// account's link. The records come ordered by every column of the key.
 std::string paymentReversalsQuery(const char* liquidation, const char* liquidationGroup, const char* item,
                                   const char* missingFirst, const char* linkMissing, const char* missingAfter,
-                                  const char* liquidationMissing, const char* linkJoin, const char* order)
+                                  const char* liquidationMissing, const char* linkJoin)
 {
     return SqlText(kPaymentReversalsShape)
         .fill({{"LIQUIDACAO", liquidation}, {"LIQUIDACAO_GRUPO", liquidationGroup}, {"ITEM", item},
                {"SEM_DOTACAO_ANTES", missingFirst}, {"SEM_VINCULO", linkMissing}, {"SEM_DOTACAO_DEPOIS", missingAfter},
-               {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin}, {"ORDEM", order}})
+               {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin}})
         .sql.toStdString();
 }
 
@@ -650,7 +650,7 @@ const char* paymentReversals2025()
 {
     static const std::string sql =
         paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "A.ITEM, ", kReversedPaymentWithoutAppropriation, "", "", "",
-                              "", "1, 2, 3, 4, 5, 6, 7, 8, 9");
+                              "");
     return sql.c_str();
 }
 
@@ -658,7 +658,7 @@ const char* paymentReversals2022()
 {
     static const std::string sql =
         paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "", kReversedPaymentWithoutAppropriation, "", "",
-                              kReversedPaymentWithoutLiquidation, "", "1, 2, 3, 4, 5, 6, 7, 8");
+                              kReversedPaymentWithoutLiquidation, "");
     return sql.c_str();
 }
 
@@ -669,8 +669,7 @@ const char* paymentReversals2021()
         "       MAX(IIF(E.CONTA IS NOT NULL AND G.VINGRUPO IS NULL, IIF(E.VINGRUPO IS NULL AND E.VINCODIGO IS NULL, '',\n"
         "           COALESCE(E.VINGRUPO, '') || '.' || COALESCE(E.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
         kReversedPaymentWithoutAppropriation, kReversedPaymentWithoutLiquidation,
-        "LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n",
-        "1, 2, 3, 4, 5, 6, 7, 8");
+        "LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n");
     return sql.c_str();
 }
 
@@ -707,7 +706,7 @@ FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, {COLUNAS},
         AND {LANCAMENTOS} AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL) {ENTIDADES}
         AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
 GROUP BY EMPRESA, UNIDADE, NEMPG, {CHAVES}, TIPO_RET
-ORDER BY {ORDEM}
+ORDER BY EMPRESA, UNIDADE, NEMPG, {CHAVES}, TIPO_RET
 )SQL";
 
 // What the retentions and their reversals read differently.
@@ -730,17 +729,17 @@ const RetentionsKind kReversalEntries{
 // between the commitment and the type, as summed by and as the entry gives
 // them; the retention's type; the registers missing, summed before the others
 // and after them, and named per entry before the appropriation; the
-// registers looked up after the revenue line; and the order, by position:
-// the record's key.
+// registers looked up after the revenue line. The records come ordered by
+// their key, as they are summed.
 std::string retentionsQuery(const RetentionsKind& k, const char* keys, const char* columns, const char* type,
                             const char* marksFirst, const char* marksAfter, const char* registersMissing,
-                            const char* joins, const char* order)
+                            const char* joins)
 {
     return SqlText(kRetentionsShape)
         .fill({{"CHAVES", keys}, {"SOMA", k.sum}, {"MARCAS_ANTES", marksFirst}, {"MARCAS_DEPOIS", marksAfter},
                {"COLUNAS", columns}, {"TIPO_RET", type}, {"SEM_REGISTROS", registersMissing},
                {"SEM_LIQUIDACAO_ANTES", k.liquidationFirst}, {"SEM_LIQUIDACAO_DEPOIS", k.liquidationAfter},
-               {"JUNCOES", joins}, {"LANCAMENTOS", k.entries}, {"ORDEM", order}})
+               {"JUNCOES", joins}, {"LANCAMENTOS", k.entries}})
         .sql.toStdString();
 }
 
@@ -766,8 +765,7 @@ const char* const kRetentionType2021 = "CASE WHEN D.BALCO_TCE LIKE '218810108' T
 // From 2022 the commitment's date is part of the record.
 std::string retentions(const char* type)
 {
-    return retentionsQuery(kRetentionEntries, "NUMSUB, DATAE", "A.NUMSUB, B.DATAE", type, "", "", "", "",
-                           "1, 2, 3, 4, 5, 6");
+    return retentionsQuery(kRetentionEntries, "NUMSUB, DATAE", "A.NUMSUB, B.DATAE", type, "", "", "", "");
 }
 
 const char* const kReversalSupplierMissing = ",\n       MAX(SEM_FORNECEDOR) AS SEM_FORNECEDOR";
@@ -781,8 +779,7 @@ std::string reversals(const char* keys, const char* columns, const char* type)
 {
     return retentionsQuery(kReversalEntries, keys, columns, type, "", kReversalSupplierMissing, kEntrySupplierMissing,
                            "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n"
-                           "      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF\n",
-                           "1, 2, 3, 4, 5, 6");
+                           "      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF\n");
 }
 
 // 2022 to 2025: under the liquidation it reverses.
@@ -822,8 +819,7 @@ const char* retentions2021()
         "             IIF(F.CODRE IS NULL, COALESCE(D.CODRE, ''), NULL) AS SEM_RECEITA,\n",
         "      LEFT JOIN DESFOR E ON E.CODIF = B.CODIF\n"
         "      LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = D.CODRE\n"
-        "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n",
-        "1, 2, 3, 4, 5");
+        "      LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB\n");
     return sql.c_str();
 }
 
@@ -834,7 +830,7 @@ const char* retentionReversals2026()
     // The liquidation the reversal annuls (NUMSUBA) beside its own.
     static const std::string sql =
         retentionsQuery(kReversalEntries, "NUMSUBA, NUMSUB", "COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB",
-                        kRetentionType2026, "", "", "", kReversedLiquidationJoin, "1, 2, 3, 4, 5, 6");
+                        kRetentionType2026, "", "", "", kReversedLiquidationJoin);
     return sql.c_str();
 }
 

@@ -336,6 +336,9 @@ const char* const kEntryColumns =
     "END AS TIPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
     "RIGHT('0000'||CONDIA_TCE.ANO_DOC,4) AS ANO_DOC, LEFT(CONDIA_TCE.CODLO||'00000',5) AS CODLO, "
     "RIGHT('0000000'||CONDIA_TCE.NDOC,7) AS NDOC";
+// Their names, as the entries are grouped by them (a name of the select
+// list stands for its expression, before a column of the same name).
+const char* const kEntryColumnNames = "TIPO, ISF, ANO_DOC, CODLO, NDOC";
 const char* const kFundJoin = "LEFT JOIN {REGISTRO:VINCODIGO} VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
                               "VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO ";
 // The bank account of a bank entry (type 5) and the account's first detail,
@@ -475,7 +478,8 @@ SELECT CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_T
  INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
  {FONTE} {CONDICOES}
    AND (substring(CONPLA_TCE.ESPECIFIC from 1 for 1) = '' or CONPLA_TCE.ESPECIFIC is null)
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+ GROUP BY CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONTACORRENTE,
+          {COLUNAS_NO_GRUPO}
 HAVING CAST(SUM(ROUND(CONDIA_TCE.CREDI-CONDIA_TCE.DEBIT, 2)) AS NUMERIC(14,2)) <> 0)SQL";
 
 // The entries of the accounts of one detail type ({TIPO}: the type's code,
@@ -493,7 +497,7 @@ SELECT UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, TIPO, ISF, ANO_DOC, CODL
          INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
          {CONTAS_BANCARIAS} {FONTE} {JUNCOES} {CONDICOES}
            AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = {TIPO}) {POR_LINHA})
- GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+ GROUP BY UG, SEQ_SAGRES, BALCO, NDOC_TIPO, CONTACORRENTE, {COLUNAS_NO_GRUPO}
 HAVING CAST(SUM(ROUND(CREDI-DEBIT, 2)) AS NUMERIC(14,2)) <> 0)SQL";
 
 SqlText LancamentoContabilFile::recordSource() const
@@ -520,6 +524,7 @@ SqlText LancamentoContabilFile::recordSource() const
         SqlText part(tipo == 0 ? kEntriesWithoutTypeSql : kEntriesOfTypeSql);
         part.fill(QStringLiteral("CONTACORRENTE"), key);
         part.fill(QStringLiteral("COLUNAS"), QString::fromUtf8(kEntryColumns));
+        part.fill(QStringLiteral("COLUNAS_NO_GRUPO"), QString::fromUtf8(kEntryColumnNames));
         part.fill(QStringLiteral("FONTE"), QString::fromUtf8(kFundJoin));
         part.fill(QStringLiteral("CONDICOES"), conditions);
         if (tipo != 0) {
@@ -527,7 +532,11 @@ SqlText LancamentoContabilFile::recordSource() const
             part.fill(QStringLiteral("JUNCOES"), joins);
             part.fill(QStringLiteral("TIPO"), QStringLiteral("'(%1)'").arg(tipo));
             part.fill(QStringLiteral("POR_LINHA"),
-                      tipo == 4 ? QString() : QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
+                      tipo == 4 ? QString()
+                                : QStringLiteral("GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.SEQ_SAGRES, "
+                                                 "CONDIA_TCE.BALCO, CONDIA_TCE.NDOC_TIPO, CONTACORRENTE, %1, "
+                                                 "CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT")
+                                      .arg(QString::fromUtf8(kEntryColumnNames)));
         }
         selects << part.sql;
     }
@@ -575,7 +584,7 @@ SELECT DISTINCT DESCON.CONTA
  {CONDICOES}
    AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')
    AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)
- ORDER BY 1)SQL";
+ ORDER BY DESCON.CONTA)SQL";
 
 // The period's entry rows whose ledger account is not in the court's plan,
 // summed per entry and account.
@@ -587,8 +596,8 @@ SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO,
  INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
  {CONDICOES}
    AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO)
- GROUP BY 1, 2
- ORDER BY 1, 2)SQL";
+ GROUP BY CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO
+ ORDER BY CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO)SQL";
 
 // The period's journal rows of the run's entities ({ENTIDADES}; a row
 // without entity in every run) that no select of the accounting entries

@@ -11,6 +11,7 @@
 #include "generation/RunVariables.h"
 #include "generation/files/ContractingNature.h"
 #include "generation/files/Fields.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
@@ -68,14 +69,32 @@ bool refusedWithoutUnit(const Query& row, RowOutcome& out)
     return true;
 }
 
-// Each relation's commitments: positive, of the budget (not extra-budget),
-// dated within the period, of the run's entities, by number: those the
-// commitments file sends (not the reinforcement of a commitment of an
-// earlier exercise).
+// A commitment whose relation cannot be sent: a register row it points at
+// missing (its appropriation, supplier, nature of expense, application
+// link, or the bidding or works the relation is of), its appropriation of no
+// entity, its number not given, or its appropriation without a unit. The
+// error row names the commitment and what is missing, and the relation has
+// no record, as the commitments file refuses the commitment itself: never
+// left out in silence, never sent for a commitment the court does not get.
+bool refused(const Query& row, RowOutcome& out)
+{
+    const QString nempg = text(row, "NEMPG").trimmed();
+    if (MissingRegisters::refuseRelation(row, out, QStringLiteral("EMPENHO: ") + nempg,
+                                         QStringLiteral("O EMPENHO ") + nempg, "NEMPG"))
+        return true;
+    return refusedWithoutUnit(row, out);
+}
+
+// Each relation's commitments: the commitment lines the commitments file
+// sends ({LINHA_DE_EMPENHO}: a commitment of 0,00 included), of the budget
+// (not extra-budget), dated within the period, of the run's entities, by
+// number; not the reinforcement of a commitment of an earlier exercise. A
+// commitment whose appropriation is missing or names no entity is of no
+// entity's run: it is kept in every run, where its error row names it.
 SqlText commitmentsOfThePeriod(const QString& sql, const RunVariables& run)
 {
     SqlText t(sql);
-    t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run);
+    t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run);
     t.bindPeriod(run);
     return t;
 }
@@ -83,38 +102,70 @@ SqlText commitmentsOfThePeriod(const QString& sql, const RunVariables& run)
 // Every relation of a commitment is one shape: the commitment (A) with its
 // appropriation (B), the relation's columns ({COLUNAS}) and the registers
 // it is joined to ({JUNCOES}), each layout year's joins in its own order.
-// An inner join leaves out the commitments its register does not hold
-// (that relation has no record for them), as each year did.
+// Every register is looked up with a left join: what the commitment points
+// at and the register lacks comes in a column of its own ({FALTAS},
+// MissingRegisters), and the relation is refused by its error row (refused)
+// instead of leaving the commitment out in silence. A relation of a
+// register the commitment names none of (no bidding, no works) is none:
+// {CONDICOES} keeps the commitments that name one.
 const char* const kRelationShape = R"SQL(
-SELECT B.CODLO AS UNIDADE, B.EMPRESA, {COLUNAS}
+SELECT B.CODLO AS UNIDADE, B.EMPRESA, {COLUNAS}, A.FICHA,
+       IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE{FALTAS}
   FROM DESPES A
- INNER JOIN DESDIS B ON B.FICHA = A.FICHA
-{JUNCOES} WHERE (A.VADEM > 0) AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A} {ENTIDADES}
+  LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
+{JUNCOES} WHERE {LINHA_DE_EMPENHO:A} AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A}{CONDICOES} {ENTIDADES}
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
  ORDER BY A.NEMPG)SQL";
 
-// The registers a relation is joined to.
-const char* const kSupplier = " INNER JOIN DESFOR C ON C.CODIF = A.CODIF\n";
-const char* const kLink = " INNER JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO\n";
-const char* const kSubElement = " INNER JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC\n";
-const char* const kWork = " INNER JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n";
-const char* const kAnyWork = "  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n";
-const char* const kBidding = " INNER JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n";
-const char* const kAnyBidding = "  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n";
-const char* const kPurchasingBidding = "  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC\n";
+// A register a relation is joined to: the join, the column that names the
+// register row the commitment points at when it is missing (none for a
+// register read only when it is there), and the condition that the
+// commitment names a row of it at all (for the register the relation is
+// of).
+struct Join {
+    const char* join;
+    const char* missing = nullptr;
+    const char* names = nullptr;
+};
+
+const Join kSupplier{"  LEFT JOIN DESFOR C ON C.CODIF = A.CODIF\n",
+                     "IIF(C.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR"};
+const Join kLink{"  LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO\n",
+                 "IIF(V.VINGRUPO IS NULL, IIF(A.VINGRUPO IS NULL AND A.VINCODIGO IS NULL, '',\n"
+                 "           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO"};
+const Join kSubElement{"  LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC\n",
+                       "IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA"};
+const Join kWork{"  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n",
+                 "IIF(O.SEQUENCIAL IS NULL, CAST(A.CODOBRA AS VARCHAR(20)), NULL) AS SEM_OBRA", "A.CODOBRA IS NOT NULL"};
+const Join kAnyWork{"  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n"};
+const Join kBidding{"  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n",
+                    "IIF(L.NLICITACAO IS NULL, CAST(A.NUMLIC AS VARCHAR(20)), NULL) AS SEM_LICITACAO",
+                    "A.NUMLIC IS NOT NULL"};
+const Join kAnyBidding{"  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n"};
+const Join kPurchasingBidding{"  LEFT JOIN {REGISTRO:CADLIC} W ON W.NUMLIC = L.NUMLIC\n"};
 
 // A relation's text: the shape with its columns and its joins, in order.
-QString relationSql(const QString& columns, std::initializer_list<const char*> joins)
+QString relationSql(const QString& columns, std::initializer_list<Join> joins)
 {
     QString joined;
-    for (const char* join : joins)
-        joined += QString::fromLatin1(join);
-    return SqlText(kRelationShape).fill({{"COLUNAS", columns}, {"JUNCOES", joined}}).sql;
+    QString missing;
+    QString conditions;
+    for (const Join& join : joins) {
+        joined += QString::fromLatin1(join.join);
+        if (join.missing)
+            missing += QStringLiteral(",\n       ") + QString::fromLatin1(join.missing);
+        if (join.names)
+            conditions += QStringLiteral(" AND ") + QString::fromLatin1(join.names);
+    }
+    return SqlText(kRelationShape)
+        .fill({{"COLUNAS", columns}, {"FALTAS", missing}, {"JUNCOES", joined}, {"CONDICOES", conditions}})
+        .sql;
 }
 
 // A relation's writer: the edition of the run's layout year from its table
 // (the file and its text), the period's commitments of the text, and a
-// commitment whose appropriation names no unit refused.
+// commitment whose relation cannot be sent refused (refused).
 template <class Edition, const YearTable<Edition>& kEditions>
 class RelationFile : public CourtFileWriter {
 public:
@@ -126,7 +177,7 @@ public:
 
     SqlText recordSource() const override { return commitmentsOfThePeriod(m_e.sql, run()); }
 
-    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
+    void checkRow(const Query& row, RowOutcome& out) override { refused(row, out); }
 
 protected:
     const Edition& m_e;
@@ -161,7 +212,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (refusedWithoutUnit(row, out))
+        if (refused(row, out))
             return;
         // Only a nature not informed ("0") is checked; one that cannot be
         // read as a number counts as not informed.
@@ -263,7 +314,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (refusedWithoutUnit(row, out))
+        if (refused(row, out))
             return;
         // The digits only, zeros in front, the last ones kept.
         out.set(QStringLiteral("NUMERO_LICITACAO"), CompletaZeros(text(row, "MASCMOD"), 9));
@@ -375,7 +426,7 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
-        if (refusedWithoutUnit(row, out))
+        if (refused(row, out))
             return;
         const QString elemento = text(row, "ELEMENTO");
         const QString courtCode = text(row, "DESDOBRO_TCE");

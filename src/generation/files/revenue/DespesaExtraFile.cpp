@@ -100,9 +100,11 @@ const char* const kDetailColumns =
 // Each stored share is read apart (its row's own key, PARCELA_GRAVADA), so
 // that DISTINCT, which folds the rows the cheque and retention joins repeat,
 // never folds two shares stored alike.
-// A share whose payment-order line is not found (its sequence not given, or
-// the order gone) is refused by its order (SEM_ORDEM), never dropped by the
-// join.
+// A share whose payment-order line is not found (its order or sequence not
+// given, or the order gone) is refused by its order (SEM_ORDEM), never
+// dropped by the join: a share is joined to its day's movement NULL-safe
+// (a share that names no order or no liquidation is one of a movement that
+// names none either).
 // 2026 leaves the allocations of ledger account 3237 out ({MOVIMENTOS}); one
 // without its ledger account (BALCO NULL) is not one of them, and its
 // payments are kept.
@@ -122,7 +124,7 @@ const char* const kSql2026 =
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB IS NOT DISTINCT FROM A.NUMSUB AND RP.ORDPG IS NOT DISTINCT FROM A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -190,7 +192,7 @@ const char* const kSql2023 =
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB IS NOT DISTINCT FROM A.NUMSUB AND RP.ORDPG IS NOT DISTINCT FROM A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
     "  LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -215,7 +217,9 @@ const char* const kSql2023 =
 // lost, and the record reads nothing of it. The sub-item is: a share
 // whose sub-item row is missing is kept and refused with its amount
 // ({SEM_LIQUIDACAO}), never left out in silence; of a payment whose
-// commitment is missing, refused by the commitment's key.
+// commitment is missing, refused by the commitment's key; so is the
+// payment order: a share whose order is not given or gone is refused by it
+// ({SEM_ORDEM}), as in the later years.
 const char* const kSql2022 =
     "SELECT DISTINCT G.CODAUDESP,\n"
     "       COALESCE (Coalesce(sr.codretpago, dr.receit_ant)+9000000,CAST(RP.pkemp||RP.numsub AS INTEGER)+RP.ID) AS NUMDESPESA,\n"
@@ -231,9 +235,10 @@ const char* const kSql2022 =
     "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       {SEM_LIQUIDACAO},\n"
+    "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
     "{MOVIMENTOS}"
-    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB = A.NUMSUB AND RP.ORDPG = A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
+    " INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP IS NOT DISTINCT FROM A.PKEMP AND RP.NUMSUB IS NOT DISTINCT FROM A.NUMSUB AND RP.ORDPG IS NOT DISTINCT FROM A.ORDPG AND CAST(RP.DTLAN AS DATE) = CAST(A.DATAE AS DATE)\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = RP.PKEMP AND DESSUB.NUMSUB = RP.NUMSUB\n"
     "  LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
     "  LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
@@ -241,7 +246,7 @@ const char* const kSql2022 =
     "  LEFT JOIN {REGISTRO:TABEMPRESA} G ON G.EMPRESA = DESDIS.EMPRESA\n"
     "  LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA\n"
     "{FONTE_JUNCOES}"
-    " INNER JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
+    "  LEFT JOIN ordpag OP ON OP.ordpg = a.ordpg\n"
     "  LEFT JOIN DESSUB_RETENCAO SR ON {RETENCAO}\n"
     "  LEFT JOIN despes_retencao_saldo dR ON dR.codretencao = SR.codretencao\n"
     "  LEFT JOIN CHEQORD K ON {CHEQUE}\n"

@@ -133,8 +133,12 @@ public:
                                      QStringLiteral("O ESTORNO DE RECEITA %1 DE %2")
                                          .arg(estorno, data.isNull() ? QString()
                                                                      : data.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
-                                     valor))
+                                     valor)) {
+            // The budget file, the extra-budget revenue and its reversals all
+            // refuse an entry on a line of unknown kind: named once in the run.
+            out.share(MissingRegisters::revenueLineEntries(row, MissingRegisters::Entries::Reversals));
             return;
+        }
         if (!row.value(QStringLiteral("NUMRECEITA")).isNull())
             return;
         out.fail(QStringLiteral("ESTORNO: ") + estorno,

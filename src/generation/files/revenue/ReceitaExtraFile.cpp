@@ -50,7 +50,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) 
    AND A.VAREC > 0 
    {ENTIDADES}
- ORDER BY 3)SQL";
+ ORDER BY NUMRECEITA)SQL";
 
 // 2022 to 2025: per court unit, the source of funds from the suite's
 // tables; the account type by the detail's plan account ({TIPOCONTA} and
@@ -85,7 +85,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) 
    AND A.VAREC > 0 
    {ENTIDADES}
- ORDER BY 3)SQL";
+ ORDER BY NUMRECEITA)SQL";
 
 const char* const kDetalhe = "\n  LEFT JOIN DESCON_DETALHE EE ON EE.CONTA = A.CONTA AND EE.CONTAD = A.CONTAD";
 const char* const kTipoContaDetalhe =
@@ -123,7 +123,7 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, TABEMPRESA.CODAUDESP, A.NLANC AS NUMRE
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) 
    AND A.VAREC > 0 
    {ENTIDADES}
- ORDER BY 3)SQL";
+ ORDER BY NUMRECEITA)SQL";
 
 // Extra-budget allocations of the run's entities left without the court's
 // code, whatever the period ({EXPORTADAS}: only those marked for the court,
@@ -341,8 +341,12 @@ public:
         const QString receita = row.value(QStringLiteral("NUMRECEITA")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RECEITA EXTRA: ") + receita,
                                      QStringLiteral("A RECEITA EXTRA ") + receita,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal())) {
+            // The budget file, the extra-budget revenue and its reversals all
+            // refuse an entry on a line of unknown kind: named once in the run.
+            out.share(MissingRegisters::revenueLineEntries(row, MissingRegisters::Entries::Incomes));
             return;
+        }
         const Texts& t = *m_e.texts;
         const QString account = row.value(QStringLiteral("BALCO_TCE")).asString();
         const QString code = row.value(QStringLiteral("COD_TCE")).asString().trimmed();

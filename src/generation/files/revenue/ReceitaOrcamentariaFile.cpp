@@ -450,8 +450,19 @@ public:
         if (MissingRegisters::refuse(row, out, oque + QStringLiteral(": ") + lancamento,
                                      (perEntry ? QStringLiteral("A %1 DO LANÇAMENTO ") : QStringLiteral("A %1 ")).arg(oque)
                                          + lancamento,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal())) {
+            // The budget file, the extra-budget revenue and its reversals all
+            // refuse an entry on a line of unknown kind: named once in the run.
+            // A row of one entry (from 2024) holds one kind of movement; up
+            // to 2023 a code's level of the period is its lines' net, of
+            // incomes and reversals both.
+            using MissingRegisters::Entries;
+            const Entries which = !perEntry ? Entries::Both
+                                      : row.value(QStringLiteral("VAREC")).asDecimal() < Decimal() ? Entries::Reversals
+                                                                                                   : Entries::Incomes;
+            out.share(MissingRegisters::revenueLineEntries(row, which));
             return;
+        }
         // The movement: an income ("1") or its return ("2"); on a deduction
         // (95...) the other way round. The amount is written without sign.
         const bool positive = row.value(QStringLiteral("VAREC")).asDecimal() > Decimal();

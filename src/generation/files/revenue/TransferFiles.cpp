@@ -45,7 +45,8 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
  WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
- GROUP BY {GRUPOS})SQL";
+ GROUP BY ENT_TRANSF, TIPO, T.CONTADESTINO, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
+          CONTADETALHE)SQL";
 
 const char* const kGranted2024 = R"SQL(
 SELECT D.CODAUDESP AS ENT_BENEF,
@@ -68,7 +69,8 @@ SELECT D.CODAUDESP AS ENT_BENEF,
  WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
- GROUP BY {GRUPOS})SQL";
+ GROUP BY ENT_BENEF, TIPO, T.CONTAORIGEM, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
+          CONTADETALHE)SQL";
 
 // An entity of a transfer missing from the entities' register
 // (SEM_ENTIDADE_ORIGEM, SEM_ENTIDADE_DESTINO), or there without its court
@@ -101,7 +103,7 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
  WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
- GROUP BY 1, 2)SQL";
+ GROUP BY ENT_TRANSF, TIPO)SQL";
 
 const char* const kGranted2020 = R"SQL(
 SELECT D.CODAUDESP AS ENT_BENEF,
@@ -116,7 +118,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
  WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
- GROUP BY 1, 2)SQL";
+ GROUP BY ENT_BENEF, TIPO)SQL";
 
 enum class Shape {
     PerDay,       // 2026: with the bank account and the day (75)
@@ -191,8 +193,7 @@ public:
         if (perAccount) {
             const bool perDay = m_shape == Shape::PerDay;
             s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       CAST(T.DTLAN AS DATE) AS DTLAN,") : QString());
-            s.fill(QStringLiteral("GRUPOS"), perDay ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
-                                                    : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9"));
+            s.fill(QStringLiteral("DATA_NO_GRUPO"), perDay ? QStringLiteral(" DTLAN,") : QString());
         }
         // The court unit typed for the run, as a number: it never becomes
         // part of the statement.

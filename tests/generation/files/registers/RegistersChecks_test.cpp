@@ -7,13 +7,18 @@
 
 #include "RegistersRun.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/layouts/LayoutMessages.h"
 #include "generation/layouts/LayoutTable.h"
+#include "platform/db/Query.h"
+#include "relationships/TDM_AlteracaoLOA.h"
 #include "registers_golden.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <string_view>
 
 using namespace registers;
 using namespace registers::golden;
@@ -739,4 +744,231 @@ TEST(RegistersChecks, LiquidationOfAPaymentFoundByItsKeyWhereverItIs)
         EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
         EXPECT_EQ(r.lines, c.want);
     }
+}
+
+namespace {
+
+// A copy of the demo's commitment 9501 (of appropriation 8001, with its
+// supplier, nature of expense, application link, bidding 801 and works
+// 9501) as commitment `number`, dated 20/03 of `year`, every stored column
+// copied but those `changes` gives a value for.
+void copyCommitment(RegistersExercise& ex, int year, const QString& number,
+                    const std::vector<std::pair<QString, QString>>& changes)
+{
+    std::vector<std::pair<QString, QString>> values{
+        {QStringLiteral("PKEMP"), number},
+        {QStringLiteral("NEMPG"), u'\'' + number + u'\''},
+        {QStringLiteral("DATAE"), QStringLiteral("'%1-03-20'").arg(year)},
+    };
+    values.insert(values.end(), changes.begin(), changes.end());
+    Query cols(ex.fx().host(), QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R"
+                                              " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                              " WHERE R.RDB$RELATION_NAME = 'DESPES' AND F.RDB$COMPUTED_BLR IS NULL"));
+    QStringList names;
+    QStringList selected;
+    for (cols.open(); !cols.eof(); cols.next()) {
+        const QString name = cols.value(0).asString();
+        names << name;
+        QString v = name;
+        for (const auto& [column, value] : values)
+            if (column == name)
+                v = value;
+        selected << v;
+    }
+    ex.exec(QStringLiteral("INSERT INTO DESPES (%1) SELECT %2 FROM DESPES WHERE PKEMP = 9501")
+                .arg(names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", "))));
+}
+
+// The relations of a commitment, with the first position of the
+// commitment's number in their records.
+struct CommitmentRelation {
+    const char* writer;
+    int numberAt;
+};
+const CommitmentRelation kCommitmentRelations[] = {
+    {"GerarRelacionamentoEmpenhoNaturezaContratacao", 16},
+    {"GerarRelacionamentoEmpenhoLicitacao", 12},
+    {"GerarRelacionamentoEmpenhoObra", 12},
+    {"GerarRelacionamentoEmpenhoTipoMeta", 16},
+};
+
+} // namespace
+
+// A commitment line the commitments file sends has its relations sent, in
+// every layout year: a commitment of 0,00 is one (it was left out of the
+// relations while its payments and its commitment record were sent). A
+// commitment whose relation cannot be sent, because a register row it
+// points at is missing (supplier, nature of expense, application link,
+// appropriation, or the bidding or works the relation is of), is named by
+// an error row with what is missing, never dropped in silence: each such
+// commitment is either sent or named by each relation file, never both nor
+// neither, and named by the files whose relation reads that register.
+TEST(RegistersChecks, EveryCommitmentLineIsRelatedOrNamed)
+{
+    const char* const nature = "GerarRelacionamentoEmpenhoNaturezaContratacao";
+    const char* const bidding = "GerarRelacionamentoEmpenhoLicitacao";
+    const char* const works = "GerarRelacionamentoEmpenhoObra";
+    const char* const goal = "GerarRelacionamentoEmpenhoTipoMeta";
+    struct Case {
+        const char* number;
+        std::vector<std::pair<QString, QString>> changes;
+        const char* missing;              // what the error row says is missing
+        std::vector<const char*> namedBy; // the relations that must name it
+    };
+    const std::vector<Case> refusals{
+        {"7702", {{QStringLiteral("CODIF"), QStringLiteral("99999")}}, "O CREDOR 99999 NÃO ESTÁ CADASTRADO", {bidding, works}},
+        {"7703", {{QStringLiteral("CATEC"), QStringLiteral("'9.9.99.99.99'")}},
+         "A NATUREZA DA DESPESA 9.9.99.99.99 NÃO ESTÁ CADASTRADA", {nature, goal}},
+        {"7704", {{QStringLiteral("VINCODIGO"), QStringLiteral("'999'")}}, "O VÍNCULO DE APLICAÇÃO 1.999 NÃO ESTÁ CADASTRADO",
+         {goal}},
+        {"7705", {{QStringLiteral("NUMLIC"), QStringLiteral("99999")}}, "A LICITAÇÃO 99999 NÃO ESTÁ CADASTRADA", {bidding}},
+        {"7706", {{QStringLiteral("CODOBRA"), QStringLiteral("99999")}}, "A OBRA 99999 NÃO ESTÁ CADASTRADA", {works}},
+        {"7707", {{QStringLiteral("FICHA"), QStringLiteral("99999")}}, "A DOTAÇÃO (FICHA) 99999 NÃO ESTÁ CADASTRADA",
+         {nature, bidding, works, goal}},
+    };
+    // The years of each set of registers the relations read (one text of
+    // every year): 2020 (bidding, works and goal type with the application
+    // link), 2021 (bidding of the purchasing module), 2024 (without the
+    // link in bidding and works), 2026 (the contracting nature; bidding
+    // and works without the nature of expense).
+    for (int year : {2020, 2021, 2024, 2026}) {
+        const LayoutTable* layout = layoutForYear(year);
+        ASSERT_NE(layout, nullptr);
+        RegistersExercise ex(RegistersExercise::Seed::Demo, year);
+        std::vector<CommitmentRelation> relations;
+        for (const CommitmentRelation& rel : kCommitmentRelations)
+            if (layout->boxOfWriter(QString::fromLatin1(rel.writer)) >= 0)
+                relations.push_back(rel);
+        ASSERT_FALSE(relations.empty()) << year;
+
+        // A copy of 9501 as it stands, and one of 0,00: both related in
+        // every relation file, under their own numbers. The demo's own
+        // records are the rest (`before`).
+        copyCommitment(ex, year, QStringLiteral("7700"), {});
+        copyCommitment(ex, year, QStringLiteral("7701"), {{QStringLiteral("VADEM"), QStringLiteral("0")}});
+        std::map<std::string, int> before;
+        for (const CommitmentRelation& rel : relations) {
+            SCOPED_TRACE(testing::Message() << year << " " << rel.writer);
+            const Result r = ex.run(year, QString::fromLatin1(rel.writer), month(year, 3));
+            ASSERT_TRUE(r.exists) << "the demo's relation file was refused";
+            EXPECT_EQ(r.linhas.toInt(), r.lines.size());
+            before[rel.writer] = r.linhas.toInt() - 2;
+            for (const char* number : {"0007700", "0007701"})
+                EXPECT_EQ(std::count_if(r.lines.begin(), r.lines.end(),
+                                        [&](const QString& line) {
+                                            return field(line, rel.numberAt, rel.numberAt + 6) == QLatin1String(number);
+                                        }),
+                          1)
+                    << number;
+            for (const ErrorLogRow& e : r.errors)
+                EXPECT_FALSE(e.id.contains(QStringLiteral("770"))) << e.id.toStdString();
+        }
+        ex.exec(QStringLiteral("DELETE FROM DESPES WHERE PKEMP IN (7700, 7701)"));
+
+        // Each commitment lacking a register row: named where its relation
+        // reads the register, sent where it does not; the file's count says
+        // which were sent.
+        for (const Case& c : refusals)
+            copyCommitment(ex, year, QString::fromLatin1(c.number), c.changes);
+        for (const CommitmentRelation& rel : relations) {
+            SCOPED_TRACE(testing::Message() << year << " " << rel.writer);
+            const Result r = ex.run(year, QString::fromLatin1(rel.writer), month(year, 3));
+            int sent = 0;
+            for (const Case& c : refusals) {
+                SCOPED_TRACE(c.number);
+                const QString id = QStringLiteral("EMPENHO: ") + QString::fromLatin1(c.number);
+                const auto row = std::find_if(r.errors.begin(), r.errors.end(),
+                                              [&](const ErrorLogRow& e) { return e.id == id; });
+                const bool named = row != r.errors.end();
+                if (named) {
+                    EXPECT_EQ(row->erro.toStdString(),
+                              std::string("O EMPENHO ") + c.number + ": " + c.missing + "; O REGISTRO NÃO FOI GRAVADO");
+                    EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+                } else {
+                    ++sent;
+                }
+                if (std::find(c.namedBy.begin(), c.namedBy.end(), std::string_view(rel.writer)) != c.namedBy.end()) {
+                    EXPECT_TRUE(named);
+                }
+            }
+            EXPECT_EQ(r.linhas.toInt(), before[rel.writer] + sent);
+        }
+    }
+}
+
+// The budget-law amendment screen and the pre-run check list the laws the
+// budget-law files send, by the files' rule: a law of kind LOA (as a mark:
+// 'loa' is one), and a law whose kind is not given (NULL, blank) when it
+// shows itself one of the budget (a decree names it); not a law of the PPA
+// or LDO, nor one of no kind that does not show itself one, which the files
+// refuse with its amount. The screen listed only TIPOLEI = 'LOA' and the
+// check counted only that kind: a law the files send without its protocol
+// could not be related, and the check let the run through.
+TEST(RegistersChecks, LawScreenAndPreRunCheckListTheLawsTheFilesSend)
+{
+    struct Law {
+        const char* lei;
+        const char* kind; // as SQL
+        bool decree;      // a decree names it
+        bool sent;        // the files send it
+    };
+    const Law laws[] = {
+        {"1301", "'loa'", false, true},  {"1302", "NULL", true, true},   {"1303", "' '", true, true},
+        {"1304", "NULL", false, false},  {"1305", "' '", false, false},  {"1306", "'XX'", false, false},
+        {"1307", "'LDO'", false, false}, {"1308", "'PPA'", true, false},
+    };
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    int key = 100;
+    for (const Law& law : laws) {
+        ++key;
+        ex.exec(QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO,"
+                               " TIPOCREDITO, CODTCE, AUTPERC) VALUES (%1, 1, '%2', '2026-03-18', '2026-03-20',"
+                               " '2026-03-20', %3, 'N', 1, '000%1/26', 5)")
+                    .arg(key)
+                    .arg(QString::fromLatin1(law.lei), QString::fromLatin1(law.kind)));
+        if (law.decree)
+            ex.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI) VALUES (%1, '%2')")
+                        .arg(key)
+                        .arg(QString::fromLatin1(law.lei)));
+    }
+
+    // The file of March: the golden's two laws and those sent; those of no
+    // kind that do not show themselves laws of the budget refused by name.
+    const Result r = ex.run(2026, QStringLiteral("GerarNormasOrcamentarias"), kMarch);
+    QStringList sent{QStringLiteral("1250"), QStringLiteral("1261")};
+    QStringList refused;
+    for (const Law& law : laws) {
+        const QString lei = QString::fromLatin1(law.lei);
+        if (law.sent)
+            sent << lei;
+        else if (std::string_view(law.kind) != "'LDO'" && std::string_view(law.kind) != "'PPA'")
+            refused << lei;
+    }
+    EXPECT_EQ(r.linhas.toInt(), sent.size());
+    QStringList named;
+    for (const ErrorLogRow& e : r.errors)
+        if (e.id.startsWith(QStringLiteral("LEI: ")))
+            named << e.id.mid(5);
+    named.sort();
+    EXPECT_EQ(named.join(u' ').toStdString(), refused.join(u' ').toStdString());
+
+    // The screen lists every law the files send in some period (the budget
+    // law 1200 too), and no other.
+    TDM_AlteracaoLOA screen(ex.fx().host());
+    screen._Show();
+    QStringList listed;
+    for (screen.cdslei.first(); !screen.cdslei.eof(); screen.cdslei.next())
+        listed << screen.cdslei.fieldByName(QStringLiteral("LEI")).asString().trimmed();
+    listed.sort();
+    QStringList want = sent;
+    want << QStringLiteral("1200");
+    want.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), want.join(u' ').toStdString());
+
+    // The check counts the amendments sent without their protocol: with
+    // their protocols gone, every one added here that the files send.
+    ex.exec(QStringLiteral("UPDATE AUTORCAM SET CODTCE = NULL WHERE PK_AUTORCAM > 100"));
+    const int withoutProtocol = static_cast<int>(std::count_if(std::begin(laws), std::end(laws), [](const Law& l) { return l.sent; }));
+    EXPECT_EQ(ex.fx().host().scalar(LayoutMessages::relationshipCheckSql(RelationshipCheck::BudgetLawChanges)).asInt(),
+              withoutProtocol);
 }

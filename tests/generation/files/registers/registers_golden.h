@@ -92,6 +92,8 @@ inline const QString NA101 = L({"201001", "02001", "2026", "0000101", "1"});
 inline const QString NA102 = L({"201001", "02099", "2026", "0000102", "2"});
 inline const QString NA103 = L({"201001", "02001", "2026", "0000103", "3"});
 inline const QString NA104 = L({"201001", "02001", "2026", "0000104", "1"});
+// 106, of 0,00, is a commitment all the same: related as any other.
+inline const QString NA106 = L({"201001", "02001", "2026", "0000106", "1"});
 
 // Biddings.
 inline const QString LIC101 = L({"201001", "02001", "0000101", "201001", "000122024", "01", Z6});
@@ -99,12 +101,16 @@ inline const QString LIC103 = L({"201001", "02001", "0000103", "201001", "000004
 inline const QString LIC103_23 = L({"201001", "02001", "0000103", "201001", "000000000", "09", Z6});
 inline const QString LIC101_20 = L({"201001", "02001", "0000101", "201001", "000122023", "03", Z6});
 inline const QString LIC103_20 = L({"201001", "02001", "0000103", "201001", "000000000", "10", Z6});
+inline const QString LIC106 = L({"201001", "02001", "0000106", "201001", "000122024", "01", Z6});
+inline const QString LIC106_20 = L({"201001", "02001", "0000106", "201001", "000122023", "03", Z6});
 
 // Works.
 inline const QString OB102 = L({"201001", "02099", "0000102", "201001", "20260012", "2026"});
 inline const QString OB103 = L({"201001", "02001", "0000103", "201001", "00000000", "2026"});
 inline const QString OB102_24 = L({"201001", "02099", "0000102", "201001", "20260012", Z6});
 inline const QString OB103_24 = L({"201001", "02001", "0000103", "201001", "00000000", Z6});
+inline const QString OB106 = L({"201001", "02001", "0000106", "201001", "20260012", "2026"});
+inline const QString OB106_24 = L({"201001", "02001", "0000106", "201001", "20260012", Z6});
 
 // Goal type (2022 to 2024: the fixed year 2021; 2020 and 2021: 2020).
 inline QString meta(const char* unit, const char* year, const char* nempg, const char* goal)
@@ -186,27 +192,29 @@ inline QList<Golden> goldens()
         {2024, "GerarAlteracaoLoa", kFebruary, {A2}},
         {2024, "GerarAlteracaoLoa", kJanuary, {}},
         // ---- RelacionamentoEmpenhoNaturezaContratacao
-        {2026, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104}, true},
+        {2026, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104, NA106}, true},
         {2026, "GerarRelacionamentoEmpenhoNaturezaContratacao", kDay, {NA103}, true},
-        {2025, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104}, true},
+        {2025, "GerarRelacionamentoEmpenhoNaturezaContratacao", kMarch, {NA101, NA102, NA103, NA104, NA106}, true},
         // ---- RelacionamentoEmpenhoLicitacao
-        {2026, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101, LIC103}, true},
+        {2026, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101, LIC103, LIC106}, true},
         {2026, "GerarRelacionamentoEmpenhoLicitacao", kDay, {LIC103}, true},
-        {2023, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101, LIC103_23}, true},
-        {2020, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101_20, LIC103_20}, true},
+        {2023, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101, LIC103_23, LIC106}, true},
+        {2020, "GerarRelacionamentoEmpenhoLicitacao", kMarch, {LIC101_20, LIC103_20, LIC106_20}, true},
         // ---- RelacionamentoEmpenhoObra
-        {2026, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102, OB103}, true},
+        {2026, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102, OB103, OB106}, true},
         {2026, "GerarRelacionamentoEmpenhoObra", kDay, {OB103}, true},
-        {2024, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102_24, OB103_24}, true},
-        {2020, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102_24, OB103_24}, true},
+        {2024, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102_24, OB103_24, OB106_24}, true},
+        {2020, "GerarRelacionamentoEmpenhoObra", kMarch, {OB102_24, OB103_24, OB106_24}, true},
         // ---- RelacionamentoEmpenhoTipoMeta (sub-element tables written by the test)
         {2024, "GerarRelacionamentoEmpenhoTipoMeta", kMarch,
          {meta("02001", "2021", "0000101", "7"), meta("02099", "2021", "0000102", "7"),
-          meta("02001", "2021", "0000103", "7"), meta("02001", "2026", "0000104", "1")}, true},
+          meta("02001", "2021", "0000103", "7"), meta("02001", "2026", "0000104", "1"),
+          meta("02001", "2021", "0000106", "7")}, true},
         {2024, "GerarRelacionamentoEmpenhoTipoMeta", kDay, {meta("02001", "2021", "0000103", "7")}, true},
         {2020, "GerarRelacionamentoEmpenhoTipoMeta", kMarch,
          {meta("02001", "2020", "0000101", "7"), meta("02099", "2020", "0000102", "7"),
-          meta("02001", "2020", "0000103", "7"), meta("02001", "2026", "0000104", "1")}, true},
+          meta("02001", "2020", "0000103", "7"), meta("02001", "2026", "0000104", "1"),
+          meta("02001", "2020", "0000106", "7")}, true},
         // ---- RelacionamentoLiquidacaoPagamento (ordered by the commitment number as text)
         {2026, "GerarRelacionamentoLiquidacaoPagamento", kMarch, {LP101, LP102, LP90}, true},
         {2026, "GerarRelacionamentoLiquidacaoPagamento", kDay, {}},
