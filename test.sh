@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh
+# Only what the tests run: the other benchmarks and window drivers are a
+# whole build's (scripts/build.sh without targets).
+scripts/build.sh zobe_suite
 ROOT="$PWD"
 BUILD_DIR="${BUILD_DIR:-build}"
 cd "$BUILD_DIR"

@@ -265,6 +265,8 @@ void checkChamber(const std::vector<ChamberCase>& cases)
 // be refused with error rows that name, together, every amount of the
 // chamber's source rows: nothing dropped in silence. Before, each of these
 // movements vanished from its file, which ended "Gerado com Sucesso".
+// The rows of the commitment and its appropriation here, those of the
+// payments and retentions in the next test (one test took over a minute).
 TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
 {
     const std::vector<int>& everyYear = kEveryYear;
@@ -281,6 +283,37 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
          {"GerarEmpenhos", "GerarLiquidacao"}},
         {"the application link is not registered", {2020, 2021, 2022, 2025},
          "UPDATE DESPES SET VINCODIGO = '999' WHERE PKEMP = 200", {"GerarEmpenhos"}},
+        // Without its appropriation a movement cannot be placed in the
+        // exercise's files nor in an entity: every file refuses it by name.
+        {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
+        // One whose appropriation names no entity is in no entity's run of
+        // its own: every run keeps it and every file refuses it by name
+        // (it was in no run at all, every file ending well without it).
+        {"the appropriation names no entity", {2020, 2023, 2026}, "UPDATE DESDIS SET EMPRESA = NULL WHERE FICHA = 12",
+         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
+        // An appropriation whose kind is not filled is an ordinary one, as
+        // the annexes read it: its movements were in no file.
+        {"the appropriation's kind is NULL", everyYear, "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 12", {}},
+        // The liquidations, payments and retentions of a commitment whose
+        // row is gone; its reversal no longer names the commitment it annuls.
+        {"the commitment is not registered", everyYear, "DELETE FROM DESPES WHERE PKEMP = 200",
+         {"GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
+          "GerarRetencao", "GerarEstornoRetencao"},
+         {"GerarEmpenhos"}},
+    };
+    checkChamber(cases);
+}
+
+// The same, for the rows a payment, a payment reversal or a retention
+// points at: the bank account and sub-account, the annulled order, the
+// retention's revenue line and code.
+TEST(ExpenditureConservation, APaymentOrRetentionWhoseRegisterRowIsMissingIsAnErrorRowNamingItsAmount)
+{
+    const std::vector<int>& everyYear = kEveryYear;
+    const std::vector<ChamberCase> cases = {
         // 1. A share on a bank sub-account without its register row.
         {"the payment's sub-account is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
          "UPDATE RATEIO_PAGAMENTO SET CONTAD = '2' WHERE ITEM = 20", {"GerarPagamentos"}},
@@ -293,34 +326,14 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
          "UPDATE ORDPAG SET ORDPG_ANULA = NULL WHERE ORDPG = 601", {"GerarEstornoPagamento"}},
         {"the payment reversal's bank account is not registered", {2021, 2022, 2025},
          "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 21", {"GerarEstornoPagamento"}},
-        // Without its appropriation a movement cannot be placed in the
-        // exercise's files nor in an entity: every file refuses it by name.
-        {"the appropriation is not registered", {2020, 2021, 2022, 2026}, "DELETE FROM DESDIS WHERE FICHA = 12",
-         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
-          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
-        // One whose appropriation names no entity is in no entity's run of
-        // its own: every run keeps it and every file refuses it by name
-        // (it was in no run at all, every file ending well without it).
-        {"the appropriation names no entity", {2020, 2023, 2026}, "UPDATE DESDIS SET EMPRESA = NULL WHERE FICHA = 12",
-         {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
-          "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"}},
         {"the retention's revenue code is not registered", {2020, 2021},
          "UPDATE RECDIS SET CODRE = '1113.05.99' WHERE FICHA = 22", {"GerarRetencao"}},
-        // An appropriation whose kind is not filled is an ordinary one, as
-        // the annexes read it: its movements were in no file.
-        {"the appropriation's kind is NULL", everyYear, "UPDATE DESDIS SET EXTRA = NULL WHERE FICHA = 12", {}},
         // A retention or its reversal whose revenue line is gone.
         {"the retention's revenue line is not registered", everyYear, "DELETE FROM RECDIS WHERE FICHA = 22",
          {"GerarRetencao", "GerarEstornoRetencao"}},
         // A payment reversal whose order is gone (2026 refused it already).
         {"the payment reversal's order is not registered", everyYear, "DELETE FROM ORDPAG WHERE ORDPG = 601",
          {"GerarEstornoPagamento"}},
-        // The liquidations, payments and retentions of a commitment whose
-        // row is gone; its reversal no longer names the commitment it annuls.
-        {"the commitment is not registered", everyYear, "DELETE FROM DESPES WHERE PKEMP = 200",
-         {"GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
-          "GerarRetencao", "GerarEstornoRetencao"},
-         {"GerarEmpenhos"}},
     };
     checkChamber(cases);
 }
