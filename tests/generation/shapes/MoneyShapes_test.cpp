@@ -85,7 +85,6 @@ const std::vector<StillFailing> kStillFailing = {
     // Surfaced when the fixed sample's picks moved with the case table (the
     // texts of this round grew it): not yet examined; each is a lead, not a
     // known limit.
-    {"DESDIS.EXTRA left blank", "#12", 2024, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "an appropriation whose extra-budget mark is not given (consolidated, December register): the register names more than its movements; to be examined"},
     {"DESPES.DATAE in the year before", "#24", 2022, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.784,56 written, R$ 0,00 named, movements R$ 3.019,12", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
     {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.419,12 written, R$ 0,00 named, movements R$ 3.019,12", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
     {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEmpenhos", "\"Gerado com Sucesso\": R$ 13.330,00 written, R$ 0,00 named, movements R$ 15.730,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
@@ -100,7 +99,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Gerado com Sucesso\": R$ 17.334,56 written, R$ 0,00 named, movements R$ 14.934,56", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
     {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 130,00 written, R$ 0,00 named, movements R$ 230,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
     {"DESSUB.DATAE in the year before", "#11", 2025, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"missing CADDECRETO row", "#1", 2022, RunMode::March, "GerarAtualizacaoOrcamentaria", "\"Dados incorretos\": R$ 540.000,00 written, R$ 97.500,00 named, movements R$ 642.500,00", "a budget update whose decree is missing: the refusals name R$ 97.500,00 of the R$ 102.500,00 kept out; to be examined"},
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
      "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50",
@@ -1335,6 +1333,14 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESPES.DATAE in the year before", "#7", 2025, {"GerarEstorno"}, RunMode::Consolidated},
     {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}, RunMode::Consolidated},
     {"DESPES.DATAE in the year before", "#7", 2026, {"GerarEstorno"}},
+    // Changes of one appropriation under a missing decree, an increase and
+    // reductions, named in one error row: their amounts netted, the row
+    // named less than the records kept out.
+    {"missing CADDECRETO row", "#1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    // A carried-over appropriation (3211) whose extra-budget mark is blank
+    // was read as a budget one by the December register, which inscribed
+    // (and refused) the commitments the carried-over files send.
+    {"DESDIS.EXTRA left blank", "#12", 2024, {"GerarRestosInscritos"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
