@@ -46,7 +46,10 @@ namespace {
     " NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), " C ".DATAE) "
 #define COMMITMENT_YEAR(C) " EXTRACT(YEAR FROM" COMMITMENT_DATE(C) ") "
 #define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
-#define CARRIED CARRIED_ALLOCATION "AND" COMMITMENT_YEAR("D") "< EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+// On such an appropriation a commitment without its date is carried over
+// too (its files refuse its movements, the year of the commitment being a
+// key of each record); one of the exercise is an extra-budget expense.
+#define CARRIED CARRIED_ALLOCATION "AND COALESCE(" COMMITMENT_YEAR("D") ", 0) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
 // A movement of a budget commitment belongs to the exercise's files or to
 // the carried-over ones by its commitment's year (a date not recorded, on
 // a registered appropriation, is the exercise's).
