@@ -3,6 +3,7 @@
 // export) meeting an entity without its court unit, and a host column of
 // amounts that keeps more than two decimals.
 
+#include "MoneyFiles.h"
 #include "ShapeExercise.h"
 #include "Shapes.h"
 
@@ -429,4 +430,37 @@ TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(2020, 2027),
+
+// An appropriation of the carried-over accounts (3211) holds the commitments
+// carried over from before, which the carried-over files send by the
+// ledger account whatever the extra-budget mark says. Its mark not given
+// (blank, NULL) or given in lower case, the December register took it for
+// a budget one and inscribed its commitments, each refused with its amount
+// still to pay; it stays out of the register as when marked 'S'.
+class CarriedOverAppropriationMark : public ::testing::TestWithParam<int> {};
+
+TEST_P(CarriedOverAppropriationMark, LeavesItsCommitmentsOutOfTheDecemberRegister)
+{
+    const int year = GetParam();
+    const QString writer = QStringLiteral("GerarRestosInscritos");
+    QStringList marked;
+    {
+        ShapeRun run(year);
+        setRunMode(run, RunMode::December);
+        marked = records(run, writer);
+        ASSERT_TRUE(run.errors().empty());
+        ASSERT_FALSE(marked.isEmpty());
+    }
+    for (const char* mark : {"' '", "NULL", "'n'"}) {
+        SCOPED_TRACE(mark);
+        ShapeRun run(year);
+        run.host().executeRaw(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE BALCO LIKE '3211%'").arg(QLatin1String(mark)));
+        setRunMode(run, RunMode::December);
+        EXPECT_EQ(records(run, writer), marked);
+        for (const ErrorLogRow& e : run.errors())
+            ADD_FAILURE() << e.id.toStdString() << ": " << e.erro.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

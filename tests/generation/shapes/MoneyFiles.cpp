@@ -34,19 +34,44 @@ namespace {
 // extra-budget appropriations of the ledger's 3211 accounts (a commitment of
 // the exercise on such an appropriation, a deposit returned, is an
 // extra-budget expense).
+//
+// A commitment's date (C, the alias of a DESPES row the source joins) as it
+// stands after the shape: the program tells a commitment of the exercise
+// from one carried over by its date, whatever the date was, and a
+// commitment's movements follow it (the one rule, {EMPENHO_DO_EXERCICIO}
+// and {EMPENHO_ANTERIOR}); so does the check. The row is read as it stands
+// under an alias NOW_..., which the reading through the copies leaves
+// alone; a commitment the shape took away keeps the date of its copy.
+#define COMMITMENT_DATE(C) \
+    " IIF(EXISTS(SELECT 1 FROM DESPES NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), (SELECT FIRST 1 NOW_P.DATAE FROM DESPES" \
+    " NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), " C ".DATAE) "
+#define COMMITMENT_YEAR(C) " EXTRACT(YEAR FROM" COMMITMENT_DATE(C) ") "
 #define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
-#define CARRIED CARRIED_ALLOCATION "AND EXTRACT(YEAR FROM D.DATAE) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+// On such an appropriation a commitment without its date is carried over
+// too (its files refuse its movements, the year of the commitment being a
+// key of each record); one of the exercise is an extra-budget expense.
+#define CARRIED CARRIED_ALLOCATION "AND COALESCE(" COMMITMENT_YEAR("D") ", 0) < EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
 // A movement of a budget commitment belongs to the exercise's files or to
 // the carried-over ones by its commitment's year (a date not recorded, on
 // a registered appropriation, is the exercise's).
-#define OF_THE_EXERCISE " COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+#define OF_THE_EXERCISE " COALESCE(" COMMITMENT_YEAR("D") ", 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
 #define EARLIER_ON_BUDGET \
-    " (" BUDGET "AND COALESCE(EXTRACT(YEAR FROM D.DATAE), 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
+    " (" BUDGET "AND COALESCE(" COMMITMENT_YEAR("D") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
+// An annulment (A, a negative DESPES row) cancels the commitment it points
+// at (D), or, when D is a reinforcement of a commitment of an earlier
+// exercise (R), that commitment: its exercise tells the exercise's
+// annulments from the cancellations of what was carried over (a commitment
+// missing is the exercise's).
+#define ANNULLED " LEFT JOIN DESPES D ON D.PKEMP = A.PKEMPA LEFT JOIN DESPES R ON R.PKEMP = D.PKEMPA"
+#define ANNULLED_EARLIER \
+    " (COALESCE(" COMMITMENT_YEAR("D") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))" \
+    " OR (COALESCE(NULLIF(UPPER(TRIM(D.REFORCO)), ''), 'N') = 'S'" \
+    " AND COALESCE(" COMMITMENT_YEAR("R") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE)))) "
 #define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA IN (:ENTITIES) AND NOT (" CARRIED ") "
 // The period's days whole: a date may hold a time of day (:APOS is the day
 // after the last).
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
-#define SAME_EXERCISE " EXTRACT(YEAR FROM D.DATAE) = EXTRACT(YEAR FROM A.DATAE) "
+#define SAME_EXERCISE COMMITMENT_YEAR("D") "= EXTRACT(YEAR FROM A.DATAE) "
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
 // the deductions from it.
 #define FORECAST "COALESCE((SELECT SUM(R.TOTOR) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
@@ -58,7 +83,7 @@ namespace {
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 // A commitment carried over into the exercise of :D: made in an earlier one
 // (the register's commitment: a missing one is refused there by its key).
-#define MADE_BEFORE(D) " (A.PKEMP IS NULL OR EXTRACT(YEAR FROM A.DATAE) < EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
+#define MADE_BEFORE(D) " (A.PKEMP IS NULL OR" COMMITMENT_YEAR("A") "< EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
 #define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
@@ -73,9 +98,11 @@ const std::vector<MoneyFile> kFiles = {
      "SELECT SUM(A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0",
      "VADEM"},
+    // The annulments of the exercise's commitments (those of a commitment of
+    // an earlier exercise are cancellations of what was carried over).
     {"GerarEstorno", 2020, 2026,
-     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0",
+     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA" ANNULLED
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND NOT" ANNULLED_EARLIER,
      "VADEM"},
     // The liquidations of the exercise's own commitments (those of a budget
     // commitment of an earlier exercise are carried over, in every year).
@@ -135,8 +162,8 @@ const std::vector<MoneyFile> kFiles = {
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC < 0"},
     {"GerarCancelamentoRestos", 2020, 2026,
-     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" CARRIED_ALLOCATION "AND A.VADEM < 0",
+     "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA" ANNULLED
+     " WHERE" PERIOD("A.DATAE") "AND (" CARRIED_ALLOCATION "OR (" BUDGET "AND" ANNULLED_EARLIER ")) AND A.VADEM < 0",
      "valor cancelado"},
     // 2020 and 2021 send the liquidations of budget commitments of earlier
     // exercises here, as their reversals.
@@ -312,7 +339,7 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2022, 2022,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = Z.FICHA WHERE" CARRIED_ALLOCATION
-     "AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1"
+     "AND COALESCE(A.ANO_RESTO," COMMITMENT_YEAR("A") ") = EXTRACT(YEAR FROM CAST(:DE AS DATE)) - 1"
      " AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     // ------------------------------------------------------ budget laws
@@ -593,7 +620,8 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
 {
     QString out = sql;
     for (const QString& table : tables) {
-        const QRegularExpression ref(QStringLiteral("\\b(FROM|JOIN)\\s+%1\\s+(?!ON\\b|WHERE\\b|JOIN\\b|LEFT\\b)(\\w+)")
+        // A table named under an alias NOW_... is read as it stands.
+        const QRegularExpression ref(QStringLiteral("\\b(FROM|JOIN)\\s+%1\\s+(?!ON\\b|WHERE\\b|JOIN\\b|LEFT\\b|NOW_)(\\w+)")
                                          .arg(table));
         QString rewritten;
         qsizetype at = 0;
@@ -840,6 +868,31 @@ std::vector<SourceRow> movementsWhoseDate(ShapeRun& run, const MoneyFile& file, 
     if (!s.hasMatch() || !p.hasMatch() || p.captured(1) != s.captured(3))
         return {};
     return rowsOf(run, source, file.period, condition.arg(QStringLiteral("ZZ_NOW.") + p.captured(2)));
+}
+
+// The condition (on the movement's row as it stands, ZZ_NOW, its date as
+// %1) under which a movement of the file's source is the history of a
+// commitment of an earlier exercise: dated before the exercise, and its
+// commitment (the row a commitment row points at, else the row itself; a
+// liquidation's, payment's or retention's PKEMP) of an earlier exercise by
+// its date as it stands (a date not recorded: by whether its
+// appropriation is registered). A row that points at a commitment missing
+// from its register is the exercise's. Empty for a source of no
+// commitment's movements.
+QString historyOf(const MoneyFile& file, int year)
+{
+    static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+    const QString table = sum.match(QString::fromLatin1(file.source)).captured(2);
+    const QString earlier = QStringLiteral("EXISTS (SELECT 1 FROM DESPES H LEFT JOIN DESDIS HB ON HB.FICHA = H.FICHA"
+                                           " WHERE H.PKEMP = ZZ_NOW.%1 AND COALESCE(EXTRACT(YEAR FROM H.DATAE),"
+                                           " IIF(HB.FICHA IS NULL, 0, 9999)) < %2)");
+    // The date stays %1, for movementsWhoseDate.
+    const QString before = QStringLiteral("%1 < '") + QString::number(year) + QStringLiteral("-01-01' AND ");
+    if (table == QLatin1String("DESPES"))
+        return before + QStringLiteral("(ZZ_NOW.PKEMPA IS NULL OR %1)").arg(earlier.arg(QStringLiteral("PKEMPA")).arg(year));
+    if (table == QLatin1String("DESSUB") || table == QLatin1String("RATEIO_PAGAMENTO") || table == QLatin1String("RECEIT"))
+        return before + earlier.arg(QStringLiteral("PKEMP")).arg(year);
+    return QString();
 }
 
 // The movements of the period that the source places in another file of
@@ -1356,6 +1409,15 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
          movementsWhoseDate(run, file, QStringLiteral("NOT (%1 >= :DE AND %1 < :APOS) AND EXTRACT(YEAR FROM %1) = ")
                                            + QString::number(run.year())))
         c.sourceCents -= r.cents;
+    // One the shape dated before the exercise, of a commitment of an
+    // earlier exercise (as the commitment stands), is that commitment's
+    // history: a movement of the exercise it is dated in, which this
+    // exercise keeps to carry the commitment over and sends in no run of
+    // its own (the verification of dates outside the exercise leaves it
+    // out, by the same rule).
+    if (const QString history = historyOf(file, run.year()); !history.isEmpty())
+        for (const SourceRow& r : movementsWhoseDate(run, file, history))
+            c.sourceCents -= r.cents;
     // What the error rows of this writer keep out of the file, as the user
     // gets them: LOG_ERROS.XML as the run saves it, read back, each row's
     // amount read from its text (ErrorLog::amountIn), never from memory.

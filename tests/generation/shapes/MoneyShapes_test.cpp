@@ -82,25 +82,6 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // Surfaced when the fixed sample's picks moved with the case table (the
-    // texts of this round grew it): not yet examined; each is a lead, not a
-    // known limit.
-    {"DESDIS.EXTRA left blank", "#12", 2024, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "an appropriation whose extra-budget mark is not given (consolidated, December register): the register names more than its movements; to be examined"},
-    {"DESPES.DATAE in the year before", "#24", 2022, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 1.784,56 written, R$ 0,00 named, movements R$ 3.019,12", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarCancelamentoRestos", "\"Gerado com Sucesso\": R$ 3.419,12 written, R$ 0,00 named, movements R$ 3.019,12", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEmpenhos", "\"Gerado com Sucesso\": R$ 13.330,00 written, R$ 0,00 named, movements R$ 15.730,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 200,00 written, R$ 0,00 named, movements R$ 600,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 250,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 200,00 written, R$ 0,00 named, movements R$ 50,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 450,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarEstornoRetencao", "\"Gerado com Sucesso\": R$ 20,00 written, R$ 0,00 named, movements R$ 27,50", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.600,00 written, R$ 0,00 named, movements R$ 14.600,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.700,00 written, R$ 0,00 named, movements R$ 700,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarPagamentos", "\"Gerado com Sucesso\": R$ 4.600,00 written, R$ 0,00 named, movements R$ 6.600,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Gerado com Sucesso\": R$ 17.334,56 written, R$ 0,00 named, movements R$ 14.934,56", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESPES.DATAE in the year before", "#4", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 130,00 written, R$ 0,00 named, movements R$ 230,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"DESSUB.DATAE in the year before", "#11", 2025, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00", "a commitment row dated the year before in the consolidated export: the exercise's and the carried-over files place its movements (and a cancellation of its reinforcement) otherwise than the check; to be examined"},
-    {"missing CADDECRETO row", "#1", 2022, RunMode::March, "GerarAtualizacaoOrcamentaria", "\"Dados incorretos\": R$ 540.000,00 written, R$ 97.500,00 named, movements R$ 642.500,00", "a budget update whose decree is missing: the refusals name R$ 97.500,00 of the R$ 102.500,00 kept out; to be examined"},
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
      "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50",
@@ -146,8 +127,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
-    {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 75,00 named, movements R$ 230,00", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
-    {"DESPES.DATAE in the year after", "#21", 2022, RunMode::March, "GerarPagamentosRestos", "\"Gerado com Sucesso\": R$ 2.805,50 written, R$ 0,00 named, movements R$ 2.880,50", "the check: a carried-over payment of a commitment dated in the next exercise is refused, with its amount, by the extra-budget file, while the check counts it among the carried-over payments"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
     {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
     {"NULL RECEIT.FICHA", "#17", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as for #22 in 2021 (a return refused, named without sign)"},
@@ -1448,6 +1427,37 @@ const std::vector<FixedCase> kFixedCases = {
      {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
       "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}},
     {"DESDIS.BALCO left blank", "#16", 2025, {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos"}},
+    // Changes of one appropriation under a missing decree, an increase and
+    // reductions, named in one error row: their amounts netted, the row
+    // named less than the records kept out.
+    {"missing CADDECRETO row", "#1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    // A carried-over appropriation (3211) whose extra-budget mark is blank
+    // was read as a budget one by the December register, which inscribed
+    // (and refused) the commitments the carried-over files send.
+    {"DESDIS.EXTRA left blank", "#12", 2024, {"GerarRestosInscritos"}, RunMode::Consolidated},
+    // A commitment of the exercise dated the year before is carried over
+    // with all its movements (its annulment a cancellation of what was
+    // carried over); a cancellation or a liquidation's reversal of a
+    // commitment of an earlier exercise dated the year before is its
+    // history. The check read the commitment's date as the prepared
+    // exercise kept it, and took the history for a movement of the period.
+    {"DESPES.DATAE in the year before", "#4", 2020,
+     {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao", "GerarPagamentos",
+      "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao", "GerarCancelamentoRestos",
+      "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
+      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarRestosInscritos"},
+     RunMode::Consolidated},
+    {"DESPES.DATAE in the year before", "#4", 2020,
+     {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarPagamentos", "GerarCancelamentoRestos",
+      "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRestosInscritos"}},
+    {"DESPES.DATAE in the year before", "#4", 2024, {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarPagamentos",
+      "GerarCancelamentoRestos", "GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarRestosInscritos"}},
+    {"DESPES.DATAE in the year before", "#24", 2022, {"GerarCancelamentoRestos"}, RunMode::Consolidated},
+    {"DESSUB.DATAE in the year before", "#11", 2025, {"GerarEstornoLiquidacaoRestos"}, RunMode::Consolidated},
+    // A carried-over commitment dated in the next exercise is the
+    // exercise's, its payments extra-budget expenses (refused there with
+    // their amount): the check placed them by the date it had before.
+    {"DESPES.DATAE in the year after", "#21", 2022, {"GerarDespesaExtra", "GerarPagamentosRestos"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

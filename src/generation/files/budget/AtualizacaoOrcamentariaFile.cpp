@@ -257,7 +257,11 @@ void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
     out.set("TIPO_ATUALIZACAO", code);
     // A change whose decree is not in the register has no decree number to
     // send: an error row naming its appropriation, never a change dropped
-    // without a word.
+    // without a word. The row names the record kept out (its source of
+    // funds and kind of update beside the appropriation): the file writes
+    // each record's amount without sign, so two records of one
+    // appropriation (an increase and a reduction) named in one row would
+    // net their amounts and name less than the file keeps out.
     if (row.value(QStringLiteral("DECRETO")).isNull()) {
         const QString dotacao = QStringLiteral("%1.%2.%3.%4.%5%6%7%8")
                                     .arg(row.value(QStringLiteral("UNIDADE")).asString().trimmed(),
@@ -269,8 +273,15 @@ void AtualizacaoOrcamentariaFile::checkRow(const Query& row, RowOutcome& out)
                                          row.value(QStringLiteral("GRUPO")).asString().trimmed(),
                                          row.value(QStringLiteral("MODALIDADE")).asString().trimmed())
                                 + row.value(QStringLiteral("ELEMENTO")).asString().trimmed();
-        out.fail(m_s.seq, QStringLiteral("ATUALIZACAOORCAMENTARIA"), QStringLiteral("DOTAÇÃO: %1").arg(dotacao),
-                 QStringLiteral("A ALTERAÇÃO DA DOTAÇÃO %1 NÃO TEM DECRETO CADASTRADO").arg(dotacao),
+        const QString fonte = m_s.funds == Funds::Combined
+                                  ? row.value(QStringLiteral("VINCODIGO_TCE")).asString().trimmed()
+                                  : row.value(QStringLiteral("FONINDUSO")).asString().trimmed()
+                                        + row.value(QStringLiteral("FONGRUPO")).asString().trimmed();
+        const QString tipo = code.isEmpty() ? QStringLiteral("VAZIO") : code;
+        out.fail(m_s.seq, QStringLiteral("ATUALIZACAOORCAMENTARIA"),
+                 QStringLiteral("DOTAÇÃO: %1 FONTE %2 TIPO %3").arg(dotacao, fonte, tipo),
+                 QStringLiteral("A ALTERAÇÃO DA DOTAÇÃO %1 (FONTE %2, TIPO DE ATUALIZAÇÃO %3) NÃO TEM DECRETO CADASTRADO")
+                     .arg(dotacao, fonte, tipo),
                  QStringLiteral("INFORME O DECRETO DA ALTERAÇÃO ORÇAMENTÁRIA DA DOTAÇÃO %1.").arg(dotacao));
         return;
     }

@@ -852,7 +852,12 @@ const char* estornoLiquidacao2021()
 // commitment is missing from its register cannot be told of either, and is
 // kept to be refused with its amount (SEM_EMPENHO).
 
-// The register, 2022 to 2026 (2022 outside January): one row per
+// The register, 2022 to 2026 (2022 outside January), takes the budget's
+// commitments: an appropriation of the 3211 accounts holds the commitments
+// carried over from before, whose movements the carried-over files send
+// ({DOTACAO_RESTOS}) and which this register does not inscribe again,
+// whatever its extra-budget mark says (left blank, it would read as a
+// budget one here and as a carried-over one in those files). One row per
 // commitment still to pay (a row the procedure gives twice is read once; a
 // commitment missing from its register is kept and refused with its
 // amount, SEM_EMPENHO). The rows are made distinct, in the order that
@@ -932,7 +937,8 @@ const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNID
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B}) {ENTIDADES}
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND (B.BALCO IS NULL OR NOT B.BALCO LIKE '3211%')
+ AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B}) {ENTIDADES}
 ) X
 {NOMES}
 )SQL";

@@ -827,3 +827,32 @@ TEST(BudgetConservation, BudgetChangesAddUpAndAChangeWithoutDecreeIsAnError)
         fx.exec(QStringLiteral("DELETE FROM DESALD WHERE PK_DESALD = 99"));
     }
 }
+
+// Changes of one appropriation under a decree missing from its register
+// make several records (an increase, kind 4, and two reductions of one
+// court kind, 2, which the file adds into one record): each record kept
+// out is named once, with the amount the file would have written for it
+// (without sign). Named in one error row, the increase and the reductions
+// netted to less than the file keeps out.
+TEST(BudgetConservation, ChangesWithoutDecreeNameEachRecordKeptOut)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    for (const char* change : {"VALUES (97, 1, 99, 1, 1000.00, '2026-03-12')", "VALUES (98, 1, 99, 3, -200.00, '2026-03-12')",
+                               "VALUES (99, 1, 99, 5, -50.00, '2026-03-12')"})
+        fx.exec(QStringLiteral("INSERT INTO DESALD (PK_DESALD, FICHA, DECRETO, IE, VALOR, DTLAN) ") + QString::fromUtf8(change));
+    for (int year : {2020, 2022, 2024, 2025, 2026}) {
+        SCOPED_TRACE(year);
+        const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        ASSERT_EQ(r.errors.size(), 2u);
+        Decimal named(0, 2);
+        for (const ErrorLogRow& e : r.errors) {
+            EXPECT_TRUE(e.id.startsWith(QStringLiteral("DOTAÇÃO: "))) << e.id.toStdString();
+            ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+            named = named + (e.valor->isNegative() ? -*e.valor : *e.valor);
+        }
+        EXPECT_TRUE(named == Decimal(125000, 2)) << named.toString().toStdString();
+    }
+}
