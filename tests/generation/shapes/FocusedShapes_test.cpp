@@ -430,6 +430,7 @@ TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // An appropriation of the carried-over accounts (3211) holds the commitments
 // carried over from before, which the carried-over files send by the
