@@ -388,6 +388,8 @@ TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
                                  QStringLiteral("GerarRetencaoRestos"),    QStringLiteral("GerarEstornoRetencaoRestos"),
                                  QStringLiteral("GerarCancelamentoRestos"), QStringLiteral("GerarLiquidacaoRestos"),
                                  QStringLiteral("GerarEstornoLiquidacaoRestos")};
+    // The registry is filled by the first run of a program; this test may be its first.
+    registerAllWriters();
     const std::vector<QString> all = WriterRegistry::instance().writers(year);
     QStringList writers;
     for (const QString& w : candidates)

@@ -932,33 +932,24 @@ QStringList deriveShapes(ShapeRun& run, std::map<QString, QStringList>* byWriter
         }
         return r;
     };
-    std::map<std::pair<QString, QString>, bool> marks;
-    const auto isMark = [&](const QString& table, const QString& column) {
-        const auto key = std::make_pair(table, column);
-        auto it = marks.find(key);
-        if (it == marks.end())
-            it = marks.emplace(key, isOneLetterMark(c, table, column)).first;
-        return it->second;
+    // What a column holds, asked of the database once per column.
+    const auto remembered = [](auto ask) {
+        return [ask, seen = std::map<std::pair<QString, QString>, bool>()](const QString& table,
+                                                                           const QString& column) mutable {
+            const auto key = std::make_pair(table, column);
+            auto it = seen.find(key);
+            if (it == seen.end())
+                it = seen.emplace(key, ask(table, column)).first;
+            return it->second;
+        };
     };
-    std::map<std::pair<QString, QString>, bool> numbers;
-    const auto isNumber = [&](const QString& table, const QString& column) {
-        const auto key = std::make_pair(table, column);
-        auto it = numbers.find(key);
-        if (it == numbers.end())
-            it = numbers.emplace(key, holdsNumbers(c, table, column)).first;
-        return it->second;
-    };
-    std::map<std::pair<QString, QString>, bool> codes;
-    const auto isCode = [&](const QString& table, const QString& column) {
-        const auto key = std::make_pair(table, column);
-        auto it = codes.find(key);
-        if (it == codes.end()) {
-            const DbValue v = c.scalar(
-                QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MIN(ABS(%1)) >= 100000, 1, 0) FROM %2").arg(column, table));
-            it = codes.emplace(key, !v.isNull() && v.asInt() == 1).first;
-        }
-        return it->second;
-    };
+    auto isMark = remembered([&c](const QString& table, const QString& column) { return isOneLetterMark(c, table, column); });
+    auto isNumber = remembered([&c](const QString& table, const QString& column) { return holdsNumbers(c, table, column); });
+    auto isCode = remembered([&c](const QString& table, const QString& column) {
+        const DbValue v = c.scalar(
+            QStringLiteral("SELECT IIF(COUNT(%1) > 0 AND MIN(ABS(%1)) >= 100000, 1, 0) FROM %2").arg(column, table));
+        return !v.isNull() && v.asInt() == 1;
+    });
     const auto namesOf = [&](const Read& r) {
         QStringList names;
         for (const QString& table : r.named) {
