@@ -22,18 +22,7 @@ QString slotMark(const QString& slot)
 // piece without its alias and a "{NAME:…}" that is no rule piece are the
 // writer's fault, refused when the text is taken, never sent to the
 // database as they stand nor filled by a writer.
-const QStringList& rulePieceNames()
-{
-    static const QStringList names{
-        QStringLiteral("MARCA"), QStringLiteral("CODIGO"), QStringLiteral("DOTACAO_ORDINARIA"),
-        QStringLiteral("DOTACAO_EXTRA"), QStringLiteral("DOTACAO_TIPO_INVALIDO"), QStringLiteral("DOTACAO_SEM_ENTIDADE"),
-        QStringLiteral("SEM_UNIDADE"), QStringLiteral("EMPENHO_SEM_UNIDADE_ANTERIOR"), QStringLiteral("EMPENHO_ANTERIOR"),
-        QStringLiteral("EMPENHO_DO_EXERCICIO"), QStringLiteral("DOTACAO_RESTOS"),
-        QStringLiteral("DOTACAO_SEM_CONTA_CONTABIL"), QStringLiteral("LINHA_DE_EMPENHO_DO_EXERCICIO"),
-        QStringLiteral("REGISTRO"), QStringLiteral("DOTACAO_SEM_PROCESSAMENTO"), QStringLiteral("EMPENHO_SEM_DATA"),
-    };
-    return names;
-}
+bool isRulePieceName(const QString& name);
 
 // Refuses what is left of a text's braces once its rule pieces are in: a
 // slot may stay (its writer fills it), nothing else.
@@ -47,7 +36,7 @@ void refuseMixedForms(const QString& text)
         if (m.hasCaptured(2))
             throw std::invalid_argument("not a rule piece (a rule piece is {RULE:ALIAS}, a slot {NAME}): "
                                         + m.captured(0).toStdString());
-        if (rulePieceNames().contains(m.captured(1)))
+        if (isRulePieceName(m.captured(1)))
             throw std::invalid_argument("a slot named as a rule piece (the rule piece takes its alias, {"
                                         + m.captured(1).toStdString() + ":ALIAS}): " + m.captured(0).toStdString());
     }
@@ -310,6 +299,73 @@ QString partAsSent(const QString& alias, const QString& table)
         .arg(before, alias, p.amount, table, p.whole, p.date, p.key);
 }
 
+namespace {
+
+// A payment share of a movement the host's procedure gives one row per day
+// of an order: by its commitment, liquidation and order, NULL-safe (a share
+// that names no order or liquidation is one of a movement that names none
+// either), and by its day, so that an order paid on two days never brings a
+// share in again under the other day.
+QString shareOfDaysMovement(const QString& share, const QString& movement)
+{
+    return QStringLiteral("%1.PKEMP IS NOT DISTINCT FROM %2.PKEMP AND %1.NUMSUB IS NOT DISTINCT FROM %2.NUMSUB"
+                          " AND %1.ORDPG IS NOT DISTINCT FROM %2.ORDPG AND CAST(%1.DTLAN AS DATE) = CAST(%2.DATAE AS DATE)")
+        .arg(share, movement);
+}
+
+} // namespace
+
+namespace {
+
+// Every rule piece, each written once: its name and the rule it writes, of
+// one alias ({RULE:A}) or of two ({RULE:A,B}). MARCA and CODIGO take a
+// column ({MARCA:B.EXTRA}). A rule added here is a rule piece everywhere: in
+// the texts, and as a name no slot may take.
+struct RulePiece {
+    const char* name;
+    QString (*one)(const QString&);
+    QString (*two)(const QString&, const QString&);
+};
+
+const RulePiece kRulePieces[] = {
+    {"DOTACAO_ORDINARIA", ordinaryAppropriation, nullptr},
+    {"DOTACAO_EXTRA", extraBudgetAppropriation, nullptr},
+    {"DOTACAO_TIPO_INVALIDO", appropriationOfUnknownKind, nullptr},
+    {"DOTACAO_SEM_ENTIDADE", appropriationWithoutEntity, nullptr},
+    {"SEM_UNIDADE", appropriationWithoutUnit, nullptr},
+    {"EMPENHO_SEM_UNIDADE_ANTERIOR", commitmentWithoutEarlierUnit, nullptr},
+    {"EMPENHO_ANTERIOR", nullptr, earlierExerciseCommitment},
+    {"EMPENHO_DO_EXERCICIO", nullptr, exerciseCommitment},
+    {"DOTACAO_RESTOS", nullptr, carriedOverAppropriation},
+    {"NUMERO_DO_EMPENHO", nullptr, commitmentNumber},
+    {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},
+    {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
+    {"REGISTRO", registerOnce, nullptr},
+    {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},
+    {"EMPENHO_SEM_DATA", commitmentWithoutDate, nullptr},
+    {"LINHA_DE_EMPENHO", commitmentRow, nullptr},
+    {"EMPENHO_ANULADO", annulledCommitment, nullptr},
+    {"LEI_DO_ORCAMENTO", budgetLaw, nullptr},
+    {"LEI_SEM_TIPO", lawWithoutKind, nullptr},
+    {"PARCELA", nullptr, partAsSent},
+    {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
+};
+
+const RulePiece* rulePieceNamed(const QString& name)
+{
+    for (const RulePiece& p : kRulePieces)
+        if (name == QLatin1String(p.name))
+            return &p;
+    return nullptr;
+}
+
+bool isRulePieceName(const QString& name)
+{
+    return name == QLatin1String("MARCA") || name == QLatin1String("CODIGO") || rulePieceNamed(name);
+}
+
+} // namespace
+
 QString withRulePieces(QString text)
 {
     if (!text.contains(u':')) {
@@ -318,71 +374,29 @@ QString withRulePieces(QString text)
     }
     static const QRegularExpression rule(QStringLiteral(
         "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
-        "(DOTACAO_ORDINARIA|DOTACAO_EXTRA|DOTACAO_TIPO_INVALIDO|DOTACAO_SEM_ENTIDADE|SEM_UNIDADE|EMPENHO_SEM_UNIDADE_ANTERIOR|EMPENHO_ANTERIOR|"
-        "EMPENHO_DO_EXERCICIO|DOTACAO_RESTOS|NUMERO_DO_EMPENHO|DOTACAO_SEM_CONTA_CONTABIL|LINHA_DE_EMPENHO_DO_EXERCICIO|REGISTRO|"
-        "DOTACAO_SEM_PROCESSAMENTO|EMPENHO_SEM_DATA|LINHA_DE_EMPENHO|EMPENHO_ANULADO|LEI_DO_ORCAMENTO|LEI_SEM_TIPO|PARCELA):([A-Z][A-Z0-9_]*)"
-        "(?:,([A-Z][A-Z0-9_]*))?)\\}"));
+        "([A-Z][A-Z0-9_]*):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out += QStringView(text).mid(from, m.capturedStart() - from);
-        from = m.capturedEnd();
         if (m.hasCaptured(1)) {
             // A column: {MARCA:B.EXTRA}, {CODIGO:A.NEMPG}.
+            out += QStringView(text).mid(from, m.capturedStart() - from);
+            from = m.capturedEnd();
             out += m.captured(1) == QLatin1String("MARCA") ? mark(m.captured(2)) : givenCode(m.captured(2));
             continue;
         }
-        const QString rulePiece = m.captured(3);
+        // No rule piece of that name: left as it stands, and refused below.
+        const RulePiece* piece = rulePieceNamed(m.captured(3));
+        if (!piece)
+            continue;
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
         const QString alias = m.captured(4);
         const QString second = m.captured(5);
-        const bool twoAliases = rulePiece == QLatin1String("EMPENHO_ANTERIOR")
-                                || rulePiece == QLatin1String("EMPENHO_DO_EXERCICIO")
-                                || rulePiece == QLatin1String("DOTACAO_RESTOS")
-                                || rulePiece == QLatin1String("PARCELA")
-                                || rulePiece == QLatin1String("NUMERO_DO_EMPENHO");
-        if (twoAliases == second.isEmpty())
+        if ((piece->two != nullptr) == second.isEmpty())
             throw std::invalid_argument("rule piece with a wrong number of aliases: " + m.captured(0).toStdString());
-        if (rulePiece == QLatin1String("DOTACAO_ORDINARIA"))
-            out += ordinaryAppropriation(alias);
-        else if (rulePiece == QLatin1String("DOTACAO_EXTRA"))
-            out += extraBudgetAppropriation(alias);
-        else if (rulePiece == QLatin1String("DOTACAO_TIPO_INVALIDO"))
-            out += appropriationOfUnknownKind(alias);
-        else if (rulePiece == QLatin1String("DOTACAO_SEM_ENTIDADE"))
-            out += appropriationWithoutEntity(alias);
-        else if (rulePiece == QLatin1String("SEM_UNIDADE"))
-            out += appropriationWithoutUnit(alias);
-        else if (rulePiece == QLatin1String("EMPENHO_SEM_UNIDADE_ANTERIOR"))
-            out += commitmentWithoutEarlierUnit(alias);
-        else if (rulePiece == QLatin1String("EMPENHO_ANTERIOR"))
-            out += earlierExerciseCommitment(alias, second);
-        else if (rulePiece == QLatin1String("DOTACAO_RESTOS"))
-            out += carriedOverAppropriation(alias, second);
-        else if (rulePiece == QLatin1String("DOTACAO_SEM_CONTA_CONTABIL"))
-            out += appropriationWithoutLedgerAccount(alias);
-        else if (rulePiece == QLatin1String("DOTACAO_SEM_PROCESSAMENTO"))
-            out += appropriationWithoutProcessing(alias);
-        else if (rulePiece == QLatin1String("EMPENHO_SEM_DATA"))
-            out += commitmentWithoutDate(alias);
-        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO_DO_EXERCICIO"))
-            out += exerciseCommitmentRow(alias);
-        else if (rulePiece == QLatin1String("PARCELA"))
-            out += partAsSent(alias, second);
-        else if (rulePiece == QLatin1String("NUMERO_DO_EMPENHO"))
-            out += commitmentNumber(alias, second);
-        else if (rulePiece == QLatin1String("EMPENHO_ANULADO"))
-            out += annulledCommitment(alias);
-        else if (rulePiece == QLatin1String("LEI_DO_ORCAMENTO"))
-            out += budgetLaw(alias);
-        else if (rulePiece == QLatin1String("LEI_SEM_TIPO"))
-            out += lawWithoutKind(alias);
-        else if (rulePiece == QLatin1String("LINHA_DE_EMPENHO"))
-            out += commitmentRow(alias);
-        else if (rulePiece == QLatin1String("REGISTRO"))
-            out += registerOnce(alias);
-        else
-            out += exerciseCommitment(alias, second);
+        out += piece->two ? piece->two(alias, second) : piece->one(alias);
     }
     if (from == 0) {
         refuseMixedForms(text);
@@ -395,7 +409,7 @@ QString withRulePieces(QString text)
 
 SqlText& SqlText::fill(const QString& slot, const QString& piece)
 {
-    if (slot.contains(u':') || rulePieceNames().contains(slot))
+    if (slot.contains(u':') || isRulePieceName(slot))
         throw std::logic_error(("a rule piece is not a slot: " + slot).toStdString());
     const QString slotText = slotMark(slot);
     if (!sql.contains(slotText))

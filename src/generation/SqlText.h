@@ -207,6 +207,10 @@ struct SqlText {
 //    (a liquidation or payment share of its commitment), as the court is
 //    told it: the whole's running total at the cent after the row less the
 //    running total before it (generation/PartsOfWholes.h).
+//  - {PARCELA_DO_MOVIMENTO:RP,A}: the payment share RP (RATEIO_PAGAMENTO)
+//    is one of the movement A the host's procedure gives one row per day of
+//    an order: its commitment, liquidation and order alike, NULL-safe, and
+//    its day.
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
