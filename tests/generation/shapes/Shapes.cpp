@@ -517,6 +517,21 @@ QString lengthOf(const QString& table, const QString& column)
 // keeping the rest (333,338).
 const char* const kThird = "CAST(TRUNC(%1 * 1000 / 3) / 1000.000 AS NUMERIC(18, 4))";
 
+// A shape that sets one column of the aimed row by `update`, after
+// `prepare` has made the column able to hold the value (declared a
+// timestamp, given four decimals), when the shape asks it.
+Shape columnSet(const QString& name, const QString& table, const QString& column, const QString& update,
+                const QString& condition, void (*prepare)(Connection&, const QString&, const QString&))
+{
+    return Shape{keep(name), "",
+                 [update, prepare, table, column](Connection& db, const QString& t) {
+                     if (prepare)
+                         prepare(db, table, column);
+                     db.execute(update, place(t));
+                 },
+                 rowsOf(table, column, condition)};
+}
+
 // A derived shape made from its name alone ("NULL T.C", "missing T row",
 // "T row stored twice"), so that a case names its shape in a line of text
 // and replays in a program that has not derived it.
@@ -568,15 +583,9 @@ std::optional<Shape> makeDerived(const QString& name)
         } else {
             value = QString::fromLatin1(kNextExercise).arg(column);
         }
-        const bool timed = kind == QLatin1String("at the last second");
         const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column, value, rowAt(table));
-        return Shape{keep(name), "",
-                     [update, timed, table, column](Connection& db, const QString& t) {
-                         if (timed)
-                             declareTimestamp(db, table, column);
-                         db.execute(update, place(t));
-                     },
-                     rowsOf(table, column, condition)};
+        return columnSet(name, table, column, update, condition,
+                         kind == QLatin1String("at the last second") ? declareTimestamp : nullptr);
     }
     // A number kept as text, as a host keeps it beside another: with a
     // zero or a space before it ("9721", "09721", " 9721": one number to
@@ -654,20 +663,14 @@ std::optional<Shape> makeDerived(const QString& name)
         } else {
             value = QString::fromLatin1(kAfterThePeriod);
         }
-        const bool subCents = kind == QLatin1String("with a sub-cent part");
         // The condition holds the update too: a case aimed at a writer
         // names a row its source counts, which may not be one of the
         // shape's (a number as long as its column).
         const QString update = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4%5")
                                    .arg(table, column, value, rowAt(table),
                                         condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition));
-        return Shape{keep(name), "",
-                     [update, subCents, table, column](Connection& db, const QString& t) {
-                         if (subCents)
-                             keepSubCents(db, table, column);
-                         db.execute(update, place(t));
-                     },
-                     rowsOf(table, column, condition)};
+        return columnSet(name, table, column, update, condition,
+                         kind == QLatin1String("with a sub-cent part") ? keepSubCents : nullptr);
     }
     // The row stored again under the next key, its number with a zero
     // before it: two rows of one number to the court.
