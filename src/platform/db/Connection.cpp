@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 using namespace Firebird;
 
 namespace {
@@ -222,15 +224,22 @@ void Connection::executeRaw(const QString& sql)
         FbApi::call([&](ThrowStatusWrapper* st) { tra->commit(st); });
 }
 
-void Connection::createDatabase(const ConnectionParams& params, int pageSize)
+namespace {
+
+// Creates the database, or attaches it, with its DPB (and, when asked, its
+// forced writes set, which stay with the file), and lets it go.
+void attachOnce(const ConnectionParams& params, bool create, int pageSize, std::optional<bool> forcedWrites)
 {
     const QByteArray path = params.database.toUtf8();
     FbApi::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = makeDpb(st, params, true, pageSize);
+        IXpbBuilder* dpb = makeDpb(st, params, create, pageSize);
         IAttachment* att = nullptr;
         try {
-            att = FbApi::master()->getDispatcher()->createDatabase(
-                st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
+            if (forcedWrites)
+                dpb->insertInt(st, isc_dpb_force_write, *forcedWrites ? 1 : 0);
+            IProvider* dispatcher = FbApi::master()->getDispatcher();
+            att = create ? dispatcher->createDatabase(st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st))
+                         : dispatcher->attachDatabase(st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
         } catch (...) {
             dpb->dispose();
             throw;
@@ -238,6 +247,18 @@ void Connection::createDatabase(const ConnectionParams& params, int pageSize)
         dpb->dispose();
         att->detach(st);
     });
+}
+
+} // namespace
+
+void Connection::createDatabase(const ConnectionParams& params, int pageSize)
+{
+    attachOnce(params, true, pageSize, std::nullopt);
+}
+
+void Connection::setForcedWrites(const ConnectionParams& params, bool on)
+{
+    attachOnce(params, false, 0, on);
 }
 
 bool Connection::test(const ConnectionParams& params)

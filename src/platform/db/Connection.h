@@ -89,6 +89,9 @@ public:
 
     // Creates a new database file with default character set WIN1252.
     static void createDatabase(const ConnectionParams& params, int pageSize = 8192);
+    // Whether the engine waits for the disk at every write of the database
+    // (a setting kept in the file): on, a commit survives a power cut.
+    static void setForcedWrites(const ConnectionParams& params, bool on);
     // True when the database can be attached and detached; never throws.
     static bool test(const ConnectionParams& params);
 
