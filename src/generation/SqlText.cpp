@@ -174,8 +174,9 @@ QString commitmentNumber(const QString& movement, const QString& commitment)
 
 namespace {
 
-// An appropriation that names no ledger account: BALCO NULL, blank or all
-// zeros, as hosts keep an account not given.
+// A row (an appropriation, a bank account, a journal row) that names no
+// ledger account: BALCO NULL, blank or all zeros, as hosts keep an account
+// not given.
 QString withoutLedgerAccount(const QString& appropriation)
 {
     return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = ''").arg(appropriation);
@@ -204,6 +205,11 @@ QString appropriationWithoutProcessing(const QString& alias)
     const QString refusal =
         markRefusal(alias + QStringLiteral(".RPROC"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
     return QStringLiteral("IIF(%1 = 'S', %2, NULL)").arg(mark(alias + QStringLiteral(".EXTRA")), refusal);
+}
+
+QString openAtPeriodEnd(const QString& alias)
+{
+    return QStringLiteral("(%1.DATA_ENCERRA IS NULL OR %1.DATA_ENCERRA >= :DIASEGUINTE)").arg(alias);
 }
 
 QString commitmentWithoutDate(const QString& alias)
@@ -349,6 +355,8 @@ const RulePiece kRulePieces[] = {
     {"LEI_SEM_TIPO", lawWithoutKind, nullptr},
     {"PARCELA", nullptr, partAsSent},
     {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
+    {"ABERTA_NO_PERIODO", openAtPeriodEnd, nullptr},
+    {"BALCO_NAO_INFORMADO", withoutLedgerAccount, nullptr},
 };
 
 const RulePiece* rulePieceNamed(const QString& name)

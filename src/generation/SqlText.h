@@ -211,6 +211,19 @@ struct SqlText {
 //    is one of the movement A the host's procedure gives one row per day of
 //    an order: its commitment, liquidation and order alike, NULL-safe, and
 //    its day.
+//  - {ABERTA_NO_PERIODO:A}: the bank account (DESCON) or account detail
+//    (DESCON_DETALHE) A is open at the period's end: it has no closing
+//    date, or is closed after the period's last day (DATA_ENCERRA on or
+//    after :DIASEGUINTE). An account closed after the period was open in
+//    it: its balances and reconciliation are the period's, as those of an
+//    account never closed. One closed by the period's last day is not. The
+//    text binds :DIASEGUINTE.
+//  - {BALCO_NAO_INFORMADO:A}: the row A (a bank account, DESCON; a journal
+//    row, CONDIA_TCE) names no ledger account: its BALCO is NULL, blank or
+//    all zeros, as hosts keep an account not given ({DOTACAO_RESTOS} reads
+//    an appropriation's so). Such a row is neither cash nor a bank account,
+//    nor of any account of the plan: it is refused as one without its
+//    ledger account, never taken for one of an account '0000000'.
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);

@@ -85,9 +85,6 @@ const std::vector<StillFailing> kStillFailing = {
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"DESCON.BANCO with a leading space", "#1", 2026, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "a fault of the program this round's new shapes found, not yet mended: a bank number kept with a space before it does not fit its field, and that refusal keeps the extra-budget payment (80,00) out without naming its amount"},
-    {"DESCON.DATA_ENCERRA after the period", "#4", 2024, RunMode::Consolidated, "GerarConciliacaoBancaria", "\"Gerado com Sucesso\": R$ 1.185,90 written, R$ 0,00 named, movements R$ 1.198,30", "a fault of the program this round's new shapes found, not yet mended: an account closed after the period is left out of the consolidated export's balances and reconciliation, which end \"Gerado com Sucesso\" without naming it"},
-    {"DESCON.DATA_ENCERRA after the period", "#4", 2024, RunMode::Consolidated, "GerarSaldoMensal", "\"Gerado com Sucesso\": R$ 223.950,25 written, R$ 0,00 named, movements R$ 248.950,25", "a fault of the program this round's new shapes found, not yet mended: an account closed after the period is left out of the consolidated export's balances and reconciliation, which end \"Gerado com Sucesso\" without naming it"},
-    {"DESCON.DATA_ENCERRA after the period", "#4", 2024, RunMode::Consolidated, "GerarSaldoMensalCoConciliado", "\"Gerado com Sucesso\": R$ 223.950,25 written, R$ 0,00 named, movements R$ 248.950,25", "a fault of the program this round's new shapes found, not yet mended: an account closed after the period is left out of the consolidated export's balances and reconciliation, which end \"Gerado com Sucesso\" without naming it"},
     {"DESDIS.SUBFUNCAO left blank", "#1", 2023, RunMode::March, "GerarAtualizacaoOrcamentaria", "\"Dados incorretos\": R$ 590.000,00 written, R$ 47.500,00 named, movements R$ 642.500,00", "a fault of the program this round's new shapes found, not yet mended: the key-field refusals of one appropriation's increase and reductions share one error row, whose amounts net (47.500,00 named of the 52.500,00 kept out), as the refusal of a missing decree did before it named each record"},
     {"DESPES row stored twice, CODLO_ANT with a leading zero", "#15", 2020, RunMode::Day, "GerarCancelamentoRestos", "\"Dados incorretos\": R$ 1.784,56 written, R$ 0,00 named, movements R$ 2.084,56", "a fault of the program this round's new shapes found, not yet mended: a budget unit kept with a zero before it (003009) does not fit its field, and that refusal keeps the cancellation (300,00) out without naming its amount"},
     {"NULL DESDIS.BALCO", "#12", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as DESDIS.BALCO of zeros #16 in 2025: the extra-budget payments refuse, with their amounts, payments the carried-over payments send; not yet named once across the two files"},
@@ -97,8 +94,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECDIS row stored twice under its key", "#2", 2023, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2024, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2025, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
-    {"missing DESCON_DETALHE row", "#3", 2024, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 0,00 written, R$ 8.120,00 named, movements R$ 8.420,00", "a lead this round's shapes found at its end, not yet examined: with the account's detail row gone the chamber's balances are refused, naming 8.120,00 of movements of 8.420,00"},
-    {"missing DESCON_DETALHE row", "#3", 2024, RunMode::OtherEntity, "GerarSaldoMensalCoConciliado", "\"Dados incorretos\": R$ 0,00 written, R$ 8.120,00 named, movements R$ 8.420,00", "a lead this round's shapes found at its end, not yet examined: with the account's detail row gone the chamber's balances are refused, naming 8.120,00 of movements of 8.420,00"},
     {"missing DESPES row", "#11", 2026, RunMode::March, "GerarPagamentos", "\"Dados incorretos\": R$ 5.700,00 written, R$ 884,00 named, movements R$ 5.700,00", "a lead this round's shapes found at its end, not yet examined: a payment of a commitment whose row is gone is refused naming 884,00 (800,00 and a discount share of 84,00), which the check cannot trace to one movement of the file"},
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
@@ -1472,6 +1467,33 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESPES.DATAE in the year after", "#13", 2026, {"GerarPagamentosRestos"}, RunMode::Consolidated},
     {"DESSUB.DATAE in the year before", "#15", 2021, {"GerarEstornoLiquidacaoRestos"}, RunMode::Consolidated},
     {"NULL DESPES.DATAE", "#9", 2022, {"GerarDespesaExtra"}, RunMode::Consolidated},
+    // An account closed after the period (the day after March) was open in
+    // it, but the balances, the opening balances and the reconciliation
+    // read any closing date as closed: its balance (25.000,00) and pending
+    // items (12,40) were left out, the files ending "Gerado com Sucesso".
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2020, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2021, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2022, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2023, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2024, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2025, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2026, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}, RunMode::Consolidated},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2021, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2024, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2026, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2022, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria"}, RunMode::Day},
+    {"DESCON.DATA_ENCERRA after the period", "#4", 2026, {"GerarSaldoInicial", "GerarSaldoMensal", "GerarConciliacaoBancaria"}, RunMode::Day},
+    // The chamber's one bank account without its detail: its balance
+    // (8.120,00) refused by the account, the chamber's cash (300,00) was
+    // left out of the refused file and of the error rows (the cash records
+    // followed a written record only).
+    {"missing DESCON_DETALHE row", "#3", 2020, {"GerarSaldoMensal"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2021, {"GerarSaldoMensal"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2022, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2023, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2024, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2025, {"GerarSaldoMensal"}, RunMode::OtherEntity},
+    {"missing DESCON_DETALHE row", "#3", 2026, {"GerarSaldoMensal"}, RunMode::OtherEntity},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -38,14 +38,17 @@ QString typeCode(const QString& column, TypeCodes codes)
 // account are one amount of the account, which no detail row splits, so
 // writing it once per type would count it twice. Both the account as
 // stored and as the by-code file pads it.
-std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly)
+std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly,
+                                              const RunVariables& run)
 {
     SqlText t("SELECT B.CONTA, RIGHT('0000000000000'||B.CONTA,13) AS CONTA13"
               " FROM DESCON_DETALHE W INNER JOIN DESCON B ON B.CONTA = W.CONTA{ABERTOS}"
               " GROUP BY B.CONTA HAVING COUNT(DISTINCT {TIPO}) > 1");
-    t.fill(QStringLiteral("ABERTOS"), openDetailsOnly ? QStringLiteral(" WHERE W.DATA_ENCERRA IS NULL") : QString());
+    t.fill(QStringLiteral("ABERTOS"), openDetailsOnly ? QStringLiteral(" WHERE {ABERTA_NO_PERIODO:W}") : QString());
     t.fill(QStringLiteral("TIPO"), tipo);
+    t.bindPeriod(run);
     Query q(host, t.sql);
+    q.setParams(t.params);
     std::map<QString, QString> accounts;
     for (q.open(); !q.eof(); q.next()) {
         const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();

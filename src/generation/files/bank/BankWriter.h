@@ -39,8 +39,10 @@ QString typeCode(const QString& column, TypeCodes codes);
 // code `tipo`: the statement balance and the reconciliation of such an
 // account are one amount of the account, which no detail row splits, so
 // writing it once per type would count it twice. Both the account as
-// stored and as the by-code file pads it.
-std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly);
+// stored and as the by-code file pads it. `openDetailsOnly`: only the
+// details open in the run's period count.
+std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly,
+                                              const RunVariables& run);
 
 // An account of two types is one error row, by its number, and written in
 // no record of the file. The row keeps out the amount `valor` of each line

@@ -132,20 +132,20 @@ SELECT K.ESPECIE, {DA_LINHA},
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, {SEM_CONTA}, NULL)
                     WHEN {SEM_ENTIDADE} THEN IIF(A.GRUPO > 0, {SEM_ENTIDADE_DA_CONTA}, NULL)
                     WHEN B.DT_INSERIR >= :DIASEGUINTE THEN IIF(A.GRUPO > 0, {CADASTRADA_DEPOIS}, NULL)
-                    WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL)
+                    WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:X})
                     THEN {LINHA}
                     WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA)
                     THEN {SEM_DETALHE}
                END AS ESPECIE,
                A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,
                A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO, B.DT_INSERIR,
-               (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND X.DATA_ENCERRA IS NULL
+               (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:X}
                  ORDER BY X.CONTAD) AS TIPOCONTA{CNPJ_DETALHE}
           FROM CONCILIA(:DATAFINAL) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
          WHERE A.GRUPO >= 0 AND A.GRUPO <= 4
            AND (B.CONTA IS NULL
-                OR (B.DATA_ENCERRA IS NULL AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
+                OR ({ABERTA_NO_PERIODO:B} AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
  WHERE K.ESPECIE IS NOT NULL) L
  WHERE L.ESPECIE = {LINHA} OR (L.LINHA_CONTA = 1 AND L.VALOR_ITENS <> 0)
  ORDER BY IIF(L.ESPECIE = {LINHA}, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC)SQL";
@@ -177,7 +177,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
 
 void ConciliacaoBancariaFile::prepare()
 {
-    m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true);
+    m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true, run());
 }
 
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)

@@ -213,10 +213,10 @@ SELECT K.ESPECIE,
        {VALOR} AS VALOR,
        CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN {SEM_CONTA}
-                    WHEN B.BALCO IS NULL THEN {SEM_CONTA_CONTABIL}
+                    WHEN {BALCO_NAO_INFORMADO:B} THEN {SEM_CONTA_CONTABIL}
                     WHEN B.BALCO LIKE '3111%'
                     THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE} ELSE {CAIXA} END
-                    WHEN B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+                    WHEN {ABERTA_NO_PERIODO:B} AND B.BALCO NOT LIKE '3111%'
                     THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE}
                               WHEN W.CONTA IS NOT NULL THEN {BANCO}
                               WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN {SEM_CONTA}
@@ -226,7 +226,7 @@ SELECT K.ESPECIE,
                {FONTE_DETALHE}, {CNPJ_DETALHE}
           FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
-          LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND B.DATA_ENCERRA IS NULL AND B.BALCO NOT LIKE '3111%'
+          LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:B} AND B.BALCO NOT LIKE '3111%'
                 AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
          WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL
@@ -285,7 +285,7 @@ SqlText MonthlyBalanceFile::recordSource() const
     t.fill(QStringLiteral("CADASTROS"), cnpj ? entityAndFundJoins(QStringLiteral("B")) : QString());
     t.fill(QStringLiteral("SEM_ENTIDADE"), withoutEntity(cnpj, QStringLiteral("B")));
     t.fill(QStringLiteral("DETALHES_ABERTOS"),
-           !m_s.byCode && !cnpj ? QStringLiteral(" AND W.DATA_ENCERRA IS NULL") : QString());
+           !m_s.byCode && !cnpj ? QStringLiteral(" AND {ABERTA_NO_PERIODO:W}") : QString());
     // Once per type code: the first detail (by its code) of each type.
     t.fill(QStringLiteral("UM_POR_TIPO"),
            perType ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE V WHERE V.CONTA = W.CONTA"
@@ -319,7 +319,7 @@ void MonthlyBalanceFile::prepare()
     const bool detailOrAccount = m_s.type != BalanceType::Detail || m_s.oncePerTypeCode;
     const QString tipo = detailOrAccount ? typeCodeOfDetailOrAccount(m_s.codes)
                                          : typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes);
-    m_twoTypes = accountsOfTwoTypes(host(), tipo, !m_s.byCode && !m_s.cnpj);
+    m_twoTypes = accountsOfTwoTypes(host(), tipo, !m_s.byCode && !m_s.cnpj, run());
 }
 
 void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
@@ -346,6 +346,11 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
     }
     if (valor.isZero())
         return;
+    // A balance refused by its account is a balance of the file all the
+    // same: the cash records follow it as they follow a record, so that a
+    // unit whose one bank account is refused (its detail gone) still has
+    // its cash in the file, not left out of it and of the error rows.
+    m_hadRows = true;
     const QString conta = row.value(QStringLiteral("CONTA_SALDO")).asString().trimmed();
     if (especie == kBalanceWithoutEntity) {
         const QString empresa = text(row.value(QStringLiteral("EMPRESA_SALDO"))).trimmed();
@@ -366,8 +371,9 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
 
 void MonthlyBalanceFile::end()
 {
-    // The cash accounts follow the bank accounts, never alone (and a run of
-    // cash lines alone has generated nothing).
+    // The cash accounts follow the bank accounts' balances (written or
+    // refused), never alone (and a run of cash lines alone has generated
+    // nothing).
     if (!m_hadRows) {
         dm().vars().wGerouDados = m_gerouDados;
         return;

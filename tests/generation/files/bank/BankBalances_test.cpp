@@ -5,6 +5,8 @@
 
 #include "BankGolden.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace bankgolden;
@@ -93,6 +95,43 @@ TEST(BankBalances, CashIsNeverWrittenAlone)
     }
 }
 
+TEST(BankBalances, TheCashFollowsTheBankBalancesTheFileRefuses)
+{
+    // Every bank account of the unit without its detail (77, 88, 55): their
+    // balances are refused by account and amount, and the file with them.
+    // The cash (70,00) is still in the file the run refused, as it follows
+    // any bank balance; it was left out of it and of the error rows (the
+    // cash went only after a written record), so that neither the file nor
+    // the log had it.
+    const std::vector<YearAndWriter> cases{{2026, kMensal}, {2021, kMensal}, {2024, kMensalCo}};
+    for (const YearAndWriter& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        BankRun run(c.year);
+        QTemporaryDir refused;
+        ASSERT_TRUE(refused.isValid());
+        run.dm().setRefusedFilesFolder(refused.path() + u'/');
+        run.exec(QStringLiteral("DELETE FROM DESCON_DETALHE WHERE CONTA IN ('77', '88', '55')"));
+        EXPECT_TRUE(run.run(c.writer).isEmpty());
+        EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stDadosIncorretos);
+        QStringList named;
+        for (const ErrorLogRow& e : run.errors())
+            named << e.id + QStringLiteral(" | ") + e.erro.section(QStringLiteral("VALOR FORA DO ARQUIVO: "), 1);
+        EXPECT_EQ(named, (QStringList{"CONTA: 55 | R$ 5.200,00", "CONTA: 77 | R$ 12.500,00", "CONTA: 88 | R$ -150,00"}));
+        const QStringList kept = gentest::crlfRecordsOf(
+            gentest::fileBytes(refused.path() + u'/' + QFileInfo(run.path(c.writer)).fileName()));
+        const bool byCode = c.writer == kMensalCo;
+        QStringList cash;
+        for (const QString& l : cashRecords(kept, byCode ? 21 : 6))
+            cash << (byCode ? l.mid(35, 23) : l.mid(28, 16));
+        if (byCode)
+            EXPECT_EQ(cash, (QStringList{"500" "1001" "0000000000050,00", "600" "1002" "0000000000020,00"}));
+        else
+            EXPECT_EQ(cash, QStringList{"0000000000070,00"});
+        EXPECT_EQ(kept.size(), cash.size());
+    }
+}
+
 TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
 {
     // In one file: 77 of two types; the statement balances of the accounts
@@ -140,6 +179,44 @@ TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
     }
 }
 
+TEST(BankBalances, AnAccountWithoutItsLedgerAccountIsNeitherCashNorBank)
+{
+    // 88's ledger account not given: NULL, blank or all zeros, as hosts
+    // keep it. Whether 88 is cash or a bank account cannot be told, so its
+    // statement balance (-150,00) and its opening balance (250,00) are
+    // refused by the account, with their amounts; a blank or zero account
+    // was taken for a bank account and written.
+    const struct Case {
+        int year;
+        QStringList writers;
+    } cases[] = {{2026, {kMensal, kInicial}}, {2021, {kMensal, kInicial}}, {2024, {kMensalCo}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        BankRun run(c.year);
+        for (const char* balco : {"NULL", "''", "'   '", "'0000000'"}) {
+            SCOPED_TRACE(balco);
+            run.exec(QStringLiteral("UPDATE DESCON SET BALCO = %1 WHERE CONTA = '88'").arg(QLatin1String(balco)));
+            for (const QString& writer : c.writers) {
+                SCOPED_TRACE(writer.toStdString());
+                run.dm().resetErrorLog();
+                run.dm().statusList().clear();
+                EXPECT_TRUE(run.run(writer).isEmpty());
+                EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+                QStringList rows;
+                for (const ErrorLogRow& e : run.errors())
+                    rows << e.id + QStringLiteral(" | ") + e.erro;
+                const bool inicial = writer == kInicial;
+                EXPECT_EQ(rows,
+                          QStringList{QStringLiteral("CONTA: 88 | %1 DA CONTA BANCÁRIA 88: A CONTA BANCÁRIA NÃO TEM "
+                                                     "CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O REGISTRO "
+                                                     "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: %2")
+                                          .arg(inicial ? QStringLiteral("O SALDO INICIAL") : QStringLiteral("O SALDO"),
+                                               inicial ? QStringLiteral("R$ 250,00") : QStringLiteral("R$ -150,00"))});
+            }
+        }
+    }
+}
+
 TEST(BankBalances, WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
 {
     // From 2022 a unit whose cash accounts have no balance line has no cash
@@ -179,6 +256,87 @@ TEST(BankBalances, ClosedAccountsAndDetails)
         else
             EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000000"}));
         EXPECT_EQ(lines.last().mid(28, 16).toStdString(), "0000000000070,00");
+    }
+}
+
+TEST(BankBalances, AnAccountClosedAfterThePeriodIsOpenInIt)
+{
+    // 66 with a statement balance of 321,00 on 31/03, an opening balance of
+    // 10,00 and a pending cheque of 45,00. Closed on 01/04, after March, it
+    // was open in March: its balances and its item are the month's, in
+    // every layout year and file, as those of an account never closed (they
+    // were left out, the files ending "Gerado com Sucesso" short of them).
+    // Closed on 31/03, the period's last day, it is closed in March.
+    const struct Case {
+        int year;
+        bool byCode;
+    } cases[] = {{2020, false}, {2021, false}, {2022, true}, {2023, true}, {2024, true}, {2025, false}, {2026, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        BankRun run(c.year);
+        run.exec(QStringLiteral("UPDATE STUB_CONCILIA SET SALDO = 321.00 WHERE CONTA = '66' AND GRUPO = 0"));
+        run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = 10.00 WHERE CONTA = '66'"));
+        run.exec(QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
+                                " VALUES ('%1-03-31', '66', 2, 'Cheque 900', '%1-03-18', '900', NULL, 45.00)")
+                     .arg(c.year));
+        for (const char* closed : {"04-01", "03-31"}) {
+            SCOPED_TRACE(closed);
+            const bool open = QLatin1String(closed) == QLatin1String("04-01");
+            run.exec(QStringLiteral("UPDATE DESCON SET DATA_ENCERRA = '%1-%2' WHERE CONTA = '66'").arg(c.year).arg(
+                QLatin1String(closed)));
+            run.dm().statusList().clear();
+            // The account's records: account (13 digits) and amount.
+            const auto of66 = [](const QStringList& lines, int accountAt, int amountAt, int width) {
+                QStringList out;
+                for (const QString& l : lines)
+                    if (l.mid(accountAt, 13) == QLatin1String("0000000000066"))
+                        out << l.mid(amountAt, width);
+                return out;
+            };
+            const QStringList mensal = of66(run.run(kMensal), 6, 28, 16);
+            EXPECT_EQ(run.statusRow(kMensal)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_EQ(mensal, open ? QStringList{QStringLiteral("0000000000321,00")} : QStringList{});
+            if (c.byCode) {
+                // By code: bank, branch, account from the 13th character,
+                // the amount after the source and complementary code.
+                const QStringList co = of66(run.run(kMensalCo), 21, 42, 16);
+                EXPECT_EQ(run.statusRow(kMensalCo)->state, TStatusArquivo::stGeradoComSucesso);
+                EXPECT_EQ(co, open ? QStringList{QStringLiteral("0000000000321,00")} : QStringList{});
+            }
+            const QStringList inicial = of66(run.run(kInicial), 6, 28, 16);
+            EXPECT_EQ(run.statusRow(kInicial)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_EQ(inicial, open ? QStringList{QStringLiteral("0000000000010,00")} : QStringList{});
+            // The reconciliation: the cheque (element 5) and the statement
+            // balance line (1).
+            QStringList itens;
+            for (const QString& l : run.run(QStringLiteral("GerarConciliacaoBancaria")))
+                if (l.mid(6, 13) == QLatin1String("0000000000066"))
+                    itens << l.mid(36, 1);
+            EXPECT_EQ(run.statusRow(QStringLiteral("GerarConciliacaoBancaria"))->state,
+                      TStatusArquivo::stGeradoComSucesso);
+            EXPECT_EQ(itens, open ? (QStringList{QStringLiteral("5"), QStringLiteral("1")}) : QStringList{});
+            EXPECT_TRUE(run.errors().empty());
+        }
+    }
+}
+
+TEST(BankBalances, ADetailClosedAfterThePeriodIsOpenInIt)
+{
+    // Up to 2021 only the open details of an account count: 55's one detail
+    // closed on 01/04 was open in March, and 55 keeps its record (closed on
+    // 31/03, the account has no open detail and no record).
+    for (const char* closed : {"04-01", "03-31"}) {
+        SCOPED_TRACE(closed);
+        BankRun run(2021);
+        run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2021-%1' WHERE CONTA = '55'")
+                     .arg(QLatin1String(closed)));
+        QStringList accounts;
+        for (const QString& l : run.run(kMensal))
+            accounts << l.mid(6, 13);
+        if (QLatin1String(closed) == QLatin1String("04-01"))
+            EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000055", "0000000000000"}));
+        else
+            EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000000"}));
     }
 }
 
