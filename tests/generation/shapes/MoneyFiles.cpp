@@ -84,7 +84,8 @@ namespace {
 // A commitment carried over into the exercise of :D: made in an earlier one
 // (the register's commitment: a missing one is refused there by its key).
 #define MADE_BEFORE(D) " (A.PKEMP IS NULL OR" COMMITMENT_YEAR("A") "< EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
-#define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.BALCO IS NOT NULL AND A.IE IS NOT NULL AND A.IE < 32 "
+#define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.IE IS NOT NULL AND A.IE < 32 " \
+    "AND COALESCE(TRIM(LEADING '0' FROM TRIM(A.BALCO)), '') <> '' "
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
 #define CLIENT_IN_THE_RUN " 1 IN (:ENTITIES) "
@@ -360,8 +361,9 @@ const std::vector<MoneyFile> kFiles = {
     // ------------------------------------------------------------- journal
     // The accounting entries, each side alone (double entry nets them to
     // nothing): the ledger rows of the period of entity 1 that the journal
-    // writes (with a journal indicator, without the closing of the year
-    // outside December), numbered first by the journal. The file nets an
+    // writes (with a journal indicator and a ledger account: one NULL, blank
+    // or of zeros is none; without the closing of the year outside
+    // December), numbered first by the journal. The file nets an
     // account's rows within an entry: the rows are added one by one here,
     // which holds while an entry moves an account on one side only (as
     // every entry of the demo does; no shape adds entry rows). A refused

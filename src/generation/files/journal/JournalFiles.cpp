@@ -116,7 +116,7 @@ DECLARE DISCRI TYPE OF COLUMN CONDIA_TCE.DISCRI;
 DECLARE N BIGINT;
 BEGIN
   ENTRIES = 0; ROWS_ = 0;
-  FOR SELECT A.RDB$DB_KEY, IIF(A.BALCO IS NULL OR A.IE IS NULL{FECHAMENTO_FORA}, 0, 1), {TIPO_DO_DIARIO},
+  FOR SELECT A.RDB$DB_KEY, IIF({BALCO_NAO_INFORMADO:A} OR A.IE IS NULL{FECHAMENTO_FORA}, 0, 1), {TIPO_DO_DIARIO},
              CAST(A.DATAE AS DATE), A.EVENTO, A.ESTORNO, A.CHAVE, A.DISCRI
         FROM CONDIA_TCE A
        INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
@@ -274,7 +274,7 @@ SELECT DISTINCT A.SEQ_SAGRES, COALESCE(A.ESTORNO, 'N') AS ESTORNO, A.UG, CAST(A.
   FROM CONDIA_TCE A
  INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
  WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-   AND (A.BALCO IS NOT NULL) AND (A.SEQ_SAGRES IS NOT NULL))SQL";
+   AND NOT {BALCO_NAO_INFORMADO:A} AND (A.SEQ_SAGRES IS NOT NULL))SQL";
 
 SqlText DiarioFinanceiroFile::recordSource() const
 {
@@ -606,20 +606,20 @@ SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO,
 // December, on the row (A) and on the other rows of its entry (S).
 const char* const kRowsNotNumberedSql = R"SQL(
 SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI,
-       CASE WHEN A.UG IS NULL THEN 0 WHEN E.EMPRESA IS NULL THEN 1 WHEN A.BALCO IS NULL THEN 2
+       CASE WHEN A.UG IS NULL THEN 0 WHEN E.EMPRESA IS NULL THEN 1 WHEN {BALCO_NAO_INFORMADO:A} THEN 2
             WHEN A.IE IS NULL THEN 3 ELSE 4 END AS MOTIVO
   FROM CONDIA_TCE A
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
  WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
    AND (A.UG IS NULL OR (1 = 1{ENTIDADES}))
-   AND ((A.BALCO IS NOT NULL AND A.IE IS NOT NULL{MES}
+   AND ((NOT {BALCO_NAO_INFORMADO:A} AND A.IE IS NOT NULL{MES}
          AND (E.EMPRESA IS NULL
               OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)
                   AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))
-        OR ((A.BALCO IS NULL OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1{MES}))
+        OR (({BALCO_NAO_INFORMADO:A} OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1{MES}))
             AND EXISTS(SELECT 1 FROM CONDIA_TCE S
                         WHERE S.UG = A.UG AND CAST(S.DATAE AS DATE) = CAST(A.DATAE AS DATE)
-                          AND S.BALCO IS NOT NULL AND S.IE IS NOT NULL{MES_S}
+                          AND NOT {BALCO_NAO_INFORMADO:S} AND S.IE IS NOT NULL{MES_S}
                           AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE
                           AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)))
  ORDER BY A.SEQUENCIA)SQL";
@@ -752,8 +752,9 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
     rows.setParams(refused.params);
     for (rows.open(); !rows.eof(); rows.next()) {
         const QString sequencia = rows.value("SEQUENCIA").asString().trimmed();
-        const QString balco = rows.value("BALCO").isNull() ? QStringLiteral("(NÃO INFORMADA)")
-                                                           : rows.value("BALCO").asString().trimmed();
+        const QString balco = rows.value("BALCO").isNull() || rows.value("BALCO").asString().trimmed().isEmpty()
+                                  ? QStringLiteral("(NÃO INFORMADA)")
+                                  : rows.value("BALCO").asString().trimmed();
         const QString ug = rows.value("UG").asString().trimmed();
         const DbValue& debit = rows.value("DEBIT");
         const DbValue& credi = rows.value("CREDI");

@@ -315,8 +315,9 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 // its journal indicator in an entry whose other rows have one (the
 // numbering leaves it out), the rows of an entity missing from the
 // entities' register, a row without its entity, a row without its ledger
-// account in an entry whose other rows have one (both left out by the
-// numbering), and a row without its debit or its credit (its side netted to
+// account (NULL, blank or all zeros) in an entry whose other rows have one
+// (both left out by the numbering; a blank or zero account was numbered and
+// refused as one outside the plan), and a row without its debit or its credit (its side netted to
 // nothing). An entry none of whose rows has an indicator, or a ledger
 // account, is no journal entry (the ledger's budget-control rows) and is
 // not named.
@@ -343,6 +344,10 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
     const std::string credit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
     const std::string noAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 0, 90.00)";
     const std::string noAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 90.00, 0)";
+    // A ledger account blank or all zeros is not given, as a NULL one.
+    const std::string blankAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '   ', 0, 90.00)";
+    const std::string blankAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '', 90.00, 0)";
+    const std::string zeroAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '000000000', 90.00, 0)";
     const std::string noEntity61 = e + "(61, NULL, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
     const std::string noDebit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '821110000', 90.00, NULL)";
     const std::string noCredit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', NULL, 90.00)";
@@ -350,6 +355,14 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
         {"linha sem conta contábil", {noAccount60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
         {"lançamento sem conta contábil em nenhuma linha",
          {noAccount60.c_str(), noAccount61.c_str()}, {}},
+        {"linha com conta contábil em branco", {blankAccount60.c_str(), credit61.c_str()},
+         {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
+        {"linha com conta contábil de zeros", {debit60.c_str(), zeroAccount61.c_str()},
+         {{"SEQUÊNCIA: 61", "90.00", "000000000 (A CRÉDITO) NÃO TEM A CONTA CONTÁBIL"}}},
+        {"lançamento com a conta contábil em branco ou de zeros em todas as linhas",
+         {blankAccount60.c_str(), zeroAccount61.c_str()}, {}},
+        {"lançamento com a conta contábil em branco em todas as linhas",
+         {blankAccount60.c_str(), blankAccount61.c_str()}, {}},
         {"linha sem entidade", {debit60.c_str(), noEntity61.c_str()},
          {{"SEQUÊNCIA: 61", "90.00", "218810199 (A CRÉDITO) NÃO TEM A ENTIDADE (UG)"}}},
         {"linha sem valor a débito", {debit60.c_str(), noDebit61.c_str()},
