@@ -183,8 +183,9 @@ constexpr int kBalanceWithoutEntity = 4;
 // the procedure giving the same line twice tells one balance, which a
 // record or the cash sum must not count twice. The entity is read before
 // the details, so that the balance of an account without entity
-// ({SEM_ENTIDADE}: withoutEntity) comes once, not once per detail; such an
-// account, or one that is not registered, belongs to no run's entity, and
+// ({SEM_ENTIDADE}: withoutEntity) or without its ledger account comes once,
+// not once per detail. An account without entity, or one that is not
+// registered, belongs to no run's entity, and
 // its balance is refused in every entity's run. Up to 2021 only the open
 // details of an account count ({DETALHES_ABERTOS}). The source and
 // complementary code ({FONTE_DETALHE}, by code) and the CNPJs
@@ -227,6 +228,7 @@ SELECT K.ESPECIE,
           FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
           LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:B} AND B.BALCO NOT LIKE '3111%'
+                AND NOT {BALCO_NAO_INFORMADO:B}
                 AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
          WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL

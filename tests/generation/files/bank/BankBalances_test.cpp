@@ -206,12 +206,13 @@ TEST(BankBalances, AnAccountWithoutItsLedgerAccountIsNeitherCashNorBank)
                 for (const ErrorLogRow& e : run.errors())
                     rows << e.id + QStringLiteral(" | ") + e.erro;
                 const bool inicial = writer == kInicial;
-                EXPECT_EQ(rows,
-                          QStringList{QStringLiteral("CONTA: 88 | %1 DA CONTA BANCÁRIA 88: A CONTA BANCÁRIA NÃO TEM "
-                                                     "CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O REGISTRO "
-                                                     "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: %2")
-                                          .arg(inicial ? QStringLiteral("O SALDO INICIAL") : QStringLiteral("O SALDO"),
-                                               inicial ? QStringLiteral("R$ 250,00") : QStringLiteral("R$ -150,00"))});
+                EXPECT_EQ(rows.join(u'\n').toStdString(),
+                          QStringLiteral("CONTA: 88 | %1 DA CONTA BANCÁRIA 88: A CONTA BANCÁRIA NÃO TEM CONTA "
+                                         "CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO; "
+                                         "VALOR FORA DO ARQUIVO: %2")
+                              .arg(inicial ? QStringLiteral("O SALDO INICIAL") : QStringLiteral("O SALDO"),
+                                   inicial ? QStringLiteral("R$ 250,00") : QStringLiteral("R$ -150,00"))
+                              .toStdString());
             }
         }
     }

@@ -114,7 +114,8 @@ std::vector<Golden> golden2021()
 std::vector<Golden> goldenDay2026()
 {
     // Nothing was entered on 15/03; the pairs that first moved that day;
-    // the opening balances as in the month; the reconciliation of the day.
+    // the opening balances as in the month, and 66's (0,00): closed on
+    // 20/03, it is open on the day; the reconciliation of the day.
     return {
         {"GerarCadastroContaBancaria", 104, Order::None, {}},
         {"GerarRelacionamentoCCorrenteFontePagadora",
@@ -128,6 +129,7 @@ std::vector<Golden> goldenDay2026()
          Order::None,
          {QStringLiteral("201001" "0000000000077" "012345" "001" "0000000010000,00" "7") + kFundo,
           QStringLiteral("201001" "0000000000088" "000042" "104" "0000000000250,00" "1") + kPrefeitura,
+          QStringLiteral("201001" "0000000000066" "012345" "001" "0000000000000,00" "7") + kPrefeitura,
           QStringLiteral("201001" "0000000000055" "012345" "001" "0000000005000,00" "7") + kFundoSaude,
           QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000035,50" "1") + kPrefeitura,
           QStringLiteral("201001" "0000000000000" "000000" "000" "0000000000034,50" "1") + kFundoSaude}},
