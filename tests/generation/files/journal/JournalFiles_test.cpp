@@ -308,6 +308,67 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
     EXPECT_FALSE(run.fileExists(kLancamento));
 }
 
+// An error row a case expects: the end of its id, its amount (nullptr: any)
+// and words of its own text.
+struct NamedRow {
+    const char* id;
+    const char* valor;
+    const char* says = nullptr; // in the row's own words, which never name the amount kept out
+};
+
+// Rows added to the journal of 2021 and the error rows they must bring.
+struct RowsCase {
+    const char* name;
+    std::vector<const char*> shape;
+    std::vector<NamedRow> named; // empty: the file holds every row
+};
+
+// Each case on an exercise of its own: the journal numbers the entries, the
+// accounting entries run, and every row the file cannot hold is named once
+// with the amount its record would have had; the file is refused.
+void checkRowsNamed(const std::vector<RowsCase>& cases)
+{
+    for (const RowsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalRun run(2021);
+        for (const char* sql : c.shape)
+            run.exec(QString::fromUtf8(sql));
+        run.run(kDiario);
+        run.run(kLancamento);
+        ASSERT_TRUE(run.statusRow(kLancamento));
+        QStringList logged;
+        for (const ErrorLogRow& r : run.errors())
+            logged << r.id + QStringLiteral(" | ") + r.erro;
+        if (c.named.empty()) {
+            EXPECT_TRUE(run.errors().empty()) << logged.join(u'\n').toStdString();
+            EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stGeradoComSucesso);
+            continue;
+        }
+        EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+        for (const NamedRow& n : c.named) {
+            const ErrorLogRow* found = nullptr;
+            for (const ErrorLogRow& r : run.errors()) {
+                if (r.id.endsWith(QString::fromUtf8(n.id)))
+                    found = &r;
+            }
+            ASSERT_NE(found, nullptr) << n.id << "\n" << logged.join(u'\n').toStdString();
+            ASSERT_TRUE(found->valor.has_value()) << found->erro.toStdString();
+            if (n.valor) {
+                EXPECT_EQ(found->valor->rescaled(2).toString(2, u'.').toStdString(), n.valor);
+            }
+            if (n.says) {
+                EXPECT_TRUE(found->texto.contains(QString::fromUtf8(n.says))) << found->erro.toStdString();
+            }
+            // The amount kept out is said once, by the log's form.
+            const Decimal whole = found->valor->isNegative() ? -*found->valor : *found->valor;
+            EXPECT_FALSE(found->texto.contains(funcoes_tce::ValorEmReais(whole))) << found->erro.toStdString();
+            EXPECT_TRUE(found->erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ")
+                                             + funcoes_tce::ValorEmReais(*found->valor)))
+                << found->erro.toStdString();
+        }
+    }
+}
+
 // Every entry row of the period the file cannot hold is an error row that
 // names it with the amount its record would have had (its credits less its
 // debits: below zero a debit), and the file is refused, also when no row is
@@ -315,24 +376,13 @@ TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 // its journal indicator in an entry whose other rows have one (the
 // numbering leaves it out), the rows of an entity missing from the
 // entities' register, a row without its entity, a row without its ledger
-// account (NULL, blank or all zeros) in an entry whose other rows have one
-// (both left out by the numbering; a blank or zero account was numbered and
-// refused as one outside the plan), and a row without its debit or its credit (its side netted to
+// account in an entry whose other rows have one (both left out by the
+// numbering), and a row without its debit or its credit (its side netted to
 // nothing). An entry none of whose rows has an indicator, or a ledger
 // account, is no journal entry (the ledger's budget-control rows) and is
 // not named.
 TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
 {
-    struct Named {
-        const char* id;
-        const char* valor;
-        const char* says = nullptr; // in the row's own words, which never name the amount kept out
-    };
-    struct Case {
-        const char* name;
-        std::vector<const char*> shape;
-        std::vector<Named> named;   // empty: the file holds every row
-    };
     const char* const entry = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI,"
                               " DEBIT) VALUES ";
     const std::string e = entry;
@@ -344,25 +394,13 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
     const std::string credit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
     const std::string noAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 0, 90.00)";
     const std::string noAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', NULL, 90.00, 0)";
-    // A ledger account blank or all zeros is not given, as a NULL one.
-    const std::string blankAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '   ', 0, 90.00)";
-    const std::string blankAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '', 90.00, 0)";
-    const std::string zeroAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '000000000', 90.00, 0)";
     const std::string noEntity61 = e + "(61, NULL, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
     const std::string noDebit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '821110000', 90.00, NULL)";
     const std::string noCredit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', NULL, 90.00)";
-    const std::vector<Case> cases{
+    const std::vector<RowsCase> cases{
         {"linha sem conta contábil", {noAccount60.c_str(), credit61.c_str()}, {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
         {"lançamento sem conta contábil em nenhuma linha",
          {noAccount60.c_str(), noAccount61.c_str()}, {}},
-        {"linha com conta contábil em branco", {blankAccount60.c_str(), credit61.c_str()},
-         {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
-        {"linha com conta contábil de zeros", {debit60.c_str(), zeroAccount61.c_str()},
-         {{"SEQUÊNCIA: 61", "90.00", "000000000 (A CRÉDITO) NÃO TEM A CONTA CONTÁBIL"}}},
-        {"lançamento com a conta contábil em branco ou de zeros em todas as linhas",
-         {blankAccount60.c_str(), zeroAccount61.c_str()}, {}},
-        {"lançamento com a conta contábil em branco em todas as linhas",
-         {blankAccount60.c_str(), blankAccount61.c_str()}, {}},
         {"linha sem entidade", {debit60.c_str(), noEntity61.c_str()},
          {{"SEQUÊNCIA: 61", "90.00", "218810199 (A CRÉDITO) NÃO TEM A ENTIDADE (UG)"}}},
         {"linha sem valor a débito", {debit60.c_str(), noDebit61.c_str()},
@@ -389,55 +427,37 @@ TEST(JournalEntries, EveryRowTheFileCannotHoldIsNamedWithItsAmount)
         {"lançamento sem indicador em nenhuma linha", {control50.c_str(), control51.c_str()}, {}},
         {"entidade fora do cadastro", {"DELETE FROM TABEMPRESA WHERE EMPRESA = 1"}, {{"SEQUÊNCIA: 1", nullptr}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        JournalRun run(2021);
-        for (const char* sql : c.shape)
-            run.exec(QString::fromUtf8(sql));
-        run.run(kDiario);
-        run.run(kLancamento);
-        ASSERT_TRUE(run.statusRow(kLancamento));
-        QStringList logged;
-        for (const ErrorLogRow& r : run.errors())
-            logged << r.id + QStringLiteral(" | ") + r.erro;
-        if (c.named.empty()) {
-            EXPECT_TRUE(run.errors().empty()) << logged.join(u'\n').toStdString();
-            EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stGeradoComSucesso);
-            continue;
-        }
-        EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
-        for (const Named& n : c.named) {
-            const ErrorLogRow* found = nullptr;
-            for (const ErrorLogRow& r : run.errors()) {
-                if (r.id.endsWith(QString::fromUtf8(n.id)))
-                    found = &r;
-            }
-            ASSERT_NE(found, nullptr) << n.id << "\n" << logged.join(u'\n').toStdString();
-            ASSERT_TRUE(found->valor.has_value()) << found->erro.toStdString();
-            if (n.valor) {
-                EXPECT_EQ(found->valor->rescaled(2).toString(2, u'.').toStdString(), n.valor);
-            }
-            if (n.says) {
-                EXPECT_TRUE(found->texto.contains(QString::fromUtf8(n.says))) << found->erro.toStdString();
-            }
-            // The amount kept out is said once, by the log's form.
-            const Decimal whole = found->valor->isNegative() ? -*found->valor : *found->valor;
-            EXPECT_FALSE(found->texto.contains(funcoes_tce::ValorEmReais(whole))) << found->erro.toStdString();
-            EXPECT_TRUE(found->erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ")
-                                             + funcoes_tce::ValorEmReais(*found->valor)))
-                << found->erro.toStdString();
-        }
-    }
+    checkRowsNamed(cases);
 }
 
-// A bank entry (type 5) is written once whatever the details of its account:
-// two details of one account type (two court codes that give the same type)
-// make one record of the entry's amount; two details of different types make
-// one record as well, with the first detail's type, and a row naming the
-// account, since no record holds the entry under both (the file is refused).
-// Joined to every detail, the entry was written once per type: 8.500,00
-// sent as 17.000,00. An account without detail writes the entry once too
-// (type 1) and is logged: the entry was left out of a file sent as complete.
+// A ledger account kept blank or as zeros is one not given, as a NULL one:
+// the row is left out by the numbering and named as a row without its
+// ledger account in an entry whose other rows have one (it was numbered and
+// refused as an account outside the court's plan), and an entry none of
+// whose rows has one is no journal entry.
+TEST(JournalEntries, ALedgerAccountBlankOrOfZerosIsNotGiven)
+{
+    const std::string e = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT)"
+                          " VALUES ";
+    const std::string debit60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810100', 0, 90.00)";
+    const std::string credit61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '218810199', 90.00, 0)";
+    // A ledger account blank or all zeros is not given, as a NULL one.
+    const std::string blankAccount60 = e + "(60, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '   ', 0, 90.00)";
+    const std::string blankAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '', 90.00, 0)";
+    const std::string zeroAccount61 = e + "(61, 1, 10, ZZ_JRN_DIA(3, 12), 'CON006', 'C60', 'N', '000000000', 90.00, 0)";
+    const std::vector<RowsCase> cases{
+        {"linha com conta contábil em branco", {blankAccount60.c_str(), credit61.c_str()},
+         {{"SEQUÊNCIA: 60", "-90.00", "(NÃO INFORMADA) (A DÉBITO) NÃO TEM A CONTA CONTÁBIL"}}},
+        {"linha com conta contábil de zeros", {debit60.c_str(), zeroAccount61.c_str()},
+         {{"SEQUÊNCIA: 61", "90.00", "000000000 (A CRÉDITO) NÃO TEM A CONTA CONTÁBIL"}}},
+        {"lançamento com a conta contábil em branco ou de zeros em todas as linhas",
+         {blankAccount60.c_str(), zeroAccount61.c_str()}, {}},
+        {"lançamento com a conta contábil em branco em todas as linhas",
+         {blankAccount60.c_str(), blankAccount61.c_str()}, {}},
+    };
+    checkRowsNamed(cases);
+}
+
 TEST(JournalEntries, AnAccountMissingFromThePlanIsLoggedWithItsAmountsAndRefusesTheFile)
 {
     // The entry's two rows on ledger accounts the court's plan lacks: no
