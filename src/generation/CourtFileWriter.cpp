@@ -207,6 +207,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     Query q(dm.host(), source.sql);
     q.setParams(source.params);
     const RecordLayout& record = writer.record();
+    file.setRecordTable(record);
     RowOutcome outcome;
     bool prepared = false;
     file.forEachRow(q, [&](const Query& row) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QStringView rightTrimmed(QStringView s)
@@ -98,20 +100,44 @@ const QString kPointerLabel = QStringLiteral("; VALOR INFORMADO NO ERRO DE ");
 
 } // namespace
 
+namespace {
+
+// Amounts of records written without sign, of both signs: each is named by
+// its size (a reduction beside an increase keeps both out of the file).
+bool bySize(const std::vector<Decimal>& valores, bool semSinal)
+{
+    if (!semSinal)
+        return false;
+    const bool negative = std::any_of(valores.begin(), valores.end(), [](const Decimal& v) { return v.isNegative(); });
+    const bool positive =
+        std::any_of(valores.begin(), valores.end(), [](const Decimal& v) { return !v.isNegative() && !v.isZero(); });
+    return negative && positive;
+}
+
+} // namespace
+
+Decimal ErrorLog::totalOf(const std::vector<Decimal>& valores, bool semSinal)
+{
+    const bool size = bySize(valores, semSinal);
+    Decimal total;
+    for (const Decimal& v : valores)
+        total = total + (size && v.isNegative() ? -v : v);
+    return total;
+}
+
 QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& valores,
-                             const QStringList& apontamentos)
+                             const QStringList& apontamentos, bool semSinal)
 {
     QString form;
     if (!apontamentos.isEmpty())
         form = kPointerLabel + apontamentos.join(QStringLiteral(" E "));
     if (valores.empty())
         return erro.left(ErroSize - form.size()) + form;
-    Decimal total = valores.front();
-    QStringList each{funcoes_tce::ValorEmReais(valores.front())};
-    for (std::size_t i = 1; i < valores.size(); ++i) {
-        total = total + valores[i];
-        each << funcoes_tce::ValorEmReais(valores[i]);
-    }
+    const bool size = bySize(valores, semSinal);
+    const Decimal total = totalOf(valores, semSinal);
+    QStringList each;
+    for (const Decimal& v : valores)
+        each << funcoes_tce::ValorEmReais(size && v.isNegative() ? -v : v);
     form += kAmountLabel + funcoes_tce::ValorEmReais(total);
     if (valores.size() > 1) {
         const QString list = QStringLiteral(" = ") + each.join(QStringLiteral(" + "));
@@ -147,13 +173,14 @@ std::optional<Decimal> ErrorLog::amountIn(const QString& erro)
 }
 
 bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QString& erro,
-                   const QString& solucao, const Decimal& valor)
+                   const QString& solucao, const Decimal& valor, bool semSinal)
 {
     if (add(seq, tipo, id, erro, solucao)) {
         ErrorLogRow& r = m_rows.back();
         r.valor = valor;
         r.valores = {valor};
-        r.erro = withAmounts(erro, r.valores, r.apontamentos);
+        r.semSinal = semSinal;
+        r.erro = withAmounts(erro, r.valores, r.apontamentos, r.semSinal);
         return true;
     }
     const QString key = keyOf(tipo, id);
@@ -161,8 +188,9 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
         ErrorLogRow& r = m_rows[i];
         if (keyOf(r.tipo, r.id) != key)
             continue;
-        r.valor = r.valor ? *r.valor + valor : valor;
         r.valores.push_back(valor);
+        r.semSinal = r.semSinal || semSinal;
+        r.valor = totalOf(r.valores, r.semSinal);
         changeText(i);
         break;
     }
@@ -215,7 +243,7 @@ bool ErrorLog::addShared(int seq, const QString& tipo, const QString& id, const 
 void ErrorLog::changeText(std::size_t i)
 {
     ErrorLogRow& r = m_rows[i];
-    r.erro = withAmounts(r.texto, r.valores, r.apontamentos);
+    r.erro = withAmounts(r.texto, r.valores, r.apontamentos, r.semSinal);
     if (i < m_inTable) {
         m_table.moveTo(static_cast<int>(i));
         m_table.edit();

@@ -28,6 +28,12 @@ struct ErrorLogRow {
     // Each refusal's amount, in the order logged (two refusals under one
     // type and key keep both).
     std::vector<Decimal> valores{};
+    // The amounts are of records their file writes without sign (a
+    // reduction of the budget as 2.500,00): amounts of both signs add up by
+    // their size, each record named as its file holds it, never netted
+    // against another record's. Amounts written with their sign (or with a
+    // field that tells it) add up with it, as their file adds them.
+    bool semSinal = false;
     // The files whose error rows name the amount of a movement this row
     // refuses too (a movement more than one file refuses is named once in
     // the run: addShared); the row's text says where to find it.
@@ -67,9 +73,11 @@ public:
     // The same with the amount the row keeps out of its file. A row whose
     // type and key are there already adds its amount to that row's (the
     // log names each key once, the movements it keeps out may be several):
-    // the row's text then names the total and each amount.
+    // the row's text then names the total and each amount. `semSinal`: the
+    // amount is a record's that its file writes without sign
+    // (ErrorLogRow::semSinal).
     bool add(int seq, const QString& tipo, const QString& id, const QString& erro,
-             const QString& solucao, const Decimal& valor);
+             const QString& solucao, const Decimal& valor, bool semSinal = false);
     // The same for a movement more than one file may refuse (an entry on a
     // revenue line that says neither budget nor extra-budget, a payment on
     // an appropriation of an unknown kind): `movimentos` tell the movement
@@ -94,8 +102,12 @@ public:
     // A row that points to other files' rows for some of its movements
     // (addShared) says so before the amount: "; VALOR INFORMADO NO ERRO DE
     // ReceitaOrcamentaria.txt" (several files joined by " E ").
+    // With `semSinal` and amounts of both signs, each is named by its size
+    // and the total is theirs (ErrorLogRow::semSinal).
     static QString withAmounts(const QString& erro, const std::vector<Decimal>& valores,
-                               const QStringList& apontamentos = {});
+                               const QStringList& apontamentos = {}, bool semSinal = false);
+    // The total of a row's amounts, as withAmounts names it.
+    static Decimal totalOf(const std::vector<Decimal>& valores, bool semSinal = false);
     // The total a text of that form names (none when it names no amount).
     static std::optional<Decimal> amountIn(const QString& erro);
     // The files a text of that form points to for amounts it does not name

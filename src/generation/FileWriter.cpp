@@ -235,7 +235,7 @@ void FileWriter::logError(const QString& id, const QString& erro, const QString&
 void FileWriter::logError(int seq, const QString& tipo, const QString& id, const QString& erro,
                           const QString& solucao, const Decimal& valor)
 {
-    m_dm.RegistrarErro(seq, tipo, id, erro, solucao, valor);
+    m_dm.RegistrarErro(seq, tipo, id, erro, solucao, valor, m_amountsWithoutSign);
     m_status = TStatusArquivo::stDadosIncorretos;
 }
 
@@ -283,22 +283,29 @@ QByteArray FileWriter::readBack(qint64 pos, qint64 bytes)
     return text;
 }
 
-std::optional<Decimal> FileWriter::refusedAmount(const FormattedRecord& r, const RowAccess& row,
-                                                 bool recordAmountByDefault)
+std::optional<Decimal> FileWriter::refusedAmount(const FormattedRecord& r, const RowAccess& row)
 {
     RepeatedKey refused;
     refused.misfit = true;
     refused.row = &row;
     refused.recordAmount = r.recordAmount();
-    if (recordAmountByDefault)
-        refused.valor = refused.recordAmount;
+    refused.valor = refused.recordAmount;
     if (m_repeatedKeyHook)
         m_repeatedKeyHook(refused);
     return refused.valor;
 }
 
+void FileWriter::setRecordTable(const RecordLayout& layout)
+{
+    if (m_recordTable == &layout)
+        return;
+    m_recordTable = &layout;
+    m_amountsWithoutSign = layout.amountsWithoutSign();
+}
+
 bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
 {
+    setRecordTable(layout);
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
     m_dm.takeEntidadeSemUnidadeGestora();
     FormattedRecord r = layout.build(ctx);
@@ -310,7 +317,7 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     if (const std::optional<qint64> empresa = m_dm.takeEntidadeSemUnidadeGestora();
         empresa && std::find(m_entidadesSemUnidade.begin(), m_entidadesSemUnidade.end(), *empresa)
                        == m_entidadesSemUnidade.end()) {
-        const std::optional<Decimal> valor = refusedAmount(r, row, true);
+        const std::optional<Decimal> valor = refusedAmount(r, row);
         const QStringList identity = r.key.isEmpty() ? QStringList{r.text.left(40).trimmed()} : r.keyValues();
         const QString id = QStringLiteral("ENTIDADE: %1 (%2)").arg(*empresa).arg(identity.join(QLatin1Char(' ')));
         // The amount kept out is named by the error log, in its one form.
@@ -338,10 +345,10 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
         return false;
     }
     if (!r.misfits.empty()) {
-        // The record is not written: its amount, as the writer names it (the
-        // hook that names a record refused for its key), goes with the first
-        // error row, once.
-        std::optional<Decimal> valor = refusedAmount(r, row, false);
+        // The record is not written: its amount goes with the first error
+        // row, once, as for any record kept out (the record's own amount,
+        // unless the writer's hook names it otherwise).
+        std::optional<Decimal> valor = refusedAmount(r, row);
         for (const FieldMisfit& m : r.misfits) {
             logMisfit(m, valor);
             valor.reset();
@@ -480,7 +487,7 @@ void FileWriter::refuseKept(KeptRecord& k, const RepeatedKey& repeated)
 
 void FileWriter::refuseBlankKey(const FormattedRecord& r, const RowAccess& row)
 {
-    const std::optional<Decimal> valor = refusedAmount(r, row, true);
+    const std::optional<Decimal> valor = refusedAmount(r, row);
     QStringList names;
     QStringList values;
     bool unit = true;

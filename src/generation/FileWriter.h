@@ -183,7 +183,7 @@ public:
     // - a field that does not come out its width (a number, code, amount or
     //   date too long for it, or a value written as it stands that is not
     //   exactly as wide) keeps the record out, one error row per field and
-    //   value naming the field;
+    //   value naming the field, the first naming the record's amount;
     // - with KeyField marks, a record whose key fields equal those of an
     //   earlier record of the file is one record with it: when the two
     //   differ only in amounts (SumField) and details kept once
@@ -197,6 +197,12 @@ public:
     // the earlier record back when a key repeats.
     // Returns true when the record was kept (written or merged).
     bool writeRecord(const RecordLayout& layout, const RowAccess& row);
+    // The table the file's records are made by, before its first record
+    // when a refusal may come first (writeRecord sets it too): an error row
+    // that adds up amounts of records written without sign (a budget
+    // reduction beside an increase) names each by its size, never their
+    // net (RecordLayout::amountsWithoutSign, ErrorLogRow::semSinal).
+    void setRecordTable(const RecordLayout& layout);
     qint64 recordsWritten() const { return m_records; }
 
     // The file's status so far: 1 until an error is logged (0) or the query
@@ -226,9 +232,11 @@ private:
     void dropRecords(const std::vector<std::pair<qint64, qint64>>& ranges);
     QByteArray readBack(qint64 pos, qint64 bytes);
     void logMisfit(const FieldMisfit& m, const std::optional<Decimal>& valor = std::nullopt);
-    // The amount a record kept out of the file names (a misfit, an entity
-    // without its court unit), as the writer's hook gives it.
-    std::optional<Decimal> refusedAmount(const FormattedRecord& r, const RowAccess& row, bool recordAmountByDefault);
+    // The amount a record kept out of the file names (a misfit, a key from
+    // nothing, an entity without its court unit): the record's own, unless
+    // the writer's hook gives another (or none, where it is counted
+    // elsewhere).
+    std::optional<Decimal> refusedAmount(const FormattedRecord& r, const RowAccess& row);
 
     // A record with a key, as written: where it stands in the file and
     // where its amounts are kept (added up when records of its key merge
@@ -299,6 +307,10 @@ private:
     std::vector<int> m_entidadesSemUnidade;
     std::function<void(RepeatedKey&)> m_repeatedKeyHook;
     std::function<bool(RepeatedKey&)> m_sameRecordHook;
+    // The table of the file's records and whether it writes its amounts
+    // without sign (setRecordTable).
+    const RecordLayout* m_recordTable = nullptr;
+    bool m_amountsWithoutSign = false;
 };
 
 #include "platform/db/Query.h"

@@ -364,9 +364,9 @@ void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QStr
 }
 
 void GeneratorDataModule::RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
-                                        const QString& solucao, const Decimal& valor)
+                                        const QString& solucao, const Decimal& valor, bool semSinal)
 {
-    if (m_errorLog.add(seq, tipo, id, erro, solucao, valor))
+    if (m_errorLog.add(seq, tipo, id, erro, solucao, valor, semSinal))
         m_vars.wGerouErros = true;
 }
 

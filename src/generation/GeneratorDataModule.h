@@ -135,9 +135,10 @@ public:
     void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
                        const QString& solucao);
     // The same for a record refused and not written, with its movement's
-    // amount (ErrorLogRow::valor; never written to LOG_ERROS.XML).
+    // amount (ErrorLogRow::valor; never written to LOG_ERROS.XML);
+    // `semSinal`: a record its file writes without sign (ErrorLogRow::semSinal).
     void RegistrarErro(int seq, const QString& tipo, const QString& id, const QString& erro,
-                       const QString& solucao, const Decimal& valor);
+                       const QString& solucao, const Decimal& valor, bool semSinal = false);
     // The same for a movement other files of the run may refuse too: its
     // amount named once in the run (ErrorLog::addShared); `arquivo`, the
     // file that refuses it now.

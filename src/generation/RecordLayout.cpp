@@ -6,6 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/Win1252.h"
 
+#include <algorithm>
+
 DbValue QueryRow::value(const QString& column) const
 {
     return m_q.value(column);
@@ -219,6 +221,21 @@ QStringList FormattedRecord::keyNames(const RecordLayout& layout) const
     for (const FieldSpan& k : keyFields)
         names << layout.fields()[static_cast<size_t>(k.field)].name;
     return names;
+}
+
+bool RecordLayout::amountsWithoutSign() const
+{
+    bool amounts = false;
+    for (const RecordField& f : m_fields) {
+        if (f.marks & SignField)
+            return false;
+        if (!(f.marks & (AmountField | SumField)))
+            continue;
+        if (std::find(f.chain.begin(), f.chain.end(), Fmt::FormataNumeroComSinal) != f.chain.end())
+            return false;
+        amounts = true;
+    }
+    return amounts;
 }
 
 std::optional<Decimal> FormattedRecord::recordAmount() const

@@ -105,6 +105,11 @@ enum FieldMark : unsigned {
     // liquidation's): what the error row names as kept out of the file when
     // the record is refused. A record of one SumField names that one.
     AmountField = 1u << 5,
+    // A field that tells the sign of an amount the record writes without
+    // one (a revenue level's movement "2", a transfer's sign): the record's
+    // amount keeps its sign where the error log adds it to another's, as
+    // an amount written with its sign does (RecordLayout::amountsWithoutSign).
+    SignField = 1u << 6,
 };
 
 // One field of a record: its width, the chain of formatters applied in
@@ -257,6 +262,13 @@ public:
     int width() const;
     // Sum of the widths of the fields written for this context.
     int width(const RecordContext& ctx) const;
+
+    // Whether the records write their amount (AmountField, SumField)
+    // without sign and no field tells one (SignField): a reduction of
+    // 2.500,00 is written 2.500,00, as an increase of 50.000,00 is written
+    // 50.000,00, so the two records kept out hold 52.500,00 of the file, not
+    // their net. False for a table without amounts.
+    bool amountsWithoutSign() const;
 
     // The record's text (without the end of record).
     QString format(const RecordContext& ctx) const;

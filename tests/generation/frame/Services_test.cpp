@@ -86,6 +86,52 @@ TEST(ErrorLogTable, TheAmountARowKeepsOutIsNamedInItsTextAndSaved)
     EXPECT_FALSE(back.rows()[1].valor.has_value());
 }
 
+// Records of a file that writes its amounts without sign (a budget change's
+// increase of 50.000,00 and a reduction of 2.500,00 written as 2.500,00),
+// refused under one type and key: the row names each by its size and their
+// total, never their net; amounts of one sign keep their sign; a file that
+// writes the sign (or tells it by another field) nets them as its records
+// would. The total is read back from LOG_ERROS.XML as written.
+TEST(ErrorLogTable, AmountsOfRecordsWrittenWithoutSignAreNeverNetted)
+{
+    struct Case {
+        const char* name;
+        bool semSinal;
+        std::vector<qint64> cents;
+        qint64 total;
+        const char* form;
+    } const cases[] = {
+        {"an increase and a reduction written without sign", true, {5000000, -250000}, 5250000,
+         "; VALOR FORA DO ARQUIVO: R$ 52.500,00 = R$ 50.000,00 + R$ 2.500,00"},
+        {"a reduction first", true, {-250000, 5000000, -100}, 5250100,
+         "; VALOR FORA DO ARQUIVO: R$ 52.501,00 = R$ 2.500,00 + R$ 50.000,00 + R$ 1,00"},
+        {"reductions alone, with their sign", true, {-4000, -4000}, -8000,
+         "; VALOR FORA DO ARQUIVO: R$ -80,00 = R$ -40,00 + R$ -40,00"},
+        {"a payment and its reversal written with sign", false, {15000, -2550}, 12450,
+         "; VALOR FORA DO ARQUIVO: R$ 124,50 = R$ 150,00 + R$ -25,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ErrorLog log;
+        log.setFilePath(dir.filePath("log.xml"));
+        for (qint64 cents : c.cents)
+            log.add(5, "ATUALIZACAOORCAMENTARIA", "SUBFUNCAO: NÃO INFORMADO", "SEM SUBFUNÇÃO", "Informe",
+                    Decimal(cents, 2), c.semSinal);
+        ASSERT_EQ(log.count(), 1);
+        ASSERT_TRUE(log.rows()[0].valor.has_value());
+        EXPECT_EQ(log.rows()[0].valor->rescaled(2).units(), c.total);
+        EXPECT_EQ(log.rows()[0].erro.toStdString(), std::string("SEM SUBFUNÇÃO") + c.form);
+        log.save();
+        ErrorLog back;
+        back.setFilePath(log.filePath());
+        back.load();
+        ASSERT_EQ(back.count(), 1);
+        ASSERT_TRUE(back.rows()[0].valor.has_value());
+        EXPECT_EQ(back.rows()[0].valor->rescaled(2).units(), c.total);
+    }
+}
+
 // The amount's form always fits the error's field: the writer's words are
 // cut first, then the list of amounts gives way to their count; the total
 // is read back from either form, and a text that only mentions an amount in

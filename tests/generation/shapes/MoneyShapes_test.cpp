@@ -84,9 +84,6 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
-    {"DESCON.BANCO with a leading space", "#1", 2026, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "a fault of the program this round's new shapes found, not yet mended: a bank number kept with a space before it does not fit its field, and that refusal keeps the extra-budget payment (80,00) out without naming its amount"},
-    {"DESDIS.SUBFUNCAO left blank", "#1", 2023, RunMode::March, "GerarAtualizacaoOrcamentaria", "\"Dados incorretos\": R$ 590.000,00 written, R$ 47.500,00 named, movements R$ 642.500,00", "a fault of the program this round's new shapes found, not yet mended: the key-field refusals of one appropriation's increase and reductions share one error row, whose amounts net (47.500,00 named of the 52.500,00 kept out), as the refusal of a missing decree did before it named each record"},
-    {"DESPES row stored twice, CODLO_ANT with a leading zero", "#15", 2020, RunMode::Day, "GerarCancelamentoRestos", "\"Dados incorretos\": R$ 1.784,56 written, R$ 0,00 named, movements R$ 2.084,56", "a fault of the program this round's new shapes found, not yet mended: a budget unit kept with a zero before it (003009) does not fit its field, and that refusal keeps the cancellation (300,00) out without naming its amount"},
     {"NULL DESDIS.BALCO", "#12", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as DESDIS.BALCO of zeros #16 in 2025: the extra-budget payments refuse, with their amounts, payments the carried-over payments send; not yet named once across the two files"},
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2021, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
@@ -1433,6 +1430,15 @@ const std::vector<FixedCase> kFixedCases = {
     // reductions, named in one error row: their amounts netted, the row
     // named less than the records kept out.
     {"missing CADDECRETO row", "#1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    // A value that did not fit its field (a bank number kept with a space
+    // before it, a budget unit with a zero before it) kept its record out
+    // naming no amount; it names the record's own now.
+    {"DESCON.BANCO with a leading space", "#1", 2026, {"GerarDespesaExtra"}},
+    {"DESPES row stored twice, CODLO_ANT with a leading zero", "#15", 2020, {"GerarCancelamentoRestos"}, RunMode::Day},
+    // The key-field refusals of one appropriation's increase and reduction
+    // shared one error row, which netted their amounts (47.500,00 named of
+    // 52.500,00 kept out): records written without sign are named by size.
+    {"DESDIS.SUBFUNCAO left blank", "#1", 2023, {"GerarAtualizacaoOrcamentaria"}},
     // A carried-over appropriation (3211) whose extra-budget mark is blank
     // was read as a budget one by the December register, which inscribed
     // (and refused) the commitments the carried-over files send.

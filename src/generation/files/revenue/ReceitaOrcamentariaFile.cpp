@@ -268,7 +268,9 @@ RecordLayout olderRecord(bool withSourceOfFunds)
 {
     RecordLayout r{{"unidade gestora", 6, kUnit, Src::col("CODAUDESP"), {}, KeyField},
                    campo("natureza da receita", 8, chain::numerals, "CODRE", KeyField),
-                   literal("movimento", 1, "MOVIMENTO", KeyField)};
+                   // A return's movement ("2") is the sign of the code's
+                   // level, which the value is written without.
+                   literal("movimento", 1, "MOVIMENTO", KeyField | SignField)};
     if (withSourceOfFunds) {
         r.add(numero("indicador de uso da fonte", 1, "FONINDUSO"));
         r.add(numero("grupo da fonte", 3, "FONGRUPO", KeyField));

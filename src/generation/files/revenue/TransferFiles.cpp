@@ -133,7 +133,7 @@ RecordLayout makeRecord(Side side, Shape shape)
     RecordLayout r{verbatim("unidade gestora", 6, src::unidadeDaExecucao(), KeyField),
                    numero("unidade gestora da outra entidade", 6,
                           Src::col(received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF")), KeyField),
-                   literal("tipo de transferencia", 1, "TIPO", KeyField), verbatim("sinal", 1, "SINAL", KeyField),
+                   literal("tipo de transferencia", 1, "TIPO", KeyField), verbatim("sinal", 1, "SINAL", KeyField | SignField),
                    valorOuComSinal("valor", "VALOR", SumField, shape == Shape::PerUnitSigned)};
     if (shape == Shape::PerUnit || shape == Shape::PerUnitSigned) {
         r.add(complemento("complemento"));

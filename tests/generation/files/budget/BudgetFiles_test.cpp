@@ -464,7 +464,9 @@ TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
     // The city hall's court unit code typed with seven digits: none of its
     // records reaches a file (each would be one character longer than the
     // court's layout, every later field shifted); each file logs the field
-    // once and is deleted.
+    // once, naming the amounts of the records of money it kept out (each as
+    // the file writes it, without sign: a reduction or a deduction by its
+    // size), and is deleted.
     ExerciseFixture fx(2026);
     for (const char* sql : kBudgetSeed)
         fx.exec(QString::fromUtf8(sql));
@@ -474,13 +476,16 @@ TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
         Period period;
         int seq;
         const char* tipo;
+        const char* valor; // the amounts' form, none for a register
     } const cases[] = {
-        {"GerarUnidadeOrcamentaria", golden::kBudget, 1, "UNIDADEORCAMENTARIA"},
-        {"GerarProgramas", golden::kBudget, 2, "PROGRAMAS"},
-        {"GerarAcao", golden::kJanuary, 3, "ACAO"},
-        {"GerarDotacao", golden::kBudget, 4, "DOTACAO"},
-        {"GerarAtualizacaoOrcamentaria", golden::kMarch, 5, "ATUALIZACAOORCAMENTARIA"},
-        {"GerarReceitaPrevista", golden::kBudget, 7, "RECEITAPREVISTA"},
+        {"GerarUnidadeOrcamentaria", golden::kBudget, 1, "UNIDADEORCAMENTARIA", ""},
+        {"GerarProgramas", golden::kBudget, 2, "PROGRAMAS", ""},
+        {"GerarAcao", golden::kJanuary, 3, "ACAO", ""},
+        {"GerarDotacao", golden::kBudget, 4, "DOTACAO", "; VALOR FORA DO ARQUIVO: R$ 1.250.000,50"},
+        {"GerarAtualizacaoOrcamentaria", golden::kMarch, 5, "ATUALIZACAOORCAMENTARIA",
+         "; VALOR FORA DO ARQUIVO: R$ 351.500,25 = R$ 300.000,00 + R$ 50.000,00 + R$ 1.500,25"},
+        {"GerarReceitaPrevista", golden::kBudget, 7, "RECEITAPREVISTA",
+         "; VALOR FORA DO ARQUIVO: R$ 12.370.000,00 = R$ 850.000,00 + R$ 9.600.000,00 + R$ 1.920.000,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writer);
@@ -492,8 +497,9 @@ TEST(BudgetFileChecks, CourtUnitCodeLongerThanItsFieldKeepsEveryRecordOut)
         EXPECT_EQ(e.seq, c.seq);
         EXPECT_EQ(e.tipo.toStdString(), c.tipo);
         EXPECT_EQ(e.id.toStdString(), "UNIDADE GESTORA: 2010011");
-        EXPECT_EQ(e.erro.toStdString(), "O VALOR \"2010011\" NÃO CABE NO CAMPO 1 - UNIDADE GESTORA (6 POSIÇÕES, DE 1 A "
-                                        "6); O REGISTRO NÃO FOI GRAVADO");
+        EXPECT_EQ(e.erro.toStdString(), std::string("O VALOR \"2010011\" NÃO CABE NO CAMPO 1 - UNIDADE GESTORA (6 "
+                                                    "POSIÇÕES, DE 1 A 6); O REGISTRO NÃO FOI GRAVADO")
+                                            + c.valor);
         EXPECT_EQ(e.solucao.toStdString(),
                   "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 6 CARACTERES NESTE CAMPO.");
     }
@@ -854,5 +860,50 @@ TEST(BudgetConservation, ChangesWithoutDecreeNameEachRecordKeptOut)
             named = named + (e.valor->isNegative() ? -*e.valor : *e.valor);
         }
         EXPECT_TRUE(named == Decimal(125000, 2)) << named.toString().toStdString();
+    }
+}
+
+// Records the frame keeps out (a key field left blank at the source, a value
+// that does not fit its field) are each named with the amount the file would
+// have written for them, without sign: appropriation 1's increase
+// (50.000,00) and reduction (1.500,25) are two records whose refusals share
+// one error row (the key's text is cut to the row's identifier, the misfit is
+// named once by its value), and that row names 51.500,25, not their net.
+TEST(BudgetConservation, RecordsKeptOutByTheFrameAreNamedBySize)
+{
+    struct Case {
+        const char* name;
+        const char* shape;
+        const char* keptOut;   // the changes kept out of the file
+    } const cases[] = {
+        {"subfunction left blank", "UPDATE DESDIS SET SUBFUNCAO = '' WHERE FICHA = 1", "C.FICHA = 1"},
+        {"court unit longer than its field", "UPDATE TABEMPRESA SET CODAUDESP = 2010011 WHERE EMPRESA = 1",
+         "C.EMPRESA = 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExerciseFixture fx(2026);
+        for (const char* sql : kBudgetSeed)
+            fx.exec(QString::fromUtf8(sql));
+        fx.exec(QString::fromUtf8(c.shape));
+        Query q(fx.host(), QStringLiteral("SELECT SUM(ABS(B.VALOR)) AS TOTAL, COUNT(*) AS N FROM DESALD B JOIN DESDIS C "
+                                          "ON C.FICHA = B.FICHA WHERE B.DTLAN BETWEEN '2026-03-01' AND '2026-03-31' AND ")
+                               + QString::fromUtf8(c.keptOut));
+        q.open();
+        const Decimal keptOut = q.value("TOTAL").asDecimal();
+        ASSERT_GT(q.value("N").asInt(), 1);
+        for (int year : {2020, 2022, 2023, 2024, 2026}) {
+            SCOPED_TRACE(year);
+            const Result r = runWriter(fx.host(), year, "GerarAtualizacaoOrcamentaria", golden::kMarch);
+            EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+            ASSERT_FALSE(r.errors.empty());
+            Decimal named(0, 2);
+            for (const ErrorLogRow& e : r.errors) {
+                ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+                named = named + (e.valor->isNegative() ? -*e.valor : *e.valor);
+            }
+            EXPECT_EQ(named.rescaled(2).units(), keptOut.rescaled(2).units())
+                << named.toString().toStdString() << " named of " << keptOut.toString().toStdString() << " kept out";
+        }
     }
 }

@@ -132,7 +132,8 @@ inline QList<ErrorCase> cases()
          14, "DECRETOS", "15", "NUMERO DA LEI INVALIDO",
          "INFORME NO MODULO LAVRIS MENU DESPESA, 6-MANUTENCAO DE DOTACAO, 1-SUPLEMENTACAO"},
         // A number longer than its field is refused, never cut: the record
-        // stays out of the file (no line) and names the field.
+        // stays out of the file (no line) and names the field (and, a record
+        // of money, its amount).
         {"número do decreto maior que o campo", 2026, "GerarDecretoseOficios", kMarch, {kEntity, longDecree}, 0,
          6, "DECRETOSEOFICIOS", "NÚMERO DO DECRETO: 1234562026",
          "O VALOR \"1234562026\" NÃO CABE NO CAMPO 3 - NÚMERO DO DECRETO (9 POSIÇÕES, DE 11 A 19); O REGISTRO NÃO "
@@ -141,7 +142,8 @@ inline QList<ErrorCase> cases()
         {"decreto da atualização maior que o campo (2024)", 2024, "GerarAtualizacaoOrcamentaria", kMarch,
          {kEntity, appropriation("02001", "1.500.0000"), fiveDigitDecree, change.arg(1)}, 0,
          5, "ATUALIZACAOORCAMENTARIA", "DECRETO: 123452026",
-         "O VALOR \"123452026\" NÃO CABE NO CAMPO 9 - DECRETO (8 POSIÇÕES, DE 35 A 42); O REGISTRO NÃO FOI GRAVADO",
+         "O VALOR \"123452026\" NÃO CABE NO CAMPO 9 - DECRETO (8 POSIÇÕES, DE 35 A 42); O REGISTRO NÃO FOI GRAVADO; "
+         "VALOR FORA DO ARQUIVO: R$ 10,00",
          "CORRIJA A ORIGEM DO VALOR: O LEIAUTE DO TRIBUNAL NÃO ADMITE MAIS DE 8 CARACTERES NESTE CAMPO."},
         // A kind of update with no court code: written "00", then refused.
         {"tipo de atualização sem código", 2026, "GerarAtualizacaoOrcamentaria", kMarch,
