@@ -174,11 +174,12 @@ QString commitmentNumber(const QString& movement, const QString& commitment)
 
 namespace {
 
-// An appropriation that names no ledger account: BALCO NULL, blank or all
-// zeros, as hosts keep an account not given.
-QString withoutLedgerAccount(const QString& appropriation)
+// A row (an appropriation, a revenue line) that names no ledger account:
+// BALCO NULL, blank or all zeros, as hosts keep an account not given
+// ({CONTA_CONTABIL_NAO_INFORMADA}).
+QString withoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = ''").arg(appropriation);
+    return QStringLiteral("(COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = '')").arg(alias);
 }
 
 } // namespace
@@ -339,6 +340,7 @@ const RulePiece kRulePieces[] = {
     {"DOTACAO_RESTOS", nullptr, carriedOverAppropriation},
     {"NUMERO_DO_EMPENHO", nullptr, commitmentNumber},
     {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},
+    {"CONTA_CONTABIL_NAO_INFORMADA", withoutLedgerAccount, nullptr},
     {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
     {"REGISTRO", registerOnce, nullptr},
     {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},

@@ -400,7 +400,9 @@ QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
 
 QString revenueLineWithoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.BALCO IS NULL, %1.FICHA, NULL)").arg(alias);
+    // Blank or zeros are no account either: such a line was sent as one
+    // whose account says it is not a deposit.
+    return withRulePieces(QStringLiteral("IIF({CONTA_CONTABIL_NAO_INFORMADA:%1}, %1.FICHA, NULL)").arg(alias));
 }
 
 QString extraRegisterMissing(const QString& line, const QString& extra)

@@ -422,6 +422,10 @@ std::vector<LoggedCase> unsetColumnCases()
     const QStringList deductionWithoutCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL")};
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
+    // A ledger account left blank, or all zeros, is not given either: the
+    // entries were sent as those of a line whose account is no deposit's.
+    const QStringList extraLineWithBlankAccount{QStringLiteral("UPDATE RECDIS SET BALCO = '  ' WHERE FICHA = 8102")};
+    const QStringList extraLineWithZeroAccount{QStringLiteral("UPDATE RECDIS SET BALCO = '000000000' WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
     const QStringList extraLineUnexportedUnsaid{QStringLiteral("UPDATE RECDIS SET EXP_TCE = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutEntity{QStringLiteral("UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 8102")};
@@ -485,6 +489,18 @@ std::vector<LoggedCase> unsetColumnCases()
          extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
         {"estorno de receita extra em ficha sem conta contábil, 2021", 2021, "GerarEstornoReceitaExtra",
          extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"receita extra em ficha de conta contábil em branco", 2026, "GerarReceitaExtra", extraLineWithBlankAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil em branco, 2021", 2021, "GerarReceitaExtra",
+         extraLineWithBlankAccount, "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil de zeros", 2026, "GerarReceitaExtra", extraLineWithZeroAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil de zeros, 2022", 2022, "GerarReceitaExtra",
+         extraLineWithZeroAccount, "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"estorno de receita extra em ficha de conta contábil em branco", 2026, "GerarEstornoReceitaExtra",
+         extraLineWithBlankAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"estorno de receita extra em ficha de conta contábil de zeros, 2021", 2021, "GerarEstornoReceitaExtra",
+         extraLineWithZeroAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
         {"receita extra sem o item extraorçamentário", 2026, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
         {"receita extra sem o item extraorçamentário, 2023", 2023, "GerarReceitaExtra", extraRegisterGone,
