@@ -112,7 +112,8 @@ namespace {
 // The commitment's exercise, never NULL (see {EMPENHO_ANTERIOR} in SqlText.h).
 QString commitmentYear(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND %2.FICHA IS NULL, 0, 9999))")
+    return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND (%2.FICHA IS NULL"
+                          " OR %2.BALCO LIKE '3211%'), 0, 9999))")
         .arg(commitment, appropriation);
 }
 
