@@ -112,7 +112,8 @@ namespace {
 // The commitment's exercise, never NULL (see {EMPENHO_ANTERIOR} in SqlText.h).
 QString commitmentYear(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND %2.FICHA IS NULL, 0, 9999))")
+    return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND (%2.FICHA IS NULL"
+                          " OR %2.BALCO LIKE '3211%'), 0, 9999))")
         .arg(commitment, appropriation);
 }
 
@@ -174,12 +175,12 @@ QString commitmentNumber(const QString& movement, const QString& commitment)
 
 namespace {
 
-// A row (an appropriation, a bank account, a journal row) that names no
-// ledger account: BALCO NULL, blank or all zeros, as hosts keep an account
-// not given.
-QString withoutLedgerAccount(const QString& appropriation)
+// A row (an appropriation, a bank account, a journal row, a revenue line)
+// that names no ledger account: BALCO NULL, blank or all zeros, as hosts
+// keep an account not given.
+QString withoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = ''").arg(appropriation);
+    return QStringLiteral("(COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') = '')").arg(alias);
 }
 
 } // namespace
@@ -345,6 +346,7 @@ const RulePiece kRulePieces[] = {
     {"DOTACAO_RESTOS", nullptr, carriedOverAppropriation},
     {"NUMERO_DO_EMPENHO", nullptr, commitmentNumber},
     {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},
+    {"CONTA_CONTABIL_NAO_INFORMADA", withoutLedgerAccount, nullptr},
     {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
     {"REGISTRO", registerOnce, nullptr},
     {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},
@@ -356,7 +358,6 @@ const RulePiece kRulePieces[] = {
     {"PARCELA", nullptr, partAsSent},
     {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
     {"ABERTA_NO_PERIODO", openAtPeriodEnd, nullptr},
-    {"BALCO_NAO_INFORMADO", withoutLedgerAccount, nullptr},
 };
 
 const RulePiece* rulePieceNamed(const QString& name)

@@ -128,7 +128,11 @@ struct SqlText {
 //    is in the carried-over files or in the exercise's, never in both nor
 //    in neither. The year is that of the commitment's date; a date not
 //    recorded is the exercise's when the appropriation is registered (it
-//    is this budget's) and an earlier exercise's when it is not (the
+//    is this budget's), but an earlier exercise's when the appropriation
+//    is one of the carried-over ones (ledger 3211...: every movement on it
+//    is carried over but a deposit returned by a dated commitment of the
+//    exercise; the carried-over files refuse it, EMPENHO_SEM_DATA, the
+//    year being a key of their records) or is not registered (the
 //    carried-over files name it, SEM_DOTACAO); a missing commitment row
 //    (every column of P NULL) is the exercise's, whose files name it in an
 //    error row. The register of the commitments carried over reads it too:
@@ -186,6 +190,15 @@ struct SqlText {
 //    kept and refused ({DOTACAO_SEM_CONTA_CONTABIL}), never left out of
 //    both kinds of file. A commitment of the exercise on it is an
 //    extra-budget expense, not carried over.
+//  - {CONTA_CONTABIL_NAO_INFORMADA:X}: the row X (an appropriation, a
+//    revenue line, a bank account DESCON, a journal row CONDIA_TCE) names
+//    no ledger account: BALCO NULL, blank or all zeros, as hosts keep an
+//    account not given. Every text that asks whether a row gives its
+//    ledger account asks it so: a blank or zero account read as given
+//    placed the row by an account it does not have (a bank account or a
+//    journal row of an account '0000000', where it is neither cash nor a
+//    bank account, nor of any account of the plan, and is refused as one
+//    without its ledger account).
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
 //    extra-budget appropriation B without ledger account: its line
 //    (FICHA); NULL otherwise.
@@ -218,12 +231,6 @@ struct SqlText {
 //    it: its balances and reconciliation are the period's, as those of an
 //    account never closed. One closed by the period's last day is not. The
 //    text binds :DIASEGUINTE.
-//  - {BALCO_NAO_INFORMADO:A}: the row A (a bank account, DESCON; a journal
-//    row, CONDIA_TCE) names no ledger account: its BALCO is NULL, blank or
-//    all zeros, as hosts keep an account not given ({DOTACAO_RESTOS} reads
-//    an appropriation's so). Such a row is neither cash nor a bank account,
-//    nor of any account of the plan: it is refused as one without its
-//    ledger account, never taken for one of an account '0000000'.
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);

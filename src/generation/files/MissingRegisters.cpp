@@ -44,6 +44,7 @@ const Register kRegisters[] = {
     {"SEM_EMPENHO", "O EMPENHO", "NO CADASTRO DE EMPENHOS", false},
     {"SEM_EMPENHO_ESTORNADO", "O EMPENHO ESTORNADO", "NO CADASTRO DE EMPENHOS", false},
     {"SEM_LIQUIDACAO", "A LIQUIDAÇÃO", "NAS LIQUIDAÇÕES DO EMPENHO", true},
+    {"SEM_LIQUIDACAO_PAGA", "A LIQUIDAÇÃO PAGA DE CÓDIGO INTERNO", "NAS LIQUIDAÇÕES DO EMPENHO", true, "SEM_EMPENHO"},
     {"SEM_LIQUIDACAO_ESTORNADA", "A LIQUIDAÇÃO ESTORNADA", "NAS LIQUIDAÇÕES DO EMPENHO", true},
     {"SEM_ORDEM", "A ORDEM DE PAGAMENTO", "NO CADASTRO DE ORDENS DE PAGAMENTO", true},
     {"SEM_FICHA_DEDUZIDA", "A DEDUÇÃO DA FICHA DA RECEITA", "NO CADASTRO DE DEDUÇÕES DA RECEITA", true},
@@ -143,6 +144,8 @@ const Unset kUnset[] = {
     {"DOTACAO_SEM_PROCESSAMENTO", "A DOTAÇÃO %1 NÃO INFORMA SE OS RESTOS A PAGAR DELA SÃO PROCESSADOS",
      "INFORME NA DOTAÇÃO %1 SE OS RESTOS A PAGAR SÃO PROCESSADOS OU NÃO PROCESSADOS",
      "A DOTAÇÃO %1 INFORMA \"%2\" NO CAMPO RESTOS A PAGAR PROCESSADOS, QUE ACEITA SÓ S (PROCESSADOS) OU N (NÃO PROCESSADOS)"},
+    {"OBRA_SEM_NUMERO_TCE", "A OBRA %1 NÃO INFORMA O SEU NÚMERO NO TCE",
+     "INFORME O NÚMERO NO TCE DA OBRA %1 NO CADASTRO DE OBRAS"},
     {"ESTORNO_SEM_SEQUENCIA", "O ESTORNO DA ORDEM DE PAGAMENTO %1 NÃO TEM A SEQUÊNCIA NA ORDEM",
      "INFORME A SEQUÊNCIA DO ESTORNO NA ORDEM DE PAGAMENTO %1"},
     {"DEDUCAO_SEM_FICHA", "A DEDUÇÃO DE CÓDIGO %1 NÃO INFORMA A FICHA DA RECEITA DE QUE DEDUZ",
@@ -397,7 +400,9 @@ QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
 
 QString revenueLineWithoutLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.BALCO IS NULL, %1.FICHA, NULL)").arg(alias);
+    // Blank or zeros are no account either: such a line was sent as one
+    // whose account says it is not a deposit.
+    return withRulePieces(QStringLiteral("IIF({CONTA_CONTABIL_NAO_INFORMADA:%1}, %1.FICHA, NULL)").arg(alias));
 }
 
 QString extraRegisterMissing(const QString& line, const QString& extra)

@@ -23,7 +23,9 @@ class RowOutcome;
 // SEM_UNIDADE (the appropriation's budget unit), SEM_EMPENHO (the commitment
 // a share, retention or liquidation belongs to), SEM_EMPENHO_ESTORNADO (the
 // commitment a reversal annuls), SEM_LIQUIDACAO (the liquidation a payment
-// or retention belongs to), SEM_LIQUIDACAO_ESTORNADA (the liquidation a
+// or retention belongs to), SEM_LIQUIDACAO_PAGA (the liquidation a
+// payment entry says it settles, by its internal key),
+// SEM_LIQUIDACAO_ESTORNADA (the liquidation a
 // reversal reverses), SEM_ORDEM (the payment order of a reversal),
 // SEM_FICHA_DEDUZIDA (the deduction row of the revenue line a deduction
 // entry deducts from), SEM_ITEM_EXTRA (the extra-budget register row of a
@@ -85,9 +87,11 @@ class RowOutcome;
 // year it was inscribed in nor its date, which tell the register it
 // belongs to), ESTORNO_SEM_SEQUENCIA
 // (a payment reversal without its sequence in its order, the number of the
-// reversal). The record source keeps the movement
-// (the condition that reads such a column lets NULL through) and names the
-// row, so that the movement is refused rather than lost.
+// reversal), OBRA_SEM_NUMERO_TCE (a works without the number the court
+// gave it, NULL, blank or zeros: the key its relations are matched by).
+// The record source keeps the movement (the condition that reads such a
+// column lets NULL through) and names the row, so that the movement is
+// refused rather than lost.
 namespace MissingRegisters {
 
 // When the row names a missing register row or an empty column: one error row (with the
@@ -168,8 +172,8 @@ QString revenueLineWithoutKind(const QString& alias);
 // `prefixes` (four digits each: "'3237','3222'"), and those without
 // a ledger account, which are kept and refused.
 QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes);
-// The line's code when it has no ledger account (FICHA_SEM_CONTA_CONTABIL),
-// else NULL.
+// The line's code when it gives no ledger account ({CONTA_CONTABIL_NAO_INFORMADA}:
+// NULL, blank or zeros; FICHA_SEM_CONTA_CONTABIL), else NULL.
 QString revenueLineWithoutLedgerAccount(const QString& alias);
 // The extra-budget register row (EXTRA, alias `extra`) an extra-budget
 // revenue line (alias `line`) names when the register lacks it

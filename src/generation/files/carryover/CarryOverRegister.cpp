@@ -191,7 +191,7 @@ public:
                 {kFirstLayoutYear, 2020,
                  {{{"17. RESTOS INSCRITOS "}, CarryOverSql::inscritos2021(), &r2020},
                   R::Register,
-                  "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or (COALESCE(TRIM(LEADING '0' FROM TRIM(B.BALCO)), '') = ''))",
+                  "({DOTACAO_ORDINARIA:B} or (B.BALCO like '3211%') or {CONTA_CONTABIL_NAO_INFORMADA:B})",
                   2,
                   {"ZUDAZ_FONTE_RECURSO_2019.XML"},
                   "",

@@ -55,11 +55,12 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 // ---------------------------------------------------------------- payments
 
 // Payments, every year: the commitments of earlier exercises, on the
-// carried-over appropriations or on budget ones ({EMPENHO_ANTERIOR:B,C}: an
-// undated commitment on a registered appropriation is the exercise's, whose
-// deposits returned the extra-budget expenses send; a commitment of the
-// exercise on such an appropriation, a deposit returned, is an extra-budget
-// expense). The appropriation is looked up, not required: a payment whose
+// carried-over appropriations or on budget ones ({EMPENHO_ANTERIOR:B,C}: a
+// commitment of the exercise on a carried-over appropriation, a deposit
+// returned, is an extra-budget expense; an undated one on it is carried
+// over, and its payments are refused with their amounts, EMPENHO_SEM_DATA,
+// the commitment's year being a key of the record). The appropriation is
+// looked up, not required: a payment whose
 // commitment's appropriation is not registered cannot be told carried over
 // or not but by the commitment's own date, and is named in SEM_DOTACAO and
 // refused, not dropped with its money. So are the bank account, its detail
@@ -99,7 +100,7 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
      IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
      MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA
+     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA, MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA
  FROM RATEIO_PAGAMENTO A
  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
  LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
@@ -219,27 +220,6 @@ const char* pagamentos2021()
     return sql.c_str();
 }
 
-// The payments of the period (each order's shares of a liquidation on a
-// day, as the record source sums them, a reversal apart) of
-// a commitment without its date on a carried-over appropriation: carried
-// over, as its liquidations and reversals are, but the year its key takes
-// is not given, so the file names them with their amounts. A discount
-// share from a cash account is no payment, as in the record source.
-const char* const kPagamentosSemData = R"SQL( SELECT A.ORDPG, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB,
-     CAST(A.DTLAN AS DATE) AS DTLAN, B.PKEMP, B.NEMPG AS EMPENHO, SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR
- FROM RATEIO_PAGAMENTO A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
- LEFT JOIN DESCON D ON D.CONTA = A.CONTA
- WHERE B.DATAE IS NULL AND {DOTACAO_EXTRA:C} AND C.BALCO LIKE '3211%'
- AND (A.DTLAN >= :DATAINICIAL
- AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND NOT (COALESCE(D.BALCO, '') LIKE '3111%' AND {MARCA:A.CHEQN} IS NOT DISTINCT FROM 'DESCONTO')
- GROUP BY 1, 2, 3, 4, 5, 6
- HAVING SUM({PARCELA:A,RATEIO_PAGAMENTO}) > 0
- ORDER BY 5, 3, 4, 1
-)SQL";
-
 // The cheque of a payment order (the first one that is not a discount).
 const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN} <> 'DESCON' AND K.ORDPG = :ORDPG";
 
@@ -247,10 +227,11 @@ const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN}
 
 // Payment reversals, every year: the shares with a negative value of the
 // commitments of earlier exercises, on the carried-over appropriations or on
-// budget ones, as the payments. A deposit returned by a commitment of the
-// exercise (or an undated one) on a carried-over appropriation is an
-// extra-budget expense, and so is the reversal of its payment: the
-// extra-budget reversals send it, never both files. The creditor, the
+// budget ones, as the payments. A deposit returned by a dated commitment of
+// the exercise on a carried-over appropriation is an extra-budget expense,
+// and so is the reversal of its payment: the extra-budget reversals send
+// it, never both files; an undated one is carried over ({EMPENHO_ANTERIOR})
+// and refused here (EMPENHO_SEM_DATA). The creditor, the
 // appropriation and the bank account are looked up, not required: a
 // reversal of a commitment of an earlier exercise whose register row is
 // missing is named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused,
@@ -284,7 +265,7 @@ const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
 {JUNCAO_VINCULO} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})
- AND ({EMPENHO_ANTERIOR:B,C} OR (C.BALCO LIKE '3211%' AND B.DATAE IS NULL))) OR B.PKEMP IS NULL) {ENTIDADES}
+ AND {EMPENHO_ANTERIOR:B,C}) OR B.PKEMP IS NULL) {ENTIDADES}
  ORDER BY {ORDEM}
 )SQL";
 
@@ -1042,7 +1023,8 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
      IIF(B.FICHA IS NULL, COALESCE(CAST(COALESCE(Z.FICHA, A.FICHA) AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
  IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
      IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
-     {SEM_CONTA_CONTABIL} AS DOTACAO_SEM_CONTA_CONTABIL, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO
+     {SEM_CONTA_CONTABIL} AS DOTACAO_SEM_CONTA_CONTABIL, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
+     {EMPENHO_SEM_DATA:A} AS EMPENHO_SEM_DATA
  From CALCULA_APAGAR(:DATAINICIAL) Z
  left join DESPES A on A.PKEMP = Z.PKEMP
  inner join viewliq W on W.pkemp = Z.pkemp
@@ -1096,7 +1078,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
      K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO, X.NOME_SUBELEMENTO,
      C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC, X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN,
      X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO, X.DOTACAO_SEM_CONTA_CONTABIL, X.SEM_EMPENHO,
-     X.EMPENHO_SEM_ANO_RESTO, X.SEM_UNIDADE
+     X.EMPENHO_SEM_ANO_RESTO, X.SEM_UNIDADE, X.EMPENHO_SEM_DATA
  From (select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as CODLO_ANT,
      COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
      {CLASSIFICACAO},
@@ -1124,14 +1106,14 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
     IIF(A.PKEMP IS NOT NULL AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL,
     CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS EMPENHO_SEM_ANO_RESTO,
     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B},
-    NULL) AS SEM_UNIDADE From CALCULA_APAGAR(:DATAINICIAL) Z
+    NULL) AS SEM_UNIDADE, {EMPENHO_SEM_DATA:A} AS EMPENHO_SEM_DATA From CALCULA_APAGAR(:DATAINICIAL) Z
  left join DESPES A on A.PKEMP = Z.PKEMP
  left join DESDIS B on B.FICHA = Z.FICHA
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
  LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC
- where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR COALESCE(TRIM(LEADING '0' FROM TRIM(B.BALCO)), '') = '')) OR B.FICHA IS NULL)
+ where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR {CONTA_CONTABIL_NAO_INFORMADA:B})) OR B.FICHA IS NULL)
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,

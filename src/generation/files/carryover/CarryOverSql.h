@@ -10,7 +10,6 @@ const char* pagamentos2025(); // 2023 to 2025
 const char* pagamentos2022();
 const char* pagamentos2021(); // 2020 and 2021
 extern const char* const kCheque;
-extern const char* const kPagamentosSemData; // every year
 
 const char* estornoPagamento2026(); // 2025 and 2026
 const char* estornoPagamento2024(); // 2022 to 2024

@@ -149,32 +149,6 @@ public:
         }
     }
 
-    // The payments of a carried-over commitment without date: its year,
-    // a key of the record, is not given; each is named with its amount
-    // (the record source, whose ordinary rows keep their plan and order,
-    // leaves them out).
-    void end() override
-    {
-        SqlText t(CarryOverSql::kPagamentosSemData);
-        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run(), QStringLiteral("FICHA"));
-        bindPeriod(t);
-        Query q(host(), t.sql);
-        q.setParams(t.params);
-        for (q.open(); !q.eof(); q.next()) {
-            const QString empenho = q.value("EMPENHO").isNull() || q.value("EMPENHO").asString().trimmed().isEmpty()
-                                        ? QStringLiteral("DE CÓDIGO INTERNO ") + q.value("PKEMP").asString().trimmed()
-                                        : q.value("EMPENHO").asString().trimmed();
-            const QString pagamento = q.value("NEMPG").asString().trimmed() + u'/' + q.value("NUMSUB").asString().trimmed();
-            const QString data = q.value("DTLAN").asDate().toString(QStringLiteral("dd/MM/yyyy"));
-            output().logError(QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
-                              QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2: O EMPENHO %3 NÃO INFORMA A DATA, DE "
-                                             "QUE SE TOMA O ANO DO EMPENHO; O REGISTRO NÃO FOI GRAVADO")
-                                  .arg(pagamento, data, empenho),
-                              QStringLiteral("INFORME A DATA DO EMPENHO %1 NO CADASTRO DE EMPENHOS.").arg(empenho),
-                              q.value("VALOR").asDecimal());
-        }
-    }
-
 private:
     std::unique_ptr<RowLookup> m_cheque;
     PaymentShares m_shares;

@@ -136,8 +136,14 @@ const Join kLink{"  LEFT JOIN {REGISTRO:VINCODIGO} V ON V.VINGRUPO = A.VINGRUPO 
                  "           COALESCE(A.VINGRUPO, '') || '.' || COALESCE(A.VINCODIGO, '')), NULL) AS SEM_VINCULO"};
 const Join kSubElement{"  LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = A.CATEC\n",
                        "IIF(Y.CATEC IS NULL, COALESCE(A.CATEC, ''), NULL) AS SEM_NATUREZA"};
+// The works relation is keyed by the number the court gave the works: a
+// works without it (NULL, blank or zeros) is named too, never sent under
+// a number of zeros.
 const Join kWork{"  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n",
-                 "IIF(O.SEQUENCIAL IS NULL, CAST(A.CODOBRA AS VARCHAR(20)), NULL) AS SEM_OBRA", "A.CODOBRA IS NOT NULL"};
+                 "IIF(O.SEQUENCIAL IS NULL, CAST(A.CODOBRA AS VARCHAR(20)), NULL) AS SEM_OBRA,\n"
+                 "       IIF(O.SEQUENCIAL IS NOT NULL AND COALESCE(TRIM(LEADING '0' FROM TRIM(O.NUMEROTCE)), '') = '',\n"
+                 "           CAST(O.SEQUENCIAL AS VARCHAR(20)), NULL) AS OBRA_SEM_NUMERO_TCE",
+                 "A.CODOBRA IS NOT NULL"};
 const Join kAnyWork{"  LEFT JOIN {REGISTRO:CADOBRA} O ON O.SEQUENCIAL = A.CODOBRA\n"};
 const Join kBidding{"  LEFT JOIN {REGISTRO:CADLICITACAO} L ON L.NLICITACAO = A.NUMLIC\n",
                     "IIF(L.NLICITACAO IS NULL, CAST(A.NUMLIC AS VARCHAR(20)), NULL) AS SEM_LICITACAO",
@@ -460,30 +466,43 @@ private:
 
 // The payment shares of the period, of the budget or carried over (extra
 // with account 3211...), each with the liquidation its payment entry
-// settles; ordered by the commitment number as text. {UNIDADE}: where the
+// settles, under the commitment's own number ({NUMERO_DO_EMPENHO}, as every
+// file sends it); ordered by the commitment number as text. {UNIDADE}: where the
 // budget unit comes from. The liquidation is looked up by the key the
 // payment entry names (FK_VIEWLIQ) among its own commitment's rows first,
 // which the commitment's key finds at once: the view's key has no index,
 // and a join on it alone read the whole view for every run, however few
 // the period's payments. Only a payment naming a liquidation of another
-// commitment is looked up by the key alone. A payment whose liquidation is
-// not found has no record, as with the join.
+// commitment is looked up by the key alone. A payment entry that names no
+// liquidation relates none and has no record.
+// The commitment, its appropriation and the payment's entry are looked up
+// with left joins: a share whose row of one of them is missing, or whose
+// entry names a liquidation that is not there, cannot be related, and is
+// kept to be refused by its error row (SEM_EMPENHO, SEM_DOTACAO,
+// SEM_LIQUIDACAO, SEM_LIQUIDACAO_PAGA), never dropped in silence. A share
+// without appropriation or entity is kept in every run.
 const char* const kPaymentsSql = R"SQL(
-SELECT DISTINCT P.UNIDADE, P.EMPRESA, P.DATAE, P.NEMPG, P.NUMSUBLQ, P.NUMSUBPG
-  FROM (SELECT {UNIDADE} AS UNIDADE, C.EMPRESA, B.DATAE, A.NEMPG,
+SELECT DISTINCT P.UNIDADE, P.EMPRESA, P.DATAE, P.NEMPG, P.NUMSUBLQ, P.NUMSUBPG, P.SEM_EMPENHO, P.SEM_DOTACAO,
+       P.DOTACAO_SEM_ENTIDADE, P.SEM_LIQUIDACAO,
+       IIF(P.NUMSUBLQ IS NULL, CAST(P.FK_VIEWLIQ AS VARCHAR(20)), NULL) AS SEM_LIQUIDACAO_PAGA
+  FROM (SELECT {UNIDADE} AS UNIDADE, C.EMPRESA, B.DATAE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG,
                COALESCE((SELECT FIRST 1 V.NUMSUB FROM VIEWLIQ V
                           WHERE V.PKEMP = S.PKEMP AND V.PK_VIEWLIQ = S.FK_VIEWLIQ),
                         IIF(S.FK_VIEWLIQ IS NULL, NULL,
                             (SELECT FIRST 1 V.NUMSUB FROM VIEWLIQ V WHERE V.PK_VIEWLIQ = S.FK_VIEWLIQ))) AS NUMSUBLQ,
-               A.NUMSUB AS NUMSUBPG
+               A.NUMSUB AS NUMSUBPG, S.FK_VIEWLIQ,
+               IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
+               IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+               {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
+               IIF(S.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL) AS SEM_LIQUIDACAO
           FROM RATEIO_PAGAMENTO A
-         INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
-         INNER JOIN DESDIS C ON C.FICHA = B.FICHA
-         INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
+          LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+          LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+          LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
          WHERE (A.VALOR > 0)
            AND ({DOTACAO_ORDINARIA:C} OR ({MARCA:C.EXTRA} = 'S' AND C.BALCO LIKE '3211%')) {ENTIDADES}
            AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)) P
- WHERE P.NUMSUBLQ IS NOT NULL
+ WHERE P.NUMSUBLQ IS NOT NULL OR P.FK_VIEWLIQ IS NOT NULL OR P.SEM_EMPENHO IS NOT NULL OR P.SEM_LIQUIDACAO IS NOT NULL
  ORDER BY P.NEMPG)SQL";
 
 // The budget unit of the commitment's exercise, else the appropriation's,
@@ -523,12 +542,22 @@ public:
     {
         SqlText t(kPaymentsSql);
         t.fill(QStringLiteral("UNIDADE"), QString::fromLatin1(m_e.unit));
-        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run());
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("C"), run());
         t.bindPeriod(run());
         return t;
     }
 
-    void checkRow(const Query& row, RowOutcome& out) override { refusedWithoutUnit(row, out); }
+    // A share that cannot be related (a row it points at missing) is
+    // refused by its error row, named by its commitment and payment.
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        const QString pagamento =
+            MissingRegisters::commitmentOf(row) + u'/' + text(row, "NUMSUBPG").trimmed();
+        if (MissingRegisters::refuseRelation(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
+                                             QStringLiteral("O PAGAMENTO ") + pagamento, "NEMPG"))
+            return;
+        refusedWithoutUnit(row, out);
+    }
 
 private:
     const PaymentsEdition& m_e;

@@ -8,6 +8,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
 #include "generation/files/Fields.h"
+#include "generation/files/MissingRegisters.h"
 #include "generation/files/registers/RegisterFiles.h"
 #include "generation/files/registers/RegisterRules.h"
 #include "platform/db/Query.h"
@@ -26,14 +27,22 @@ QString prefixedCode(const RunVariables& run, const Query& row)
 // The liquidations of the period with a grouping code, of the budget's
 // commitments (not carried over). One shape; the layout years differ by
 // what counts as a code ({COM_CODIGO}) and where the budget unit comes
-// from ({UNIDADE}, {JUNCAO_UNIDADE}).
+// from ({UNIDADE}, {JUNCAO_UNIDADE}). The commitment, its nature of expense
+// and its appropriation are looked up with left joins: a liquidation whose
+// row of one of them is missing cannot be related, and is kept to be
+// refused by its error row (SEM_EMPENHO, SEM_NATUREZA, SEM_DOTACAO), never
+// dropped in silence; one without appropriation or entity in every run.
 const char* const kLiquidationsShape = R"SQL(
 SELECT DISTINCT A.NUMSUB, RIGHT(A.TCMCE_TIPOFOLHA, 8) AS CODIGO, B.NEMPG, D.EMPRESA, {UNIDADE} AS UNIDADE,
-       C.COD_TCE AS CATEC
+       C.COD_TCE AS CATEC,
+       IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
+       IIF(C.CATEC IS NULL, COALESCE(B.CATEC, ''), NULL) AS SEM_NATUREZA,
+       IIF(D.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+       {DOTACAO_SEM_ENTIDADE:D} AS DOTACAO_SEM_ENTIDADE
   FROM VIEWLIQ A
- INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
- INNER JOIN {REGISTRO:TABCATEC} C ON C.CATEC = B.CATEC
- INNER JOIN DESDIS D ON D.FICHA = B.FICHA
+  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+  LEFT JOIN {REGISTRO:TABCATEC} C ON C.CATEC = B.CATEC
+  LEFT JOIN DESDIS D ON D.FICHA = B.FICHA
 {JUNCAO_UNIDADE} WHERE ({COM_CODIGO})
    AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
    AND {DOTACAO_ORDINARIA:D} AND (D.BALCO NOT LIKE '3211%' OR D.BALCO IS NULL)
@@ -99,13 +108,20 @@ public:
     SqlText recordSource() const override
     {
         SqlText t(m_e.sql);
-        t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("D"), run());
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QStringLiteral("D"), run());
         t.bindPeriod(run());
         return t;
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        // A liquidation that cannot be related (a row it points at missing)
+        // is refused by its error row, named by its commitment.
+        const QString liquidacao =
+            MissingRegisters::commitmentOf(row) + u'/' + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+        if (MissingRegisters::refuseRelation(row, out, QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
+                                             QStringLiteral("A LIQUIDAÇÃO ") + liquidacao, "NEMPG"))
+            return;
         out.set(QStringLiteral("CODIGO_AGRUPAMENTO"),
                 payrollGroupingCode(row.value(QStringLiteral("CATEC")).asString(), prefixedCode(run(), row)));
     }

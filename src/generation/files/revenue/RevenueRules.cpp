@@ -116,9 +116,9 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment)
 {
-    return QStringLiteral("NOT (COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = %2\n"
-                          "          AND COALESCE(EXTRACT(YEAR FROM X.DATAE), 0) < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))))")
-        .arg(allocation, commitment);
+    return withRulePieces(QStringLiteral("NOT (COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X"
+                                         " WHERE X.PKEMP = %2\n          AND {EMPENHO_ANTERIOR:X,%1}))")
+                              .arg(allocation, commitment));
 }
 
 QString movementsWithoutCommitment(const QString& total)

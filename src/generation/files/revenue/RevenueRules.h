@@ -89,9 +89,11 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // The condition that leaves out the payments of commitments carried over
 // from earlier exercises on deposit allocations (ledger 3211): those go to
 // the files of the commitments carried over; a deposit returned by a
-// commitment of the exercise is an extra-budget expense. A commitment
-// without its date on such an allocation is carried over, as those files
-// read it (they refuse it with its amount: its year is their key).
+// commitment of the exercise is an extra-budget expense. The commitment is
+// of an earlier exercise or not by the one rule every file reads
+// ({EMPENHO_ANTERIOR}): one without its date on such an allocation is
+// carried over, and those files refuse it with its amount (its year is
+// their key).
 // `allocation`: the
 // alias of DESDIS; `commitment`: the commitment's key (PKEMP) in the
 // statement. Reads :DATAINICIAL.

@@ -1007,7 +1007,8 @@ TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsEarlierUnitIsRefusedWithIts
 // the commitment): both are keys of every record of its movements, which
 // went under a blank or zero commitment key, or (its payments, read as a
 // deposit returned) into no file. Undated, a commitment on a carried-over
-// appropriation is still carried over.
+// appropriation is still carried over, whatever the appropriation's
+// extra-budget mark.
 // Every movement of such a commitment is an error row naming it and its
 // amount, and the file is refused. A cancelled commitment without number
 // likewise refuses its cancellations.
@@ -1035,6 +1036,24 @@ TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsNumberOrDateIsRefusedWithIt
           // 2022 also liquidates a budget commitment of an earlier
           // exercise, which the change leaves alone.
           {"GerarLiquidacaoRestos", "valor liquidado", 2023, 2026},
+          {"GerarEstornoLiquidacaoRestos", "valor estornado", 2023, 2026},
+          {"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
+        // The same on carried-over appropriations marked as budget ones:
+        // their payments and liquidations were in no file (the exercise's
+        // leave the 3211 accounts out, the carried-over ones read an undated
+        // commitment on a registered appropriation as the exercise's).
+        {"EXECUTE BLOCK AS BEGIN"
+         " UPDATE DESPES SET DATAE = NULL WHERE VADEM > 0 AND FICHA IN (SELECT FICHA FROM DESDIS WHERE BALCO LIKE '3211%');"
+         " UPDATE DESDIS SET EXTRA = 'N' WHERE BALCO LIKE '3211%'; END",
+         "NÃO INFORMA A DATA",
+         {{"GerarPagamentosRestos", "valor pago", 2020, 2026},
+          {"GerarEstornoPagamentoRestos", "valor estornado", 2022, 2026},
+          {"GerarRetencaoRestos", "valor retido", 2020, 2026},
+          {"GerarEstornoRetencaoRestos", "valor estornado", 2020, 2026},
+          // Up to 2024 the file sends, of the extra-budget ones, the
+          // liquidations of the range 8000 to 8999 alone; marked as budget
+          // ones, the others are refused too (more is named than it held).
+          {"GerarLiquidacaoRestos", "valor liquidado", 2025, 2026},
           {"GerarEstornoLiquidacaoRestos", "valor estornado", 2023, 2026},
           {"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
     };

@@ -718,22 +718,32 @@ TEST(RegistersChecks, LiquidationOfAPaymentFoundByItsKeyWhereverItIs)
 {
     // The liquidation a payment entry settles is looked up among its own
     // commitment's rows first (the view's key has no index); one of another
-    // commitment is still found by the key alone, and a key no liquidation
-    // holds makes no record, as the join did.
+    // commitment is still found by the key alone. A payment that cannot be
+    // related because a row it points at is missing (the liquidation its
+    // entry names, the entry itself, the commitment or its appropriation)
+    // is refused by an error row naming it and what is missing: the inner
+    // joins left it out of the file in silence, "Gerado com Sucesso".
     struct Case {
         const char* name;
         std::vector<const char*> shape;
         QStringList want;
+        const char* missing; // what the error row of payment 101/3 says is missing; none when it is related
     };
     const QString lp101Of7 = L({"201001", "2026", "02001", "0000101", "0000007", "0000003"});
     const std::vector<Case> cases{
-        {"liquidação do próprio empenho", {}, {LP101, LP102, LP90}},
+        {"liquidação do próprio empenho", {}, {LP101, LP102, LP90}, nullptr},
         {"liquidação de outro empenho",
          {"INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PK_VIEWLIQ) VALUES (1002, 7, '2026-03-10', 10.00, 5077)",
           "UPDATE DESSUB SET FK_VIEWLIQ = 5077 WHERE PKEMP = 1001 AND NUMSUB = 3"},
-         {lp101Of7, LP102, LP90}},
+         {lp101Of7, LP102, LP90},
+         nullptr},
         {"liquidação que não existe", {"UPDATE DESSUB SET FK_VIEWLIQ = 9999 WHERE PKEMP = 1001 AND NUMSUB = 3"},
-         {LP102, LP90}},
+         {LP102, LP90}, "A LIQUIDAÇÃO PAGA DE CÓDIGO INTERNO 9999 NÃO ESTÁ CADASTRADA"},
+        {"lançamento do pagamento ausente", {"DELETE FROM DESSUB WHERE PKEMP = 1001 AND NUMSUB = 3"}, {LP102, LP90},
+         "A LIQUIDAÇÃO 3 NÃO ESTÁ CADASTRADA"},
+        {"empenho ausente", {"DELETE FROM DESPES WHERE PKEMP = 1001"}, {LP102, LP90}, "O EMPENHO 1001 NÃO ESTÁ CADASTRADO"},
+        {"dotação ausente", {"UPDATE DESPES SET FICHA = 99999 WHERE PKEMP = 1001"}, {LP102, LP90},
+         "A DOTAÇÃO (FICHA) 99999 NÃO ESTÁ CADASTRADA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -741,8 +751,74 @@ TEST(RegistersChecks, LiquidationOfAPaymentFoundByItsKeyWhereverItIs)
         for (const char* s : c.shape)
             ex.exec(QString::fromLatin1(s));
         const Result r = ex.run(2026, QStringLiteral("GerarRelacionamentoLiquidacaoPagamento"), kMarch);
-        EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
-        EXPECT_EQ(r.lines, c.want);
+        // A refused file is not kept: its count says what was written.
+        EXPECT_EQ(r.linhas.toInt(), c.want.size());
+        if (!c.missing) {
+            EXPECT_EQ(r.lines, c.want);
+            EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(r.errors.empty());
+            continue;
+        }
+        EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].id, QStringLiteral("PAGAMENTO: 101/3"));
+        EXPECT_EQ(r.errors[0].erro.toStdString(),
+                  std::string("O PAGAMENTO 101/3: ") + c.missing + "; O REGISTRO NÃO FOI GRAVADO");
+        // A relation carries no amount: none is named.
+        EXPECT_FALSE(r.errors[0].valor.has_value());
+    }
+}
+
+// The payroll grouping code of a liquidation whose commitment, nature of
+// expense or appropriation is missing from its register: refused by an
+// error row naming the liquidation and what is missing (the inner joins
+// left it out in silence), every layout year's text; the others sent.
+TEST(RegistersChecks, PayrollRelationNamesALiquidationItCannotRelate)
+{
+    struct Case {
+        const char* name;
+        const char* shape;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"empenho ausente", "DELETE FROM DESPES WHERE PKEMP = 2", "O EMPENHO 2 NÃO ESTÁ CADASTRADO"},
+        {"natureza ausente", "UPDATE DESPES SET CATEC = '999999' WHERE PKEMP = 2",
+         "A NATUREZA DA DESPESA 999999 NÃO ESTÁ CADASTRADA"},
+        {"natureza não informada", "UPDATE DESPES SET CATEC = NULL WHERE PKEMP = 2",
+         "A NATUREZA DA DESPESA NÃO FOI INFORMADA"},
+        {"dotação ausente", "UPDATE DESPES SET FICHA = 99999 WHERE PKEMP = 2", "A DOTAÇÃO (FICHA) 99999 NÃO ESTÁ CADASTRADA"},
+    };
+    // The layout years of the three texts: the registered unit (2020 to
+    // 2024), a blank code no code (2025), the appropriation's unit (2026).
+    for (int year : {2020, 2025, 2026}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << year << " " << c.name);
+            RegistersExercise ex(RegistersExercise::Seed::Base);
+            // Two salary commitments liquidated in March with grouping code
+            // 42; the second is the one the shape changes.
+            ex.exec({"INSERT INTO TABCATEC (CATEC, COD_TCE) VALUES ('319011', '3.1.90.11.01')",
+                     "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC)"
+                     " VALUES (1, '1', 1, 1, '2026-03-05', 100, '319011')",
+                     "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC)"
+                     " VALUES (2, '2', 1, 1, '2026-03-05', 100, '319011')",
+                     "INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA)"
+                     " VALUES (1, 1, '2026-03-10', 50, '0000000042')",
+                     "INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA)"
+                     " VALUES (2, 1, '2026-03-10', 50, '0000000042')"});
+            const QString writer = QStringLiteral("GerarRelacionamentoLiquidacaoCodigoAgrupamentoFolhaPagamento");
+            const Result before = ex.run(year, writer, kMarch);
+            ASSERT_EQ(before.lines.size(), 2);
+            EXPECT_TRUE(before.errors.empty());
+            ex.exec(QString::fromUtf8(c.shape));
+            const Result r = ex.run(year, writer, kMarch);
+            EXPECT_EQ(r.linhas.toInt(), 1);
+            EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+            ASSERT_EQ(r.errors.size(), 1u);
+            EXPECT_EQ(r.errors[0].id, QStringLiteral("LIQUIDAÇÃO: 2/1"));
+            EXPECT_EQ(r.errors[0].erro.toStdString(),
+                      std::string("A LIQUIDAÇÃO 2/1: ") + c.missing + "; O REGISTRO NÃO FOI GRAVADO");
+            EXPECT_FALSE(r.errors[0].valor.has_value());
+        }
     }
 }
 
@@ -799,7 +875,8 @@ const CommitmentRelation kCommitmentRelations[] = {
 // relations while its payments and its commitment record were sent). A
 // commitment whose relation cannot be sent, because a register row it
 // points at is missing (supplier, nature of expense, application link,
-// appropriation, or the bidding or works the relation is of), is named by
+// appropriation, or the bidding or works the relation is of), or because
+// the works it names has no court number, is named by
 // an error row with what is missing, never dropped in silence: each such
 // commitment is either sent or named by each relation file, never both nor
 // neither, and named by the files whose relation reads that register.
@@ -825,6 +902,14 @@ TEST(RegistersChecks, EveryCommitmentLineIsRelatedOrNamed)
         {"7706", {{QStringLiteral("CODOBRA"), QStringLiteral("99999")}}, "A OBRA 99999 NÃO ESTÁ CADASTRADA", {works}},
         {"7707", {{QStringLiteral("FICHA"), QStringLiteral("99999")}}, "A DOTAÇÃO (FICHA) 99999 NÃO ESTÁ CADASTRADA",
          {nature, bidding, works, goal}},
+        // A works registered without the number the court gave it (NULL,
+        // blank or zeros): its relation was sent under works 00000000.
+        {"7708", {{QStringLiteral("CODOBRA"), QStringLiteral("7708")}}, "A OBRA 7708 NÃO INFORMA O SEU NÚMERO NO TCE",
+         {works}},
+        {"7709", {{QStringLiteral("CODOBRA"), QStringLiteral("7709")}}, "A OBRA 7709 NÃO INFORMA O SEU NÚMERO NO TCE",
+         {works}},
+        {"7710", {{QStringLiteral("CODOBRA"), QStringLiteral("7710")}}, "A OBRA 7710 NÃO INFORMA O SEU NÚMERO NO TCE",
+         {works}},
     };
     // The years of each set of registers the relations read (one text of
     // every year): 2020 (bidding, works and goal type with the application
@@ -868,6 +953,9 @@ TEST(RegistersChecks, EveryCommitmentLineIsRelatedOrNamed)
         // Each commitment lacking a register row: named where its relation
         // reads the register, sent where it does not; the file's count says
         // which were sent.
+        ex.exec({"INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (7708, NULL)",
+                 "INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (7709, '  ')",
+                 "INSERT INTO CADOBRA (SEQUENCIAL, NUMEROTCE) VALUES (7710, '00000000')"});
         for (const Case& c : refusals)
             copyCommitment(ex, year, QString::fromLatin1(c.number), c.changes);
         for (const CommitmentRelation& rel : relations) {

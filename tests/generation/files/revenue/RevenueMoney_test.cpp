@@ -422,6 +422,10 @@ std::vector<LoggedCase> unsetColumnCases()
     const QStringList deductionWithoutCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL")};
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
+    // A ledger account left blank, or all zeros, is not given either: the
+    // entries were sent as those of a line whose account is no deposit's.
+    const QStringList extraLineWithBlankAccount{QStringLiteral("UPDATE RECDIS SET BALCO = '  ' WHERE FICHA = 8102")};
+    const QStringList extraLineWithZeroAccount{QStringLiteral("UPDATE RECDIS SET BALCO = '000000000' WHERE FICHA = 8102")};
     const QStringList extraRegisterGone{QStringLiteral("DELETE FROM EXTRA WHERE EXTRA = 2")};
     const QStringList extraLineUnexportedUnsaid{QStringLiteral("UPDATE RECDIS SET EXP_TCE = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutEntity{QStringLiteral("UPDATE RECDIS SET EMPRESA = NULL WHERE FICHA = 8102")};
@@ -485,6 +489,18 @@ std::vector<LoggedCase> unsetColumnCases()
          extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
         {"estorno de receita extra em ficha sem conta contábil, 2021", 2021, "GerarEstornoReceitaExtra",
          extraLineWithoutAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"receita extra em ficha de conta contábil em branco", 2026, "GerarReceitaExtra", extraLineWithBlankAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil em branco, 2021", 2021, "GerarReceitaExtra",
+         extraLineWithBlankAccount, "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil de zeros", 2026, "GerarReceitaExtra", extraLineWithZeroAccount,
+         "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"receita extra em ficha de conta contábil de zeros, 2022", 2022, "GerarReceitaExtra",
+         extraLineWithZeroAccount, "RECEITA EXTRA: 2002", {"R$ 80,25", noAccount8102}},
+        {"estorno de receita extra em ficha de conta contábil em branco", 2026, "GerarEstornoReceitaExtra",
+         extraLineWithBlankAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
+        {"estorno de receita extra em ficha de conta contábil de zeros, 2021", 2021, "GerarEstornoReceitaExtra",
+         extraLineWithZeroAccount, "ESTORNO: 2004", {"R$ 10,00", noAccount8102}},
         {"receita extra sem o item extraorçamentário", 2026, "GerarReceitaExtra", extraRegisterGone,
          "RECEITA EXTRA: 2002", {"R$ 80,25", noRegister}},
         {"receita extra sem o item extraorçamentário, 2023", 2023, "GerarReceitaExtra", extraRegisterGone,
@@ -917,29 +933,39 @@ TEST(RevenueMoney, AReversalIsLeftOutWhereItsEntryIs)
 // extra-budget expense when its commitment is of the exercise, and a
 // carried-over one when the commitment is of an earlier exercise: its
 // payment and the reversal of the payment are each in one file of their
-// pair, never in both nor in neither. An undated commitment's year cannot
-// be told: the carried-over files, whose key holds it, refuse it with its
-// amount, and the extra-budget ones leave it to them. The carried-over
-// reversals took every reversal on such an allocation.
+// three (the exercise's, the extra-budget and the carried-over one), never
+// in two nor in none. An undated commitment's year cannot be told: it is
+// carried over by the one rule every file reads ({EMPENHO_ANTERIOR}), and
+// the carried-over files, whose key holds the year, refuse it with its
+// amount. The carried-over reversals took every reversal on such an
+// allocation. An allocation of those accounts marked as a budget one holds
+// carried-over commitments all the same: an undated commitment on it was
+// in no file (the exercise's files leave the 3211 accounts out, the
+// carried-over ones read it as the exercise's).
 TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
 {
     const struct {
         const char* name;
         const char* date; // the commitment's, %P the year before
+        const char* mark; // the allocation's extra-budget mark
         bool carriedOver;
     } dates[] = {
-        {"of the exercise", "'%Y-03-02'", false},
-        {"undated", "NULL", true},
-        {"of an earlier exercise", "'%P-11-10'", true},
+        {"of the exercise", "'%Y-03-02'", "S", false},
+        {"undated", "NULL", "S", true},
+        {"of an earlier exercise", "'%P-11-10'", "S", true},
+        {"undated, on an allocation marked as a budget one", "NULL", "N", true},
+        {"of an earlier exercise, on an allocation marked as a budget one", "'%P-11-10'", "N", true},
     };
     const struct {
         const char* extra;
         const char* carried;
+        const char* exercise;
         const char* amount; // as a record writes it
         Decimal value;      // as an error row names it
     } pairs[] = {
-        {"GerarDespesaExtra", "GerarPagamentosRestos", "00080,00", Decimal(8000, 2)},
-        {"GerarEstornoDespesaExtra", "GerarEstornoPagamentoRestos", "00030,00", Decimal(3000, 2)},
+        {"GerarDespesaExtra", "GerarPagamentosRestos", "GerarPagamentos", "00080,00", Decimal(8000, 2)},
+        {"GerarEstornoDespesaExtra", "GerarEstornoPagamentoRestos", "GerarEstornoPagamento", "00030,00",
+         Decimal(3000, 2)},
     };
     // 30,00 of payment 401/1 (the deposit returned) reversed on the 25th,
     // its shares booked on account 88.
@@ -961,6 +987,8 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
                          .arg(QString::fromLatin1(d.date)
                                   .replace(QLatin1String("%Y"), QString::number(year))
                                   .replace(QLatin1String("%P"), QString::number(year - 1))));
+            run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = 401)")
+                         .arg(QLatin1String(d.mark)));
             for (const auto& p : pairs) {
                 SCOPED_TRACE(std::to_string(year) + " " + d.name + " " + p.extra);
                 // Where the movement is: a record, or an error row naming it
@@ -980,7 +1008,8 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
                 };
                 const int extra = holds(p.extra);
                 const int carried = holds(p.carried);
-                EXPECT_EQ(extra + carried, 1) << seen;
+                const int exercise = holds(p.exercise);
+                EXPECT_EQ(extra + carried + exercise, 1) << seen;
                 EXPECT_EQ(carried, d.carriedOver ? 1 : 0) << seen;
             }
         }
