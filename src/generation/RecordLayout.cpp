@@ -178,7 +178,7 @@ QString RecordLayout::applyChain(const std::vector<Fmt>& chain, int width, const
         case Fmt::LimpaTexto: s = LimpaTexto(text()); break;
         case Fmt::RetiraAcentos: s = RetiraAcentos(text()); break;
         case Fmt::RetiraQuebraLinha: s = RetiraQuebraLinha(text()); break;
-        case Fmt::SomenteNumeros: s = SomenteNumeros(text()); break;
+        case Fmt::SomenteNumeros: s = funcoes_tce::SomenteNumeros(text()); break;
         case Fmt::FormataNumero: s = FormataNumero(fitting(), width); break;
         case Fmt::FormataNumeroComSinal: s = FormataNumeroComSinal(fitting(), width); break;
         case Fmt::FormataDecimal2:

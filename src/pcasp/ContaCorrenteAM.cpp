@@ -11,7 +11,7 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-const TabelaContaCorrente& tabela()
+const TabelaContaCorrente& tabelaAM()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
@@ -106,5 +106,5 @@ bool GetContaCorrenteAM(const RegrasPCASP& r, int Tipo, const QString& Modo, QVa
 {
     // The exercise is read on every request, whatever the type.
     r.exercicio();
-    return tabela().responde(r, Tipo, Modo, Resultado);
+    return tabelaAM().responde(r, Tipo, Modo, Resultado);
 }

@@ -15,7 +15,7 @@ QStringList camposTipo2()
                    "CONTA_TIPO", "ISF", "FONRO", "FONGRUPO", "TIPO_MOV"});
 }
 
-const TabelaContaCorrente& tabela()
+const TabelaContaCorrente& tabelaPI()
 {
     static const TabelaContaCorrente t = [] {
         // The banded types read the exercise before any mode is looked at.
@@ -171,5 +171,5 @@ bool GetContaCorrentePI(const RegrasPCASP& r, int Tipo, const QString& Modo, QVa
         r.exercicio();
         return true;
     }
-    return tabela().responde(r, Tipo, Modo, Resultado);
+    return tabelaPI().responde(r, Tipo, Modo, Resultado);
 }

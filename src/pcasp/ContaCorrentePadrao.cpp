@@ -9,7 +9,7 @@ namespace {
 
 using namespace ContaCorrenteTextos;
 
-const TabelaContaCorrente& tabela()
+const TabelaContaCorrente& tabelaPadrao()
 {
     static const TabelaContaCorrente t = [] {
         // A banded type reads the exercise before anything else.
@@ -161,5 +161,5 @@ const TabelaContaCorrente& tabela()
 
 bool GetContaCorrentePadrao(const RegrasPCASP& r, int Tipo, const QString& Modo, QVariant& Resultado)
 {
-    return tabela().responde(r, Tipo, Modo, Resultado);
+    return tabelaPadrao().responde(r, Tipo, Modo, Resultado);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool umDe(const QString& v, std::initializer_list<const char*> lista)
+bool umDosValores(const QString& v, std::initializer_list<const char*> lista)
 {
     for (const char* s : lista)
         if (v == QLatin1String(s))
@@ -112,7 +112,7 @@ QString GetFiltroRecursoProprio(const RegrasPCASP& regras, const QString& Alias)
     };
     const char* cauda = nullptr;
     for (const auto& p : proprios)
-        if (umDe(uf, p.estados))
+        if (umDosValores(uf, p.estados))
             cauda = p.cauda;
     if (!cauda)
         return QString();
@@ -143,7 +143,7 @@ QString GetFiltroCatecDespesa(TPCASP& pcasp, const QString& Catec, const QString
     const RegrasPCASP regras = RegrasPCASP::de(pcasp);
     if (regras.Estado == QLatin1String("GO")) {
         const QString cgme = C + G + M + E;
-        if (umDe(cgme, {"339094", "339001", "339003"}))
+        if (umDosValores(cgme, {"339094", "339001", "339003"}))
             G = QStringLiteral("1");
         else if (cgme == QLatin1String("319034"))
             G = QStringLiteral("3");
@@ -168,9 +168,9 @@ QString GetFiltroCatecDespesa(TPCASP& pcasp, const QString& Catec, const QString
     if (regras.exercicio() >= 2021) {
         const QString& uf = regras.UF_DESPESA;
         const QString oito = completo.left(8), seis = completo.left(6);
-        const bool consorcio = umDe(oito, {"33200101", "33200301"});
-        if ((umDe(uf, {"AC", "AM", "CE", "PB", "RN", "RS", "RO"}) && consorcio)
-            || (uf == QLatin1String("AL") && umDe(seis, {"332001", "332003"}))
+        const bool consorcio = umDosValores(oito, {"33200101", "33200301"});
+        if ((umDosValores(uf, {"AC", "AM", "CE", "PB", "RN", "RS", "RO"}) && consorcio)
+            || (uf == QLatin1String("AL") && umDosValores(seis, {"332001", "332003"}))
             || (uf == QLatin1String("RR") && oito == QLatin1String("33200101")))
             condicao = QStringLiteral(" ((") + condicao
                 + QStringLiteral(") OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) ");

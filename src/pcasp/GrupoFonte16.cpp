@@ -195,7 +195,7 @@ QString eventoMarcado(const QString& p)
         + QStringLiteral(".evcodigo and upper(zX.filtropadrao) = 'COVID19')");
 }
 
-QString parMarcado(const QString& x)
+QString parMarcado16(const QString& x)
 {
     return QStringLiteral("exists (select z.vingrupo from vincodigo z where z.vingrupo = ") + x
         + QStringLiteral(".vingrupo and z.vincodigo = ") + x
@@ -229,7 +229,7 @@ QString covid(const RegrasPCASP& r, const QString& a, const QString& p, bool tem
         return u'(' + (temP ? p : a) + QStringLiteral(".FONRO IN (3140,3150,3160))");
     }
     const QString x = temP ? p : a;
-    QString c = parMarcado(x);
+    QString c = parMarcado16(x);
     if (r.Estado == QLatin1String("SP"))
         c += QStringLiteral(" OR ") + x + QStringLiteral(".vingrupo = '312'");
     else if (r.Estado == QLatin1String("RN"))

@@ -25,14 +25,14 @@ QString chave(const QString& elemento, const QString& sub)
     return elemento.trimmed() + u'|' + numero(sub);
 }
 
-QString texto(const RecordView& r, const char* campo)
+QString campoTexto(const RecordView& r, const char* campo)
 {
     return r[QString::fromLatin1(campo)].asString();
 }
 
 QString descreveCategoria(const RecordView& r)
 {
-    return QStringLiteral("Categoria %1 - %2").arg(texto(r, "CATEC").trimmed(), texto(r, "NOME").trimmed());
+    return QStringLiteral("Categoria %1 - %2").arg(campoTexto(r, "CATEC").trimmed(), campoTexto(r, "NOME").trimmed());
 }
 
 } // namespace
@@ -116,12 +116,12 @@ QString TDM_RelacionarCATEC::desdobroDe(const QString& catec, const QString& des
 
 QString TDM_RelacionarCATEC::elementoDaLinha(const RecordView& r)
 {
-    return elementoDe(texto(r, "CATEC"), texto(r, "ELEMENTO"));
+    return elementoDe(campoTexto(r, "CATEC"), campoTexto(r, "ELEMENTO"));
 }
 
 QString TDM_RelacionarCATEC::desdobroDaLinha(const RecordView& r)
 {
-    return desdobroDe(texto(r, "CATEC"), texto(r, "DESDOBRO"));
+    return desdobroDe(campoTexto(r, "CATEC"), campoTexto(r, "DESDOBRO"));
 }
 
 TDM_RelacionarCATEC::TDM_RelacionarCATEC(Connection& connection, const QString& pasta, int exercicio, QObject* parent)
@@ -133,7 +133,7 @@ TDM_RelacionarCATEC::TDM_RelacionarCATEC(Connection& connection, const QString& 
     codTce.editMask = QStringLiteral("0.0.00.00.000;1;_");
     FieldDef descricao = FieldDef::text(QStringLiteral("NDESDO_TCE"), 256).withLabel(QStringLiteral("Descrição da Categoria TCE"));
     descricao.calculatedBy([this](const RecordView& r) -> DbValue {
-        const QString codigo = texto(r, "COD_TCE");
+        const QString codigo = campoTexto(r, "COD_TCE");
         if (!m_carregada || codigoVazio(codigo))
             return DbValue();
         const QString d = descricaoTCE(elementoDaLinha(r), subDoCodigo(codigo));
@@ -289,7 +289,7 @@ SaveOutcome TDM_RelacionarCATEC::_Salvar()
     // element and sub-element keep a code each, and a row left as it was
     // writes nothing over another's edit.
     const SaveOutcome resultado = salvarLinhas(cdsCATEC, linhasAlteradas(cdsCATEC), [this](const RecordView& r) {
-        const QString codigo = texto(r, "COD_TCE");
+        const QString codigo = campoTexto(r, "COD_TCE");
         const std::int64_t gravadas =
             conexao().execute(QStringLiteral("UPDATE TABCATEC SET COD_TCE = :COD_TCE WHERE CATEC = :CATEC"),
                               {{QStringLiteral("COD_TCE"), codigoVazio(codigo) ? DbValue() : DbValue(codigo)},

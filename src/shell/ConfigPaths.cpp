@@ -19,7 +19,7 @@ namespace {
 
 const QString kSecao = QStringLiteral("ZOBE");
 
-bool ehS(const QString& v)
+bool ehSim(const QString& v)
 {
     return v.trimmed() == QStringLiteral("S");
 }
@@ -279,8 +279,8 @@ ConfiguracaoLocalizada localiza(const QString& arquivo, bool forcaCopia)
     const QChar sep = separadorLocal();
     const QString programa = AppPaths::programFolder();
     auto ini = std::make_unique<IniFile>(programa + arquivo);
-    const bool terminal = ehS(ini->readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
-    const bool nivelInstalacao = ehS(ini->readString(
+    const bool terminal = ehSim(ini->readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
+    const bool nivelInstalacao = ehSim(ini->readString(
         kSecao, QStringLiteral("TERMINAL_SERVICES_INSTALL_TORMALEN_CIDADE_ZOBE_EXES"), QStringLiteral("N")));
     if (!terminal)
         return {programa, std::move(ini)};
@@ -340,7 +340,7 @@ QString LeZobeIni(const QString& chave, const QString& padrao)
 bool UsaTerminalServices()
 {
     IniFile ini(AppPaths::programFolder() + QStringLiteral("ZOBE.INI"));
-    return ehS(ini.readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
+    return ehSim(ini.readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")));
 }
 
 QString RetornaCaminho(const QString& codigo)

@@ -126,7 +126,7 @@ TEST(ComplementosMSC, PorTipoDe2022EmDiante)
 
 namespace {
 
-void semeia()
+void semeiaComplementos()
 {
     ExerciseFixture& f = planoFx();
     f.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CONTA_MATRIZ) VALUES (31, 'CAMARA', '8', '10132')");
@@ -141,7 +141,7 @@ void semeia()
                {{"S", 300 + i}, {"U", 31 + i}});
 }
 
-QString consulta(const QString& s, const QString& l, const QString& g)
+QString consultaComplementos(const QString& s, const QString& l, const QString& g)
 {
     return "SELECT A.UG, A.BALCO," + s + " COUNT(*) AS N FROM CONDIA_TCE A LEFT JOIN CONPLA_TCE X ON X.BALCO = "
            "A.BALCO LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO" + l + " WHERE A.SEQUENCIA IN (300, 301) GROUP BY "
@@ -154,7 +154,7 @@ QString consulta(const QString& s, const QString& l, const QString& g)
 // a balances query.
 TEST(ComplementosMSC, RodamNumaConsultaDeSaldos)
 {
-    semeia();
+    semeiaComplementos();
     const struct {
         const char* estado;
         const char* receita;
@@ -172,7 +172,7 @@ TEST(ComplementosMSC, RodamNumaConsultaDeSaldos)
                 const QVariant s = msc(r, tipo, "S", QString()), l = msc(r, tipo, "L", QString()),
                                g = msc(r, tipo, "G", QString());
                 try {
-                    EXPECT_EQ(linhas(consulta(s.toString(), l.toString(), g.toString())), 2);
+                    EXPECT_EQ(linhas(consultaComplementos(s.toString(), l.toString(), g.toString())), 2);
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << v.estado << " " << ano << " " << tipo << ": " << e.what();
                 }
@@ -182,13 +182,13 @@ TEST(ComplementosMSC, RodamNumaConsultaDeSaldos)
             const QString s = porTipo(ano, tipo, "S").toString(), l = porTipo(ano, tipo, "L").toString(),
                           g = porTipo(ano, tipo, "G").toString();
             try {
-                EXPECT_EQ(linhas(consulta(s, l, g)), 2);
+                EXPECT_EQ(linhas(consultaComplementos(s, l, g)), 2);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << ano << " " << tipo << ": " << e.what();
             }
         }
     // The entity's kind gives the power and body code.
-    Query q(planoFx().host(), consulta(porTipo("2022", 5, "S").toString(), porTipo("2022", 5, "L").toString(),
+    Query q(planoFx().host(), consultaComplementos(porTipo("2022", 5, "S").toString(), porTipo("2022", 5, "L").toString(),
                                        porTipo("2022", 5, "G").toString())
                                   + " ORDER BY 1");
     q.open();

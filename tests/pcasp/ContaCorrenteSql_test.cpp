@@ -8,7 +8,7 @@ namespace {
 
 // A query over the prepared entries with every table the states' lists and
 // keys name, as a caller joins them.
-QString consulta(const QString& colunas)
+QString consultaColunas(const QString& colunas)
 {
     return QStringLiteral("SELECT ") + colunas
         + QStringLiteral(
@@ -25,7 +25,7 @@ QString consulta(const QString& colunas)
               "LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = CONDIA_TCE.CODLO WHERE CONDIA_TCE.SEQUENCIA = 1");
 }
 
-void semeia()
+void semeiaContaCorrente()
 {
     static bool feito = false;
     if (feito)
@@ -96,7 +96,7 @@ QSet<QString> fragmentos()
 // Every select list and key of every state runs on the host database.
 TEST(ContaCorrenteSql, TodoTextoRodaNumaConsulta)
 {
-    semeia();
+    semeiaContaCorrente();
     const QSet<QString> textos = fragmentos();
     EXPECT_GT(textos.size(), 500);
     // Many texts to a query; a query the engine refuses is run text by text
@@ -105,11 +105,11 @@ TEST(ContaCorrenteSql, TodoTextoRodaNumaConsulta)
     for (qsizetype i = 0; i < todos.size(); i += 60) {
         const QStringList lote = todos.mid(i, 60);
         try {
-            EXPECT_EQ(linhas(consulta(lote.join(QStringLiteral(", ")))), 1);
+            EXPECT_EQ(linhas(consultaColunas(lote.join(QStringLiteral(", ")))), 1);
         } catch (const std::exception&) {
             for (const QString& t : lote) {
                 try {
-                    EXPECT_EQ(linhas(consulta(t)), 1) << t.toStdString();
+                    EXPECT_EQ(linhas(consultaColunas(t)), 1) << t.toStdString();
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << e.what();
                 }

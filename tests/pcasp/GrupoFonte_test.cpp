@@ -137,7 +137,7 @@ struct Lancamento {
     QVariant fonro;
 };
 
-void semeia()
+void semeiaGrupoFonte()
 {
     static bool feito = false;
     if (feito)
@@ -182,7 +182,7 @@ QSet<int> escolhidos(const QString& condicao)
 
 TEST(GrupoFonte, CondicoesEscolhemOsLancamentos)
 {
-    semeia();
+    semeiaGrupoFonte();
     // Group 3 of 2020 takes a budget-free own-resources entry of any function.
     EXPECT_TRUE(escolhidos(CondicaoGrupoFonte16(regras("PB", "2020"), "A", "", 3)).contains(502));
     // From 2022, Fundeb others of the fundamental school: anything but 1070;
@@ -199,7 +199,7 @@ TEST(GrupoFonte, CondicoesEscolhemOsLancamentos)
 // and with both; the COVID-19 conditions in every state that has its own.
 TEST(GrupoFonte, TodaCondicaoRoda)
 {
-    semeia();
+    semeiaGrupoFonte();
     QStringList condicoes;
     for (const char* ano : {"2019", "2020", "2021", "2022"}) {
         const RegrasPCASP r = regras("PB", QLatin1String(ano));

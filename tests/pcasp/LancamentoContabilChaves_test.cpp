@@ -70,7 +70,7 @@ QString consultaLancamentos(const RegrasPCASP& r, bool juntas = false)
     return selects.join(QStringLiteral(" UNION "));
 }
 
-void semeia()
+void semeiaLancamentos()
 {
     ExerciseFixture& f = planoFx();
     f.exec("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (21, 'PREFEITURA')");
@@ -105,7 +105,7 @@ void semeia()
 
 TEST(LancamentoContabilChaves, ChavesDaParaibaNaConsultaDoArquivo)
 {
-    semeia();
+    semeiaLancamentos();
     // A second revenue and a second deduction whose codes have no court
     // row: the key falls back on the entry's own code (revenue) or is
     // empty (deduction), in both forms of the key.

@@ -19,7 +19,7 @@ QStringList operator+(const char* a, const QStringList& b)
     return QStringList{QLatin1String(a)} + b;
 }
 
-struct Caso {
+struct CasoLista {
     const char* estado;
     const char* ano;
     const char* fonte;
@@ -35,7 +35,7 @@ struct Caso {
 
 TEST(ListaCO, CodigosPorFonteENatureza)
 {
-    const Caso casos[] = {
+    const CasoLista casos[] = {
         // Before 2022 the first rule that holds decides.
         {"PB", "2021", "1.410.0000", "R", "", "", 0, {"1111", "1121", "1123", "0"}, true},
         {"PB", "2021", "1.975.0000", "R", "", "", 0, {}, false},
@@ -65,7 +65,7 @@ TEST(ListaCO, CodigosPorFonteENatureza)
         // Any other kind of entry from 2022: nothing.
         {"PB", "2024", "1.500.0000", " ", "12", "", 0, {}, false},
     };
-    for (const Caso& c : casos) {
+    for (const CasoLista& c : casos) {
         const RegrasPCASP r = regras(QLatin1String(c.estado), QLatin1String(c.ano));
         const ListaCO l = MontaListaCO(r, QLatin1String(c.fonte), QLatin1String(c.tipo), QLatin1String(c.funcao),
                                        QLatin1String(c.natureza), c.seletor);

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::shared_ptr<ReportPresenter>& current()
+std::shared_ptr<ReportPresenter>& currentPresenter()
 {
     static std::shared_ptr<ReportPresenter> presenter = std::make_shared<RecordingReportPresenter>();
     return presenter;
@@ -12,13 +12,13 @@ std::shared_ptr<ReportPresenter>& current()
 
 ReportPresenter& reportPresenter()
 {
-    return *current();
+    return *currentPresenter();
 }
 
 std::shared_ptr<ReportPresenter> setReportPresenter(std::shared_ptr<ReportPresenter> presenter)
 {
-    std::shared_ptr<ReportPresenter> previous = current();
-    current() = presenter ? std::move(presenter) : std::make_shared<RecordingReportPresenter>();
+    std::shared_ptr<ReportPresenter> previous = currentPresenter();
+    currentPresenter() = presenter ? std::move(presenter) : std::make_shared<RecordingReportPresenter>();
     return previous;
 }
 

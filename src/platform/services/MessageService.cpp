@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
-std::shared_ptr<MessageService>& current()
+std::shared_ptr<MessageService>& currentService()
 {
     static std::shared_ptr<MessageService> s = std::make_shared<ScriptedMessageService>();
     return s;
@@ -18,13 +18,13 @@ QString applicationTitle()
 
 MessageService& messages()
 {
-    return *current();
+    return *currentService();
 }
 
 std::shared_ptr<MessageService> setMessageService(std::shared_ptr<MessageService> service)
 {
-    auto previous = current();
-    current() = std::move(service);
+    auto previous = currentService();
+    currentService() = std::move(service);
     return previous;
 }
 
