@@ -467,3 +467,69 @@ TEST_P(CarriedOverAppropriationMark, LeavesItsCommitmentsOutOfTheDecemberRegiste
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// The carried-over files take an extra-budget appropriation whose ledger
+// account is not given (NULL, blank or all zeros) as a carried-over one for
+// the commitments of earlier exercises, and refuse their payments with their
+// amounts. The extra-budget payments took the same payments for their own
+// (only a 3211 account told them otherwise), refused them again for want of
+// an extra-budget item and named the money a second time. Whatever way the
+// account is left out, the extra-budget payments and their reversals write
+// and name what they do with the account given, and the carried-over
+// payments name the payments they keep out.
+class ExtraBudgetPayments : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtraBudgetPayments, LeaveTheCarriedOverAppropriationWithoutLedgerAccountToTheCarriedOverFiles)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const std::vector<QString> all = WriterRegistry::instance().writers(year);
+    const auto ofTheYear = [&all](const QString& w) { return std::find(all.begin(), all.end(), w) != all.end(); };
+    QStringList extra;
+    for (const QString& w : {QStringLiteral("GerarDespesaExtra"), QStringLiteral("GerarEstornoDespesaExtra")})
+        if (ofTheYear(w))
+            extra << w;
+    ASSERT_FALSE(extra.isEmpty());
+    const QString carriedOver = QStringLiteral("GerarPagamentosRestos");
+    ASSERT_TRUE(ofTheYear(carriedOver));
+    struct Seen {
+        QStringList records;
+        std::string errors;
+    };
+    const auto seen = [](ShapeRun& run, const QString& writer) {
+        Seen s;
+        s.records = records(run, writer);
+        for (const ErrorLogRow& e : run.errors())
+            s.errors += (e.id + QStringLiteral(": ") + e.erro).toStdString() + '\n';
+        return s;
+    };
+    // The demo as it is: appropriation 8601 keeps its 3211 account.
+    std::vector<Seen> given;
+    {
+        ShapeRun run(year);
+        for (const QString& w : extra)
+            given.push_back(seen(run, w));
+    }
+    for (const char* balco : {"NULL", "'   '", "'000000000'"}) {
+        SCOPED_TRACE(balco);
+        ShapeRun run(year);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(balco)));
+        for (qsizetype i = 0; i < extra.size(); ++i) {
+            SCOPED_TRACE(extra[i].toStdString());
+            const Seen s = seen(run, extra[i]);
+            EXPECT_EQ(s.records, given[static_cast<std::size_t>(i)].records);
+            EXPECT_EQ(s.errors, given[static_cast<std::size_t>(i)].errors);
+        }
+        // Not vacuous: the carried-over payments keep the appropriation's
+        // payments out and name their amounts.
+        records(run, carriedOver);
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.valor)
+                named += (e.valor->isNegative() ? -*e.valor : *e.valor).rescaled(2).units();
+        EXPECT_GT(named, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetPayments, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

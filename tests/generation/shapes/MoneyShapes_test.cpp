@@ -90,7 +90,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"DESCON.DATA_ENCERRA after the period", "#4", 2024, RunMode::Consolidated, "GerarSaldoMensalCoConciliado", "\"Gerado com Sucesso\": R$ 223.950,25 written, R$ 0,00 named, movements R$ 248.950,25", "a fault of the program this round's new shapes found, not yet mended: an account closed after the period is left out of the consolidated export's balances and reconciliation, which end \"Gerado com Sucesso\" without naming it"},
     {"DESDIS.SUBFUNCAO left blank", "#1", 2023, RunMode::March, "GerarAtualizacaoOrcamentaria", "\"Dados incorretos\": R$ 590.000,00 written, R$ 47.500,00 named, movements R$ 642.500,00", "a fault of the program this round's new shapes found, not yet mended: the key-field refusals of one appropriation's increase and reductions share one error row, whose amounts net (47.500,00 named of the 52.500,00 kept out), as the refusal of a missing decree did before it named each record"},
     {"DESPES row stored twice, CODLO_ANT with a leading zero", "#15", 2020, RunMode::Day, "GerarCancelamentoRestos", "\"Dados incorretos\": R$ 1.784,56 written, R$ 0,00 named, movements R$ 2.084,56", "a fault of the program this round's new shapes found, not yet mended: a budget unit kept with a zero before it (003009) does not fit its field, and that refusal keeps the cancellation (300,00) out without naming its amount"},
-    {"NULL DESDIS.BALCO", "#12", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as DESDIS.BALCO of zeros #16 in 2025: the extra-budget payments refuse, with their amounts, payments the carried-over payments send; not yet named once across the two files"},
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2021, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2022, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
@@ -211,13 +210,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
     {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
-    // An extra-budget appropriation of the carried-over commitments whose
-    // ledger account is kept as zeros or blank: the carried-over files send
-    // its movements (they hold), the extra-budget payments still take it
-    // for one of theirs without its extra-budget item and refuse its
-    // payments, named in a second file.
-    {"DESDIS.BALCO of zeros", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "the extra-budget payments file takes appropriation 8601, its ledger account of zeros, for an extra-budget one of its own and refuses its payments 6001, 6002, 6005 (R$ 1.590,50: \"O ITEM EXTRAORÇAMENTÁRIO NÃO FOI INFORMADO\") which the carried-over payments file sends; its check of the extra-budget item does not read a blank or zero ledger account as none, as the carried-over rule piece now does. Not mended (time)"},
-    {"DESDIS.BALCO left blank", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "as above, its ledger account blank"},
     // An account whose opening date (DESCON.DTLAN) is after the run's
     // period: the file's rule leaves its opening balance out of the run
     // (an account is not open before its opening date; one opened in a
@@ -1429,11 +1421,15 @@ const std::vector<FixedCase> kFixedCases = {
     // ledger account, as one of NULL: the carried-over files dropped its
     // movements with "Gerado com Sucesso" (it was neither of the 3211
     // accounts nor without one), and the extra-budget payments refused
-    // them as theirs.
+    // them as theirs. The extra-budget payments then still took its
+    // payments for their own, refused them for want of an extra-budget
+    // item and named them a second time (NULL too).
     {"DESDIS.BALCO of zeros", "#16", 2025,
      {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
-      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}},
-    {"DESDIS.BALCO left blank", "#16", 2025, {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos"}},
+      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+    {"DESDIS.BALCO left blank", "#16", 2025,
+     {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+    {"NULL DESDIS.BALCO", "#12", 2024, {"GerarPagamentosRestos", "GerarDespesaExtra"}, RunMode::Consolidated},
     // Changes of one appropriation under a missing decree, an increase and
     // reductions, named in one error row: their amounts netted, the row
     // named less than the records kept out.

@@ -91,7 +91,10 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // the files of the commitments carried over; a deposit returned by a
 // commitment of the exercise is an extra-budget expense. A commitment
 // without its date on such an allocation is carried over, as those files
-// read it (they refuse it with its amount: its year is their key).
+// read it (they refuse it with its amount: its year is their key). The
+// payments those files take by their rule piece ({DOTACAO_RESTOS} of an
+// earlier exercise's commitment: an extra-budget appropriation whose ledger
+// account is NULL, blank or all zeros) are left out as well.
 // `allocation`: the
 // alias of DESDIS; `commitment`: the commitment's key (PKEMP) in the
 // statement. Reads :DATAINICIAL.
