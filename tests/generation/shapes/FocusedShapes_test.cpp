@@ -533,3 +533,63 @@ TEST_P(ExtraBudgetPayments, LeaveTheCarriedOverAppropriationWithoutLedgerAccount
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetPayments, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A payment whose commitment is gone from its register cannot be told a
+// budget, carried-over or extra-budget one: the budget payments, the
+// carried-over payments and the extra-budget payments each keep it and
+// refuse it with its amount, and the run named the same money three times.
+// The first file of the run names it; each later file's rows name no amount
+// and point to that file. A run without the first file names the amount in
+// the file it has.
+class UnplacedPayment : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnplacedPayment, IsNamedOnceInTheRun)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const QStringList writers{QStringLiteral("GerarPagamentos"), QStringLiteral("GerarPagamentosRestos"),
+                              QStringLiteral("GerarDespesaExtra")};
+    // The demo's commitment 5001 (number 501) is paid in March.
+    const QString gone = QStringLiteral("DELETE FROM DESPES WHERE PKEMP = 5001");
+    const auto named = [](ShapeRun& run, std::size_t from) {
+        qint64 cents = 0;
+        for (std::size_t i = from; i < run.errors().size(); ++i)
+            if (run.errors()[i].valor)
+                cents += run.errors()[i].valor->rescaled(2).units();
+        return cents;
+    };
+    // Each file alone names what it refuses.
+    std::vector<qint64> alone;
+    for (const QString& w : writers) {
+        ShapeRun run(year);
+        run.exec(gone);
+        records(run, w);
+        alone.push_back(named(run, 0));
+        EXPECT_GT(alone.back(), 0) << w.toStdString();
+    }
+    // In one run the first names it, the others point to it.
+    ShapeRun run(year);
+    run.exec(gone);
+    run.dm().resetErrorLog();
+    const QString first = run.fileName(writers.front());
+    for (qsizetype i = 0; i < writers.size(); ++i) {
+        SCOPED_TRACE(writers[i].toStdString());
+        QDir(run.refusedFolder()).removeRecursively();
+        QDir().mkpath(run.refusedFolder());
+        const std::size_t before = run.errors().size();
+        run.run(writers[i]);
+        ASSERT_GT(run.errors().size(), before);
+        if (i == 0) {
+            EXPECT_EQ(named(run, before), alone.front());
+            continue;
+        }
+        for (std::size_t e = before; e < run.errors().size(); ++e) {
+            const ErrorLogRow& row = run.errors()[e];
+            EXPECT_FALSE(row.valor.has_value()) << row.erro.toStdString();
+            EXPECT_EQ(ErrorLog::pointersIn(row.erro), QStringList{first}) << row.erro.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedPayment, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
