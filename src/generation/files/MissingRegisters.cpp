@@ -4,9 +4,13 @@
 #include "generation/SqlText.h"
 #include "platform/db/Query.h"
 
+#include "platform/db/DbValue.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace MissingRegisters {
@@ -171,6 +175,10 @@ const Unset kUnset[] = {
      "DEIXE UM SÓ CADASTRO DA FICHA DA RECEITA %1 NO CADASTRO DE FICHAS DA RECEITA"},
 };
 
+// The gaps that leave a payment in no one file: its commitment, or its
+// appropriation, gone, or an appropriation of neither kind.
+const char* const kUnplaced[] = {"SEM_EMPENHO", "SEM_DOTACAO", "DOTACAO_TIPO_INVALIDO"};
+
 // The movement's own numbers that may not be NULL, when a writer names
 // one: what it is and where the user informs it.
 struct Number {
@@ -304,6 +312,17 @@ QStringList revenueLineEntries(const Query& row, Entries which)
     if (which != Entries::Incomes)
         movimentos << QStringLiteral("FICHA DA RECEITA %1: ESTORNOS").arg(line);
     return movimentos;
+}
+
+QStringList unplacedPayment(const Query& row, const DbValue& pkemp, const DbValue& numsub, const QDate& dia)
+{
+    const bool unplaced = std::any_of(std::begin(kUnplaced), std::end(kUnplaced),
+                                      [&row](const char* column) { return named(row, column).has_value(); });
+    if (!unplaced || pkemp.isNull())
+        return {};
+    return {QStringLiteral("PAGAMENTO DO EMPENHO DE CÓDIGO %1, LIQUIDAÇÃO %2, EM %3")
+                .arg(pkemp.asString().trimmed(), numsub.isNull() ? QString() : numsub.asString().trimmed(),
+                     dia.toString(QStringLiteral("dd/MM/yyyy")))};
 }
 
 QString commitmentOf(const Query& row, const char* column)

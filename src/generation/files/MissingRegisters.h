@@ -2,8 +2,11 @@
 
 #include "platform/text/Decimal.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
+class DbValue;
 class Query;
 class RowOutcome;
 
@@ -127,6 +130,16 @@ bool refuseRelation(const Query& row, RowOutcome& out, const QString& id, const 
 // names no such line.
 enum class Entries { Incomes, Reversals, Both };
 QStringList revenueLineEntries(const Query& row, Entries which);
+
+// A payment whose commitment, or its commitment's appropriation, is gone
+// from its register, or whose appropriation says neither budget nor
+// extra-budget (SEM_EMPENHO, SEM_DOTACAO, DOTACAO_TIPO_INVALIDO), cannot be
+// placed in one file: the budget payments, the carried-over payments and
+// the extra-budget payments each keep it and refuse it. The movement such a
+// refusal keeps out, told the same way in each of them (RowError::movimentos:
+// the commitment's key, the liquidation and the day), so that the run names
+// its amount once; none when the row is refused for another cause alone.
+QStringList unplacedPayment(const Query& row, const DbValue& pkemp, const DbValue& numsub, const QDate& dia);
 
 // The commitment a refusal names a movement by: its number (`column`), or,
 // when the commitment row is missing (SEM_EMPENHO), the key the movement

@@ -467,3 +467,129 @@ TEST_P(CarriedOverAppropriationMark, LeavesItsCommitmentsOutOfTheDecemberRegiste
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// The carried-over files take an extra-budget appropriation whose ledger
+// account is not given (NULL, blank or all zeros) as a carried-over one for
+// the commitments of earlier exercises, and refuse their payments with their
+// amounts. The extra-budget payments took the same payments for their own
+// (only a 3211 account told them otherwise), refused them again for want of
+// an extra-budget item and named the money a second time. Whatever way the
+// account is left out, the extra-budget payments and their reversals write
+// and name what they do with the account given, and the carried-over
+// payments name the payments they keep out.
+class ExtraBudgetPayments : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExtraBudgetPayments, LeaveTheCarriedOverAppropriationWithoutLedgerAccountToTheCarriedOverFiles)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const std::vector<QString> all = WriterRegistry::instance().writers(year);
+    const auto ofTheYear = [&all](const QString& w) { return std::find(all.begin(), all.end(), w) != all.end(); };
+    QStringList extra;
+    for (const QString& w : {QStringLiteral("GerarDespesaExtra"), QStringLiteral("GerarEstornoDespesaExtra")})
+        if (ofTheYear(w))
+            extra << w;
+    ASSERT_FALSE(extra.isEmpty());
+    const QString carriedOver = QStringLiteral("GerarPagamentosRestos");
+    ASSERT_TRUE(ofTheYear(carriedOver));
+    struct Seen {
+        QStringList records;
+        std::string errors;
+    };
+    const auto seen = [](ShapeRun& run, const QString& writer) {
+        Seen s;
+        s.records = records(run, writer);
+        for (const ErrorLogRow& e : run.errors())
+            s.errors += (e.id + QStringLiteral(": ") + e.erro).toStdString() + '\n';
+        return s;
+    };
+    // The demo as it is: appropriation 8601 keeps its 3211 account.
+    std::vector<Seen> given;
+    {
+        ShapeRun run(year);
+        for (const QString& w : extra)
+            given.push_back(seen(run, w));
+    }
+    for (const char* balco : {"NULL", "'   '", "'000000000'"}) {
+        SCOPED_TRACE(balco);
+        ShapeRun run(year);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(balco)));
+        for (qsizetype i = 0; i < extra.size(); ++i) {
+            SCOPED_TRACE(extra[i].toStdString());
+            const Seen s = seen(run, extra[i]);
+            EXPECT_EQ(s.records, given[static_cast<std::size_t>(i)].records);
+            EXPECT_EQ(s.errors, given[static_cast<std::size_t>(i)].errors);
+        }
+        // Not vacuous: the carried-over payments keep the appropriation's
+        // payments out and name their amounts.
+        records(run, carriedOver);
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.valor)
+                named += (e.valor->isNegative() ? -*e.valor : *e.valor).rescaled(2).units();
+        EXPECT_GT(named, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetPayments, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A payment whose commitment is gone from its register cannot be told a
+// budget, carried-over or extra-budget one: the budget payments, the
+// carried-over payments and the extra-budget payments each keep it and
+// refuse it with its amount, and the run named the same money three times.
+// The first file of the run names it; each later file's rows name no amount
+// and point to that file. A run without the first file names the amount in
+// the file it has.
+class UnplacedPayment : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnplacedPayment, IsNamedOnceInTheRun)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const QStringList writers{QStringLiteral("GerarPagamentos"), QStringLiteral("GerarPagamentosRestos"),
+                              QStringLiteral("GerarDespesaExtra")};
+    // The demo's commitment 5001 (number 501) is paid in March.
+    const QString gone = QStringLiteral("DELETE FROM DESPES WHERE PKEMP = 5001");
+    const auto named = [](ShapeRun& run, std::size_t from) {
+        qint64 cents = 0;
+        for (std::size_t i = from; i < run.errors().size(); ++i)
+            if (run.errors()[i].valor)
+                cents += run.errors()[i].valor->rescaled(2).units();
+        return cents;
+    };
+    // Each file alone names what it refuses.
+    std::vector<qint64> alone;
+    for (const QString& w : writers) {
+        ShapeRun run(year);
+        run.exec(gone);
+        records(run, w);
+        alone.push_back(named(run, 0));
+        EXPECT_GT(alone.back(), 0) << w.toStdString();
+    }
+    // In one run the first names it, the others point to it.
+    ShapeRun run(year);
+    run.exec(gone);
+    run.dm().resetErrorLog();
+    const QString first = run.fileName(writers.front());
+    for (qsizetype i = 0; i < writers.size(); ++i) {
+        SCOPED_TRACE(writers[i].toStdString());
+        QDir(run.refusedFolder()).removeRecursively();
+        QDir().mkpath(run.refusedFolder());
+        const std::size_t before = run.errors().size();
+        run.run(writers[i]);
+        ASSERT_GT(run.errors().size(), before);
+        if (i == 0) {
+            EXPECT_EQ(named(run, before), alone.front());
+            continue;
+        }
+        for (std::size_t e = before; e < run.errors().size(); ++e) {
+            const ErrorLogRow& row = run.errors()[e];
+            EXPECT_FALSE(row.valor.has_value()) << row.erro.toStdString();
+            EXPECT_EQ(ErrorLog::pointersIn(row.erro), QStringList{first}) << row.erro.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedPayment, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

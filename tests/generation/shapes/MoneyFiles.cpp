@@ -1595,6 +1595,11 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         const std::vector<SourceRow> own =
             rowsOf(run, QString::fromLatin1(file.source), file.period, QStringLiteral("1 = 1"));
         std::vector<bool> used(own.size(), false);
+        // A pointing row accounts for a movement the file lacks: never for
+        // more than the file's records and amounts named leave out of its
+        // movements (a number of its id may name a movement the file
+        // wrote, of another commitment of the same appropriation).
+        qint64 lacking = c.sourceCents - c.fileCents - c.namedCents;
         for (const Pointing& p : pointing) {
             const QStringList causes = causesOf(p.erro);
             const bool namedThere = rows && std::any_of(rows->named.begin(), rows->named.end(), [&](const RunRows::Named& n) {
@@ -1616,10 +1621,14 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                 });
                 if (!names)
                     continue;
+                const qint64 v = file.signedAmounts ? own[i].cents : (own[i].cents < 0 ? -own[i].cents : own[i].cents);
+                if (v > 0 && v > lacking)
+                    continue;
+                if (v > 0)
+                    lacking -= v;
                 for (std::size_t j = 0; j < own.size(); ++j)
                     if (own[j].table == own[i].table && own[j].key == own[i].key)
                         used[j] = true;
-                const qint64 v = file.signedAmounts ? own[i].cents : (own[i].cents < 0 ? -own[i].cents : own[i].cents);
                 c.pointedCents += v;
                 rows->pointers.push_back({c.fileName, p.to, v, c.log});
                 break;

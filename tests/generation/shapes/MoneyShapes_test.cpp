@@ -84,14 +84,13 @@ struct StillFailing {
 const std::vector<StillFailing> kStillFailing = {
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
-    {"NULL DESDIS.BALCO", "#12", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as DESDIS.BALCO of zeros #16 in 2025: the extra-budget payments refuse, with their amounts, payments the carried-over payments send; not yet named once across the two files"},
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2021, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2022, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2023, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2024, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
     {"RECDIS row stored twice under its key", "#2", 2025, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 2.770.000,00 written, R$ 19.200.000,00 named, movements R$ 23.890.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
-    {"missing DESPES row", "#11", 2026, RunMode::March, "GerarPagamentos", "\"Dados incorretos\": R$ 5.700,00 written, R$ 884,00 named, movements R$ 5.700,00", "a lead this round's shapes found at its end, not yet examined: a payment of a commitment whose row is gone is refused naming 884,00 (800,00 and a discount share of 84,00), which the check cannot trace to one movement of the file"},
+    {"missing DESPES row", "#11", 2026, RunMode::March, "GerarPagamentos", "\"Dados incorretos\": R$ 5.700,00 written, R$ 884,00 named, movements R$ 5.700,00", "the check: commitment 5001 (501/1) gone, the budget payments read it as the exercise's and refuse its payment whole, 884,00: the shares paid (500,00 + 300,00) and its discount shares (24,00 from a cash account, 60,00 from a bank one), as they send a payment with its discount shares; the carried-over payments refuse 860,00 of it (a cash discount is the retentions') and the extra-budget payments each share, and in one run point to the budget file's row. The check places the payment among the carried-over movements and cannot trace one row of four shares to one movement"},
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
      "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50",
@@ -203,13 +202,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
     {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
-    // An extra-budget appropriation of the carried-over commitments whose
-    // ledger account is kept as zeros or blank: the carried-over files send
-    // its movements (they hold), the extra-budget payments still take it
-    // for one of theirs without its extra-budget item and refuse its
-    // payments, named in a second file.
-    {"DESDIS.BALCO of zeros", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "the extra-budget payments file takes appropriation 8601, its ledger account of zeros, for an extra-budget one of its own and refuses its payments 6001, 6002, 6005 (R$ 1.590,50: \"O ITEM EXTRAORÇAMENTÁRIO NÃO FOI INFORMADO\") which the carried-over payments file sends; its check of the extra-budget item does not read a blank or zero ledger account as none, as the carried-over rule piece now does. Not mended (time)"},
-    {"DESDIS.BALCO left blank", "#16", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.590,50 named, movements R$ 230,00", "as above, its ledger account blank"},
     // An account whose opening date (DESCON.DTLAN) is after the run's
     // period: the file's rule leaves its opening balance out of the run
     // (an account is not open before its opening date; one opened in a
@@ -1421,11 +1413,15 @@ const std::vector<FixedCase> kFixedCases = {
     // ledger account, as one of NULL: the carried-over files dropped its
     // movements with "Gerado com Sucesso" (it was neither of the 3211
     // accounts nor without one), and the extra-budget payments refused
-    // them as theirs.
+    // them as theirs. The extra-budget payments then still took its
+    // payments for their own, refused them for want of an extra-budget
+    // item and named them a second time (NULL too).
     {"DESDIS.BALCO of zeros", "#16", 2025,
      {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos",
-      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}},
-    {"DESDIS.BALCO left blank", "#16", 2025, {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos"}},
+      "GerarRetencaoRestos", "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+    {"DESDIS.BALCO left blank", "#16", 2025,
+     {"GerarLiquidacaoRestos", "GerarPagamentosRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}},
+    {"NULL DESDIS.BALCO", "#12", 2024, {"GerarPagamentosRestos", "GerarDespesaExtra"}, RunMode::Consolidated},
     // Changes of one appropriation under a missing decree, an increase and
     // reductions, named in one error row: their amounts netted, the row
     // named less than the records kept out.

@@ -118,8 +118,13 @@ public:
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO DE RESTOS: %1 DE %2").arg(pagamento, data),
                                      QStringLiteral("O PAGAMENTO DE RESTOS A PAGAR %1 DE %2").arg(pagamento, data),
-                                     valor))
+                                     valor)) {
+            // The budget and extra-budget payments refuse it too.
+            out.share(MissingRegisters::unplacedPayment(row, row.value(QStringLiteral("PKEMP_PAGO")),
+                                                        row.value(QStringLiteral("NUMSUB")),
+                                                        row.value(QStringLiteral("DTLAN")).asDate()));
             return;
+        }
         // The appropriation is there but names no entity (the text keeps
         // such a payment in every run): never sent under the court unit of
         // the run that reads it. Told by the entity the row carries, which

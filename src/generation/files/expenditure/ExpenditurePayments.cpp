@@ -151,8 +151,13 @@ public:
             return;
         const QString pagamento = MissingRegisters::shareOf(row);
         if (MissingRegisters::refuse(row, out, QStringLiteral("PAGAMENTO: ") + pagamento,
-                                     QStringLiteral("O PAGAMENTO ") + pagamento, nomeado))
+                                     QStringLiteral("O PAGAMENTO ") + pagamento, nomeado)) {
+            // The carried-over and extra-budget payments refuse it too.
+            out.share(MissingRegisters::unplacedPayment(row, row.value(QStringLiteral("PKEMP")),
+                                                        row.value(QStringLiteral("NUMSUB")),
+                                                        row.value(QStringLiteral("DTLAN")).asDate()));
             return;
+        }
         if (semValor) {
             out.fail(QStringLiteral("PAGAMENTO: ") + pagamento,
                      QStringLiteral("O PAGAMENTO %1 NÃO ENTRA NO TOTAL DO SEU PAGAMENTO NO PERÍODO (AS PARCELAS DO "

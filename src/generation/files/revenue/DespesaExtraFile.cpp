@@ -119,7 +119,7 @@ const char* const kSql2026 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -187,7 +187,7 @@ const char* const kSql2023 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -232,7 +232,7 @@ const char* const kSql2022 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       {SEM_LIQUIDACAO},\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
@@ -283,7 +283,7 @@ const char* const kSql2020 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}"
     "       A.CONTACHEQUE, A.CHEQUESORDEM, A.CHEQUESPAGOS, A.ORDPG AS ORDEM,\n"
-    "       A.VAPAG AS VALOR,\n"
+    "       A.VAPAG AS VALOR, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "{SEM_DOTACAO}"
     "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG, S.VINCULO,\n"
@@ -602,8 +602,13 @@ public:
                               row.value(QStringLiteral("ORDEM")).asString().trimmed());
         if (MissingRegisters::refuse(row, out, QStringLiteral("DESPESA EXTRA: ") + numero,
                                      QStringLiteral("A DESPESA EXTRA ") + numero,
-                                     row.value(QStringLiteral("VALOR")).asDecimal()))
+                                     row.value(QStringLiteral("VALOR")).asDecimal())) {
+            // The budget and carried-over payments refuse it too.
+            out.share(MissingRegisters::unplacedPayment(row, row.value(QStringLiteral("PKEMP_PAGO")),
+                                                        row.value(QStringLiteral("NUMSUB_PAGO")),
+                                                        row.value(QStringLiteral("DTLCTO")).asDate()));
             return;
+        }
         if (refuseWithoutNumber(row, out))
             return;
         const Texts& t = *m_e.texts;

@@ -116,8 +116,16 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 
 QString notCarriedOverDeposit(const QString& allocation, const QString& commitment)
 {
-    return withRulePieces(QStringLiteral("NOT (COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X"
-                                         " WHERE X.PKEMP = %2\n          AND {EMPENHO_ANTERIOR:X,%1}))")
+    // The carried-over files take their appropriations by one rule piece
+    // ({DOTACAO_RESTOS} of an earlier exercise's commitment: a 3211 account,
+    // or an extra-budget appropriation whose ledger account is NULL, blank or
+    // all zeros) and a commitment is of an earlier exercise by one rule
+    // ({EMPENHO_ANTERIOR}); reading them here too keeps the two kinds of file
+    // from both taking (and both refusing) one payment.
+    return withRulePieces(QStringLiteral("NOT ((COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X"
+                                         " WHERE X.PKEMP = %2\n          AND {EMPENHO_ANTERIOR:X,%1}))\n"
+                                         "       OR EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = %2\n"
+                                         "          AND {DOTACAO_RESTOS:X,%1} AND {EMPENHO_ANTERIOR:X,%1}))")
                               .arg(allocation, commitment));
 }
 

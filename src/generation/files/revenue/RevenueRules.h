@@ -93,7 +93,10 @@ QString extraBudgetAllocationGaps(const QString& allocation, const QString& enti
 // of an earlier exercise or not by the one rule every file reads
 // ({EMPENHO_ANTERIOR}): one without its date on such an allocation is
 // carried over, and those files refuse it with its amount (its year is
-// their key).
+// their key). The payments those files take by their rule piece
+// ({DOTACAO_RESTOS} of an earlier exercise's commitment: an extra-budget
+// appropriation whose ledger account is NULL, blank or all zeros) are left
+// out as well.
 // `allocation`: the
 // alias of DESDIS; `commitment`: the commitment's key (PKEMP) in the
 // statement. Reads :DATAINICIAL.
