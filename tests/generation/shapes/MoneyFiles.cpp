@@ -1,4 +1,6 @@
 #include "MoneyFiles.h"
+
+#include "CaseClock.h"
 #include "Shapes.h"
 
 #include "generation/CourtFileWriter.h"
@@ -1340,6 +1342,7 @@ void judge(FileCheck& c);
 
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
 {
+    const clock::Phase checking("check: the rest");
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
     if (file.onlyField)
@@ -1374,6 +1377,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         c.log = rows->log;
     }
     if (file.first) {
+        const clock::Phase writing(file.first);
         try {
             run.run(QString::fromLatin1(file.first));
         } catch (const std::exception& e) {
@@ -1383,11 +1387,15 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         }
     }
     // What the writer reads, as it reads it (after the writer run first).
-    c.digest = digestOfSource(run, file);
+    {
+        const clock::Phase reading("check: record source digest");
+        c.digest = digestOfSource(run, file);
+    }
     const std::size_t errorsBefore = run.errors().size();
     QDir(run.refusedFolder()).removeRecursively();
     QDir().mkpath(run.refusedFolder());
     try {
+        const clock::Phase writing(file.writer);
         lines = run.run(c.writer);
     } catch (const std::exception& e) {
         c.kind = QStringLiteral("stopped");
@@ -1400,6 +1408,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         return c;
     }
     c.status = statusCaption(status->state);
+    std::optional<clock::Phase> totals;
+    totals.emplace("check: source total and dates");
     c.sourceCents = sourceCents(run, file);
     // The source reads a movement's date as the exercise held it before the
     // shape. One the shape moved to another day of the exercise (the last
@@ -1421,6 +1431,9 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     // What the error rows of this writer keep out of the file, as the user
     // gets them: LOG_ERROS.XML as the run saves it, read back, each row's
     // amount read from its text (ErrorLog::amountIn), never from memory.
+    totals.reset();
+    std::optional<clock::Phase> logging;
+    logging.emplace("check: error log saved and read");
     run.dm().errorLog().save();
     ErrorLog written;
     written.setFilePath(run.dm().errorLog().filePath());
@@ -1438,6 +1451,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                       .arg(run.errors().size());
         return c;
     }
+    logging.reset();
     std::vector<NamedAmount> named;
     struct Pointing {
         QString id;
@@ -1506,6 +1520,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         // file only when the shape wrote a table the file reads).
         const RunEntities e = runEntities(g_mode);
         const std::optional<int> entity = e.consolidated ? std::nullopt : std::optional<int>(e.entities.front());
+        const clock::Phase verifying("check: undated and outside verifications");
         const auto watching = statement_log::setObserver(nullptr);
         const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
         const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());
