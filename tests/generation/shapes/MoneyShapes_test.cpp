@@ -427,10 +427,14 @@ std::map<int, std::unique_ptr<KeptRun>>& keptRuns()
     static std::map<int, std::unique_ptr<KeptRun>> runs;
     return runs;
 }
+// A kept run costs more to make than a fresh copy (it reads every table
+// of the copy): a test that tries a few cases of each year gives each a
+// fresh copy.
+bool g_fewCasesAYear = false;
 bool keepsRuns()
 {
     static const bool keeps = qEnvironmentVariableIntValue("ZOBE_SHAPES_FRESH") == 0;
-    return keeps;
+    return keeps && !g_fewCasesAYear;
 }
 // Cases a kept run handed to a fresh copy, and kept runs given up.
 int g_freshAgain = 0;
@@ -1930,6 +1934,12 @@ TEST_P(ShapeCases, Hold)
         const int i = chosen[k];
         if ((only < 0 || i == only) && shapeFilter.match(table[static_cast<std::size_t>(i)].shape).hasMatch())
             mine.push_back(k);
+    }
+    {
+        std::set<int> years;
+        for (const std::size_t k : mine)
+            years.insert(table[static_cast<std::size_t>(chosen[k])].year);
+        g_fewCasesAYear = mine.size() < 3 * years.size();
     }
     int tried = 0, holding = 0, vacuous = 0, unread = 0, impossible = 0, failing = 0, listed = 0;
     std::map<QString, int> touched; // cases that reached each writer's file
