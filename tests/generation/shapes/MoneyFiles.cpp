@@ -1340,6 +1340,33 @@ namespace {
 void judge(FileCheck& c);
 } // namespace
 
+// Runs a writer and tells whether it prepared any statement that is not a
+// query (it may have written to the host: what the run read before is read
+// again).
+bool runWriter(ShapeRun& run, const QString& writer, QStringList* lines = nullptr)
+{
+    bool writes = false;
+    std::function<void(const QString&)> earlier;
+    earlier = statement_log::setObserver([&writes, &earlier](const QString& sql) {
+        static const QRegularExpression query(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (!query.match(sql).hasMatch())
+            writes = true;
+        if (earlier)
+            earlier(sql);
+    });
+    try {
+        QStringList written = run.run(writer);
+        if (lines)
+            *lines = std::move(written);
+    } catch (...) {
+        statement_log::setObserver(earlier);
+        throw;
+    }
+    statement_log::setObserver(earlier);
+    return writes;
+}
+
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
 {
     const clock::Phase checking("check: the rest");
@@ -1379,7 +1406,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     if (file.first) {
         const clock::Phase writing(file.first);
         try {
-            run.run(QString::fromLatin1(file.first));
+            if (runWriter(run, QString::fromLatin1(file.first)) && rows) {
+                rows->undated.reset();
+                rows->outside.reset();
+            }
         } catch (const std::exception& e) {
             c.kind = QStringLiteral("stopped");
             c.error = QStringLiteral("%1, run first, stopped: %2").arg(QString::fromLatin1(file.first), QString::fromUtf8(e.what()));
@@ -1396,7 +1426,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     QDir().mkpath(run.refusedFolder());
     try {
         const clock::Phase writing(file.writer);
-        lines = run.run(c.writer);
+        if (runWriter(run, c.writer, &lines) && rows) {
+            rows->undated.reset();
+            rows->outside.reset();
+        }
     } catch (const std::exception& e) {
         c.kind = QStringLiteral("stopped");
         c.error = QStringLiteral("the writer stopped: ") + QString::fromUtf8(e.what());
@@ -1522,8 +1555,15 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         const std::optional<int> entity = e.consolidated ? std::nullopt : std::optional<int>(e.entities.front());
         const clock::Phase verifying("check: undated and outside verifications");
         const auto watching = statement_log::setObserver(nullptr);
-        const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
-        const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());
+        std::optional<std::vector<MovementInNoRun>> ofThisFile[2];
+        std::optional<std::vector<MovementInNoRun>>& undatedRead = rows ? rows->undated : ofThisFile[0];
+        std::optional<std::vector<MovementInNoRun>>& outsideRead = rows ? rows->outside : ofThisFile[1];
+        if (!undatedRead)
+            undatedRead = movementsWithoutDate(run.host(), entity);
+        if (!outsideRead)
+            outsideRead = movementsOutsideExercise(run.host(), entity, run.year());
+        const std::vector<MovementInNoRun>& undated = *undatedRead;
+        const std::vector<MovementInNoRun>& outside = *outsideRead;
         statement_log::setObserver(watching);
         countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), undated);
         countNamed(movementsWhoseDate(run, file, QStringLiteral("EXTRACT(YEAR FROM %1) <> ") + QString::number(run.year())),
