@@ -3,8 +3,8 @@
 # tests/generation/shapes (MoneyShapes), every (shape, target, year) once or
 # a seed's draws, in as many processes as asked, each a shard of the cases.
 #
-#   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I]
-#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I]
+#   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I] [--fresh] [--clock]
+#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I] [--fresh] [--clock]
 #
 # --all runs every case of the table (the shapes listed by hand and those
 # drawn from the writers' own queries, on every target of every year); CI
@@ -19,6 +19,10 @@
 # as it goes, and --from P goes on from the lowest position the shards of a
 # stopped run reached (the cases are tried in a spread order, the same for
 # every run of one table; another demo or other shapes make another table).
+# Each process keeps one copy of each year's prepared demo attached and tries
+# its cases there one after the other, each in a transaction it rolls back;
+# --fresh gives every case a fresh copy instead (slower; the verdicts are
+# the same), --clock prints where each case's time went.
 # Build first (scripts/build.sh or cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +34,8 @@ JOBS=$(( ($(nproc) + 1) / 2 ))
 CASE=""
 ALL=""
 FROM=""
+FRESH=""
+CLOCK=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --all) ALL=1; shift ;;
@@ -38,7 +44,9 @@ while [ $# -gt 0 ]; do
     --jobs) JOBS="$2"; shift 2 ;;
     --case) CASE="$2"; shift 2 ;;
     --from) FROM="$2"; shift 2 ;;
-    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--from P] [--case I]" >&2; exit 2 ;;
+    --fresh) FRESH=1; shift ;;
+    --clock) CLOCK=1; shift ;;
+    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--from P] [--case I] [--fresh] [--clock]" >&2; exit 2 ;;
   esac
 done
 if [ ! -x "$PROGRAM" ]; then
@@ -59,6 +67,12 @@ fi
 if [ -n "$FROM" ]; then
   export ZOBE_SHAPES_FROM="$FROM"
 fi
+if [ -n "$FRESH" ]; then
+  export ZOBE_SHAPES_FRESH=1
+fi
+if [ -n "$CLOCK" ]; then
+  export ZOBE_SHAPES_CLOCK=1
+fi
 if [ -n "$CASE" ]; then
   export ZOBE_SHAPES_CASE="$CASE"
 fi
@@ -73,7 +87,7 @@ for pid in "${pids[@]}"; do
   wait "$pid" || status=1
 done
 grep -h -A2 'Failure$' "$OUT"/shard-*.txt | grep -v -e 'Failure$' -e '^--$' -e '^Failed$' || true
-grep -h -e '^seed ' -e '^every case' "$OUT"/shard-*.txt || true
+grep -h -e '^seed ' -e '^every case' -e '^cases tried again' "$OUT"/shard-*.txt || true
 # How many cases reached each writer's file, over every shard.
 echo "cases that reached each file, every shard:"
 sed -n 's/^cases that reached each file: //p' "$OUT"/shard-*.txt | tr ',' '\n' \

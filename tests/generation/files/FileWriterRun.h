@@ -93,6 +93,23 @@ private:
     }
 
 public:
+    // Starts again as a new run on the same databases, which stay attached:
+    // a new data module (nothing the last one read once and kept for the
+    // run is left), an empty output folder, no message nor status label
+    // shown, court unit 201001 for `entities` in March.
+    void restart(const std::vector<int>& entities)
+    {
+        m_dm->setView(nullptr);
+        m_dm.reset();
+        QDir(m_out.path()).removeRecursively();
+        QDir().mkpath(m_out.path());
+        m_messages.reset();
+        m_messages = std::make_unique<ScopedScriptedMessages>();
+        m_view.labels.clear();
+        m_setup = gentest::RunSetup{};
+        start(entities);
+    }
+
     ExerciseFixture& fx() { return m_fx; }
     GeneratorDataModule& dm() { return *m_dm; }
     int year() const { return m_year; }
@@ -173,7 +190,7 @@ public:
         return q.value(0).asDecimal().rescaled(2).units();
     }
     // Every message shown during the run.
-    QStringList messages() const { return const_cast<ScopedScriptedMessages&>(m_messages)->texts(); }
+    QStringList messages() const { return (*m_messages)->texts(); }
     // The status labels the writers showed, in order.
     const QStringList& labels() const { return m_view.labels; }
 
@@ -189,7 +206,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root; // a copy of the seeded exercise (none: laid out by the caller)
     ExerciseFixture m_fx;
     QTemporaryDir m_out;
-    ScopedScriptedMessages m_messages;
+    std::unique_ptr<ScopedScriptedMessages> m_messages = std::make_unique<ScopedScriptedMessages>();
     gentest::LabelRecorder m_view;
     std::unique_ptr<GeneratorDataModule> m_dm;
 };

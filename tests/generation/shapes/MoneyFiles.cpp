@@ -1,4 +1,6 @@
 #include "MoneyFiles.h"
+
+#include "CaseClock.h"
 #include "Shapes.h"
 
 #include "generation/CourtFileWriter.h"
@@ -1340,8 +1342,36 @@ namespace {
 void judge(FileCheck& c);
 } // namespace
 
+// Runs a writer and tells whether it prepared any statement that is not a
+// query (it may have written to the host: what the run read before is read
+// again).
+bool runWriter(ShapeRun& run, const QString& writer, QStringList* lines = nullptr)
+{
+    bool writes = false;
+    std::function<void(const QString&)> earlier;
+    earlier = statement_log::setObserver([&writes, &earlier](const QString& sql) {
+        static const QRegularExpression query(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (!query.match(sql).hasMatch())
+            writes = true;
+        if (earlier)
+            earlier(sql);
+    });
+    try {
+        QStringList written = run.run(writer);
+        if (lines)
+            *lines = std::move(written);
+    } catch (...) {
+        statement_log::setObserver(earlier);
+        throw;
+    }
+    statement_log::setObserver(earlier);
+    return writes;
+}
+
 FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
 {
+    const clock::Phase checking("check: the rest");
     FileCheck c;
     c.writer = QString::fromLatin1(file.writer);
     if (file.onlyField)
@@ -1376,8 +1406,12 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         c.log = rows->log;
     }
     if (file.first) {
+        const clock::Phase writing(file.first);
         try {
-            run.run(QString::fromLatin1(file.first));
+            if (runWriter(run, QString::fromLatin1(file.first)) && rows) {
+                rows->undated.reset();
+                rows->outside.reset();
+            }
         } catch (const std::exception& e) {
             c.kind = QStringLiteral("stopped");
             c.error = QStringLiteral("%1, run first, stopped: %2").arg(QString::fromLatin1(file.first), QString::fromUtf8(e.what()));
@@ -1385,12 +1419,19 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         }
     }
     // What the writer reads, as it reads it (after the writer run first).
-    c.digest = digestOfSource(run, file);
+    {
+        const clock::Phase reading("check: record source digest");
+        c.digest = digestOfSource(run, file);
+    }
     const std::size_t errorsBefore = run.errors().size();
     QDir(run.refusedFolder()).removeRecursively();
     QDir().mkpath(run.refusedFolder());
     try {
-        lines = run.run(c.writer);
+        const clock::Phase writing(file.writer);
+        if (runWriter(run, c.writer, &lines) && rows) {
+            rows->undated.reset();
+            rows->outside.reset();
+        }
     } catch (const std::exception& e) {
         c.kind = QStringLiteral("stopped");
         c.error = QStringLiteral("the writer stopped: ") + QString::fromUtf8(e.what());
@@ -1402,6 +1443,8 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         return c;
     }
     c.status = statusCaption(status->state);
+    std::optional<clock::Phase> totals;
+    totals.emplace("check: source total and dates");
     c.sourceCents = sourceCents(run, file);
     // The source reads a movement's date as the exercise held it before the
     // shape. One the shape moved to another day of the exercise (the last
@@ -1423,6 +1466,9 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     // What the error rows of this writer keep out of the file, as the user
     // gets them: LOG_ERROS.XML as the run saves it, read back, each row's
     // amount read from its text (ErrorLog::amountIn), never from memory.
+    totals.reset();
+    std::optional<clock::Phase> logging;
+    logging.emplace("check: error log saved and read");
     run.dm().errorLog().save();
     ErrorLog written;
     written.setFilePath(run.dm().errorLog().filePath());
@@ -1440,6 +1486,7 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                       .arg(run.errors().size());
         return c;
     }
+    logging.reset();
     std::vector<NamedAmount> named;
     struct Pointing {
         QString id;
@@ -1508,9 +1555,17 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         // file only when the shape wrote a table the file reads).
         const RunEntities e = runEntities(g_mode);
         const std::optional<int> entity = e.consolidated ? std::nullopt : std::optional<int>(e.entities.front());
+        const clock::Phase verifying("check: undated and outside verifications");
         const auto watching = statement_log::setObserver(nullptr);
-        const std::vector<MovementInNoRun> undated = movementsWithoutDate(run.host(), entity);
-        const std::vector<MovementInNoRun> outside = movementsOutsideExercise(run.host(), entity, run.year());
+        std::optional<std::vector<MovementInNoRun>> ofThisFile[2];
+        std::optional<std::vector<MovementInNoRun>>& undatedRead = rows ? rows->undated : ofThisFile[0];
+        std::optional<std::vector<MovementInNoRun>>& outsideRead = rows ? rows->outside : ofThisFile[1];
+        if (!undatedRead)
+            undatedRead = movementsWithoutDate(run.host(), entity);
+        if (!outsideRead)
+            outsideRead = movementsOutsideExercise(run.host(), entity, run.year());
+        const std::vector<MovementInNoRun>& undated = *undatedRead;
+        const std::vector<MovementInNoRun>& outside = *outsideRead;
         statement_log::setObserver(watching);
         countNamed(movementsWhoseDate(run, file, QStringLiteral("%1 IS NULL")), undated);
         countNamed(movementsWhoseDate(run, file, QStringLiteral("EXTRACT(YEAR FROM %1) <> ") + QString::number(run.year())),

@@ -65,6 +65,8 @@
 
 #include "ShapeExercise.h"
 
+#include "generation/MovementsWithoutDate.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -213,6 +215,11 @@ struct RunRows {
     QSet<QString> writers; // the writers run in the log so far
     int log = 0;           // the log they were run in (one more each time it is emptied)
     int period = -1;       // the period it was run in (Period)
+    // The verifications of the movements in no run (V007, V008) of the
+    // run's entities, as read after the last writer that wrote to the host
+    // (none since: the files of a run read them once).
+    std::optional<std::vector<MovementInNoRun>> undated;
+    std::optional<std::vector<MovementInNoRun>> outside;
 };
 
 // What one file came to after a run.

@@ -33,6 +33,7 @@
 // as impossible.
 
 #include "MoneyFiles.h"
+#include "CaseClock.h"
 #include "Shapes.h"
 
 #include "platform/db/DbError.h"
@@ -57,6 +58,7 @@
 #include <tuple>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <random>
 
 using namespace shapes;
@@ -396,16 +398,50 @@ bool listsTheWriter(const Mutation& m, const QString& writer)
     return false;
 }
 
-// Runs the money files after the mutation; false when the shape has no
-// target in the year's demo. A shape the database refuses for a constraint
-// is impossible; any other failure to apply it raises.
-bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
+// A case a kept run cannot try as a fresh copy would: its shape failed, or
+// it wrote the schema (which a transaction makes only at its commit). It is
+// tried again on a fresh copy.
+struct NotOnAKeptRun {};
+
+// The runs kept for many cases, one per year (KeptRun), unless
+// ZOBE_SHAPES_FRESH asks for a fresh copy of the prepared demo for every
+// case (as a check of the kept runs: the verdicts are the same).
+std::map<int, std::unique_ptr<KeptRun>>& keptRuns()
 {
-    // The baselines first, each year's on a run of its own: a run made and
-    // ended while the case's run is open leaves the case's writers without
-    // their output folder ("a pasta ... não existe mais").
-    const Baseline* baseline = m.shape.isEmpty() ? nullptr : &baselineOf(m.year, m.mode);
-    ShapeRun run(m.year);
+    static std::map<int, std::unique_ptr<KeptRun>> runs;
+    return runs;
+}
+// A kept run costs more to make than a fresh copy (it reads every table
+// of the copy): a test that tries a few cases of each year gives each a
+// fresh copy.
+bool g_fewCasesAYear = false;
+bool keepsRuns()
+{
+    static const bool keeps = qEnvironmentVariableIntValue("ZOBE_SHAPES_FRESH") == 0;
+    return keeps && !g_fewCasesAYear;
+}
+// Cases a kept run handed to a fresh copy, and kept runs given up.
+int g_freshAgain = 0;
+int g_givenUp = 0;
+
+// Closes the kept runs as a test of many cases ends (before the engine
+// goes, at the program's end).
+struct KeptRunsClosed {
+    KeptRunsClosed() = default;
+    KeptRunsClosed(const KeptRunsClosed&) = delete;
+    KeptRunsClosed& operator=(const KeptRunsClosed&) = delete;
+    ~KeptRunsClosed() { keptRuns().clear(); }
+};
+
+// The case's run after the mutation, on `run`: its engine counts read on
+// `counts` (the run's own host, or a second attachment to it), `kept` when
+// the run is kept for other cases (then the case raises NotOnAKeptRun where
+// a kept run cannot try it).
+bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Baseline* baseline, Mutation& m, Outcome& o,
+                   const QStringList& onlyWriters)
+{
+    std::optional<clock::Phase> rest;
+    rest.emplace("case: the rest");
     const std::vector<const MoneyFile*> files = moneyFilesOf(m.year);
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     // The tables the shape wrote, as the engine counts its writes.
@@ -420,20 +456,32 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
                 return false;
             m.target = targets[static_cast<int>(m.pick % static_cast<unsigned>(targets.size()))];
         }
-        const QHash<QString, QString> before = tableWrites(run.host());
+        std::optional<clock::Phase> counting;
+        counting.emplace("engine counts (MON$TABLE_STATS)");
+        const QHash<QString, QString> before = tableWrites(counts);
+        counting.reset();
         try {
+            const clock::Phase applying("shape applied");
             shape->apply(run.host(), m.target);
         } catch (const DbError& e) {
+            if (kept)
+                throw NotOnAKeptRun{};
             if (!brokeAConstraint(e))
                 throw;
             o.impossible = true;
             return true;
         }
-        changed = changedTables(before, tableWrites(run.host()));
+        counting.emplace("engine counts (MON$TABLE_STATS)");
+        if (kept && kept->wroteTheSchema())
+            throw NotOnAKeptRun{};
+        changed = changedTables(before, tableWrites(counts));
     }
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
-    setRunMode(run, m.mode);
+    {
+        const clock::Phase moding("run mode set");
+        setRunMode(run, m.mode);
+    }
     // The files of the case are one run: a movement several of them refuse
     // is named by the first and pointed to by the others.
     RunRows runRows;
@@ -539,7 +587,65 @@ bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
             ++o.vacuous;
         }
     }
+    // A writer that wrote the schema (none does) would find it unchanged
+    // on a kept run: such a case is tried on a fresh copy.
+    if (kept && kept->wroteTheSchema())
+        throw NotOnAKeptRun{};
     return true;
+}
+
+// Runs the money files after the mutation; false when the shape has no
+// target in the year's demo. A shape the database refuses for a constraint
+// is impossible; any other failure to apply it raises.
+bool runMutation(Mutation& m, Outcome& o, const QStringList& onlyWriters = {})
+{
+    // The baselines first, each year's on a run of its own: a run made and
+    // ended while the case's run is open leaves the case's writers without
+    // their output folder ("a pasta ... não existe mais").
+    const Baseline* baseline = m.shape.isEmpty() ? nullptr : &baselineOf(m.year, m.mode);
+    // A shape is tried on the year's kept run, in a transaction rolled back
+    // after it; where the kept run cannot try it as a fresh copy would (or
+    // anything failed there), on a fresh copy, whose verdict is the case's.
+    if (!m.shape.isEmpty() && keepsRuns()) {
+        std::unique_ptr<KeptRun>& kept = keptRuns()[m.year];
+        if (!kept) {
+            const clock::Phase opening("open: copy, attach and read the kept run");
+            kept = std::make_unique<KeptRun>(m.year);
+        }
+        Mutation tried = m;
+        Outcome got;
+        bool found = false;
+        bool done = false;
+        {
+            const clock::Phase restarting("open: data module of the kept run");
+            kept->begin();
+        }
+        try {
+            found = runMutationOn(kept->run(), kept->monitor(), kept.get(), baseline, tried, got, onlyWriters);
+            done = true;
+        } catch (...) {
+            // Tried again on a fresh copy below.
+        }
+        if (!kept->end()) {
+            ++g_givenUp;
+            kept.reset();
+        }
+        if (done) {
+            m = tried;
+            o = got;
+            return found;
+        }
+        ++g_freshAgain;
+    }
+    // The run closes its databases and removes its copy as it ends: timed
+    // from here to the caller's return.
+    std::optional<clock::Phase> closing;
+    closing.emplace("close: detach and remove the copy");
+    std::optional<clock::Phase> opening;
+    opening.emplace("open: attach and data module");
+    ShapeRun run(m.year);
+    opening.reset();
+    return runMutationOn(run, run.host(), nullptr, baseline, m, o, onlyWriters);
 }
 
 
@@ -1556,6 +1662,7 @@ class FixedCases : public ::testing::TestWithParam<FixedBatch> {};
 TEST_P(FixedCases, Hold)
 {
     const FixedBatch b = GetParam();
+    const KeptRunsClosed closing;
     const CaseFiles all = fixedCasesOf(b.year);
     std::string listed;
     int tried = 0;
@@ -1780,6 +1887,7 @@ class ShapeCases : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShapeCases, Hold)
 {
+    const KeptRunsClosed closing;
     const bool all = qEnvironmentVariableIntValue("ZOBE_SHAPES_ALL") != 0;
     const bool random = qEnvironmentVariableIsSet("ZOBE_SHAPES_SEED");
     const unsigned seed = envNumber("ZOBE_SHAPES_SEED", kSeed);
@@ -1851,6 +1959,12 @@ TEST_P(ShapeCases, Hold)
         if ((only < 0 || i == only) && shapeFilter.match(table[static_cast<std::size_t>(i)].shape).hasMatch())
             mine.push_back(k);
     }
+    {
+        std::set<int> years;
+        for (const std::size_t k : mine)
+            years.insert(table[static_cast<std::size_t>(chosen[k])].year);
+        g_fewCasesAYear = mine.size() < 3 * years.size();
+    }
     int tried = 0, holding = 0, vacuous = 0, unread = 0, impossible = 0, failing = 0, listed = 0;
     std::map<QString, int> touched; // cases that reached each writer's file
     QElapsedTimer clock;
@@ -1895,6 +2009,8 @@ TEST_P(ShapeCases, Hold)
                                        .toUtf8()
                                        .constData(),
                     static_cast<double>(clock.elapsed() - started) / 1000.0);
+        if (shapes::clock::enabled())
+            std::printf("case %d, time in ms: %s\n", i, qPrintable(shapes::clock::take()));
         std::fflush(stdout);
     }
     std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
@@ -1902,6 +2018,8 @@ TEST_P(ShapeCases, Hold)
                 "kStillFailing lists; %.0f s\n",
                 all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
                 tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
+    std::printf("cases tried again on a fresh copy of the prepared demo: %d; kept runs given up: %d\n", g_freshAgain,
+                g_givenUp);
     {
         QStringList reached;
         for (const auto& [w, n] : touched)

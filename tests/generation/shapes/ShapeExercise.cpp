@@ -1,7 +1,9 @@
 #include "ShapeExercise.h"
 
 #include "MoneyFiles.h"
+#include "CaseClock.h"
 
+#include "platform/db/Query.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -182,16 +184,153 @@ DemoCopy::DemoCopy(int year)
 {
     if (!m_folder.isValid())
         throw std::runtime_error("cannot create a temporary folder");
-    copyTree(preparedDemo(year), m_folder.path());
+    const QString from = preparedDemo(year);
+    const clock::Phase copying("copy of the prepared demo");
+    copyTree(from, m_folder.path());
 }
 
 ShapeRun::ShapeRun(int year) : DemoCopy(year), FileWriterRun(year, {1}, copyRoot())
 {
+    restart();
+}
+
+void ShapeRun::restart()
+{
+    if (m_started)
+        FileWriterRun::restart({1});
+    m_started = true;
     // The court's plan rules, as the generator window sets them (the
     // journal's accounting entries read their detail keys from them).
-    dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year),
+    dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year()),
                                                std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
     dm().setRefusedFilesFolder(refusedFolder());
+}
+
+KeptRun::KeptRun(int year) : m_run(std::make_unique<ShapeRun>(year))
+{
+    m_monitor = std::make_unique<Connection>(m_run->host().params());
+    // The run's plan rules close both of its connections each time a run
+    // starts (TPCASP): an attachment of ours to each database keeps the
+    // engine from closing the database itself, and from reading its
+    // catalogue and filling its page cache again, at every case.
+    m_monitor->ensureOpen();
+    m_planHolder = std::make_unique<Connection>(m_run->fx().pcasp().params());
+    m_planHolder->ensureOpen();
+    Query tables(*m_monitor, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
+                                            " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+    QStringList names;
+    for (tables.open(); !tables.eof(); tables.next())
+        names << tables.value(0).asString();
+    tables.close();
+    for (const QString& t : names)
+        m_tables.insert(t, digestOf(t));
+    Query seqs(*m_monitor, QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
+                                          " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+    for (seqs.open(); !seqs.eof(); seqs.next())
+        m_sequenceNames << seqs.value(0).asString();
+    seqs.close();
+    m_sequences = sequences();
+}
+
+KeptRun::~KeptRun()
+{
+    if (m_run && m_run->host().inTransaction()) {
+        try {
+            m_run->host().rollback();
+        } catch (...) {
+            // Given up: the copy goes with the run.
+        }
+    }
+    m_run.reset();
+    m_monitor.reset();
+    m_planHolder.reset();
+}
+
+// A table's rows as stored: each row's place and columns, in storage order
+// (the names and types are the host's, never input).
+QByteArray KeptRun::digestOf(const QString& table)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    Query q(*m_monitor, QStringLiteral("SELECT RDB$DB_KEY, T.* FROM \"%1\" T").arg(table));
+    for (q.open(); !q.eof(); q.next()) {
+        for (int i = 0; i < q.columnCount(); ++i) {
+            const DbValue v = q.value(i);
+            QByteArray text;
+            switch (v.type()) {
+            case DbValue::Type::Null: text = "\x01"; break;
+            case DbValue::Type::Bytes: text = "\x02" + v.asBytes().toHex(); break;
+            case DbValue::Type::Timestamp: text = "\x02" + v.asDateTime().toString(Qt::ISODateWithMs).toUtf8(); break;
+            case DbValue::Type::Time: text = "\x02" + v.asTime().toString(Qt::ISODateWithMs).toUtf8(); break;
+            default: text = "\x02" + v.asString().toUtf8(); break;
+            }
+            h.addData(text);
+        }
+        h.addData(QByteArray("\x03"));
+    }
+    return h.result();
+}
+
+QList<qint64> KeptRun::sequences()
+{
+    QList<qint64> values;
+    if (m_sequenceNames.isEmpty())
+        return values;
+    QStringList reads;
+    for (const QString& n : m_sequenceNames)
+        reads << QStringLiteral("GEN_ID(\"%1\", 0)").arg(n);
+    Query q(*m_monitor, QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(reads.join(QStringLiteral(", "))));
+    q.open();
+    for (int i = 0; i < q.columnCount(); ++i)
+        values << q.value(i).asString().toLongLong();
+    return values;
+}
+
+// What the engine has written to its own tables (the schema, a sequence's
+// definition): a statement of the schema runs in the case's transaction
+// only at its commit, so a case whose shape or run writes the schema is not
+// one a rolled-back transaction tries as a fresh copy does.
+qint64 KeptRun::schemaWrites()
+{
+    return m_monitor
+        ->scalar(QStringLiteral("SELECT SUM(R.MON$RECORD_INSERTS + R.MON$RECORD_UPDATES + R.MON$RECORD_DELETES)"
+                                " FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID"
+                                " WHERE T.MON$STAT_GROUP = 0 AND T.MON$TABLE_NAME STARTING WITH 'RDB$'"))
+        .asInt();
+}
+
+void KeptRun::begin()
+{
+    m_run->restart();
+    m_writes = tableWrites(*m_monitor);
+    m_schemaWrites = schemaWrites();
+    m_run->host().startTransaction();
+}
+
+bool KeptRun::wroteTheSchema()
+{
+    return schemaWrites() != m_schemaWrites;
+}
+
+bool KeptRun::end()
+{
+    const clock::Phase undoing("undo: rollback and compare");
+    try {
+        m_run->host().rollback();
+        const QList<qint64> now = sequences();
+        for (qsizetype i = 0; i < now.size() && i < m_sequences.size(); ++i)
+            if (now[i] != m_sequences[i])
+                m_monitor->executeRaw(QStringLiteral("SET GENERATOR \"%1\" TO %2").arg(m_sequenceNames[i]).arg(m_sequences[i]));
+        for (const QString& t : changedTables(m_writes, tableWrites(*m_monitor))) {
+            const auto it = m_tables.find(t);
+            if (it == m_tables.end() || digestOf(t) != it.value()) {
+                m_held = false;
+                break;
+            }
+        }
+    } catch (const std::exception&) {
+        m_held = false;
+    }
+    return m_held;
 }
 
 qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field)

@@ -44,8 +44,61 @@ class ShapeRun : private DemoCopy, public FileWriterRun {
 public:
     explicit ShapeRun(int year);
     Connection& host() { return fx().host(); }
+    // Starts again as a new run of court unit 201001, entity 1, in March,
+    // on the same copy, still attached (FileWriterRun::restart).
+    void restart();
     // Where a refused file is kept for the check (ending in '/').
     QString refusedFolder() const { return copyRoot() + QStringLiteral("/refused/"); }
+
+private:
+    bool m_started = false;
+};
+
+// A run on a copy of the prepared demo of a year kept, attached, for many
+// cases one after the other: a case runs in one transaction of the run's
+// host connection (its shape, its files and the check's statements), rolled
+// back after it, so that the copy is the prepared demo again for the next
+// case without a new copy and a new attachment. The engine's counts of what
+// a case wrote are read on a second attachment (a transaction reads one
+// snapshot of them). After the rollback, each table the case wrote is read
+// through (its old row versions collected there and then, as on a fresh
+// copy) and compared, row by row and place by place, with the prepared
+// demo, and the sequences are set back: a copy that is not the prepared
+// demo again is given up (held() is false) and the next case gets a new one.
+class KeptRun {
+public:
+    explicit KeptRun(int year);
+    ~KeptRun();
+    KeptRun(const KeptRun&) = delete;
+    KeptRun& operator=(const KeptRun&) = delete;
+
+    ShapeRun& run() { return *m_run; }
+    // A second attachment to the run's host database.
+    Connection& monitor() { return *m_monitor; }
+    // A new run on the copy (ShapeRun::restart), and the case's transaction.
+    void begin();
+    // Rolls the case's transaction back and puts the copy back as it was;
+    // false when it could not (the copy is given up).
+    bool end();
+    bool held() const { return m_held; }
+    // Whether the case so far has written the engine's own tables (a
+    // statement of the schema: see schemaWrites).
+    bool wroteTheSchema();
+
+private:
+    qint64 schemaWrites();
+    QByteArray digestOf(const QString& table);
+    QList<qint64> sequences();
+
+    std::unique_ptr<ShapeRun> m_run;
+    std::unique_ptr<Connection> m_monitor;
+    std::unique_ptr<Connection> m_planHolder; // an attachment to the accounting plan's database
+    QHash<QString, QByteArray> m_tables; // each host table's rows, in storage order, as prepared
+    QStringList m_sequenceNames;
+    QList<qint64> m_sequences;
+    QHash<QString, QString> m_writes; // the engine's counts when the case began
+    qint64 m_schemaWrites = 0;
+    bool m_held = true;
 };
 
 // The sum of a file's amounts in cents: the field of that name, or the one

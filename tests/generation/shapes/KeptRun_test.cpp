@@ -1,0 +1,109 @@
+// A copy of the prepared demo kept for many shape cases is the prepared
+// demo again after each: what a case wrote in its transaction is rolled
+// back, rows stay in their places (a case names a row by its place), the
+// sequences it moved are set back, a statement of the schema is seen (a
+// transaction makes it only at its commit: such a case needs a fresh copy),
+// and a copy that is not the prepared demo again is given up.
+
+#include "MoneyFiles.h"
+#include "ShapeExercise.h"
+
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace shapes;
+
+namespace {
+
+constexpr int kYear = 2026;
+
+// The rows of a table as stored: each row's place and columns, in order.
+QStringList rowsOf(Connection& c, const QString& table)
+{
+    QStringList rows;
+    Query q(c, QStringLiteral("SELECT RDB$DB_KEY, T.* FROM %1 T").arg(table));
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.columnCount(); ++i)
+            row << (q.value(i).isNull() ? QStringLiteral("<null>") : QString::fromLatin1(q.value(i).asBytes().toHex()));
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+// A sequence of the host's, and its value.
+QString aSequence(Connection& c)
+{
+    return c.scalar(QStringLiteral("SELECT FIRST 1 TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
+                                   " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"))
+        .asString();
+}
+qint64 valueOf(Connection& c, const QString& sequence)
+{
+    return c.scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(sequence)).asInt();
+}
+
+} // namespace
+
+TEST(KeptRun, IsThePreparedDemoAgainAfterACase)
+{
+    KeptRun kept(kYear);
+    Connection& host = kept.run().host();
+    const QString sequence = aSequence(kept.monitor());
+    ASSERT_FALSE(sequence.isEmpty()) << "the host has no sequence";
+    const QStringList commitments = rowsOf(kept.monitor(), QStringLiteral("DESPES"));
+    const QStringList payments = rowsOf(kept.monitor(), QStringLiteral("RATEIO_PAGAMENTO"));
+    const QStringList classes = rowsOf(kept.monitor(), QStringLiteral("ZZ_DESDIS"));
+    const qint64 undated = kept.monitor().scalar(QStringLiteral("SELECT COUNT(*) FROM DESPES WHERE DATAE IS NULL")).asInt();
+    ASSERT_GT(commitments.size(), 6);
+    const qint64 at = valueOf(kept.monitor(), sequence);
+    // Two cases one after the other: a row taken away, one changed, one
+    // stored again, a sequence moved; the second sees none of the first's.
+    for (int round = 0; round < 2; ++round) {
+        kept.begin();
+        EXPECT_EQ(host.execute(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE RDB$DB_KEY = (SELECT FIRST 1 RDB$DB_KEY"
+                                              " FROM RATEIO_PAGAMENTO)")),
+                  1);
+        EXPECT_EQ(host.execute(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 SKIP 5"
+                                              " RDB$DB_KEY FROM DESPES)")),
+                  1);
+        host.execute(QStringLiteral("INSERT INTO ZZ_DESDIS SELECT FIRST 1 * FROM ZZ_DESDIS"));
+        host.scalar(QStringLiteral("SELECT GEN_ID(%1, 7) FROM RDB$DATABASE").arg(sequence));
+        // What the case wrote is the case's: the writers and the check read
+        // it in its transaction.
+        EXPECT_EQ(host.scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_DESDIS")).asInt(), classes.size() + 1);
+        EXPECT_EQ(host.scalar(QStringLiteral("SELECT COUNT(*) FROM DESPES WHERE DATAE IS NULL")).asInt(), undated + 1);
+        EXPECT_FALSE(kept.wroteTheSchema());
+        ASSERT_TRUE(kept.end()) << "round " << round;
+        EXPECT_TRUE(kept.held());
+        EXPECT_EQ(rowsOf(kept.monitor(), QStringLiteral("DESPES")), commitments) << "round " << round;
+        EXPECT_EQ(rowsOf(kept.monitor(), QStringLiteral("RATEIO_PAGAMENTO")), payments) << "round " << round;
+        EXPECT_EQ(rowsOf(kept.monitor(), QStringLiteral("ZZ_DESDIS")), classes) << "round " << round;
+        EXPECT_EQ(valueOf(kept.monitor(), sequence), at) << "round " << round;
+    }
+}
+
+TEST(KeptRun, SeesAStatementOfTheSchema)
+{
+    KeptRun kept(kYear);
+    kept.begin();
+    EXPECT_FALSE(kept.wroteTheSchema());
+    kept.run().host().executeRaw(QStringLiteral("ALTER TABLE DESPES ADD ZZ_KEPT_TEST INTEGER"));
+    EXPECT_TRUE(kept.wroteTheSchema());
+    EXPECT_TRUE(kept.end());
+}
+
+TEST(KeptRun, GivesUpACopyThatIsNotThePreparedDemo)
+{
+    KeptRun kept(kYear);
+    kept.begin();
+    kept.run().host().execute(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1"
+                                             " RDB$DB_KEY FROM DESPES)"));
+    // Committed: the rollback cannot take it back.
+    kept.run().host().commit();
+    EXPECT_FALSE(kept.end());
+    EXPECT_FALSE(kept.held());
+}
