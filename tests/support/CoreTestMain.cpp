@@ -14,5 +14,5 @@ int main(int argc, char** argv)
     prepareTestEnvironment();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("TCE-PB"));
-    return RUN_ALL_TESTS();
+    return testExitCode(RUN_ALL_TESTS());
 }

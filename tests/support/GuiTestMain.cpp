@@ -14,5 +14,5 @@ int main(int argc, char** argv)
     prepareTestEnvironment();
     ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
-    return RUN_ALL_TESTS();
+    return testExitCode(RUN_ALL_TESTS());
 }

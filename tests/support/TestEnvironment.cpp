@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 void prepareTestEnvironment()
@@ -23,4 +24,13 @@ void prepareTestEnvironment()
     // Tests never read a developer's own settings file.
     const QString settings = QDir::tempPath() + QStringLiteral("/zobetcepb-test-settings-none.ini");
     setenv("ZOBE_SETTINGS", settings.toLocal8Bit().constData(), 0);
+}
+
+int testExitCode(int result)
+{
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0
+        && run.failed_test_count() == 0)
+        return 77;
+    return result;
 }

@@ -6,3 +6,10 @@
 // call, a private runtime folder, and a settings file that does not exist,
 // so a developer's own settings never leak into a test.
 void prepareTestEnvironment();
+
+// The exit code of a test program: RUN_ALL_TESTS()'s result, or 77 when
+// every case that ran was skipped (none passed, none failed), which ctest
+// reports as skipped. One process runs a suite's cases: a case skipped
+// beside others that ran is named in the output, and the run passes or
+// fails by the others.
+int testExitCode(int result);

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Query.h"
 
@@ -226,17 +227,25 @@ void Connection::executeRaw(const QString& sql)
 
 namespace {
 
-// Creates the database, or attaches it, with its DPB (and, when asked, its
-// forced writes set, which stay with the file), and lets it go.
-void attachOnce(const ConnectionParams& params, bool create, int pageSize, std::optional<bool> forcedWrites)
+// What attachOnce sets in the file (each when given).
+struct FileSettings {
+    std::optional<bool> forcedWrites;
+    std::optional<int> pageBuffers;
+};
+
+// Creates the database, or attaches it, with its DPB (and, when asked, the
+// settings that stay with the file), and lets it go.
+void attachOnce(const ConnectionParams& params, bool create, int pageSize, const FileSettings& settings)
 {
     const QByteArray path = params.database.toUtf8();
     FbApi::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = makeDpb(st, params, create, pageSize);
         IAttachment* att = nullptr;
         try {
-            if (forcedWrites)
-                dpb->insertInt(st, isc_dpb_force_write, *forcedWrites ? 1 : 0);
+            if (settings.forcedWrites)
+                dpb->insertInt(st, isc_dpb_force_write, *settings.forcedWrites ? 1 : 0);
+            if (settings.pageBuffers)
+                dpb->insertInt(st, isc_dpb_set_page_buffers, *settings.pageBuffers);
             IProvider* dispatcher = FbApi::master()->getDispatcher();
             att = create ? dispatcher->createDatabase(st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st))
                          : dispatcher->attachDatabase(st, path.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
@@ -253,12 +262,17 @@ void attachOnce(const ConnectionParams& params, bool create, int pageSize, std::
 
 void Connection::createDatabase(const ConnectionParams& params, int pageSize)
 {
-    attachOnce(params, true, pageSize, std::nullopt);
+    attachOnce(params, true, pageSize, {.forcedWrites = std::nullopt, .pageBuffers = std::nullopt});
 }
 
 void Connection::setForcedWrites(const ConnectionParams& params, bool on)
 {
-    attachOnce(params, false, 0, on);
+    attachOnce(params, false, 0, {.forcedWrites = on, .pageBuffers = std::nullopt});
+}
+
+void DatabaseFile::setPageBuffers(const ConnectionParams& params, int pages)
+{
+    attachOnce(params, false, 0, {.forcedWrites = std::nullopt, .pageBuffers = pages});
 }
 
 bool Connection::test(const ConnectionParams& params)

@@ -1,4 +1,5 @@
 #include "fixtures/ExerciseFixture.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementLog.h"
@@ -459,4 +460,58 @@ TEST_F(DbLayer, ASelectListNameGroupsAndOrdersByItsItemBeforeAColumnOfThatName)
                                             "SELECT NOME, VALOR FROM T_NOMES WHERE ID >= 3 ORDER BY VALOR"))
                      .open(),
                  DbError);
+}
+
+namespace {
+
+// The settings a database keeps in its file, as the engine reports them
+// while the database is open: its page cache and its forced writes.
+struct FileSettingsSeen {
+    int pageBuffers;
+    bool forcedWrites;
+};
+
+FileSettingsSeen settingsOf(Connection& c)
+{
+    Query q(c, QStringLiteral("SELECT MON$PAGE_BUFFERS, MON$FORCED_WRITES FROM MON$DATABASE"));
+    q.open();
+    return {static_cast<int>(q.value(0).asInt()), q.value(1).asInt() != 0};
+}
+
+} // namespace
+
+// The tests' databases cache few pages and write without waiting for the
+// disk; either setting, set on a closed file, is what the next attachment
+// of the file gets (0 pages: the engine's own default).
+TEST(FileSettings, SetOnAClosedFileStayWithIt)
+{
+    ExerciseFixture fx(2026);
+    const FileSettingsSeen made = settingsOf(fx.host());
+    EXPECT_EQ(made.pageBuffers, 128) << "the fixtures' databases cache 128 pages";
+    EXPECT_FALSE(made.forcedWrites);
+    fx.closeConnections();
+
+    struct Case {
+        const char* what;
+        int pages;
+        bool forced;
+        int expectedPages; // 0: the engine's default, whatever it is, but not the fixtures' 128
+    };
+    const Case cases[] = {
+        {"a cache of its own, writes forced", 300, true, 300},
+        {"the engine's default, writes forced, as make_demo leaves a demo", 0, true, 0},
+        {"back to the fixtures' settings", 128, false, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile::setPageBuffers(fx.host().params(), c.pages);
+        ExerciseFixture::setForcedWrites(fx.hostDatabasePath(), c.forced);
+        const FileSettingsSeen seen = settingsOf(fx.host());
+        if (c.expectedPages == 0)
+            EXPECT_GT(seen.pageBuffers, 128);
+        else
+            EXPECT_EQ(seen.pageBuffers, c.expectedPages);
+        EXPECT_EQ(seen.forcedWrites, c.forced);
+        fx.closeConnections();
+    }
 }
