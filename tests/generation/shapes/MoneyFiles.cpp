@@ -242,7 +242,10 @@ const std::vector<MoneyFile> kFiles = {
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     // ---------------------------------------------------------------- bank
     // An account's statement balance is one amount on a day: its line given
-    // twice by the reconciliation is the same balance, counted once.
+    // twice by the reconciliation is the same balance, counted once. The
+    // balances and pending items of every account count, closed or not: a
+    // closed account's are refused by its account and amount, never left
+    // out (one of zero has nothing to count).
     {"GerarSaldoInicial", 2020, 2026,
      "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
      " WHERE C.EMPRESA IN (:ENTITIES) AND C.DATA_ENCERRA IS NULL"
@@ -251,24 +254,24 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarSaldoMensal", 2020, 2026,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
      " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES) AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
      " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES) AND (C.BALCO LIKE '3111%' OR C.DATA_ENCERRA IS NULL)",
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES)",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
-    // The pending items (groups 1 to 4) of the open accounts entered by the
+    // The pending items (groups 1 to 4) of the accounts entered by the
     // period's end, with their sign up to 2022 and without it from 2023.
     {"GerarConciliacaoBancaria", 2020, 2022,
      "SELECT SUM(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0)) FROM STUB_CONCILIA S JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES) AND C.DATA_ENCERRA IS NULL"
+     " WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES)"
      " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor", nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarConciliacaoBancaria", 2023, 2026,
      "SELECT SUM(ABS(COALESCE(S.CREDI, 0) + COALESCE(S.DEBIT, 0))) FROM STUB_CONCILIA S JOIN ZZ_DESCON C"
      " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES)"
-     " AND C.DATA_ENCERRA IS NULL AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
+     " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor"},
     // The transfers from the entity's accounts, written without sign.
     {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,

@@ -76,8 +76,11 @@ const RecordLayout& ConciliacaoBancariaFile::record() const
 // registered (whatever its entity: the bank, branch and entity are the
 // register's), of an open account of the run's entities, entered by the
 // period's end, without any detail (the type is the detail's; an account
-// whose details are all closed is left out on purpose, as a closed account
-// is), of an open account of the run's entities registered after the
+// whose details are all closed has no type either), of an account the
+// register says is closed by the period's last day (DATA_ENCERRA: items
+// still pending in the reconciliation of an account closed are money the
+// court would be told it no longer holds; they were left out, and the file
+// ended "Gerado com Sucesso"), of an open account of the run's entities registered after the
 // period's end (DT_INSERIR: the court is told of an account by the
 // register of the period it was entered in, so its items of an earlier
 // period have no account to go under; they were left out, and the file
@@ -95,6 +98,8 @@ constexpr int kItemsWithoutRegister = 1;
 constexpr int kItemsWithoutDetail = 2;
 constexpr int kItemsWithoutEntity = 3;
 constexpr int kItemsOfLaterAccount = 4;
+constexpr int kItemsOfClosedAccount = 5;
+constexpr int kItemsOfClosedDetails = 6;
 
 // The lines of the host's reconciliation (A) with their account (B), each
 // of one kind. The account's type comes from its first open detail (an
@@ -126,26 +131,30 @@ SELECT K.ESPECIE, {DA_LINHA},
        IIF(K.ESPECIE = {SEM_ENTIDADE_DA_CONTA}, CAST(COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), '') AS VARCHAR(20)), NULL)
            AS SEM_ENTIDADE,
        IIF(K.ESPECIE = {CADASTRADA_DEPOIS}, CAST(K.DT_INSERIR AS DATE), NULL) AS CADASTRADA_EM,
+       IIF(K.ESPECIE = {ENCERRADA}, CAST(K.DATA_ENCERRA AS DATE), NULL) AS ENCERRADA_EM,
        CAST(SUM(ROUND(IIF(K.ESPECIE = {LINHA}, 0, ABS(COALESCE(K.CREDI,0)+COALESCE(K.DEBIT,0))), 2))
            OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS NUMERIC(18,2)) AS VALOR_ITENS,
        ROW_NUMBER() OVER (PARTITION BY K.ESPECIE, K.CONTA_A) AS LINHA_CONTA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN IIF(A.GRUPO > 0, {SEM_CONTA}, NULL)
+                    WHEN NOT {ABERTA_NO_PERIODO:B} THEN IIF(A.GRUPO > 0, {ENCERRADA}, NULL)
                     WHEN {SEM_ENTIDADE} THEN IIF(A.GRUPO > 0, {SEM_ENTIDADE_DA_CONTA}, NULL)
                     WHEN B.DT_INSERIR >= :DIASEGUINTE THEN IIF(A.GRUPO > 0, {CADASTRADA_DEPOIS}, NULL)
                     WHEN EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:X})
                     THEN {LINHA}
                     WHEN A.GRUPO > 0 AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA)
                     THEN {SEM_DETALHE}
+                    WHEN A.GRUPO > 0 THEN {DETALHES_ENCERRADOS}
                END AS ESPECIE,
                A.CONTA AS CONTA_A, A.GRUPO AS GRUPO_A, A.NOME, A.DTLAN AS DTLAN_A, A.CHEQN,
                A.CREDI, A.DEBIT, A.SALDO AS SALDO_A, B.EMPRESA, B.CONTA, B.BALCO, B.AGENCIA, B.BANCO, B.DT_INSERIR,
+               B.DATA_ENCERRA,
                (SELECT FIRST 1 {TIPO} FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:X}
                  ORDER BY X.CONTAD) AS TIPOCONTA{CNPJ_DETALHE}
           FROM CONCILIA(:DATAFINAL) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
          WHERE A.GRUPO >= 0 AND A.GRUPO <= 4
            AND (B.CONTA IS NULL
-                OR ({ABERTA_NO_PERIODO:B} AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))))) K
+                OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL) L
  WHERE L.ESPECIE = {LINHA} OR (L.LINHA_CONTA = 1 AND L.VALOR_ITENS <> 0)
  ORDER BY IIF(L.ESPECIE = {LINHA}, 0, 1), L.CONTA_ITENS, L.EMPRESA, L.CONTA, L.DTLAN, L.GRUPO DESC)SQL";
@@ -168,7 +177,9 @@ SqlText ConciliacaoBancariaFile::recordSource() const
                   {"SEM_CONTA", kItemsWithoutRegister},
                   {"SEM_DETALHE", kItemsWithoutDetail},
                   {"SEM_ENTIDADE_DA_CONTA", kItemsWithoutEntity},
-                  {"CADASTRADA_DEPOIS", kItemsOfLaterAccount}});
+                  {"CADASTRADA_DEPOIS", kItemsOfLaterAccount},
+                  {"ENCERRADA", kItemsOfClosedAccount},
+                  {"DETALHES_ENCERRADOS", kItemsOfClosedDetails}});
     t.fill(QStringLiteral("TIPO"), typeCode(QStringLiteral("X.BALCO_TCE"), m_s.codes));
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());
@@ -198,6 +209,31 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
                  QStringLiteral("CORRIJA A DATA DE CADASTRO DA CONTA BANCÁRIA %1 (ELA TEM ITENS NA CONCILIAÇÃO DE "
                                 "%2) E GERE O CADASTRO DE CONTAS BANCÁRIAS DO PERÍODO EM QUE ELA FOI ABERTA.")
                      .arg(conta, dia),
+                 row.value(QStringLiteral("VALOR_ITENS")).asDecimal());
+        return;
+    }
+    if (especie == kItemsOfClosedAccount || especie == kItemsOfClosedDetails) {
+        // The items still pending of a closed account (or of one whose
+        // details are all closed): named by the account and their amount.
+        const QString conta = row.value(QStringLiteral("CONTA_ITENS")).asString().trimmed();
+        const QString dia = BrazilianFormat::date(run().dataFinal);
+        out.skip();
+        const QString motivo =
+            especie == kItemsOfClosedAccount
+                ? QStringLiteral("CONTA ENCERRADA COM ITENS PENDENTES; A CONTA FOI ENCERRADA EM %1, ATÉ O FIM DO "
+                                 "PERÍODO")
+                      .arg(BrazilianFormat::date(row.value(QStringLiteral("ENCERRADA_EM")).asDate()))
+                : QStringLiteral("OS DETALHAMENTOS DA CONTA BANCÁRIA ESTÃO ENCERRADOS, E O TIPO DE CONTA DOS ITENS "
+                                 "NÃO PODE SER DADO");
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA %1 EM %2: %3; OS REGISTROS NÃO "
+                                "FORAM GRAVADOS")
+                     .arg(conta, dia, motivo),
+                 especie == kItemsOfClosedAccount
+                     ? QStringLiteral("CONFIRA A DATA DE ENCERRAMENTO DA CONTA BANCÁRIA %1, OU BAIXE OS SEUS ITENS "
+                                      "PENDENTES ANTES DE ENCERRÁ-LA.")
+                           .arg(conta)
+                     : QStringLiteral("CONFIRA A DATA DE ENCERRAMENTO DOS DETALHAMENTOS DA CONTA BANCÁRIA %1.").arg(conta),
                  row.value(QStringLiteral("VALOR_ITENS")).asDecimal());
         return;
     }

@@ -5,6 +5,7 @@
 #include "generation/RunVariables.h"
 #include "generation/files/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/text/BrazilianFormat.h"
 
 #include <algorithm>
 
@@ -173,6 +174,16 @@ constexpr int kBalanceWithoutLedgerAccount = 3;
 // records carry the entity's CNPJ) one missing from the entities'
 // register: no run's entity owns it, so it is refused in every run.
 constexpr int kBalanceWithoutEntity = 4;
+// The balance of a bank account the register says is closed by the
+// period's last day (DATA_ENCERRA): money the court would be told an
+// account no longer holds. A zero balance is what a closed account has and
+// stays out; any other is refused by the account, its closing day and
+// amount, not left out of the file and the error rows.
+constexpr int kBalanceOfClosedAccount = 5;
+// Up to 2021 only the open details of an account count: the balance of an
+// open account whose details are all closed has no type to be written
+// with, and is refused by its account and amount as a closed one is.
+constexpr int kBalanceOfClosedDetails = 6;
 
 // The statement balance lines of the host's reconciliation (A), each with
 // what it belongs to. A bank account's line is repeated for each of its
@@ -199,9 +210,11 @@ constexpr int kBalanceWithoutEntity = 4;
 // distinct balance line of the account, or the lines summed per type code.
 const char* const kMonthlySql = R"SQL(
 SELECT K.ESPECIE,
-       IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}),
+       IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}, {ENCERRADA},
+                         {DETALHES_ENCERRADOS}),
            CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
        IIF(K.ESPECIE = {DE_NENHUMA_ENTIDADE}, K.EMPRESA, NULL) AS EMPRESA_SALDO,
+       IIF(K.ESPECIE = {ENCERRADA}, K.DATA_ENCERRA, NULL) AS ENCERRADA_EM,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
        {EMPRESA_DO_REGISTRO},
@@ -217,13 +230,15 @@ SELECT K.ESPECIE,
                     WHEN {CONTA_CONTABIL_NAO_INFORMADA:B} THEN {SEM_CONTA_CONTABIL}
                     WHEN B.BALCO LIKE '3111%'
                     THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE} ELSE {CAIXA} END
-                    WHEN {ABERTA_NO_PERIODO:B} AND B.BALCO NOT LIKE '3111%'
+                    WHEN {ABERTA_NO_PERIODO:B}
                     THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE}
                               WHEN W.CONTA IS NOT NULL THEN {BANCO}
                               WHEN NOT EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = B.CONTA) THEN {SEM_CONTA}
+                              ELSE {DETALHES_ENCERRADOS}
                          END
+                    ELSE {ENCERRADA}
                END AS ESPECIE,
-               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
+               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.DATA_ENCERRA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
                {FONTE_DETALHE}, {CNPJ_DETALHE}
           FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
@@ -232,7 +247,7 @@ SELECT K.ESPECIE,
                 AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
          WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL
- GROUP BY ESPECIE, CONTA_SALDO, EMPRESA_SALDO, SEM_CONTA, SEM_DETALHE, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA,
+ GROUP BY ESPECIE, CONTA_SALDO, EMPRESA_SALDO, ENCERRADA_EM, SEM_CONTA, SEM_DETALHE, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA,
           FONGRUPO, FONCODIGO, CAIXA_FONGRUPO, CAIXA_FONCODIGO, CGCEMP, CGCFDO{GRUPO_VALOR}
  ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO)SQL";
 
@@ -302,7 +317,9 @@ SqlText MonthlyBalanceFile::recordSource() const
                   {"SEM_CONTA", kBalanceWithoutRegister},
                   {"CAIXA", kCashBalance},
                   {"SEM_CONTA_CONTABIL", kBalanceWithoutLedgerAccount},
-                  {"DE_NENHUMA_ENTIDADE", kBalanceWithoutEntity}});
+                  {"DE_NENHUMA_ENTIDADE", kBalanceWithoutEntity},
+                  {"ENCERRADA", kBalanceOfClosedAccount},
+                  {"DETALHES_ENCERRADOS", kBalanceOfClosedDetails}});
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());
     return t;
@@ -361,6 +378,23 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
                                 "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
                      .arg(conta, empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
                  QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta), valor);
+    } else if (especie == kBalanceOfClosedAccount) {
+        const QString dia = BrazilianFormat::date(row.value(QStringLiteral("ENCERRADA_EM")).asDate());
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: CONTA ENCERRADA COM SALDO; A CONTA FOI ENCERRADA EM %2, "
+                                "ATÉ O FIM DO PERÍODO, E AINDA TEM SALDO NA CONCILIAÇÃO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta, dia),
+                 QStringLiteral("CONFIRA A DATA DE ENCERRAMENTO DA CONTA BANCÁRIA %1, OU TRANSFIRA O SEU SALDO ANTES "
+                                "DE ENCERRÁ-LA.")
+                     .arg(conta),
+                 valor);
+    } else if (especie == kBalanceOfClosedDetails) {
+        out.fail(QStringLiteral("CONTA: ") + conta,
+                 QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: OS DETALHAMENTOS DA CONTA BANCÁRIA ESTÃO ENCERRADOS, E O "
+                                "TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(conta),
+                 QStringLiteral("CONFIRA A DATA DE ENCERRAMENTO DOS DETALHAMENTOS DA CONTA BANCÁRIA %1.").arg(conta),
+                 valor);
     } else if (especie == kBalanceWithoutLedgerAccount)
         out.fail(QStringLiteral("CONTA: ") + conta,
                  QStringLiteral("O SALDO DA CONTA BANCÁRIA %1: A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE "
@@ -373,10 +407,14 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
 
 void MonthlyBalanceFile::end()
 {
-    // The cash accounts follow the bank accounts' balances (written or
-    // refused), never alone (and a run of cash lines alone has generated
-    // nothing).
-    if (!m_hadRows) {
+    // A unit with cash but no bank balance sends its cash records alone:
+    // the cash record needs no bank record (its account, branch and bank
+    // are zeros), and leaving it out sent the cash nowhere. Cash lines of
+    // zero alone are no money to send: such a run has generated nothing.
+    const bool cashAlone = !m_hadRows && std::any_of(m_cash.begin(), m_cash.end(), [](const auto& c) {
+        return !c.second.isZero();
+    });
+    if (!m_hadRows && !cashAlone) {
         dm().vars().wGerouDados = m_gerouDados;
         return;
     }

@@ -72,26 +72,173 @@ TEST(BankBalances, TheCashRecordOfAUnitWithTwoEntities)
     }
 }
 
-TEST(BankBalances, CashIsNeverWrittenAlone)
+TEST(BankBalances, AUnitWithCashButNoBankBalanceSendsItsCash)
 {
-    // Without a statement balance line of a bank account there is no file
-    // content, whatever the cash accounts hold.
-    // Nor has such a run generated anything ("Nenhum Arquivo para Ser
-    // Exportado!" when no other file has lines).
-    for (int year : {2026, 2024, 2021}) {
-        SCOPED_TRACE(year);
-        BankRun run(year);
-        run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA IN ('77', '88', '55')"));
+    // Without a statement balance line of any bank account the unit's cash
+    // (70,00: 35,50 of the city hall, 34,50 of the health fund) is sent
+    // alone: the cash record needs no bank record. It was left out, the
+    // file ending "Nenhuma Informação", so that the cash went nowhere and
+    // no error row named it. Cash lines of zero, or none, are still no
+    // file content, and such a run has generated nothing.
+    const struct Case {
+        int year;
+        QString writer;
+        QStringList cash; // the cash records, from the account field on
+    } cases[] = {
+        {2026, kMensal, {QStringLiteral("0000000000000" "000000" "000" "0000000000070,00" "1") + kPrefeitura}},
+        {2024, kMensal, {QStringLiteral("0000000000000" "000000" "000" "0000000000070,00" "1") + kPrefeitura}},
+        {2022, kMensal, {QStringLiteral("0000000000000" "000000" "000" "0000000000070,00" "1") + kPrefeitura}},
+        {2021, kMensal, {QStringLiteral("0000000000000" "000000" "000" "0000000000070,00" "1" "000000")}},
+        {2024, kMensalCo,
+         {QStringLiteral("032024" "000" "000000" "0000000000000" "1" "500" "1001" "0000000000050,00") + kPrefeitura,
+          QStringLiteral("032024" "000" "000000" "0000000000000" "1" "600" "1002" "0000000000020,00") + kPrefeitura}},
+        {2022, kMensalCo,
+         {QStringLiteral("032022" "000" "000000" "0000000000000" "1" "500" "1001" "0000000000050,00") + kPrefeitura,
+          QStringLiteral("032022" "000" "000000" "0000000000000" "1" "600" "1002" "0000000000020,00") + kPrefeitura}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        BankRun run(c.year);
+        run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA IN ('77', '88', '55', '66')"));
         run.dm().vars().wGerouDados = false;
-        EXPECT_TRUE(run.run(kMensal).isEmpty());
-        EXPECT_TRUE(run.fileExists(kMensal));
-        EXPECT_EQ(run.statusRow(kMensal)->state, TStatusArquivo::stNenhumaInformacao);
-        EXPECT_FALSE(run.dm().vars().wGerouDados);
-        if (year >= 2022 && year <= 2024) {
-            EXPECT_TRUE(run.run(kMensalCo).isEmpty());
-            EXPECT_EQ(run.statusRow(kMensalCo)->state, TStatusArquivo::stNenhumaInformacao);
+        QStringList cash;
+        for (const QString& l : run.run(c.writer))
+            cash << l.mid(6);
+        EXPECT_EQ(cash, c.cash);
+        EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stGeradoComSucesso);
+        EXPECT_TRUE(run.dm().vars().wGerouDados);
+        EXPECT_TRUE(run.errors().empty());
+        // No money in the cash lines: nothing to send.
+        for (const char* without : {"UPDATE STUB_CONCILIA SET SALDO = 0 WHERE CONTA IN ('901', '902', '903')",
+                                    "DELETE FROM STUB_CONCILIA WHERE CONTA IN ('901', '902', '903')"}) {
+            SCOPED_TRACE(without);
+            run.exec(QString::fromLatin1(without));
+            run.dm().vars().wGerouDados = false;
+            run.dm().statusList().clear();
+            EXPECT_TRUE(run.run(c.writer).isEmpty());
+            EXPECT_TRUE(run.fileExists(c.writer));
+            EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stNenhumaInformacao);
             EXPECT_FALSE(run.dm().vars().wGerouDados);
         }
+    }
+}
+
+TEST(BankBalances, TheMoneyOfAClosedAccountIsNamed)
+{
+    // 66, closed by the period's last day (on 20/03, on 31/03, or before
+    // the period on 10/02), still has a statement balance of 321,00 and a
+    // pending cheque of 45,00 on 31/03. The register says the account no
+    // longer holds money: its balance and items are refused by the account,
+    // its closing day and amount, and the file with them; they were left
+    // out of the file and of the error rows. Of zero (the balance line of
+    // 0,00, no item), the closed account stays out with nothing to name.
+    const QString conciliacao = QStringLiteral("GerarConciliacaoBancaria");
+    const struct Case {
+        int year;
+        QString writer;
+        const char* says;   // the refusal's words
+        const char* amount; // what it keeps out
+    } cases[] = {
+        {2026, kMensal, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2024, kMensal, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2022, kMensal, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2021, kMensal, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2024, kMensalCo, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2022, kMensalCo, "CONTA ENCERRADA COM SALDO", "R$ 321,00"},
+        {2026, conciliacao, "CONTA ENCERRADA COM ITENS PENDENTES", "R$ 45,00"},
+        {2023, conciliacao, "CONTA ENCERRADA COM ITENS PENDENTES", "R$ 45,00"},
+        {2021, conciliacao, "CONTA ENCERRADA COM ITENS PENDENTES", "R$ 45,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        for (const char* closed : {"03-20", "03-31", "02-10"}) {
+            SCOPED_TRACE(closed);
+            BankRun run(c.year);
+            QTemporaryDir refused;
+            ASSERT_TRUE(refused.isValid());
+            run.dm().setRefusedFilesFolder(refused.path() + u'/');
+            run.exec(QStringLiteral("UPDATE DESCON SET DATA_ENCERRA = '%1-%2' WHERE CONTA = '66'")
+                         .arg(c.year)
+                         .arg(QLatin1String(closed)));
+            run.exec(QStringLiteral("UPDATE STUB_CONCILIA SET SALDO = 321.00 WHERE CONTA = '66' AND GRUPO = 0"));
+            run.exec(QStringLiteral("INSERT INTO STUB_CONCILIA (DATA, CONTA, GRUPO, NOME, DTLAN, CHEQN, CREDI, DEBIT)"
+                                    " VALUES ('%1-03-31', '66', 2, 'Cheque 900', '%1-03-18', '900', NULL, 45.00)")
+                         .arg(c.year));
+            EXPECT_TRUE(run.run(c.writer).isEmpty());
+            EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stDadosIncorretos);
+            QStringList rows;
+            for (const ErrorLogRow& e : run.errors())
+                rows << e.id + QStringLiteral(" | ") + e.erro;
+            ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+            EXPECT_TRUE(rows[0].startsWith(QStringLiteral("CONTA: 66 | "))) << rows[0].toStdString();
+            EXPECT_TRUE(rows[0].contains(QString::fromUtf8(c.says))) << rows[0].toStdString();
+            EXPECT_TRUE(rows[0].contains(QStringLiteral("ENCERRADA EM %1/%2/%3")
+                                             .arg(QLatin1String(closed).right(2), QLatin1String(closed).left(2))
+                                             .arg(c.year)))
+                << rows[0].toStdString();
+            EXPECT_TRUE(rows[0].endsWith(QStringLiteral("VALOR FORA DO ARQUIVO: ") + QLatin1String(c.amount)))
+                << rows[0].toStdString();
+            // The rest of the file is kept as it was, 66 in no record.
+            for (const QString& l : gentest::crlfRecordsOf(
+                     gentest::fileBytes(refused.path() + u'/' + QFileInfo(run.path(c.writer)).fileName())))
+                EXPECT_FALSE(l.contains(QLatin1String("0000000000066"))) << l.toStdString();
+
+            // Nothing left in it: out in silence, as before.
+            run.exec(QStringLiteral("UPDATE STUB_CONCILIA SET SALDO = 0 WHERE CONTA = '66' AND GRUPO = 0"));
+            run.exec(QStringLiteral("DELETE FROM STUB_CONCILIA WHERE CONTA = '66' AND GRUPO = 2"));
+            run.dm().resetErrorLog();
+            run.dm().statusList().clear();
+            const QStringList lines = run.run(c.writer);
+            EXPECT_FALSE(lines.isEmpty());
+            EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(run.errors().empty());
+            for (const QString& l : lines)
+                EXPECT_FALSE(l.contains(QLatin1String("0000000000066"))) << l.toStdString();
+        }
+    }
+}
+
+TEST(BankBalances, TheMoneyOfAnAccountWhoseDetailsAreAllClosedIsNamed)
+{
+    // Up to 2021 only the open details of an account count in the monthly
+    // balance, and in every year in the reconciliation: 55, open, with its
+    // one detail closed on 01/02, has no type to write its balance
+    // (5.200,00) or its pending cheque (100,00) with. Both are refused by
+    // the account and amount; they were left out with "Gerado com Sucesso".
+    const QString conciliacao = QStringLiteral("GerarConciliacaoBancaria");
+    const struct Case {
+        int year;
+        QString writer;
+        const char* row;
+    } cases[] = {
+        {2021, kMensal,
+         "CONTA: 55 | O SALDO DA CONTA BANCÁRIA 55: OS DETALHAMENTOS DA CONTA BANCÁRIA ESTÃO ENCERRADOS, E O TIPO DE "
+         "CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 5.200,00"},
+        {2020, kMensal,
+         "CONTA: 55 | O SALDO DA CONTA BANCÁRIA 55: OS DETALHAMENTOS DA CONTA BANCÁRIA ESTÃO ENCERRADOS, E O TIPO DE "
+         "CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 5.200,00"},
+        {2021, conciliacao,
+         "CONTA: 55 | OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA 55 EM 31/03/2021: OS DETALHAMENTOS DA "
+         "CONTA BANCÁRIA ESTÃO ENCERRADOS, E O TIPO DE CONTA DOS ITENS NÃO PODE SER DADO; OS REGISTROS NÃO FORAM "
+         "GRAVADOS; VALOR FORA DO ARQUIVO: R$ 100,00"},
+        {2026, conciliacao,
+         "CONTA: 55 | OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA 55 EM 31/03/2026: OS DETALHAMENTOS DA "
+         "CONTA BANCÁRIA ESTÃO ENCERRADOS, E O TIPO DE CONTA DOS ITENS NÃO PODE SER DADO; OS REGISTROS NÃO FORAM "
+         "GRAVADOS; VALOR FORA DO ARQUIVO: R$ 100,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SCOPED_TRACE(c.writer.toStdString());
+        BankRun run(c.year);
+        run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET DATA_ENCERRA = '%1-02-01' WHERE CONTA = '55'").arg(c.year));
+        EXPECT_TRUE(run.run(c.writer).isEmpty());
+        EXPECT_EQ(run.statusRow(c.writer)->state, TStatusArquivo::stDadosIncorretos);
+        QStringList rows;
+        for (const ErrorLogRow& e : run.errors())
+            rows << e.id + QStringLiteral(" | ") + e.erro;
+        EXPECT_EQ(rows.join(u'\n').toStdString(), c.row);
     }
 }
 
@@ -239,16 +386,23 @@ TEST(BankBalances, WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
 
 TEST(BankBalances, ClosedAccountsAndDetails)
 {
-    // A closed bank account has no record (66); a closed cash account still
-    // counts in the cash sum. In 2020 and 2021 an account whose details are
-    // all closed has no record either; from 2022 the detail's closing date
-    // plays no part.
+    // A closed bank account of zero balance has no record (66); a closed
+    // cash account still counts in the cash sum. In 2020 and 2021 an
+    // account whose details are all closed has no record either (its
+    // balance is refused: TheMoneyOfAnAccountWhoseDetailsAreAllClosedIsNamed);
+    // from 2022 the detail's closing date plays no part.
     for (int year : {2026, 2021}) {
         SCOPED_TRACE(year);
         BankRun run(year);
+        QTemporaryDir refused;
+        ASSERT_TRUE(refused.isValid());
+        run.dm().setRefusedFilesFolder(refused.path() + u'/');
         run.exec(QStringLiteral("UPDATE DESCON SET DATA_ENCERRA = '%1-02-01' WHERE CONTA = '902'").arg(year));
         run.exec(QStringLiteral("UPDATE DESCON_DETALHE SET DATA_ENCERRA = '%1-02-01' WHERE CONTA = '55'").arg(year));
-        const QStringList lines = run.run(kMensal);
+        QStringList lines = run.run(kMensal);
+        if (year < 2022)
+            lines = gentest::crlfRecordsOf(
+                gentest::fileBytes(refused.path() + u'/' + QFileInfo(run.path(kMensal)).fileName()));
         QStringList accounts;
         for (const QString& l : lines)
             accounts << l.mid(6, 13);
@@ -256,6 +410,7 @@ TEST(BankBalances, ClosedAccountsAndDetails)
             EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000055", "0000000000000"}));
         else
             EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000000"}));
+        ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last().mid(28, 16).toStdString(), "0000000000070,00");
     }
 }
@@ -267,7 +422,10 @@ TEST(BankBalances, AnAccountClosedAfterThePeriodIsOpenInIt)
     // was open in March: its balances and its item are the month's, in
     // every layout year and file, as those of an account never closed (they
     // were left out, the files ending "Gerado com Sucesso" short of them).
-    // Closed on 31/03, the period's last day, it is closed in March.
+    // Closed on 31/03, the period's last day, it is closed in March: its
+    // statement balance and item, money the register says it no longer
+    // holds, are refused by the account and amount (the opening balance of
+    // the year is not the month's).
     const struct Case {
         int year;
         bool byCode;
@@ -294,14 +452,16 @@ TEST(BankBalances, AnAccountClosedAfterThePeriodIsOpenInIt)
                         out << l.mid(amountAt, width);
                 return out;
             };
+            const TStatusArquivo refusedIfClosed =
+                open ? TStatusArquivo::stGeradoComSucesso : TStatusArquivo::stDadosIncorretos;
             const QStringList mensal = of66(run.run(kMensal), 6, 28, 16);
-            EXPECT_EQ(run.statusRow(kMensal)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_EQ(run.statusRow(kMensal)->state, refusedIfClosed);
             EXPECT_EQ(mensal, open ? QStringList{QStringLiteral("0000000000321,00")} : QStringList{});
             if (c.byCode) {
                 // By code: bank, branch, account from the 13th character,
                 // the amount after the source and complementary code.
                 const QStringList co = of66(run.run(kMensalCo), 21, 42, 16);
-                EXPECT_EQ(run.statusRow(kMensalCo)->state, TStatusArquivo::stGeradoComSucesso);
+                EXPECT_EQ(run.statusRow(kMensalCo)->state, refusedIfClosed);
                 EXPECT_EQ(co, open ? QStringList{QStringLiteral("0000000000321,00")} : QStringList{});
             }
             const QStringList inicial = of66(run.run(kInicial), 6, 28, 16);
@@ -313,10 +473,19 @@ TEST(BankBalances, AnAccountClosedAfterThePeriodIsOpenInIt)
             for (const QString& l : run.run(QStringLiteral("GerarConciliacaoBancaria")))
                 if (l.mid(6, 13) == QLatin1String("0000000000066"))
                     itens << l.mid(36, 1);
-            EXPECT_EQ(run.statusRow(QStringLiteral("GerarConciliacaoBancaria"))->state,
-                      TStatusArquivo::stGeradoComSucesso);
+            EXPECT_EQ(run.statusRow(QStringLiteral("GerarConciliacaoBancaria"))->state, refusedIfClosed);
             EXPECT_EQ(itens, open ? (QStringList{QStringLiteral("5"), QStringLiteral("1")}) : QStringList{});
-            EXPECT_TRUE(run.errors().empty());
+            QStringList named;
+            for (const ErrorLogRow& e : run.errors())
+                named << e.id + QStringLiteral(" | ") + e.erro.section(QStringLiteral("VALOR FORA DO ARQUIVO: "), 1);
+            QStringList expected;
+            if (!open) {
+                expected << QStringLiteral("CONTA: 66 | R$ 321,00");
+                if (c.byCode)
+                    expected << QStringLiteral("CONTA: 66 | R$ 321,00");
+                expected << QStringLiteral("CONTA: 66 | R$ 45,00");
+            }
+            EXPECT_EQ(named, expected);
         }
     }
 }
@@ -325,7 +494,8 @@ TEST(BankBalances, ADetailClosedAfterThePeriodIsOpenInIt)
 {
     // Up to 2021 only the open details of an account count: 55's one detail
     // closed on 01/04 was open in March, and 55 keeps its record (closed on
-    // 31/03, the account has no open detail and no record).
+    // 31/03, the account has no open detail and no record: its balance is
+    // refused by the account and amount).
     for (const char* closed : {"04-01", "03-31"}) {
         SCOPED_TRACE(closed);
         BankRun run(2021);
@@ -334,10 +504,15 @@ TEST(BankBalances, ADetailClosedAfterThePeriodIsOpenInIt)
         QStringList accounts;
         for (const QString& l : run.run(kMensal))
             accounts << l.mid(6, 13);
-        if (QLatin1String(closed) == QLatin1String("04-01"))
+        if (QLatin1String(closed) == QLatin1String("04-01")) {
             EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000055", "0000000000000"}));
-        else
-            EXPECT_EQ(accounts, (QStringList{"0000000000077", "0000000000088", "0000000000000"}));
+            EXPECT_TRUE(run.errors().empty());
+        } else {
+            EXPECT_TRUE(accounts.isEmpty());
+            ASSERT_EQ(run.errors().size(), 1u);
+            EXPECT_EQ(run.errors()[0].id.toStdString(), "CONTA: 55");
+            EXPECT_TRUE(run.errors()[0].erro.endsWith(QStringLiteral("R$ 5.200,00")));
+        }
     }
 }
 

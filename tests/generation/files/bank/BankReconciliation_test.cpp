@@ -52,10 +52,11 @@ TEST(BankReconciliation, WhichAccountsAndElementsAreWritten)
          "UPDATE DESCON SET DT_INSERIR = '2026-03-31' WHERE CONTA = '88'",
          {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
           "88 00000007 1", " 00000008 1", "55 00000009 5", "55 00000010 1", " 00000011 1", " 00000012 1"}},
+        // 55's one detail closed: its pending cheque has no type, and is
+        // refused with the file (BankBalances.TheMoneyOfAnAccountWhose…).
         {"detalhe encerrado",
          "UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2026-03-31' WHERE CONTA = '55'",
-         {"77 00000001 5", "77 00000002 4", "77 00000003 2", "77 00000004 3", "77 00000005 1", "88 00000006 3",
-          "88 00000007 1", " 00000008 1", " 00000009 1", " 00000010 1"}},
+         {}},
         // Two equal pending items of one account (two cheques of 100,00 on
         // one day) are two items: both written (they were folded into one).
         {"item repetido",
