@@ -84,6 +84,10 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
+    // Found at this round's end by CI's sample, leads not yet examined.
+    {"DESCON.DTLAN after the period", "#2", 2025, RunMode::January, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 46.480,18 written, R$ 0,00 named, movements R$ 166.480,18", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
+    {"DESDIS.BALCO with a leading space", "#12", 2022, RunMode::January, "GerarRestosInscritos in January", "\"Gerado com Sucesso\": R$ 6.300,00 written, R$ 0,00 named, movements R$ 10.800,00", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2022, RunMode::March, "GerarReceitaPrevista in January", "\"Gerado com Sucesso\": R$ 10.450.000,00 written, R$ 0,00 named, movements R$ 8.530.000,00", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
@@ -124,7 +128,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
-    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
     {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "as above"},
     {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as above"},
     {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "as above"},
@@ -1602,6 +1605,8 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE row", "#3", 2024, {"GerarSaldoMensal", "GerarSaldoMensalCoConciliado"}, RunMode::OtherEntity},
     {"missing DESCON_DETALHE row", "#3", 2025, {"GerarSaldoMensal"}, RunMode::OtherEntity},
     {"missing DESCON_DETALHE row", "#3", 2026, {"GerarSaldoMensal"}, RunMode::OtherEntity},
+    // Listed before, held once a payment no one file can place was named once.
+    {"missing DESDIS row", "#12", 2020, {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
