@@ -1286,8 +1286,9 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
                         carried = found;
                 }
                 EXPECT_EQ(total, 1) << seen;
-                if (m.carriedOver)
+                if (m.carriedOver) {
                     EXPECT_EQ(carried, 1) << seen;
+                }
             }
         }
     }
