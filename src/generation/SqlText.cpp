@@ -109,12 +109,31 @@ QString commitmentWithoutEarlierUnit(const QString& alias)
 
 namespace {
 
-// The commitment's exercise, never NULL (see {EMPENHO_ANTERIOR} in SqlText.h).
-QString commitmentYear(const QString& commitment, const QString& appropriation)
+// The commitment's exercise by its date, never NULL (see {EMPENHO_ANTERIOR}
+// in SqlText.h).
+QString datedCommitmentYear(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND (%2.FICHA IS NULL"
                           " OR %2.BALCO LIKE '3211%'), 0, 9999))")
         .arg(commitment, appropriation);
+}
+
+// The commitment's exercise as every file of its movements reads it: a
+// commitment on a 3211 appropriation not marked extra-budget is carried
+// over whatever its date (0), as the register of the commitments carried
+// over leaves such an appropriation out whatever the mark; only a deposit
+// returned ('S') by a dated commitment is the exercise's.
+QString commitmentYear(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND %2.BALCO LIKE '3211%' AND %3 IS DISTINCT FROM 'S', 0, %4)")
+        .arg(commitment, appropriation, mark(appropriation + QStringLiteral(".EXTRA")),
+             datedCommitmentYear(commitment, appropriation));
+}
+
+QString earlierByDate(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("(%1 < EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))")
+        .arg(datedCommitmentYear(commitment, appropriation));
 }
 
 } // namespace
@@ -131,13 +150,16 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
         .arg(commitmentYear(commitment, appropriation));
 }
 
+// A reinforcement follows its commitment as the commitments file sends it,
+// by its date: a dated commitment on a 3211 appropriation marked a budget
+// one is sent there, and the register of the commitments carried over
+// leaves that appropriation out, so its reinforcement is sent as one.
 QString exerciseCommitmentRow(const QString& alias)
 {
     return QStringLiteral("NOT (%1.PKEMPA IS NOT NULL AND %2 IS NOT DISTINCT FROM 'S' AND EXISTS ("
                           "SELECT 1 FROM DESPES R0 LEFT JOIN DESDIS R1 ON R1.FICHA = R0.FICHA"
                           " WHERE R0.PKEMP = %1.PKEMPA AND %3))")
-        .arg(alias, mark(alias + QStringLiteral(".REFORCO")),
-             earlierExerciseCommitment(QStringLiteral("R0"), QStringLiteral("R1")));
+        .arg(alias, mark(alias + QStringLiteral(".REFORCO")), earlierByDate(QStringLiteral("R0"), QStringLiteral("R1")));
 }
 
 QString commitmentRow(const QString& alias)

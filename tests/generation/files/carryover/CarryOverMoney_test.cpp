@@ -1209,3 +1209,87 @@ TEST(CarryOverMoney, TheRegisterSendsOnlyTheCommitmentsOfEarlierExercises)
         EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stNenhumaInformacao);
     }
 }
+
+// A commitment dated in the exercise on an appropriation of the 3211
+// accounts: such an appropriation holds the commitments carried over
+// whatever its extra-budget mark (the register of the commitments carried
+// over leaves it out whatever the mark). Marked as a budget one ('N', 'n'),
+// or without a mark of either kind, the commitment's liquidations and
+// payments were in no file (the exercise's files leave the 3211 accounts
+// out, the carried-over ones read a dated commitment as the exercise's),
+// and its retentions were in both the exercise's and the carried-over
+// retentions. Each movement is now in exactly one file of the run: the
+// carried-over one (written, or refused there with its amount); marked
+// extra-budget ('S'), the deposit returned stays where it was, one file.
+TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsInOneFile)
+{
+    const struct {
+        const char* name;
+        const char* mark; // DESDIS.EXTRA of appropriation 8601, as SQL
+        bool carriedOver;
+    } marks[] = {
+        {"marked a budget one", "'N'", true},
+        {"marked a budget one in lower case", "'n'", true},
+        {"with a blank mark", "' '", true},
+        {"without a mark", "NULL", true},
+        {"marked extra-budget", "'S'", false},
+    };
+    // Each movement of commitment 101 (6001) given an amount no other row
+    // of the seed has: a record writes it as "…617,29", an error row names it.
+    const struct {
+        const char* name;
+        const char* amount;
+        Decimal value;
+        std::vector<const char*> writers; // the carried-over file first
+    } movements[] = {
+        {"liquidation", "1234,87", Decimal(123487, 2), {"GerarLiquidacaoRestos", "GerarLiquidacao"}},
+        {"liquidation reversal", "43,21", Decimal(4321, 2), {"GerarEstornoLiquidacaoRestos", "GerarEstornoLiquidacao"}},
+        {"payment", "617,29", Decimal(61729, 2), {"GerarPagamentosRestos", "GerarPagamentos", "GerarDespesaExtra"}},
+        {"payment reversal",
+         "61,73",
+         Decimal(6173, 2),
+         {"GerarEstornoPagamentoRestos", "GerarEstornoPagamento", "GerarEstornoDespesaExtra"}},
+        {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}},
+    };
+    const char* const shape[] = {
+        "UPDATE DESPES SET DATAE = '%Y-01-10' WHERE PKEMP = 6001",
+        "UPDATE DESSUB SET VADEM = 1234.87 WHERE PKEMP = 6001 AND NUMSUB = 1",
+        "UPDATE DESSUB SET VADEM = -43.21 WHERE PKEMP = 6001 AND NUMSUB = 4",
+        "DELETE FROM RATEIO_PAGAMENTO WHERE ITEM IN (6002, 6003)",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = 617.29 WHERE ITEM = 6001",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = -61.73 WHERE ITEM = 6010",
+        "DELETE FROM RECEIT WHERE NLANC IN (6202, 6203)",
+        "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
+    };
+    for (int year = 2023; year <= 2026; ++year) {
+        CarryOverRun run(year);
+        for (const char* s : shape)
+            run.exec(QString::fromLatin1(s).replace(QLatin1String("%Y"), QString::number(year)));
+        for (const auto& m : marks) {
+            run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA = 8601").arg(QLatin1String(m.mark)));
+            for (const auto& mv : movements) {
+                SCOPED_TRACE(std::to_string(year) + " " + m.name + ": " + mv.name);
+                std::string seen;
+                int total = 0;
+                int carried = 0;
+                for (const char* writer : mv.writers) {
+                    const QStringList lines = run.run(QString::fromLatin1(writer));
+                    int found = static_cast<int>(lines.filter(QLatin1String(mv.amount)).size());
+                    seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
+                    for (const ErrorLogRow& e : run.errors()) {
+                        seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
+                        if (e.valor && (*e.valor == mv.value || *e.valor == -mv.value))
+                            ++found;
+                    }
+                    total += found;
+                    if (writer == mv.writers.front())
+                        carried = found;
+                }
+                EXPECT_EQ(total, 1) << seen;
+                if (m.carriedOver) {
+                    EXPECT_EQ(carried, 1) << seen;
+                }
+            }
+        }
+    }
+}
