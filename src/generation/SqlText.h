@@ -126,7 +126,11 @@ struct SqlText {
 //    Exact complements, NULLs included, so a movement of a commitment
 //    (liquidation, payment, retention, a reversal of one, a cancellation)
 //    is in the carried-over files or in the exercise's, never in both nor
-//    in neither. The year is that of the commitment's date; a date not
+//    in neither. On a carried-over appropriation (ledger 3211...) not
+//    marked extra-budget ('S') a commitment is of an earlier exercise
+//    whatever its date (the appropriation holds the carried-over
+//    commitments by its account, whatever its mark). Otherwise the year is
+//    that of the commitment's date; a date not
 //    recorded is the exercise's when the appropriation is registered (it
 //    is this budget's), but an earlier exercise's when the appropriation
 //    is one of the carried-over ones (ledger 3211...: every movement on it
