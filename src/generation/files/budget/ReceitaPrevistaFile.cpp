@@ -131,7 +131,8 @@ QString lineGapColumns(const QString& line, const QString& deduction, bool lineM
 // those that name no reference revenue (refused: DEDUCAO_SEM_REFERENCIA).
 QString deductionOf9510()
 {
-    return QStringLiteral("(%1 IS NULL OR SUBSTRING(%1 FROM 1 FOR 4) = '9510')").arg(deductionReference(QStringLiteral("D")));
+    return QStringLiteral("(%1 IS NULL OR SUBSTRING(%1 FROM 1 FOR 4) = '9510')")
+        .arg(deductionReference(QStringLiteral("D")));
 }
 
 // The line a deduction deducts from (alias R) is left-joined: in the
