@@ -75,11 +75,20 @@ namespace {
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
 #define SAME_EXERCISE COMMITMENT_YEAR("D") "= EXTRACT(YEAR FROM A.DATAE) "
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
-// the deductions from it.
+// the deductions from it: those whose reference revenue is 9510, written
+// with blanks around it or leading zeros or not.
 #define FORECAST "COALESCE((SELECT SUM(R.TOTOR) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
     " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510' AND COALESCE(C.TIPO, 'A') = 'A'), 0)"
 #define DEDUCTIONS "COALESCE((SELECT SUM(D.VALOR) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA" \
-    " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND R.EXTRA = 'N' AND SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510'), 0)"
+    " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND R.EXTRA = 'N'" \
+    " AND SUBSTRING(TRIM(LEADING '0' FROM TRIM(D.CODRE_REF)) FROM 1 FOR 4) = '9510'), 0)"
+// A bank account's opening date (C, the alias of a DESCON row the source
+// joins) as it stands after the shape, as COMMITMENT_DATE reads a
+// commitment's; a timestamp (the shape may have declared the column one
+// since the copy was made).
+#define OPENING_DATE(C) \
+    " IIF(EXISTS(SELECT 1 FROM DESCON NOW_A WHERE NOW_A.CONTA = " C ".CONTA), CAST((SELECT FIRST 1 NOW_A.DTLAN FROM" \
+    " DESCON NOW_A WHERE NOW_A.CONTA = " C ".CONTA) AS TIMESTAMP), CAST(" C ".DTLAN AS TIMESTAMP)) "
 // A commitment (A) liquidated in the exercise, not of kind 'EX'.
 #define LIQUIDATED_IN_THE_EXERCISE " A.TPEM IS DISTINCT FROM 'EX' AND EXISTS(SELECT 1 FROM DESSUB W WHERE W.PKEMP = A.PKEMP" \
     " AND EXTRACT(YEAR FROM W.DATAE) = EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
@@ -246,10 +255,17 @@ const std::vector<MoneyFile> kFiles = {
     // balances and pending items of every account count, closed or not: a
     // closed account's are refused by its account and amount, never left
     // out (one of zero has nothing to count).
+    //
+    // An account takes part in the opening balances from its opening date
+    // (DTLAN) as it stands after the shape: one opened after the period is
+    // not open in it (its balance is not this run's), one dated in a later
+    // exercise holds a balance the file names. An account the shape took
+    // away keeps the date of its copy.
     {"GerarSaldoInicial", 2020, 2026,
      "SELECT SUM(W.SALDOINICIAL) FROM DESCON_DETALHE W JOIN ZZ_DESCON C ON C.CONTA = W.CONTA"
      " WHERE C.EMPRESA IN (:ENTITIES) AND C.DATA_ENCERRA IS NULL"
-     " AND (C.DTLAN IS NULL OR C.DTLAN <= :ATE)",
+     " AND (" OPENING_DATE("C") "IS NULL OR" OPENING_DATE("C") "< :APOS"
+     " OR EXTRACT(YEAR FROM" OPENING_DATE("C") ") > EXTRACT(YEAR FROM CAST(:DE AS DATE)))",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensal", 2020, 2026,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"

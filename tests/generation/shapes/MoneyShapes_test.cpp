@@ -85,9 +85,7 @@ struct StillFailing {
 
 const std::vector<StillFailing> kStillFailing = {
     // Found at this round's end by CI's sample, leads not yet examined.
-    {"DESCON.DTLAN after the period", "#2", 2025, RunMode::January, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 46.480,18 written, R$ 0,00 named, movements R$ 166.480,18", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
     {"DESDIS.BALCO with a leading space", "#12", 2022, RunMode::January, "GerarRestosInscritos in January", "\"Gerado com Sucesso\": R$ 6.300,00 written, R$ 0,00 named, movements R$ 10.800,00", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
-    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2022, RunMode::March, "GerarReceitaPrevista in January", "\"Gerado com Sucesso\": R$ 10.450.000,00 written, R$ 0,00 named, movements R$ 8.530.000,00", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
@@ -197,6 +195,14 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::January, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "the check: as NULL DESDIS.COD_TCE in 2020 (an extra-budget revenue line not related to the court's code stops the file, \"Não Gerado\", with the warning that asks to relate it); nothing is said to have been sent"},
     {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as #2 in the day run (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
     {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarConciliacaoBancaria", "\"Dados incorretos\": R$ 0,00 written, R$ 1.198,30 named, movements R$ 0,00", "as above (the account's reconciling items)"},
+    // Revenue and bank leads of the whole table's first cases, settled as
+    // their listed siblings: limits of the check, not money lost.
+    {"STUB_CONCILIA.DATA at the last second", "#1", 2025, RunMode::March, "GerarSaldoMensal", "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25", "the check: as in 2026 (the stand-in's stored answers of the host's reconciliation are keyed by the day asked; a time of day on them is no shape of a host's data)"},
+    {"missing TABEMPRESA row", "#1", 2025, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as in 2026 (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
+    {"missing TABEMPRESA row", "#1", 2025, RunMode::OtherEntity, "GerarConciliacaoBancaria", "\"Dados incorretos\": R$ 0,00 written, R$ 1.198,30 named, movements R$ 0,00", "as above (the account's reconciling items)"},
+    {"missing TABEMPRESA row", "#1", 2025, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 0,00 written, R$ 12.370.000,00 named, movements R$ 0,00", "the check: up to 2025 the forecast is sent by the court unit of its line's entity; a line whose entity's register row is gone has no unit and is in no entity's run, so every entity's run refuses it with its amount (as the bank balances above); the check files the forecast under the line's entity, outside this run"},
+    {"NULL RECEIT.FICHA", "#22", 2022, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021 (a return refused, named without sign, the level written without it 10,00 more)"},
+    {"missing RECDIS row", "#6", 2022, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: an entry whose revenue line is gone cannot be placed in an entity, so every entity's run refuses it by its line and amount (as a bank account whose entity's register row is gone); the check files the entry under the line's entity as it stood before the shape, outside this run"},
     // Amounts with parts of a cent: the files follow the rounding rule (a
     // liquidation or payment share is its commitment's running total at the
     // cent less what its earlier parts were sent as; any other movement is
@@ -207,12 +213,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
     {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
-    // An account whose opening date (DESCON.DTLAN) is after the run's
-    // period: the file's rule leaves its opening balance out of the run
-    // (an account is not open before its opening date; one opened in a
-    // later exercise is refused by name and amount), the check reads the
-    // opening date as it stood before the shape and counts the balance.
-    {"DESCON.DTLAN after the period", "#1", 2021, RunMode::January, "GerarSaldoInicial", "\"Gerado com Sucesso\": R$ 121.250,00 written, R$ 0,00 named, movements R$ 166.480,18", "an account opened (DTLAN 01/04 of the exercise) after January's period with an opening balance: the file sends its balance in the runs from the month it opens on, by its rule, and not in January; the check counts it from the opening date before the shape. Whether an opening balance of an account opened later in the exercise belongs to January's file is the file's rule to settle, not money lost in that run"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1607,6 +1607,46 @@ const std::vector<FixedCase> kFixedCases = {
     {"missing DESCON_DETALHE row", "#3", 2026, {"GerarSaldoMensal"}, RunMode::OtherEntity},
     // Listed before, held once a payment no one file can place was named once.
     {"missing DESDIS row", "#12", 2020, {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra"}},
+    // Revenue and bank leads: an account whose opening date (DESCON.DTLAN)
+    // the shape moved after the period is not open in the run, by the
+    // file's rule (an opening balance is sent from the account's opening
+    // date; one dated in a later exercise is refused by name and amount);
+    // the check read the date as it stood before the shape and counted it.
+    {"DESCON.DTLAN after the period", "#1", 2021, {"GerarSaldoInicial"}, RunMode::January},
+    {"DESCON.DTLAN after the period", "#1", 2022, {"GerarSaldoInicial"}, RunMode::January},
+    {"DESCON.DTLAN after the period", "#2", 2025, {"GerarSaldoInicial"}, RunMode::January},
+    // Revenue and bank leads: a deduction whose reference revenue is 9510's
+    // with a blank or a zero before it was left out of the January forecast
+    // in silence (1.920.000,00), as was one whose reference is blank or of
+    // zeros; now sent under its line, or refused with its amount.
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading space", "#1", 2026, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF left blank", "#1", 2026, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF with a leading zero", "#1", 2026, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2026, {"GerarReceitaPrevista"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

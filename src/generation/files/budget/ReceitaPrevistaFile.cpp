@@ -92,6 +92,16 @@ QString gapColumns(const QString& code, bool readsType, bool readsValid, const Q
              line.isEmpty() ? none : QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(revenueLineWithoutKind(line)));
 }
 
+// The reference revenue a deduction (alias `deduction`) names, as a code
+// is compared: blanks around it and leading zeros are no part of it, so
+// " 9510000000" and "09510000000" are 9510's; a blank one or one of zeros
+// names none, as NULL does. A deduction is sent or refused with its
+// amount, never left out unsaid because its reference is written another way.
+QString deductionReference(const QString& deduction)
+{
+    return QStringLiteral("NULLIF(TRIM(LEADING '0' FROM TRIM(%1.CODRE_REF)), '')").arg(deduction);
+}
+
 // The columns that name what keeps a forecast line or a deduction out of
 // every entity's file: the line (alias `line`) names no entity; for a
 // deduction (alias `deduction`, empty in a forecast part), the line it
@@ -112,14 +122,18 @@ QString lineGapColumns(const QString& line, const QString& deduction, bool lineM
                               : none,
              d ? QStringLiteral("IIF(%1.FICHA IS NULL, CAST(COALESCE(%1.CODRE, '') AS VARCHAR(20)), NULL)").arg(deduction)
                : none,
-             d ? QStringLiteral("IIF(%1.CODRE_REF IS NULL, CAST(COALESCE(%1.CODRE, '') AS VARCHAR(20)), NULL)")
-                     .arg(deduction)
+             d ? QStringLiteral("IIF(%2 IS NULL, CAST(COALESCE(%1.CODRE, '') AS VARCHAR(20)), NULL)")
+                     .arg(deduction, deductionReference(deduction))
                : none);
 }
 
 // The deductions a file sends: those of the reference revenue 9510, and
 // those that name no reference revenue (refused: DEDUCAO_SEM_REFERENCIA).
-const QLatin1String kDeductionOf9510("(D.CODRE_REF IS NULL OR SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510')");
+QString deductionOf9510()
+{
+    return QStringLiteral("(%1 IS NULL OR SUBSTRING(%1 FROM 1 FOR 4) = '9510')")
+        .arg(deductionReference(QStringLiteral("D")));
+}
 
 // The line a deduction deducts from (alias R) is left-joined: in the
 // budget's file a deduction whose line is gone or not named is kept and
@@ -259,7 +273,7 @@ SqlText newestSource(const RunVariables& run)
     t.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(QStringLiteral("R"), QStringLiteral("D"), !draft));
     t.fill(QStringLiteral("TIPO_E_VALIDADE"), QStringLiteral("(%1 AND %2)").arg(MissingRegisters::sql::revenueCodeOfType(t_),
                                                                              MissingRegisters::sql::revenueCodeValid(t_)));
-    t.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+    t.fill(QStringLiteral("DEDUCOES_9510"), deductionOf9510());
     t.fill(QStringLiteral("FICHA_DA_DEDUCAO"), deductionLineCondition(draft));
     t.fill(QStringLiteral("ENTIDADES_D"), entityFilter(run, QStringLiteral("D"), t.params));
     t.fill(QStringLiteral("ENTIDADES_R"), entityFilter(run, QStringLiteral("R"), t.params));
@@ -358,7 +372,7 @@ SqlText olderSource(const RunVariables& run, Funds funds)
         t.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(d, QString(), false));
         t.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(r, d, false));
         t.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(t_));
-        t.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+        t.fill(QStringLiteral("DEDUCOES_9510"), deductionOf9510());
         t.fill(QStringLiteral("FICHA_DA_DEDUCAO"), deductionLineCondition(true));
         t.fill(QStringLiteral("ENTIDADES_D"), olderEntityFilter(run, d, t.params));
         t.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
@@ -391,7 +405,7 @@ SqlText olderSource(const RunVariables& run, Funds funds)
         part.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
         part.fill(QStringLiteral("LACUNAS_DA_DEDUCAO"), lineGapColumns(r, d, true));
         part.fill(QStringLiteral("FICHA_ORCAMENTARIA"), MissingRegisters::sql::revenueLineOfKind(r, 'N'));
-        part.fill(QStringLiteral("DEDUCOES_9510"), kDeductionOf9510);
+        part.fill(QStringLiteral("DEDUCOES_9510"), deductionOf9510());
         part.fill(QStringLiteral("VALIDADE"), MissingRegisters::sql::revenueCodeValid(t_));
         part.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
         january = part.sql;

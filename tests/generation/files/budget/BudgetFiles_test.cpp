@@ -738,6 +738,14 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
          {": A FICHA DA RECEITA 2 NÃO ESTÁ CADASTRADA"}, "1920000.00"},
         {"dedução sem receita de referência", "UPDATE RECORC_DEDUCOES SET CODRE_REF = NULL",
          {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
+        // A reference left blank, or of zeros, names no revenue as NULL
+        // does: it was left out of the forecast in silence.
+        {"dedução com receita de referência em branco", "UPDATE RECORC_DEDUCOES SET CODRE_REF = '   '",
+         {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
+        {"dedução com receita de referência vazia", "UPDATE RECORC_DEDUCOES SET CODRE_REF = ''",
+         {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
+        {"dedução com receita de referência de zeros", "UPDATE RECORC_DEDUCOES SET CODRE_REF = '0000000000'",
+         {": A DEDUÇÃO DE CÓDIGO 9517115111 NÃO INFORMA A RECEITA DE REFERÊNCIA"}, "1920000.00"},
     };
     Selection cityHall;
     cityHall.consolidated = false;
@@ -781,6 +789,42 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
                                                                  "OU SINTÉTICO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
                                                                  "ARQUIVO: R$ -1.920.000,00")));
         }
+    }
+}
+
+// A deduction whose reference revenue is 9510's written with blanks around
+// it or with a leading zero was left out of the forecast in silence
+// (1.920.000,00, the file "Gerado com Sucesso"): it is sent under its line
+// as the one written plainly, in the layouts that sign the deduction
+// (2022) and in those that do not, by court unit and by entity. A
+// reference of another revenue stays out of the file, as before.
+TEST(BudgetConservation, ADeductionOf9510WrittenAnotherWayIsSentUnderItsLine)
+{
+    const char* const written[] = {" 9510000000", "9510000000  ", "09510000000", " 009510000000 "};
+    for (int year : {2021, 2022, 2024, 2026}) {
+        ExerciseFixture fx(year);
+        for (const char* sql : kBudgetSeed)
+            fx.exec(QString::fromUtf8(sql));
+        const Result plain = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+        ASSERT_TRUE(plain.errors.empty());
+        ASSERT_EQ(plain.lines.size(), 3) << "the seed's two lines and its deduction";
+        for (const char* reference : written) {
+            SCOPED_TRACE(std::to_string(year) + " \"" + reference + "\"");
+            fx.exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET CODRE_REF = :R"),
+                    {{QStringLiteral("R"), DbValue(QString::fromLatin1(reference))}});
+            const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+            EXPECT_EQ(r.state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(r.errors.empty());
+            QStringList got = r.lines, want = plain.lines;
+            got.sort();
+            want.sort();
+            EXPECT_EQ(got.join(u'\n').toStdString(), want.join(u'\n').toStdString());
+        }
+        SCOPED_TRACE(std::to_string(year) + " outra receita de referência");
+        fx.exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET CODRE_REF = ' 9520000000'"));
+        const Result other = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+        EXPECT_TRUE(other.errors.empty());
+        EXPECT_EQ(other.lines.size(), 2);
     }
 }
 
