@@ -5,7 +5,7 @@ if(NOT status STREQUAL "0")
   message(FATAL_ERROR "status ${status} (0 expected)\n${output}\n${errors}")
 endif()
 foreach(option --year --period --size --home --unidade --out --only --exceto --limite --indices-codif --manter
-               --consultas --memoria --vazios-esperados --consolidado)
+               --consultas --memoria --vazios-esperados --consolidado --rodadas)
   if(NOT output MATCHES "${option} ")
     message(FATAL_ERROR "${option} is missing from the usage\n${output}")
   endif()

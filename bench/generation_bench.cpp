@@ -8,8 +8,8 @@
 // numbering of the period that the file requires) and their ratio; at the
 // end the run's peak memory.
 //
-//   generation_bench --year YYYY --period CODE --size small|large [--out DIR]
-//   generation_bench --home DIR [--year YYYY] --period CODE [--unidade CODE] [--out DIR]
+//   generation_bench --year YYYY --period CODE[,CODE...] --size small|large [--out DIR]
+//   generation_bench --home DIR [--year YYYY] --period CODE[,CODE...] [--unidade CODE] [--out DIR]
 //   ... [--only WRITER,WRITER]   (only these files, e.g. GerarDiarioFinanceiro)
 //   ... [--exceto WRITER,WRITER] (every file but these)
 //   ... [--limite SEGUNDOS]       (a file's time limit, 300 s unless given)
@@ -26,10 +26,15 @@
 //                                  memory and its peak so far, to tell which
 //                                  file raises the run's peak and what a
 //                                  file leaves held after it)
+//   ... [--rodadas N]             (each file drained and written N times,
+//                                  the best time kept: 3 unless given)
 //   generation_bench --help        (the options)
 //
-// CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. With --out the files and
-// LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
+// CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. Several codes run one
+// after the other on the one exercise, built once, each period's files and
+// LOG_ERROS.XML in a folder of its own (ploa, 03, 15-03, ...), and the run
+// ends with the count of periods that had a file with errors or without
+// lines unexpectedly. With --out the files and LOG_ERROS.XML are kept in DIR. With --home the court unit is --unidade,
 // else the one last used in the generator (TCEPBPARAM.INI), else the first
 // entity's; the files are those of that unit's entities, as the generator
 // writes them. A database of another exercise than ZOBE.INI's is refused
@@ -65,6 +70,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -97,11 +103,12 @@ const Size kSmall = {"small", 3, 30, 20, 100, 1000, 2000, 100, 300, 30, 2000};
 const Size kLarge = {"large", 25, 400, 200, 2000, 40000, 80000, 3000, 5000, 500, 60000};
 
 const char* const kUsage =
-    "uso: generation_bench --year AAAA --period PERIODO --size small|large [opções]\n"
-    "     generation_bench --home PASTA [--year AAAA] --period PERIODO [--unidade CODIGO] [opções]\n"
-    "PERIODO: ploa, orcamento, 01 a 12 ou um dia dd/mm. Com --home o exercício é o que PASTA/ZOBE.INI\n"
-    "informa, e a unidade gestora a de --unidade, senão a última usada no gerador, senão a da\n"
-    "primeira entidade.\n"
+    "uso: generation_bench --year AAAA --period PERIODO[,PERIODO...] --size small|large [opções]\n"
+    "     generation_bench --home PASTA [--year AAAA] --period PERIODO[,PERIODO...] [--unidade CODIGO] [opções]\n"
+    "PERIODO: ploa, orcamento, 01 a 12 ou um dia dd/mm; vários, separados por vírgula, rodam um após\n"
+    "o outro no mesmo exercício, cada um com seus arquivos numa pasta (ploa, 03, 15-03...). Com --home\n"
+    "o exercício é o que PASTA/ZOBE.INI informa, e a unidade gestora a de --unidade, senão a última\n"
+    "usada no gerador, senão a da primeira entidade.\n"
     "opções:\n"
     "  --out PASTA                   os arquivos e o LOG_ERROS.XML ficam em PASTA\n"
     "  --consolidado                 (com --home) exporta os dados consolidados, como a opção da janela:\n"
@@ -114,6 +121,8 @@ const char* const kUsage =
     "                                mantém, com a consulta de cada arquivo em PASTA/consultas/<escritor>.sql\n"
     "  --consultas PASTA             a consulta de cada arquivo, com os valores, em PASTA/<escritor>.sql\n"
     "  --memoria                     a memória residente e a máxima até ali depois de cada arquivo\n"
+    "  --rodadas N                   quantas vezes cada arquivo é drenado e escrito, valendo o melhor\n"
+    "                                tempo (3 se não informado)\n"
     "  --vazios-esperados A.txt,B.txt  arquivos que podem sair sem linhas\n"
     "  --help                        esta ajuda\n";
 
@@ -1045,6 +1054,39 @@ void keepQuery(const QString& dir, const QString& writer, const SqlText& t)
 
 int run(QCoreApplication& app);
 
+// A period of the command line: the generator's index (0 ploa, 1 budget,
+// 2..13 the months, -1 a day) and its first and last days.
+struct Period {
+    QString code;
+    int index = 0;
+    QDate first;
+    QDate last;
+    // The folder of its files when the run has several periods.
+    QString folderName() const { return QString(code).replace(u'/', u'-'); }
+};
+
+std::optional<Period> parsePeriod(const QString& code, int year)
+{
+    Period p;
+    p.code = code;
+    if (code == QLatin1String("ploa") || code == QLatin1String("orcamento")) {
+        p.index = code == QLatin1String("ploa") ? 0 : 1;
+        p.first = QDate(year, 1, 1);
+        p.last = QDate(year, 1, 31);
+    } else if (code.size() == 2 && code.toInt() >= 1 && code.toInt() <= 12) {
+        p.index = code.toInt() + 1;
+        p.first = QDate(year, code.toInt(), 1);
+        p.last = p.first.addMonths(1).addDays(-1);
+    } else if (const QDate day = QDate::fromString(code + u'/' + QString::number(year), QStringLiteral("dd/MM/yyyy"));
+               day.isValid()) {
+        p.index = -1;
+        p.first = p.last = day;
+    } else {
+        return std::nullopt;
+    }
+    return p;
+}
+
 // The program's messages break lines with CR alone; the end the program's
 // start adds ("O Sistema será finalizado.") is no news for a measurement.
 QString asLines(QString text)
@@ -1100,7 +1142,7 @@ namespace {
 int run(QCoreApplication& app)
 {
     int year = 0;
-    QString period;
+    QStringList periodCodes;
     const Size* size = nullptr;
     QString out;
     QString home;
@@ -1112,6 +1154,7 @@ int run(QCoreApplication& app)
     QString keep;
     QString queries;
     bool memory = false;
+    int rounds = 3; // best of three, for both timings
     bool consolidated = false;
     QStringList expectedEmpty;
     // Each file's line as soon as it is measured, also into a file.
@@ -1121,7 +1164,7 @@ int run(QCoreApplication& app)
         const QString& a = args[i];
         const QString v = i + 1 < args.size() ? args[i + 1] : QString();
         if (a == QLatin1String("--year")) { year = v.toInt(); ++i; }
-        else if (a == QLatin1String("--period")) { period = v.toLower(); ++i; }
+        else if (a == QLatin1String("--period")) { periodCodes = v.toLower().split(u',', Qt::SkipEmptyParts); ++i; }
         else if (a == QLatin1String("--size")) {
             size = v == QLatin1String("small") ? &kSmall : v == QLatin1String("large") ? &kLarge : nullptr;
             ++i;
@@ -1142,6 +1185,13 @@ int run(QCoreApplication& app)
         else if (a == QLatin1String("--manter")) { keep = v; ++i; }
         else if (a == QLatin1String("--consultas")) { queries = v; ++i; }
         else if (a == QLatin1String("--memoria")) { memory = true; }
+        else if (a == QLatin1String("--rodadas")) {
+            bool ok = false;
+            rounds = v.toInt(&ok);
+            if (!ok || rounds < 1)
+                fail("--rodadas: um número maior que zero");
+            ++i;
+        }
         else if (a == QLatin1String("--consolidado")) { consolidated = true; }
         else if (a == QLatin1String("--vazios-esperados")) {
             expectedEmpty = v.split(u',', Qt::SkipEmptyParts);
@@ -1173,28 +1223,22 @@ int run(QCoreApplication& app)
     if (!isLayoutYear(year))
         fail(("--year: um ano de leiaute de " + std::to_string(kFirstLayoutYear) + " a "
               + std::to_string(kLastLayoutYear)).c_str());
-    int index = 0;
-    QDate first;
-    QDate last;
-    if (period == QLatin1String("ploa") || period == QLatin1String("orcamento")) {
-        index = period == QLatin1String("ploa") ? 0 : 1;
-        first = QDate(year, 1, 1);
-        last = QDate(year, 1, 31);
-    } else if (period.size() == 2 && period.toInt() >= 1 && period.toInt() <= 12) {
-        index = period.toInt() + 1;
-        first = QDate(year, period.toInt(), 1);
-        last = first.addMonths(1).addDays(-1);
-    } else if (const QDate day = QDate::fromString(period + u'/' + QString::number(year), QStringLiteral("dd/MM/yyyy"));
-               day.isValid()) {
-        index = -1;
-        first = last = day;
-    } else {
-        fail("--period: ploa, orcamento, 01 a 12 ou dd/mm");
+    std::vector<Period> periods;
+    for (const QString& code : periodCodes) {
+        const std::optional<Period> p = parsePeriod(code, year);
+        if (!p)
+            fail("--period: ploa, orcamento, 01 a 12 ou dd/mm (vários separados por vírgula)");
+        if (std::any_of(periods.begin(), periods.end(), [&](const Period& q) { return q.code == p->code; }))
+            fail("--period: um período repetido");
+        periods.push_back(*p);
     }
+    if (periods.empty())
+        fail("--period: ploa, orcamento, 01 a 12 ou dd/mm (vários separados por vírgula)");
+    const QString period = periodCodes.join(u',');
 
     QTemporaryDir temp;
-    const QString folder = out.isEmpty() ? temp.path() : QDir(out).absolutePath();
-    if (!QDir().mkpath(folder))
+    const QString outFolder = out.isEmpty() ? temp.path() : QDir(out).absolutePath();
+    if (!QDir().mkpath(outFolder))
         fail("--out: pasta que não pode ser criada");
 
     QElapsedTimer clock;
@@ -1260,191 +1304,205 @@ int run(QCoreApplication& app)
     Connection& host = synthetic ? synthetic->host() : *homeConnection;
 
     registerAllWriters();
-    auto dm = createGeneratorDataModule(year, host);
-    dm->setDataFolder(folder);
-    if (!home.isEmpty())
-        dm->setCodeTablesFolder(exerciseHome.tablesFolder);
-    prepareRun(*dm, folder, first, last, index, unit);
-    // The court's own plan rules, as the program builds them for the
-    // accounting-entries file: the state and exercise of the client row,
-    // over the exercise's accounting-plan database.
-    if (synthetic) {
-        dm->setPlanRules(std::make_shared<TPCASP>(
-            QStringLiteral("PB"), QString::number(year),
-            std::make_shared<TPCASPDataZOBE>(&synthetic->host(), &synthetic->pcasp()), -1));
-    } else {
-        homePcasp = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(exerciseHome.pcaspDatabase));
-        Query client(host, QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI"));
-        client.open();
-        const QString state = client.eof() ? QString() : client.value("EST").asString().trimmed();
-        const QString exercise = client.eof() ? QString() : client.value("MEXER").asString().trimmed();
-        client.close();
-        try {
-            dm->setPlanRules(std::make_shared<TPCASP>(
-                state, exercise, std::make_shared<TPCASPDataZOBE>(&host, homePcasp.get()), -1));
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "Regras do plano de contas indisponíveis: %s\n",
-                         qPrintable(openFailure(e, exerciseHome.pcaspDatabase)));
-        }
-    }
-
-    std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
-    double totalWriter = 0;
-    double totalQuery = 0;
-    const auto drain = [&host](const SqlText& t) {
-        long rows = 0;
-        Query q(host, t.sql);
-        q.setParams(t.params);
-        for (q.open(); !q.eof(); q.next())
-            ++rows;
-        return rows;
-    };
-    constexpr int kRounds = 3; // best of three, for both timings
     Watchdog watchdog(host);
-    int unfinished = 0;
-    std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
-    for (BenchFile& f : courtFiles(expenditure::expenditureWriterIds()))
-        files.push_back(std::move(f));
-    for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
-        files.push_back(std::move(f));
-    for (BenchFile& f : courtFiles({"GerarRestosInscritos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
-                                    "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
-                                    "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
-        files.push_back(std::move(f));
-    for (BenchFile& f : courtFiles(registers::registerWriterIds()))
-        files.push_back(std::move(f));
-    for (BenchFile& f : courtFiles(bank::bankWriterIds()))
-        files.push_back(std::move(f));
-    // The journal's record source reads the numbers its writer gives: the
-    // period is numbered once before the first drain (the writer numbers
-    // it again on each round, as part of its time).
-    if (dm->layout().boxOfWriter(QStringLiteral("GerarDiarioFinanceiro")) >= 0) {
-        clock.restart();
-        const journal::NumberingResult n = journal::numberJournalEntries(host, dm->vars());
-        std::printf("numeração do diário: %d linhas em %d lançamentos, %.1f ms\n", n.rows, n.entries,
-                    clock.nsecsElapsed() / 1e6);
-        // The accounting entries need the plan rules.
-        std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
-        if (dm->planRules())
-            journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));
-        for (BenchFile& f : courtFiles(journalFiles)) {
-            if (f.writer == QLatin1String("GerarDiarioFinanceiro"))
-                f.before = [](GeneratorDataModule& m) { journal::numberJournalEntries(m.host(), m.vars()); };
+    int failedPeriods = 0;
+    for (const Period& p : periods) {
+        const QString folder = periods.size() == 1 ? outFolder : QDir(outFolder).filePath(p.folderName());
+        if (!QDir().mkpath(folder))
+            fail("--out: pasta que não pode ser criada");
+        if (periods.size() > 1)
+            std::printf("\nPeríodo %s\n", qPrintable(p.code));
+        auto dm = createGeneratorDataModule(year, host);
+        dm->setDataFolder(folder);
+        if (!home.isEmpty())
+            dm->setCodeTablesFolder(exerciseHome.tablesFolder);
+        prepareRun(*dm, folder, p.first, p.last, p.index, unit);
+        // The court's own plan rules, as the program builds them for the
+        // accounting-entries file: the state and exercise of the client row,
+        // over the exercise's accounting-plan database.
+        if (synthetic) {
+            dm->setPlanRules(std::make_shared<TPCASP>(
+                QStringLiteral("PB"), QString::number(year),
+                std::make_shared<TPCASPDataZOBE>(&synthetic->host(), &synthetic->pcasp()), -1));
+        } else {
+            homePcasp = std::make_unique<Connection>(DatabaseSettings::load().paramsFor(exerciseHome.pcaspDatabase));
+            Query client(host, QStringLiteral("SELECT FIRST 1 EST, MEXER FROM CADCLI"));
+            client.open();
+            const QString state = client.eof() ? QString() : client.value("EST").asString().trimmed();
+            const QString exercise = client.eof() ? QString() : client.value("MEXER").asString().trimmed();
+            client.close();
+            try {
+                dm->setPlanRules(std::make_shared<TPCASP>(
+                    state, exercise, std::make_shared<TPCASPDataZOBE>(&host, homePcasp.get()), -1));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "Regras do plano de contas indisponíveis: %s\n",
+                             qPrintable(openFailure(e, exerciseHome.pcaspDatabase)));
+            }
+        }
+
+        std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
+        double totalWriter = 0;
+        double totalQuery = 0;
+        const auto drain = [&host](const SqlText& t) {
+            long rows = 0;
+            Query q(host, t.sql);
+            q.setParams(t.params);
+            for (q.open(); !q.eof(); q.next())
+                ++rows;
+            return rows;
+        };
+        int unfinished = 0;
+        std::vector<BenchFile> files = courtFiles(budget::budgetWriterIds());
+        for (BenchFile& f : courtFiles(expenditure::expenditureWriterIds()))
             files.push_back(std::move(f));
-        }
-    }
-    for (const BenchFile& f : files) {
-        if ((!only.isEmpty() && !only.contains(f.writer)) || except.contains(f.writer))
-            continue;
-        const int box = dm->layout().boxOfWriter(f.writer);
-        const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
-        if (box < 0 || !writer)
-            continue;
-        double writerMs = 1e300;
-        double queryMs = 1e300;
-        long rows = 0;
-        bool timedOut = false;
-        // The error log as the first round left it: a later round logs the
-        // same rows again, which would add a refusal's amount once a round.
-        std::vector<ErrorLogRow> firstRound;
-        for (int round = 0; round < kRounds && !timedOut; ++round) {
-            // The statement drained with nothing done per row ...
-            const SqlText t = f.source(*dm);
-            if (round == 0 && !queries.isEmpty())
-                keepQuery(queries, f.writer, t);
+        for (BenchFile& f : courtFiles(revenue::revenueWriterIds()))
+            files.push_back(std::move(f));
+        for (BenchFile& f : courtFiles({"GerarRestosInscritos", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos",
+                                        "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos",
+                                        "GerarEstornoRetencaoRestos", "GerarCancelamentoRestos"}))
+            files.push_back(std::move(f));
+        for (BenchFile& f : courtFiles(registers::registerWriterIds()))
+            files.push_back(std::move(f));
+        for (BenchFile& f : courtFiles(bank::bankWriterIds()))
+            files.push_back(std::move(f));
+        // The journal's record source reads the numbers its writer gives: the
+        // period is numbered once before the first drain (the writer numbers
+        // it again on each round, as part of its time).
+        if (dm->layout().boxOfWriter(QStringLiteral("GerarDiarioFinanceiro")) >= 0) {
             clock.restart();
-            watchdog.arm(limitSeconds);
-            try {
-                if (f.before)
-                    f.before(*dm);
-                rows = drain(t);
-            } catch (const std::exception&) {
-                if (!watchdog.disarm())
-                    throw;
-            }
-            timedOut = watchdog.disarm();
-            queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
-            if (timedOut)
-                break;
-            // ... and the writer, called as the driver calls the box's writer.
-            clock.restart();
-            watchdog.arm(limitSeconds);
-            try {
-                (*writer)(*dm);
-            } catch (const std::exception&) {
-                if (!watchdog.disarm())
-                    throw;
-            }
-            timedOut = watchdog.disarm();
-            writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
-            if (round == 0)
-                firstRound = dm->errorLog().rows();
-        }
-        if (dm->errorLog().rows().size() != firstRound.size()
-            || !std::equal(firstRound.begin(), firstRound.end(), dm->errorLog().rows().begin(),
-                           [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.erro == b.erro; })) {
-            // Logged once, as a run logs it.
-            dm->errorLog().reset();
-            for (const ErrorLogRow& r : firstRound) {
-                if (r.valores.empty())
-                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao);
-                for (const Decimal& v : r.valores)
-                    dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v);
+            const journal::NumberingResult n = journal::numberJournalEntries(host, dm->vars());
+            std::printf("numeração do diário: %d linhas em %d lançamentos, %.1f ms\n", n.rows, n.entries,
+                        clock.nsecsElapsed() / 1e6);
+            // The accounting entries need the plan rules.
+            std::vector<QString> journalFiles = {QStringLiteral("GerarDiarioFinanceiro")};
+            if (dm->planRules())
+                journalFiles.push_back(QStringLiteral("GerarLancamentoContabil"));
+            for (BenchFile& f : courtFiles(journalFiles)) {
+                if (f.writer == QLatin1String("GerarDiarioFinanceiro"))
+                    f.before = [](GeneratorDataModule& m) { journal::numberJournalEntries(m.host(), m.vars()); };
+                files.push_back(std::move(f));
             }
         }
-        if (timedOut) {
-            ++unfinished;
-            std::printf("%-40s não terminou em %d s\n", qPrintable(f.writer), limitSeconds);
-            continue;
+        for (const BenchFile& f : files) {
+            if ((!only.isEmpty() && !only.contains(f.writer)) || except.contains(f.writer))
+                continue;
+            const int box = dm->layout().boxOfWriter(f.writer);
+            const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
+            if (box < 0 || !writer)
+                continue;
+            double writerMs = 1e300;
+            double queryMs = 1e300;
+            long rows = 0;
+            bool timedOut = false;
+            // The error log as the first round left it: a later round logs the
+            // same rows again, which would add a refusal's amount once a round.
+            std::vector<ErrorLogRow> firstRound;
+            for (int round = 0; round < rounds && !timedOut; ++round) {
+                // The statement drained with nothing done per row ...
+                const SqlText t = f.source(*dm);
+                if (round == 0 && !queries.isEmpty())
+                    keepQuery(queries, f.writer, t);
+                clock.restart();
+                watchdog.arm(limitSeconds);
+                try {
+                    if (f.before)
+                        f.before(*dm);
+                    rows = drain(t);
+                } catch (const std::exception&) {
+                    if (!watchdog.disarm())
+                        throw;
+                }
+                timedOut = watchdog.disarm();
+                queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
+                if (timedOut)
+                    break;
+                // ... and the writer, called as the driver calls the box's writer.
+                clock.restart();
+                watchdog.arm(limitSeconds);
+                try {
+                    (*writer)(*dm);
+                } catch (const std::exception&) {
+                    if (!watchdog.disarm())
+                        throw;
+                }
+                timedOut = watchdog.disarm();
+                writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+                if (round == 0)
+                    firstRound = dm->errorLog().rows();
+            }
+            if (dm->errorLog().rows().size() != firstRound.size()
+                || !std::equal(firstRound.begin(), firstRound.end(), dm->errorLog().rows().begin(),
+                               [](const ErrorLogRow& a, const ErrorLogRow& b) { return a.erro == b.erro; })) {
+                // Logged once, as a run logs it.
+                dm->errorLog().reset();
+                for (const ErrorLogRow& r : firstRound) {
+                    if (r.valores.empty())
+                        dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao);
+                    for (const Decimal& v : r.valores)
+                        dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v);
+                }
+            }
+            if (timedOut) {
+                ++unfinished;
+                std::printf("%-40s não terminou em %d s\n", qPrintable(f.writer), limitSeconds);
+                continue;
+            }
+            const StatusRow& row = dm->statusList().at(dm->statusList().count() - 1);
+            totalWriter += writerMs;
+            totalQuery += queryMs;
+            std::printf("%-40s %9ld %12.1f %12.1f %7.2f  %s\n", qPrintable(row.caption), rows, writerMs, queryMs,
+                        queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
+            if (f.before)
+                std::printf("%-40s (a consulta inclui a numeração do período, que o arquivo exige)\n", "");
+            if (memory) {
+                const auto [now, peak] = residentMemoryKb();
+                std::printf("%-40s memória residente %ld kB, máxima até aqui %ld kB\n", "", now, peak);
+            }
         }
-        const StatusRow& row = dm->statusList().at(dm->statusList().count() - 1);
-        totalWriter += writerMs;
-        totalQuery += queryMs;
-        std::printf("%-40s %9ld %12.1f %12.1f %7.2f  %s\n", qPrintable(row.caption), rows, writerMs, queryMs,
-                    queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
-        if (f.before)
-            std::printf("%-40s (a consulta inclui a numeração do período, que o arquivo exige)\n", "");
-        if (memory) {
-            const auto [now, peak] = residentMemoryKb();
-            std::printf("%-40s memória residente %ld kB, máxima até aqui %ld kB\n", "", now, peak);
+        dm->errorLog().save();
+        std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
+                    totalQuery > 0 ? totalWriter / totalQuery : 0.0);
+        // A file refused for its data is not measured as a user meets it: the
+        // run says how many ended so, and which.
+        QStringList withErrors;
+        for (int i = 0; i < dm->statusList().count(); ++i)
+            if (dm->statusList().at(i).state == TStatusArquivo::stDadosIncorretos)
+                withErrors << dm->statusList().at(i).caption;
+        withErrors.removeDuplicates();
+        std::printf("Arquivos com erros: %lld%s%s\n", static_cast<long long>(withErrors.size()),
+                    withErrors.isEmpty() ? "" : " - ", qPrintable(withErrors.join(QStringLiteral(", "))));
+        // The files written without a line; those not named by --vazios-esperados
+        // (by name, without the unit and period in front) are counted apart.
+        QStringList empty;
+        QStringList unexpected;
+        for (int i = 0; i < dm->statusList().count(); ++i) {
+            const StatusRow& row = dm->statusList().at(i);
+            if (row.state != TStatusArquivo::stNenhumaInformacao || empty.contains(row.caption))
+                continue;
+            empty << row.caption;
+            QString name = row.caption;
+            while (!name.isEmpty() && name.front().isDigit())
+                name.remove(0, 1);
+            if (!expectedEmpty.contains(name, Qt::CaseInsensitive))
+                unexpected << row.caption;
         }
+        std::printf("Arquivos sem informação: %lld%s%s\n", static_cast<long long>(empty.size()),
+                    empty.isEmpty() ? "" : " - ", qPrintable(empty.join(QStringLiteral(", "))));
+        std::printf("Arquivos sem informação não esperados: %lld%s%s\n", static_cast<long long>(unexpected.size()),
+                    unexpected.isEmpty() ? "" : " - ", qPrintable(unexpected.join(QStringLiteral(", "))));
+        if (unfinished > 0)
+            std::printf("%d arquivo(s) não terminaram em %d s (fora do total)\n", unfinished, limitSeconds);
+        std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
+        if (!out.isEmpty())
+            std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));
+        if (!withErrors.isEmpty() || !unexpected.isEmpty())
+            ++failedPeriods;
     }
-    dm->errorLog().save();
-    std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
-                totalQuery > 0 ? totalWriter / totalQuery : 0.0);
-    // A file refused for its data is not measured as a user meets it: the
-    // run says how many ended so, and which.
-    QStringList withErrors;
-    for (int i = 0; i < dm->statusList().count(); ++i)
-        if (dm->statusList().at(i).state == TStatusArquivo::stDadosIncorretos)
-            withErrors << dm->statusList().at(i).caption;
-    withErrors.removeDuplicates();
-    std::printf("Arquivos com erros: %lld%s%s\n", static_cast<long long>(withErrors.size()),
-                withErrors.isEmpty() ? "" : " - ", qPrintable(withErrors.join(QStringLiteral(", "))));
-    // The files written without a line; those not named by --vazios-esperados
-    // (by name, without the unit and period in front) are counted apart.
-    QStringList empty;
-    QStringList unexpected;
-    for (int i = 0; i < dm->statusList().count(); ++i) {
-        const StatusRow& row = dm->statusList().at(i);
-        if (row.state != TStatusArquivo::stNenhumaInformacao || empty.contains(row.caption))
-            continue;
-        empty << row.caption;
-        QString name = row.caption;
-        while (!name.isEmpty() && name.front().isDigit())
-            name.remove(0, 1);
-        if (!expectedEmpty.contains(name, Qt::CaseInsensitive))
-            unexpected << row.caption;
-    }
-    std::printf("Arquivos sem informação: %lld%s%s\n", static_cast<long long>(empty.size()),
-                empty.isEmpty() ? "" : " - ", qPrintable(empty.join(QStringLiteral(", "))));
-    std::printf("Arquivos sem informação não esperados: %lld%s%s\n", static_cast<long long>(unexpected.size()),
-                unexpected.isEmpty() ? "" : " - ", qPrintable(unexpected.join(QStringLiteral(", "))));
-    if (unfinished > 0)
-        std::printf("%d arquivo(s) não terminaram em %d s (fora do total)\n", unfinished, limitSeconds);
-    std::printf("Memória máxima: %ld kB\n", peakMemoryKb());
-    if (!out.isEmpty())
-        std::printf("Arquivos e LOG_ERROS.XML em %s\n", qPrintable(folder));
+    // Said only once every period has run: a run that stops halfway has
+    // no such line.
+    if (periods.size() > 1)
+        std::printf("\nPeríodos: %zu; com arquivos com erros ou sem informação não esperados: %d\n", periods.size(),
+                    failedPeriods);
     return 0;
 }
 

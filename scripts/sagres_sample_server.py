@@ -10,6 +10,8 @@ the service's paths (/api/v1/<resource>, nothing before them).
 
     scripts/sagres_sample_server.py [--port 8029] [--erro 401|400|500|lento|truncado|grande]
     scripts/sagres_sample_server.py --resposta empenhos     (one answer on stdout)
+    scripts/sagres_sample_server.py --respostas             (every answer on stdout, a line
+                                                             each: the resource, a tab, the answer)
 
 Then start the program pointed at it:
 
@@ -241,12 +243,26 @@ def main():
     parser.add_argument("--erro", choices=["401", "400", "500", "lento", "truncado", "grande"])
     parser.add_argument("--resposta", metavar="RECURSO",
                         help="escreve a resposta do recurso (unidade 201001, janeiro de 2026) e termina")
+    parser.add_argument("--respostas", action="store_true",
+                        help="escreve a resposta de cada recurso numa linha (o recurso, uma tabulação, a resposta) e termina")
     args = parser.parse_args()
+
+    def sample(resource):
+        return rows_for(resource, "201001", datetime.date(2026, 1, 1), datetime.date(2026, 1, 31), "mensal")
+
     if args.resposta:
         if args.resposta not in RESOURCES:
             sys.exit("recurso desconhecido: %s" % args.resposta)
-        rows = rows_for(args.resposta, "201001", datetime.date(2026, 1, 1), datetime.date(2026, 1, 31), "mensal")
-        sys.stdout.buffer.write(json.dumps(rows, ensure_ascii=False).encode("utf-8"))
+        sys.stdout.buffer.write(json.dumps(sample(args.resposta), ensure_ascii=False).encode("utf-8"))
+        return
+    if args.respostas:
+        # One process for every answer: starting the interpreter costs more
+        # than making them. An answer holds no line break (JSON escapes those
+        # in its strings), so each is the rest of its line, byte for byte
+        # what --resposta writes.
+        for resource in RESOURCES:
+            line = resource + "\t" + json.dumps(sample(resource), ensure_ascii=False) + "\n"
+            sys.stdout.buffer.write(line.encode("utf-8"))
         return
     Handler.erro = args.erro
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)

@@ -1,6 +1,5 @@
 #include "platform/db/Connection.h"
 
-#include "platform/db/DatabaseFile.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Query.h"
 
@@ -227,15 +226,9 @@ void Connection::executeRaw(const QString& sql)
 
 namespace {
 
-// What attachOnce sets in the file (each when given).
-struct FileSettings {
-    std::optional<bool> forcedWrites;
-    std::optional<int> pageBuffers;
-};
-
-// Creates the database, or attaches it, with its DPB (and, when asked, the
-// settings that stay with the file), and lets it go.
-void attachOnce(const ConnectionParams& params, bool create, int pageSize, const FileSettings& settings)
+// Creates the database, or attaches it, with its DPB (and the settings that
+// stay with the file, each when given), and lets it go.
+void attachOnce(const ConnectionParams& params, bool create, int pageSize, const Connection::FileSettings& settings)
 {
     const QByteArray path = params.database.toUtf8();
     FbApi::call([&](ThrowStatusWrapper* st) {
@@ -262,17 +255,12 @@ void attachOnce(const ConnectionParams& params, bool create, int pageSize, const
 
 void Connection::createDatabase(const ConnectionParams& params, int pageSize)
 {
-    attachOnce(params, true, pageSize, {.forcedWrites = std::nullopt, .pageBuffers = std::nullopt});
+    attachOnce(params, true, pageSize, {});
 }
 
-void Connection::setForcedWrites(const ConnectionParams& params, bool on)
+void Connection::setFileSettings(const ConnectionParams& params, const FileSettings& settings)
 {
-    attachOnce(params, false, 0, {.forcedWrites = on, .pageBuffers = std::nullopt});
-}
-
-void DatabaseFile::setPageBuffers(const ConnectionParams& params, int pages)
-{
-    attachOnce(params, false, 0, {.forcedWrites = std::nullopt, .pageBuffers = pages});
+    attachOnce(params, false, 0, settings);
 }
 
 bool Connection::test(const ConnectionParams& params)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -89,9 +90,19 @@ public:
 
     // Creates a new database file with default character set WIN1252.
     static void createDatabase(const ConnectionParams& params, int pageSize = 8192);
-    // Whether the engine waits for the disk at every write of the database
-    // (a setting kept in the file): on, a commit survives a power cut.
-    static void setForcedWrites(const ConnectionParams& params, bool on);
+    // Settings a database keeps in its file; each one given is set.
+    struct FileSettings {
+        // Whether the engine waits for the disk at every write of the
+        // database: on, a commit survives a power cut.
+        std::optional<bool> forcedWrites;
+        // How many pages the engine keeps in memory for the database while
+        // it is open (0: the engine's default, 2,048). The engine allocates
+        // and touches them at the first attachment and frees them at the
+        // last detachment.
+        std::optional<int> pageBuffers;
+    };
+    // Sets them on a file no one has open, in one attachment.
+    static void setFileSettings(const ConnectionParams& params, const FileSettings& settings);
     // True when the database can be attached and detached; never throws.
     static bool test(const ConnectionParams& params);
 

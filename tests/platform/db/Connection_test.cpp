@@ -1,5 +1,4 @@
 #include "fixtures/ExerciseFixture.h"
-#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementLog.h"
@@ -482,7 +481,8 @@ FileSettingsSeen settingsOf(Connection& c)
 
 // The tests' databases cache few pages and write without waiting for the
 // disk; either setting, set on a closed file, is what the next attachment
-// of the file gets (0 pages: the engine's own default).
+// of the file gets (0 pages: the engine's own default), and a setting not
+// given stays as it was.
 TEST(FileSettings, SetOnAClosedFileStayWithIt)
 {
     ExerciseFixture fx(2026);
@@ -493,25 +493,27 @@ TEST(FileSettings, SetOnAClosedFileStayWithIt)
 
     struct Case {
         const char* what;
-        int pages;
-        bool forced;
+        Connection::FileSettings set;
         int expectedPages; // 0: the engine's default, whatever it is, but not the fixtures' 128
+        bool expectedForced;
     };
     const Case cases[] = {
-        {"a cache of its own, writes forced", 300, true, 300},
-        {"the engine's default, writes forced, as make_demo leaves a demo", 0, true, 0},
-        {"back to the fixtures' settings", 128, false, 128},
+        {"a cache of its own, writes forced", {.forcedWrites = true, .pageBuffers = 300}, 300, true},
+        {"the engine's default, writes forced, as make_demo leaves a demo", {.forcedWrites = true, .pageBuffers = 0}, 0, true},
+        {"back to the fixtures' settings", {.forcedWrites = false, .pageBuffers = 128}, 128, false},
+        {"the cache alone: the writes stay unforced", {.forcedWrites = std::nullopt, .pageBuffers = 300}, 300, false},
+        {"the writes alone: the cache stays", {.forcedWrites = true, .pageBuffers = std::nullopt}, 300, true},
+        {"nothing given: nothing changes", {}, 300, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DatabaseFile::setPageBuffers(fx.host().params(), c.pages);
-        ExerciseFixture::setForcedWrites(fx.hostDatabasePath(), c.forced);
+        Connection::setFileSettings(fx.host().params(), c.set);
         const FileSettingsSeen seen = settingsOf(fx.host());
         if (c.expectedPages == 0)
             EXPECT_GT(seen.pageBuffers, 128);
         else
             EXPECT_EQ(seen.pageBuffers, c.expectedPages);
-        EXPECT_EQ(seen.forcedWrites, c.forced);
+        EXPECT_EQ(seen.forcedWrites, c.expectedForced);
         fx.closeConnections();
     }
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -82,13 +83,26 @@ TEST(SagresAnswers, TheSampleServerAnswersInTheCourtsFormsAndEveryListingReadsTh
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed";
+    // Every answer from one run of the server: a line each, the resource, a
+    // tab and the answer's bytes.
+    QProcess p;
+    p.start(python, {sampleServer(), QStringLiteral("--respostas")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::map<QString, QByteArray> answers;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        ASSERT_GT(tab, 0) << line.left(80).toStdString();
+        const QString resource = QString::fromUtf8(line.left(tab));
+        EXPECT_FALSE(answers.contains(resource)) << "answered twice: " << resource.toStdString();
+        answers[resource] = line.mid(tab + 1);
+    }
     for (const SagresListing& l : sagresListings()) {
         SCOPED_TRACE(l.resource.toStdString());
-        QProcess p;
-        p.start(python, {sampleServer(), QStringLiteral("--resposta"), l.resource});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        const QByteArray body = p.readAllStandardOutput();
+        ASSERT_TRUE(answers.contains(l.resource)) << "the server has no answer for the listing";
+        const QByteArray body = answers.at(l.resource);
         static const QRegularExpression otherDate(QStringLiteral("\"(\\d\\d/)?\\d\\d/\\d{4}"));
         EXPECT_FALSE(QString::fromUtf8(body).contains(otherDate)) << "a date in another form than yyyy-MM-dd";
         Tables t(l);
