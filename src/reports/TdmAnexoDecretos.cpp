@@ -229,7 +229,10 @@ void TdmAnexoDecretos::consulta(Report& report)
         report.setQuery(QStringLiteral("NEGATIVO"), m_host, consultaDotacoes(false), periodo, calculados);
 
     // Each act's amount (its positive entries, every one of them, as the
-    // lines under the first article list them) and the appropriation of its
+    // lines under the first article list them, each at the cent as its line
+    // prints it and the budget-update file sends it: three entries of a
+    // third with parts of a cent are an act of what the three lines add up
+    // to, not of their sum rounded once) and the appropriation of its
     // first entry (by entry number, one without a number first, then by
     // key), which gives the credit type. The entries are those of the two
     // tables (every entry of a non-zero amount, once: every join of their
@@ -263,7 +266,7 @@ void TdmAnexoDecretos::consulta(Report& report)
             a.credito = credito.asString();
         }
         a.temLancamentos = true;
-        const Decimal v = ReportFormat::toDecimal(valor);
+        const Decimal v = ReportFormat::toDecimal(valor).rescaled(2);
         if (v > Decimal())
             a.valor += v;
     };
@@ -337,10 +340,11 @@ void TdmAnexoDecretos::consulta(Report& report)
     // The other sources: what the act adds under each kind of update other
     // than 1 (whose additions the annulments listed below cover), one line
     // per kind, named by it. The annulments are not summed here: each is
-    // listed once, under "Anulação:", with its appropriation.
+    // listed once, under "Anulação:", with its appropriation. Each entry is
+    // added at the cent, as the act's amount adds it.
     report.setQuery(QStringLiteral("OUTRAS_FONTES"), m_host,
-                    QStringLiteral("SELECT DECRETO, IE, CAST(SUM(VALOR) AS DOUBLE PRECISION) AS TOTAL FROM DESALD"
-                                   " WHERE DECRETO IN %1 AND IE <> 1 AND VALOR > 0 GROUP BY DECRETO, IE")
+                    QStringLiteral("SELECT DECRETO, IE, CAST(SUM(ROUND(VALOR, 2)) AS DOUBLE PRECISION) AS TOTAL"
+                                   " FROM DESALD WHERE DECRETO IN %1 AND IE <> 1 AND VALOR > 0 GROUP BY DECRETO, IE")
                         .arg(QLatin1String(kAtosDoPeriodo)),
                     periodo);
 

@@ -239,13 +239,19 @@ const std::vector<MoneyFile> kFiles = {
     // court units, as the classification kept them: the other entity
     // missing from it, or without a unit, is another unit's (the writer's
     // own test of the unit is not copied here).
+    // Each transfer is a whole of its own, sent at the cent (only a
+    // liquidation and a payment share are parts of a whole, their
+    // commitment): the total adds each at the cent, as both files do, the
+    // granting unit's grouping them by its accounts and the receiving
+    // unit's by its own (a sum rounded once per record would tell the two
+    // sides different totals).
     {"GerarTransfRecebida", 2020, 2026,
-     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T LEFT JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+     "SELECT SUM(ROUND(T.VALOR, 2)) FROM TRANSFENTIDADE T LEFT JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
      " JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
      " WHERE D.CODAUDESP = :UNIT AND COALESCE(O.CODAUDESP, 0) <> :UNIT AND" PERIOD("T.DTLAN"),
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
     {"GerarTransfConcedida", 2020, 2026,
-     "SELECT SUM(T.VALOR) FROM TRANSFENTIDADE T JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
+     "SELECT SUM(ROUND(T.VALOR, 2)) FROM TRANSFENTIDADE T JOIN ZZ_TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM"
      " LEFT JOIN ZZ_TABEMPRESA D ON D.EMPRESA = T.ENTIDADEDESTINO"
      " WHERE O.CODAUDESP = :UNIT AND D.CODAUDESP IS DISTINCT FROM :UNIT AND" PERIOD("T.DTLAN"),
      nullptr, "sinal", Period::March, nullptr, nullptr, nullptr, true},
@@ -289,14 +295,19 @@ const std::vector<MoneyFile> kFiles = {
      " ON C.CONTA = S.CONTA WHERE S.DATA = :ATE AND S.GRUPO BETWEEN 1 AND 4 AND C.EMPRESA IN (:ENTITIES)"
      " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor"},
-    // The transfers from the entity's accounts, written without sign.
+    // The transfers from the entity's accounts, written without sign, each
+    // a whole at the cent.
     {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,
-     "SELECT SUM(ABS(T.VALOR)) FROM TRANSFERENCIA T JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
+     "SELECT SUM(ABS(ROUND(T.VALOR, 2))) FROM TRANSFERENCIA T JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
      " WHERE O.EMPRESA IN (:ENTITIES) AND" PERIOD("T.DTLAN"),
      "valor"},
     // -------------------------------------------------------------- budget
+    // An update of an appropriation is a whole of its own, at the cent, as
+    // the file and the annex of the decrees add it (three updates of a
+    // third with parts of a cent are three amounts at the cent), and so is
+    // an appropriation's initial amount.
     {"GerarAtualizacaoOrcamentaria", 2020, 2026,
-     "SELECT SUM(ABS(A.VALOR)) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
+     "SELECT SUM(ABS(ROUND(A.VALOR, 2))) FROM DESALD A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND X.EMPRESA IN (:ENTITIES_OF_ITS_KIND)"},
     // The appropriations' initial amounts, sent in the budget period (a
     // later month sends only the appropriations opened in it, at zero).
@@ -306,7 +317,7 @@ const std::vector<MoneyFile> kFiles = {
     // the shapes that apply are the registers an appropriation points at
     // (its unit, TABUNIDADE) and a NULL column.
     {"GerarDotacao", 2020, 2026,
-     "SELECT SUM(D.DOTAC) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.EMPRESA IN (:ENTITIES_OF_ITS_KIND)",
+     "SELECT SUM(ROUND(D.DOTAC, 2)) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.EMPRESA IN (:ENTITIES_OF_ITS_KIND)",
      nullptr, nullptr, Period::Budget},
     // The revenue forecast of the exercise, sent in January: every forecast
     // line of an analytic revenue code and, as records of their own, the

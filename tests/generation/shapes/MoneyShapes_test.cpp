@@ -212,7 +212,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
-    {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, RunMode::January, "GerarDotacao in budget", "\"Gerado com Sucesso\": R$ 4.030.000,01 written, R$ 0,00 named, movements R$ 4.030.000,00", "as above: each appropriation's amount is its own whole at the cent; three appropriations of a third with parts of a cent are sent a cent more than the host's total"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1647,6 +1646,28 @@ const std::vector<FixedCase> kFixedCases = {
     {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2024, {"GerarReceitaPrevista"}},
     {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2025, {"GerarReceitaPrevista"}},
     {"RECORC_DEDUCOES.CODRE_REF of zeros", "#1", 2026, {"GerarReceitaPrevista"}},
+    // Budget and transfer files: a budget unit, an action or an earlier
+    // unit with a zero before it (too long for its field), a key of the
+    // classification not given, refused with each record's amount (they
+    // named R$ 0,00, or the net of an increase and its reductions, before
+    // the frame named a misfit record's amount by its size); and movements
+    // split in three thirds with parts of a cent, each a whole sent at the
+    // cent (the check added their raw amounts and rounded once).
+    {"DESDIS.PROJATIV with a leading zero", "#1", 2024, {"GerarDotacao"}, RunMode::January},
+    {"DESDIS.PROJATIV with a leading zero", "#2", 2023, {"GerarDotacao"}, RunMode::Budget},
+    {"DESDIS.PROJATIV with a leading zero", "#1", 2025, {"GerarDotacao"}, RunMode::January},
+    {"DESDIS.CODLO with a leading zero", "#5", 2021, {"GerarAtualizacaoOrcamentaria"}},
+    {"DESDIS.CODLO with a leading zero", "#1", 2022, {"GerarDotacao"}, RunMode::Budget},
+    {"DESDIS row stored twice, CODLO with a leading zero", "#1", 2021, {"GerarDotacao"}, RunMode::Budget},
+    {"DESDIS.FONGRUPO of zeros", "#1", 2022, {"GerarAtualizacaoOrcamentaria"}, RunMode::Consolidated},
+    {"NULL DESDIS.MODALIDADE", "#1", 2023, {"GerarAtualizacaoOrcamentaria"}, RunMode::Consolidated},
+    {"DESPES.CODLO_ANT with a leading zero", "#15", 2024, {"GerarCancelamentoRestos"}},
+    {"DESPES.CODLO_ANT with a leading zero", "#11", 2022, {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"DESALD.VALOR split in three sub-cent parts", "#1", 2022, {"GerarAtualizacaoOrcamentaria"}},
+    {"DESDIS.DOTAC split in three sub-cent parts", "#1", 2021, {"GerarDotacao"}},
+    {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, {"GerarDotacao"}, RunMode::January},
+    {"TRANSFENTIDADE.VALOR split in three sub-cent parts", "#1", 2024, {"GerarTransfConcedida", "GerarTransfRecebida"}},
+    {"TRANSFERENCIA.VALOR split in three sub-cent parts", "#1", 2026, {"GerarMovimentacaoEntreContasBancarias"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
