@@ -65,6 +65,12 @@ namespace {
 // the carried-over ones by its commitment's year (a date not recorded, on
 // a registered appropriation, is the exercise's).
 #define OF_THE_EXERCISE " COALESCE(" COMMITMENT_YEAR("D") ", 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+// Up to 2021 the carried-over liquidations also take a budget commitment on
+// an appropriation of 8000 to 8999 that names a nature of its earlier
+// exercise (CATEC_ANT, as it stands after the shape), whatever its date.
+#define EARLIER_NATURE_IN_OWN_RANGE \
+    " (D.FICHA BETWEEN 8000 AND 8999 AND COALESCE(IIF(EXISTS(SELECT 1 FROM DESPES NOW_P WHERE NOW_P.PKEMP = D.PKEMP)," \
+    " (SELECT FIRST 1 NOW_P.CATEC_ANT FROM DESPES NOW_P WHERE NOW_P.PKEMP = D.PKEMP), D.CATEC_ANT), '') <> '') "
 #define EARLIER_ON_BUDGET \
     " (" BUDGET "AND COALESCE(" COMMITMENT_YEAR("D") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 // An annulment (A, a negative DESPES row) cancels the commitment it points
@@ -119,11 +125,19 @@ const std::vector<MoneyFile> kFiles = {
     // the commitment's year, never by the liquidation's own date: a
     // commitment dated after the exercise is not carried over, one not dated
     // is the exercise's.
-    {"GerarLiquidacao", 2020, 2026,
+    {"GerarLiquidacao", 2020, 2021,
+     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM > 0",
+     "VADEM"},
+    {"GerarLiquidacao", 2022, 2026,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM > 0",
      "VADEM"},
-    {"GerarEstornoLiquidacao", 2020, 2026,
+    {"GerarEstornoLiquidacao", 2020, 2021,
+     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM < 0",
+     "VALOR"},
+    {"GerarEstornoLiquidacao", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM < 0",
      "VALOR"},
@@ -174,7 +188,7 @@ const std::vector<MoneyFile> kFiles = {
     // exercises here, as their reversals.
     {"GerarLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" EARLIER_ON_BUDGET "AND A.VADEM > 0",
+     " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM > 0",
      "valor liquidado"},
     // The carried-over appropriations are 8000 to 8999 up to 2024, those
     // not processed from 2025.
@@ -191,7 +205,7 @@ const std::vector<MoneyFile> kFiles = {
     // commitments of earlier exercises here.
     {"GerarEstornoLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" EARLIER_ON_BUDGET "AND A.VADEM < 0",
+     " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM < 0",
      "valor estornado"},
     {"GerarEstornoLiquidacaoRestos", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
@@ -388,6 +402,7 @@ const std::vector<MoneyFile> kFiles = {
 #undef CARRIED
 #undef OF_THE_EXERCISE
 #undef EARLIER_ON_BUDGET
+#undef EARLIER_NATURE_IN_OWN_RANGE
 #undef CARRIED_ALLOCATION
 #undef CANCELLED_CARRIED
 #undef EXTRA_EXPENSE

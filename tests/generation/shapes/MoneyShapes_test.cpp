@@ -1625,6 +1625,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESPES.DATAE in the year after", "#2", 2020, {"GerarLiquidacao", "GerarLiquidacaoRestos"}, RunMode::OtherEntity},
     {"DESPES.DATAE in the year after", "#2", 2020, {"GerarLiquidacao", "GerarLiquidacaoRestos"}, RunMode::Day},
     {"NULL DESPES.DATAE", "#1", 2021, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos"}},
+    // Up to 2021 a budget commitment on 8000 to 8999 that names a nature of
+    // its earlier exercise is carried over whatever its date (undated here).
+    {"NULL DESPES.DATAE", "#14", 2020, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"NULL DESPES.DATAE", "#14", 2021, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
     // The cancelled commitment's number stored as zeros: its cancellation
     // (3.019,12 with the others) went to the court under "0000000".
     {"DESPES.NEMPG of zeros", "#11", 2022, {"GerarCancelamentoRestos"}, RunMode::Consolidated},
