@@ -207,9 +207,14 @@ QString withoutLedgerAccount(const QString& alias)
 
 } // namespace
 
+// Both kinds of carried-over appropriation hold the commitments of earlier
+// exercises alone: on a 3211 one marked extra-budget, a commitment of the
+// exercise is a deposit returned (an extra-budget expense), and every
+// movement of it (its liquidations, retentions and cancellations as well as
+// its payments) goes with it, never to the carried-over files.
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("(%1.BALCO LIKE '3211%' OR (%2 AND %4 AND %3))")
+    return QStringLiteral("((%1.BALCO LIKE '3211%' OR (%2 AND %4)) AND %3)")
         .arg(appropriation, extraBudgetAppropriation(appropriation), earlierExerciseCommitment(commitment, appropriation),
              withoutLedgerAccount(appropriation));
 }

@@ -49,6 +49,14 @@ namespace {
     " NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), " C ".DATAE) "
 #define COMMITMENT_YEAR(C) " EXTRACT(YEAR FROM" COMMITMENT_DATE(C) ") "
 #define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
+// The cancellation (A) of a commitment (D, or the commitment R that the
+// reinforcement D adds to) on such an appropriation: carried over when that
+// commitment is of an earlier exercise (not dated: of an earlier one); one
+// of the exercise is a deposit returned, whose annulment no file sends.
+#define CANCELLED_CARRIED \
+    " (" CARRIED_ALLOCATION "AND (COALESCE(" COMMITMENT_YEAR("D") ", 0) < EXTRACT(YEAR FROM CAST(:DE AS DATE))" \
+    " OR (COALESCE(NULLIF(UPPER(TRIM(D.REFORCO)), ''), 'N') = 'S'" \
+    " AND COALESCE(" COMMITMENT_YEAR("R") ", 0) < EXTRACT(YEAR FROM CAST(:DE AS DATE))))) "
 // On such an appropriation a commitment without its date is carried over
 // too (its files refuse its movements, the year of the commitment being a
 // key of each record); one of the exercise is an extra-budget expense.
@@ -57,6 +65,12 @@ namespace {
 // the carried-over ones by its commitment's year (a date not recorded, on
 // a registered appropriation, is the exercise's).
 #define OF_THE_EXERCISE " COALESCE(" COMMITMENT_YEAR("D") ", 9999) >= EXTRACT(YEAR FROM CAST(:DE AS DATE)) "
+// Up to 2021 the carried-over liquidations also take a budget commitment on
+// an appropriation of 8000 to 8999 that names a nature of its earlier
+// exercise (CATEC_ANT, as it stands after the shape), whatever its date.
+#define EARLIER_NATURE_IN_OWN_RANGE \
+    " (D.FICHA BETWEEN 8000 AND 8999 AND COALESCE(IIF(EXISTS(SELECT 1 FROM DESPES NOW_P WHERE NOW_P.PKEMP = D.PKEMP)," \
+    " (SELECT FIRST 1 NOW_P.CATEC_ANT FROM DESPES NOW_P WHERE NOW_P.PKEMP = D.PKEMP), D.CATEC_ANT), '') <> '') "
 #define EARLIER_ON_BUDGET \
     " (" BUDGET "AND COALESCE(" COMMITMENT_YEAR("D") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))) "
 // An annulment (A, a negative DESPES row) cancels the commitment it points
@@ -73,7 +87,6 @@ namespace {
 // The period's days whole: a date may hold a time of day (:APOS is the day
 // after the last).
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
-#define SAME_EXERCISE COMMITMENT_YEAR("D") "= EXTRACT(YEAR FROM A.DATAE) "
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
 // the deductions from it: those whose reference revenue is 9510, written
 // with blanks around it or leading zeros or not.
@@ -117,10 +130,13 @@ const std::vector<MoneyFile> kFiles = {
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND NOT" ANNULLED_EARLIER,
      "VADEM"},
     // The liquidations of the exercise's own commitments (those of a budget
-    // commitment of an earlier exercise are carried over, in every year).
+    // commitment of an earlier exercise are carried over, in every year), by
+    // the commitment's year, never by the liquidation's own date: a
+    // commitment dated after the exercise is not carried over, one not dated
+    // is the exercise's.
     {"GerarLiquidacao", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM > 0",
      "VADEM"},
     {"GerarLiquidacao", 2022, 2026,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
@@ -128,7 +144,7 @@ const std::vector<MoneyFile> kFiles = {
      "VADEM"},
     {"GerarEstornoLiquidacao", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM < 0",
      "VALOR"},
     {"GerarEstornoLiquidacao", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
@@ -175,13 +191,13 @@ const std::vector<MoneyFile> kFiles = {
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VAREC < 0"},
     {"GerarCancelamentoRestos", 2020, 2026,
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA" ANNULLED
-     " WHERE" PERIOD("A.DATAE") "AND (" CARRIED_ALLOCATION "OR (" BUDGET "AND" ANNULLED_EARLIER ")) AND A.VADEM < 0",
+     " WHERE" PERIOD("A.DATAE") "AND (" CANCELLED_CARRIED "OR (" BUDGET "AND" ANNULLED_EARLIER ")) AND A.VADEM < 0",
      "valor cancelado"},
     // 2020 and 2021 send the liquidations of budget commitments of earlier
     // exercises here, as their reversals.
     {"GerarLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0 AND NOT" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM > 0",
      "valor liquidado"},
     // The carried-over appropriations are 8000 to 8999 up to 2024, those
     // not processed from 2025.
@@ -198,7 +214,7 @@ const std::vector<MoneyFile> kFiles = {
     // commitments of earlier exercises here.
     {"GerarEstornoLiquidacaoRestos", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
-     " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND NOT" SAME_EXERCISE,
+     " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM < 0",
      "valor estornado"},
     {"GerarEstornoLiquidacaoRestos", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
@@ -413,10 +429,11 @@ const std::vector<MoneyFile> kFiles = {
 #undef CARRIED
 #undef OF_THE_EXERCISE
 #undef EARLIER_ON_BUDGET
+#undef EARLIER_NATURE_IN_OWN_RANGE
 #undef CARRIED_ALLOCATION
+#undef CANCELLED_CARRIED
 #undef EXTRA_EXPENSE
 #undef PERIOD
-#undef SAME_EXERCISE
 #undef FORECAST
 #undef DEDUCTIONS
 #undef LIQUIDATED_IN_THE_EXERCISE
@@ -1696,17 +1713,53 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                                   .arg(p.id.left(40).trimmed(), p.to);
                 continue;
             }
+            // The movement the row names is the one that shares the most of
+            // its numbers (its commitment and liquidation, "101/1", before a
+            // movement of another commitment that shares only the "1"); a
+            // number of three digits or more among them when any movement
+            // has one. A payment refused whole is named by one row for all
+            // its shares: the other unused movements that share the same
+            // numbers of the id are its shares, accounted for with it.
             const QSet<QString> id = numbersIn(p.id);
+            const auto shared = [&id](const SourceRow& r) {
+                QSet<QString> in;
+                for (const QString& n : r.numbers)
+                    for (const QString& k : numbersIn(n))
+                        if (id.contains(k))
+                            in.insert(k);
+                return in;
+            };
+            const auto hasLong = [](const QSet<QString>& in) {
+                return std::any_of(in.begin(), in.end(), [](const QString& k) { return k.size() >= 3; });
+            };
+            const auto amountOf = [&file](const SourceRow& r) {
+                return file.signedAmounts ? r.cents : (r.cents < 0 ? -r.cents : r.cents);
+            };
+            std::vector<QSet<QString>> common(own.size());
+            bool anyLong = false;
             for (std::size_t i = 0; i < own.size(); ++i) {
                 if (used[i])
                     continue;
-                const bool names = std::any_of(own[i].numbers.begin(), own[i].numbers.end(), [&id](const QString& n) {
-                    const QSet<QString> its = numbersIn(n);
-                    return std::any_of(its.begin(), its.end(), [&id](const QString& k) { return id.contains(k); });
-                });
-                if (!names)
+                common[i] = shared(own[i]);
+                anyLong = anyLong || hasLong(common[i]);
+            }
+            std::optional<std::size_t> best;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                if (used[i] || common[i].isEmpty() || (anyLong && !hasLong(common[i])))
                     continue;
-                const qint64 v = file.signedAmounts ? own[i].cents : (own[i].cents < 0 ? -own[i].cents : own[i].cents);
+                const qint64 v = amountOf(own[i]);
+                if (v > 0 && v > lacking)
+                    continue;
+                if (!best || common[i].size() > common[*best].size())
+                    best = i;
+            }
+            if (!best)
+                continue;
+            qint64 claimed = 0;
+            for (std::size_t i = *best; i < own.size(); ++i) {
+                if (used[i] || (i != *best && common[i] != common[*best]))
+                    continue;
+                const qint64 v = amountOf(own[i]);
                 if (v > 0 && v > lacking)
                     continue;
                 if (v > 0)
@@ -1714,10 +1767,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                 for (std::size_t j = 0; j < own.size(); ++j)
                     if (own[j].table == own[i].table && own[j].key == own[i].key)
                         used[j] = true;
-                c.pointedCents += v;
-                rows->pointers.push_back({c.fileName, p.to, v, c.log});
-                break;
+                claimed += v;
             }
+            c.pointedCents += claimed;
+            rows->pointers.push_back({c.fileName, p.to, claimed, c.log});
         }
     }
     // The commitments a written file of commitments names.

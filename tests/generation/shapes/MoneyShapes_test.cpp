@@ -189,6 +189,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as above"},
     {"NULL DESPES.FICHA", "#14", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.800,00 written, R$ 1.000,00 named, movements R$ 10.800,00", "as above"},
+    // Commitment dates and numbers: the check's limit, as on #1 of 2020.
+    {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
     // Limits of the check the whole table found.
@@ -1668,6 +1670,33 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESDIS.DOTAC split in three sub-cent parts", "#3", 2020, {"GerarDotacao"}, RunMode::January},
     {"TRANSFENTIDADE.VALOR split in three sub-cent parts", "#1", 2024, {"GerarTransfConcedida", "GerarTransfRecebida"}},
     {"TRANSFERENCIA.VALOR split in three sub-cent parts", "#1", 2026, {"GerarMovimentacaoEntreContasBancarias"}},
+    // Commitment dates and numbers. A carried-over commitment on a 3211
+    // appropriation marked extra-budget dated after the period or in the
+    // next year is the exercise's (a deposit returned): its liquidations,
+    // their reversals and its retentions were still sent as carried over
+    // (3.000,00 written for 2.000,00 moved), while its payments went as the
+    // exercise's extra-budget expense.
+    {"DESPES.DATAE after the period", "#19", 2022, {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos", "GerarDespesaExtra", "GerarPagamentosRestos"}, RunMode::Day},
+    {"DESPES.DATAE after the period", "#19", 2022, {"GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos", "GerarCancelamentoRestos"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year after", "#11", 2026, {"GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos", "GerarCancelamentoRestos", "GerarDespesaExtra"}, RunMode::Consolidated},
+    {"DESPES.DATAE in the year after", "#11", 2026, {"GerarEstornoLiquidacaoRestos", "GerarRetencaoRestos"}, RunMode::Day},
+    // The check read the 2020 and 2021 liquidations by the liquidation's own
+    // year: an undated commitment, or one dated in the next year, was in no
+    // file by it, while the program sends it as the exercise's (one rule).
+    {"DESPES.DATAE in the year after", "#2", 2020, {"GerarLiquidacao", "GerarLiquidacaoRestos"}, RunMode::OtherEntity},
+    {"DESPES.DATAE in the year after", "#2", 2020, {"GerarLiquidacao", "GerarLiquidacaoRestos"}, RunMode::Day},
+    {"NULL DESPES.DATAE", "#1", 2021, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos"}},
+    // Up to 2021 a budget commitment on 8000 to 8999 that names a nature of
+    // its earlier exercise is carried over whatever its date (undated here).
+    {"NULL DESPES.DATAE", "#14", 2020, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"NULL DESPES.DATAE", "#14", 2021, {"GerarLiquidacao", "GerarEstornoLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    // The cancelled commitment's number stored as zeros: its cancellation
+    // (3.019,12 with the others) went to the court under "0000000".
+    {"DESPES.NEMPG of zeros", "#11", 2022, {"GerarCancelamentoRestos"}, RunMode::Consolidated},
+    // A carried-over commitment gone: its payments (1.150,00) named once by
+    // the budget payments, the carried-over payments pointing to them; the
+    // check's pointer took another commitment's share (it shared a "1").
+    {"missing DESPES row", "#19", 2022, {"GerarPagamentos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarDespesaExtra"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

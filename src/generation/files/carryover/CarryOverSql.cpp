@@ -334,8 +334,10 @@ const char* estornoPagamento2021()
 // named in SEM_DOTACAO and refused, not dropped with its money.
 // A cancellation belongs here or to the exercise's annulments (Estorno) by
 // the cancelled commitment's exercise: on the carried-over appropriations
-// always; on a budget appropriation (or none) when the cancelled commitment
-// is of an earlier exercise (without it, on a budget appropriation it is
+// when the cancelled commitment is of an earlier exercise or gone (a
+// commitment of the exercise on a 3211 appropriation marked extra-budget is
+// a deposit returned, no file's commitment); on a budget appropriation (or
+// none) when the cancelled commitment is of an earlier exercise (without it, on a budget appropriation it is
 // the exercise's, without appropriation it is named here). The annulments
 // take exactly the others. The unit is the commitment's of its exercise,
 // else its appropriation's.
@@ -353,7 +355,8 @@ const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CO
  LEFT JOIN DESPES E ON E.PKEMP = {EMPENHO_ANULADO:A}
  WHERE A.VADEM < 0
  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
+ AND ({DOTACAO_RESTOS:E,B} OR (E.PKEMP IS NULL AND B.BALCO LIKE '3211%')
+     OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
 )SQL";
 
 // -------------------------------------------- retentions and their reversals

@@ -228,16 +228,16 @@ class CancelamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
     static const YearTable<CarryOverEdition>& editions()
     {
+        // A cancellation whose commitment is gone is refused by checkRow
+        // ("EMPENHO CANCELADO NÃO ENCONTRADO"), its record kept out with its
+        // amount before it is built; a cancelled commitment whose number
+        // or year comes out zeros or blank otherwise (a number stored as
+        // '0000') is refused by the frame's key rule, with its amount,
+        // never sent under a key built from nothing.
         static const std::vector<RecordField> head{unidadeGestora("unidade gestora", KeyField),
-                                                   // A cancellation whose commitment is gone is
-                                                   // refused by checkRow ("EMPENHO CANCELADO NÃO
-                                                   // ENCONTRADO"), its record kept in the refused
-                                                   // file with these two zero-filled.
-                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO",
-                                                           KeyField | ZeroKeyField),
+                                                   literal("ano do empenho cancelado", 4, "ANOCANCELADO", KeyField),
                                                    numero("unidade orçamentária", 5, "UNIDADE", KeyField),
-                                                   numero("número do empenho cancelado", 7, "NUMEST",
-                                                          KeyField | ZeroKeyField),
+                                                   numero("número do empenho cancelado", 7, "NUMEST", KeyField),
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
                                                    valor("valor cancelado", "VADEM", AmountField),

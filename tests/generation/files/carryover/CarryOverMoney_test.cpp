@@ -1027,6 +1027,14 @@ TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsNumberOrDateIsRefusedWithIt
           {"GerarEstornoLiquidacaoRestos", "valor estornado", 2020, 2026}}},
         {"UPDATE DESPES SET NEMPG = '  ' WHERE VADEM > 0", "NÃO TEM NÚMERO",
          {{"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
+        // A number stored as zeros is no number either: the cancelled
+        // commitment's went to the court as "0000000" (the field let zeros
+        // through for the cancellation whose commitment is gone, which its
+        // own check refuses before the record is built).
+        {"UPDATE DESPES SET NEMPG = '0000000' WHERE VADEM > 0", "NÃO FOI INFORMADO NA ORIGEM",
+         {{"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
+        {"UPDATE DESPES SET NEMPG = '0' WHERE VADEM > 0", "NÃO FOI INFORMADO NA ORIGEM",
+         {{"GerarCancelamentoRestos", "valor cancelado", 2020, 2026}}},
         {"UPDATE DESPES SET DATAE = NULL WHERE VADEM > 0 AND FICHA IN (SELECT FICHA FROM DESDIS WHERE BALCO LIKE '3211%' AND EXTRA = 'S')",
          "NÃO INFORMA A DATA",
          {{"GerarPagamentosRestos", "valor pago", 2020, 2026},
@@ -1219,8 +1227,12 @@ TEST(CarryOverMoney, TheRegisterSendsOnlyTheCommitmentsOfEarlierExercises)
 // out, the carried-over ones read a dated commitment as the exercise's),
 // and its retentions were in both the exercise's and the carried-over
 // retentions. Each movement is now in exactly one file of the run: the
-// carried-over one (written, or refused there with its amount); marked
-// extra-budget ('S'), the deposit returned stays where it was, one file.
+// carried-over one (written, or refused there with its amount). Marked
+// extra-budget ('S'), the commitment is a deposit returned, of the
+// exercise by the one rule: its payments and their reversals are the
+// extra-budget expense's, and its liquidations and retentions are in no
+// commitment file (they were sent as carried over under this exercise's
+// year while its payments went as the exercise's extra-budget expense).
 TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsInOneFile)
 {
     const struct {
@@ -1241,15 +1253,21 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
         const char* amount;
         Decimal value;
         std::vector<const char*> writers; // the carried-over file first
+        bool ofADeposit;                  // the extra-budget expense sends it for a deposit returned
     } movements[] = {
-        {"liquidation", "1234,87", Decimal(123487, 2), {"GerarLiquidacaoRestos", "GerarLiquidacao"}},
-        {"liquidation reversal", "43,21", Decimal(4321, 2), {"GerarEstornoLiquidacaoRestos", "GerarEstornoLiquidacao"}},
-        {"payment", "617,29", Decimal(61729, 2), {"GerarPagamentosRestos", "GerarPagamentos", "GerarDespesaExtra"}},
+        {"liquidation", "1234,87", Decimal(123487, 2), {"GerarLiquidacaoRestos", "GerarLiquidacao"}, false},
+        {"liquidation reversal",
+         "43,21",
+         Decimal(4321, 2),
+         {"GerarEstornoLiquidacaoRestos", "GerarEstornoLiquidacao"},
+         false},
+        {"payment", "617,29", Decimal(61729, 2), {"GerarPagamentosRestos", "GerarPagamentos", "GerarDespesaExtra"}, true},
         {"payment reversal",
          "61,73",
          Decimal(6173, 2),
-         {"GerarEstornoPagamentoRestos", "GerarEstornoPagamento", "GerarEstornoDespesaExtra"}},
-        {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}},
+         {"GerarEstornoPagamentoRestos", "GerarEstornoPagamento", "GerarEstornoDespesaExtra"},
+         true},
+        {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}, false},
     };
     const char* const shape[] = {
         "UPDATE DESPES SET DATAE = '%Y-01-10' WHERE PKEMP = 6001",
@@ -1285,11 +1303,53 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
                     if (writer == mv.writers.front())
                         carried = found;
                 }
-                EXPECT_EQ(total, 1) << seen;
                 if (m.carriedOver) {
+                    EXPECT_EQ(total, 1) << seen;
                     EXPECT_EQ(carried, 1) << seen;
+                } else {
+                    EXPECT_EQ(total, mv.ofADeposit ? 1 : 0) << seen;
+                    EXPECT_EQ(carried, 0) << seen;
                 }
             }
+        }
+    }
+}
+
+// A cancellation follows its commitment's exercise on a carried-over
+// appropriation too: a commitment of the exercise on a 3211 appropriation
+// marked extra-budget is a deposit returned, whose annulment is no
+// cancellation of what was carried over (it was sent as one, under this
+// exercise's year); on one marked as a budget one the commitment is carried
+// over whatever its date, and so is its cancellation. Either way it is in
+// one file at most, never in the exercise's annulments.
+TEST(CarryOverMoney, ACancellationOfADepositReturnedIsNoCarriedOverCancellation)
+{
+    const struct {
+        const char* mark; // DESDIS.EXTRA of appropriation 8601, as SQL
+        bool carriedOver;
+    } marks[] = {{"'S'", false}, {"'s'", false}, {"'N'", true}, {"NULL", true}};
+    for (int year = 2023; year <= 2026; ++year) {
+        CarryOverRun run(year);
+        // Commitment 102 (6002) of an earlier exercise, its cancellation 113
+        // (6013) given an amount no other row of the seed has.
+        run.exec(QStringLiteral("UPDATE DESPES SET VADEM = -432.19 WHERE PKEMP = 6013"));
+        {
+            SCOPED_TRACE(std::to_string(year) + ": dated in an earlier exercise");
+            const QString carried = run.run(QStringLiteral("GerarCancelamentoRestos")).join(u'\n');
+            ASSERT_EQ(carried.count(QLatin1String("432,19")), 1) << carried.toStdString();
+        }
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-01-10' WHERE PKEMP = 6002").arg(year));
+        for (const auto& m : marks) {
+            SCOPED_TRACE(std::to_string(year) + ": dated in the exercise, appropriation marked " + m.mark);
+            run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA = 8601").arg(QLatin1String(m.mark)));
+            const QString carried = run.run(QStringLiteral("GerarCancelamentoRestos")).join(u'\n');
+            bool named = false;
+            for (const ErrorLogRow& e : run.errors())
+                named = named || (e.valor && (*e.valor == Decimal(43219, 2) || *e.valor == Decimal(-43219, 2)));
+            EXPECT_FALSE(named);
+            EXPECT_EQ(carried.count(QLatin1String("432,19")), m.carriedOver ? 1 : 0) << carried.toStdString();
+            const QString ordinary = run.run(QStringLiteral("GerarEstorno")).join(u'\n');
+            EXPECT_FALSE(ordinary.contains(QLatin1String("432,19"))) << ordinary.toStdString();
         }
     }
 }
