@@ -5,13 +5,17 @@
 #
 #   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I] [--fresh] [--clock]
 #   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I] [--fresh] [--clock]
+#   scripts/money-shapes.sh --cases LIST [--jobs N] [--fresh] [--clock]
 #
 # --all runs every case of the table (the shapes listed by hand and those
 # drawn from the writers' own queries, on every target of every year); CI
 # runs a fixed sample of it. Without --all: --count cases drawn with a seed
 # (default: a seed from the clock, printed, and 2000 draws). Jobs default to
 # half the processors. A failure names the case and the line that replays
-# it alone (--case I, with --all or the same --seed). Each process's output
+# it alone (--case I, with --all or the same --seed). --cases tries the
+# cases a list names by their place in the table (numbers separated by
+# anything else: "12,873 4410", or a file of them; a file of an earlier
+# run's output gives the cases its replay lines name), each once. Each process's output
 # is kept in $OUT (build/money-shapes by default); the failures are printed
 # at the end, then each shard's count of cases (holding, vacuous, failing)
 # and how many cases reached each writer's file.
@@ -32,6 +36,7 @@ SEED="$(date +%s)"
 COUNT=2000
 JOBS=$(( ($(nproc) + 1) / 2 ))
 CASE=""
+CASES=""
 ALL=""
 FROM=""
 FRESH=""
@@ -43,10 +48,11 @@ while [ $# -gt 0 ]; do
     --count) COUNT="$2"; shift 2 ;;
     --jobs) JOBS="$2"; shift 2 ;;
     --case) CASE="$2"; shift 2 ;;
+    --cases) CASES="$2"; shift 2 ;;
     --from) FROM="$2"; shift 2 ;;
     --fresh) FRESH=1; shift ;;
     --clock) CLOCK=1; shift ;;
-    *) echo "uso: $0 [--all | --seed N --count N] [--jobs N] [--from P] [--case I] [--fresh] [--clock]" >&2; exit 2 ;;
+    *) echo "uso: $0 [--all | --seed N --count N | --cases LISTA] [--jobs N] [--from P] [--case I] [--fresh] [--clock]" >&2; exit 2 ;;
   esac
 done
 if [ ! -x "$PROGRAM" ]; then
@@ -57,7 +63,18 @@ OUT="${OUT:-$BUILD_DIR/money-shapes}"
 mkdir -p "$OUT"
 rm -f "$OUT"/shard-*.txt
 export QT_QPA_PLATFORM=offscreen ZOBE_SHAPES_SHARDS="$JOBS"
-if [ -n "$ALL" ]; then
+if [ -n "$CASES" ]; then
+  if [ -f "$CASES" ]; then
+    # Replay lines ("ZOBE_SHAPES_CASE=13932"), else every number of it.
+    if grep -q 'ZOBE_SHAPES_CASE=' "$CASES"; then
+      CASES="$(grep -o 'ZOBE_SHAPES_CASE=[0-9]\+' "$CASES" | grep -o '[0-9]\+' | awk '!seen[$0]++' | tr '\n' ' ')"
+    else
+      CASES="$(grep -o '[0-9]\+' "$CASES" | awk '!seen[$0]++' | tr '\n' ' ')"
+    fi
+  fi
+  echo "listed cases, $JOBS jobs; output in $OUT"
+  export ZOBE_SHAPES_CASES="$CASES"
+elif [ -n "$ALL" ]; then
   echo "every case, $JOBS jobs; output in $OUT"
   export ZOBE_SHAPES_ALL=1
 else
@@ -87,7 +104,7 @@ for pid in "${pids[@]}"; do
   wait "$pid" || status=1
 done
 grep -h -A2 'Failure$' "$OUT"/shard-*.txt | grep -v -e 'Failure$' -e '^--$' -e '^Failed$' || true
-grep -h -e '^seed ' -e '^every case' -e '^cases tried again' "$OUT"/shard-*.txt || true
+grep -h -e '^seed ' -e '^every case' -e '^listed cases' -e '^cases tried again' "$OUT"/shard-*.txt || true
 # How many cases reached each writer's file, over every shard.
 echo "cases that reached each file, every shard:"
 sed -n 's/^cases that reached each file: //p' "$OUT"/shard-*.txt | tr ',' '\n' \

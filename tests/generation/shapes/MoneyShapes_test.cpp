@@ -1900,6 +1900,9 @@ TEST_P(ShapeCases, Hold)
     const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
     const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
+    // A list of cases by their place in the table ("12 873 4410": a sample
+    // tried again, the failures of an earlier run), in the order given.
+    const bool byList = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASES");
     // Only the shapes whose name matches (a run that looks at some shapes).
     const QRegularExpression shapeFilter(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
     ASSERT_TRUE(shapeFilter.isValid()) << "ZOBE_SHAPES_ONLY is no regular expression: "
@@ -1920,7 +1923,15 @@ TEST_P(ShapeCases, Hold)
     // The cases this run tries, as indexes into the table: all of them, a
     // seed's draws, or the fixed sample (every n-th).
     std::vector<int> chosen;
-    if (all) {
+    if (byList) {
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        for (auto it = number.globalMatch(qEnvironmentVariable("ZOBE_SHAPES_CASES")); it.hasNext();) {
+            const int i = it.next().captured().toInt();
+            ASSERT_LT(i, size) << "ZOBE_SHAPES_CASES names case " << i << ", the table holds " << size;
+            chosen.push_back(i);
+        }
+        ASSERT_FALSE(chosen.empty()) << "ZOBE_SHAPES_CASES names no case";
+    } else if (all) {
         // In a spread order (a step coprime with the table's size), so that
         // a run stopped early has tried every year and kind of shape alike.
         int step = 7919;
@@ -1978,7 +1989,7 @@ TEST_P(ShapeCases, Hold)
         const int i = chosen[k];
         Mutation m = table[static_cast<std::size_t>(i)];
         const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i)
-                                   + (all ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
+                                   + (all || byList ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
                                    + ")";
         const qint64 started = clock.elapsed();
         Outcome o;
@@ -2021,7 +2032,7 @@ TEST_P(ShapeCases, Hold)
     std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
                 "mutation changed nothing they read), %d not run (they read no table it wrote), %d fail, %d fail as "
                 "kStillFailing lists; %.0f s\n",
-                all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
+                byList ? "listed cases" : all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
                 tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
     std::printf("cases tried again on a fresh copy of the prepared demo: %d; kept runs given up: %d\n", g_freshAgain,
                 g_givenUp);
