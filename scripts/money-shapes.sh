@@ -3,9 +3,9 @@
 # tests/generation/shapes (MoneyShapes), every (shape, target, year) once or
 # a seed's draws, in as many processes as asked, each a shard of the cases.
 #
-#   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I] [--fresh] [--clock]
-#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I] [--fresh] [--clock]
-#   scripts/money-shapes.sh --cases LIST [--jobs N] [--fresh] [--clock]
+#   scripts/money-shapes.sh --all [--jobs N] [--from P] [--case I] [--fresh | --by-table] [--clock]
+#   scripts/money-shapes.sh [--seed N] [--count N] [--jobs N] [--case I] [--fresh | --by-table] [--clock]
+#   scripts/money-shapes.sh --cases LIST [--jobs N] [--fresh | --by-table] [--clock]
 #
 # --all runs every case of the table (the shapes listed by hand and those
 # drawn from the writers' own queries, on every target of every year); CI
@@ -24,9 +24,13 @@
 # stopped run reached (the cases are tried in a spread order, the same for
 # every run of one table; another demo or other shapes make another table).
 # Each process keeps one copy of each year's prepared demo attached and tries
-# its cases there one after the other, each in a transaction it rolls back;
-# --fresh gives every case a fresh copy instead (slower; the verdicts are
-# the same), --clock prints where each case's time went.
+# its cases there one after the other, each in a transaction it rolls back,
+# and runs only the files that read what the shape changed: a table whose
+# rows it added or took away, or a column it changed that the file's
+# statements name (or a table they read whole). --by-table runs every file
+# that reads a table the shape wrote, --fresh gives every case a fresh copy
+# and runs its files so (slower, both; the verdicts are the same), --clock
+# prints where each case's time went.
 # Build first (scripts/build.sh or cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +44,7 @@ CASES=""
 ALL=""
 FROM=""
 FRESH=""
+BY_TABLE=""
 CLOCK=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -51,8 +56,9 @@ while [ $# -gt 0 ]; do
     --cases) CASES="$2"; shift 2 ;;
     --from) FROM="$2"; shift 2 ;;
     --fresh) FRESH=1; shift ;;
+    --by-table) BY_TABLE=1; shift ;;
     --clock) CLOCK=1; shift ;;
-    *) echo "uso: $0 [--all | --seed N --count N | --cases LISTA] [--jobs N] [--from P] [--case I] [--fresh] [--clock]" >&2; exit 2 ;;
+    *) echo "uso: $0 [--all | --seed N --count N | --cases LISTA] [--jobs N] [--from P] [--case I] [--fresh] [--by-table] [--clock]" >&2; exit 2 ;;
   esac
 done
 if [ ! -x "$PROGRAM" ]; then
@@ -86,6 +92,9 @@ if [ -n "$FROM" ]; then
 fi
 if [ -n "$FRESH" ]; then
   export ZOBE_SHAPES_FRESH=1
+fi
+if [ -n "$BY_TABLE" ]; then
+  export ZOBE_SHAPES_BY_TABLE=1
 fi
 if [ -n "$CLOCK" ]; then
   export ZOBE_SHAPES_CLOCK=1

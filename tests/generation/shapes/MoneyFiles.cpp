@@ -618,6 +618,14 @@ QString copyOf(const QString& table)
     return QStringLiteral("ZZ_M_") + table;
 }
 
+// What a source query reads through a copy is marked off in its text by
+// these comments (columnsNamedBy leaves it out): every column of the table
+// is named there, but a row that stays where it was is read there with its
+// amounts as they stand, named again outside, and its other columns as the
+// copy kept them.
+#define ZZ_COPY_OPEN "/*ZZ_COPY{*/ "
+#define ZZ_COPY_CLOSE " /*}ZZ_COPY*/"
+
 // A source query read through the copies the prepared exercise kept: its
 // movement table (after FROM) as the rows that exist now, each with its
 // amounts as they stand and its other columns as they stood before the
@@ -652,8 +660,8 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                     added << (dated ? QStringLiteral("CAST(L.%1 AS %2)").arg(col.name, col.type)
                                     : QStringLiteral("L.%1").arg(col.name));
                 }
-                rewritten += QStringLiteral("JOIN (SELECT %1 FROM %2 UNION ALL SELECT %3 FROM %4 L WHERE NOT EXISTS"
-                                            "(SELECT 1 FROM %2 Z WHERE Z.ZZ_K = L.RDB$DB_KEY)) %5")
+                rewritten += QStringLiteral("JOIN (" ZZ_COPY_OPEN "SELECT %1 FROM %2 UNION ALL SELECT %3 FROM %4 L WHERE NOT EXISTS"
+                                            "(SELECT 1 FROM %2 Z WHERE Z.ZZ_K = L.RDB$DB_KEY)" ZZ_COPY_CLOSE ") %5")
                                  .arg(cols.join(QStringLiteral(", ")), copyOf(table), added.join(QStringLiteral(", ")),
                                       table, alias);
             } else {
@@ -670,7 +678,8 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                                               : QStringLiteral("L.%1").arg(col.name);
                     cols << (col.amount ? now : QStringLiteral("IIF(Z.ZZ_K IS NULL, %1, Z.%2) AS %2").arg(now, col.name));
                 }
-                rewritten += QStringLiteral("FROM (SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY) %4")
+                rewritten += QStringLiteral("FROM (" ZZ_COPY_OPEN "SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY"
+                                            ZZ_COPY_CLOSE ") %4")
                                  .arg(cols.join(QStringLiteral(", ")), table, copyOf(table), alias);
             }
             at = m.capturedEnd();
@@ -763,6 +772,100 @@ void bindSource(Query& q, const Days& d)
     set(QStringLiteral("UNIT"), DbValue(e.unit.toInt()));
     for (std::size_t i = 0; i < e.entities.size(); ++i)
         set(QStringLiteral("ZE%1").arg(i), DbValue(e.entities[i]));
+}
+
+// What the host's catalogue tells of its relations: its tables and views,
+// what each view or procedure reads (tables, views, procedures), and the
+// tables with a computed column.
+struct Catalogue {
+    QSet<QString> relations;
+    std::map<QString, QSet<QString>> reads;
+    QSet<QString> computed;
+};
+
+Catalogue catalogueOf(Connection& c)
+{
+    Catalogue k;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS"
+                                  " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next())
+            k.relations.insert(q.value(0).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES"
+                                  " WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE IN (0, 1, 5)"));
+        for (q.open(); !q.eof(); q.next())
+            k.reads[q.value(0).asString()].insert(q.value(1).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT DISTINCT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS R"
+                                  " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                  " WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next())
+            k.computed.insert(q.value(0).asString());
+    }
+    return k;
+}
+
+QSet<QString> wordsOf(const QStringList& statements)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    QSet<QString> named;
+    for (const QString& statement : statements)
+        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
+            named.insert(it.next().captured());
+    return named;
+}
+
+// The tables the names read: those named, and those a view or procedure
+// named reads, through the views and procedures it reads in turn.
+QSet<QString> tablesOf(const Catalogue& k, const QSet<QString>& named)
+{
+    QSet<QString> tables;
+    QSet<QString> seen;
+    QStringList pending(named.begin(), named.end());
+    while (!pending.isEmpty()) {
+        const QString n = pending.takeLast();
+        if (seen.contains(n))
+            continue;
+        seen.insert(n);
+        if (k.relations.contains(n))
+            tables.insert(n);
+        if (const auto d = k.reads.find(n); d != k.reads.end())
+            for (const QString& m : d->second)
+                pending << m;
+    }
+    return tables;
+}
+
+QSet<QString> readWhole(const Catalogue& k, const QStringList& statements)
+{
+    // A select of every column ("SELECT *", "SELECT DISTINCT *", "T.*"):
+    // each table the statement reads is read whole. COUNT(*) reads no
+    // column.
+    static const QRegularExpression star(
+        QStringLiteral("(\\bSELECT(\\s+(DISTINCT|ALL|FIRST\\s+\\S+|SKIP\\s+\\S+))*\\s*\\*|,\\s*\\*|\\b\\w+\\.\\*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList starred;
+    for (const QString& statement : statements)
+        if (star.match(statement).hasMatch())
+            starred << statement;
+    QSet<QString> whole = tablesOf(k, wordsOf(starred));
+    // What a procedure or a view reads, it reads whole here (its own
+    // columns are not looked into).
+    QSet<QString> reached;
+    for (const QString& n : wordsOf(statements))
+        if (k.reads.count(n))
+            reached.insert(n);
+    whole += tablesOf(k, reached);
+    // A table with a computed column reads, through it, columns its text
+    // does not name.
+    const QSet<QString> read = tablesOf(k, wordsOf(statements));
+    for (const QString& t : k.computed)
+        if (read.contains(t))
+            whole.insert(t);
+    return whole;
 }
 
 // The source total of a file (its first column, NULL as nothing), in
@@ -1042,42 +1145,25 @@ QByteArray sourceVersion()
 
 QSet<QString> tablesReadBy(Connection& c, const QStringList& statements)
 {
-    // Relations (tables and views) and procedures, and what each view or
-    // procedure reads: tables, views, procedures.
-    QSet<QString> relations;
-    std::map<QString, QSet<QString>> reads;
-    {
-        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS"
-                                  " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        for (q.open(); !q.eof(); q.next())
-            relations.insert(q.value(0).asString());
+    return tablesOf(catalogueOf(c), wordsOf(statements));
+}
+
+QSet<QString> columnsNamedBy(const QStringList& statements)
+{
+    static const QRegularExpression copies(QStringLiteral("/\\*ZZ_COPY\\{\\*/.*?/\\*\\}ZZ_COPY\\*/"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList outside;
+    for (const QString& statement : statements) {
+        QString text = statement;
+        text.replace(copies, QStringLiteral(" "));
+        outside << text;
     }
-    {
-        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES"
-                                  " WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE IN (0, 1, 5)"));
-        for (q.open(); !q.eof(); q.next())
-            reads[q.value(0).asString()].insert(q.value(1).asString());
-    }
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
-    QSet<QString> named;
-    for (const QString& statement : statements)
-        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
-            named.insert(it.next().captured());
-    QSet<QString> tables;
-    QSet<QString> seen;
-    QStringList pending(named.begin(), named.end());
-    while (!pending.isEmpty()) {
-        const QString n = pending.takeLast();
-        if (seen.contains(n))
-            continue;
-        seen.insert(n);
-        if (relations.contains(n))
-            tables.insert(n);
-        if (const auto d = reads.find(n); d != reads.end())
-            for (const QString& m : d->second)
-                pending << m;
-    }
-    return tables;
+    return wordsOf(outside);
+}
+
+QSet<QString> tablesReadWhole(Connection& c, const QStringList& statements)
+{
+    return readWhole(catalogueOf(c), statements);
 }
 
 QHash<QString, QString> tableWrites(Connection& c)

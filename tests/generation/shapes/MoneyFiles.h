@@ -308,6 +308,17 @@ QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
 // table a procedure or view they name reads, through the procedures and
 // views it reads in turn (as the database's dependencies tell).
 QSet<QString> tablesReadBy(Connection& c, const QStringList& statements);
+// The words some statements name (columns among them), leaving out what a
+// source total reads through the copies the prepared exercise keeps (a row
+// that stays is read there as the copy kept it, but for its amounts, which
+// the source names again outside): a statement that does not name a column
+// reads the same rows whatever that column holds, unless it reads its
+// table whole (tablesReadWhole).
+QSet<QString> columnsNamedBy(const QStringList& statements);
+// The tables some statements read whole, whichever columns they name: those
+// a statement selects every column of ("SELECT *", "T.*"), those a
+// procedure or view they name reads, and those with a computed column.
+QSet<QString> tablesReadWhole(Connection& c, const QStringList& statements);
 // What has been written to each table of the database since it was opened
 // (rows inserted, updated and deleted, and the version of its columns'
 // layout), as the engine counts it: two readings around a change tell the

@@ -316,6 +316,12 @@ struct FileBaseline {
     QByteArray digest;
     QSet<QString> tables;
     QStringList commitments; // FileCheck::commitments
+    // Of those tables, the ones read whole (tablesReadWhole), and the words
+    // the statements name (columnsNamedBy): a shape that changed only
+    // columns of a table (the same rows in the same places) that the file
+    // reads neither whole nor by name changed nothing the file reads.
+    QSet<QString> whole;
+    QSet<QString> words;
 };
 using Baseline = std::map<const MoneyFile*, FileBaseline>;
 
@@ -341,7 +347,7 @@ const Baseline& baselineOf(int year, RunMode mode)
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            const std::size_t i = parts.size() == 4 ? parts[0].toUInt() : all.size();
+            const std::size_t i = parts.size() == 6 ? parts[0].toUInt() : all.size();
             if (i >= all.size())
                 continue;
             FileBaseline& f = b[&all[i]];
@@ -352,6 +358,12 @@ const Baseline& baselineOf(int year, RunMode mode)
             for (const QByteArray& k : parts[3].split(','))
                 if (!k.isEmpty())
                     f.commitments << QString::fromUtf8(k);
+            for (const QByteArray& t : parts[4].split(','))
+                if (!t.isEmpty())
+                    f.whole.insert(QString::fromLatin1(t));
+            for (const QByteArray& w : parts[5].split(','))
+                if (!w.isEmpty())
+                    f.words.insert(QString::fromLatin1(w));
         }
         return b;
     }
@@ -371,7 +383,8 @@ const Baseline& baselineOf(int year, RunMode mode)
             into = &statements;
             const FileCheck c = checkFile(run, *f);
             into = nullptr;
-            b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments};
+            b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments,
+                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements)};
         }
         into = nullptr;
         setRunMode(run, current);
@@ -380,10 +393,14 @@ const Baseline& baselineOf(int year, RunMode mode)
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
         for (const auto& [f, fb] : b) {
-            QStringList tables(fb.tables.begin(), fb.tables.end());
-            tables.sort();
+            const auto sorted = [](const QSet<QString>& set) {
+                QStringList list(set.begin(), set.end());
+                list.sort();
+                return list.join(u',').toLatin1();
+            };
             out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
-                      + tables.join(u',').toLatin1() + '\t' + fb.commitments.join(u',').toUtf8() + '\n');
+                      + sorted(fb.tables) + '\t' + fb.commitments.join(u',').toUtf8() + '\t' + sorted(fb.whole) + '\t'
+                      + sorted(fb.words) + '\n');
         }
         out.commit();
     }
@@ -449,6 +466,19 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     // The tables the shape wrote, as the engine counts its writes.
     QSet<QString> changed;
+    // Of them, those whose rows stayed where they were, with the columns
+    // that changed (a kept run only).
+    std::map<QString, std::optional<QSet<QString>>> columns;
+    const auto reads = [&](const FileBaseline& base) {
+        for (const QString& t : changed) {
+            if (!base.tables.contains(t))
+                continue;
+            const auto c = columns.find(t);
+            if (c == columns.end() || !c->second || base.whole.contains(t) || c->second->intersects(base.words))
+                return true;
+        }
+        return false;
+    };
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
         if (!shape)
@@ -478,6 +508,16 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
         if (kept && kept->wroteTheSchema())
             throw NotOnAKeptRun{};
         changed = changedTables(before, tableWrites(counts));
+        // On a kept run, which columns of those tables changed (a table
+        // whose rows are not the same rows: every column). ZOBE_SHAPES_BY_TABLE
+        // runs every file that reads a table the shape wrote, as a fresh copy
+        // does (slower; the verdicts are the same).
+        static const bool byTable = qEnvironmentVariableIntValue("ZOBE_SHAPES_BY_TABLE") != 0;
+        if (kept && !byTable) {
+            counting.reset();
+            const clock::Phase comparing("columns the shape changed");
+            columns = kept->changedColumns(changed);
+        }
     }
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
@@ -503,10 +543,12 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             if (it == baseline->end())
                 throw std::runtime_error("no baseline of " + writer.toStdString());
             base = &it->second;
-            // A file that reads no table the shape wrote is as on the
-            // prepared demo (where it holds, PreparedDemo): not run, unless
-            // named by the case or listed for it.
-            if (onlyWriters.isEmpty() && !base->tables.intersects(changed) && !listsTheWriter(m, writer)) {
+            // A file that reads no table the shape wrote (nor, where the
+            // shape changed only some columns of the table's rows, any of
+            // those columns) is as on the prepared demo (where it holds,
+            // PreparedDemo): not run, unless named by the case or listed for
+            // it.
+            if (onlyWriters.isEmpty() && !reads(*base) && !listsTheWriter(m, writer)) {
                 ++o.unread;
                 continue;
             }
