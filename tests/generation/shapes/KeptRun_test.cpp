@@ -184,3 +184,51 @@ TEST(KeptRun, TellsWhatStatementsNameAndReadWhole)
     for (const char* statement : {"SELECT Z.APAGAR FROM CALCULA_APAGAR(:ATE) Z", "SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)"})
         EXPECT_TRUE(tablesReadWhole(c, {QString::fromLatin1(statement)}).contains(behind)) << statement;
 }
+
+// The check takes from the prepared demo only what the case changed
+// nothing of: a source total is remembered from a case that changed a
+// column its statement does not name, and asked again in a case that
+// changed one it names (a payment's amount), where it comes to what the
+// engine says.
+TEST(KeptRun, RemembersOnlyWhatTheCaseChangedNothingOf)
+{
+    KeptRun kept(kYear);
+    const MoneyFile* payments = nullptr;
+    for (const MoneyFile* f : moneyFilesOf(kYear))
+        if (QLatin1String(f->writer) == QLatin1String("GerarPagamentos"))
+            payments = f;
+    ASSERT_NE(payments, nullptr);
+    const QString payment = QStringLiteral("RDB$DB_KEY = (SELECT FIRST 1 P.RDB$DB_KEY FROM RATEIO_PAGAMENTO P"
+                                           " JOIN DESPES D ON D.PKEMP = P.PKEMP JOIN DESDIS X ON X.FICHA = D.FICHA"
+                                           " WHERE P.DTLAN >= '2026-03-01' AND P.DTLAN < '2026-04-01' AND P.VALOR > 0"
+                                           " AND X.EXTRA = 'N' AND X.EMPRESA = 1 AND EXTRACT(YEAR FROM D.DATAE) = 2026)");
+    const auto caseOf = [&](const QString& update, const CaseChanges& told) {
+        kept.begin();
+        EXPECT_EQ(kept.run().host().execute(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET %1 WHERE %2").arg(update, payment)),
+                  1);
+        setCaseChanges(told);
+        const qint64 remembered = checkFile(kept.run(), *payments).sourceCents;
+        setCaseChanges(std::nullopt);
+        const qint64 asked = checkFile(kept.run(), *payments).sourceCents;
+        EXPECT_TRUE(kept.end());
+        return std::make_pair(remembered, asked);
+    };
+    const QSet<QString> table{QStringLiteral("RATEIO_PAGAMENTO")};
+    // A column the source does not name: twice, the second from memory.
+    const CaseChanges history{table, {{QStringLiteral("RATEIO_PAGAMENTO"), QSet<QString>{QStringLiteral("DESCO")}}}};
+    const auto [first, prepared] = caseOf(QStringLiteral("DESCO = 1.23"), history);
+    EXPECT_EQ(first, prepared);
+    const auto [again, preparedAgain] = caseOf(QStringLiteral("DESCO = 4.56"), history);
+    EXPECT_EQ(again, prepared);
+    EXPECT_EQ(preparedAgain, prepared);
+    // The amount the source sums: asked again, whatever was remembered.
+    const CaseChanges amount{table, {{QStringLiteral("RATEIO_PAGAMENTO"), QSet<QString>{QStringLiteral("VALOR")}}}};
+    const auto [told, asked] = caseOf(QStringLiteral("VALOR = VALOR + 1"), amount);
+    EXPECT_EQ(asked, prepared + 100) << "the payment is one the source counts";
+    EXPECT_EQ(told, asked);
+    // Its rows changed: asked again too.
+    const CaseChanges rows{table, {{QStringLiteral("RATEIO_PAGAMENTO"), std::nullopt}}};
+    const auto [toldRows, askedRows] = caseOf(QStringLiteral("VALOR = VALOR + 2"), rows);
+    EXPECT_EQ(askedRows, prepared + 200);
+    EXPECT_EQ(toldRows, askedRows);
+}

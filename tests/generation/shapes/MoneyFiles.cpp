@@ -868,18 +868,108 @@ QSet<QString> readWhole(const Catalogue& k, const QStringList& statements)
     return whole;
 }
 
+// What the case changed (CaseChanges), while the runner has told it and no
+// writer of the case has written to the host since.
+std::optional<CaseChanges> g_changes;
+
+// What a statement of the check reads (tablesReadBy, tablesReadWhole,
+// columnsNamedBy), once per year's catalogue and text.
+struct Reads {
+    QSet<QString> tables;
+    QSet<QString> whole;
+    QSet<QString> words;
+};
+
+const Reads& readsOf(ShapeRun& run, const QStringList& statements)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, QString>, Reads> known;
+    const QString key = statements.join(QStringLiteral("\n;\n"));
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = known.find({run.year(), key}); it != known.end())
+            return it->second;
+    }
+    static std::map<int, Catalogue> catalogues;
+    std::unique_lock<std::mutex> guard(lock);
+    auto k = catalogues.find(run.year());
+    if (k == catalogues.end()) {
+        guard.unlock();
+        Catalogue read = catalogueOf(run.host());
+        guard.lock();
+        k = catalogues.emplace(run.year(), std::move(read)).first;
+    }
+    Reads r{tablesOf(k->second, wordsOf(statements)), readWhole(k->second, statements), columnsNamedBy(statements)};
+    return known.emplace(std::make_pair(run.year(), key), std::move(r)).first->second;
+}
+
+// Whether what the statements read is as on the prepared demo in this case:
+// the case changed no table they read, or only columns of it they neither
+// name nor read whole.
+bool unchangedFor(const Reads& r)
+{
+    if (!g_changes)
+        return false;
+    for (const QString& t : g_changes->tables) {
+        if (!r.tables.contains(t))
+            continue;
+        const auto c = g_changes->columns.find(t);
+        if (c == g_changes->columns.end() || !c->second || r.whole.contains(t) || c->second->intersects(r.words))
+            return false;
+    }
+    return true;
+}
+
+// The answers of the check's statements as on the prepared demo, by year,
+// text and bound values: a case whose shape changed nothing a statement
+// reads takes its answer from here instead of asking the engine again (the
+// answer is the prepared demo's either way). An answer is kept only from a
+// case that changed nothing its statement reads.
+template <typename T>
+T remembered(ShapeRun& run, const QString& key, const std::function<T(QStringList&)>& ask)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, QString>, std::pair<QStringList, T>> answers;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = answers.find({run.year(), key}); it != answers.end() && unchangedFor(readsOf(run, it->second.first)))
+            return it->second.second;
+    }
+    QStringList statements;
+    T answer = ask(statements);
+    if (g_changes && !statements.isEmpty() && unchangedFor(readsOf(run, statements))) {
+        const std::lock_guard<std::mutex> guard(lock);
+        answers.emplace(std::make_pair(run.year(), key), std::make_pair(statements, answer));
+    }
+    return answer;
+}
+
+// The values bindSource binds, as part of a remembered answer's key.
+QString boundText(const Days& d)
+{
+    const RunEntities e = runEntities(g_mode);
+    QString text = QStringLiteral("|%1|%2|%3|%4").arg(d.first.toString(Qt::ISODate), d.last.toString(Qt::ISODate), e.unit)
+                       .arg(g_otherKind ? 1 : 0);
+    for (const int entity : e.entities)
+        text += QStringLiteral("|%1").arg(entity);
+    return text;
+}
+
 // The source total of a file (its first column, NULL as nothing), in
 // cents, bound as bindSource says, for the run mode's entities.
 qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
 {
     const Days d = daysOf(file.period, run.year());
-    Query q(run.host(),
-            throughCopies(run.host(), forEntities(QString::fromLatin1(file.source)), sourceTables(run.host())));
-    bindSource(q, d);
-    q.open();
-    if (q.eof() || q.value(0).isNull())
-        return 0;
-    return q.value(0).asDecimal().rescaled(2).units();
+    const QString sql = throughCopies(run.host(), forEntities(QString::fromLatin1(file.source)), sourceTables(run.host()));
+    return remembered<qint64>(run, sql + boundText(d), [&](QStringList& statements) -> qint64 {
+        statements << sql;
+        Query q(run.host(), sql);
+        bindSource(q, d);
+        q.open();
+        if (q.eof() || q.value(0).isNull())
+            return 0;
+        return q.value(0).asDecimal().rescaled(2).units();
+    });
 }
 
 // The rows of a source total, each the movement the total counts: its
@@ -950,18 +1040,22 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
           + sql.mid(head.size(), where - head.size())
           + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE (%3) AND (").arg(table, alias, now)
           + sql.mid(where + 7) + u')';
-    Query q(run.host(), sql);
-    bindSource(q, daysOf(period, run.year()));
-    std::vector<SourceRow> found;
-    for (q.open(); !q.eof(); q.next()) {
-        SourceRow r{table, q.value(0).asString().trimmed(), {},
-                    q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
-        for (int i = 2; i < q.columnCount(); ++i)
-            if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
-                r.numbers << q.value(i).asString().trimmed();
-        found.push_back(r);
-    }
-    return found;
+    const Days days = daysOf(period, run.year());
+    return remembered<std::vector<SourceRow>>(run, sql + boundText(days), [&](QStringList& statements) {
+        statements << sql;
+        Query q(run.host(), sql);
+        bindSource(q, days);
+        std::vector<SourceRow> found;
+        for (q.open(); !q.eof(); q.next()) {
+            SourceRow r{table, q.value(0).asString().trimmed(), {},
+                        q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
+            for (int i = 2; i < q.columnCount(); ++i)
+                if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
+                    r.numbers << q.value(i).asString().trimmed();
+            found.push_back(r);
+        }
+        return found;
+    });
 }
 
 // The movements of the source total whose own date (the column the source
@@ -1148,6 +1242,11 @@ QSet<QString> tablesReadBy(Connection& c, const QStringList& statements)
     return tablesOf(catalogueOf(c), wordsOf(statements));
 }
 
+void setCaseChanges(std::optional<CaseChanges> changes)
+{
+    g_changes = std::move(changes);
+}
+
 QSet<QString> columnsNamedBy(const QStringList& statements)
 {
     static const QRegularExpression copies(QStringLiteral("/\\*ZZ_COPY\\{\\*/.*?/\\*\\}ZZ_COPY\\*/"),
@@ -1237,21 +1336,34 @@ namespace {
 // the file's period already).
 QByteArray digestOfSource(ShapeRun& run, const MoneyFile& file)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
+    SqlText source;
     try {
         const auto w = WriterRegistry::instance().make(run.dm(), QString::fromLatin1(file.writer));
-        const SqlText source = w->recordSource();
-        Query q(run.host(), source.sql);
-        q.setParams(source.params);
-        for (q.open(); !q.eof(); q.next()) {
-            for (int i = 0; i < q.columnCount(); ++i)
-                h.addData((q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).asString()).toUtf8() + '|');
-            h.addData("\n");
-        }
+        source = w->recordSource();
     } catch (const std::exception& e) {
-        h.addData(QByteArray("stopped: ") + e.what());
+        return QCryptographicHash::hash(QByteArray("stopped: ") + e.what(), QCryptographicHash::Sha1);
     }
-    return h.result();
+    QString key = source.sql;
+    for (const auto& [name, value] : source.params)
+        key += QStringLiteral("|%1=%2").arg(name, value.isNull() ? QStringLiteral("<NULL>") : value.asString());
+    return remembered<QByteArray>(run, key, [&](QStringList& statements) {
+        statements << source.sql;
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        try {
+            Query q(run.host(), source.sql);
+            q.setParams(source.params);
+            for (q.open(); !q.eof(); q.next()) {
+                for (int i = 0; i < q.columnCount(); ++i)
+                    h.addData((q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).asString()).toUtf8() + '|');
+                h.addData("\n");
+            }
+        } catch (const std::exception& e) {
+            // Not an answer of the prepared demo's to keep.
+            statements.clear();
+            h.addData(QByteArray("stopped: ") + e.what());
+        }
+        return h.result();
+    });
 }
 
 } // namespace
@@ -1455,6 +1567,9 @@ bool runWriter(ShapeRun& run, const QString& writer, QStringList* lines = nullpt
         throw;
     }
     statement_log::setObserver(earlier);
+    // What the writer wrote is no change the runner told of.
+    if (writes)
+        g_changes.reset();
     return writes;
 }
 
@@ -1649,10 +1764,29 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         std::optional<std::vector<MovementInNoRun>> ofThisFile[2];
         std::optional<std::vector<MovementInNoRun>>& undatedRead = rows ? rows->undated : ofThisFile[0];
         std::optional<std::vector<MovementInNoRun>>& outsideRead = rows ? rows->outside : ofThisFile[1];
+        // Asked of the engine again only where the case changed what they
+        // read (remembered): their statements, watched here alone.
+        const auto verification = [&](const QString& name, const std::function<std::vector<MovementInNoRun>()>& read) {
+            return remembered<std::vector<MovementInNoRun>>(
+                run, QStringLiteral("%1|%2|%3").arg(name).arg(entity ? *entity : -1).arg(static_cast<int>(g_mode)),
+                [&](QStringList& statements) {
+                    statement_log::setObserver([&statements](const QString& sql) { statements << sql; });
+                    std::vector<MovementInNoRun> rows;
+                    try {
+                        rows = read();
+                    } catch (...) {
+                        statement_log::setObserver(nullptr);
+                        throw;
+                    }
+                    statement_log::setObserver(nullptr);
+                    return rows;
+                });
+        };
         if (!undatedRead)
-            undatedRead = movementsWithoutDate(run.host(), entity);
+            undatedRead = verification(QStringLiteral("V007"), [&] { return movementsWithoutDate(run.host(), entity); });
         if (!outsideRead)
-            outsideRead = movementsOutsideExercise(run.host(), entity, run.year());
+            outsideRead = verification(QStringLiteral("V008"),
+                                       [&] { return movementsOutsideExercise(run.host(), entity, run.year()); });
         const std::vector<MovementInNoRun>& undated = *undatedRead;
         const std::vector<MovementInNoRun>& outside = *outsideRead;
         statement_log::setObserver(watching);

@@ -308,6 +308,20 @@ QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
 // table a procedure or view they name reads, through the procedures and
 // views it reads in turn (as the database's dependencies tell).
 QSet<QString> tablesReadBy(Connection& c, const QStringList& statements);
+// What a case changed, as a kept run tells it: the tables its shape wrote
+// and, of each, the columns it changed (none: its rows changed, every
+// column counts). While set (and until a writer of the case writes to the
+// host), the check takes the answer of a statement of its own whose reads
+// the case did not change (a source total, a record source's digest, a
+// verification) as the prepared demo gave it, instead of asking the engine
+// again. Unset (std::nullopt): every statement is asked (a fresh copy, the
+// prepared demo's own baseline).
+struct CaseChanges {
+    QSet<QString> tables;
+    std::map<QString, std::optional<QSet<QString>>> columns;
+};
+void setCaseChanges(std::optional<CaseChanges> changes);
+
 // The words some statements name (columns among them), leaving out what a
 // source total reads through the copies the prepared exercise keeps (a row
 // that stays is read there as the copy kept it, but for its amounts, which

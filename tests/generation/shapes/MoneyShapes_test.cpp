@@ -519,6 +519,17 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             columns = kept->changedColumns(changed);
         }
     }
+    // The check takes from the prepared demo what the case changed nothing
+    // of (setCaseChanges): on a kept run whose changed columns are known.
+    struct Told {
+        Told(const std::optional<CaseChanges>& c) { setCaseChanges(c); }
+        ~Told() { setCaseChanges(std::nullopt); }
+        Told(const Told&) = delete;
+        Told& operator=(const Told&) = delete;
+    };
+    const Told told = !m.shape.isEmpty() && kept && !columns.empty()
+                          ? std::optional<CaseChanges>(CaseChanges{changed, columns})
+                          : std::nullopt;
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
     {
