@@ -107,3 +107,128 @@ TEST(KeptRun, GivesUpACopyThatIsNotThePreparedDemo)
     EXPECT_FALSE(kept.end());
     EXPECT_FALSE(kept.held());
 }
+
+// Which columns a case changed, table by table, as a case's files are
+// chosen from them: a column set to another value, and no other; a row
+// taken away or stored again changes every column of its table; a column
+// set to what it held changes nothing.
+TEST(KeptRun, TellsTheColumnsACaseChanged)
+{
+    KeptRun kept(kYear);
+    Connection& host = kept.run().host();
+    const QSet<QString> tables{QStringLiteral("DESPES"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DESDIS")};
+    kept.begin();
+    ASSERT_EQ(host.execute(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 SKIP 5"
+                                          " RDB$DB_KEY FROM DESPES)")),
+              1);
+    ASSERT_EQ(host.execute(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE RDB$DB_KEY = (SELECT FIRST 1 RDB$DB_KEY"
+                                          " FROM RATEIO_PAGAMENTO)")),
+              1);
+    ASSERT_EQ(host.execute(QStringLiteral("UPDATE DESDIS SET EXTRA = EXTRA WHERE RDB$DB_KEY = (SELECT FIRST 1"
+                                          " RDB$DB_KEY FROM DESDIS)")),
+              1);
+    const auto changed = kept.changedColumns(tables);
+    ASSERT_EQ(changed.size(), 3u);
+    ASSERT_TRUE(changed.at(QStringLiteral("DESPES")).has_value());
+    EXPECT_EQ(*changed.at(QStringLiteral("DESPES")), QSet<QString>{QStringLiteral("DATAE")});
+    EXPECT_FALSE(changed.at(QStringLiteral("RATEIO_PAGAMENTO")).has_value()) << "a row taken away";
+    ASSERT_TRUE(changed.at(QStringLiteral("DESDIS")).has_value());
+    EXPECT_TRUE(changed.at(QStringLiteral("DESDIS"))->isEmpty()) << "a column set to what it held";
+    EXPECT_TRUE(kept.end());
+    // The next case starts from the prepared demo: a row stored again.
+    kept.begin();
+    host.execute(QStringLiteral("INSERT INTO ZZ_DESDIS SELECT FIRST 1 * FROM ZZ_DESDIS"));
+    const auto added = kept.changedColumns({QStringLiteral("ZZ_DESDIS"), QStringLiteral("DESPES")});
+    EXPECT_FALSE(added.at(QStringLiteral("ZZ_DESDIS")).has_value()) << "a row stored again";
+    ASSERT_TRUE(added.at(QStringLiteral("DESPES")).has_value());
+    EXPECT_TRUE(added.at(QStringLiteral("DESPES"))->isEmpty()) << "the earlier case's change is rolled back";
+    EXPECT_TRUE(kept.end());
+}
+
+// What a file's statements read, as its case is chosen: the words they name
+// outside what a source total reads through the prepared demo's copies,
+// and the tables they read whole.
+TEST(KeptRun, TellsWhatStatementsNameAndReadWhole)
+{
+    KeptRun kept(kYear);
+    Connection& c = kept.monitor();
+    const QSet<QString> named = columnsNamedBy(
+        {QStringLiteral("SELECT SUM(A.VADEM) FROM (/*ZZ_COPY{*/ SELECT L.HISTO, L.DATAE FROM DESPES L /*}ZZ_COPY*/) A"
+                        " WHERE A.ELEMENTO = 1")});
+    for (const char* word : {"VADEM", "ELEMENTO", "SUM"})
+        EXPECT_TRUE(named.contains(QLatin1String(word))) << word;
+    for (const char* word : {"HISTO", "DATAE", "L"})
+        EXPECT_FALSE(named.contains(QLatin1String(word))) << word << ": read through the copy";
+    const struct {
+        const char* statement;
+        std::vector<const char*> whole;
+        std::vector<const char*> notWhole;
+    } cases[] = {
+        {"SELECT D.NEMPG, D.VADEM FROM DESPES D JOIN DESDIS X ON X.FICHA = D.FICHA", {}, {"DESPES", "DESDIS"}},
+        {"SELECT COUNT(*) FROM DESPES", {}, {"DESPES"}},
+        {"SELECT D.VADEM * 2 FROM DESPES D", {}, {"DESPES"}},
+        {"SELECT * FROM DESPES", {"DESPES"}, {}},
+        {"SELECT X.FICHA, D.* FROM DESPES D JOIN DESDIS X ON X.FICHA = D.FICHA", {"DESPES", "DESDIS"}, {}},
+    };
+    for (const auto& k : cases) {
+        const QSet<QString> whole = tablesReadWhole(c, {QString::fromLatin1(k.statement)});
+        for (const char* t : k.whole)
+            EXPECT_TRUE(whole.contains(QLatin1String(t))) << k.statement << ": " << t;
+        for (const char* t : k.notWhole)
+            EXPECT_FALSE(whole.contains(QLatin1String(t))) << k.statement << ": " << t;
+    }
+    // What a procedure reads, it reads whole, whichever of its columns the
+    // statement names.
+    const QSet<QString> behind = tablesReadBy(c, {QStringLiteral("CALCULA_APAGAR")});
+    ASSERT_FALSE(behind.isEmpty()) << "the host's procedure reads no table";
+    for (const char* statement : {"SELECT Z.APAGAR FROM CALCULA_APAGAR(:ATE) Z", "SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)"})
+        EXPECT_TRUE(tablesReadWhole(c, {QString::fromLatin1(statement)}).contains(behind)) << statement;
+}
+
+// The check takes from the prepared demo only what the case changed
+// nothing of: a source total is remembered from a case that changed a
+// column its statement does not name, and asked again in a case that
+// changed one it names (a payment's amount), where it comes to what the
+// engine says.
+TEST(KeptRun, RemembersOnlyWhatTheCaseChangedNothingOf)
+{
+    KeptRun kept(kYear);
+    const MoneyFile* payments = nullptr;
+    for (const MoneyFile* f : moneyFilesOf(kYear))
+        if (QLatin1String(f->writer) == QLatin1String("GerarPagamentos"))
+            payments = f;
+    ASSERT_NE(payments, nullptr);
+    const QString payment = QStringLiteral("RDB$DB_KEY = (SELECT FIRST 1 P.RDB$DB_KEY FROM RATEIO_PAGAMENTO P"
+                                           " JOIN DESPES D ON D.PKEMP = P.PKEMP JOIN DESDIS X ON X.FICHA = D.FICHA"
+                                           " WHERE P.DTLAN >= '2026-03-01' AND P.DTLAN < '2026-04-01' AND P.VALOR > 0"
+                                           " AND X.EXTRA = 'N' AND X.EMPRESA = 1 AND EXTRACT(YEAR FROM D.DATAE) = 2026)");
+    const auto caseOf = [&](const QString& update, const CaseChanges& told) {
+        kept.begin();
+        EXPECT_EQ(kept.run().host().execute(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET %1 WHERE %2").arg(update, payment)),
+                  1);
+        setCaseChanges(told);
+        const qint64 remembered = checkFile(kept.run(), *payments).sourceCents;
+        setCaseChanges(std::nullopt);
+        const qint64 asked = checkFile(kept.run(), *payments).sourceCents;
+        EXPECT_TRUE(kept.end());
+        return std::make_pair(remembered, asked);
+    };
+    const QSet<QString> table{QStringLiteral("RATEIO_PAGAMENTO")};
+    // A column the source does not name: twice, the second from memory.
+    const CaseChanges history{table, {{QStringLiteral("RATEIO_PAGAMENTO"), QSet<QString>{QStringLiteral("DESCO")}}}};
+    const auto [first, prepared] = caseOf(QStringLiteral("DESCO = 1.23"), history);
+    EXPECT_EQ(first, prepared);
+    const auto [again, preparedAgain] = caseOf(QStringLiteral("DESCO = 4.56"), history);
+    EXPECT_EQ(again, prepared);
+    EXPECT_EQ(preparedAgain, prepared);
+    // The amount the source sums: asked again, whatever was remembered.
+    const CaseChanges amount{table, {{QStringLiteral("RATEIO_PAGAMENTO"), QSet<QString>{QStringLiteral("VALOR")}}}};
+    const auto [told, asked] = caseOf(QStringLiteral("VALOR = VALOR + 1"), amount);
+    EXPECT_EQ(asked, prepared + 100) << "the payment is one the source counts";
+    EXPECT_EQ(told, asked);
+    // Its rows changed: asked again too.
+    const CaseChanges rows{table, {{QStringLiteral("RATEIO_PAGAMENTO"), std::nullopt}}};
+    const auto [toldRows, askedRows] = caseOf(QStringLiteral("VALOR = VALOR + 2"), rows);
+    EXPECT_EQ(askedRows, prepared + 200);
+    EXPECT_EQ(toldRows, askedRows);
+}

@@ -662,6 +662,14 @@ QString copyOf(const QString& table)
     return QStringLiteral("ZZ_M_") + table;
 }
 
+// What a source query reads through a copy is marked off in its text by
+// these comments (columnsNamedBy leaves it out): every column of the table
+// is named there, but a row that stays where it was is read there with its
+// amounts as they stand, named again outside, and its other columns as the
+// copy kept them.
+#define ZZ_COPY_OPEN "/*ZZ_COPY{*/ "
+#define ZZ_COPY_CLOSE " /*}ZZ_COPY*/"
+
 // A source query read through the copies the prepared exercise kept: its
 // movement table (after FROM) as the rows that exist now, each with its
 // amounts as they stand and its other columns as they stood before the
@@ -696,8 +704,8 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                     added << (dated ? QStringLiteral("CAST(L.%1 AS %2)").arg(col.name, col.type)
                                     : QStringLiteral("L.%1").arg(col.name));
                 }
-                rewritten += QStringLiteral("JOIN (SELECT %1 FROM %2 UNION ALL SELECT %3 FROM %4 L WHERE NOT EXISTS"
-                                            "(SELECT 1 FROM %2 Z WHERE Z.ZZ_K = L.RDB$DB_KEY)) %5")
+                rewritten += QStringLiteral("JOIN (" ZZ_COPY_OPEN "SELECT %1 FROM %2 UNION ALL SELECT %3 FROM %4 L WHERE NOT EXISTS"
+                                            "(SELECT 1 FROM %2 Z WHERE Z.ZZ_K = L.RDB$DB_KEY)" ZZ_COPY_CLOSE ") %5")
                                  .arg(cols.join(QStringLiteral(", ")), copyOf(table), added.join(QStringLiteral(", ")),
                                       table, alias);
             } else {
@@ -714,7 +722,8 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                                               : QStringLiteral("L.%1").arg(col.name);
                     cols << (col.amount ? now : QStringLiteral("IIF(Z.ZZ_K IS NULL, %1, Z.%2) AS %2").arg(now, col.name));
                 }
-                rewritten += QStringLiteral("FROM (SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY) %4")
+                rewritten += QStringLiteral("FROM (" ZZ_COPY_OPEN "SELECT %1 FROM %2 L LEFT JOIN %3 Z ON Z.ZZ_K = L.RDB$DB_KEY"
+                                            ZZ_COPY_CLOSE ") %4")
                                  .arg(cols.join(QStringLiteral(", ")), table, copyOf(table), alias);
             }
             at = m.capturedEnd();
@@ -809,18 +818,202 @@ void bindSource(Query& q, const Days& d)
         set(QStringLiteral("ZE%1").arg(i), DbValue(e.entities[i]));
 }
 
+// What the host's catalogue tells of its relations: its tables and views,
+// what each view or procedure reads (tables, views, procedures), and the
+// tables with a computed column.
+struct Catalogue {
+    QSet<QString> relations;
+    std::map<QString, QSet<QString>> reads;
+    QSet<QString> computed;
+};
+
+Catalogue catalogueOf(Connection& c)
+{
+    Catalogue k;
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS"
+                                  " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next())
+            k.relations.insert(q.value(0).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES"
+                                  " WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE IN (0, 1, 5)"));
+        for (q.open(); !q.eof(); q.next())
+            k.reads[q.value(0).asString()].insert(q.value(1).asString());
+    }
+    {
+        Query q(c, QStringLiteral("SELECT DISTINCT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS R"
+                                  " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                  " WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next())
+            k.computed.insert(q.value(0).asString());
+    }
+    return k;
+}
+
+QSet<QString> wordsOf(const QStringList& statements)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    QSet<QString> named;
+    for (const QString& statement : statements)
+        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
+            named.insert(it.next().captured());
+    return named;
+}
+
+// The tables the names read: those named, and those a view or procedure
+// named reads, through the views and procedures it reads in turn.
+QSet<QString> tablesOf(const Catalogue& k, const QSet<QString>& named)
+{
+    QSet<QString> tables;
+    QSet<QString> seen;
+    QStringList pending(named.begin(), named.end());
+    while (!pending.isEmpty()) {
+        const QString n = pending.takeLast();
+        if (seen.contains(n))
+            continue;
+        seen.insert(n);
+        if (k.relations.contains(n))
+            tables.insert(n);
+        if (const auto d = k.reads.find(n); d != k.reads.end())
+            for (const QString& m : d->second)
+                pending << m;
+    }
+    return tables;
+}
+
+QSet<QString> readWhole(const Catalogue& k, const QStringList& statements)
+{
+    // A select of every column ("SELECT *", "SELECT DISTINCT *", "T.*"):
+    // each table the statement reads is read whole. COUNT(*) reads no
+    // column.
+    static const QRegularExpression star(
+        QStringLiteral("(\\bSELECT(\\s+(DISTINCT|ALL|FIRST\\s+\\S+|SKIP\\s+\\S+))*\\s*\\*|,\\s*\\*|\\b\\w+\\.\\*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList starred;
+    for (const QString& statement : statements)
+        if (star.match(statement).hasMatch())
+            starred << statement;
+    QSet<QString> whole = tablesOf(k, wordsOf(starred));
+    // What a procedure or a view reads, it reads whole here (its own
+    // columns are not looked into).
+    QSet<QString> reached;
+    for (const QString& n : wordsOf(statements))
+        if (k.reads.count(n))
+            reached.insert(n);
+    whole += tablesOf(k, reached);
+    // A table with a computed column reads, through it, columns its text
+    // does not name.
+    const QSet<QString> read = tablesOf(k, wordsOf(statements));
+    for (const QString& t : k.computed)
+        if (read.contains(t))
+            whole.insert(t);
+    return whole;
+}
+
+// What the case changed (CaseChanges), while the runner has told it and no
+// writer of the case has written to the host since.
+std::optional<CaseChanges> g_changes;
+
+// What a statement of the check reads (tablesReadBy, tablesReadWhole,
+// columnsNamedBy), once per year's catalogue and text.
+struct Reads {
+    QSet<QString> tables;
+    QSet<QString> whole;
+    QSet<QString> words;
+};
+
+const Reads& readsOf(ShapeRun& run, const QStringList& statements)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, QString>, Reads> known;
+    const QString key = statements.join(QStringLiteral("\n;\n"));
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = known.find({run.year(), key}); it != known.end())
+            return it->second;
+    }
+    static std::map<int, Catalogue> catalogues;
+    std::unique_lock<std::mutex> guard(lock);
+    auto k = catalogues.find(run.year());
+    if (k == catalogues.end()) {
+        guard.unlock();
+        Catalogue read = catalogueOf(run.host());
+        guard.lock();
+        k = catalogues.emplace(run.year(), std::move(read)).first;
+    }
+    Reads r{tablesOf(k->second, wordsOf(statements)), readWhole(k->second, statements), columnsNamedBy(statements)};
+    return known.emplace(std::make_pair(run.year(), key), std::move(r)).first->second;
+}
+
+// Whether what the statements read is as on the prepared demo in this case:
+// the case changed no table they read, or only columns of it they neither
+// name nor read whole.
+bool unchangedFor(const Reads& r)
+{
+    if (!g_changes)
+        return false;
+    for (const QString& t : g_changes->tables) {
+        if (!r.tables.contains(t))
+            continue;
+        const auto c = g_changes->columns.find(t);
+        if (c == g_changes->columns.end() || !c->second || r.whole.contains(t) || c->second->intersects(r.words))
+            return false;
+    }
+    return true;
+}
+
+// The answers of the check's statements as on the prepared demo, by year,
+// text and bound values: a case whose shape changed nothing a statement
+// reads takes its answer from here instead of asking the engine again (the
+// answer is the prepared demo's either way). An answer is kept only from a
+// case that changed nothing its statement reads.
+template <typename T>
+T remembered(ShapeRun& run, const QString& key, const std::function<T(QStringList&)>& ask)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, QString>, std::pair<QStringList, T>> answers;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = answers.find({run.year(), key}); it != answers.end() && unchangedFor(readsOf(run, it->second.first)))
+            return it->second.second;
+    }
+    QStringList statements;
+    T answer = ask(statements);
+    if (g_changes && !statements.isEmpty() && unchangedFor(readsOf(run, statements))) {
+        const std::lock_guard<std::mutex> guard(lock);
+        answers.emplace(std::make_pair(run.year(), key), std::make_pair(statements, answer));
+    }
+    return answer;
+}
+
+// The values bindSource binds, as part of a remembered answer's key.
+QString boundText(const Days& d)
+{
+    const RunEntities e = runEntities(g_mode);
+    QString text = QStringLiteral("|%1|%2|%3|%4").arg(d.first.toString(Qt::ISODate), d.last.toString(Qt::ISODate), e.unit)
+                       .arg(g_otherKind ? 1 : 0);
+    for (const int entity : e.entities)
+        text += QStringLiteral("|%1").arg(entity);
+    return text;
+}
+
 // The source total of a file (its first column, NULL as nothing), in
 // cents, bound as bindSource says, for the run mode's entities.
 qint64 sourceCents(ShapeRun& run, const MoneyFile& file)
 {
     const Days d = daysOf(file.period, run.year());
-    Query q(run.host(),
-            throughCopies(run.host(), forEntities(QString::fromLatin1(file.source)), sourceTables(run.host())));
-    bindSource(q, d);
-    q.open();
-    if (q.eof() || q.value(0).isNull())
-        return 0;
-    return q.value(0).asDecimal().rescaled(2).units();
+    const QString sql = throughCopies(run.host(), forEntities(QString::fromLatin1(file.source)), sourceTables(run.host()));
+    return remembered<qint64>(run, sql + boundText(d), [&](QStringList& statements) -> qint64 {
+        statements << sql;
+        Query q(run.host(), sql);
+        bindSource(q, d);
+        q.open();
+        if (q.eof() || q.value(0).isNull())
+            return 0;
+        return q.value(0).asDecimal().rescaled(2).units();
+    });
 }
 
 // The rows of a source total, each the movement the total counts: its
@@ -891,18 +1084,22 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
           + sql.mid(head.size(), where - head.size())
           + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE (%3) AND (").arg(table, alias, now)
           + sql.mid(where + 7) + u')';
-    Query q(run.host(), sql);
-    bindSource(q, daysOf(period, run.year()));
-    std::vector<SourceRow> found;
-    for (q.open(); !q.eof(); q.next()) {
-        SourceRow r{table, q.value(0).asString().trimmed(), {},
-                    q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
-        for (int i = 2; i < q.columnCount(); ++i)
-            if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
-                r.numbers << q.value(i).asString().trimmed();
-        found.push_back(r);
-    }
-    return found;
+    const Days days = daysOf(period, run.year());
+    return remembered<std::vector<SourceRow>>(run, sql + boundText(days), [&](QStringList& statements) {
+        statements << sql;
+        Query q(run.host(), sql);
+        bindSource(q, days);
+        std::vector<SourceRow> found;
+        for (q.open(); !q.eof(); q.next()) {
+            SourceRow r{table, q.value(0).asString().trimmed(), {},
+                        q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
+            for (int i = 2; i < q.columnCount(); ++i)
+                if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
+                    r.numbers << q.value(i).asString().trimmed();
+            found.push_back(r);
+        }
+        return found;
+    });
 }
 
 // The movements of the source total whose own date (the column the source
@@ -1086,42 +1283,30 @@ QByteArray sourceVersion()
 
 QSet<QString> tablesReadBy(Connection& c, const QStringList& statements)
 {
-    // Relations (tables and views) and procedures, and what each view or
-    // procedure reads: tables, views, procedures.
-    QSet<QString> relations;
-    std::map<QString, QSet<QString>> reads;
-    {
-        Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS"
-                                  " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        for (q.open(); !q.eof(); q.next())
-            relations.insert(q.value(0).asString());
+    return tablesOf(catalogueOf(c), wordsOf(statements));
+}
+
+void setCaseChanges(std::optional<CaseChanges> changes)
+{
+    g_changes = std::move(changes);
+}
+
+QSet<QString> columnsNamedBy(const QStringList& statements)
+{
+    static const QRegularExpression copies(QStringLiteral("/\\*ZZ_COPY\\{\\*/.*?/\\*\\}ZZ_COPY\\*/"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList outside;
+    for (const QString& statement : statements) {
+        QString text = statement;
+        text.replace(copies, QStringLiteral(" "));
+        outside << text;
     }
-    {
-        Query q(c, QStringLiteral("SELECT TRIM(RDB$DEPENDENT_NAME), TRIM(RDB$DEPENDED_ON_NAME) FROM RDB$DEPENDENCIES"
-                                  " WHERE RDB$DEPENDENT_TYPE IN (1, 5) AND RDB$DEPENDED_ON_TYPE IN (0, 1, 5)"));
-        for (q.open(); !q.eof(); q.next())
-            reads[q.value(0).asString()].insert(q.value(1).asString());
-    }
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
-    QSet<QString> named;
-    for (const QString& statement : statements)
-        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
-            named.insert(it.next().captured());
-    QSet<QString> tables;
-    QSet<QString> seen;
-    QStringList pending(named.begin(), named.end());
-    while (!pending.isEmpty()) {
-        const QString n = pending.takeLast();
-        if (seen.contains(n))
-            continue;
-        seen.insert(n);
-        if (relations.contains(n))
-            tables.insert(n);
-        if (const auto d = reads.find(n); d != reads.end())
-            for (const QString& m : d->second)
-                pending << m;
-    }
-    return tables;
+    return wordsOf(outside);
+}
+
+QSet<QString> tablesReadWhole(Connection& c, const QStringList& statements)
+{
+    return readWhole(catalogueOf(c), statements);
 }
 
 QHash<QString, QString> tableWrites(Connection& c)
@@ -1195,21 +1380,34 @@ namespace {
 // the file's period already).
 QByteArray digestOfSource(ShapeRun& run, const MoneyFile& file)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
+    SqlText source;
     try {
         const auto w = WriterRegistry::instance().make(run.dm(), QString::fromLatin1(file.writer));
-        const SqlText source = w->recordSource();
-        Query q(run.host(), source.sql);
-        q.setParams(source.params);
-        for (q.open(); !q.eof(); q.next()) {
-            for (int i = 0; i < q.columnCount(); ++i)
-                h.addData((q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).asString()).toUtf8() + '|');
-            h.addData("\n");
-        }
+        source = w->recordSource();
     } catch (const std::exception& e) {
-        h.addData(QByteArray("stopped: ") + e.what());
+        return QCryptographicHash::hash(QByteArray("stopped: ") + e.what(), QCryptographicHash::Sha1);
     }
-    return h.result();
+    QString key = source.sql;
+    for (const auto& [name, value] : source.params)
+        key += QStringLiteral("|%1=%2").arg(name, value.isNull() ? QStringLiteral("<NULL>") : value.asString());
+    return remembered<QByteArray>(run, key, [&](QStringList& statements) {
+        statements << source.sql;
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        try {
+            Query q(run.host(), source.sql);
+            q.setParams(source.params);
+            for (q.open(); !q.eof(); q.next()) {
+                for (int i = 0; i < q.columnCount(); ++i)
+                    h.addData((q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).asString()).toUtf8() + '|');
+                h.addData("\n");
+            }
+        } catch (const std::exception& e) {
+            // Not an answer of the prepared demo's to keep.
+            statements.clear();
+            h.addData(QByteArray("stopped: ") + e.what());
+        }
+        return h.result();
+    });
 }
 
 } // namespace
@@ -1413,6 +1611,9 @@ bool runWriter(ShapeRun& run, const QString& writer, QStringList* lines = nullpt
         throw;
     }
     statement_log::setObserver(earlier);
+    // What the writer wrote is no change the runner told of.
+    if (writes)
+        g_changes.reset();
     return writes;
 }
 
@@ -1607,10 +1808,29 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         std::optional<std::vector<MovementInNoRun>> ofThisFile[2];
         std::optional<std::vector<MovementInNoRun>>& undatedRead = rows ? rows->undated : ofThisFile[0];
         std::optional<std::vector<MovementInNoRun>>& outsideRead = rows ? rows->outside : ofThisFile[1];
+        // Asked of the engine again only where the case changed what they
+        // read (remembered): their statements, watched here alone.
+        const auto verification = [&](const QString& name, const std::function<std::vector<MovementInNoRun>()>& read) {
+            return remembered<std::vector<MovementInNoRun>>(
+                run, QStringLiteral("%1|%2|%3").arg(name).arg(entity ? *entity : -1).arg(static_cast<int>(g_mode)),
+                [&](QStringList& statements) {
+                    statement_log::setObserver([&statements](const QString& sql) { statements << sql; });
+                    std::vector<MovementInNoRun> rows;
+                    try {
+                        rows = read();
+                    } catch (...) {
+                        statement_log::setObserver(nullptr);
+                        throw;
+                    }
+                    statement_log::setObserver(nullptr);
+                    return rows;
+                });
+        };
         if (!undatedRead)
-            undatedRead = movementsWithoutDate(run.host(), entity);
+            undatedRead = verification(QStringLiteral("V007"), [&] { return movementsWithoutDate(run.host(), entity); });
         if (!outsideRead)
-            outsideRead = movementsOutsideExercise(run.host(), entity, run.year());
+            outsideRead = verification(QStringLiteral("V008"),
+                                       [&] { return movementsOutsideExercise(run.host(), entity, run.year()); });
         const std::vector<MovementInNoRun>& undated = *undatedRead;
         const std::vector<MovementInNoRun>& outside = *outsideRead;
         statement_log::setObserver(watching);

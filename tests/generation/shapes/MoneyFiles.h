@@ -308,6 +308,31 @@ QStringList statementsOf(ShapeRun& run, const MoneyFile& file);
 // table a procedure or view they name reads, through the procedures and
 // views it reads in turn (as the database's dependencies tell).
 QSet<QString> tablesReadBy(Connection& c, const QStringList& statements);
+// What a case changed, as a kept run tells it: the tables its shape wrote
+// and, of each, the columns it changed (none: its rows changed, every
+// column counts). While set (and until a writer of the case writes to the
+// host), the check takes the answer of a statement of its own whose reads
+// the case did not change (a source total, a record source's digest, a
+// verification) as the prepared demo gave it, instead of asking the engine
+// again. Unset (std::nullopt): every statement is asked (a fresh copy, the
+// prepared demo's own baseline).
+struct CaseChanges {
+    QSet<QString> tables;
+    std::map<QString, std::optional<QSet<QString>>> columns;
+};
+void setCaseChanges(std::optional<CaseChanges> changes);
+
+// The words some statements name (columns among them), leaving out what a
+// source total reads through the copies the prepared exercise keeps (a row
+// that stays is read there as the copy kept it, but for its amounts, which
+// the source names again outside): a statement that does not name a column
+// reads the same rows whatever that column holds, unless it reads its
+// table whole (tablesReadWhole).
+QSet<QString> columnsNamedBy(const QStringList& statements);
+// The tables some statements read whole, whichever columns they name: those
+// a statement selects every column of ("SELECT *", "T.*"), those a
+// procedure or view they name reads, and those with a computed column.
+QSet<QString> tablesReadWhole(Connection& c, const QStringList& statements);
 // What has been written to each table of the database since it was opened
 // (rows inserted, updated and deleted, and the version of its columns'
 // layout), as the engine counts it: two readings around a change tell the

@@ -317,6 +317,12 @@ struct FileBaseline {
     QByteArray digest;
     QSet<QString> tables;
     QStringList commitments; // FileCheck::commitments
+    // Of those tables, the ones read whole (tablesReadWhole), and the words
+    // the statements name (columnsNamedBy): a shape that changed only
+    // columns of a table (the same rows in the same places) that the file
+    // reads neither whole nor by name changed nothing the file reads.
+    QSet<QString> whole;
+    QSet<QString> words;
 };
 using Baseline = std::map<const MoneyFile*, FileBaseline>;
 
@@ -342,7 +348,7 @@ const Baseline& baselineOf(int year, RunMode mode)
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            const std::size_t i = parts.size() == 4 ? parts[0].toUInt() : all.size();
+            const std::size_t i = parts.size() == 6 ? parts[0].toUInt() : all.size();
             if (i >= all.size())
                 continue;
             FileBaseline& f = b[&all[i]];
@@ -353,6 +359,12 @@ const Baseline& baselineOf(int year, RunMode mode)
             for (const QByteArray& k : parts[3].split(','))
                 if (!k.isEmpty())
                     f.commitments << QString::fromUtf8(k);
+            for (const QByteArray& t : parts[4].split(','))
+                if (!t.isEmpty())
+                    f.whole.insert(QString::fromLatin1(t));
+            for (const QByteArray& w : parts[5].split(','))
+                if (!w.isEmpty())
+                    f.words.insert(QString::fromLatin1(w));
         }
         return b;
     }
@@ -372,7 +384,8 @@ const Baseline& baselineOf(int year, RunMode mode)
             into = &statements;
             const FileCheck c = checkFile(run, *f);
             into = nullptr;
-            b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments};
+            b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments,
+                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements)};
         }
         into = nullptr;
         setRunMode(run, current);
@@ -381,10 +394,14 @@ const Baseline& baselineOf(int year, RunMode mode)
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
         for (const auto& [f, fb] : b) {
-            QStringList tables(fb.tables.begin(), fb.tables.end());
-            tables.sort();
+            const auto sorted = [](const QSet<QString>& set) {
+                QStringList list(set.begin(), set.end());
+                list.sort();
+                return list.join(u',').toLatin1();
+            };
             out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
-                      + tables.join(u',').toLatin1() + '\t' + fb.commitments.join(u',').toUtf8() + '\n');
+                      + sorted(fb.tables) + '\t' + fb.commitments.join(u',').toUtf8() + '\t' + sorted(fb.whole) + '\t'
+                      + sorted(fb.words) + '\n');
         }
         out.commit();
     }
@@ -450,6 +467,19 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     const QString shapeName = m.shape.isEmpty() ? QStringLiteral("demo") : m.shape;
     // The tables the shape wrote, as the engine counts its writes.
     QSet<QString> changed;
+    // Of them, those whose rows stayed where they were, with the columns
+    // that changed (a kept run only).
+    std::map<QString, std::optional<QSet<QString>>> columns;
+    const auto reads = [&](const FileBaseline& base) {
+        for (const QString& t : changed) {
+            if (!base.tables.contains(t))
+                continue;
+            const auto c = columns.find(t);
+            if (c == columns.end() || !c->second || base.whole.contains(t) || c->second->intersects(base.words))
+                return true;
+        }
+        return false;
+    };
     if (!m.shape.isEmpty()) {
         const Shape* shape = findShape(m.shape);
         if (!shape)
@@ -479,7 +509,28 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
         if (kept && kept->wroteTheSchema())
             throw NotOnAKeptRun{};
         changed = changedTables(before, tableWrites(counts));
+        // On a kept run, which columns of those tables changed (a table
+        // whose rows are not the same rows: every column). ZOBE_SHAPES_BY_TABLE
+        // runs every file that reads a table the shape wrote, as a fresh copy
+        // does (slower; the verdicts are the same).
+        static const bool byTable = qEnvironmentVariableIntValue("ZOBE_SHAPES_BY_TABLE") != 0;
+        if (kept && !byTable) {
+            counting.reset();
+            const clock::Phase comparing("columns the shape changed");
+            columns = kept->changedColumns(changed);
+        }
     }
+    // The check takes from the prepared demo what the case changed nothing
+    // of (setCaseChanges): on a kept run whose changed columns are known.
+    struct Told {
+        Told(const std::optional<CaseChanges>& c) { setCaseChanges(c); }
+        ~Told() { setCaseChanges(std::nullopt); }
+        Told(const Told&) = delete;
+        Told& operator=(const Told&) = delete;
+    };
+    const Told told = !m.shape.isEmpty() && kept && !columns.empty()
+                          ? std::optional<CaseChanges>(CaseChanges{changed, columns})
+                          : std::nullopt;
     // After the shape, as the driver reads the run's entities and their
     // kind once the window is read.
     {
@@ -504,10 +555,12 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             if (it == baseline->end())
                 throw std::runtime_error("no baseline of " + writer.toStdString());
             base = &it->second;
-            // A file that reads no table the shape wrote is as on the
-            // prepared demo (where it holds, PreparedDemo): not run, unless
-            // named by the case or listed for it.
-            if (onlyWriters.isEmpty() && !base->tables.intersects(changed) && !listsTheWriter(m, writer)) {
+            // A file that reads no table the shape wrote (nor, where the
+            // shape changed only some columns of the table's rows, any of
+            // those columns) is as on the prepared demo (where it holds,
+            // PreparedDemo): not run, unless named by the case or listed for
+            // it.
+            if (onlyWriters.isEmpty() && !reads(*base) && !listsTheWriter(m, writer)) {
                 ++o.unread;
                 continue;
             }
@@ -1990,6 +2043,9 @@ TEST_P(ShapeCases, Hold)
     const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
     const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
+    // A list of cases by their place in the table ("12 873 4410": a sample
+    // tried again, the failures of an earlier run), in the order given.
+    const bool byList = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASES");
     // Only the shapes whose name matches (a run that looks at some shapes).
     const QRegularExpression shapeFilter(qEnvironmentVariable("ZOBE_SHAPES_ONLY"));
     ASSERT_TRUE(shapeFilter.isValid()) << "ZOBE_SHAPES_ONLY is no regular expression: "
@@ -2010,7 +2066,15 @@ TEST_P(ShapeCases, Hold)
     // The cases this run tries, as indexes into the table: all of them, a
     // seed's draws, or the fixed sample (every n-th).
     std::vector<int> chosen;
-    if (all) {
+    if (byList) {
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        for (auto it = number.globalMatch(qEnvironmentVariable("ZOBE_SHAPES_CASES")); it.hasNext();) {
+            const int i = it.next().captured().toInt();
+            ASSERT_LT(i, size) << "ZOBE_SHAPES_CASES names case " << i << ", the table holds " << size;
+            chosen.push_back(i);
+        }
+        ASSERT_FALSE(chosen.empty()) << "ZOBE_SHAPES_CASES names no case";
+    } else if (all) {
         // In a spread order (a step coprime with the table's size), so that
         // a run stopped early has tried every year and kind of shape alike.
         int step = 7919;
@@ -2068,7 +2132,7 @@ TEST_P(ShapeCases, Hold)
         const int i = chosen[k];
         Mutation m = table[static_cast<std::size_t>(i)];
         const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i)
-                                   + (all ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
+                                   + (all || byList ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
                                    + ")";
         const qint64 started = clock.elapsed();
         Outcome o;
@@ -2111,7 +2175,7 @@ TEST_P(ShapeCases, Hold)
     std::printf("%s, shard %d of %d: %d of %d cases tried (%d the database refuses); files: %d hold, %d vacuous (the "
                 "mutation changed nothing they read), %d not run (they read no table it wrote), %d fail, %d fail as "
                 "kStillFailing lists; %.0f s\n",
-                all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
+                byList ? "listed cases" : all ? "every case" : random ? ("seed " + std::to_string(seed)).c_str() : "fixed sample", shard, shards,
                 tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
     std::printf("cases tried again on a fresh copy of the prepared demo: %d; kept runs given up: %d\n", g_freshAgain,
                 g_givenUp);

@@ -223,7 +223,7 @@ KeptRun::KeptRun(int year) : m_run(std::make_unique<ShapeRun>(year))
         names << tables.value(0).asString();
     tables.close();
     for (const QString& t : names)
-        m_tables.insert(t, digestOf(t));
+        m_tables.insert(t, imageOf(*m_monitor, t));
     Query seqs(*m_monitor, QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                                           " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
     for (seqs.open(); !seqs.eof(); seqs.next())
@@ -247,12 +247,21 @@ KeptRun::~KeptRun()
 }
 
 // A table's rows as stored: each row's place and columns, in storage order
-// (the names and types are the host's, never input).
-QByteArray KeptRun::digestOf(const QString& table)
+// (the names and types are the host's, never input), and, column by
+// column, what each holds down the rows.
+KeptRun::Image KeptRun::imageOf(Connection& c, const QString& table)
 {
+    Image image;
     QCryptographicHash h(QCryptographicHash::Sha1);
-    Query q(*m_monitor, QStringLiteral("SELECT RDB$DB_KEY, T.* FROM \"%1\" T").arg(table));
-    for (q.open(); !q.eof(); q.next()) {
+    QCryptographicHash places(QCryptographicHash::Sha1);
+    std::vector<std::unique_ptr<QCryptographicHash>> columns;
+    Query q(c, QStringLiteral("SELECT RDB$DB_KEY, T.* FROM \"%1\" T").arg(table));
+    q.open();
+    for (int i = 1; i < q.columnCount(); ++i) {
+        image.columns << q.columns()[static_cast<std::size_t>(i)].name;
+        columns.push_back(std::make_unique<QCryptographicHash>(QCryptographicHash::Sha1));
+    }
+    for (; !q.eof(); q.next()) {
         for (int i = 0; i < q.columnCount(); ++i) {
             const DbValue v = q.value(i);
             QByteArray text;
@@ -264,10 +273,47 @@ QByteArray KeptRun::digestOf(const QString& table)
             default: text = "\x02" + v.asString().toUtf8(); break;
             }
             h.addData(text);
+            if (i == 0)
+                places.addData(text);
+            else
+                columns[static_cast<std::size_t>(i - 1)]->addData(text);
         }
         h.addData(QByteArray("\x03"));
+        places.addData(QByteArray("\x03"));
     }
-    return h.result();
+    image.digest = h.result();
+    image.places = places.result();
+    for (const auto& column : columns)
+        image.columnDigests << column->result();
+    return image;
+}
+
+QByteArray KeptRun::digestOf(const QString& table)
+{
+    return imageOf(*m_monitor, table).digest;
+}
+
+std::map<QString, std::optional<QSet<QString>>> KeptRun::changedColumns(const QSet<QString>& tables)
+{
+    std::map<QString, std::optional<QSet<QString>>> changed;
+    for (const QString& t : tables) {
+        const auto it = m_tables.find(t);
+        if (it == m_tables.end()) {
+            changed[t] = std::nullopt;
+            continue;
+        }
+        const Image now = imageOf(m_run->host(), t);
+        if (now.places != it->places || now.columns != it->columns) {
+            changed[t] = std::nullopt;
+            continue;
+        }
+        QSet<QString> columns;
+        for (qsizetype i = 0; i < now.columns.size(); ++i)
+            if (now.columnDigests[i] != it->columnDigests[i])
+                columns.insert(now.columns[i]);
+        changed[t] = columns;
+    }
+    return changed;
 }
 
 QList<qint64> KeptRun::sequences()
@@ -322,7 +368,7 @@ bool KeptRun::end()
                 m_monitor->executeRaw(QStringLiteral("SET GENERATOR \"%1\" TO %2").arg(m_sequenceNames[i]).arg(m_sequences[i]));
         for (const QString& t : changedTables(m_writes, tableWrites(*m_monitor))) {
             const auto it = m_tables.find(t);
-            if (it == m_tables.end() || digestOf(t) != it.value()) {
+            if (it == m_tables.end() || digestOf(t) != it->digest) {
                 m_held = false;
                 break;
             }

@@ -6,8 +6,11 @@
 
 #include "generation/files/FileWriterRun.h"
 
+#include <QSet>
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace shapes {
 
@@ -84,16 +87,31 @@ public:
     // Whether the case so far has written the engine's own tables (a
     // statement of the schema: see schemaWrites).
     bool wroteTheSchema();
+    // The columns the case has changed so far in each of `tables`, read
+    // through in the case's transaction and compared, row by row and
+    // column by column, with the prepared demo; none for a table whose
+    // rows are not the same rows (one added or taken away): every column
+    // of it counts as changed.
+    std::map<QString, std::optional<QSet<QString>>> changedColumns(const QSet<QString>& tables);
 
 private:
     qint64 schemaWrites();
+    // A table's rows as stored: the digest of the whole, and what tells
+    // which columns changed (each row's place, each column's digest).
+    struct Image {
+        QByteArray digest;
+        QByteArray places;
+        QStringList columns;
+        QList<QByteArray> columnDigests;
+    };
+    static Image imageOf(Connection& c, const QString& table);
     QByteArray digestOf(const QString& table);
     QList<qint64> sequences();
 
     std::unique_ptr<ShapeRun> m_run;
     std::unique_ptr<Connection> m_monitor;
     std::unique_ptr<Connection> m_planHolder; // an attachment to the accounting plan's database
-    QHash<QString, QByteArray> m_tables; // each host table's rows, in storage order, as prepared
+    QHash<QString, Image> m_tables; // each host table's rows, in storage order, as prepared
     QStringList m_sequenceNames;
     QList<qint64> m_sequences;
     QHash<QString, QString> m_writes; // the engine's counts when the case began
