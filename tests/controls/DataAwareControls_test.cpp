@@ -58,7 +58,7 @@ void makeTable(ClientDataSet& t)
     t.first();
 }
 
-struct RegisterWindow {
+struct MemberRegisterWindow {
     ScopedScriptedMessages msgs;
     ClientDataSet table{QStringLiteral("cdsRegistro")};
     DataSource source{&table};
@@ -70,7 +70,7 @@ struct RegisterWindow {
     TEvDBDateEdit* data = new TEvDBDateEdit(&window);
     QLineEdit* other = new QLineEdit(&window);
 
-    RegisterWindow()
+    MemberRegisterWindow()
     {
         makeTable(table);
         auto* l = new QVBoxLayout(&window);
@@ -131,7 +131,7 @@ TEST(EditMask, DelphiMasksInQtTerms)
 // once, without a key or a focus change.
 TEST(DataAwareControls, FollowTheTableWhateverChangesIt)
 {
-    RegisterWindow w;
+    MemberRegisterWindow w;
     EXPECT_EQ(w.nome->text(), QStringLiteral("ANA"));
     EXPECT_EQ(w.cpf->displayText(), QStringLiteral("123.456.789-09"));
     EXPECT_EQ(w.tipo->currentText(), QStringLiteral("TITULAR"));
@@ -169,7 +169,7 @@ TEST(DataAwareControls, FollowTheTableWhateverChangesIt)
 
 TEST(DataAwareControls, TypingEditsTheRowAndLeavingWritesIt)
 {
-    RegisterWindow w;
+    MemberRegisterWindow w;
     w.nome->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.nome, Qt::Key_End);
     typeText(w.nome, QStringLiteral(" LÚCIA"));
@@ -214,7 +214,7 @@ TEST(DataAwareControls, TypingEditsTheRowAndLeavingWritesIt)
 // fills with its global handler; the control shows the stored value again.
 TEST(DataAwareControls, FailuresGoToTheErrorSink)
 {
-    RegisterWindow w;
+    MemberRegisterWindow w;
     QStringList received;
     setErrorSink([&received](std::exception_ptr failure) {
         try {
@@ -235,7 +235,7 @@ TEST(DataAwareControls, FailuresGoToTheErrorSink)
 
 TEST(DataAwareControls, MaskedEditStoresLiteralsAndRefusesAnIncompleteText)
 {
-    RegisterWindow w;
+    MemberRegisterWindow w;
     auto* protocolo = new TDBEdit(&w.window);
     w.window.layout()->addWidget(protocolo);
     protocolo->show();
@@ -521,7 +521,7 @@ TEST(ColumnSort, TitleClickOfTheGrid)
 // Browse and edit modes of a register window, control by control.
 TEST(RegisterModes, BrowseAndEdit)
 {
-    RegisterWindow w;
+    MemberRegisterWindow w;
     auto* memo = new QPlainTextEdit(QStringLiteral("nota"), &w.window);
     auto* combo = new QComboBox(&w.window);
     auto* keep = new QComboBox(&w.window);

@@ -17,7 +17,7 @@ using namespace reltest;
 
 namespace {
 
-QStringList column(ClientDataSet& ds, const char* field)
+QStringList fleetColumn(ClientDataSet& ds, const char* field)
 {
     QStringList list;
     for (ds.first(); !ds.eof(); ds.next())
@@ -66,12 +66,12 @@ TEST(Fleet, VehiclesAndMachinesAreSeparatedByTheMarkerType)
     seedFleet();
     TDM_Veiculo v(host());
     v._Show();
-    QStringList placas = column(v.cdsVeiculo, "PLACA");
+    QStringList placas = fleetColumn(v.cdsVeiculo, "PLACA");
     placas.sort();
     EXPECT_EQ(placas, (QStringList{"AAA1A11", "BBB2B22", "EEE5E55"}));
     TDM_Maquina m(host());
     m._Show();
-    QStringList codigos = column(m.cdsMaquina, "SEQUENCIA");
+    QStringList codigos = fleetColumn(m.cdsMaquina, "SEQUENCIA");
     codigos.sort();
     EXPECT_EQ(codigos, (QStringList{"601", "602"}));
     EXPECT_TRUE(msgs->shown().empty());
@@ -102,7 +102,7 @@ TEST(Fleet, SupplierSearch)
     };
     for (const auto& c : cases) {
         p.pesquisa(QString::fromUtf8(c.texto));
-        QStringList got = column(p.cdsFornecedor, "CODIF");
+        QStringList got = fleetColumn(p.cdsFornecedor, "CODIF");
         got.sort();
         EXPECT_EQ(got, c.codigos) << c.texto;
     }

@@ -28,7 +28,7 @@ namespace {
 const QString CpfValido = QStringLiteral("52998224725");
 const QString OutroCpfValido = QStringLiteral("11144477735");
 
-QString value(const QString& sql, const SqlParams& p = {})
+QString registerValue(const QString& sql, const SqlParams& p = {})
 {
     return host().scalar(sql, p).asString();
 }
@@ -64,7 +64,7 @@ void seedContas()
 
 QString datasContas()
 {
-    return value(QStringLiteral("SELECT LIST(CONTA || '=' || COALESCE(DT_INSERIR, ''), ' ') FROM "
+    return registerValue(QStringLiteral("SELECT LIST(CONTA || '=' || COALESCE(DT_INSERIR, ''), ' ') FROM "
                                 "(SELECT CONTA, DT_INSERIR FROM DESCON WHERE CONTA STARTING WITH '97' ORDER BY CONTA)"));
 }
 
@@ -279,7 +279,7 @@ TEST(PayrollGroupingRegister, InsertsWithTenCharacterCodeAndDispensedKey)
     w.btnOK->click();
     EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
     EXPECT_TRUE(modoConsulta(w));
-    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || DESCRICAO || '|' || EMPRESA || '|' || DB FROM ZUDAZ_TIPOFOLHA")),
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT CODIGO || '|' || DESCRICAO || '|' || EMPRESA || '|' || DB FROM ZUDAZ_TIPOFOLHA")),
               QStringLiteral("0000000042|Efetivos|72|4"));
     EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_TIPOFOLHA FROM ZUDAZ_TIPOFOLHA")), 0);
 
@@ -349,7 +349,7 @@ TEST(PayrollGroupingRegister, RefusesARepeatedCode)
     escreve(w.DBEdit3, QStringLiteral("Comissionados e contratados"));
     w.btnOK->click();
     EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT LIST(CODIGO || ':' || EMPRESA, ' ') FROM (SELECT CODIGO, EMPRESA FROM "
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || ':' || EMPRESA, ' ') FROM (SELECT CODIGO, EMPRESA FROM "
                                    "ZUDAZ_TIPOFOLHA ORDER BY CODIGO)")),
               QStringLiteral("0000000042:72 0000000043:73"));
     EXPECT_FALSE(host().inTransaction());
@@ -384,7 +384,7 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     w.EvDBDateEdit2->setText(QStringLiteral("31/12/2026"));
     w.btnOK->click();
     EXPECT_TRUE(modoConsulta(w));
-    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || NOME || '|' || UNIDADE FROM ZUDAZ_ORDENADOR")),
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT CODIGO || '|' || NOME || '|' || UNIDADE FROM ZUDAZ_ORDENADOR")),
               CpfValido + QStringLiteral("|Ana|71"));
     EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_ORDENADOR FROM ZUDAZ_ORDENADOR")), 0);
 
@@ -392,7 +392,7 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     w.BitAlterar->click();
     escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
     w.btnOK->click();
-    EXPECT_EQ(value(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
 }
 
 // "Alterar" on an orderer whose CPF is kept punctuated ("111.222.333-96",
@@ -419,7 +419,7 @@ TEST(ExpenseOrdererRegister, TakesTheCpfAsStoredAndAsTyped)
     escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
     w.btnOK->click();
     EXPECT_TRUE(modoConsulta(w));
-    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO || '|' || NOME FROM ZUDAZ_ORDENADOR")),
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT CODIGO || '|' || NOME FROM ZUDAZ_ORDENADOR")),
               QStringLiteral("111.222.333-96|Ana Maria"));
     EXPECT_FALSE(msgs->texts().join(u'|').contains(QStringLiteral("CPF"))) << msgs->texts().join(u'|').toStdString();
 
@@ -535,7 +535,7 @@ TEST(ExpenseOrdererRegister, RegistersForEveryEntityReportingDuplicates)
     EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("72 - Entidade 72")));
     EXPECT_TRUE(modoConsulta(w));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), entidades);
-    EXPECT_EQ(value(QStringLiteral("SELECT NOME || DTPRESTACAO FROM ZUDAZ_ORDENADOR WHERE UNIDADE = 72")),
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT NOME || DTPRESTACAO FROM ZUDAZ_ORDENADOR WHERE UNIDADE = 72")),
               QStringLiteral("Antigo2025-01-01"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR WHERE NOME = 'Novo' "
                                    "AND DTPRESTACAO = '2026-02-01' AND DTPRESTACAO_FIM = '2026-11-30'")),
@@ -621,7 +621,7 @@ TEST(SiaficResponsibleRegister, SavesWithDispensedKeyAndRegistersForEveryEntity)
     escreve(w.DBEdit2, QStringLiteral("71"));
     w.btnOK->click();
     EXPECT_TRUE(msgs->texts().isEmpty()) << msgs->texts().join(u'|').toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT CPF || '|' || NOME || '|' || FONE || '|' || EMAIL || '|' || EMPRESA || '|' || DB "
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT CPF || '|' || NOME || '|' || FONE || '|' || EMAIL || '|' || EMPRESA || '|' || DB "
                                    "FROM ZUDAZ_RESPONSAVEL")),
               CpfValido + QStringLiteral("|Carla|83999990000|carla@pm.pb.gov.br|71|4"));
     EXPECT_GT(count(QStringLiteral("SELECT PK_ZUDAZ_RESPONSAVEL FROM ZUDAZ_RESPONSAVEL")), 0);

@@ -35,7 +35,7 @@ const char* const kTabela =
     "<ROW ELEMENTO=\"14\" SUB=\"001\" DESCRICAO=\"DIÁRIAS NO PAÍS\"/>"
     "</ROWDATA></DATAPACKET>\n";
 
-struct Pasta {
+struct PastaSubElementos {
     QTemporaryDir dir;
     QString caminho() const { return QDir(dir.path()).absolutePath() + u'/'; }
     void escreve(int exercicio)
@@ -50,7 +50,7 @@ struct Pasta {
 // the same sub-element); 3 (30/07) has no court sub-element of its own; 4
 // (39/05) is used only as a commitment's former category; 5 (14/02) is of
 // an element with a single court sub-element; 6 is used by no commitment.
-void semeia()
+void semeiaSubElementos()
 {
     for (const char* t : {"DESPES", "TABCATEC"})
         host().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
@@ -79,7 +79,7 @@ QString guardado(const char* catec)
         .asString();
 }
 
-QStringList coluna(ClientDataSet& ds, const char* field)
+QStringList colunaSubElementos(ClientDataSet& ds, const char* field)
 {
     QStringList list;
     for (ds.first(); !ds.eof(); ds.next())
@@ -132,13 +132,13 @@ TEST(SubElements, CourtFileOfTheExercise)
 TEST(SubElements, LoadsTheCategoriesInUse)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
     ClientDataSet& ds = m.cdsCATEC;
-    EXPECT_EQ(coluna(ds, "CATEC"), (QStringList{"3.3.90.14.02", "3.3.90.30.07", "3.3.90.30.16", "3.3.90.39.05",
+    EXPECT_EQ(colunaSubElementos(ds, "CATEC"), (QStringList{"3.3.90.14.02", "3.3.90.30.07", "3.3.90.30.16", "3.3.90.39.05",
                                                 "3.3.91.30.16"}));
     ASSERT_TRUE(vaiPara(ds, "3.3.90.30.07"));
     EXPECT_EQ(ds.value(QStringLiteral("NDESDO_TCE")).asString(), QStringLiteral("OUTROS MATERIAIS DE CONSUMO"));
@@ -162,15 +162,15 @@ TEST(SubElements, LoadsTheCategoriesInUse)
 TEST(SubElements, AutomaticClassification)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
     m._Classificar();
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Relacionamento Automático Concluído com Sucesso!")});
     ClientDataSet& ds = m.cdsCATEC;
-    EXPECT_EQ(coluna(ds, "COD_TCE"), (QStringList{"3.3.90.14.001", // single sub-element of 14
+    EXPECT_EQ(colunaSubElementos(ds, "COD_TCE"), (QStringList{"3.3.90.14.001", // single sub-element of 14
                                                   "3.3.90.30.099", // 07: not in the table, kept
                                                   "3.3.90.30.016", "3.3.90.39.005", // replaced
                                                   "3.3.91.30.016"}));
@@ -190,8 +190,8 @@ TEST(SubElements, AutomaticClassification)
 TEST(SubElements, SaveWritesEachCategoryByItsOwnKey)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
@@ -223,11 +223,11 @@ TEST(SubElements, SaveWritesEachCategoryByItsOwnKey)
 TEST(SubElements, AnEditIsNotLostToALaterRowOfThePair)
 {
     ScopedScriptedMessages msgs;
-    semeia();
+    semeiaSubElementos();
     host().execute(QStringLiteral("INSERT INTO TABCATEC (CATEC, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
                                   "VALUES ('3.3.50.39.05', '39', '05', 'SERVIÇOS TÉCNICOS A ENTIDADES', NULL)"));
     host().execute(QStringLiteral("INSERT INTO DESPES (PKEMP, CATEC) VALUES (97107, '3.3.50.39.05')"));
-    Pasta p;
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
@@ -255,7 +255,7 @@ TEST(SubElements, AnEditIsNotLostToALaterRowOfThePair)
 TEST(SubElements, CategoryWithoutElementTakesItsCode)
 {
     ScopedScriptedMessages msgs;
-    semeia();
+    semeiaSubElementos();
     host().execute(QStringLiteral("INSERT INTO TABCATEC (CATEC, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
                                   "VALUES ('339030', NULL, NULL, 'MATERIAL DE CONSUMO', NULL)"));
     host().execute(QStringLiteral("INSERT INTO DESPES (PKEMP, CATEC) VALUES (97108, '339030')"));
@@ -263,7 +263,7 @@ TEST(SubElements, CategoryWithoutElementTakesItsCode)
     EXPECT_EQ(TDM_RelacionarCATEC::desdobroDe(QStringLiteral("339030"), QString()), QString());
     EXPECT_EQ(TDM_RelacionarCATEC::desdobroDe(QStringLiteral("3.3.90.30.16"), QString()), QStringLiteral("16"));
     EXPECT_EQ(TDM_RelacionarCATEC::elementoDe(QStringLiteral("3.3.90.30.16"), QStringLiteral("39")), QStringLiteral("39"));
-    Pasta p;
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
@@ -305,8 +305,8 @@ TEST(SubElements, CategoryWithoutElementTakesItsCode)
 TEST(SubElements, CategoryGoneFromTheRegisterIsNotReportedSaved)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
@@ -332,12 +332,12 @@ TEST(SubElements, RefusedRowLeavesEveryRowAsItWas)
 {
     ScopedScriptedMessages msgs;
     ensureTestExceptions();
-    semeia();
+    semeiaSubElementos();
     if (!hasTrigger(QStringLiteral("TR_TEST_CATEC_RECUSA")))
         host().executeRaw(QStringLiteral(
             "CREATE TRIGGER TR_TEST_CATEC_RECUSA FOR TABCATEC BEFORE UPDATE AS BEGIN "
             "IF (NEW.COD_TCE = '3.3.90.39.099') THEN EXCEPTION E_PROTOCOLO 'Subelemento bloqueado pelo teste'; END"));
-    Pasta p;
+    PastaSubElementos p;
     p.escreve(2026);
     TDM_RelacionarCATEC m(host(), p.caminho(), 2026);
     m._Show();
@@ -357,7 +357,7 @@ TEST(SubElements, RefusedRowLeavesEveryRowAsItWas)
     EXPECT_EQ(guardado("3.3.90.30.16"), QString());
     EXPECT_EQ(guardado("3.3.90.30.07"), QStringLiteral("3.3.90.30.099"));
     EXPECT_EQ(guardado("3.3.90.39.05"), QStringLiteral("3.3.90.39.077"));
-    EXPECT_EQ(coluna(ds, "COD_TCE"),
+    EXPECT_EQ(colunaSubElementos(ds, "COD_TCE"),
               (QStringList{"3.3.90.14.001", "3.3.90.30.099", "3.3.90.30.016", "3.3.90.39.099", ""}));
 
     // Mended, the same save goes through.
@@ -374,11 +374,11 @@ TEST(SubElements, RefusedRowLeavesEveryRowAsItWas)
 TEST(SubElements, PickListAndTypedCode)
 {
     ScopedScriptedMessages msgs;
-    semeia();
+    semeiaSubElementos();
     // The other category of 30/16 goes, so that the save below is about
     // one row of the pair.
     host().execute(QStringLiteral("DELETE FROM DESPES WHERE CATEC = '3.3.91.30.16'"));
-    Pasta p;
+    PastaSubElementos p;
     p.escreve(2026);
     TFrmRelacionarCATEC w(host(), p.caminho(), 2026);
     w.abrir();
@@ -426,8 +426,8 @@ TEST(SubElements, PickListAndTypedCode)
 TEST(SubElements, TwoDigitCourtTable)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     QFile f(p.caminho() + TDM_RelacionarCATEC::arquivoDoExercicio(2020));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(kTabela).replace("SUB=\"0", "SUB=\""));
@@ -447,8 +447,8 @@ TEST(SubElements, TwoDigitCourtTable)
 TEST(SubElements, PickListWithoutTheCourtFile)
 {
     ScopedScriptedMessages msgs;
-    semeia();
-    Pasta p;
+    semeiaSubElementos();
+    PastaSubElementos p;
     TFrmRelacionarCATEC w(host(), p.caminho(), 2026);
     w.abrir();
     ASSERT_TRUE(activate(&w));

@@ -19,7 +19,7 @@ using namespace reltest;
 
 namespace {
 
-QString value(const QString& sql)
+QString utilityValue(const QString& sql)
 {
     return host().scalar(sql).asString();
 }
@@ -45,7 +45,7 @@ void seedUnlock()
     };
     const auto at = [](int day, int h = 0, int m = 0, int s = 0) { return QDateTime(QDate(2026, 3, day), QTime(h, m, s)); };
     const E empenhos[] = {{9101, 9101, 100, at(3, 9, 30)}, {9102, 9101, 50, at(3, 23, 59, 59)},
-                          {9103, 9101, 0, at(3)},   // no value: kept
+                          {9103, 9101, 0, at(3)},   // no utilityValue: kept
                           {9104, 9102, 80, at(3)},  // extra-budget: kept
                           {9105, 9101, 70, at(2, 23, 59, 59)},  // another day
                           {9106, 9101, 70, at(1)}}; // two days before
@@ -63,8 +63,8 @@ QString marks()
     QStringList l;
     const QString sql = QStringLiteral("SELECT LIST(PKEMP || ENVIOU_TCE, ' ') FROM (SELECT PKEMP, ENVIOU_TCE FROM DESPES "
                                        "WHERE PKEMP BETWEEN 9100 AND 9199 ORDER BY PKEMP)");
-    return value(sql) + u'|'
-        + value(QStringLiteral("SELECT LIST(PKEMP || ENVIOU_TCE, ' ') FROM (SELECT PKEMP, ENVIOU_TCE FROM DESSUB "
+    return utilityValue(sql) + u'|'
+        + utilityValue(QStringLiteral("SELECT LIST(PKEMP || ENVIOU_TCE, ' ') FROM (SELECT PKEMP, ENVIOU_TCE FROM DESSUB "
                                "WHERE PKEMP BETWEEN 9100 AND 9199 ORDER BY PKEMP)"));
 }
 
@@ -78,7 +78,7 @@ TEST(RecordUnlock, DayOfEachItem)
     EXPECT_EQ(TDM_Destravar::dia(2, QDate(2026, 3, 1)), QDate(2026, 2, 27));
 }
 
-// "Hoje" on the 3rd: the two commitments with a value on budget
+// "Hoje" on the 3rd: the two commitments with a utilityValue on budget
 // appropriations and the liquidation of the day; the question gives the
 // counts and the report what changed.
 TEST(RecordUnlock, UnlocksTheRowsOfTheDayAfterConfirmation)
@@ -163,11 +163,11 @@ TEST(GeneralFixUp, SetsTheInsertionDateOfTheCodeTyped)
         EXPECT_EQ(d.executa(k.alvo, k.codigo, k.referencia), k.linhas) << k.codigo.toStdString();
         EXPECT_EQ(msgs->texts(), QStringList{k.mensagem}) << k.codigo.toStdString();
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")), QStringLiteral("01/03/2026"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(CAST(DT_INSERIR AS VARCHAR(10)), '-') FROM TABPROGRAMA WHERE PROGRAMA = '0002'")),
+    EXPECT_EQ(utilityValue(QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'")), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(utilityValue(QStringLiteral("SELECT COALESCE(CAST(DT_INSERIR AS VARCHAR(10)), '-') FROM TABPROGRAMA WHERE PROGRAMA = '0002'")),
               QStringLiteral("-"));
-    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = '2001'")), QStringLiteral("01/05/2026"));
-    EXPECT_EQ(value(QStringLiteral("SELECT DT_INSERIR FROM TABUNIDADE WHERE CODLO = '02001'")), QStringLiteral("01/12/2026"));
+    EXPECT_EQ(utilityValue(QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = '2001'")), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(utilityValue(QStringLiteral("SELECT DT_INSERIR FROM TABUNIDADE WHERE CODLO = '02001'")), QStringLiteral("01/12/2026"));
 }
 
 namespace {

@@ -9,7 +9,7 @@ using namespace Fields;
 
 namespace {
 
-QString u(const char* s)
+QString utf8(const char* s)
 {
     return QString::fromUtf8(s);
 }
@@ -42,8 +42,8 @@ static_assert(!std::is_convertible_v<const char*, Coluna>);
 // copies the field.
 TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
 {
-    MapRow row{{"NOME", u("São João d'Oeste")},
-               {"HISTORICO", u("Pago/50%")},
+    MapRow row{{"NOME", utf8("São João d'Oeste")},
+               {"HISTORICO", utf8("Pago/50%")},
                {"UNIDADE", "201"},
                {"VALOR", Decimal(-12345, 2)},
                {"DATAE", QDate(2025, 3, 31)},
@@ -51,34 +51,34 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
                {"VAZIO", DbValue()}};
     const RecordContext ctx{row};
     const FieldCase cases[] = {
-        {"a text cleaned", texto("nome", 12, "NOME"), u("nome"), u("SAO JOAO D O"), NoMark},
-        {"the same text as stored", literal("nome", 12, "NOME"), u("nome"), u("São João d'O"), NoMark},
-        {"a text cleaned, blanks on the left", textoADireita(coluna("HISTORICO"), 18, KeyField), u("HISTORICO"),
-         u("  PAGO 50 PORCENTO"), KeyField},
-        {"a code read from the column of its name", numero(coluna("UNIDADE"), 5, KeyField), u("UNIDADE"), u("00201"),
+        {"a text cleaned", texto("nome", 12, "NOME"), utf8("nome"), utf8("SAO JOAO D O"), NoMark},
+        {"the same text as stored", literal("nome", 12, "NOME"), utf8("nome"), utf8("São João d'O"), NoMark},
+        {"a text cleaned, blanks on the left", textoADireita(coluna("HISTORICO"), 18, KeyField), utf8("HISTORICO"),
+         utf8("  PAGO 50 PORCENTO"), KeyField},
+        {"a code read from the column of its name", numero(coluna("UNIDADE"), 5, KeyField), utf8("UNIDADE"), utf8("00201"),
          KeyField},
-        {"a code read from another column", numero("unidade orçamentária", 5, "UNIDADE"), u("unidade orçamentária"),
-         u("00201"), NoMark},
-        {"a date, eight wide", data("data", "DATAE", KeyField), u("data"), u("31032025"), KeyField},
-        {"a date named by its column", data(coluna("DATAE")), u("DATAE"), u("31032025"), NoMark},
-        {"an amount, sixteen wide", valor(coluna("VALOR"), SumField), u("VALOR"), u("0000000000123,45"), SumField},
-        {"an amount with its sign", valorComSinal("valor", "VALOR"), u("valor"), u("-000000000123,45"), NoMark},
-        {"an amount with its sign in a signed layout", valorOuComSinal("valor", "VALOR", SumField, true), u("valor"),
-         u("-000000000123,45"), SumField},
-        {"an amount without it in another", valorOuComSinal("valor", "VALOR", SumField, false), u("valor"),
-         u("0000000000123,45"), SumField},
-        {"the opposite of an amount", valor("estornado", oposto("VALOR")), u("estornado"), u("0000000000123,45"),
+        {"a code read from another column", numero("unidade orçamentária", 5, "UNIDADE"), utf8("unidade orçamentária"),
+         utf8("00201"), NoMark},
+        {"a date, eight wide", data("data", "DATAE", KeyField), utf8("data"), utf8("31032025"), KeyField},
+        {"a date named by its column", data(coluna("DATAE")), utf8("DATAE"), utf8("31032025"), NoMark},
+        {"an amount, sixteen wide", valor(coluna("VALOR"), SumField), utf8("VALOR"), utf8("0000000000123,45"), SumField},
+        {"an amount with its sign", valorComSinal("valor", "VALOR"), utf8("valor"), utf8("-000000000123,45"), NoMark},
+        {"an amount with its sign in a signed layout", valorOuComSinal("valor", "VALOR", SumField, true), utf8("valor"),
+         utf8("-000000000123,45"), SumField},
+        {"an amount without it in another", valorOuComSinal("valor", "VALOR", SumField, false), utf8("valor"),
+         utf8("0000000000123,45"), SumField},
+        {"the opposite of an amount", valor("estornado", oposto("VALOR")), utf8("estornado"), utf8("0000000000123,45"),
          NoMark},
-        {"the opposite of a missing amount", valor("estornado", oposto("VAZIO")), u("estornado"),
-         u("0000000000000,00"), NoMark},
-        {"a CNPJ's digits", cnpj("cnpj", "DOC", KeyField), u("cnpj"), u("12345678000195"), KeyField},
-        {"the year of a date", anoDe("ano do empenho", "DATAE", NumberField | KeyField), u("ano do empenho"),
-         u("2025"), NumberField | KeyField},
-        {"the year of a date named by its column", anoDe(coluna("DATAE"), KeyField), u("DATAE"), u("2025"),
+        {"the opposite of a missing amount", valor("estornado", oposto("VAZIO")), utf8("estornado"),
+         utf8("0000000000000,00"), NoMark},
+        {"a CNPJ's digits", cnpj("cnpj", "DOC", KeyField), utf8("cnpj"), utf8("12345678000195"), KeyField},
+        {"the year of a date", anoDe("ano do empenho", "DATAE", NumberField | KeyField), utf8("ano do empenho"),
+         utf8("2025"), NumberField | KeyField},
+        {"the year of a date named by its column", anoDe(coluna("DATAE"), KeyField), utf8("DATAE"), utf8("2025"),
          KeyField},
-        {"a constant as wide as it is", constante("marca", "S"), u("marca"), u("S"), NoMark},
-        {"zeros", zeros("zeros", 4), u("zeros"), u("0000"), NoMark},
-        {"any chain", campo("unidade", 6, {Fmt::FormataNumero}, "UNIDADE"), u("unidade"), u("000201"), NoMark},
+        {"a constant as wide as it is", constante("marca", "S"), utf8("marca"), utf8("S"), NoMark},
+        {"zeros", zeros("zeros", 4), utf8("zeros"), utf8("0000"), NoMark},
+        {"any chain", campo("unidade", 6, {Fmt::FormataNumero}, "UNIDADE"), utf8("unidade"), utf8("000201"), NoMark},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,8 +101,8 @@ TEST(Fields, SignedMoneyAndConditionalFields)
     const RunVariables run;
     const RecordContext ctx{row, nullptr, &run};
     EXPECT_EQ(record.width(), 27);
-    EXPECT_EQ(withSignedMoney(record).format(ctx), u("00007") + u("-000000000005,00") + u("000000"));
-    EXPECT_EQ(record.format(ctx), u("00007") + u("0000000000005,00") + u("000000"));
+    EXPECT_EQ(withSignedMoney(record).format(ctx), utf8("00007") + utf8("-000000000005,00") + utf8("000000"));
+    EXPECT_EQ(record.format(ctx), utf8("00007") + utf8("0000000000005,00") + utf8("000000"));
     row.set("COM", false);
-    EXPECT_EQ(record.format(ctx), u("00007") + u("0000000000005,00"));
+    EXPECT_EQ(record.format(ctx), utf8("00007") + utf8("0000000000005,00"));
 }

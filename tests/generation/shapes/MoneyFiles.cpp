@@ -599,13 +599,13 @@ namespace {
 
 // The stored columns of a host table, each with the type a copy of it
 // declares and whether it holds an amount (a numeric with cents).
-struct Column {
+struct StoredColumn {
     QString name;
     QString type;
     bool amount = false;
 };
 
-std::vector<Column> columnsOf(Connection& c, const QString& table)
+std::vector<StoredColumn> storedColumnsOf(Connection& c, const QString& table)
 {
     Query q(c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0),"
                               " COALESCE(F.RDB$FIELD_PRECISION, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
@@ -614,9 +614,9 @@ std::vector<Column> columnsOf(Connection& c, const QString& table)
                               " WHERE R.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"
                               " ORDER BY R.RDB$FIELD_POSITION"));
     q.setParam(QStringLiteral("T"), DbValue(table));
-    std::vector<Column> cols;
+    std::vector<StoredColumn> cols;
     for (q.open(); !q.eof(); q.next()) {
-        Column col;
+        StoredColumn col;
         col.name = q.value(0).asString();
         const int type = q.value(1).asInt();
         const int scale = q.value(2).asInt();
@@ -646,14 +646,14 @@ std::vector<Column> columnsOf(Connection& c, const QString& table)
     return cols;
 }
 
-const std::vector<Column>& cachedColumnsOf(Connection& c, const QString& table)
+const std::vector<StoredColumn>& cachedColumnsOf(Connection& c, const QString& table)
 {
     static std::mutex lock;
-    static std::map<QString, std::vector<Column>> known;
+    static std::map<QString, std::vector<StoredColumn>> known;
     const std::lock_guard<std::mutex> guard(lock);
     auto it = known.find(table);
     if (it == known.end())
-        it = known.emplace(table, columnsOf(c, table)).first;
+        it = known.emplace(table, storedColumnsOf(c, table)).first;
     return it->second;
 }
 
@@ -696,7 +696,7 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                 // read from the copy alone would leave them out of the
                 // total).
                 QStringList cols, added;
-                for (const Column& col : cachedColumnsOf(c, copyOf(table))) {
+                for (const StoredColumn& col : cachedColumnsOf(c, copyOf(table))) {
                     if (col.name == QLatin1String("ZZ_K"))
                         continue;
                     cols << col.name;
@@ -714,7 +714,7 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
                 // declares them: a shape may have declared a date column a
                 // timestamp since (a row it added is read at its day).
                 QStringList cols{QStringLiteral("L.RDB$DB_KEY AS ZZ_ROW")};
-                for (const Column& col : cachedColumnsOf(c, copyOf(table))) {
+                for (const StoredColumn& col : cachedColumnsOf(c, copyOf(table))) {
                     if (col.name == QLatin1String("ZZ_K"))
                         continue;
                     const bool dated = col.type == QLatin1String("DATE") || col.type == QLatin1String("TIMESTAMP");
@@ -1053,7 +1053,7 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     const QRegularExpressionMatch d = despes.match(text);
     if (d.hasMatch())
         numbers << QStringLiteral("CAST(%1.NEMPG AS VARCHAR(40))").arg(d.captured(1));
-    for (const Column& col : cachedColumnsOf(run.host(), table))
+    for (const StoredColumn& col : cachedColumnsOf(run.host(), table))
         if (QStringList{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"), QStringLiteral("CONTA"),
                         QStringLiteral("NUMSUB"), QStringLiteral("ORDPG")}
                 .contains(col.name))
@@ -1263,7 +1263,7 @@ void snapshotSourceTables(Connection& c)
     for (const QString& table : sourceTables(c)) {
         QStringList defs{QStringLiteral("ZZ_K CHAR(8) CHARACTER SET OCTETS")};
         QStringList names;
-        for (const Column& col : cachedColumnsOf(c, table)) {
+        for (const StoredColumn& col : cachedColumnsOf(c, table)) {
             defs << col.name + u' ' + col.type;
             names << col.name;
         }

@@ -50,7 +50,7 @@ struct Case {
     std::vector<qint64> day;   // and on 15/03
 };
 
-const std::vector<Case> kCases{
+const std::vector<Case> kWholeCases{
     {"GerarEmpenhos", "VADEM", {100001, 100001, 100001}, {}},
     {"GerarLiquidacao", "VADEM", {33333, 33334, 33334, 100001, 100001}, {33333}},
     {"GerarEstornoLiquidacao", "VALOR", {33333, 33334, 33334}, {33333}},
@@ -85,7 +85,7 @@ Records runAll(ShapeRun& run)
     Records out;
     for (bool day : {false, true}) {
         day ? run.setDay(3, 15) : run.setMonth(3);
-        for (const Case& c : kCases) {
+        for (const Case& c : kWholeCases) {
             const QString writer = QString::fromLatin1(c.writer);
             run.dm().resetErrorLog();
             const QStringList lines = run.run(writer);
@@ -260,7 +260,7 @@ TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
     seedParts(run);
     seedCarriedOverParts(run);
     const Records after = runAll(run);
-    for (const Case& c : kCases) {
+    for (const Case& c : kWholeCases) {
         for (bool day : {false, true}) {
             const QString key = QString::fromLatin1(c.writer) + (day ? QStringLiteral("@dia") : QString());
             SCOPED_TRACE(key.toStdString());

@@ -24,7 +24,7 @@ using namespace reptest;
 
 namespace {
 
-QDate dia(const char* iso)
+QDate diaImpresso(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
@@ -34,7 +34,7 @@ DbValue valor(const char* v)
     return DbValue(*Decimal::parse(QString::fromLatin1(v)));
 }
 
-void empenho(int pk, int pka, int ficha, int codif, const char* data, const char* v, const char* nempg = nullptr)
+void empenhoImpresso(int pk, int pka, int ficha, int codif, const char* data, const char* v, const char* nempg = nullptr)
 {
     exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, PROCLIC)"
                         " VALUES (:PK, :PKA, :N, :F, :C, '339030', :D, :V, '1', '0001/2026')"),
@@ -43,7 +43,7 @@ void empenho(int pk, int pka, int ficha, int codif, const char* data, const char
           {QStringLiteral("N"), DbValue(nempg ? QString::fromLatin1(nempg) : QString::number(pk))},
           {QStringLiteral("F"), DbValue(ficha)},
           {QStringLiteral("C"), DbValue(codif)},
-          {QStringLiteral("D"), DbValue(dia(data))},
+          {QStringLiteral("D"), DbValue(diaImpresso(data))},
           {QStringLiteral("V"), valor(v)}});
 }
 
@@ -79,12 +79,12 @@ AnnexTela tela(int mes, const QDate& ini, const QDate& fim, std::optional<int> e
     return t;
 }
 
-AnnexTela marco()
+AnnexTela marcoImpresso()
 {
     return tela(3, QDate(2026, 3, 1), QDate(2026, 3, 31));
 }
 
-ReportDocument gerar(int anexo, const AnnexTela& t)
+ReportDocument gerarImpresso(int anexo, const AnnexTela& t)
 {
     auto dm = AnnexPrinting::criarAnexo(anexo, host());
     dm->Tela = t;
@@ -174,8 +174,8 @@ TEST_F(AnnexPrint, CapitalSizedAmountsStandClearOfEachOther)
         clearRows();
         seedUnidades();
         exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'CONSTRUTORA DE GRANDES OBRAS DO NORDESTE LTDA', '12.345.678/0001-90')"));
-        empenho(10, 0, 1, 1, "2026-02-10", c.empenhado);
-        empenho(11, 10, 1, 1, "2026-02-20", c.anulado);
+        empenhoImpresso(10, 0, 1, 1, "2026-02-10", c.empenhado);
+        empenhoImpresso(11, 10, 1, 1, "2026-02-20", c.anulado);
         exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 1, '2026-03-01', :V)"),
              {{QStringLiteral("V"), valor(c.liquidado)}});
         exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (1, 10, '2026-03-05', :V)"),
@@ -184,7 +184,7 @@ TEST_F(AnnexPrint, CapitalSizedAmountsStandClearOfEachOther)
         const QString cinco = QString::fromLatin1(c.impresso);
         for (const auto& [anexo, total] : {std::pair{0, "TOTAL GERAL"}, std::pair{1, "Total Geral"}, std::pair{2, "Total Geral"}}) {
             SCOPED_TRACE(anexo);
-            const ReportDocument doc = gerar(anexo, marco());
+            const ReportDocument doc = gerarImpresso(anexo, marcoImpresso());
             const QStringList l = linhas(doc);
             EXPECT_TRUE(l.contains(QString::fromLatin1(total) + QStringLiteral(" | ") + cinco)) << qPrintable(l.join(u'\n'));
             // The row prints its five amounts whole too, and its creditor
@@ -238,7 +238,7 @@ TEST_F(AnnexPrint, ContinuationPagesStartUnderTheirHeadings)
     }
     exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI, DEBIT, SALDO)"
                         " VALUES (1, 2, '218810199', 'OUTRAS CONSIGNAÇÕES', '2026-03-20', 'Retenção', 0, 50, 0, 50)"));
-    const ReportDocument vii = gerar(6, marco());
+    const ReportDocument vii = gerarImpresso(6, marcoImpresso());
     ASSERT_GE(vii.pageCount(), 7);
     const QString entidade = QStringLiteral("0001 | PREFEITURA (continuação)");
     const QString conta = QStringLiteral("218810104 - INSS RETIDO (continuação)");
@@ -282,9 +282,9 @@ TEST_F(AnnexPrint, ContinuationPagesStartUnderTheirHeadings)
              {{QStringLiteral("F"), DbValue(f)}, {QStringLiteral("U"), DbValue(f < 90 ? "02001" : "02002")},
               {QStringLiteral("UN"), DbValue(f < 90 ? "001" : "002")},
               {QStringLiteral("P"), DbValue(QStringLiteral("04.122.000%1.2001").arg(f % 3 + 1))}});
-        empenho(f, 0, f, 1, "2026-02-10", "100.00");
+        empenhoImpresso(f, 0, f, 1, "2026-02-10", "100.00");
     }
-    const ReportDocument v = gerar(4, marco());
+    const ReportDocument v = gerarImpresso(4, marcoImpresso());
     ASSERT_GE(v.pageCount(), 3);
     static const QRegularExpression programa(QStringLiteral("^04\\.122\\.000\\d\\.2001 - "));
     for (int p = 1; p < v.pageCount(); ++p) {
@@ -326,7 +326,7 @@ TEST_F(AnnexPrint, AnnexSevenKeepsEachDaysEntriesInTheLedgersOrder)
         "  I = I + 1;"
         " END END"));
     auto dm = AnnexPrinting::criarAnexo(6, host());
-    dm->Tela = marco();
+    dm->Tela = marcoImpresso();
     Report r(dm->layoutPadrao());
     dm->preparar(r);
     ClientDataSet* t = r.data();
@@ -355,8 +355,8 @@ TEST_F(AnnexPrint, EachAnnexSaysWhatItCounted)
 {
     seedUnidades();
     exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'CREDOR UM')"));
-    empenho(5, 0, 1, 1, "2026-03-05", "500.00");
-    empenho(10, 0, 1, 1, "2026-03-10", "1000.00");
+    empenhoImpresso(5, 0, 1, 1, "2026-03-05", "500.00");
+    empenhoImpresso(10, 0, 1, 1, "2026-03-10", "1000.00");
     aPagarPelosMovimentos(5);
     aPagarPelosMovimentos(10);
     exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT) VALUES (1, '331110101', 'MESA')"));
@@ -378,7 +378,7 @@ TEST_F(AnnexPrint, EachAnnexSaysWhatItCounted)
         bool posicaoAte10;       // what annexes II and III count holds it
         Decimal bens;            // annex IV's total
     } casos[] = {
-        {"mês", marco(), "REFERÊNCIA : MARÇO DE 2026", "POSIÇÃO EM 31/03/2026", "PERÍODO : 01/03/2026 A 31/03/2026",
+        {"mês", marcoImpresso(), "REFERÊNCIA : MARÇO DE 2026", "POSIÇÃO EM 31/03/2026", "PERÍODO : 01/03/2026 A 31/03/2026",
          true, true, Decimal::fromInt(80)},
         {"só um período", tela(0, QDate(2026, 2, 24), QDate(2026, 3, 6)), "REFERÊNCIA : 01/01/2026 A 06/03/2026",
          "POSIÇÃO EM 06/03/2026", "PERÍODO : 24/02/2026 A 06/03/2026", false, false, Decimal::fromInt(380)},
@@ -390,7 +390,7 @@ TEST_F(AnnexPrint, EachAnnexSaysWhatItCounted)
         for (int anexo = 0; anexo < 8; ++anexo) {
             SCOPED_TRACE(anexo);
             const char* rotulo = anexo == 0 || anexo == 4 ? c.acumulado : anexo <= 2 ? c.posicao : c.periodo;
-            const ReportDocument doc = gerar(anexo, c.tela);
+            const ReportDocument doc = gerarImpresso(anexo, c.tela);
             for (const ReportPage& p : doc.pages)
                 EXPECT_TRUE(p.contains(QString::fromUtf8(rotulo))) << qPrintable(p.readingOrder().join(u'\n'));
             if (anexo <= 2) {
@@ -402,9 +402,9 @@ TEST_F(AnnexPrint, EachAnnexSaysWhatItCounted)
         // Annex V counts what annex I counts; annex IV the period's assets.
         const QStringList quatro{QStringLiteral("Projeto"), QStringLiteral("Atividade"), QStringLiteral("Op. Especial"),
                                  QStringLiteral("TOTAL")};
-        EXPECT_EQ(totalDe(gerar(4, c.tela), QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), quatro),
+        EXPECT_EQ(totalDe(gerarImpresso(4, c.tela), QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), quatro),
                   Decimal::fromInt(c.acumuladoAte10 ? 1500 : 500));
-        EXPECT_EQ(totalDe(gerar(3, c.tela), QStringLiteral("TOTAL GERAL"), QStringLiteral("Valor"), {QStringLiteral("Valor")}),
+        EXPECT_EQ(totalDe(gerarImpresso(3, c.tela), QStringLiteral("TOTAL GERAL"), QStringLiteral("Valor"), {QStringLiteral("Valor")}),
                   c.bens);
     }
 }
@@ -435,14 +435,14 @@ TEST_F(AnnexPrint, ConsolidatedAnnexThreeTellsCreditorsAndEntitiesApart)
         {107, 2, 4, "2026-02-02", "700.00", "7"},   {108, 1, 2, "2026-01-05", "800.00", "2"},
     };
     for (const auto& e : empenhos) {
-        empenho(e.pk, 0, e.ficha, e.codif, e.data, e.valor, e.nempg);
+        empenhoImpresso(e.pk, 0, e.ficha, e.codif, e.data, e.valor, e.nempg);
         aPagarPelosMovimentos(e.pk);
     }
     exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR) VALUES (1, 104, '2026-03-02', 150)"));
     exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (104, 1, '2026-03-01', 150)"));
-    empenho(109, 103, 1, 2, "2026-02-01", "-50.00");
+    empenhoImpresso(109, 103, 1, 2, "2026-02-01", "-50.00");
 
-    const ReportDocument doc = gerar(2, marco());
+    const ReportDocument doc = gerarImpresso(2, marcoImpresso());
     const Colunas col(doc, kCinco);
     ASSERT_EQ(col.porBorda.size(), 5u);
     // The rows as printed: creditor, document, entity, number, date.
@@ -501,7 +501,7 @@ TEST_F(AnnexPrint, ConsolidatedAnnexThreeTellsCreditorsAndEntitiesApart)
     ASSERT_EQ(esperado.size(), 3u);
     EXPECT_EQ(porDocumento, esperado);
     // The same rows in the same order at every print.
-    EXPECT_EQ(linhas(gerar(2, marco())), linhas(doc));
+    EXPECT_EQ(linhas(gerarImpresso(2, marcoImpresso())), linhas(doc));
 }
 
 // Annex III's creditors in the order a Portuguese reader looks names up:
@@ -521,11 +521,11 @@ TEST_F(AnnexPrint, AnnexThreeSortsNamesAsAReaderDoes)
         exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (:C, :N, :D)"),
              {{QStringLiteral("C"), DbValue(k)}, {QStringLiteral("N"), DbValue(QString::fromUtf8(nome))},
               {QStringLiteral("D"), DbValue(QStringLiteral("000.000.00%1-00").arg(k))}});
-        empenho(200 + k, 0, 1, k, "2026-02-10", "100.00");
+        empenhoImpresso(200 + k, 0, 1, k, "2026-02-10", "100.00");
         aPagarPelosMovimentos(200 + k);
     }
     QStringList impressos;
-    for (const QString& l : linhas(gerar(2, marco())))
+    for (const QString& l : linhas(gerarImpresso(2, marcoImpresso())))
         if (l.contains(QStringLiteral("000.000.00")))
             impressos << l.section(QStringLiteral(" | "), 0, 0);
     const QStringList esperados{QStringLiteral("ÁGUA MINERAL LTDA"), QStringLiteral("Antônio Carlos de Souza"),

@@ -24,12 +24,12 @@ using namespace reptest;
 
 namespace {
 
-QDate dia(const char* iso)
+QDate diaDaForma(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
-void empenho(int pk, int pka, int ficha, int codif, const char* data, const char* valor, const char* reforco = nullptr)
+void empenhoDaForma(int pk, int pka, int ficha, int codif, const char* data, const char* valor, const char* reforco = nullptr)
 {
     exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, DATAE, VADEM, VINGRUPO, REFORCO, PROCLIC)"
                         " VALUES (:PK, :PKA, :N, :F, :C, '339030', :D, :V, '1', :R, :L)"),
@@ -38,7 +38,7 @@ void empenho(int pk, int pka, int ficha, int codif, const char* data, const char
           {QStringLiteral("N"), DbValue(QString::number(pk))},
           {QStringLiteral("F"), DbValue(ficha)},
           {QStringLiteral("C"), DbValue(codif)},
-          {QStringLiteral("D"), DbValue(dia(data))},
+          {QStringLiteral("D"), DbValue(diaDaForma(data))},
           {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
           {QStringLiteral("R"), reforco ? DbValue(reforco) : DbValue()},
           {QStringLiteral("L"), DbValue(QStringLiteral("L%1").arg(pk))}});
@@ -48,14 +48,14 @@ void liquidacao(int pk, int numsub, const char* data, const char* valor)
 {
     exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (:P, :N, :D, :V)"),
          {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("N"), DbValue(numsub)},
-          {QStringLiteral("D"), DbValue(dia(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))}});
+          {QStringLiteral("D"), DbValue(diaDaForma(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))}});
 }
 
 void pagamento(int item, int pk, const char* data, const char* valor, const char* cheque = "CH1")
 {
     exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, DTLAN, VALOR, CHEQN) VALUES (:I, :P, :D, :V, :C)"),
          {{QStringLiteral("I"), DbValue(item)}, {QStringLiteral("P"), DbValue(pk)},
-          {QStringLiteral("D"), DbValue(dia(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
+          {QStringLiteral("D"), DbValue(diaDaForma(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
           {QStringLiteral("C"), DbValue(cheque)}});
 }
 
@@ -65,8 +65,8 @@ void aPagar(int pk, const char* vadem, const char* apagar, const char* desde = n
 {
     exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, DESDE, ATE, VADEM, APAGAR) VALUES (:P, :DE, :ATE, :V, :A)"),
          {{QStringLiteral("P"), DbValue(pk)},
-          {QStringLiteral("DE"), desde ? DbValue(dia(desde)) : DbValue()},
-          {QStringLiteral("ATE"), ate ? DbValue(dia(ate)) : DbValue()},
+          {QStringLiteral("DE"), desde ? DbValue(diaDaForma(desde)) : DbValue()},
+          {QStringLiteral("ATE"), ate ? DbValue(diaDaForma(ate)) : DbValue()},
           {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(vadem)))},
           {QStringLiteral("A"), DbValue(*Decimal::parse(QString::fromLatin1(apagar)))}});
 }
@@ -96,11 +96,11 @@ void seedBase()
              + QString::fromLatin1(d));
     exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'CREDOR UM')"));
     exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (2, 'CREDOR DOIS')"));
-    empenho(10, 0, 1, 1, "2026-02-10", "1000.00");
+    empenhoDaForma(10, 0, 1, 1, "2026-02-10", "1000.00");
     liquidacao(10, 1, "2026-02-15", "600.00");
     pagamento(10, 10, "2026-02-20", "400.00");
     aPagar(10, "1000.00", "600.00");
-    empenho(20, 0, 2, 2, "2026-01-20", "2000.00");
+    empenhoDaForma(20, 0, 2, 2, "2026-01-20", "2000.00");
     aPagar(20, "2000.00", "2000.00");
 }
 
@@ -116,8 +116,8 @@ void aPagarDosMovimentos(int pk)
 // answers from its movements.
 void reforcoDeAnterior()
 {
-    empenho(1100, 0, 1, 1, "2025-08-05", "5000.00");
-    empenho(1101, 1100, 1, 1, "2026-03-03", "350.00", "S");
+    empenhoDaForma(1100, 0, 1, 1, "2025-08-05", "5000.00");
+    empenhoDaForma(1101, 1100, 1, 1, "2026-03-03", "350.00", "S");
     liquidacao(1100, 1, "2025-10-20", "4765.50");
     pagamento(1100, 1100, "2025-11-10", "3765.50");
     aPagarDosMovimentos(1100);
@@ -137,7 +137,7 @@ std::vector<Forma> formas()
         {"período no meio do mês",
          [] {
              // Owed on the 15th; liquidated and paid afterwards.
-             empenho(100, 0, 1, 1, "2026-03-02", "1000.00");
+             empenhoDaForma(100, 0, 1, 1, "2026-03-02", "1000.00");
              liquidacao(100, 1, "2026-03-18", "1000.00");
              pagamento(100, 100, "2026-03-20", "1000.00");
              aPagar(100, "1000.00", "1000.00", nullptr, "2026-03-19");
@@ -145,9 +145,9 @@ std::vector<Forma> formas()
          QDate(2026, 3, 1), QDate(2026, 3, 15), true},
         {"empenho reforçado",
          [] {
-             empenho(200, 0, 1, 2, "2026-01-12", "12000.00");
-             empenho(201, 200, 1, 2, "2026-02-05", "2000.00", "S");
-             empenho(202, 200, 1, 2, "2026-02-26", "-1500.00");
+             empenhoDaForma(200, 0, 1, 2, "2026-01-12", "12000.00");
+             empenhoDaForma(201, 200, 1, 2, "2026-02-05", "2000.00", "S");
+             empenhoDaForma(202, 200, 1, 2, "2026-02-26", "-1500.00");
              liquidacao(200, 1, "2026-02-10", "4000.00");
              pagamento(200, 200, "2026-02-12", "4000.00");
              aPagar(200, "12000.00", "8500.00");
@@ -158,8 +158,8 @@ std::vector<Forma> formas()
              // Carried over on an extra-budget appropriation of 3211; its
              // order holds a discount share. The host's balance is what it
              // is; the annex prints it.
-             empenho(300, 0, 3, 1, "2025-05-10", "2000.00");
-             empenho(301, 300, 3, 1, "2026-03-02", "-1234.56");
+             empenhoDaForma(300, 0, 3, 1, "2025-05-10", "2000.00");
+             empenhoDaForma(301, 300, 3, 1, "2026-03-02", "-1234.56");
              liquidacao(300, 1, "2026-03-15", "800.00");
              pagamento(300, 300, "2026-03-15", "800.00");
              pagamento(301, 300, "2026-03-15", "24.00", "DESCONTO");
@@ -168,26 +168,26 @@ std::vector<Forma> formas()
          QDate(), QDate(), false},
         {"cancelamento de empenho do exercício anterior",
          [] {
-             empenho(400, 0, 6, 1, "2025-06-15", "1000.00");
-             empenho(401, 400, 6, 1, "2026-03-05", "-1000.00");
+             empenhoDaForma(400, 0, 6, 1, "2025-06-15", "1000.00");
+             empenhoDaForma(401, 400, 6, 1, "2026-03-05", "-1000.00");
          },
          QDate(), QDate(), true},
         {"empenho sem dotação",
          [] {
-             empenho(500, 0, 77, 2, "2026-03-10", "700.00");
+             empenhoDaForma(500, 0, 77, 2, "2026-03-10", "700.00");
              aPagar(500, "700.00", "700.00");
          },
          QDate(), QDate(), true},
         {"dotação sem entidade",
          [] {
-             empenho(600, 0, 5, 2, "2026-03-11", "300.00");
-             empenho(601, 600, 5, 2, "2026-03-12", "-50.00");
+             empenhoDaForma(600, 0, 5, 2, "2026-03-11", "300.00");
+             empenhoDaForma(601, 600, 5, 2, "2026-03-12", "-50.00");
              aPagar(600, "300.00", "250.00");
          },
          QDate(), QDate(), true},
         {"dotação sem poder nem ação",
          [] {
-             empenho(800, 0, 6, 1, "2026-03-08", "120.00");
+             empenhoDaForma(800, 0, 6, 1, "2026-03-08", "120.00");
              aPagar(800, "120.00", "120.00");
          },
          QDate(), QDate(), true},
@@ -197,8 +197,8 @@ std::vector<Forma> formas()
              // take it.
              exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV, CFPRO, EXTRA)"
                                  " VALUES (7, 1, '02001', '02', '02', '001', '2001', '04.122.0001.2001', NULL)"));
-             empenho(1000, 0, 7, 1, "2026-03-09", "330.00");
-             empenho(1001, 1000, 7, 1, "2026-03-10", "-30.00");
+             empenhoDaForma(1000, 0, 7, 1, "2026-03-09", "330.00");
+             empenhoDaForma(1001, 1000, 7, 1, "2026-03-10", "-30.00");
              aPagar(1000, "330.00", "300.00");
          },
          QDate(), QDate(), true},
@@ -207,14 +207,14 @@ std::vector<Forma> formas()
          [] {
              // Its liquidation and payment are the exercise's spending of
              // a commitment as any other; the commitment is listed.
-             empenho(900, 0, 1, 1, "2026-03-04", "0.00");
+             empenhoDaForma(900, 0, 1, 1, "2026-03-04", "0.00");
              liquidacao(900, 1, "2026-03-06", "110.00");
              pagamento(900, 900, "2026-03-09", "110.00");
          },
          QDate(), QDate(), true},
         {"empenho extraorçamentário",
          [] {
-             empenho(700, 0, 3, 2, "2026-03-12", "215.00");
+             empenhoDaForma(700, 0, 3, 2, "2026-03-12", "215.00");
              aPagar(700, "215.00", "215.00");
          },
          QDate(), QDate(), true},
@@ -232,7 +232,7 @@ AnnexTela tela(const Forma& f, std::optional<int> empresa = std::nullopt)
     return t;
 }
 
-std::optional<ReportDocument> gerar(int anexo, const AnnexTela& t)
+std::optional<ReportDocument> gerarForma(int anexo, const AnnexTela& t)
 {
     auto dm = AnnexPrinting::criarAnexo(anexo, host());
     dm->Tela = t;
@@ -337,7 +337,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
         f.semear();
         const AnnexTela t = tela(f);
         const QDate ref(2026, 3, 31);   // annex I counts to the month's end
-        const auto doc = gerar(0, t);
+        const auto doc = gerarForma(0, t);
         ASSERT_TRUE(doc);
         headingsHaveNames(*doc, QString::fromUtf8(f.nome));
         const Colunas col(*doc, kCinco);
@@ -370,7 +370,7 @@ TEST_F(AnnexShapes, AnnexOneAgainstTheMovements)
         // The consolidated total is the entities' and that of no entity.
         Decimal entidades;
         for (int e : {1, 150}) {
-            const auto d = gerar(0, tela(f, e));
+            const auto d = gerarForma(0, tela(f, e));
             if (!d)
                 continue;
             entidades += totalDe(*d, QStringLiteral("TOTAL GERAL"), QStringLiteral("Empenhado"), kCinco)
@@ -399,18 +399,18 @@ TEST_F(AnnexShapes, AnnexFiveAgainstTheMovementsAndAnnexOne)
         seedBase();
         f.semear();
         const QDate ref(2026, 3, 31);
-        const auto doc = gerar(4, tela(f));
+        const auto doc = gerarForma(4, tela(f));
         ASSERT_TRUE(doc);
         headingsHaveNames(*doc, QString::fromUtf8(f.nome));
         const Decimal total = totalDe(*doc, QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), quatro);
         EXPECT_EQ(total, despesa(ref, std::nullopt));
         // Annex I's committed less annulled.
-        const auto um = gerar(0, tela(f));
+        const auto um = gerarForma(0, tela(f));
         ASSERT_TRUE(um);
         EXPECT_EQ(total, totalDe(*um, QStringLiteral("TOTAL GERAL"), QStringLiteral("Empenhado"), kCinco)
                              - totalDe(*um, QStringLiteral("TOTAL GERAL"), QStringLiteral("Anulado"), kCinco));
         for (int e : {1, 150}) {
-            const auto d = gerar(4, tela(f, e));
+            const auto d = gerarForma(4, tela(f, e));
             ASSERT_TRUE(d) << e;
             EXPECT_EQ(totalDe(*d, QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), quatro), despesa(ref, e)) << e;
         }
@@ -439,7 +439,7 @@ TEST_F(AnnexShapes, AnnexesTwoAndThreeAgainstTheHostAndTheMovements)
             seedBase();
             f.semear();
             const AnnexTela t = tela(f);
-            const auto doc = gerar(anexo, t);
+            const auto doc = gerarForma(anexo, t);
             ASSERT_TRUE(doc);
             const Colunas col(*doc, kCinco);
             ASSERT_EQ(col.porBorda.size(), 5u);
@@ -520,7 +520,7 @@ TEST_F(AnnexShapes, AnnexFourAssetsOfNoEntity)
     auto total = [&](const std::optional<int>& e) {
         AnnexTela x = t;
         x.empresa = e;
-        const auto d = gerar(3, x);
+        const auto d = gerarForma(3, x);
         return d ? totalDe(*d, QStringLiteral("TOTAL GERAL"), QStringLiteral("Valor"), valor) : Decimal();
     };
     const Decimal semEntidade =
@@ -531,7 +531,7 @@ TEST_F(AnnexShapes, AnnexFourAssetsOfNoEntity)
              {});
     EXPECT_EQ(semEntidade, Decimal::fromInt(730));
     EXPECT_EQ(total(std::nullopt), total(1) + total(150) + semEntidade);
-    const auto doc = gerar(3, t);
+    const auto doc = gerarForma(3, t);
     ASSERT_TRUE(doc);
     const QStringList l = linhas(*doc);
     EXPECT_TRUE(l.contains(QStringLiteral("TOTAL DO GRUPO: BENS MÓVEIS - SEM ENTIDADE | 730,00"))) << qPrintable(l.join(u'\n'));
@@ -556,7 +556,7 @@ void razao(int extra, const char* data, const char* inicial, const char* credito
     auto valor = [](const char* v) { return v ? DbValue(*Decimal::parse(QString::fromLatin1(v))) : DbValue(); };
     exec(QStringLiteral("INSERT INTO STUB_RAZAO_EXTRA (EMPRESA, EXTRA, BALCO, TITCO, DTLAN, NOME, SALDO_INICIAL, CREDI,"
                         " DEBIT, SALDO) VALUES (1, :X, '218810', 'CONSIGNAÇÕES', :D, 'LANÇAMENTO', :I, :C, :DB, :S)"),
-         {{QStringLiteral("X"), DbValue(extra)}, {QStringLiteral("D"), DbValue(dia(data))},
+         {{QStringLiteral("X"), DbValue(extra)}, {QStringLiteral("D"), DbValue(diaDaForma(data))},
           {QStringLiteral("I"), valor(inicial)}, {QStringLiteral("C"), valor(credito)},
           {QStringLiteral("DB"), valor(debito)}, {QStringLiteral("S"), valor(saldo)}});
 }
@@ -568,7 +568,7 @@ void parcela(int item, int pk, int numsub, const char* data, const char* valor, 
     exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NUMSUB, DTLAN, VALOR, CHEQN, CONTA)"
                         " VALUES (:I, :P, :N, :D, :V, :C, :CT)"),
          {{QStringLiteral("I"), DbValue(item)}, {QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("N"), DbValue(numsub)},
-          {QStringLiteral("D"), DbValue(dia(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
+          {QStringLiteral("D"), DbValue(diaDaForma(data))}, {QStringLiteral("V"), DbValue(*Decimal::parse(QString::fromLatin1(valor)))},
           {QStringLiteral("C"), DbValue(cheque)}, {QStringLiteral("CT"), DbValue(conta)}});
 }
 
@@ -576,9 +576,9 @@ void parcela(int item, int pk, int numsub, const char* data, const char* valor, 
 // reinforcement, partly liquidated and paid.
 void anulacaoDoReforco()
 {
-    empenho(900, 0, 1, 1, "2026-01-12", "12000.00");
-    empenho(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
-    empenho(902, 901, 1, 1, "2026-02-01", "-100.00");
+    empenhoDaForma(900, 0, 1, 1, "2026-01-12", "12000.00");
+    empenhoDaForma(901, 900, 1, 1, "2026-01-20", "2000.00", "S");
+    empenhoDaForma(902, 901, 1, 1, "2026-02-01", "-100.00");
     liquidacao(900, 1, "2026-02-10", "4000.00");
     pagamento(900, 900, "2026-02-12", "4000.00");
 }
@@ -587,8 +587,8 @@ void anulacaoDoReforco()
 // mark, each liquidated and paid; the host owes the commitment's balance.
 void linhaSemMarca()
 {
-    empenho(910, 0, 1, 1, "2026-01-12", "10000.00");
-    empenho(911, 910, 1, 1, "2026-02-03", "250.00");
+    empenhoDaForma(910, 0, 1, 1, "2026-01-12", "10000.00");
+    empenhoDaForma(911, 910, 1, 1, "2026-02-03", "250.00");
     liquidacao(910, 1, "2026-02-10", "4000.00");
     pagamento(910, 910, "2026-02-12", "4000.00");
     liquidacao(911, 1, "2026-02-11", "250.00");
@@ -684,11 +684,11 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
              // counts it whatever the account the order draws on.
              exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('CX1', '311110100', 1)"));
              exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('BB1', '111110600', 1)"));
-             empenho(930, 0, 1, 1, "2025-06-10", "1500.00");
+             empenhoDaForma(930, 0, 1, 1, "2025-06-10", "1500.00");
              parcela(931, 930, 1, "2026-03-10", "900.00", "CH9", "CX1");
              parcela(932, 930, 1, "2026-03-10", "100.00", "DESCONTO", "CX1");
              aPagar(930, "1500.00", "500.00");
-             empenho(940, 0, 1, 1, "2025-06-11", "1500.00");
+             empenhoDaForma(940, 0, 1, 1, "2025-06-11", "1500.00");
              parcela(941, 940, 1, "2026-03-11", "900.00", "CH8", "BB1");
              parcela(942, 940, 1, "2026-03-11", "100.00", "DESCONTO", "BB1");
              aPagar(940, "1500.00", "500.00");
@@ -705,7 +705,7 @@ TEST_F(AnnexShapes, EachShareIsCountedOnce)
         exec(QStringLiteral("DELETE FROM DESCON"));
         seedBase();
         c.semear();
-        const auto doc = gerar(c.anexo, c.tela);
+        const auto doc = gerarForma(c.anexo, c.tela);
         EXPECT_TRUE(doc);
         if (!doc)
             continue;
@@ -733,13 +733,13 @@ TEST_F(AnnexShapes, AMissingCreditorIsNamed)
         SCOPED_TRACE(anexo);
         clearRows();
         seedBase();
-        empenho(950, 0, 1, 99, "2026-03-04", "450.00");
+        empenhoDaForma(950, 0, 1, 99, "2026-03-04", "450.00");
         aPagar(950, "450.00", "450.00");
         AnnexTela t;
         t.mes = 3;
         t.dtIni = QDate(2026, 3, 1);
         t.dtFim = QDate(2026, 3, 31);
-        const auto doc = gerar(anexo, t);
+        const auto doc = gerarForma(anexo, t);
         ASSERT_TRUE(doc);
         const auto l = linhaDoEmpenho(*doc, QStringLiteral("950"));
         ASSERT_TRUE(l) << qPrintable(linhas(*doc).join(u'\n'));

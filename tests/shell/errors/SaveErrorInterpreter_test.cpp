@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kReturn = QStringLiteral("\r");
 
 class SaveErrors : public ::testing::Test {
 protected:
@@ -70,21 +70,21 @@ const QString kDiscountText = QStringLiteral(
 
 QString discountMessage(const QString& text)
 {
-    return QStringLiteral("Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!") + CR + CR
+    return QStringLiteral("Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!") + kReturn + kReturn
         + QStringLiteral("Conforme parametrizado, o sistema está controlando o saldo financeiro do desconto pelo "
                          "Detalhamento da Ficha de Receita. ")
-        + CR + CR
+        + kReturn + kReturn
         + QStringLiteral("Verifique se existe Detalhamento da Conta Corrente igual o Detalhamento da Ficha de Receita. ")
-        + CR + CR
+        + kReturn + kReturn
         + QStringLiteral("OBS: Esta verificação ocorre independente do Detalhamento da Conta Corrente possuir data de "
                          "encerramento. ")
-        + CR + CR + QStringLiteral("Descrição do problema: ") + CR + text;
+        + kReturn + kReturn + QStringLiteral("Descrição do problema: ") + kReturn + text;
 }
 
 QString primaryKeyMessage(const QString& text)
 {
-    return QStringLiteral("Atenção!!! ") + CR + CR + QStringLiteral("Violação de Chave Primária! Registro já Existe...")
-        + CR + CR + QStringLiteral("A Operação será cancelada.") + CR + text.toUpper();
+    return QStringLiteral("Atenção!!! ") + kReturn + kReturn + QStringLiteral("Violação de Chave Primária! Registro já Existe...")
+        + kReturn + kReturn + QStringLiteral("A Operação será cancelada.") + kReturn + text.toUpper();
 }
 
 } // namespace
@@ -97,10 +97,10 @@ TEST_F(SaveErrors, ForeignKeyViolationNamesTheConstraint)
     EXPECT_EQ(shown->last()->title, QStringLiteral("Erro"));
     EXPECT_EQ(shown->last()->icon, MsgIcon::Error);
     EXPECT_EQ(shown->last()->text,
-              QStringLiteral("Atenção!!! ") + CR + CR
+              QStringLiteral("Atenção!!! ") + kReturn + kReturn
                   + QStringLiteral("Existem Registros que dependem do Registro que você está tentando alterar ou "
                                    "excluir...")
-                  + CR + QStringLiteral("A Operação será cancelada.") + CR + CR
+                  + kReturn + QStringLiteral("A Operação será cancelada.") + kReturn + kReturn
                   + QStringLiteral(" Erro de chave estrangeira:\nFK_T_FILHO_PAI\""));
 }
 
@@ -149,11 +149,11 @@ TEST_F(SaveErrors, DatabaseLockShowsWhoLockedItOnlyWhenTheFlagIsS)
     ASSERT_EQ(shown->shown().size(), 1u);
     EXPECT_EQ(shown->last()->title, QStringLiteral("Erro"));
     EXPECT_EQ(shown->last()->text,
-              QStringLiteral("Atenção!!! ") + CR + CR
-                  + QStringLiteral("Operação não permitida, banco de dados bloqueado para manutenção!") + CR + CR
-                  + QStringLiteral("A Operação será cancelada.") + CR + CR
-                  + QStringLiteral("Usuário responsável pelo bloqueio: ANA") + CR
-                  + QStringLiteral("Mensagem do usuário: Fechamento do mês") + CR + CR + QStringLiteral("Erro:") + text);
+              QStringLiteral("Atenção!!! ") + kReturn + kReturn
+                  + QStringLiteral("Operação não permitida, banco de dados bloqueado para manutenção!") + kReturn + kReturn
+                  + QStringLiteral("A Operação será cancelada.") + kReturn + kReturn
+                  + QStringLiteral("Usuário responsável pelo bloqueio: ANA") + kReturn
+                  + QStringLiteral("Mensagem do usuário: Fechamento do mês") + kReturn + kReturn + QStringLiteral("Erro:") + text);
 
     for (const char* flag : {"N", "s"}) {
         shown->clear();

@@ -17,7 +17,7 @@ QString scalar(ExerciseFixture& fx, const QString& sql)
     return q.eof() ? QString() : q.value(0).asString();
 }
 
-const char* const kWriters[] = {"GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
+const char* const kDemoWriters[] = {"GerarCadastroContaBancaria", "GerarRelacionamentoCCorrenteFontePagadora",
                                 "GerarSaldoInicial",          "GerarSaldoMensal",
                                 "GerarSaldoMensalCoConciliado", "GerarConciliacaoBancaria",
                                 "GerarMovimentacaoEntreContasBancarias"};
@@ -62,7 +62,7 @@ TEST(BankDemo, MonthAndDayWriteEveryFile)
         SCOPED_TRACE(year);
         FileWriterRun run(year, QStringLiteral("seed/demo/host"), {1});
         QStringList writers;
-        for (const char* w : kWriters)
+        for (const char* w : kDemoWriters)
             if (run.dm().layout().boxOfWriter(QString::fromLatin1(w)) >= 0)
                 writers << QString::fromLatin1(w);
         // The balance by complementary code up to 2024, the movements from

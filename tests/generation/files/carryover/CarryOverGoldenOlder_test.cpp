@@ -16,10 +16,10 @@ namespace {
 
 // The CNPJ of the education fund that owns account 5101, and of the city
 // hall (the account without fund and the cash account, whose fund has none).
-const QString kFundo = QStringLiteral("10203040000150");
-const QString kPrefeitura = QStringLiteral("09012345000167");
+const QString kOlderFundo = QStringLiteral("10203040000150");
+const QString kOlderPrefeitura = QStringLiteral("09012345000167");
 // Fields 12 to 15 of the payments file: 11, 3, 6 and 13 zeros.
-const QString kZeros = QStringLiteral("00000000000" "000" "000000" "0000000000000");
+const QString kOlderZeros = QStringLiteral("00000000000" "000" "000000" "0000000000000");
 
 // ----------------------------------------------------------------- 2022
 
@@ -33,14 +33,14 @@ std::vector<Golden> golden2022(bool month)
     // eight-digit cheque cut to six.
     QStringList pagamentos = {
         QStringLiteral("201001" "2021" "02001" "0000501" "0000001" "15032022" "0000000000800,00" "0000000005101"
-                       "012345" "001" "123456") + kZeros + QStringLiteral("500" "5" "1001") + kFundo,
+                       "012345" "001" "123456") + kOlderZeros + QStringLiteral("500" "5" "1001") + kOlderFundo,
         QStringLiteral("201001" "2021" "02001" "0000501" "0000001" "15032022" "0000000000060,00" "0000000000000"
-                       "000000" "000" "000000") + kZeros + QStringLiteral("500" "1" "1001") + kPrefeitura,
+                       "000000" "000" "000000") + kOlderZeros + QStringLiteral("500" "1" "1001") + kOlderPrefeitura,
     };
     if (month)
         pagamentos << QStringLiteral("201001" "2021" "03001" "0000503" "0000001" "02032022" "0000000000450,00"
-                                     "0000000005102" "000042" "104" "987654") + kZeros
-                          + QStringLiteral("500" "1" "1001") + kPrefeitura;
+                                     "0000000005102" "000042" "104" "987654") + kOlderZeros
+                          + QStringLiteral("500" "1" "1001") + kOlderPrefeitura;
 
     // Cancellations: the meals (made in 2020, liquidated), the text's line
     // break removed without a blank; the office material on the 2nd, no
@@ -157,13 +157,13 @@ std::vector<Golden> golden2020(bool month)
     // period piece.
     QStringList pagamentos = {
         QStringLiteral("201001" "2019" "02001" "0000501" "0000001" "15032020" "0000000000800,00" "0000000005101"
-                       "012345" "001" "123456") + kZeros + QStringLiteral("1500" "2" "000000"),
+                       "012345" "001" "123456") + kOlderZeros + QStringLiteral("1500" "2" "000000"),
         QStringLiteral("201001" "2019" "02001" "0000501" "0000005" "15032020" "0000000000060,00" "0000000000000"
-                       "000000" "000" "000000") + kZeros + QStringLiteral("1500" "1" "000000"),
+                       "000000" "000" "000000") + kOlderZeros + QStringLiteral("1500" "1" "000000"),
     };
     if (month)
         pagamentos << QStringLiteral("201001" "2019" "03001" "0000503" "0000003" "02032020" "0000000000450,00"
-                                     "0000000005102" "000042" "104" "987654") + kZeros
+                                     "0000000005102" "000042" "104" "987654") + kOlderZeros
                           + QStringLiteral("1500" "1" "000000");
 
     // Cancellations: the unit is the cancellation's own, as from 2022, even

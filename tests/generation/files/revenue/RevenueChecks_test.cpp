@@ -81,7 +81,7 @@ QStringList budgetLine(const char* fonteStn, const char* co)
 }
 
 // Runs a statement list with the date helper of the seed.
-void seed(RevenueRun& run, const QStringList& sql)
+void seedWithDayHelper(RevenueRun& run, const QStringList& sql)
 {
     run.exec(QStringLiteral("CREATE FUNCTION ZZ_DIA (MES INTEGER, DIA INTEGER) RETURNS DATE AS BEGIN"
                             " RETURN CAST((SELECT FIRST 1 MEXER FROM CADCLI) || '-' || MES || '-' || DIA AS DATE); END"));
@@ -163,7 +163,7 @@ TEST(RevenueChecks, EachCheckLogsItsRows)
     for (const ErrorCase& c : errorCases()) {
         SCOPED_TRACE(c.name);
         RevenueRun run(c.year);
-        seed(run, c.sql);
+        seedWithDayHelper(run, c.sql);
         const QString writer = QString::fromLatin1(c.writer);
         run.run(writer);
         const StatusRow* row = run.statusRow(writer);
@@ -211,8 +211,8 @@ TEST(RevenueChecks, WithoutTheCourtTableTheCodeIsNotChecked)
         RevenueRun run(year);
         run.removeCodeTable(QStringLiteral("ZUDAZ_RECEITAEXT_2014.XML"));
         run.removeCodeTable(QStringLiteral("ZUDAZ_DESPESAEXT_2014.XML"));
-        seed(run, revenueLine("99999999", "218810103"));
-        seed(run, expenseAllocation("99999999", "218810102"));
+        seedWithDayHelper(run, revenueLine("99999999", "218810103"));
+        seedWithDayHelper(run, expenseAllocation("99999999", "218810102"));
         EXPECT_EQ(run.run(QStringLiteral("GerarReceitaExtra")).size(), 3);
         EXPECT_EQ(run.run(QStringLiteral("GerarDespesaExtra")).size(), year == 2021 ? 4 : 3);
         EXPECT_TRUE(run.errors().empty());

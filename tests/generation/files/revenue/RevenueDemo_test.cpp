@@ -52,7 +52,7 @@ gentest::RunSetup demoRun(const char* unit, int entity, const QTemporaryDir& out
     return s;
 }
 
-const char* const kWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
+const char* const kDemoWriters[] = {"GerarReceitaOrcamentaria", "GerarTransfRecebida",  "GerarTransfConcedida",
                                 "GerarReceitaExtra",        "GerarEstornoReceitaExtra", "GerarDespesaExtra",
                                 "GerarEstornoDespesaExtra"};
 
@@ -88,7 +88,7 @@ TEST(RevenueDemo, MonthAndDayWriteEveryFile)
         auto dm = demoModule(fx, year);
         const gentest::RunSetup setup = demoRun("201001", 1, out);
         std::set<int> boxes;
-        for (const char* w : kWriters)
+        for (const char* w : kDemoWriters)
             boxes.insert(dm->layout().boxOfWriter(QString::fromLatin1(w)));
 
         struct Period {
