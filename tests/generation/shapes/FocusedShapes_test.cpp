@@ -671,8 +671,10 @@ TEST_P(UnplacedMovement, IsNamedOnceInTheRun)
             }
         }
     }
-    // Not vacuous: some movement is refused by more than one file.
-    EXPECT_GT(shared, 0);
+    // Not vacuous: every kind is refused by more than one file, but the
+    // liquidations and their reversals up to 2021 (those layouts' carried-
+    // over liquidations leave a commitment gone to the exercise's files).
+    EXPECT_EQ(shared, year <= 2021 ? 3 : 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedMovement, ::testing::Range(2020, 2027),
