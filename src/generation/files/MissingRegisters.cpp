@@ -143,6 +143,10 @@ const Unset kUnset[] = {
      "INFORME A DATA DO EMPENHO %1 NO CADASTRO DE EMPENHOS"},
     {"EMPENHO_SEM_ANO_RESTO", "O EMPENHO DE CÓDIGO INTERNO %1 NÃO INFORMA O ANO DE INSCRIÇÃO EM RESTOS A PAGAR NEM A DATA",
      "INFORME NO EMPENHO DE CÓDIGO INTERNO %1 O ANO DE INSCRIÇÃO EM RESTOS A PAGAR OU A DATA DO EMPENHO"},
+    {"DOTACAO_DE_RESTOS_ORCAMENTARIA", "A DOTAÇÃO %1 É DE RESTOS A PAGAR (CONTA CONTÁBIL 3211) SEM SER "
+     "EXTRAORÇAMENTÁRIA: UM EMPENHO DELA É DE RESTOS A PAGAR, NÃO DO EXERCÍCIO",
+     "EMPENHE A DESPESA DO EXERCÍCIO EM UMA DOTAÇÃO ORÇAMENTÁRIA OU, SE FOR DEVOLUÇÃO DE DEPÓSITO, MARQUE A "
+     "DOTAÇÃO %1 COMO EXTRAORÇAMENTÁRIA (S)"},
     {"DOTACAO_SEM_CONTA_CONTABIL", "A DOTAÇÃO %1 NÃO INFORMA A CONTA CONTÁBIL, QUE DIZ SE ELA É DE RESTOS A PAGAR",
      "INFORME A CONTA CONTÁBIL DA DOTAÇÃO %1 NO CADASTRO DE DOTAÇÕES DA DESPESA"},
     {"DOTACAO_SEM_PROCESSAMENTO", "A DOTAÇÃO %1 NÃO INFORMA SE OS RESTOS A PAGAR DELA SÃO PROCESSADOS",
@@ -314,15 +318,24 @@ QStringList revenueLineEntries(const Query& row, Entries which)
     return movimentos;
 }
 
-QStringList unplacedPayment(const Query& row, const DbValue& pkemp, const DbValue& numsub, const QDate& dia)
+QStringList unplacedMovement(const Query& row, const QString& kind, const DbValue& pkemp, const DbValue& numsub,
+                             const QDate& dia)
 {
     const bool unplaced = std::any_of(std::begin(kUnplaced), std::end(kUnplaced),
                                       [&row](const char* column) { return named(row, column).has_value(); });
     if (!unplaced || pkemp.isNull())
         return {};
-    return {QStringLiteral("PAGAMENTO DO EMPENHO DE CÓDIGO %1, LIQUIDAÇÃO %2, EM %3")
-                .arg(pkemp.asString().trimmed(), numsub.isNull() ? QString() : numsub.asString().trimmed(),
-                     dia.toString(QStringLiteral("dd/MM/yyyy")))};
+    QString movimento = QStringLiteral("%1 DO EMPENHO DE CÓDIGO %2, LIQUIDAÇÃO %3")
+                            .arg(kind, pkemp.asString().trimmed(),
+                                 numsub.isNull() ? QString() : numsub.asString().trimmed());
+    if (dia.isValid())
+        movimento += QStringLiteral(", EM ") + dia.toString(QStringLiteral("dd/MM/yyyy"));
+    return {movimento};
+}
+
+QStringList unplacedPayment(const Query& row, const DbValue& pkemp, const DbValue& numsub, const QDate& dia)
+{
+    return unplacedMovement(row, QStringLiteral("PAGAMENTO"), pkemp, numsub, dia);
 }
 
 QString commitmentOf(const Query& row, const char* column)

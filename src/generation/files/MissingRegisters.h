@@ -79,7 +79,11 @@ class RowOutcome;
 // record source reads the unit from the register instead of through the
 // frame, which refuses such a record by itself),
 // DOTACAO_SEM_CONTA_CONTABIL (an extra-budget appropriation without the
-// ledger account that tells a carried-over one), DOTACAO_SEM_PROCESSAMENTO
+// ledger account that tells a carried-over one),
+// DOTACAO_DE_RESTOS_ORCAMENTARIA (a commitment of the period on an
+// appropriation of the 3211 accounts not marked extra-budget, which the
+// one rule reads as carried over, {EMPENHO_ANTERIOR}: no commitment of the
+// exercise either), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments
 // are processed, RPROC, which tells the liquidations sent from 2025),
 // EMPENHO_SEM_NUMERO (a commitment
@@ -140,6 +144,17 @@ QStringList revenueLineEntries(const Query& row, Entries which);
 // the commitment's key, the liquidation and the day), so that the run names
 // its amount once; none when the row is refused for another cause alone.
 QStringList unplacedPayment(const Query& row, const DbValue& pkemp, const DbValue& numsub, const QDate& dia);
+// The same for the other movements of a commitment that no one file can
+// place, each kept and refused by the exercise's file and the carried-over
+// one alike (and, for a payment's reversal, the extra-budget reversals):
+// a liquidation, its reversal, a payment's reversal, a retention, its
+// reversal. `kind` names the movement ("LIQUIDAÇÃO"), `pkemp` and `numsub`
+// the commitment's key and the liquidation, `dia` the day where the files
+// that refuse it each give the movement's own day (left invalid where one
+// of them sums the days). None when the row is refused for another cause
+// alone.
+QStringList unplacedMovement(const Query& row, const QString& kind, const DbValue& pkemp, const DbValue& numsub,
+                             const QDate& dia = {});
 
 // The commitment a refusal names a movement by: its number (`column`), or,
 // when the commitment row is missing (SEM_EMPENHO), the key the movement

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -592,4 +593,175 @@ TEST_P(UnplacedPayment, IsNamedOnceInTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedPayment, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// The other movements of a commitment gone from its register are kept and
+// refused alike by the exercise's file and the carried-over one (and a
+// payment's reversal by the extra-budget reversals too): its liquidation,
+// the liquidation's reversal, the payment's reversal, its retention and the
+// retention's reversal. Each file alone names what it refuses; in one run
+// the first file that refuses the movement names its amount, and every
+// later file's rows name none and point to it. The demo's commitment 811
+// of the 15th of March is liquidated (2.000,00), paid, retained (100,00)
+// and has each of them partly reversed that day.
+class UnplacedMovement : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnplacedMovement, IsNamedOnceInTheRun)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const std::vector<QStringList> groups = {
+        {QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarLiquidacaoRestos")},
+        {QStringLiteral("GerarEstornoLiquidacao"), QStringLiteral("GerarEstornoLiquidacaoRestos")},
+        {QStringLiteral("GerarEstornoPagamento"), QStringLiteral("GerarEstornoPagamentoRestos"),
+         QStringLiteral("GerarEstornoDespesaExtra")},
+        {QStringLiteral("GerarRetencao"), QStringLiteral("GerarRetencaoRestos")},
+        {QStringLiteral("GerarEstornoRetencao"), QStringLiteral("GerarEstornoRetencaoRestos")},
+    };
+    const auto named = [](ShapeRun& run, std::size_t from) {
+        qint64 cents = 0;
+        for (std::size_t i = from; i < run.errors().size(); ++i)
+            if (run.errors()[i].valor)
+                cents += run.errors()[i].valor->rescaled(2).units();
+        return cents;
+    };
+    ShapeRun run(year);
+    run.exec(QStringLiteral("DELETE FROM DESPES WHERE PKEMP = 8011"));
+    int shared = 0;
+    for (const QStringList& group : groups) {
+        SCOPED_TRACE(group.join(u' ').toStdString());
+        // Each file alone names what it refuses; the files of a year that
+        // leave the movement to the others (the carried-over liquidations
+        // of 2020 and 2021) name nothing.
+        QStringList refusing;
+        qint64 first = 0;
+        for (const QString& w : group) {
+            if (!WriterRegistry::instance().contains(year, w))
+                continue;
+            records(run, w);
+            const qint64 cents = named(run, 0);
+            if (cents == 0)
+                continue;
+            if (refusing.isEmpty())
+                first = cents;
+            refusing << w;
+        }
+        ASSERT_FALSE(refusing.isEmpty());
+        if (refusing.size() < 2)
+            continue;
+        ++shared;
+        // In one run the first names it, the others point to it.
+        run.dm().resetErrorLog();
+        const QString namer = run.fileName(refusing.front());
+        for (qsizetype i = 0; i < refusing.size(); ++i) {
+            SCOPED_TRACE(refusing[i].toStdString());
+            QDir(run.refusedFolder()).removeRecursively();
+            QDir().mkpath(run.refusedFolder());
+            const std::size_t before = run.errors().size();
+            run.run(refusing[i]);
+            ASSERT_GT(run.errors().size(), before);
+            if (i == 0) {
+                EXPECT_EQ(named(run, before), first);
+                continue;
+            }
+            for (std::size_t e = before; e < run.errors().size(); ++e) {
+                const ErrorLogRow& row = run.errors()[e];
+                EXPECT_FALSE(row.valor.has_value()) << row.erro.toStdString();
+                EXPECT_EQ(ErrorLog::pointersIn(row.erro), QStringList{namer}) << row.erro.toStdString();
+            }
+        }
+    }
+    // Not vacuous: every kind is refused by more than one file, but the
+    // liquidations and their reversals up to 2021 (those layouts' carried-
+    // over liquidations leave a commitment gone to the exercise's files).
+    EXPECT_EQ(shared, year <= 2021 ? 3 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedMovement, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A commitment is the exercise's or carried over by one rule in every file.
+// One dated in the period on an appropriation of the 3211 accounts not
+// marked extra-budget is carried over (its liquidations, payments and
+// retentions are the carried-over files'), so the commitments of the
+// exercise do not send it either: it was sent as a commitment of the
+// exercise while its movements were sent as carried over. It is refused
+// with its amount, whatever the mark says short of 'S' (a deposit returned,
+// the extra-budget expenses' and no budget commitment at all).
+class CommitmentOnACarriedOverAppropriation : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommitmentOnACarriedOverAppropriation, IsNoCommitmentOfTheExercise)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const QString writer = QStringLiteral("GerarEmpenhos");
+    const QString day = QDate(year, 3, 10).toString(Qt::ISODate);
+    // The demo's appropriation 8601 (ledger account 3211...) gets a
+    // commitment of 777,00 made on the 10th of March.
+    const QString commitment =
+        QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO,"
+                       " DESDOBRO, TPEM, DATAE, VADEM, PRODU, VINGRUPO, VINCODIGO)"
+                       " VALUES (8777, '877', 8601, 801, '3.3.90.30.01', '3', '3', '90', '30', '01', 'OR', '%1',"
+                       " 777.00, 'Material', '1', '500')")
+            .arg(day);
+    QStringList before;
+    {
+        ShapeRun run(year);
+        before = records(run, writer);
+        ASSERT_FALSE(before.isEmpty());
+    }
+    for (const char* mark : {"'N'", "'n'", "' '", "NULL"}) {
+        SCOPED_TRACE(mark);
+        ShapeRun run(year);
+        run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA = 8601").arg(QLatin1String(mark)));
+        run.exec(commitment);
+        const QStringList lines = records(run, writer);
+        // Nothing sent of it: the file's other records as on the demo.
+        EXPECT_EQ(lines, before);
+        qint64 named = 0;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.valor)
+                named += e.valor->rescaled(2).units();
+        EXPECT_EQ(named, 77700);
+        EXPECT_FALSE(run.fileExists(writer));
+    }
+    {
+        // Marked 'S': a deposit returned, no commitment of the budget.
+        ShapeRun run(year);
+        run.exec(commitment);
+        EXPECT_EQ(records(run, writer), before);
+        EXPECT_TRUE(run.errors().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CommitmentOnACarriedOverAppropriation, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// The reversal of a payment of a commitment carried over on an appropriation
+// of the 3211 accounts is the carried-over reversals', never the
+// extra-budget reversals' too, in every layout year (2022's text reads the
+// same movements of the period, with the same filter, as the others). The
+// demo's commitment 101 of the year before has a payment reversed on the
+// 15th of March (150,00).
+class CarriedOverPaymentReversal : public ::testing::TestWithParam<int> {};
+
+TEST_P(CarriedOverPaymentReversal, IsInTheCarriedOverReversalsAlone)
+{
+    const int year = GetParam();
+    registerAllWriters();
+    const QString carried = QStringLiteral("GerarEstornoPagamentoRestos");
+    const QString extra = QStringLiteral("GerarEstornoDespesaExtra");
+    QStringList carriedBefore, extraBefore;
+    {
+        ShapeRun run(year);
+        carriedBefore = records(run, carried);
+        extraBefore = records(run, extra);
+    }
+    ShapeRun run(year);
+    run.exec(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE ITEM = 6010"));
+    EXPECT_EQ(records(run, carried).size() + 1, carriedBefore.size());
+    EXPECT_EQ(records(run, extra), extraBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverPaymentReversal, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

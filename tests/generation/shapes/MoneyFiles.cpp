@@ -1910,9 +1910,11 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         if (++seen[key] == 2)
             c.repeatedKeys << key;
     }
-    // A row that points to another file: the movement it refuses (one of
-    // the file's own, by the numbers its id names) counts as named, when the
-    // file it points to named an amount in this run for the same cause.
+    // A row that points to another file: the movements it refuses (the
+    // file's own, by the numbers its id names: a row may keep several out,
+    // a retention summed of two entries, a payment of two shares) count as
+    // named, when the file it points to named an amount in this run for
+    // the same cause.
     if (!pointing.empty()) {
         const std::vector<SourceRow> own =
             rowsOf(run, QString::fromLatin1(file.source), file.period, QStringLiteral("1 = 1"));

@@ -124,17 +124,13 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#2", 2026, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: a bank account whose entity's register row is gone cannot be placed, so every entity's run refuses its balance by account and amount; the check files the balance under the account's entity, outside this run"},
     {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::Consolidated, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law in force from the next exercise takes its row out of this exercise's files, as it should; the total reads the date as it stood before the shape, and the verification of dates outside the exercise names movements, not registers"},
     {"NULL DESDIS.COD_TCE", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "the check: an extra-budget allocation not related to the court's code stops the file (\"Não Gerado\", with the warning that asks to relate it), as the program means to; nothing is said to have been sent"},
-    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: with a carried-over or extra-budget appropriation gone the writers cannot tell its movements' file or entity, so they refuse them in every file they may belong to, naming amounts the check cannot trace to one movement of another file"},
+    {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "the check: appropriation 8501 gone, the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are theirs and refuse them with their amounts; with the appropriation there no file of the period sends them, and no other file of the run refuses them (the exercise's liquidations leave a commitment of an earlier exercise out), so the amount named is no movement the check can trace. Its payments, refused by the extra-budget and carried-over payments, are named once (DespesaExtra holds in the same run)"},
     {"missing DESDIS row", "#12", 2020, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "as above"},
-    {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as above"},
     {"missing DESDIS row", "#12", 2025, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "as above"},
-    {"missing DESDIS row", "#12", 2024, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 1.334,00 named, movements R$ 230,00", "as above"},
     {"missing DESDIS row", "#12", 2024, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
-    {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 1.158,50 named, movements R$ 215,00", "as above"},
-    {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
@@ -193,6 +189,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
+    // Expenditure marks of another letter (the whole table's first run).
+    {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 says neither processed nor not processed, so the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are sent, and refuse them with their amounts; marked processed, as the check reads it, no file sends them (the processed ones are not sent from 2025), so the amount named is no movement of any file"},
     // Limits of the check the whole table found.
     {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::January, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "the check: as NULL DESDIS.COD_TCE in 2020 (an extra-budget revenue line not related to the court's code stops the file, \"Não Gerado\", with the warning that asks to relate it); nothing is said to have been sent"},
     {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as #2 in the day run (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
@@ -1750,6 +1748,29 @@ const std::vector<FixedCase> kFixedCases = {
     // the budget payments, the carried-over payments pointing to them; the
     // check's pointer took another commitment's share (it shared a "1").
     {"missing DESPES row", "#19", 2022, {"GerarPagamentos", "GerarPagamentosRestos", "GerarEstornoPagamentoRestos", "GerarDespesaExtra"}, RunMode::Consolidated},
+    // Expenditure movements no one file can place (a commitment or an
+    // appropriation gone): each file of the run that refuses one names it
+    // once, the later ones point to it; tried on every expenditure file the
+    // rows point to, in one run. The extra-budget payments named the
+    // appropriation's payments that the carried-over payments refuse too.
+    {"missing DESDIS row", "#12", 2025,
+     {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra", "GerarLiquidacao", "GerarLiquidacaoRestos",
+      "GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamento", "GerarEstornoPagamentoRestos",
+      "GerarEstornoDespesaExtra", "GerarRetencao", "GerarRetencaoRestos", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos"}},
+    {"missing DESDIS row", "#12", 2024,
+     {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra", "GerarLiquidacao", "GerarLiquidacaoRestos",
+      "GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamento", "GerarEstornoPagamentoRestos",
+      "GerarEstornoDespesaExtra", "GerarRetencao", "GerarRetencaoRestos", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos"}},
+    {"missing DESDIS row", "#12", 2022,
+     {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra", "GerarLiquidacao", "GerarLiquidacaoRestos",
+      "GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamento", "GerarEstornoPagamentoRestos",
+      "GerarEstornoDespesaExtra", "GerarRetencao", "GerarRetencaoRestos", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos"},
+     RunMode::Day},
+    {"missing DESDIS row", "#12", 2020,
+     {"GerarPagamentos", "GerarPagamentosRestos", "GerarDespesaExtra", "GerarLiquidacao", "GerarLiquidacaoRestos",
+      "GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamento", "GerarEstornoPagamentoRestos",
+      "GerarEstornoDespesaExtra", "GerarRetencao", "GerarRetencaoRestos", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos"},
+     RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -216,9 +216,12 @@ public:
     {
         const QString estorno = MissingRegisters::shareOf(row);
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-        MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
-                                 QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data),
-                                 -row.value(QStringLiteral("VALOR")).asDecimal());
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
+                                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data),
+                                     -row.value(QStringLiteral("VALOR")).asDecimal()))
+            // The budget and extra-budget reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE PAGAMENTO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")), DbValue()));
     }
 };
 
@@ -354,8 +357,13 @@ public:
                                  + QStringLiteral(" TIPO ") + text(row, "TIPO_RET").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO DE RESTOS: ") + retencao,
                                      QStringLiteral("A RETENÇÃO DE RESTOS A PAGAR DA LIQUIDAÇÃO ") + retencao,
-                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG"))
+                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG")) {
+            // The exercise's retentions refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("RETENÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
             return;
+        }
         if (!m_lookup)
             return;
         // The first share of the commitment with the retained amount,
@@ -474,8 +482,12 @@ public:
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO DE RESTOS: %1 DE %2").arg(estorno, data),
                                      QStringLiteral("O ESTORNO DE RETENÇÃO DE RESTOS A PAGAR %1 DE %2").arg(estorno, data),
-                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG"))
+                                     row.value(QStringLiteral("VAREC")).asDecimal(), "NEMPG")) {
+            // The exercise's reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE RETENÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")), DbValue()));
             return;
+        }
         if (!m_code)
             return;
         // The revenue code of the commitment's first revenue entry.
@@ -562,8 +574,13 @@ public:
                                    + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO DE RESTOS: ") + liquidacao,
                                      QStringLiteral("A LIQUIDAÇÃO DE RESTOS A PAGAR ") + liquidacao,
-                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG")) {
+            // The exercise's liquidations refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("LIQUIDAÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
             return;
+        }
         const LiquidationChecks::Invoice nota = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTAFISCAL"), nota.numero);
         out.set(QStringLiteral("SERIENOTA"), nota.serie);
@@ -638,8 +655,13 @@ public:
                                 + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO DE RESTOS: ") + estorno,
                                      QStringLiteral("O ESTORNO DE LIQUIDAÇÃO DE RESTOS A PAGAR ") + estorno,
-                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG")) {
+            // The exercise's reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE LIQUIDAÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
             return;
+        }
         if (m_edition.checks)
             LiquidationChecks::check(row, LiquidationChecks::invoice(row), m_edition.rules, out);
     }

@@ -97,8 +97,13 @@ public:
                                    + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
                                      QStringLiteral("A LIQUIDAÇÃO ") + liquidacao,
-                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG"))
+                                     row.value(QStringLiteral("VADEM")).asDecimal(), "NEMPG")) {
+            // The carried-over liquidations refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("LIQUIDAÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
             return;
+        }
         const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTA"), DbValue(invoice.numero));
         out.set(QStringLiteral("SERIE"), DbValue(invoice.serie));
@@ -201,9 +206,13 @@ public:
                           + row.value(QStringLiteral("NUMSUB")).asString().trimmed();
         if (row.value(QStringLiteral("NEMPG")).asString().trimmed().isEmpty())
             estorno += QStringLiteral(" DE ") + row.value(QStringLiteral("DTLIQ")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-        MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO: ") + estorno,
-                                 QStringLiteral("O ESTORNO DE LIQUIDAÇÃO ") + estorno,
-                                 row.value(QStringLiteral("VALOR")).asDecimal(), "NEMPG");
+        if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE LIQUIDAÇÃO: ") + estorno,
+                                     QStringLiteral("O ESTORNO DE LIQUIDAÇÃO ") + estorno,
+                                     row.value(QStringLiteral("VALOR")).asDecimal(), "NEMPG"))
+            // The carried-over reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE LIQUIDAÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
     }
 
 protected:

@@ -340,8 +340,12 @@ public:
         const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
-                                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data), valor))
+                                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2").arg(estorno, data), valor)) {
+            // The carried-over and extra-budget reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE PAGAMENTO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")), DbValue()));
             return;
+        }
         if (m_edition.namesAnnulledPayment && row.value(QStringLiteral("NUMSUBA")).isNull()) {
             // The court's record names the payment reversed: a reversal
             // whose order names no annulled order, or one that did not pay

@@ -76,9 +76,13 @@ public:
                                  + row.value(QStringLiteral("TIPO_RET")).asString().trimmed();
         // A retention that names no liquidation is refused by its record
         // source (SEM_LIQUIDACAO), never written under liquidation 1.
-        MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO: ") + retencao,
-                                 QStringLiteral("A RETENÇÃO DA LIQUIDAÇÃO ") + retencao,
-                                 row.value(QStringLiteral("VAREC")).asDecimal());
+        if (MissingRegisters::refuse(row, out, QStringLiteral("RETENÇÃO: ") + retencao,
+                                     QStringLiteral("A RETENÇÃO DA LIQUIDAÇÃO ") + retencao,
+                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+            // The carried-over retentions refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("RETENÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")),
+                                                         row.value(QStringLiteral("NUMSUB"))));
     }
 };
 
@@ -152,8 +156,14 @@ public:
                                       .trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE RETENÇÃO: ") + estorno,
                                      QStringLiteral("O ESTORNO DE RETENÇÃO DO EMPENHO ") + estorno,
-                                     row.value(QStringLiteral("VAREC")).asDecimal()))
+                                     row.value(QStringLiteral("VAREC")).asDecimal())) {
+            // The carried-over reversals refuse it too (told by the
+            // commitment alone: the two files read the liquidation
+            // reversed each its own way).
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE RETENÇÃO"),
+                                                         row.value(QStringLiteral("PKEMP_LANCADO")), DbValue()));
             return;
+        }
         if (m_edition.liquidationOneWhenEmpty)
             oneWhenEmpty(row, QStringLiteral("NUMSUBA"), out);
     }

@@ -140,7 +140,8 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
        RP.VALOR*(-1) AS VALLCTO, B.PRODU AS MOTIVOESTORNO,
        IIF(C.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
        {LACUNAS},
-       RP.ORDPG AS ORDEM, 0 AS SEM_EX, CAST(NULL AS VARCHAR(20)) AS SEM_EMPENHO, RP.NEMPG, RP.NUMSUB, RP.ORDPG
+       RP.ORDPG AS ORDEM, 0 AS SEM_EX, CAST(NULL AS VARCHAR(20)) AS SEM_EMPENHO, RP.NEMPG, RP.NUMSUB, RP.ORDPG,
+       RP.PKEMP
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESPES A ON A.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X
@@ -155,7 +156,7 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ AS NUMDESPESA, B.NEMPG AS NUMESTORNO,
    {ENTIDADES}
 UNION ALL
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 1, NULL,
-       RP.NEMPG, RP.NUMSUB, RP.ORDPG
+       RP.NEMPG, RP.NUMSUB, RP.ORDPG, RP.PKEMP
   FROM RATEIO_PAGAMENTO RP
  INNER JOIN DESPES B ON B.PKEMP = RP.PKEMP
  INNER JOIN DESDIS C ON C.FICHA = B.FICHA
@@ -169,7 +170,7 @@ SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.
    {ENTIDADES}
 UNION ALL
 SELECT C.EMPRESA, D.CODAUDESP, RP.ORDPGSEQ, B.NEMPG, RP.DTLAN, RP.VALOR*(-1), B.PRODU, NULL, {LACUNAS}, RP.ORDPG, 0,
-       COALESCE(CAST(RP.PKEMP AS VARCHAR(20)), ''), RP.NEMPG, RP.NUMSUB, RP.ORDPG
+       COALESCE(CAST(RP.PKEMP AS VARCHAR(20)), ''), RP.NEMPG, RP.NUMSUB, RP.ORDPG, RP.PKEMP
   FROM RATEIO_PAGAMENTO RP
   LEFT JOIN DESPES B ON B.PKEMP = RP.PKEMP
   LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
@@ -331,8 +332,12 @@ public:
                      .arg(row.value(QStringLiteral("PKEMP")).asString(), row.value(QStringLiteral("NUMSUB")).asString(), data);
         else
             id = QStringLiteral("ESTORNO: %1").arg(estorno);
-        if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal()))
+        if (MissingRegisters::refuse(row, out, id, movimento, row.value(QStringLiteral("VALLCTO")).asDecimal())) {
+            // The budget and carried-over reversals refuse it too.
+            out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE PAGAMENTO"),
+                                                         row.value(QStringLiteral("PKEMP")), DbValue()));
             return;
+        }
         if (m_e.sql == kSql2020) {
             if (row.value(QStringLiteral("SEM_EX")).asInt() == 1)
                 refuseWithoutReversalCommitment(row, out);
