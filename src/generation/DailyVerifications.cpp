@@ -39,7 +39,7 @@ const char* kV004Fontes =
     " D.FONINDUSO||'.'||D.FONGRUPO as FONTEPAGAMENTO  from rateio_pagamento a "
     " inner join despes b on b.pkemp = a.pkemp  inner join desdis c on c.ficha = b.ficha "
     " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
-    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa  where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')   "
+    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa  where ({CONTA_DE_RESTOS:C} or COALESCE({MARCA:C.EXTRA}, 'N') = 'N')   "
     "  and COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) <> (D.FONINDUSO||'.'||D.FONGRUPO)  "
     "  and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
@@ -53,7 +53,7 @@ const char* kV004Vinculos =
     " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa "
     " inner join {REGISTRO:VINCODIGO} emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
     " inner join {REGISTRO:VINCODIGO} pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
-    " where (c.balco like '3211%' or {MARCA:C.EXTRA} = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
+    " where ({CONTA_DE_RESTOS:C} or COALESCE({MARCA:C.EXTRA}, 'N') = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
     "   and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
 QString saldosConcilia(const char* grupo)

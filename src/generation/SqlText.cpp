@@ -107,6 +107,11 @@ QString commitmentWithoutEarlierUnit(const QString& alias)
         .arg(alias);
 }
 
+QString carriedOverLedgerAccount(const QString& alias)
+{
+    return QStringLiteral("(COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') LIKE '3211%')").arg(alias);
+}
+
 namespace {
 
 // The commitment's exercise by its date, never NULL (see {EMPENHO_ANTERIOR}
@@ -114,8 +119,8 @@ namespace {
 QString datedCommitmentYear(const QString& commitment, const QString& appropriation)
 {
     return QStringLiteral("COALESCE(EXTRACT(YEAR FROM %1.DATAE), IIF(%1.PKEMP IS NOT NULL AND (%2.FICHA IS NULL"
-                          " OR %2.BALCO LIKE '3211%'), 0, 9999))")
-        .arg(commitment, appropriation);
+                          " OR %3), 0, 9999))")
+        .arg(commitment, appropriation, carriedOverLedgerAccount(appropriation));
 }
 
 // The commitment's exercise as every file of its movements reads it: a
@@ -125,8 +130,8 @@ QString datedCommitmentYear(const QString& commitment, const QString& appropriat
 // returned ('S') by a dated commitment is the exercise's.
 QString commitmentYear(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND %2.BALCO LIKE '3211%' AND %3 IS DISTINCT FROM 'S', 0, %4)")
-        .arg(commitment, appropriation, mark(appropriation + QStringLiteral(".EXTRA")),
+    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND %2 AND %3 IS DISTINCT FROM 'S', 0, %4)")
+        .arg(commitment, carriedOverLedgerAccount(appropriation), mark(appropriation + QStringLiteral(".EXTRA")),
              datedCommitmentYear(commitment, appropriation));
 }
 
@@ -214,9 +219,9 @@ QString withoutLedgerAccount(const QString& alias)
 // its payments) goes with it, never to the carried-over files.
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("((%1.BALCO LIKE '3211%' OR (%2 AND %4)) AND %3)")
-        .arg(appropriation, extraBudgetAppropriation(appropriation), earlierExerciseCommitment(commitment, appropriation),
-             withoutLedgerAccount(appropriation));
+    return QStringLiteral("((%1 OR (%2 AND %4)) AND %3)")
+        .arg(carriedOverLedgerAccount(appropriation), extraBudgetAppropriation(appropriation),
+             earlierExerciseCommitment(commitment, appropriation), withoutLedgerAccount(appropriation));
 }
 
 QString appropriationWithoutLedgerAccount(const QString& alias)
@@ -374,6 +379,7 @@ const RulePiece kRulePieces[] = {
     {"NUMERO_DO_EMPENHO", nullptr, commitmentNumber},
     {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},
     {"CONTA_CONTABIL_NAO_INFORMADA", withoutLedgerAccount, nullptr},
+    {"CONTA_DE_RESTOS", carriedOverLedgerAccount, nullptr},
     {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
     {"REGISTRO", registerOnce, nullptr},
     {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},

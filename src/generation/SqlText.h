@@ -203,6 +203,15 @@ struct SqlText {
 //    journal row of an account '0000000', where it is neither cash nor a
 //    bank account, nor of any account of the plan, and is refused as one
 //    without its ledger account).
+//  - {CONTA_DE_RESTOS:B}: the appropriation B's ledger account (BALCO) is
+//    of the 3211 accounts, those of the commitments carried over, read as
+//    the host means the account: leading spaces and zeros are no part of
+//    it (' 3211001' and '03211001' are the account 3211001). Never NULL:
+//    an appropriation without ledger account, or missing (every column
+//    NULL), is not of them. Every text that tells a carried-over
+//    appropriation by its account asks it so: an account read as it
+//    stands put one appropriation in the carried-over files of one text
+//    and out of those of another, and its money in none.
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
 //    extra-budget appropriation B without ledger account: its line
 //    (FICHA); NULL otherwise.
@@ -252,6 +261,7 @@ QString lawWithoutKind(const QString& alias);
 QString annulledCommitment(const QString& alias);
 QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
+QString carriedOverLedgerAccount(const QString& alias);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);
 QString withRulePieces(QString text);

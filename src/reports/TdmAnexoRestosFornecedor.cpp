@@ -22,7 +22,7 @@ void TdmAnexoRestosFornecedor::consulta(Report& report)
                    // Budget appropriations and the extra-budget ones of the
                    // commitments carried over (accounts 3211), their marks
                    // read as the court files read them.
-                   QStringLiteral(" AND ({DOTACAO_ORDINARIA:B} OR ({DOTACAO_EXTRA:B} AND B.BALCO LIKE '3211%')) "),
+                   QStringLiteral(" AND ({DOTACAO_ORDINARIA:B} OR ({DOTACAO_EXTRA:B} AND {CONTA_DE_RESTOS:B})) "),
                    QStringLiteral("X.FORNECEDOR, X.DOCUMENTO_NUMEROS, X.DATAE, X.EMPRESA, X.NEMPG, X.PKEMP"));
     // The names in the order a Portuguese reader looks them up: accents and
     // case set aside first ("Antônio" before "AUTO PEÇAS", "Ézio" among

@@ -73,6 +73,8 @@ class RowOutcome;
 // an entry deducting from it cannot say which), CAIXA_SEM_MARCA (a payment
 // share from a cash account whose cheque field is empty: a discount, which
 // the retentions send, cannot be told from a payment in cash),
+// CONTA_SEM_CONTA_CONTABIL (a payment share from a bank account that
+// names no ledger account, which tells cash from a bank),
 // CLIENTE_DUPLICADO (a database whose client rows name different entities:
 // a law of its budget cannot say whose it is),
 // ENTIDADE_SEM_UNIDADE_GESTORA (an entity without its court unit, where a

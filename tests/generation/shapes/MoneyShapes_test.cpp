@@ -84,8 +84,6 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // Found at this round's end by CI's sample, leads not yet examined.
-    {"DESDIS.BALCO with a leading space", "#12", 2022, RunMode::January, "GerarRestosInscritos in January", "\"Gerado com Sucesso\": R$ 6.300,00 written, R$ 0,00 named, movements R$ 10.800,00", "a lead the fixed sample found at this round's end (the whole table's first 1,282 cases found its siblings), not yet examined"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#2", 2020, RunMode::Day, "GerarReceitaPrevista in January", "\"Dados incorretos\": -R$ 1.070.000,00 written, R$ 19.200.000,00 named, movements R$ 16.210.000,00", "the check: as #1 of 2026 (a revenue line stored twice under its own primary key, which the host declares: the forecast reads or refuses the line once, the check counts the row the shape added as well)"},
@@ -212,6 +210,22 @@ const std::vector<StillFailing> kStillFailing = {
     {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
+    // The appropriations' ledger account and marks in the carried-over and
+    // extra-budget files.
+    {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
+    {"NULL DESCON.BALCO", "#13", 2025, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
+    {"NULL DESCON.BALCO", "#13", 2026, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: as the mark left blank of 2025 (an appropriation whose extra-budget mark is not given is a budget one in every file and annex; the check places its movements by the mark before the shape)"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
+    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
+    {"missing DESDIS row", "#10", 2021, RunMode::March, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #12 cases: extra-budget appropriation 9500 gone, the budget commitment reversals cannot tell the file of its reversal of 15,00 and refuse it with its amount (SEM_DOTACAO); the check places it among the extra-budget reversals (which hold) and cannot credit this file's row. A lead for naming a refusal two files make once (addShared): whether the extra-budget reversals name it too"},
+    {"missing DESDIS row", "#10", 2024, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as 2021"},
+    {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 (3211, processed, 'S') given a processed mark of no known letter: its commitments' liquidations (1.000,00), which as processed ones are in no file, are refused with their amount (DOTACAO_SEM_PROCESSAMENTO: neither sent as not processed nor left out as processed); the check reads the mark before the shape and counts none of them"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -761,6 +775,12 @@ struct FixedCase {
     std::vector<const char*> writers; // the files it broke
     RunMode mode = RunMode::March;    // the run it broke them in
 };
+
+// The carried-over files and the extra-budget payments: the files of a
+// carried-over appropriation's movements.
+const std::vector<const char*> kCarriedOverAndExtraPayments = {
+    "GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos",
+    "GerarLiquidacaoRestos",   "GerarPagamentosRestos",        "GerarRetencaoRestos",         "GerarDespesaExtra"};
 
 const std::vector<FixedCase> kFixedCases = {
     // A revenue line whose extra-budget mark is not given (or that is gone
@@ -1771,6 +1791,25 @@ const std::vector<FixedCase> kFixedCases = {
       "GerarEstornoLiquidacao", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamento", "GerarEstornoPagamentoRestos",
       "GerarEstornoDespesaExtra", "GerarRetencao", "GerarRetencaoRestos", "GerarEstornoRetencao", "GerarEstornoRetencaoRestos"},
      RunMode::Consolidated},
+    // The appropriations' ledger account read whatever its leading zeros or
+    // spaces: appropriation 8601 (3211001) given a zero before it was
+    // carried over in no text (seven carried-over files dropped its money
+    // with success, the extra-budget payments refused it); a 3211
+    // appropriation whose extra-budget mark is not given had its processed
+    // commitments' liquidations sent.
+    {"DESDIS.BALCO with a leading zero", "#16", 2026, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading space", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
+    {"DESDIS.BALCO left blank", "#12", 2023, {"GerarDespesaExtra", "GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#12", 2025, {"GerarLiquidacaoRestos"}, RunMode::Consolidated},
+    // Their siblings in the other years and runs, tried whole.
+    {"DESDIS.BALCO with a leading zero", "#16", 2020, {"GerarPagamentosRestos", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading space", "#12", 2021, {"GerarPagamentosRestos", "GerarRetencaoRestos"}, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading zero", "#12", 2021, {"GerarRestosInscritos"}, RunMode::January},
+    {"DESDIS.BALCO with a leading space", "#16", 2022, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading space", "#16", 2023, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading zero", "#16", 2024, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    {"DESDIS.BALCO with a leading zero", "#12", 2024, {"GerarRestosInscritos"}, RunMode::January},
+    {"DESDIS.BALCO with a leading space", "#16", 2025, kCarriedOverAndExtraPayments, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -78,7 +78,11 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 // The payments from bank accounts and those from cash (ledger 3111...,
 // written with a zero account; a discount share is no payment) are the
 // two branches of one text, made of one shape; the years differ by the
-// pieces of PagamentosPieces.
+// pieces of PagamentosPieces. An account that names no ledger account
+// (NULL, blank or zeros) is neither known cash nor known bank: its shares
+// come through the bank branch, every one of them (a discount share too,
+// which is a payment from a bank account), and are refused with their
+// amount (CONTA_SEM_CONTA_CONTABIL), never written as a bank's payment.
 namespace {
 
 const char* const kPagamentosShape = R"SQL({EM_CONTA}
@@ -100,7 +104,8 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
      IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
      MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
-     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA, MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA, MAX(A.PKEMP) AS PKEMP_PAGO
+     {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA, MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA, MAX(A.PKEMP) AS PKEMP_PAGO,
+     MAX(IIF(D.CONTA IS NOT NULL AND {CONTA_CONTABIL_NAO_INFORMADA:D}, A.CONTA, NULL)) AS CONTA_SEM_CONTA_CONTABIL
  FROM RATEIO_PAGAMENTO A
  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
  LEFT JOIN DESSUB X ON X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB
@@ -355,7 +360,7 @@ const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CO
  LEFT JOIN DESPES E ON E.PKEMP = {EMPENHO_ANULADO:A}
  WHERE A.VADEM < 0
  AND (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE){ENTIDADES}
- AND ({DOTACAO_RESTOS:E,B} OR (E.PKEMP IS NULL AND B.BALCO LIKE '3211%')
+ AND ({DOTACAO_RESTOS:E,B} OR (E.PKEMP IS NULL AND {CONTA_DE_RESTOS:B})
      OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:E,B}))
 )SQL";
 
@@ -629,7 +634,11 @@ const char* const kEstornoRetencaoCodigo = R"SQL( SELECT D.CODRE FROM RECEIT A
 // expenditure payments are), so the years differ only where their layouts
 // do: the supplier looked up (not in 2026), and, of the carried-over
 // appropriations, those not processed (RPROC, from 2025) or the commitment's
-// own number in 8000 to 8999 (up to 2024). The liquidations of a commitment
+// own number in 8000 to 8999 (up to 2024). An appropriation of the 3211
+// accounts is a carried-over one whatever its extra-budget mark (a mark not
+// given, NULL or blank, reads as a budget one's), so it is told by those
+// conditions too: read as a budget appropriation, the liquidations of its
+// processed commitments were sent. The liquidations of a commitment
 // of an earlier exercise on a budget appropriation are here in every year,
 // with the nature of the earlier exercise or, when the commitment names
 // none, its own. The liquidations are told carried over or not first, in the
@@ -659,8 +668,8 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
      IIF(P.PKEMP IS NULL, CAST(A.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO
 {VALORES} LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP
  LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
- WHERE (({DOTACAO_EXTRA:B} AND {DOTACAO_RESTOS:P,B}{NAO_PROCESSADAS}{FAIXA_PROPRIA})
- OR ({DOTACAO_ORDINARIA:B} AND {EMPENHO_ANTERIOR:P,B})
+ WHERE ((({DOTACAO_EXTRA:B} OR {CONTA_DE_RESTOS:B}) AND {DOTACAO_RESTOS:P,B}{NAO_PROCESSADAS}{FAIXA_PROPRIA})
+ OR ({DOTACAO_ORDINARIA:B} AND NOT {CONTA_DE_RESTOS:B} AND {EMPENHO_ANTERIOR:P,B})
  OR P.PKEMP IS NULL) {ENTIDADES}) X
  LEFT JOIN {REGISTRO:TABCATEC} Y ON Y.CATEC = X.CATEC_ANT
 {JUNCAO_FORNECEDOR} LEFT JOIN NOTA N ON N.PKEMP = X.PKEMP
@@ -804,7 +813,7 @@ const char* const kLiquidacao2021Shape = R"SQL( SELECT DISTINCT B.EMPRESA, B.COD
  LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
  LEFT JOIN DESFOR C ON C.CODIF = P.CODIF
  LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB
- WHERE {DOTACAO_ORDINARIA:B} AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)
+ WHERE {DOTACAO_ORDINARIA:B} AND NOT {CONTA_DE_RESTOS:B}
  AND (((COALESCE(P.FICHA, 0) BETWEEN 8000 AND 8999) AND (COALESCE(P.CATEC_ANT, '') <> ''))
  OR {EMPENHO_ANTERIOR:P,B}){ENTIDADES}
 )SQL";
@@ -923,7 +932,7 @@ const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNID
  left join DESFOR C on C.CODIF = Z.CODIF
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
- LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND (B.BALCO IS NULL OR NOT B.BALCO LIKE '3211%')
+ LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND NOT {CONTA_DE_RESTOS:B}
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B}) {ENTIDADES}
 ) X
 {NOMES}
@@ -1118,7 +1127,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
  LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC
- where (({DOTACAO_EXTRA:B} AND (B.BALCO like '3211%' OR {CONTA_CONTABIL_NAO_INFORMADA:B})) OR B.FICHA IS NULL)
+ where (({DOTACAO_EXTRA:B} AND ({CONTA_DE_RESTOS:B} OR {CONTA_CONTABIL_NAO_INFORMADA:B})) OR B.FICHA IS NULL)
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,

@@ -42,7 +42,7 @@ const char* const kMissingAllocation =
 // allocation. The element of the earlier nature is compared as text: a
 // blank nature is not given, never a number that fails to convert.
 const char* const kPlanAccount =
-    "       CASE WHEN substring(DESDIS.BALCO from 1 for 4) = '3211' THEN\n"
+    "       CASE WHEN {CONTA_DE_RESTOS:DESDIS} THEN\n"
     "              CASE WHEN substring(D.CATEC_ANT from 8 for 2) = '91' and D.PRECATORIO = 'E' THEN "
     "'113510800'\n"
     "                   WHEN D.BALCO_DEBITO like '1156%' THEN '213110101'\n"

@@ -122,7 +122,7 @@ QString notCarriedOverDeposit(const QString& allocation, const QString& commitme
     // all zeros) and a commitment is of an earlier exercise by one rule
     // ({EMPENHO_ANTERIOR}); reading them here too keeps the two kinds of file
     // from both taking (and both refusing) one payment.
-    return withRulePieces(QStringLiteral("NOT ((COALESCE(%1.BALCO, '') LIKE '3211%' AND EXISTS(SELECT 1 FROM DESPES X"
+    return withRulePieces(QStringLiteral("NOT (({CONTA_DE_RESTOS:%1} AND EXISTS(SELECT 1 FROM DESPES X"
                                          " WHERE X.PKEMP = %2\n          AND {EMPENHO_ANTERIOR:X,%1}))\n"
                                          "       OR EXISTS(SELECT 1 FROM DESPES X WHERE X.PKEMP = %2\n"
                                          "          AND {DOTACAO_RESTOS:X,%1} AND {EMPENHO_ANTERIOR:X,%1}))")

@@ -1353,3 +1353,126 @@ TEST(CarryOverMoney, ACancellationOfADepositReturnedIsNoCarriedOverCancellation)
         }
     }
 }
+
+// An appropriation's ledger account is one account whatever leading zeros
+// or spaces the host keeps before it ('03211001', ' 3211001' are 3211001,
+// as an account not given is NULL, blank or zeros alike). Read as it
+// stood, appropriation 8601 with '03211001' was no carried-over one in any
+// text: the carried-over files left its movements out with "Gerado com
+// Sucesso" and the extra-budget payments refused them. Each movement of
+// its commitment 101 (6001, of an earlier exercise) is written by its
+// carried-over file, and named or written by no other file of the run.
+TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpaces)
+{
+    const char* const accounts[] = {"'3211001'", "'03211001'", "' 3211001'", "'  003211001'"};
+    const struct {
+        const char* name;
+        const char* amount;
+        Decimal value;
+        std::vector<const char*> writers; // the carried-over file first
+    } movements[] = {
+        {"liquidation", "1234,87", Decimal(123487, 2), {"GerarLiquidacaoRestos", "GerarLiquidacao"}},
+        {"liquidation reversal", "43,21", Decimal(4321, 2), {"GerarEstornoLiquidacaoRestos", "GerarEstornoLiquidacao"}},
+        {"payment", "617,29", Decimal(61729, 2), {"GerarPagamentosRestos", "GerarPagamentos", "GerarDespesaExtra"}},
+        {"payment reversal",
+         "61,73",
+         Decimal(6173, 2),
+         {"GerarEstornoPagamentoRestos", "GerarEstornoPagamento", "GerarEstornoDespesaExtra"}},
+        {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}},
+        {"cancellation", "271,83", Decimal(27183, 2), {"GerarCancelamentoRestos", "GerarEstorno"}},
+    };
+    const char* const shape[] = {
+        "UPDATE DESSUB SET VADEM = 1234.87 WHERE PKEMP = 6001 AND NUMSUB = 1",
+        "UPDATE DESSUB SET VADEM = -43.21 WHERE PKEMP = 6001 AND NUMSUB = 4",
+        "DELETE FROM RATEIO_PAGAMENTO WHERE ITEM IN (6002, 6003)",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = 617.29 WHERE ITEM = 6001",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = -61.73 WHERE ITEM = 6010",
+        "DELETE FROM RECEIT WHERE NLANC IN (6202, 6203)",
+        "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
+        "UPDATE DESPES SET VADEM = -271.83 WHERE PKEMP = 6011",
+    };
+    for (int year = 2023; year <= 2026; ++year) {
+        CarryOverRun run(year);
+        for (const char* s : shape)
+            run.exec(QString::fromLatin1(s));
+        for (const char* account : accounts) {
+            run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(account)));
+            for (const auto& mv : movements) {
+                SCOPED_TRACE(std::to_string(year) + " " + account + ": " + mv.name);
+                std::string seen;
+                int total = 0;
+                int written = 0;
+                for (const char* writer : mv.writers) {
+                    const QStringList lines = run.run(QString::fromLatin1(writer));
+                    const int inRecords = static_cast<int>(lines.filter(QLatin1String(mv.amount)).size());
+                    int found = inRecords;
+                    seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
+                    for (const ErrorLogRow& e : run.errors()) {
+                        seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
+                        if (e.valor && (*e.valor == mv.value || *e.valor == -mv.value))
+                            ++found;
+                    }
+                    total += found;
+                    if (writer == mv.writers.front())
+                        written = inRecords;
+                }
+                EXPECT_EQ(total, 1) << seen;
+                EXPECT_EQ(written, 1) << seen;
+            }
+        }
+    }
+}
+
+// A payment share from an account that names no ledger account (NULL,
+// blank or zeros) cannot be told a payment from a bank or from cash (where
+// a discount share is the retention's, no payment): the carried-over
+// payments wrote such shares as a bank's payments, a cash discount among
+// them (20,00 more sent than paid). They are refused with their amount,
+// naming the account, and every other record stays as it was.
+TEST(CarryOverMoney, ASharePaidFromAnAccountWithoutLedgerAccountIsRefusedWithItsAmount)
+{
+    const QString writer = QStringLiteral("GerarPagamentosRestos");
+    const char* const forms[] = {"NULL", "''", "'   '", "'0000000'"};
+    const struct {
+        const char* account;
+        Decimal named; // the account's shares of the period
+    } accounts[] = {
+        {"6103", Decimal(32000, 2)}, // cash: 300,00 in kind and a discount of 20,00
+        {"6102", Decimal(12050, 2)}, // a bank: 75,00 and a discount of 45,50
+    };
+    for (int year = 2023; year <= 2026; ++year) {
+        CarryOverRun run(year);
+        const QStringList before = run.run(writer);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
+        for (const auto& a : accounts) {
+            const QString ledger = run.fx()
+                                       .host()
+                                       .scalar(QStringLiteral("SELECT BALCO FROM DESCON WHERE CONTA = '%1'")
+                                                   .arg(QLatin1String(a.account)))
+                                       .asString();
+            for (const char* form : forms) {
+                SCOPED_TRACE(std::to_string(year) + " account " + a.account + " ledger " + form);
+                run.exec(QStringLiteral("UPDATE DESCON SET BALCO = %1 WHERE CONTA = '%2'")
+                             .arg(QLatin1String(form), QLatin1String(a.account)));
+                const QStringList lines = run.run(writer);
+                ASSERT_NE(run.statusRow(writer), nullptr);
+                EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stDadosIncorretos);
+                EXPECT_LT(lines.size(), before.size());
+                for (const QString& line : lines)
+                    EXPECT_TRUE(before.contains(line)) << line.left(160).toStdString();
+                Decimal named;
+                for (const ErrorLogRow& e : run.errors()) {
+                    EXPECT_TRUE(e.erro.contains(QStringLiteral("A CONTA BANCÁRIA %1 NÃO INFORMA A CONTA CONTÁBIL")
+                                                    .arg(QLatin1String(a.account))))
+                        << e.erro.toStdString();
+                    ASSERT_TRUE(e.valor.has_value()) << e.erro.toStdString();
+                    named = named + *e.valor;
+                }
+                EXPECT_EQ(named.toString().toStdString(), a.named.toString().toStdString());
+            }
+            run.exec(QStringLiteral("UPDATE DESCON SET BALCO = '%1' WHERE CONTA = '%2'")
+                         .arg(ledger, QLatin1String(a.account)));
+        }
+    }
+}
