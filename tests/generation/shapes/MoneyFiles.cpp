@@ -159,8 +159,11 @@ const std::vector<MoneyFile> kFiles = {
     // The retentions name their revenue line (a join that adds nothing to
     // the sum): the cases aimed at a retention file try the lines its
     // movements are on.
+    // Each retention is a whole of its own, sent at the cent (the
+    // rounding rule: only a liquidation and a payment share are parts of
+    // their commitment), and so is each extra-budget revenue entry below.
     {"GerarRetencao", 2020, 2026,
-     "SELECT SUM(A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     "SELECT SUM(ROUND(A.VAREC, 2)) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VAREC > 0"},
     {"GerarEstornoRetencao", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN DESPES D ON D.PKEMP = A.PKEMP"
@@ -234,7 +237,7 @@ const std::vector<MoneyFile> kFiles = {
      "SELECT SUM(ABS(A.VAREC)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'N' AND R.EMPRESA IN (:ENTITIES)"},
     {"GerarReceitaExtra", 2020, 2026,
-     "SELECT SUM(A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
+     "SELECT SUM(ROUND(A.VAREC, 2)) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DTLAN") "AND R.EXTRA = 'S' AND R.EMPRESA IN (:ENTITIES) AND A.VAREC > 0"},
     {"GerarEstornoReceitaExtra", 2020, 2026,
      "SELECT SUM(-A.VAREC) FROM RECEIT A JOIN ZZ_RECDIS R ON R.FICHA = A.FICHA"

@@ -208,8 +208,6 @@ const std::vector<StillFailing> kStillFailing = {
     // of the period and rounds their sum once.
     {"DESSUB.VADEM with a sub-cent part", "#3", 2022, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 250,01", "the check, not the file: a liquidation reversal of -250,005 after its commitment's liquidations is sent as the running total at the cent less the earlier parts (249,995 is 250,00 at the cent: -250,00 reversed), the rounding rule; the check rounds the raw -250,005 alone (-250,01)"},
     {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
-    {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarReceitaExtra", "\"Gerado com Sucesso\": R$ 668,61 written, R$ 0,00 named, movements R$ 668,60", "each entry is its own whole, taken to the cent (the rounding rule: only liquidations and payment shares are parts of their commitment): three thirds with parts of a cent (x,xx6 + x,xx6 + x,xx8) are sent a cent more than the host's total; the check adds the raw amounts and rounds once. A choice of the rounding rule, not money lost: to be settled with it"},
-    {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, RunMode::Consolidated, "GerarRetencao", "\"Gerado com Sucesso\": R$ 230,01 written, R$ 0,00 named, movements R$ 230,00", "as above: each retention is its own whole at the cent"},
     // The appropriations' ledger account and marks in the carried-over and
     // extra-budget files.
     {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
@@ -1810,6 +1808,10 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESDIS.BALCO with a leading zero", "#16", 2024, kCarriedOverAndExtraPayments, RunMode::Consolidated},
     {"DESDIS.BALCO with a leading zero", "#12", 2024, {"GerarRestosInscritos"}, RunMode::January},
     {"DESDIS.BALCO with a leading space", "#16", 2025, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    // Retentions and extra-budget revenue entries split in three thirds with
+    // parts of a cent: each entry a whole sent at the cent, as the files send
+    // them (the check added the raw amounts and rounded once).
+    {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, {"GerarReceitaExtra", "GerarRetencao"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
