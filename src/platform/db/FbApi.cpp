@@ -17,7 +17,13 @@
 #endif
 
 #if defined(__linux__) && defined(__GLIBC__) && !defined(ZOBE_SANITIZED_BUILD)
+#include <cstdint>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <vector>
 #include <dlfcn.h>
 #include <link.h>
 #include <string>
@@ -86,6 +92,119 @@ extern "C" void* dlopen(const char* file, int mode) noexcept
         }
     }
     return loader(file, mode);
+}
+
+// The engine takes the memory of its pools from the system in blocks of
+// 64 KB and more, and gives each back as soon as it is free: a statement
+// prepared and released, a connection closed, each unmaps a few dozen of
+// them. Unmapping makes the kernel flush the page tables of every
+// processor the program ran on, which on a virtual machine is a call to
+// the host each time: the engine's unmapping was a third of a test
+// program's time, more on a busy machine. The blocks it gives back are kept
+// here (up to 64 MB) and handed out again, zeroed as a fresh mapping is, to
+// the next request of the same size. Only private anonymous read-write
+// mappings the system placed, of a whole number of pages up to 1 MB, are
+// kept; a block unmapped in part, or any other mapping, goes to the system
+// as asked.
+namespace {
+
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kLargestKept = std::size_t{1} << 20;
+constexpr std::size_t kMostKept = std::size_t{64} << 20;
+
+struct EngineBlocks {
+    std::mutex lock;
+    std::map<std::uintptr_t, std::size_t> given; // handed out, by start
+    std::map<std::size_t, std::vector<void*>> kept; // free, by size
+    std::size_t keptBytes = 0;
+};
+
+EngineBlocks& engineBlocks()
+{
+    // Never destroyed: the engine unmaps as the program ends, after
+    // every static object is gone.
+    static EngineBlocks* blocks = new EngineBlocks;
+    return *blocks;
+}
+
+void* systemMmap(void* addr, std::size_t length, int prot, int flags, int fd, off64_t offset)
+{
+    const long r = syscall(SYS_mmap, addr, length, prot, flags, fd, offset);
+    return r == -1 ? MAP_FAILED : reinterpret_cast<void*>(r);
+}
+
+} // namespace
+
+extern "C" void* mmap64(void* addr, std::size_t length, int prot, int flags, int fd, off64_t offset) noexcept
+{
+    const bool keepable = addr == nullptr && fd == -1 && offset == 0 && flags == (MAP_PRIVATE | MAP_ANONYMOUS)
+                          && prot == (PROT_READ | PROT_WRITE) && length > 0 && length % kPage == 0
+                          && length <= kLargestKept;
+    if (!keepable)
+        return systemMmap(addr, length, prot, flags, fd, offset);
+    EngineBlocks& b = engineBlocks();
+    void* block = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(b.lock);
+        const auto free = b.kept.find(length);
+        if (free != b.kept.end() && !free->second.empty()) {
+            block = free->second.back();
+            free->second.pop_back();
+            b.keptBytes -= length;
+            b.given.emplace(reinterpret_cast<std::uintptr_t>(block), length);
+        }
+    }
+    if (block) {
+        // As a fresh mapping is: readable, writable and zeroed, whatever
+        // its last user made of it.
+        if (mprotect(block, length, PROT_READ | PROT_WRITE) == 0) {
+            std::memset(block, 0, length);
+            return block;
+        }
+        syscall(SYS_munmap, block, length);
+        const std::lock_guard<std::mutex> hold(b.lock);
+        b.given.erase(reinterpret_cast<std::uintptr_t>(block));
+    }
+    block = systemMmap(nullptr, length, prot, flags, -1, 0);
+    if (block != MAP_FAILED) {
+        const std::lock_guard<std::mutex> hold(b.lock);
+        b.given.emplace(reinterpret_cast<std::uintptr_t>(block), length);
+    }
+    return block;
+}
+
+extern "C" int munmap(void* addr, std::size_t length) noexcept
+{
+    EngineBlocks& b = engineBlocks();
+    {
+        const std::lock_guard<std::mutex> hold(b.lock);
+        const auto start = reinterpret_cast<std::uintptr_t>(addr);
+        auto it = b.given.upper_bound(start);
+        if (it != b.given.begin())
+            --it;
+        const std::uintptr_t end = start + length;
+        bool whole = false;
+        // Every block the range touches stops being one of ours: kept
+        // whole when the range is exactly it, unmapped otherwise.
+        while (it != b.given.end() && it->first < end) {
+            if (it->first + it->second <= start) {
+                ++it;
+                continue;
+            }
+            whole = it->first == start && it->second == length;
+            it = b.given.erase(it);
+        }
+        if (whole && b.keptBytes + length <= kMostKept) {
+            try {
+                b.kept[length].push_back(addr);
+                b.keptBytes += length;
+                return 0;
+            } catch (...) {
+                // No memory to remember it: given back below.
+            }
+        }
+    }
+    return static_cast<int>(syscall(SYS_munmap, addr, length));
 }
 #endif
 
