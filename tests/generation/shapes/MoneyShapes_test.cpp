@@ -2102,9 +2102,11 @@ TEST_P(ShapeCases, Hold)
     const bool random = qEnvironmentVariableIsSet("ZOBE_SHAPES_SEED");
     const unsigned seed = envNumber("ZOBE_SHAPES_SEED", kSeed);
     const int count = static_cast<int>(envNumber("ZOBE_SHAPES_COUNT", kCount));
-    const int shards = static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
-    const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
     const int only = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASE") ? qEnvironmentVariableIntValue("ZOBE_SHAPES_CASE") : -1;
+    // A case replayed alone is the first shard's however the table is
+    // sharded, so that the replay line a failure prints works as it stands.
+    const int shards = only >= 0 ? 1 : static_cast<int>(envNumber("ZOBE_SHAPES_SHARDS", kShards));
+    const int shard = static_cast<int>(envNumber("ZOBE_SHAPES_SHARD", static_cast<unsigned>(GetParam())));
     // A list of cases by their place in the table ("12 873 4410": a sample
     // tried again, the failures of an earlier run), in the order given.
     const bool byList = qEnvironmentVariableIsSet("ZOBE_SHAPES_CASES");
