@@ -77,9 +77,8 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 //
 // The payments from bank accounts and those from cash (ledger 3111...,
 // {CONTA_CAIXA}, written with a zero account; a discount share is no
-// payment) are the
-// two branches of one text, made of one shape; the years differ by the
-// pieces of PagamentosPieces. An account that names no ledger account
+// payment) are the two branches of one text, made of one shape; the years
+// differ by the pieces of PagamentosPieces. An account that names no ledger account
 // (NULL, blank or zeros) is neither known cash nor known bank: its shares
 // come through the bank branch, every one of them (a discount share too,
 // which is a payment from a bank account), and are refused with their

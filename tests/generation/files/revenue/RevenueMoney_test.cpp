@@ -1056,3 +1056,38 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
         }
     }
 }
+
+// From 2026 the extra-budget expense and its reversals leave out the
+// allocations of the deposits' ledger account (3237), read as the host
+// means the account: '03237001' or ' 3237001' is the account 3237001.
+// Read as it stood, such an allocation's payments were sent while the
+// same account written plainly left them out. Both files are the same as
+// with the account written plainly, which leaves out the allocation's
+// payment and its reversals (a file of other content than the allocation
+// kept in).
+TEST(RevenueMoney, ADepositAllocationIsLeftOutWhateverItsLeadingZerosOrSpaces)
+{
+    const QStringList writers{QStringLiteral("GerarDespesaExtra"), QStringLiteral("GerarEstornoDespesaExtra")};
+    RevenueRun run(2026);
+    seed(run, kSplitShares);
+    const auto files = [&run, &writers] {
+        QStringList all;
+        for (const QString& writer : writers) {
+            run.dm().resetErrorLog();
+            run.dm().statusList().clear();
+            all << writer + QStringLiteral(":\n") + run.run(writer).join(u'\n');
+            for (const ErrorLogRow& e : run.errors())
+                all << e.id + QStringLiteral(" | ") + e.erro;
+        }
+        return all.join(u'\n').toStdString();
+    };
+    const std::string kept = files();
+    run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = '3237001' WHERE FICHA = 8500"));
+    const std::string plain = files();
+    ASSERT_NE(plain, kept);
+    for (const char* account : {"'03237001'", "' 3237001'", "'  003237001'"}) {
+        SCOPED_TRACE(account);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8500").arg(QLatin1String(account)));
+        EXPECT_EQ(files(), plain);
+    }
+}
