@@ -58,10 +58,10 @@ const char* kV004Vinculos =
 
 QString saldosConcilia(const char* grupo)
 {
-    return QStringLiteral(" SELECT A.CONTA, B.empresa,  A.GRUPO, CAST(A.SALDO AS NUMERIC(14,2)) AS VALOR "
-                          " FROM CONCILIA(:DATAFINAL) A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
-                          " WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA ")
-           + QString::fromLatin1(grupo) + QStringLiteral(" ORDER BY B.EMPRESA, A.CONTA ");
+    return withRulePieces(QStringLiteral(" SELECT A.CONTA, B.empresa,  A.GRUPO, CAST(A.SALDO AS NUMERIC(14,2)) AS VALOR "
+                                         " FROM CONCILIA(:DATAFINAL) A  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
+                                         " WHERE NOT {CONTA_CAIXA:B} and B.empresa = :EMPRESA ")
+                          + QString::fromLatin1(grupo) + QStringLiteral(" ORDER BY B.EMPRESA, A.CONTA "));
 }
 
 const char* kPendencias =
@@ -69,7 +69,7 @@ const char* kPendencias =
     " NUMERIC(14,2))      WHEN A.GRUPO = 2 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN"
     " A.GRUPO = 3 THEN CAST(SUM(A.DEBIT - A.CREDI) AS NUMERIC(14,2))      WHEN A.GRUPO = 4 THEN"
     " CAST(SUM(A.CREDI - A.DEBIT) AS NUMERIC(14,2))    END VALOR  FROM CONCILIA(:DATAFINAL) A  "
-    " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE (B.BALCO NOT LIKE '3111%') and B.empresa = :EMPRESA "
+    " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE NOT {CONTA_CAIXA:B} and B.empresa = :EMPRESA "
     "   AND A.GRUPO NOT IN (0,5)  GROUP BY A.CONTA, B.EMPRESA, A.GRUPO  ORDER BY A.CONTA, A.GRUPO ";
 
 const char* kV001Empenhado =
@@ -312,7 +312,7 @@ bool GeneratorDriver::verificarV006(const QDate& DataFinal, const QString& Empre
             contabilidade.emplace(q.value("CONTA").asString().trimmed(), arredonda(q.value("VALOR").asDecimal()));
     }
     {
-        Query q(*m_ctx.host, QString::fromLatin1(kPendencias));
+        Query q(*m_ctx.host, withRulePieces(QString::fromLatin1(kPendencias)));
         q.setParams(p);
         for (q.open(); !q.eof(); q.next()) {
             const QString conta = q.value("CONTA").asString().trimmed();

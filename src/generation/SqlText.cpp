@@ -107,9 +107,44 @@ QString commitmentWithoutEarlierUnit(const QString& alias)
         .arg(alias);
 }
 
+namespace {
+
+// Whether the row's ledger account (BALCO), read as the host means it
+// (leading spaces and zeros are no part of it), is of the accounts that
+// begin with `prefix`. Never NULL: a row without ledger account, or
+// missing, is of none.
+QString ledgerAccountOf(const QString& alias, const char* prefix)
+{
+    return QStringLiteral("(COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') LIKE '%2%')")
+        .arg(alias, QLatin1String(prefix));
+}
+
+} // namespace
+
 QString carriedOverLedgerAccount(const QString& alias)
 {
-    return QStringLiteral("(COALESCE(TRIM(LEADING '0' FROM TRIM(%1.BALCO)), '') LIKE '3211%')").arg(alias);
+    return ledgerAccountOf(alias, "3211");
+}
+
+QString cashAccount(const QString& alias)
+{
+    return ledgerAccountOf(alias, "3111");
+}
+
+QString depositsLedgerAccount(const QString& alias)
+{
+    return ledgerAccountOf(alias, "3237");
+}
+
+bool isCashLedgerAccount(const DbValue& balco)
+{
+    if (balco.isNull())
+        return false;
+    const QString account = balco.asString().trimmed();
+    qsizetype first = 0;
+    while (first < account.size() && account.at(first) == u'0')
+        ++first;
+    return QStringView(account).mid(first).startsWith(QLatin1String("3111"));
 }
 
 namespace {
@@ -380,6 +415,8 @@ const RulePiece kRulePieces[] = {
     {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},
     {"CONTA_CONTABIL_NAO_INFORMADA", withoutLedgerAccount, nullptr},
     {"CONTA_DE_RESTOS", carriedOverLedgerAccount, nullptr},
+    {"CONTA_CAIXA", cashAccount, nullptr},
+    {"CONTA_DE_DEPOSITOS", depositsLedgerAccount, nullptr},
     {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
     {"REGISTRO", registerOnce, nullptr},
     {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},

@@ -212,6 +212,17 @@ struct SqlText {
 //    appropriation by its account asks it so: an account read as it
 //    stands put one appropriation in the carried-over files of one text
 //    and out of those of another, and its money in none.
+//  - {CONTA_CAIXA:D}: the bank account D (DESCON) is the cash: its
+//    ledger account (BALCO) is of the 3111 accounts, read as
+//    {CONTA_DE_RESTOS} reads an account (' 3111001' and '03111001' are the
+//    account 3111001). Never NULL: an account without ledger account, or
+//    missing, is not the cash (it is refused by what it lacks). Every text
+//    that tells the cash from a bank asks it so: an account read as it
+//    stands was cash in one text and a bank in the next, and a cash
+//    discount share, which is no payment, went to the court as a bank's
+//    payment. isCashLedgerAccount is the same rule for a value read.
+//  - {CONTA_DE_DEPOSITOS:B}: the appropriation B's ledger account is of the
+//    3237 accounts (the deposits), read as {CONTA_DE_RESTOS} reads one.
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
 //    extra-budget appropriation B without ledger account: its line
 //    (FICHA); NULL otherwise.
@@ -262,6 +273,11 @@ QString annulledCommitment(const QString& alias);
 QString commitmentNumber(const QString& movement, const QString& commitment);
 QString carriedOverAppropriation(const QString& commitment, const QString& appropriation);
 QString carriedOverLedgerAccount(const QString& alias);
+QString cashAccount(const QString& alias);
+QString depositsLedgerAccount(const QString& alias);
+// {CONTA_CAIXA} for a ledger account already read: whether `balco` is of
+// the 3111 accounts, leading spaces and zeros no part of it.
+bool isCashLedgerAccount(const DbValue& balco);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);
 QString withRulePieces(QString text);

@@ -467,7 +467,10 @@ QString lineWithoutExportMark(const QString& alias)
 
 QString entityWithoutCourtUnit(const QString& alias)
 {
-    return QStringLiteral("IIF(%1.EMPRESA IS NOT NULL AND %1.CODAUDESP IS NULL, %1.EMPRESA, NULL)").arg(alias);
+    // A unit of zero is no unit, as for the run's own entities
+    // (GeneratorDataModule::entidadesSemUnidadeGestora).
+    return QStringLiteral("IIF(%1.EMPRESA IS NOT NULL AND (%1.CODAUDESP IS NULL OR %1.CODAUDESP <= 0), %1.EMPRESA, NULL)")
+        .arg(alias);
 }
 
 QString revenueLineMissing(const QString& line, const QString& key)

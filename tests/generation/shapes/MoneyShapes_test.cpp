@@ -224,6 +224,15 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2021, RunMode::March, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #12 cases: extra-budget appropriation 9500 gone, the budget commitment reversals cannot tell the file of its reversal of 15,00 and refuse it with its amount (SEM_DOTACAO); the check places it among the extra-budget reversals (which hold) and cannot credit this file's row. A lead for naming a refusal two files make once (addShared): whether the extra-budget reversals name it too"},
     {"missing DESDIS row", "#10", 2024, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as 2021"},
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 (3211, processed, 'S') given a processed mark of no known letter: its commitments' liquidations (1.000,00), which as processed ones are in no file, are refused with their amount (DOTACAO_SEM_PROCESSAMENTO: neither sent as not processed nor left out as processed); the check reads the mark before the shape and counts none of them"},
+    // Expenditure files (exp5): an extra-budget 3211 appropriation whose mark
+    // is not given; its payment named by the carried-over payments of the run.
+    {"DESDIS.EXTRA left blank", "#11", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 135,00 written, R$ 0,00 named, movements R$ 215,00", "the check: appropriation 9501, a 3211 one marked extra-budget, whose mark is not given is a budget one, as every file and annex reads a mark not given; commitment 9401 of the exercise on it is then no deposit returned but carried over (one rule: on a 3211 appropriation not marked extra-budget, {EMPENHO_ANTERIOR}), refused by the commitments file, and its payment of 80,00 is refused with its amount by the carried-over payments of the same run (the share names no bank account: PAGAMENTO 9401/1 ... SEM CONTA); the check places the payment by the mark before the shape (extra-budget), in this file"},
+    {"NULL DESDIS.EXTRA", "#11", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 135,00 written, R$ 0,00 named, movements R$ 215,00", "as the mark left blank of 2020"},
+    {"NULL DESDIS.EXTRA", "#11", 2022, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
+    {"NULL DESDIS.EXTRA", "#11", 2023, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
+    {"NULL DESDIS.EXTRA", "#11", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
+    {"NULL DESDIS.EXTRA", "#11", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
+    {"NULL DESDIS.EXTRA", "#11", 2026, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1812,6 +1821,40 @@ const std::vector<FixedCase> kFixedCases = {
     // parts of a cent: each entry a whole sent at the cent, as the files send
     // them (the check added the raw amounts and rounded once).
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, {"GerarReceitaExtra", "GerarRetencao"}, RunMode::Consolidated},
+    // Expenditure and bank texts (exp5). A cash account whose ledger account
+    // is given with a zero before it ('03111001') is still the cash: its
+    // discount share was sent as a bank's payment ({CONTA_CAIXA}). A payment
+    // reversal whose order is not given was dropped by the join to the order
+    // with success; it is refused with its amount (SEM_ORDEM).
+    {"DESCON.BALCO with a leading zero", "#10", 2020, {"GerarPagamentosRestos"}},
+    {"DESCON.BALCO with a leading zero", "#10", 2021, {"GerarPagamentosRestos"}},
+    {"DESCON.BALCO with a leading zero", "#10", 2023, {"GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"DESCON.BALCO with a leading zero", "#10", 2025, {"GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"DESCON.BALCO with a leading zero", "#10", 2026, {"GerarPagamentosRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.ORDPG", "#16", 2020, {"GerarEstornoPagamentoRestos"}},
+    {"NULL RATEIO_PAGAMENTO.ORDPG", "#16", 2021, {"GerarEstornoPagamentoRestos"}},
+    {"NULL RATEIO_PAGAMENTO.ORDPG", "#15", 2024, {"GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.ORDPG", "#24", 2025, {"GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    {"NULL RATEIO_PAGAMENTO.ORDPG", "#24", 2026, {"GerarEstornoPagamentoRestos"}, RunMode::Consolidated},
+    // An entity whose court unit is zero gives no unit, as the frame reads
+    // the run's own entities: its transfers were in no unit's run, and the
+    // run of its own unit, refused for it, named none of their money; each
+    // is refused with its amount.
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2020, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2021, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2022, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2023, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2024, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2025, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2021, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::Consolidated},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2023, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::Consolidated},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2025, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::Consolidated},
+    {"TABEMPRESA.CODAUDESP of zeros", "#1", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::Consolidated},
+    {"TABEMPRESA.CODAUDESP of zeros", "#2", 2021, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
+    {"TABEMPRESA.CODAUDESP of zeros", "#2", 2022, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
+    {"TABEMPRESA.CODAUDESP of zeros", "#2", 2025, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
+    {"TABEMPRESA.CODAUDESP of zeros", "#2", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

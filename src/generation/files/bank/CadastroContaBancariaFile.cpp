@@ -89,7 +89,7 @@ namespace {
 // equality, is hashed.
 const char* const kRegisterSql2023 = R"SQL(
 SELECT DISTINCT RIGHT('0000000000000'||DESCON.CONTA,13) AS CONTA, DESCON.BANCO, DESCON.AGENCIA,
-       DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF(DESCON.BALCO LIKE '3111%','3111','3112') AS BALCO,
+       DESCON.DATA_ENCERRA, DESCON.EMPRESA, IIF({CONTA_CAIXA:DESCON},'3111','3112') AS BALCO,
        {TIPO} AS TIPOCONTA, B.CGC CGCEMP, C.CGC CGCFDO, T.RECUR
   FROM DESCON
  INNER JOIN DESCON_DETALHE A ON A.CONTA = DESCON.CONTA
@@ -136,7 +136,7 @@ void CadastroContaBancariaFile::checkRow(const Query& row, RowOutcome& out)
     const QString banco = SomenteNumeros(text(row.value(QStringLiteral("BANCO"))));
     const bool bancoZerado = !banco.isEmpty() && banco.count(QLatin1Char('0')) == banco.size();
     const QString recur = text(row.value(QStringLiteral("RECUR")));
-    if (bancoZerado && !text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
+    if (bancoZerado && !isCashLedgerAccount(row.value(QStringLiteral("BALCO"))))
         out.fail(conta, QString::fromUtf8(m_s.texts.bancoInvalido), QString::fromUtf8(m_s.texts.solucao));
     else if (recur.size() < 5)
         out.fail(conta, QString::fromUtf8(m_s.texts.tituloInvalido), QString::fromUtf8(m_s.texts.solucao));

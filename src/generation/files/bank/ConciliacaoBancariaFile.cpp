@@ -255,7 +255,7 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
     refuseAccountOfTwoTypes(m_twoTypes, m_logged, row, out, m_s.signedMoney || !valor.isNegative() ? valor : -valor, true);
     if (out.skipped())
         return;
-    if (text(row.value(QStringLiteral("BALCO"))).startsWith(QLatin1String("3111")))
+    if (isCashLedgerAccount(row.value(QStringLiteral("BALCO"))))
         out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0000000000000")));
     const QString nome = LimpaTexto(text(row.value(QStringLiteral("NOME"))));
     out.set(QStringLiteral("NOME"), DbValue(nome.isEmpty() ? QStringLiteral("SEM DESCRICAO") : nome));

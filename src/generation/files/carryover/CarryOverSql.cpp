@@ -76,9 +76,9 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 // file reads them.
 //
 // The payments from bank accounts and those from cash (ledger 3111...,
-// written with a zero account; a discount share is no payment) are the
-// two branches of one text, made of one shape; the years differ by the
-// pieces of PagamentosPieces. An account that names no ledger account
+// {CONTA_CAIXA}, written with a zero account; a discount share is no
+// payment) are the two branches of one text, made of one shape; the years
+// differ by the pieces of PagamentosPieces. An account that names no ledger account
 // (NULL, blank or zeros) is neither known cash nor known bank: its shares
 // come through the bank branch, every one of them (a discount share too,
 // which is a payment from a bank account), and are refused with their
@@ -164,12 +164,12 @@ std::string pagamentosQuery(const PagamentosPieces& p)
     // and grouped apart from the marked ones.
     const QString emConta = filled(kPagamentosRamo, {{"CONTA", "A.CONTA"},
                                                      {"CAIXA_SEM_MARCA", "CAST(NULL AS VARCHAR(20))"},
-                                                     {"CONTAS", "(COALESCE(D.BALCO, '') NOT LIKE '3111%')"},
+                                                     {"CONTAS", "NOT {CONTA_CAIXA:D}"},
                                                      {"GRUPO_CAIXA", ""}});
     const QString emCaixa =
         filled(kPagamentosRamo, {{"CONTA", "CAST('000000000000' AS VARCHAR(12)) AS CONTA"},
                                  {"CAIXA_SEM_MARCA", "MAX(IIF({MARCA:A.CHEQN} IS NULL, A.CONTA, NULL))"},
-                                 {"CONTAS", "(D.BALCO LIKE '3111%') AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')"},
+                                 {"CONTAS", "{CONTA_CAIXA:D} AND ({MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO')"},
                                  {"GRUPO_CAIXA", ", IIF({MARCA:A.CHEQN} IS NULL, 1, 0)"}});
     return filled(kPagamentosShape, {{"EM_CONTA", emConta},
                                      {"EM_CAIXA", emCaixa},
@@ -240,9 +240,11 @@ const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN}
 // appropriation and the bank account are looked up, not required: a
 // reversal of a commitment of an earlier exercise whose register row is
 // missing is named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused,
-// not dropped with its money. From 2022 a share that names no commitment
-// number or no registered liquidation (both keys of the record) is refused
-// the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
+// not dropped with its money; so is one whose payment order is not given
+// or gone (SEM_ORDEM), as the budget reversals refuse it (the order joined
+// as required left it out of a file "Gerado com Sucesso"). From 2022 a
+// share that names no commitment number or no registered liquidation (both
+// keys of the record) is refused the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
 // order, as the payments': by entity, then the record's key (the
 // commitment's year, unit and number, the liquidation, the share's sequence
 // or item), never the engine's within one liquidation number. 2020 and
@@ -255,6 +257,7 @@ const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
      IIF(D.CODIF IS NULL, COALESCE(CAST(B.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(A.CONTA IS NOT NULL AND E.CONTA IS NULL, A.CONTA, IIF(A.CONTA IS NULL, '', NULL)) AS SEM_CONTA,
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
+     IIF(W.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
@@ -266,7 +269,7 @@ const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
  LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
  LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
  LEFT JOIN DESCON E ON E.CONTA = A.CONTA
- INNER JOIN ORDPAG W ON W.ORDPG = A.ORDPG
+ LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
 {JUNCAO_VINCULO} WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
  AND (A.VALOR < 0)
  AND ((({DOTACAO_RESTOS:B,C} OR {DOTACAO_ORDINARIA:C})

@@ -105,9 +105,10 @@ const char* const kDetailColumns =
 // dropped by the join: a share is joined to its day's movement NULL-safe
 // (a share that names no order or no liquidation is one of a movement that
 // names none either).
-// 2026 leaves the allocations of ledger account 3237 out ({MOVIMENTOS}); one
-// without its ledger account (BALCO NULL) is not one of them, and its
-// payments are kept.
+// 2026 leaves the allocations of ledger account 3237 out ({MOVIMENTOS},
+// {CONTA_DE_DEPOSITOS}: '03237...' is of them as well, as its reversals
+// read it); one without its ledger account (BALCO NULL) is not one of them,
+// and its payments are kept.
 const char* const kSql2026 =
     "SELECT DISTINCT G.CODAUDESP, RP.ID AS NUMDESPESA, A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
     "       substring(COALESCE(d.fonte_stn,desdis.fonte_stn) from 1 for 1) AS FONINDUSO,\n"
@@ -527,7 +528,7 @@ public:
             s.fill(QStringLiteral("CONDICAO"),
                    QString::fromLatin1(in2026 ? "" : " AND (P.FICHA > 7999 OR P.FICHA IS NULL)"));
             s.fill(QStringLiteral("CONDICAO_DOTACAO"),
-                   QString::fromLatin1(in2026 ? " AND COALESCE(DESDIS.BALCO, '') NOT LIKE '3237%'" : ""));
+                   QString::fromLatin1(in2026 ? " AND NOT {CONTA_DE_DEPOSITOS:DESDIS}" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));
             s.bind(QStringLiteral("EXERCICIO"), DbValue(run().wExercicio.toInt()));
             s.fill(QStringLiteral("CHEQUE"), QString::fromLatin1(kShareCheque));

@@ -25,7 +25,7 @@ enum class Side { Received, Granted };
 // of a group whose register row is gone (the group is one account, so its
 // rows agree), which no record can carry.
 const char* const kReceived2024 = R"SQL(
-SELECT O.CODAUDESP AS ENT_TRANSF,
+SELECT IIF(O.CODAUDESP > 0, O.CODAUDESP, NULL) AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        T.CONTADESTINO, C.BANCO, C.AGENCIA,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
@@ -42,14 +42,14 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
   LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = C.FUNDO
- WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
+ WHERE (D.CODAUDESP = :UNIDADE OR ({DESTINO_SEM_UNIDADE} AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_TRANSF, TIPO, T.CONTADESTINO, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
           CONTADETALHE)SQL";
 
 const char* const kGranted2024 = R"SQL(
-SELECT D.CODAUDESP AS ENT_BENEF,
+SELECT IIF(D.CODAUDESP > 0, D.CODAUDESP, NULL) AS ENT_BENEF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        T.CONTAORIGEM, C.BANCO, C.AGENCIA,
        CASE WHEN DT.BALCO_TCE LIKE '111115%' OR DT.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
@@ -66,7 +66,7 @@ SELECT D.CODAUDESP AS ENT_BENEF,
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
   LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = C.FUNDO
- WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
+ WHERE (O.CODAUDESP = :UNIDADE OR ({ORIGEM_SEM_UNIDADE} AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_BENEF, TIPO, T.CONTAORIGEM, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
@@ -85,13 +85,17 @@ SELECT D.CODAUDESP AS ENT_BENEF,
 // receiving unit). When the other side is the one without a unit, the
 // record would name unit 000000, which matches nothing at the court.
 // {OUTRA_UNIDADE}: the other side's unit differs from the own, or either
-// is unknown.
+// is unknown. A unit of zero is no unit ({ORIGEM_SEM_UNIDADE},
+// {DESTINO_SEM_UNIDADE}: NULL or not above zero), as the frame reads the
+// run's own entities: read as a unit, an entity's transfers of unit 0 were
+// in no unit's run, and the run of the entity's own unit, refused for it,
+// named none of their money.
 
 // 2020 to 2023, per other unit and type. The record names no bank account,
 // so a transfer is written whether or not its account is registered (a join
 // to the register left it out of a file sent as complete).
 const char* const kReceived2020 = R"SQL(
-SELECT O.CODAUDESP AS ENT_TRANSF,
+SELECT IIF(O.CODAUDESP > 0, O.CODAUDESP, NULL) AS ENT_TRANSF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
@@ -100,13 +104,13 @@ SELECT O.CODAUDESP AS ENT_TRANSF,
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (D.CODAUDESP = :UNIDADE OR (D.CODAUDESP IS NULL AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
+ WHERE (D.CODAUDESP = :UNIDADE OR ({DESTINO_SEM_UNIDADE} AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_TRANSF, TIPO)SQL";
 
 const char* const kGranted2020 = R"SQL(
-SELECT D.CODAUDESP AS ENT_BENEF,
+SELECT IIF(D.CODAUDESP > 0, D.CODAUDESP, NULL) AS ENT_BENEF,
        CASE WHEN D.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '8' ELSE '9' END AS TIPO,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
@@ -115,10 +119,17 @@ SELECT D.CODAUDESP AS ENT_BENEF,
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (O.CODAUDESP = :UNIDADE OR (O.CODAUDESP IS NULL AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
+ WHERE (O.CODAUDESP = :UNIDADE OR ({ORIGEM_SEM_UNIDADE} AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
    AND {OUTRA_UNIDADE}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_BENEF, TIPO)SQL";
+
+// The entity X (TABEMPRESA) gives no court unit: NULL, or zero (a unit
+// not above zero is none), or its row is missing (every column NULL).
+QString unitNotGiven(const QString& alias)
+{
+    return QStringLiteral("(%1.CODAUDESP IS NULL OR %1.CODAUDESP <= 0)").arg(alias);
+}
 
 enum class Shape {
     PerDay,       // 2026: with the bank account and the day (75)
@@ -203,8 +214,14 @@ public:
             throw AppError(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números.")
                                .arg(run().wUnidadeGestora));
         s.bind(QStringLiteral("UNIDADE"), DbValue(unit));
-        s.fill(QStringLiteral("OUTRA_UNIDADE"),
-               QStringLiteral("(O.CODAUDESP IS NULL OR D.CODAUDESP IS NULL OR O.CODAUDESP <> D.CODAUDESP)"));
+        // The own side's unit not given: the received transfers' destination,
+        // the granted ones' origin.
+        if (received)
+            s.fill(QStringLiteral("DESTINO_SEM_UNIDADE"), unitNotGiven(QStringLiteral("D")));
+        else
+            s.fill(QStringLiteral("ORIGEM_SEM_UNIDADE"), unitNotGiven(QStringLiteral("O")));
+        s.fill(QStringLiteral("OUTRA_UNIDADE"), QStringLiteral("(%1 OR %2 OR O.CODAUDESP <> D.CODAUDESP)")
+                                                    .arg(unitNotGiven(QStringLiteral("O")), unitNotGiven(QStringLiteral("D"))));
         s.fill(QStringLiteral("SEM_UNIDADE_GESTORA"), QStringLiteral("MIN(%1) AS ORIGEM_SEM_UNIDADE_GESTORA, MIN(%2) AS DESTINO_SEM_UNIDADE_GESTORA")
                                                   .arg(MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("O")),
                                                        MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("D"))));

@@ -365,6 +365,53 @@ TEST(BankBalances, AnAccountWithoutItsLedgerAccountIsNeitherCashNorBank)
     }
 }
 
+// The cash accounts' ledger account (3111...) given with zeros or spaces
+// before it, as hosts keep accounts typed by hand: still the cash. Read as
+// it stands, '03111001' was a bank account in one text and the cash in the
+// next (a cash discount share sent as a bank's payment, the cash written
+// as a bank account without bank). Every bank file is the same as with the
+// account written plainly, and nothing is logged.
+TEST(BankBalances, ACashAccountIsReadWhateverItsLeadingZerosOrSpaces)
+{
+    const QString conciliacao = QStringLiteral("GerarConciliacaoBancaria");
+    const QString cadastro = QStringLiteral("GerarCadastroContaBancaria");
+    const struct Case {
+        int year;
+        QStringList writers;
+    } cases[] = {{2026, {kMensal, kInicial, conciliacao, cadastro}},
+                 {2024, {kMensalCo, kInicial, conciliacao, cadastro}},
+                 {2022, {kMensal, kInicial, conciliacao, cadastro}},
+                 {2021, {kMensal, kInicial, conciliacao}}};
+    const QString cash = QStringLiteral("CONTA IN ('901', '902', '903')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        BankRun run(c.year);
+        std::vector<QStringList> plain;
+        for (const QString& writer : c.writers) {
+            run.dm().resetErrorLog();
+            run.dm().statusList().clear();
+            plain.push_back(run.run(writer));
+            ASSERT_TRUE(run.errors().empty()) << writer.toStdString() << ": " << run.errors().front().erro.toStdString();
+        }
+        for (const char* before : {"0", " ", "  00"}) {
+            SCOPED_TRACE(std::string("'") + before + "'");
+            run.exec(QStringLiteral("UPDATE DESCON SET BALCO = '%1' || TRIM(LEADING '0' FROM TRIM(BALCO)) WHERE %2")
+                         .arg(QLatin1String(before), cash));
+            for (qsizetype i = 0; i < c.writers.size(); ++i) {
+                const QString& writer = c.writers[i];
+                SCOPED_TRACE(writer.toStdString());
+                run.dm().resetErrorLog();
+                run.dm().statusList().clear();
+                EXPECT_EQ(run.run(writer).join(u'\n').toStdString(), plain[static_cast<size_t>(i)].join(u'\n').toStdString());
+                QStringList rows;
+                for (const ErrorLogRow& e : run.errors())
+                    rows << e.id + QStringLiteral(" | ") + e.erro;
+                EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
 TEST(BankBalances, WithoutCashBalancesTheCashRecordIsLeftOutFrom2022)
 {
     // From 2022 a unit whose cash accounts have no balance line has no cash

@@ -591,7 +591,8 @@ TEST(CarryOverMoney, ARetentionWhoseAppropriationIsGoneIsNamedWithItsAmount)
 namespace {
 
 // A payment share (or a reversal share) that names no commitment number, or
-// no liquidation, or a liquidation without register row: the transport's
+// no liquidation, or a liquidation without register row (a reversal share,
+// no payment order or one without register row): the transport's
 // payment of the 2nd and the material's reversal of the 15th (commitment
 // 503 / 501 up to 2022, 103 / 101 from 2023).
 struct MissingLink {
@@ -612,7 +613,7 @@ struct MissingLink {
 // as liquidation 0000000, or dropped with its money by the join to the
 // liquidations. It is an error
 // row naming the payment and its amount, and the file is refused.
-TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmount)
+TEST(CarryOverMoney, AShareThatNamesNoCommitmentLiquidationOrOrderIsRefusedWithItsAmount)
 {
     const std::vector<MissingLink> cases = {
         {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
@@ -629,6 +630,14 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentOrLiquidationIsRefusedWithItsAmo
         {"a reversal share of a liquidation without register row", {2022, 2023, 2024, 2025, 2026},
          "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5010, 6010,
          "R$ 100,00", "R$ 150,00", "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
+        // A reversal's payment order, not given or gone: the order was joined
+        // as required, and the reversal left the file with success.
+        {"a reversal share without payment order", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET ORDPG = NULL WHERE ITEM = %I", 5010, 6010,
+         "R$ 100,00", "R$ 150,00", "A ORDEM DE PAGAMENTO NÃO FOI INFORMADA"},
+        {"a reversal share of a payment order without register row", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+         "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET ORDPG = 987654 WHERE ITEM = %I", 5010, 6010,
+         "R$ 100,00", "R$ 150,00", "A ORDEM DE PAGAMENTO 987654 NÃO ESTÁ CADASTRADA"},
     };
     for (const MissingLink& c : cases) {
         for (int year : c.years) {
@@ -1419,6 +1428,34 @@ TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpa
                 EXPECT_EQ(total, 1) << seen;
                 EXPECT_EQ(written, 1) << seen;
             }
+        }
+    }
+}
+
+// The cash account's ledger account (3111...) given with a zero or spaces
+// before it is still the cash: its discount share (24,00 up to 2022, 20,00
+// from 2023) is the retentions', no payment. Read as it stands, the account
+// was taken for a bank, and the discount was sent among the payments as a
+// bank's (2.904,50 written for 2.880,50 paid). The file is the same as with
+// the account written plainly, in every year.
+TEST(CarryOverMoney, TheCashAccountIsReadWhateverItsLeadingZerosOrSpaces)
+{
+    const QString writer = QStringLiteral("GerarPagamentosRestos");
+    for (int year = 2020; year <= 2026; ++year) {
+        CarryOverRun run(year);
+        const QString cash = QLatin1String(year <= 2022 ? "5103" : "6103");
+        const QStringList plain = run.run(writer);
+        ASSERT_FALSE(plain.isEmpty());
+        ASSERT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
+        for (const char* before : {"0", " ", "  00"}) {
+            SCOPED_TRACE(std::to_string(year) + " '" + before + "'");
+            run.exec(QStringLiteral("UPDATE DESCON SET BALCO = '%1' || TRIM(LEADING '0' FROM TRIM(BALCO))"
+                                    " WHERE CONTA = '%2'")
+                         .arg(QLatin1String(before), cash));
+            EXPECT_EQ(run.run(writer).join(u'\n').toStdString(), plain.join(u'\n').toStdString());
+            ASSERT_NE(run.statusRow(writer), nullptr);
+            EXPECT_EQ(run.statusRow(writer)->state, TStatusArquivo::stGeradoComSucesso);
+            EXPECT_TRUE(run.errors().empty()) << run.errors().front().erro.toStdString();
         }
     }
 }

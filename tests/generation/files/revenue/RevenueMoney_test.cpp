@@ -885,6 +885,47 @@ TEST(RevenueMoney, TransfersTheOtherFileHoldsAreNotRefusedHere)
     }
 }
 
+// An entity whose court unit is zero gives no unit, as one whose unit is
+// NULL: the chamber (entity 2) registered with unit 0, the city hall
+// granting it 1.200,00 and -200,00. Read by the unit as a number, the
+// transfers were in neither side's file of the chamber's run (201002, whose
+// files the frame refuses for its entity without unit), which named none of
+// their money. Both sides' files refuse them with their amounts, as with
+// the unit not given at all, never under a unit 000000.
+TEST(RevenueMoney, ATransferOfAnEntityWithoutCourtUnitIsNamedWhateverTheUnitsForm)
+{
+    const struct Side {
+        const char* writer;
+        const char* unit;
+        int entity;
+    } sides[] = {{"GerarTransfRecebida", "201002", 2}, {"GerarTransfConcedida", "201001", 1}};
+    for (int year : {2026, 2024, 2022}) {
+        for (const char* unit : {"NULL", "0"}) {
+            RevenueRun run(year);
+            run.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = %1 WHERE EMPRESA = 2").arg(QLatin1String(unit)));
+            for (const Side& side : sides) {
+                SCOPED_TRACE(std::to_string(year) + " unit " + unit + " " + side.writer);
+                run.setCourtUnit(QString::fromLatin1(side.unit), {side.entity});
+                run.dm().resetErrorLog();
+                run.dm().statusList().clear();
+                const QStringList lines = run.run(QString::fromLatin1(side.writer));
+                Decimal named;
+                QStringList rows;
+                for (const ErrorLogRow& e : run.errors()) {
+                    rows << e.id + QStringLiteral(" | ") + e.erro;
+                    if (e.valor)
+                        named = named + (e.valor->isNegative() ? -*e.valor : *e.valor);
+                }
+                EXPECT_EQ(named.toString().toStdString(), Decimal(140000, 2).toString().toStdString())
+                    << rows.join(u'\n').toStdString();
+                for (const QString& line : lines)
+                    EXPECT_FALSE(line.contains(QLatin1String("1200,00")) || line.contains(QLatin1String("200,00")))
+                        << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST(RevenueMoney, TransferOnASubAccountWithoutDetailIsRefusedWithItsAmount)
 {
     // The account's type is the detail's: the transfer is refused, and the
@@ -1013,5 +1054,40 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
                 EXPECT_EQ(carried, d.carriedOver ? 1 : 0) << seen;
             }
         }
+    }
+}
+
+// From 2026 the extra-budget expense and its reversals leave out the
+// allocations of the deposits' ledger account (3237), read as the host
+// means the account: '03237001' or ' 3237001' is the account 3237001.
+// Read as it stood, such an allocation's payments were sent while the
+// same account written plainly left them out. Both files are the same as
+// with the account written plainly, which leaves out the allocation's
+// payment and its reversals (a file of other content than the allocation
+// kept in).
+TEST(RevenueMoney, ADepositAllocationIsLeftOutWhateverItsLeadingZerosOrSpaces)
+{
+    const QStringList writers{QStringLiteral("GerarDespesaExtra"), QStringLiteral("GerarEstornoDespesaExtra")};
+    RevenueRun run(2026);
+    seed(run, kSplitShares);
+    const auto files = [&run, &writers] {
+        QStringList all;
+        for (const QString& writer : writers) {
+            run.dm().resetErrorLog();
+            run.dm().statusList().clear();
+            all << writer + QStringLiteral(":\n") + run.run(writer).join(u'\n');
+            for (const ErrorLogRow& e : run.errors())
+                all << e.id + QStringLiteral(" | ") + e.erro;
+        }
+        return all.join(u'\n').toStdString();
+    };
+    const std::string kept = files();
+    run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = '3237001' WHERE FICHA = 8500"));
+    const std::string plain = files();
+    ASSERT_NE(plain, kept);
+    for (const char* account : {"'03237001'", "' 3237001'", "'  003237001'"}) {
+        SCOPED_TRACE(account);
+        run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8500").arg(QLatin1String(account)));
+        EXPECT_EQ(files(), plain);
     }
 }
