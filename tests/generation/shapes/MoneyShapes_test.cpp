@@ -224,6 +224,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2021, RunMode::March, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #12 cases: extra-budget appropriation 9500 gone, the budget commitment reversals cannot tell the file of its reversal of 15,00 and refuse it with its amount (SEM_DOTACAO); the check places it among the extra-budget reversals (which hold) and cannot credit this file's row. A lead for naming a refusal two files make once (addShared): whether the extra-budget reversals name it too"},
     {"missing DESDIS row", "#10", 2024, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as 2021"},
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 (3211, processed, 'S') given a processed mark of no known letter: its commitments' liquidations (1.000,00), which as processed ones are in no file, are refused with their amount (DOTACAO_SEM_PROCESSAMENTO: neither sent as not processed nor left out as processed); the check reads the mark before the shape and counts none of them"},
+    // Revenue and budget texts: the 2020 sibling of the listed 2022 case.
+    {"missing RECDIS row", "#6", 2020, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: as in 2022 (an entry whose revenue line 9101 is gone cannot be placed in an entity, so every entity's run refuses it by its line and amount; the check files the entry under the line's entity as it stood before the shape, outside this run)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1812,6 +1814,79 @@ const std::vector<FixedCase> kFixedCases = {
     // parts of a cent: each entry a whole sent at the cent, as the files send
     // them (the check added the raw amounts and rounded once).
     {"RECEIT.VAREC split in three sub-cent parts", "#1", 2020, {"GerarReceitaExtra", "GerarRetencao"}, RunMode::Consolidated},
+    // Revenue and budget texts (the whole table's failures of the
+    // deductions' court code, the laws' client and entity, the wholes at the
+    // cent): a deduction's court code read as a code is compared (40.000,00
+    // of deductions dropped with success in 2021); a law whose database no
+    // client row names with its entity, or that says no publication date,
+    // refused with its amount (they ended "Nenhuma Informação" or dropped
+    // 5,00 with success); an entity that does not say its database sends its
+    // laws; a deduction, a forecast line and a law are wholes at the cent.
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2020, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2022, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2025, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2020, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2022, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2025, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2022, {"GerarReceitaOrcamentaria"}, RunMode::Day},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2025, {"GerarReceitaOrcamentaria"}, RunMode::Consolidated},
+    {"RECORC_DEDUCOES.COD_TCE left blank", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE left blank", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE of zeros", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE of zeros", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"missing CADCLI row", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"missing CADCLI row", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"missing CADCLI row", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"missing CADCLI row", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.DB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL CADCLI.DB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL CADCLI.DB", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.DB", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL CADCLI.EMPRESA", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL TABEMPRESA.DB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL TABEMPRESA.DB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL AUTORCAM.DTPUB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2025, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2026, {"GerarReceitaPrevista"}},
+    {"RECDIS.TOTOR with a sub-cent part", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECDIS.TOTOR with a sub-cent part", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"AUTORCAM.AUTPERC with a sub-cent part", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"AUTORCAM.AUTPERC with a sub-cent part", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    // A reconciliation's balance line given again under the account's
+    // number with a zero before it (an account the register never held): the
+    // file refuses it by number and amount in every run; the check counted it
+    // nowhere and read the named 45.780,25 as money of no movement.
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2020, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2021, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2022, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2024, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2025, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensalCoConciliado"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
