@@ -58,6 +58,21 @@ QString givenCode(const QString& column)
     return QStringLiteral("IIF(TRIM(%1) = '', NULL, %1)").arg(column);
 }
 
+namespace {
+
+// {CODIGO_COMPARADO:A.COLUMN}: a code as two codes are compared (a court
+// code, a reference revenue): blanks around it and leading zeros are no
+// part of it, so " 951711511" and "0951711511" are "951711511"; one blank or
+// of zeros is not given (NULL), as a NULL one is. A row is sent under its
+// code, or refused with its amount, never left out or sent as another kind
+// because its code was written another way.
+QString comparedCode(const QString& column)
+{
+    return QStringLiteral("NULLIF(TRIM(LEADING '0' FROM TRIM(%1)), '')").arg(column);
+}
+
+} // namespace
+
 QString markRefusal(const QString& column, const QString& code, const QString& letters, bool notGiven)
 {
     QStringList quoted;
@@ -392,9 +407,9 @@ QString shareOfDaysMovement(const QString& share, const QString& movement)
 namespace {
 
 // Every rule piece, each written once: its name and the rule it writes, of
-// one alias ({RULE:A}) or of two ({RULE:A,B}). MARCA and CODIGO take a
-// column ({MARCA:B.EXTRA}). A rule added here is a rule piece everywhere: in
-// the texts, and as a name no slot may take.
+// one alias ({RULE:A}) or of two ({RULE:A,B}). MARCA, CODIGO and
+// CODIGO_COMPARADO take a column ({MARCA:B.EXTRA}). A rule added here is a
+// rule piece everywhere: in the texts, and as a name no slot may take.
 struct RulePiece {
     const char* name;
     QString (*one)(const QString&);
@@ -440,7 +455,8 @@ const RulePiece* rulePieceNamed(const QString& name)
 
 bool isRulePieceName(const QString& name)
 {
-    return name == QLatin1String("MARCA") || name == QLatin1String("CODIGO") || rulePieceNamed(name);
+    return name == QLatin1String("MARCA") || name == QLatin1String("CODIGO")
+        || name == QLatin1String("CODIGO_COMPARADO") || rulePieceNamed(name);
 }
 
 } // namespace
@@ -452,17 +468,21 @@ QString withRulePieces(QString text)
         return text;
     }
     static const QRegularExpression rule(QStringLiteral(
-        "\\{(?:(MARCA|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
+        "\\{(?:(MARCA|CODIGO_COMPARADO|CODIGO):([A-Z][A-Z0-9_]*\\.[A-Z][A-Z0-9_]*)|"
         "([A-Z][A-Z0-9_]*):([A-Z][A-Z0-9_]*)(?:,([A-Z][A-Z0-9_]*))?)\\}"));
     QString out;
     qsizetype from = 0;
     for (auto it = rule.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.hasCaptured(1)) {
-            // A column: {MARCA:B.EXTRA}, {CODIGO:A.NEMPG}.
+            // A column: {MARCA:B.EXTRA}, {CODIGO:A.NEMPG},
+            // {CODIGO_COMPARADO:D.COD_TCE}.
             out += QStringView(text).mid(from, m.capturedStart() - from);
             from = m.capturedEnd();
-            out += m.captured(1) == QLatin1String("MARCA") ? mark(m.captured(2)) : givenCode(m.captured(2));
+            const QString form = m.captured(1);
+            out += form == QLatin1String("MARCA")              ? mark(m.captured(2))
+                   : form == QLatin1String("CODIGO_COMPARADO") ? comparedCode(m.captured(2))
+                                                               : givenCode(m.captured(2));
             continue;
         }
         // No rule piece of that name: left as it stands, and refused below.

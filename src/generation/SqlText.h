@@ -93,6 +93,12 @@ struct SqlText {
 //    type) as a text reads it: NULL when blank, so that a blank code is not
 //    given as a NULL one is (the same default or the same refusal), never a
 //    key written as blanks or zeros. Other values as they stand.
+//  - {CODIGO_COMPARADO:A.COLUMN}: a code as two codes are compared (a
+//    deduction's court code, a reference revenue): blanks around it and
+//    leading zeros are no part of it ("0951711511" and " 951711511" are
+//    "951711511"), and one blank or of zeros is not given (NULL). A row is
+//    sent under its code or refused with its amount, never left out or
+//    sent as another kind because its code was written another way.
 //  - {DOTACAO_ORDINARIA:B}: the appropriation B is ordinary (of the budget)
 //    unless it is marked extra-budget (EXTRA 'S'). EXTRA not given is
 //    ordinary (annexes I to III and V read it by this piece too), and the

@@ -89,10 +89,11 @@ namespace {
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
 // The revenue forecast of entity 1 (R its line, C its revenue code) and
 // the deductions from it: those whose reference revenue is 9510, written
-// with blanks around it or leading zeros or not.
-#define FORECAST "COALESCE((SELECT SUM(R.TOTOR) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
+// with blanks around it or leading zeros or not. Each line and each
+// deduction is a whole of its own, sent at the cent.
+#define FORECAST "COALESCE((SELECT SUM(ROUND(R.TOTOR, 2)) FROM RECDIS R LEFT JOIN ZZ_RECTAB C ON C.CODRE = R.CODRE" \
     " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510' AND COALESCE(C.TIPO, 'A') = 'A'), 0)"
-#define DEDUCTIONS "COALESCE((SELECT SUM(D.VALOR) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA" \
+#define DEDUCTIONS "COALESCE((SELECT SUM(ROUND(D.VALOR, 2)) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA" \
     " WHERE R.EMPRESA IN (:ENTITIES_OF_ITS_KIND) AND R.EXTRA = 'N'" \
     " AND SUBSTRING(TRIM(LEADING '0' FROM TRIM(D.CODRE_REF)) FROM 1 FOR 4) = '9510'), 0)"
 // A bank account's opening date (C, the alias of a DESCON row the source
@@ -113,8 +114,9 @@ namespace {
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
 #define CLIENT_IN_THE_RUN " 1 IN (:ENTITIES) "
-// The sum of the changes of each law's decrees (S.VALOR by S.LEI).
-#define LAW_DECREES " LEFT JOIN (SELECT K.LEI, SUM(D.VALOR) AS VALOR FROM DESALD D JOIN CADDECRETO K" \
+// The sum of the changes of each law's decrees (S.VALOR by S.LEI). A law,
+// a change and an appropriation are wholes of their own, each at the cent.
+#define LAW_DECREES " LEFT JOIN (SELECT K.LEI, SUM(ROUND(D.VALOR, 2)) AS VALOR FROM DESALD D JOIN CADDECRETO K" \
     " ON K.DECRETO = D.DECRETO GROUP BY K.LEI) S ON S.LEI = A.LEI"
 
 const std::vector<MoneyFile> kFiles = {
@@ -292,15 +294,19 @@ const std::vector<MoneyFile> kFiles = {
      " AND (" OPENING_DATE("C") "IS NULL OR" OPENING_DATE("C") "< :APOS"
      " OR EXTRACT(YEAR FROM" OPENING_DATE("C") ") > EXTRACT(YEAR FROM CAST(:DE AS DATE)))",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
+    // A balance line of an account the register never held (its number
+    // written another way by the reconciliation: "0801" beside 801) is of
+    // no entity: every run's file refuses it by its number and amount, and
+    // it counts there.
     {"GerarSaldoMensal", 2020, 2026,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
-     " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES)",
+     " LEFT JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND (C.CONTA IS NULL OR C.EMPRESA IN (:ENTITIES))",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     {"GerarSaldoMensalCoConciliado", 2022, 2024,
      "SELECT SUM(S.SALDO) FROM (SELECT DISTINCT L.DATA, L.CONTA, L.GRUPO, L.SALDO FROM STUB_CONCILIA L) S"
-     " JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
-     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND C.EMPRESA IN (:ENTITIES)",
+     " LEFT JOIN ZZ_DESCON C ON C.CONTA = S.CONTA"
+     " WHERE S.DATA = :ATE AND S.GRUPO = 0 AND (C.CONTA IS NULL OR C.EMPRESA IN (:ENTITIES))",
      nullptr, nullptr, Period::March, nullptr, nullptr, nullptr, true},
     // The pending items (groups 1 to 4) of the accounts entered by the
     // period's end, with their sign up to 2022 and without it from 2023.
@@ -402,12 +408,13 @@ const std::vector<MoneyFile> kFiles = {
     // percentage). The laws are the city hall's, the client of the
     // database.
     {"GerarAlteracaoLoa", 2024, 2024,
-     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, A.AUTPERC, COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
+     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, ROUND(A.AUTPERC, 2), COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
      " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTPUB") "AND" CLIENT_IN_THE_RUN},
     {"GerarNormasOrcamentarias", 2025, 2026,
-     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0, IIF(A.LEI_ORCAMENTO IS NOT DISTINCT FROM 'S', B.TOTAL, A.AUTPERC),"
+     "SELECT SUM(IIF(COALESCE(A.AUTPERC, 0) > 0,"
+     " IIF(A.LEI_ORCAMENTO IS NOT DISTINCT FROM 'S', B.TOTAL, ROUND(A.AUTPERC, 2)),"
      " COALESCE(S.VALOR, 0))) FROM AUTORCAM A" LAW_DECREES
-     " LEFT JOIN (SELECT COALESCE(SUM(O.DOTAC), 0) AS TOTAL FROM DESORC O) B ON 1 = 1"
+     " LEFT JOIN (SELECT COALESCE(SUM(ROUND(O.DOTAC, 2)), 0) AS TOTAL FROM DESORC O) B ON 1 = 1"
      " WHERE A.TIPOLEI = 'LOA' AND" PERIOD("A.DTVIG") "AND" CLIENT_IN_THE_RUN},
     // ------------------------------------------------------------- journal
     // The accounting entries, each side alone (double entry nets them to

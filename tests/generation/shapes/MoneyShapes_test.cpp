@@ -233,6 +233,16 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESDIS.EXTRA", "#11", 2024, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
     {"NULL DESDIS.EXTRA", "#11", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
     {"NULL DESDIS.EXTRA", "#11", 2026, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 230,00", "as the mark left blank of 2020"},
+    // Revenue and budget texts: siblings of listed cases, each for the
+    // reason of the case it names.
+    {"missing RECDIS row", "#6", 2020, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: as in 2022 (an entry whose revenue line 9101 is gone cannot be placed in an entity, so every entity's run refuses it by its line and amount; the check files the entry under the line's entity as it stood before the shape, outside this run)"},
+    {"missing RECDIS row", "#6", 2023, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: as in 2022"},
+    {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as #22 in the day run of 2021 (a return refused, named without sign)"},
+    {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as #22 in the day run of 2021 (a return refused, named without sign)"},
+    {"AUTORCAM.DTVIG in the year after", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as in the consolidated run"},
+    {"AUTORCAM.DTVIG in the year before", "#1", 2025, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTVIG in the year after (a law in force from the exercise before is that exercise's, sent in its period; the total reads the date as it stood before the shape)"},
+    {"AUTORCAM.DTVIG in the year before", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "as 2025"},
+    {"AUTORCAM.DTPUB in the year before", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTPUB in the year after (a law published in the exercise before is that exercise's)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1855,6 +1865,79 @@ const std::vector<FixedCase> kFixedCases = {
     {"TABEMPRESA.CODAUDESP of zeros", "#2", 2022, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
     {"TABEMPRESA.CODAUDESP of zeros", "#2", 2025, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
     {"TABEMPRESA.CODAUDESP of zeros", "#2", 2026, {"GerarTransfRecebida", "GerarTransfConcedida"}, RunMode::OtherEntity},
+    // Revenue and budget texts (the whole table's failures of the
+    // deductions' court code, the laws' client and entity, the wholes at the
+    // cent): a deduction's court code read as a code is compared (40.000,00
+    // of deductions dropped with success in 2021); a law whose database no
+    // client row names with its entity, or that says no publication date,
+    // refused with its amount (they ended "Nenhuma Informação" or dropped
+    // 5,00 with success); an entity that does not say its database sends its
+    // laws; a deduction, a forecast line and a law are wholes at the cent.
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2020, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2022, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2025, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2020, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2022, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2025, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE with a leading zero", "#1", 2022, {"GerarReceitaOrcamentaria"}, RunMode::Day},
+    {"RECORC_DEDUCOES.COD_TCE with a leading space", "#1", 2025, {"GerarReceitaOrcamentaria"}, RunMode::Consolidated},
+    {"RECORC_DEDUCOES.COD_TCE left blank", "#1", 2021, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE left blank", "#1", 2024, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE of zeros", "#1", 2023, {"GerarReceitaOrcamentaria"}},
+    {"RECORC_DEDUCOES.COD_TCE of zeros", "#1", 2026, {"GerarReceitaOrcamentaria"}},
+    {"missing CADCLI row", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"missing CADCLI row", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"missing CADCLI row", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"missing CADCLI row", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.DB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL CADCLI.DB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL CADCLI.DB", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.DB", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL CADCLI.EMPRESA", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"NULL CADCLI.EMPRESA", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"NULL TABEMPRESA.DB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL TABEMPRESA.DB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"NULL AUTORCAM.DTPUB", "#1", 2024, {"GerarAlteracaoLoa"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2025, {"GerarNormasOrcamentarias"}, RunMode::Consolidated},
+    {"NULL AUTORCAM.DTPUB", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2020, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2022, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2023, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2025, {"GerarReceitaPrevista"}},
+    {"RECORC_DEDUCOES.VALOR with a sub-cent part", "#1", 2026, {"GerarReceitaPrevista"}},
+    {"RECDIS.TOTOR with a sub-cent part", "#1", 2021, {"GerarReceitaPrevista"}},
+    {"RECDIS.TOTOR with a sub-cent part", "#1", 2024, {"GerarReceitaPrevista"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2025, {"GerarNormasOrcamentarias"}},
+    {"AUTORCAM.AUTPERC split in three sub-cent parts", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    {"AUTORCAM.AUTPERC with a sub-cent part", "#1", 2024, {"GerarAlteracaoLoa"}},
+    {"AUTORCAM.AUTPERC with a sub-cent part", "#1", 2026, {"GerarNormasOrcamentarias"}},
+    // A reconciliation's balance line given again under the account's
+    // number with a zero before it (an account the register never held): the
+    // file refuses it by number and amount in every run; the check counted it
+    // nowhere and read the named 45.780,25 as money of no movement.
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2020, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2021, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2022, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2024, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2025, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensalCoConciliado"}},
+    {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

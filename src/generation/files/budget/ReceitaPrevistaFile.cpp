@@ -93,13 +93,14 @@ QString gapColumns(const QString& code, bool readsType, bool readsValid, const Q
 }
 
 // The reference revenue a deduction (alias `deduction`) names, as a code
-// is compared: blanks around it and leading zeros are no part of it, so
-// " 9510000000" and "09510000000" are 9510's; a blank one or one of zeros
-// names none, as NULL does. A deduction is sent or refused with its
-// amount, never left out unsaid because its reference is written another way.
+// is compared ({CODIGO_COMPARADO}): blanks around it and leading zeros are
+// no part of it, so " 9510000000" and "09510000000" are 9510's; a blank one
+// or one of zeros names none, as NULL does. A deduction is sent or refused
+// with its amount, never left out unsaid because its reference is written
+// another way.
 QString deductionReference(const QString& deduction)
 {
-    return QStringLiteral("NULLIF(TRIM(LEADING '0' FROM TRIM(%1.CODRE_REF)), '')").arg(deduction);
+    return QStringLiteral("{CODIGO_COMPARADO:%1.CODRE_REF}").arg(deduction);
 }
 
 // The columns that name what keeps a forecast line or a deduction out of

@@ -40,18 +40,29 @@ struct BudgetLawEdition {
 // ({CLIENTE_DUPLICADO}: the database's number). A law that names no
 // database ({SEM_CLIENTE}) has no entity of its own: it is kept in the run
 // of the database's first client and refused there with its amount, where
-// an inner join left it out of every run in silence. (A law of a database
-// without a client row here is another database's, and no law of this
-// one.)
+// an inner join left it out of every run in silence. A law of a database
+// no client row names with its entity (the client row gone, or not saying
+// its database or its entity) is still this file's when an entity of the
+// register names that database (TABEMPRESA.DB): it is kept in the run of
+// that entity and refused with its amount ({CLIENTE_SEM_ENTIDADE}: the
+// database's number), where it was left out of every run in silence. (A
+// law of a database neither a client row nor an entity names is another
+// database's, and no law of this one.)
 const char* const kClientEntity = "COALESCE((SELECT MIN(K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB),"
-                                  " IIF(A.DB IS NULL, (SELECT MIN(K.EMPRESA) FROM CADCLI K), NULL))";
+                                  " IIF(A.DB IS NULL, (SELECT MIN(K.EMPRESA) FROM CADCLI K), NULL),"
+                                  " (SELECT MIN(T.EMPRESA) FROM TABEMPRESA T WHERE T.DB = A.DB))";
 const char* const kClientDuplicate =
     "IIF((SELECT COUNT(DISTINCT K.EMPRESA) FROM CADCLI K WHERE K.DB = A.DB) > 1, A.DB, NULL)";
 const char* const kNoClient = "IIF(A.DB IS NULL, '', CAST(NULL AS VARCHAR(20)))";
+const char* const kClientWithoutEntity =
+    "IIF(A.DB IS NOT NULL AND NOT EXISTS(SELECT 1 FROM CADCLI K WHERE K.DB = A.DB AND K.EMPRESA IS NOT NULL),"
+    " CAST(A.DB AS VARCHAR(20)), NULL)";
 // The entity's register row is looked up with a left join: a law whose
 // entity (the client's) is missing from it is kept and refused with its
 // amount ({SEM_ENTIDADE}: the entity's code), where an inner join left it out
 // of the file, which ended "Nenhuma Informação" without the law's amount.
+// An entity whose register row does not say its database (DB NULL) does not
+// contradict the client's: the law is sent, never left out in silence.
 const char* const kEntityMissing = "IIF(E.EMPRESA IS NULL, CAST({ENTIDADE_DO_CLIENTE} AS VARCHAR(20)), NULL)";
 
 // The sum of the decrees of each law ({SOMA_DECRETOS}), made once for the
@@ -74,11 +85,14 @@ const char* const kDecreeSums = R"SQL( INNER JOIN (SELECT T.CHAVE, SUM(ROUND(T.V
 
 // 2024: the laws published in the period. A law with a percentage
 // authorizes by percentage (kind 1, the percentage as amount); one without
-// authorizes its decrees (kind 0, their sum).
+// authorizes its decrees (kind 0, their sum). A law that does not say when
+// it was published is in no period of its own: it is kept in every run and
+// refused with its amount (LEI_SEM_PUBLICACAO), never left out in silence.
 const char* const kAmendments2024Sql = R"SQL(
 SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
-       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE, {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO,
-       COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {CLIENTE_SEM_ENTIDADE} AS CLIENTE_SEM_ENTIDADE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO, COALESCE(A.TIPOCREDITO, 1) AS TIPOCREDITO,
+       IIF(A.DTPUB IS NULL, COALESCE(CAST(A.LEI AS VARCHAR(20)), ''), NULL) AS LEI_SEM_PUBLICACAO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN 1 ELSE 0 END AS TIPO,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 THEN A.AUTPERC
@@ -86,8 +100,8 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS 
        END AS VALOR
   FROM AUTORCAM A
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = {ENTIDADE_DO_CLIENTE}
-{SOMA_DECRETOS} WHERE (A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE)
-   AND {ENTIDADE_DO_CLIENTE} IS NOT NULL AND (E.EMPRESA IS NULL OR E.DB = A.DB OR A.DB IS NULL)
+{SOMA_DECRETOS} WHERE ((A.DTPUB >= :DATAINICIAL AND A.DTPUB < :DIASEGUINTE) OR A.DTPUB IS NULL)
+   AND {ENTIDADE_DO_CLIENTE} IS NOT NULL AND (E.EMPRESA IS NULL OR E.DB IS NULL OR E.DB = A.DB OR A.DB IS NULL)
    AND {LEI_DO_ORCAMENTO:A} {ENTIDADES})SQL";
 
 // 2025 on: the laws in force from within the period. A law that does not say
@@ -98,7 +112,8 @@ SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTPUB, {CLIENTE_DUPLICADO} AS 
 // no appropriation).
 const char* const kNorms2025Sql = R"SQL(
 SELECT {ENTIDADE_DO_CLIENTE} AS EMPRESA, A.LEI, A.DTLEI, A.DTPUB, {CLIENTE_DUPLICADO} AS CLIENTE_DUPLICADO,
-       {SEM_CLIENTE} AS SEM_CLIENTE, {SEM_ENTIDADE} AS SEM_ENTIDADE, {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO,
+       {SEM_CLIENTE} AS SEM_CLIENTE, {CLIENTE_SEM_ENTIDADE} AS CLIENTE_SEM_ENTIDADE, {SEM_ENTIDADE} AS SEM_ENTIDADE,
+       {LEI_SEM_TIPO:A} AS LEI_SEM_TIPO,
        CASE WHEN COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') = 'S' THEN 0 ELSE COALESCE(A.TIPOCREDITO, 1) END AS TIPOCREDITO,
        COALESCE(A.CODTCE, '/') AS CODTCE,
        CASE WHEN COALESCE(A.AUTPERC, 0) > 0 AND COALESCE({MARCA:A.LEI_ORCAMENTO}, 'N') <> 'S' THEN 1 ELSE 0 END AS TIPO,
@@ -192,6 +207,7 @@ public:
         t.fill(QStringLiteral("ENTIDADE_DO_CLIENTE"), QString::fromLatin1(kClientEntity));
         t.fill(QStringLiteral("CLIENTE_DUPLICADO"), QString::fromLatin1(kClientDuplicate));
         t.fill(QStringLiteral("SEM_CLIENTE"), QString::fromLatin1(kNoClient));
+        t.fill(QStringLiteral("CLIENTE_SEM_ENTIDADE"), QString::fromLatin1(kClientWithoutEntity));
         t.bindPeriod(run());
         return t;
     }

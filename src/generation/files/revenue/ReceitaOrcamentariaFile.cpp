@@ -390,13 +390,18 @@ public:
         // The deduction of the line an entry deducts from, one row per line:
         // the entry names the line, not the deduction, so a line with two
         // deductions of different codes would repeat it once per code; it
-        // is refused with its amount instead (FICHA_COM_DEDUCOES). The same
-        // deduction stored twice is one.
+        // is refused with its amount instead (FICHA_COM_DEDUCOES). The
+        // court's code is read as a code is compared ({CODIGO_COMPARADO}):
+        // "0951711511" and " 951711511" are 95...'s, a deduction (sent as
+        // one, not as revenue of a code "09..."), and one left blank or of
+        // zeros names no code (refused as a NULL one is). The same
+        // deduction stored twice, so written or not, is one.
         s.fill(QStringLiteral("DEDUCOES"),
-               QStringLiteral("(SELECT FICHA, MIN(CODRE) AS CODRE, MIN(COD_TCE) AS COD_TCE,"
-                              " COUNT(*) - COUNT(COD_TCE) AS SEM_COD_TCE,"
-                              " COUNT(DISTINCT COALESCE(CODRE, '') || '|' || COALESCE(COD_TCE, '')) AS CODIGOS"
-                              " FROM RECORC_DEDUCOES GROUP BY FICHA)"));
+               QStringLiteral("(SELECT C.FICHA, MIN(C.CODRE) AS CODRE, MIN(C.COD_TCE) AS COD_TCE,"
+                              " COUNT(*) - COUNT(C.COD_TCE) AS SEM_COD_TCE,"
+                              " COUNT(DISTINCT COALESCE(C.CODRE, '') || '|' || COALESCE(C.COD_TCE, '')) AS CODIGOS"
+                              " FROM (SELECT X.FICHA, X.CODRE, {CODIGO_COMPARADO:X.COD_TCE} AS COD_TCE"
+                              " FROM RECORC_DEDUCOES X) C GROUP BY C.FICHA)"));
         s.fill(QStringLiteral("FICHA_COM_DEDUCOES"),
                QStringLiteral("IIF(D.CODIGOS > 1, CAST(D.FICHA AS VARCHAR(20)), NULL)"));
         // A deduction without the court's code has no revenue code to be

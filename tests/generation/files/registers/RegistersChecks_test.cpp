@@ -456,6 +456,69 @@ TEST(RegistersChecks, LawWithoutItsClientIsRefusedWithItsAmount)
     }
 }
 
+// A law of this database (DB 1, the database of entities 1 and 2) whose
+// client row is gone, or does not say its database or its entity, was left
+// out of every run: the file ended "Nenhuma Informação" without the law's
+// 5,00. It is kept in the run of the entity of its database and refused
+// with its amount, in the entity's run and in the consolidated export. An
+// entity that does not say its database does not contradict the client's:
+// the law is sent. A law that does not say when it was published (2024,
+// whose file sends the laws published in the period) was in no period: it
+// is refused with its amount in every run.
+TEST(RegistersChecks, ALawWhoseClientOrEntityCannotBeToldIsRefusedWithItsAmount)
+{
+    struct Case {
+        const char* what;
+        const char* change;
+        const char* refusal; // nullptr: the law is sent
+        std::vector<int> years;
+        Period period = kMarch;
+    };
+    const Case cases[] = {
+        {"sem o cliente", "DELETE FROM CADCLI", "NENHUM CLIENTE DA BASE 1 INFORMA A ENTIDADE", {2024, 2025, 2026}},
+        {"cliente sem a base", "UPDATE CADCLI SET DB = NULL", "NENHUM CLIENTE DA BASE 1 INFORMA A ENTIDADE",
+         {2024, 2025, 2026}},
+        {"cliente de outra base", "UPDATE CADCLI SET DB = 5", "NENHUM CLIENTE DA BASE 1 INFORMA A ENTIDADE",
+         {2024, 2025, 2026}},
+        {"cliente sem entidade", "UPDATE CADCLI SET EMPRESA = NULL", "NENHUM CLIENTE DA BASE 1 INFORMA A ENTIDADE",
+         {2024, 2025, 2026}},
+        {"entidade sem a base", "UPDATE TABEMPRESA SET DB = NULL", nullptr, {2024, 2025, 2026}},
+        {"lei sem data de publicação", "UPDATE AUTORCAM SET DTPUB = NULL WHERE PK_AUTORCAM = 7",
+         "A LEI 1270 NÃO INFORMA A DATA DE PUBLICAÇÃO", {2024}},
+        {"lei sem data de publicação, em outro mês", "UPDATE AUTORCAM SET DTPUB = NULL WHERE PK_AUTORCAM = 7",
+         "A LEI 1270 NÃO INFORMA A DATA DE PUBLICAÇÃO", {2024}, kJanuary},
+    };
+    Selection consolidated;
+    consolidated.consolidated = true;
+    for (const Case& c : cases) {
+        RegistersExercise ex(RegistersExercise::Seed::Golden);
+        ex.exec({"INSERT INTO AUTORCAM (PK_AUTORCAM, DB, LEI, DTLEI, DTPUB, DTVIG, TIPOLEI, LEI_ORCAMENTO, TIPOCREDITO, "
+                 "CODTCE, AUTPERC) VALUES (7, 1, '1270', '2026-03-01', '2026-03-06', '2026-03-06', 'LOA', 'N', 1, "
+                 "'000160/26', 5)",
+                 c.change});
+        for (const auto& w : kLawWriters) {
+            if (std::find(c.years.begin(), c.years.end(), w.year) == c.years.end())
+                continue;
+            for (const Selection& selection : {Selection{}, consolidated}) {
+                SCOPED_TRACE(std::string(c.what) + ": " + w.writer + " " + std::to_string(w.year)
+                             + (selection.consolidated ? " consolidated" : ""));
+                const Result r = ex.run(w.year, QString::fromLatin1(w.writer), c.period, selection);
+                const auto law = std::find_if(r.errors.begin(), r.errors.end(),
+                                              [](const auto& e) { return e.id == QStringLiteral("LEI: 1270"); });
+                if (!c.refusal) {
+                    EXPECT_EQ(law, r.errors.end()) << law->texto.toStdString();
+                    EXPECT_TRUE(r.bytes.contains("1270")) << r.bytes.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
+                ASSERT_NE(law, r.errors.end());
+                EXPECT_TRUE(law->texto.contains(QString::fromUtf8(c.refusal))) << law->texto.toStdString();
+                EXPECT_EQ(law->valor, std::optional<Decimal>(Decimal::fromInt(5)));
+            }
+        }
+    }
+}
+
 TEST(RegistersChecks, LawOfAnEntityMissingFromItsRegisterIsRefusedWithItsAmount)
 {
     // The entity of law 1270 is the client's (entity 1), whose register row

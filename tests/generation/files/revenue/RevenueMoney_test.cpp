@@ -9,6 +9,7 @@
 
 #include "generation/ErrorLog.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -420,6 +421,10 @@ std::vector<LoggedCase> unsetColumnCases()
     const QStringList budgetLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 1")};
     const QStringList deductedLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 2")};
     const QStringList deductionWithoutCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL")};
+    // A court code left blank, or of zeros, names no code either: it was
+    // written as revenue under a blank code (or "00000000").
+    const QStringList deductionWithBlankCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '   '")};
+    const QStringList deductionWithZeroCourtCode{QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '000000000'")};
     const QStringList extraLineWithoutKind{QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 8102")};
     const QStringList extraLineWithoutAccount{QStringLiteral("UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 8102")};
     // A ledger account left blank, or all zeros, is not given either: the
@@ -470,6 +475,14 @@ std::vector<LoggedCase> unsetColumnCases()
         {"dedução sem código do tribunal, 2023", 2023, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
          "RECEITA: ", {"R$ 1.000,00", noCourtCode}},
         {"dedução sem código do tribunal, 2020", 2020, "GerarReceitaOrcamentaria", deductionWithoutCourtCode,
+         "RECEITA: ", {"R$ 1.000,00", "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA O CÓDIGO DO TRIBUNAL"}},
+        {"dedução com código do tribunal em branco", 2026, "GerarReceitaOrcamentaria", deductionWithBlankCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução com código do tribunal em branco, 2022", 2022, "GerarReceitaOrcamentaria",
+         deductionWithBlankCourtCode, "RECEITA: ", {"R$ 1.000,00", noCourtCode}},
+        {"dedução com código do tribunal de zeros, 2024", 2024, "GerarReceitaOrcamentaria", deductionWithZeroCourtCode,
+         "RECEITA: 1005", {"R$ 1.000,00", noCourtCode}},
+        {"dedução com código do tribunal de zeros, 2021", 2021, "GerarReceitaOrcamentaria", deductionWithZeroCourtCode,
          "RECEITA: ", {"R$ 1.000,00", "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA O CÓDIGO DO TRIBUNAL"}},
         {"receita extra em ficha sem tipo", 2026, "GerarReceitaExtra", extraLineWithoutKind, "RECEITA EXTRA: 2002",
          {"R$ 80,25", noKind8102}},
@@ -636,6 +649,32 @@ TEST(RevenueMoney, RowsWithAnUnsetDecidingColumnAreLoggedByName)
 {
     for (const LoggedCase& c : unsetColumnCases())
         expectLoggedByName(c);
+}
+
+// A deduction whose court code is written with a zero or blanks before it
+// ("0951711511", " 951711511") failed the test of 95... and was sent as
+// revenue of its code "09...", its entries' 40.000,00 on the demo of 2021
+// netted against the revenue instead of deducted from it (the file
+// "Gerado com Sucesso"). The court code is read as a code is compared: the
+// file is the one of the code written plainly, in every layout year.
+TEST(RevenueMoney, ADeductionsCourtCodeWrittenAnotherWayIsTheSameCode)
+{
+    const char* const written[] = {"0951711511", " 951711511", "951711511  ", " 00951711511 "};
+    for (int year = 2020; year <= 2026; ++year) {
+        RevenueRun plainRun(year);
+        const QStringList plain = plainRun.run(QStringLiteral("GerarReceitaOrcamentaria"));
+        ASSERT_TRUE(plainRun.errors().empty()) << year;
+        ASSERT_TRUE(std::any_of(plain.begin(), plain.end(),
+                                [](const QString& l) { return l.contains(QLatin1String("9517115")); }))
+            << year << ": the seed's deduction is sent under its court code";
+        for (const char* code : written) {
+            SCOPED_TRACE(std::to_string(year) + " \"" + code + "\"");
+            RevenueRun run(year);
+            run.exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QString::fromLatin1(code)));
+            EXPECT_EQ(run.run(QStringLiteral("GerarReceitaOrcamentaria")), plain);
+            EXPECT_TRUE(run.errors().empty());
+        }
+    }
 }
 
 TEST(RevenueMoney, ExtraPaymentsOnAnAllocationThatCannotBePlacedAreLoggedByName)
