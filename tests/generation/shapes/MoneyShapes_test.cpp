@@ -135,9 +135,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
     {"NULL RECEIT.FICHA", "#17", 2022, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "the check: as for #22 in 2021 (a return refused, named without sign)"},
     {"NULL RECEIT.FICHA", "#17", 2023, RunMode::Consolidated, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.862,50 written, R$ 10,00 named, movements R$ 121.852,50", "as above"},
-    {"NULL DESPES.FICHA", "#11", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "the check: a commitment that names no appropriation cannot be told carried over or extra-budget, so its payments are refused in the extra-budget expense file too, as those of a missing appropriation are; up to 2021 the file names a sub-item's net of the period (payments less their reversal), which the check cannot trace to one movement of the carried-over files"},
-    {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 215,00 written, R$ 784,00 named, movements R$ 215,00", "as above"},
-    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; 2022 names a share by the number the layout builds from its sub-item and share, which the check cannot trace"},
+    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: a commitment that names no appropriation cannot be told carried over or extra-budget, so its payments are refused in the extra-budget expense file too, as those of a missing appropriation are; 2022 names a share by the number the layout builds from its sub-item and share, which the check cannot trace"},
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 230,00 written, R$ 450,00 named, movements R$ 230,00", "as above"},
     {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
     {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
@@ -1938,6 +1936,21 @@ const std::vector<FixedCase> kFixedCases = {
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}},
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensalCoConciliado"}},
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}, RunMode::Consolidated},
+    // The whole table's last leads. The host's exercise (CADCLI.MEXER) left
+    // blank stopped the 2020-2022 register of commitments carried over with a
+    // conversion error, and one of zeros sent none of them ("Nenhuma
+    // Informação"): an exercise not given is the period's year.
+    {"CADCLI.MEXER left blank", "#1", 2020, {"GerarRestosInscritos"}},
+    {"CADCLI.MEXER left blank", "#1", 2021, {"GerarRestosInscritos"}},
+    {"CADCLI.MEXER left blank", "#1", 2022, {"GerarRestosInscritos"}},
+    {"CADCLI.MEXER of zeros", "#1", 2020, {"GerarRestosInscritos"}},
+    {"CADCLI.MEXER of zeros", "#1", 2021, {"GerarRestosInscritos"}},
+    {"CADCLI.MEXER of zeros", "#1", 2022, {"GerarRestosInscritos"}},
+    // A commitment that names no appropriation, its payments refused by the
+    // carried-over files and the extra-budget one: with the files the run
+    // holds, the extra-budget file's rows point to those that name them.
+    {"NULL DESPES.FICHA", "#11", 2020, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    {"NULL DESPES.FICHA", "#11", 2021, kCarriedOverAndExtraPayments, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

@@ -1004,9 +1004,9 @@ const char* inscritos2024()
 
 // The register of commitments carried over, 2020 and 2021: the commitments
 // liquidated in the exercise (the host's exercise, CADCLI.MEXER; without
-// that row, the period's year, never no exercise and no commitment; a
-// client row stored twice is one exercise), as of
-// the period's first day; {EXTRA} is the
+// that row or with the exercise left blank or zero, the period's year, never no
+// exercise and no commitment; a client row stored twice is one exercise),
+// as of the period's first day; {EXTRA} is the
 // year's appropriation condition, and {SEM_CONTA_CONTABIL} names the
 // appropriation it reads without being able to place (DOTACAO_SEM_CONTA_CONTABIL,
 // refused with its amount) or is NULL. Only the reversals of extra-budget
@@ -1060,7 +1060,7 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  LEFT JOIN {REGISTRO:FONGRUPO} N ON N.FONGRUPO = B.FONGRUPO
  where ({EXTRA} OR B.FICHA IS NULL)
  AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' ) AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
- AND (extract(year from w.datae) ) = COALESCE((select MAX(MEXER) from CADCLI),
+ AND (extract(year from w.datae) ) = COALESCE((select MAX(NULLIF(CAST(NULLIF(TRIM(MEXER), '') AS INTEGER), 0)) from CADCLI),
      EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
 )SQL";
 
@@ -1134,7 +1134,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,
-     EXTRACT(YEAR FROM A.DATAE)) = COALESCE((SELECT MAX(CAST(MEXER AS INTEGER)) FROM CADCLI),
+     EXTRACT(YEAR FROM A.DATAE)) = COALESCE((SELECT MAX(NULLIF(CAST(NULLIF(TRIM(MEXER), '') AS INTEGER), 0)) FROM CADCLI),
      EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) - 1) {ENTIDADES}
 ) X
 {NOMES}
