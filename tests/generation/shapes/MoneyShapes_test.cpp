@@ -142,14 +142,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
     {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: an appropriation whose extra-budget mark is not given (NULL or blank alike) is an ordinary one, as the annexes read it: its commitment and liquidation reversals are sent in the budget files, its commitment, liquidation, payment and payment reversal refused there with their amounts (no nature of expense, no bank account), and the extra-budget files do not read it; the check places its movements by the mark as it stood before the shape (extra-budget), and cannot credit one file's movement to another file's refusal"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as for the mark left blank"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 500,00 named, movements R$ 2.034,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
     {"NULL DESPES.FICHA", "#11", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "the check: a liquidation (or its reversal) of a commitment that names no appropriation cannot be told budget, carried over or extra-budget and is refused with its amount, once, and not written; the check's total reads the appropriation from the commitment as the shape left it and places the movement in no file"},
     {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
@@ -213,14 +205,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
     {"NULL DESCON.BALCO", "#13", 2025, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
     {"NULL DESCON.BALCO", "#13", 2026, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: as the mark left blank of 2025 (an appropriation whose extra-budget mark is not given is a budget one in every file and annex; the check places its movements by the mark before the shape)"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"missing DESDIS row", "#10", 2021, RunMode::March, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #12 cases: extra-budget appropriation 9500 gone, the budget commitment reversals cannot tell the file of its reversal of 15,00 and refuse it with its amount (SEM_DOTACAO); the check places it among the extra-budget reversals (which hold) and cannot credit this file's row. A lead for naming a refusal two files make once (addShared): whether the extra-budget reversals name it too"},
     {"missing DESDIS row", "#10", 2024, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as 2021"},
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 (3211, processed, 'S') given a processed mark of no known letter: its commitments' liquidations (1.000,00), which as processed ones are in no file, are refused with their amount (DOTACAO_SEM_PROCESSAMENTO: neither sent as not processed nor left out as processed); the check reads the mark before the shape and counts none of them"},
@@ -798,6 +782,12 @@ struct FixedCase {
 const std::vector<const char*> kCarriedOverAndExtraPayments = {
     "GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos",
     "GerarLiquidacaoRestos",   "GerarPagamentosRestos",        "GerarRetencaoRestos",         "GerarDespesaExtra"};
+
+// The files of an appropriation's commitments, liquidations and payments,
+// budget and extra-budget: where a mark not given moves them.
+const std::vector<const char*> kMarkNotGivenFiles = {
+    "GerarEmpenhos",        "GerarEstorno",   "GerarLiquidacao",   "GerarEstornoLiquidacao",
+    "GerarPagamentos",      "GerarEstornoPagamento", "GerarDespesaExtra", "GerarEstornoDespesaExtra"};
 
 const std::vector<FixedCase> kFixedCases = {
     // A revenue line whose extra-budget mark is not given (or that is gone
@@ -1938,6 +1928,47 @@ const std::vector<FixedCase> kFixedCases = {
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}},
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2023, {"GerarSaldoMensalCoConciliado"}},
     {"STUB_CONCILIA row stored twice, CONTA with a leading zero", "#1", 2026, {"GerarSaldoMensal"}, RunMode::Consolidated},
+    // An appropriation's extra-budget mark not given, and two other leads of
+    // the whole table (group mark5). Appropriation 9500 (extra-budget, not
+    // of the 3211 accounts) without its mark is a budget one in every file:
+    // its commitment and liquidation reversals are sent by the budget
+    // reversals, its commitment, liquidation and payments refused there
+    // with their amounts, the extra-budget files do not read it (the check
+    // placed its movements by the mark the appropriation had before).
+    {"NULL DESDIS.EXTRA", "#10", 2020, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2020, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"NULL DESDIS.EXTRA", "#10", 2021, kMarkNotGivenFiles},
+    {"DESDIS.EXTRA left blank", "#10", 2021, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2021, kMarkNotGivenFiles, RunMode::Day},
+    {"NULL DESDIS.EXTRA", "#10", 2022, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2023, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2024, kMarkNotGivenFiles, RunMode::Day},
+    {"NULL DESDIS.EXTRA", "#10", 2025, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Day},
+    {"DESDIS.EXTRA left blank", "#10", 2026, kMarkNotGivenFiles},
+    // A 3211 appropriation without its mark holds commitments carried over,
+    // as every file of their movements reads it: the register of a period
+    // starting in January 2022 left them out with success (4.500,00).
+    {"NULL DESDIS.EXTRA", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
+    {"DESDIS.EXTRA left blank", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
+    {"NULL DESDIS.EXTRA", "#12", 2021, {"GerarRestosInscritos"}, RunMode::January},
+    {"NULL DESDIS.EXTRA", "#12", 2020, {"GerarRestosInscritos"}, RunMode::January},
+    // Another entity's journal row left without its indicator is no row of
+    // that run (its own entity's run reads it); the check read the
+    // indicator the row had before.
+    {"NULL CONDIA_TCE.IE", "#15", 2020, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"NULL CONDIA_TCE.IE", "#15", 2021, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    // A transfer stored again from its origin account with a leading zero
+    // (an account registered nowhere): refused with its amount in every
+    // run; the check left it out of every run's movements.
+    {"TRANSFERENCIA row stored twice, CONTAORIGEM with a leading zero", "#1", 2025,
+     {"GerarMovimentacaoEntreContasBancarias"}},
+    {"TRANSFERENCIA row stored twice, CONTAORIGEM with a leading zero", "#1", 2026,
+     {"GerarMovimentacaoEntreContasBancarias"}, RunMode::OtherEntity},
+    {"TRANSFERENCIA row stored twice, CONTADESTINO with a leading zero", "#1", 2025,
+     {"GerarMovimentacaoEntreContasBancarias"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
