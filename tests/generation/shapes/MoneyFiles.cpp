@@ -31,16 +31,17 @@ namespace {
 // X is the movement's appropriation, R its revenue line, C its account.
 //
 // The appropriation's extra-budget mark (X) as the program reads it after
-// the shape: one whose mark the shape left not given (NULL or blank) is a
-// budget appropriation in every file and annex, so its movements are the
-// budget files' ('N'); any other mark is read as the copy kept it (a
-// lower-case one is the same letter; another letter is refused where the
-// copy places it). The ledger's 3211 appropriations are carried over
-// whatever their mark, so the copy's mark keeps placing them. The row is
-// read as it stands under an alias NOW_..., as COMMITMENT_DATE reads a
-// commitment's; an appropriation the shape took away keeps its copy's.
+// the shape: only 'S' (in any case, blanks around it) is an extra-budget
+// appropriation; one whose mark is not given (NULL or blank) is a budget
+// one in every file and annex, and one of a letter the program does not
+// know is refused by the budget files with its amounts, so the movements
+// of both are the budget files' ('N'). The ledger's 3211 appropriations
+// are carried over whatever their mark, so the copy's mark keeps placing
+// them. The row is read as it stands under an alias NOW_..., as
+// COMMITMENT_DATE reads a commitment's; an appropriation the shape took
+// away keeps its copy's.
 #define MARK \
-    " COALESCE((SELECT FIRST 1 IIF(TRIM(NOW_D.EXTRA) > '', X.EXTRA, 'N') FROM DESDIS NOW_D WHERE NOW_D.FICHA = X.FICHA" \
+    " COALESCE((SELECT FIRST 1 IIF(UPPER(TRIM(NOW_D.EXTRA)) = 'S', 'S', 'N') FROM DESDIS NOW_D WHERE NOW_D.FICHA = X.FICHA" \
     " AND COALESCE(X.BALCO, '') NOT LIKE '3211%'), X.EXTRA) "
 // Budget expenditure: appropriations of the budget (EXTRA 'N') of entity 1.
 #define BUDGET MARK "= 'N' AND X.EMPRESA IN (:ENTITIES) "

@@ -178,7 +178,6 @@ const std::vector<StillFailing> kStillFailing = {
     // Commitment dates and numbers: the check's limit, as on #1 of 2020.
     {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
-    {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
     // Expenditure marks of another letter (the whole table's first run).
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 says neither processed nor not processed, so the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are sent, and refuse them with their amounts; marked processed, as the check reads it, no file sends them (the processed ones are not sent from 2025), so the amount named is no movement of any file"},
     // Limits of the check the whole table found.
@@ -227,6 +226,11 @@ const std::vector<StillFailing> kStillFailing = {
     {"AUTORCAM.DTVIG in the year before", "#1", 2025, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTVIG in the year after (a law in force from the exercise before is that exercise's, sent in its period; the total reads the date as it stood before the shape)"},
     {"AUTORCAM.DTVIG in the year before", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "as 2025"},
     {"AUTORCAM.DTPUB in the year before", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTPUB in the year after (a law published in the exercise before is that exercise's)"},
+    // An appropriation's mark (group mark5): a 3211 appropriation given a
+    // letter the program does not know, as the mark not given above; a
+    // budget appropriation (8502) given one.
+    {"DESDIS.EXTRA of another letter", "#11", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 135,00 written, R$ 0,00 named, movements R$ 215,00", "the check: as the mark left blank of #11 in 2020 (9501, a 3211 appropriation, not marked extra-budget: its commitment of the exercise is carried over and its payment of 80,00 named by the carried-over payments; the check keeps placing a 3211 appropriation by the mark before the shape)"},
+    {"DESDIS.EXTRA of another letter", "#13", 2021, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 13.934,56 written, R$ 1.000,00 named, movements R$ 13.934,56", "the check: the register of 2021 reads the extra-budget and the 3211 appropriations, and cannot tell an appropriation of an unknown letter a budget one, so it reads it and refuses its commitment 504 with its amount (DOTACAO_TIPO_INVALIDO, as the other files refuse an appropriation of an unknown kind); the check places an unknown letter among the budget appropriations, which that register does not read: the 1.000,00 is named and in no file, not lost"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -1948,6 +1952,12 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
     {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Day},
     {"DESDIS.EXTRA left blank", "#10", 2026, kMarkNotGivenFiles},
+    // Given a letter the program does not know, it is no extra-budget one
+    // either: the budget files refuse its movements with their amounts.
+    {"DESDIS.EXTRA of another letter", "#10", 2022, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA of another letter", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA of another letter", "#10", 2026, kMarkNotGivenFiles},
+    {"DESDIS.EXTRA of another letter", "#10", 2026, kMarkNotGivenFiles, RunMode::Consolidated},
     // A 3211 appropriation without its mark holds commitments carried over,
     // as every file of their movements reads it: the register of a period
     // starting in January 2022 left them out with success (4.500,00).
