@@ -123,20 +123,22 @@ namespace {
 // (the register's commitment: a missing one is refused there by its key).
 #define MADE_BEFORE(D) " (A.PKEMP IS NULL OR" COMMITMENT_YEAR("A") "< EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
 // The journal rows of the run: its entities' own, and another entity's of
-// its kind by their indicator 2. The indicator is read as the row stands
-// (aliases NOW_...): a row the host keeps without one is no journal row
-// (the ledger's own postings), unless another row of its entry (its
-// entity, day, event, key and reversal mark, a ledger row) has one, and
-// then its own entity's run refuses it with its amount; another entity's
-// run cannot tell it an indicator-2 row and leaves it to its own.
+// its kind by their indicator 2. The indicator and the ledger account are
+// read as the row stands (aliases NOW_...): a row the host keeps without
+// either is no journal row (the ledger's own postings), unless another row
+// of its entry (its entity, day, event, key and reversal mark) is one, and
+// then the runs that read it refuse it with its amount; another entity's
+// run cannot tell a row without indicator an indicator-2 row and leaves it
+// to its own.
+#define LEDGER_ROW(R) " COALESCE(TRIM(LEADING '0' FROM TRIM(" R ".BALCO)), '') <> '' "
 #define INDICATOR_NOW "(SELECT FIRST 1 NOW_J.IE FROM CONDIA_TCE NOW_J WHERE NOW_J.SEQUENCIA = A.SEQUENCIA)"
 #define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (" INDICATOR_NOW " = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND)))" \
-    " AND A.IE IS NOT NULL AND A.IE < 32 AND (" INDICATOR_NOW " IS NOT NULL OR EXISTS(SELECT 1 FROM CONDIA_TCE NOW_S" \
-    " WHERE NOW_S.UG = A.UG AND CAST(NOW_S.DATAE AS DATE) = CAST(A.DATAE AS DATE) AND NOW_S.IE < 32" \
-    " AND COALESCE(TRIM(LEADING '0' FROM TRIM(NOW_S.BALCO)), '') <> ''" \
-    " AND NOW_S.SEQUENCIA <> A.SEQUENCIA AND NOW_S.EVENTO IS NOT DISTINCT FROM A.EVENTO" \
-    " AND NOW_S.CHAVE IS NOT DISTINCT FROM A.CHAVE AND NOW_S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)) " \
-    "AND COALESCE(TRIM(LEADING '0' FROM TRIM(A.BALCO)), '') <> '' "
+    " AND A.IE IS NOT NULL AND A.IE < 32 AND" LEDGER_ROW("A") "AND (EXISTS(SELECT 1 FROM CONDIA_TCE NOW_R" \
+    " WHERE NOW_R.SEQUENCIA = A.SEQUENCIA AND NOW_R.IE IS NOT NULL AND" LEDGER_ROW("NOW_R") ") OR EXISTS(SELECT 1" \
+    " FROM CONDIA_TCE NOW_S WHERE NOW_S.UG = A.UG AND CAST(NOW_S.DATAE AS DATE) = CAST(A.DATAE AS DATE)" \
+    " AND NOW_S.IE < 32 AND" LEDGER_ROW("NOW_S") "AND NOW_S.SEQUENCIA <> A.SEQUENCIA" \
+    " AND NOW_S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND NOW_S.CHAVE IS NOT DISTINCT FROM A.CHAVE" \
+    " AND NOW_S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)) "
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
 #define CLIENT_IN_THE_RUN " 1 IN (:ENTITIES) "
@@ -479,6 +481,7 @@ const std::vector<MoneyFile> kFiles = {
 #undef LIQUIDATED_IN_THE_EXERCISE
 #undef JOURNAL_ROWS
 #undef INDICATOR_NOW
+#undef LEDGER_ROW
 #undef LAW_DECREES
 #undef CLIENT_IN_THE_RUN
 

@@ -1965,11 +1965,14 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESDIS.EXTRA left blank", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
     {"NULL DESDIS.EXTRA", "#12", 2021, {"GerarRestosInscritos"}, RunMode::January},
     {"NULL DESDIS.EXTRA", "#12", 2020, {"GerarRestosInscritos"}, RunMode::January},
-    // Another entity's journal row left without its indicator is no row of
-    // that run (its own entity's run reads it); the check read the
-    // indicator the row had before.
+    // A journal row left without its indicator or its ledger account, alone
+    // in its entry, is no journal row (the ledger's own postings), and
+    // another entity's run cannot take it as an indicator-2 row; the check
+    // read the indicator and the account the row had before.
     {"NULL CONDIA_TCE.IE", "#15", 2020, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
     {"NULL CONDIA_TCE.IE", "#15", 2021, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"NULL CONDIA_TCE.BALCO", "#15", 2020, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"CONDIA_TCE.BALCO left blank", "#15", 2021, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
     // A transfer stored again from its origin account with a leading zero
     // (an account registered nowhere): refused with its amount in every
     // run; the check left it out of every run's movements.
