@@ -469,6 +469,56 @@ TEST_P(CarriedOverAppropriationMark, LeavesItsCommitmentsOutOfTheDecemberRegiste
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
+// The register of a period that starts in January reads the 3211
+// appropriations whatever their extra-budget mark, as every file of their
+// commitments' movements does. In 2022 it took them only when marked 'S':
+// without the mark (blank, NULL) their commitments carried over (4.500,00
+// of the demo's 10.800,00) were left out of a register that said "Gerado
+// com Sucesso". Each year's register writes and names the same whatever
+// way the mark is given; and it does read those appropriations: given
+// another ledger account and the mark of that year's other appropriations
+// left out, they leave it.
+struct JanuaryRegisterMark {
+    int year;
+    const char* leftOut; // the mark that, on another ledger account, keeps an appropriation out
+};
+
+class CarriedOverAppropriationMarkInJanuary : public ::testing::TestWithParam<JanuaryRegisterMark> {};
+
+TEST_P(CarriedOverAppropriationMarkInJanuary, KeepsItsCommitmentsInTheRegister)
+{
+    const JanuaryRegisterMark c = GetParam();
+    const QString writer = QStringLiteral("GerarRestosInscritos");
+    // The register's records and error rows with the 3211 appropriations
+    // changed by `update` (none: as the demo holds them).
+    const auto seen = [&](const QString& update) {
+        ShapeRun run(c.year);
+        if (!update.isEmpty())
+            run.host().executeRaw(QStringLiteral("UPDATE DESDIS SET %1 WHERE BALCO LIKE '3211%'").arg(update));
+        setRunMode(run, RunMode::January);
+        QStringList out = records(run, writer);
+        for (const ErrorLogRow& e : run.errors())
+            out << QStringLiteral("%1: %2 (%3)")
+                       .arg(e.id, e.erro, e.valor ? e.valor->toString() : QStringLiteral("sem valor"));
+        return out.join(u'\n').toStdString();
+    };
+    const std::string marked = seen(QString());
+    ASSERT_FALSE(marked.empty());
+    for (const char* mark : {"NULL", "' '", "'n'", "'N'"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(seen(QStringLiteral("EXTRA = %1").arg(QLatin1String(mark))), marked);
+    }
+    EXPECT_NE(seen(QStringLiteral("EXTRA = %1, BALCO = '111111900'").arg(QLatin1String(c.leftOut))), marked)
+        << "the register does not read the 3211 appropriations: the case proves nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMarkInJanuary,
+                         ::testing::Values(JanuaryRegisterMark{2020, "'S'"}, JanuaryRegisterMark{2021, "'N'"},
+                                           JanuaryRegisterMark{2022, "'S'"}),
+                         [](const ::testing::TestParamInfo<JanuaryRegisterMark>& info) {
+                             return "Year" + std::to_string(info.param.year);
+                         });
+
 // The carried-over files take an extra-budget appropriation whose ledger
 // account is not given (NULL, blank or all zeros) as a carried-over one for
 // the commitments of earlier exercises, and refuse their payments with their

@@ -30,8 +30,21 @@ namespace {
 // The classification kept by the prepared exercise (ShapeExercise.h):
 // X is the movement's appropriation, R its revenue line, C its account.
 //
+// The appropriation's extra-budget mark (X) as the program reads it after
+// the shape: only 'S' (in any case, blanks around it) is an extra-budget
+// appropriation; one whose mark is not given (NULL or blank) is a budget
+// one in every file and annex, and one of a letter the program does not
+// know is refused by the budget files with its amounts, so the movements
+// of both are the budget files' ('N'). The ledger's 3211 appropriations
+// are carried over whatever their mark, so the copy's mark keeps placing
+// them. The row is read as it stands under an alias NOW_..., as
+// COMMITMENT_DATE reads a commitment's; an appropriation the shape took
+// away keeps its copy's.
+#define MARK \
+    " COALESCE((SELECT FIRST 1 IIF(UPPER(TRIM(NOW_D.EXTRA)) = 'S', 'S', 'N') FROM DESDIS NOW_D WHERE NOW_D.FICHA = X.FICHA" \
+    " AND COALESCE(X.BALCO, '') NOT LIKE '3211%'), X.EXTRA) "
 // Budget expenditure: appropriations of the budget (EXTRA 'N') of entity 1.
-#define BUDGET " X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES) "
+#define BUDGET MARK "= 'N' AND X.EMPRESA IN (:ENTITIES) "
 // Carried-over commitments: commitments of earlier exercises on
 // extra-budget appropriations of the ledger's 3211 accounts (a commitment of
 // the exercise on such an appropriation, a deposit returned, is an
@@ -48,7 +61,7 @@ namespace {
     " IIF(EXISTS(SELECT 1 FROM DESPES NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), (SELECT FIRST 1 NOW_P.DATAE FROM DESPES" \
     " NOW_P WHERE NOW_P.PKEMP = " C ".PKEMP), " C ".DATAE) "
 #define COMMITMENT_YEAR(C) " EXTRACT(YEAR FROM" COMMITMENT_DATE(C) ") "
-#define CARRIED_ALLOCATION " X.EXTRA = 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
+#define CARRIED_ALLOCATION MARK "= 'S' AND X.BALCO LIKE '3211%' AND X.EMPRESA IN (:ENTITIES) "
 // The cancellation (A) of a commitment (D, or the commitment R that the
 // reinforcement D adds to) on such an appropriation: carried over when that
 // commitment is of an earlier exercise (not dated: of an earlier one); one
@@ -83,7 +96,7 @@ namespace {
     " (COALESCE(" COMMITMENT_YEAR("D") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE))" \
     " OR (COALESCE(NULLIF(UPPER(TRIM(D.REFORCO)), ''), 'N') = 'S'" \
     " AND COALESCE(" COMMITMENT_YEAR("R") ", 9999) < EXTRACT(YEAR FROM CAST(:DE AS DATE)))) "
-#define EXTRA_EXPENSE " X.EXTRA = 'S' AND X.EMPRESA IN (:ENTITIES) AND NOT (" CARRIED ") "
+#define EXTRA_EXPENSE MARK "= 'S' AND X.EMPRESA IN (:ENTITIES) AND NOT (" CARRIED ") "
 // The period's days whole: a date may hold a time of day (:APOS is the day
 // after the last).
 #define PERIOD(column) " " column " >= :DE AND " column " < :APOS "
@@ -109,8 +122,23 @@ namespace {
 // A commitment carried over into the exercise of :D: made in an earlier one
 // (the register's commitment: a missing one is refused there by its key).
 #define MADE_BEFORE(D) " (A.PKEMP IS NULL OR" COMMITMENT_YEAR("A") "< EXTRACT(YEAR FROM CAST(" D " AS DATE))) "
-#define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (A.IE = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND))) AND A.IE IS NOT NULL AND A.IE < 32 " \
-    "AND COALESCE(TRIM(LEADING '0' FROM TRIM(A.BALCO)), '') <> '' "
+// The journal rows of the run: its entities' own, and another entity's of
+// its kind by their indicator 2. The indicator and the ledger account are
+// read as the row stands (aliases NOW_...): a row the host keeps without
+// either is no journal row (the ledger's own postings), unless another row
+// of its entry (its entity, day, event, key and reversal mark) is one, and
+// then the runs that read it refuse it with its amount; another entity's
+// run cannot tell a row without indicator an indicator-2 row and leaves it
+// to its own.
+#define LEDGER_ROW(R) " COALESCE(TRIM(LEADING '0' FROM TRIM(" R ".BALCO)), '') <> '' "
+#define INDICATOR_NOW "(SELECT FIRST 1 NOW_J.IE FROM CONDIA_TCE NOW_J WHERE NOW_J.SEQUENCIA = A.SEQUENCIA)"
+#define JOURNAL_ROWS "AND (A.UG IN (:ENTITIES) OR (" INDICATOR_NOW " = 2 AND A.UG IN (:ENTITIES_OF_ITS_KIND)))" \
+    " AND A.IE IS NOT NULL AND A.IE < 32 AND" LEDGER_ROW("A") "AND (EXISTS(SELECT 1 FROM CONDIA_TCE NOW_R" \
+    " WHERE NOW_R.SEQUENCIA = A.SEQUENCIA AND NOW_R.IE IS NOT NULL AND" LEDGER_ROW("NOW_R") ") OR EXISTS(SELECT 1" \
+    " FROM CONDIA_TCE NOW_S WHERE NOW_S.UG = A.UG AND CAST(NOW_S.DATAE AS DATE) = CAST(A.DATAE AS DATE)" \
+    " AND NOW_S.IE < 32 AND" LEDGER_ROW("NOW_S") "AND NOW_S.SEQUENCIA <> A.SEQUENCIA" \
+    " AND NOW_S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND NOW_S.CHAVE IS NOT DISTINCT FROM A.CHAVE" \
+    " AND NOW_S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)) "
 // The laws are the city hall's (entity 1), the client of the database: in
 // the runs that read it.
 #define CLIENT_IN_THE_RUN " 1 IN (:ENTITIES) "
@@ -321,10 +349,13 @@ const std::vector<MoneyFile> kFiles = {
      " AND (C.DT_INSERIR IS NULL OR C.DT_INSERIR <= :ATE)",
      "valor"},
     // The transfers from the entity's accounts, written without sign, each
-    // a whole at the cent.
+    // a whole at the cent; one whose origin account is registered nowhere
+    // (a number the register keeps without its leading zero) has no entity,
+    // and every run names it.
     {"GerarMovimentacaoEntreContasBancarias", 2025, 2026,
-     "SELECT SUM(ABS(ROUND(T.VALOR, 2))) FROM TRANSFERENCIA T JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
-     " WHERE O.EMPRESA IN (:ENTITIES) AND" PERIOD("T.DTLAN"),
+     "SELECT SUM(ABS(ROUND(T.VALOR, 2))) FROM TRANSFERENCIA T LEFT JOIN ZZ_DESCON O ON O.CONTA = T.CONTAORIGEM"
+     " WHERE (O.EMPRESA IN (:ENTITIES) OR (O.CONTA IS NULL AND NOT EXISTS(SELECT 1 FROM DESCON NOW_A"
+     " WHERE NOW_A.CONTA = T.CONTAORIGEM))) AND" PERIOD("T.DTLAN"),
      "valor"},
     // -------------------------------------------------------------- budget
     // An update of an appropriation is a whole of its own, at the cent, as
@@ -375,7 +406,7 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarRestosInscritos", 2022, 2026,
      "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
-     " WHERE X.EXTRA = 'N' AND X.EMPRESA IN (:ENTITIES) AND" MADE_BEFORE(":ATE"),
+     " WHERE" MARK "= 'N' AND X.EMPRESA IN (:ENTITIES) AND" MADE_BEFORE(":ATE"),
      "valor inscrito", nullptr, Period::December, nullptr, nullptr, nullptr, true},
     // ... and in January up to 2022: the amount committed of the commitments
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
@@ -386,12 +417,12 @@ const std::vector<MoneyFile> kFiles = {
     // commitment at the close of its own exercise).
     {"GerarRestosInscritos", 2020, 2020,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (" MARK "= 'N' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
      " AND" LIQUIDATED_IN_THE_EXERCISE "AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2021, 2021,
      "SELECT SUM(Z.VADEM) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:DE)) Z JOIN DESPES A ON A.PKEMP = Z.PKEMP"
-     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (X.EXTRA = 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA) WHERE (" MARK "= 'S' OR X.BALCO LIKE '3211%') AND X.EMPRESA IN (:ENTITIES)"
      " AND" LIQUIDATED_IN_THE_EXERCISE "AND" MADE_BEFORE(":DE"),
      "valor inscrito", nullptr, Period::January},
     {"GerarRestosInscritos", 2022, 2022,
@@ -435,6 +466,7 @@ const std::vector<MoneyFile> kFiles = {
      "valor", nullptr, Period::March, "GerarDiarioFinanceiro", "natureza", "2", false, 1},
 };
 
+#undef MARK
 #undef BUDGET
 #undef CARRIED
 #undef OF_THE_EXERCISE
@@ -448,6 +480,8 @@ const std::vector<MoneyFile> kFiles = {
 #undef DEDUCTIONS
 #undef LIQUIDATED_IN_THE_EXERCISE
 #undef JOURNAL_ROWS
+#undef INDICATOR_NOW
+#undef LEDGER_ROW
 #undef LAW_DECREES
 #undef CLIENT_IN_THE_RUN
 

@@ -140,14 +140,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "the check: as above; the shares it names are traced to the carried-over payments but a discount share from a cash account (24,00), which the carried-over payments leave to the retentions, is no payment movement of any file"},
     {"NULL DESPES.FICHA", "#11", 2024, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
     {"NULL DESPES.FICHA", "#11", 2025, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 884,00 named, movements R$ 150,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: an appropriation whose extra-budget mark is not given (NULL or blank alike) is an ordinary one, as the annexes read it: its commitment and liquidation reversals are sent in the budget files, its commitment, liquidation, payment and payment reversal refused there with their amounts (no nature of expense, no bank account), and the extra-budget files do not read it; the check places its movements by the mark as it stood before the shape (extra-budget), and cannot credit one file's movement to another file's refusal"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
-    {"DESDIS.EXTRA left blank", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as for the mark left blank"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 230,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2025, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"NULL DESPES.FICHA", "#19", 2025, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 500,00 named, movements R$ 2.034,50", "the check: the register refuses, with its amount, a commitment still to pay whose appropriation is not given (it cannot tell a budget commitment from an extra-budget one); the check's total places it, by the extra-budget appropriation it had, in no file of the year (the extra-budget commitments carried over have no register from 2022): the 500,00 is named once and written nowhere"},
     {"NULL DESPES.FICHA", "#11", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "the check: a liquidation (or its reversal) of a commitment that names no appropriation cannot be told budget, carried over or extra-budget and is refused with its amount, once, and not written; the check's total reads the appropriation from the commitment as the shape left it and places the movement in no file"},
     {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
@@ -184,7 +176,6 @@ const std::vector<StillFailing> kStillFailing = {
     // Commitment dates and numbers: the check's limit, as on #1 of 2020.
     {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
-    {"DESDIS.EXTRA of another letter", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "the check: a commitment reversal on an appropriation whose kind is an unknown letter is refused, with its amount, by the budget reversals; the check files it by the extra-budget mark the appropriation had before the shape, in no budget file"},
     // Expenditure marks of another letter (the whole table's first run).
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 says neither processed nor not processed, so the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are sent, and refuse them with their amounts; marked processed, as the check reads it, no file sends them (the processed ones are not sent from 2025), so the amount named is no movement of any file"},
     // Limits of the check the whole table found.
@@ -211,14 +202,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
     {"NULL DESCON.BALCO", "#13", 2025, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
     {"NULL DESCON.BALCO", "#13", 2026, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as 2024"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "the check: as the mark left blank of 2025 (an appropriation whose extra-budget mark is not given is a budget one in every file and annex; the check places its movements by the mark before the shape)"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::March, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstorno", "\"Gerado com Sucesso\": R$ 615,00 written, R$ 0,00 named, movements R$ 600,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 265,00 written, R$ 0,00 named, movements R$ 250,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 80,00 written, R$ 0,00 named, movements R$ 215,00", "as above"},
-    {"NULL DESDIS.EXTRA", "#10", 2020, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Nenhuma Informação\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "as above"},
     {"missing DESDIS row", "#10", 2021, RunMode::March, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #12 cases: extra-budget appropriation 9500 gone, the budget commitment reversals cannot tell the file of its reversal of 15,00 and refuse it with its amount (SEM_DOTACAO); the check places it among the extra-budget reversals (which hold) and cannot credit this file's row. A lead for naming a refusal two files make once (addShared): whether the extra-budget reversals name it too"},
     {"missing DESDIS row", "#10", 2024, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as 2021"},
     {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 (3211, processed, 'S') given a processed mark of no known letter: its commitments' liquidations (1.000,00), which as processed ones are in no file, are refused with their amount (DOTACAO_SEM_PROCESSAMENTO: neither sent as not processed nor left out as processed); the check reads the mark before the shape and counts none of them"},
@@ -241,6 +224,11 @@ const std::vector<StillFailing> kStillFailing = {
     {"AUTORCAM.DTVIG in the year before", "#1", 2025, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTVIG in the year after (a law in force from the exercise before is that exercise's, sent in its period; the total reads the date as it stood before the shape)"},
     {"AUTORCAM.DTVIG in the year before", "#1", 2026, RunMode::March, "GerarNormasOrcamentarias", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "as 2025"},
     {"AUTORCAM.DTPUB in the year before", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: as AUTORCAM.DTPUB in the year after (a law published in the exercise before is that exercise's)"},
+    // An appropriation's mark (group mark5): a 3211 appropriation given a
+    // letter the program does not know, as the mark not given above; a
+    // budget appropriation (8502) given one.
+    {"DESDIS.EXTRA of another letter", "#11", 2020, RunMode::Consolidated, "GerarDespesaExtra", "\"Gerado com Sucesso\": R$ 135,00 written, R$ 0,00 named, movements R$ 215,00", "the check: as the mark left blank of #11 in 2020 (9501, a 3211 appropriation, not marked extra-budget: its commitment of the exercise is carried over and its payment of 80,00 named by the carried-over payments; the check keeps placing a 3211 appropriation by the mark before the shape)"},
+    {"DESDIS.EXTRA of another letter", "#13", 2021, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 13.934,56 written, R$ 1.000,00 named, movements R$ 13.934,56", "the check: the register of 2021 reads the extra-budget and the 3211 appropriations, and cannot tell an appropriation of an unknown letter a budget one, so it reads it and refuses its commitment 504 with its amount (DOTACAO_TIPO_INVALIDO, as the other files refuse an appropriation of an unknown kind); the check places an unknown letter among the budget appropriations, which that register does not read: the 1.000,00 is named and in no file, not lost"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -796,6 +784,12 @@ struct FixedCase {
 const std::vector<const char*> kCarriedOverAndExtraPayments = {
     "GerarCancelamentoRestos", "GerarEstornoLiquidacaoRestos", "GerarEstornoPagamentoRestos", "GerarEstornoRetencaoRestos",
     "GerarLiquidacaoRestos",   "GerarPagamentosRestos",        "GerarRetencaoRestos",         "GerarDespesaExtra"};
+
+// The files of an appropriation's commitments, liquidations and payments,
+// budget and extra-budget: where a mark not given moves them.
+const std::vector<const char*> kMarkNotGivenFiles = {
+    "GerarEmpenhos",        "GerarEstorno",   "GerarLiquidacao",   "GerarEstornoLiquidacao",
+    "GerarPagamentos",      "GerarEstornoPagamento", "GerarDespesaExtra", "GerarEstornoDespesaExtra"};
 
 const std::vector<FixedCase> kFixedCases = {
     // A revenue line whose extra-budget mark is not given (or that is gone
@@ -1951,6 +1945,56 @@ const std::vector<FixedCase> kFixedCases = {
     // holds, the extra-budget file's rows point to those that name them.
     {"NULL DESPES.FICHA", "#11", 2020, kCarriedOverAndExtraPayments, RunMode::Consolidated},
     {"NULL DESPES.FICHA", "#11", 2021, kCarriedOverAndExtraPayments, RunMode::Consolidated},
+    // An appropriation's extra-budget mark not given, and two other leads of
+    // the whole table (group mark5). Appropriation 9500 (extra-budget, not
+    // of the 3211 accounts) without its mark is a budget one in every file:
+    // its commitment and liquidation reversals are sent by the budget
+    // reversals, its commitment, liquidation and payments refused there
+    // with their amounts, the extra-budget files do not read it (the check
+    // placed its movements by the mark the appropriation had before).
+    {"NULL DESDIS.EXTRA", "#10", 2020, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2020, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"NULL DESDIS.EXTRA", "#10", 2021, kMarkNotGivenFiles},
+    {"DESDIS.EXTRA left blank", "#10", 2021, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2021, kMarkNotGivenFiles, RunMode::Day},
+    {"NULL DESDIS.EXTRA", "#10", 2022, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2023, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2024, kMarkNotGivenFiles, RunMode::Day},
+    {"NULL DESDIS.EXTRA", "#10", 2025, kMarkNotGivenFiles},
+    {"NULL DESDIS.EXTRA", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA left blank", "#10", 2025, kMarkNotGivenFiles, RunMode::Day},
+    {"DESDIS.EXTRA left blank", "#10", 2026, kMarkNotGivenFiles},
+    // Given a letter the program does not know, it is no extra-budget one
+    // either: the budget files refuse its movements with their amounts.
+    {"DESDIS.EXTRA of another letter", "#10", 2022, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA of another letter", "#10", 2025, kMarkNotGivenFiles, RunMode::Consolidated},
+    {"DESDIS.EXTRA of another letter", "#10", 2026, kMarkNotGivenFiles},
+    {"DESDIS.EXTRA of another letter", "#10", 2026, kMarkNotGivenFiles, RunMode::Consolidated},
+    // A 3211 appropriation without its mark holds commitments carried over,
+    // as every file of their movements reads it: the register of a period
+    // starting in January 2022 left them out with success (4.500,00).
+    {"NULL DESDIS.EXTRA", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
+    {"DESDIS.EXTRA left blank", "#12", 2022, {"GerarRestosInscritos"}, RunMode::January},
+    {"NULL DESDIS.EXTRA", "#12", 2021, {"GerarRestosInscritos"}, RunMode::January},
+    {"NULL DESDIS.EXTRA", "#12", 2020, {"GerarRestosInscritos"}, RunMode::January},
+    // A journal row left without its indicator or its ledger account, alone
+    // in its entry, is no journal row (the ledger's own postings), and
+    // another entity's run cannot take it as an indicator-2 row; the check
+    // read the indicator and the account the row had before.
+    {"NULL CONDIA_TCE.IE", "#15", 2020, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"NULL CONDIA_TCE.IE", "#15", 2021, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"NULL CONDIA_TCE.BALCO", "#15", 2020, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    {"CONDIA_TCE.BALCO left blank", "#15", 2021, {"GerarLancamentoContabil"}, RunMode::OtherEntity},
+    // A transfer stored again from its origin account with a leading zero
+    // (an account registered nowhere): refused with its amount in every
+    // run; the check left it out of every run's movements.
+    {"TRANSFERENCIA row stored twice, CONTAORIGEM with a leading zero", "#1", 2025,
+     {"GerarMovimentacaoEntreContasBancarias"}},
+    {"TRANSFERENCIA row stored twice, CONTAORIGEM with a leading zero", "#1", 2026,
+     {"GerarMovimentacaoEntreContasBancarias"}, RunMode::OtherEntity},
+    {"TRANSFERENCIA row stored twice, CONTADESTINO with a leading zero", "#1", 2025,
+     {"GerarMovimentacaoEntreContasBancarias"}, RunMode::Consolidated},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

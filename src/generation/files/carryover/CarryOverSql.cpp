@@ -1073,9 +1073,11 @@ const char* inscritos2021()
 }
 
 // The register, 2022, period starting in January: the commitments of the
-// previous exercise on carried-over appropriations (an extra-budget one
-// without ledger account kept and refused, DOTACAO_SEM_CONTA_CONTABIL, as
-// {DOTACAO_RESTOS} does), their sources mapped to
+// previous exercise on carried-over appropriations (a 3211 one whatever its
+// extra-budget mark, a mark not given included, as every file of their
+// movements reads it; an extra-budget one without ledger account kept and
+// refused, DOTACAO_SEM_CONTA_CONTABIL, as {DOTACAO_RESTOS} does), their
+// sources mapped to
 // the court's codes. The previous exercise is the commitment's year of
 // inscription (ANO_RESTO), else the year it was made in (a commitment is
 // inscribed at the close of its own exercise); a commitment that says
@@ -1130,7 +1132,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
  LEFT JOIN {REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC
- where (({DOTACAO_EXTRA:B} AND ({CONTA_DE_RESTOS:B} OR {CONTA_CONTABIL_NAO_INFORMADA:B})) OR B.FICHA IS NULL)
+ where ({CONTA_DE_RESTOS:B} OR ({DOTACAO_EXTRA:B} AND {CONTA_CONTABIL_NAO_INFORMADA:B}) OR B.FICHA IS NULL)
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,
