@@ -1227,6 +1227,19 @@ TEST(CarryOverMoney, TheRegisterSendsOnlyTheCommitmentsOfEarlierExercises)
     }
 }
 
+// Commitment 6001's movements of the period, each given an amount of its
+// own (a liquidation, its reversal, a payment, a payment reversal, a
+// retention), so that a file's total tells which of them it sent.
+const char* const kOneAmountEach[] = {
+        "UPDATE DESSUB SET VADEM = 1234.87 WHERE PKEMP = 6001 AND NUMSUB = 1",
+        "UPDATE DESSUB SET VADEM = -43.21 WHERE PKEMP = 6001 AND NUMSUB = 4",
+        "DELETE FROM RATEIO_PAGAMENTO WHERE ITEM IN (6002, 6003)",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = 617.29 WHERE ITEM = 6001",
+        "UPDATE RATEIO_PAGAMENTO SET VALOR = -61.73 WHERE ITEM = 6010",
+        "DELETE FROM RECEIT WHERE NLANC IN (6202, 6203)",
+        "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
+};
+
 // A commitment dated in the exercise on an appropriation of the 3211
 // accounts: such an appropriation holds the commitments carried over
 // whatever its extra-budget mark (the register of the commitments carried
@@ -1278,20 +1291,11 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
          true},
         {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}, false},
     };
-    const char* const shape[] = {
-        "UPDATE DESPES SET DATAE = '%Y-01-10' WHERE PKEMP = 6001",
-        "UPDATE DESSUB SET VADEM = 1234.87 WHERE PKEMP = 6001 AND NUMSUB = 1",
-        "UPDATE DESSUB SET VADEM = -43.21 WHERE PKEMP = 6001 AND NUMSUB = 4",
-        "DELETE FROM RATEIO_PAGAMENTO WHERE ITEM IN (6002, 6003)",
-        "UPDATE RATEIO_PAGAMENTO SET VALOR = 617.29 WHERE ITEM = 6001",
-        "UPDATE RATEIO_PAGAMENTO SET VALOR = -61.73 WHERE ITEM = 6010",
-        "DELETE FROM RECEIT WHERE NLANC IN (6202, 6203)",
-        "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
-    };
     for (int year = 2023; year <= 2026; ++year) {
         CarryOverRun run(year);
-        for (const char* s : shape)
-            run.exec(QString::fromLatin1(s).replace(QLatin1String("%Y"), QString::number(year)));
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-01-10' WHERE PKEMP = 6001").arg(year));
+        for (const char* s : kOneAmountEach)
+            run.exec(QString::fromLatin1(s));
         for (const auto& m : marks) {
             run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA = 8601").arg(QLatin1String(m.mark)));
             for (const auto& mv : movements) {
@@ -1390,20 +1394,11 @@ TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpa
         {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}},
         {"cancellation", "271,83", Decimal(27183, 2), {"GerarCancelamentoRestos", "GerarEstorno"}},
     };
-    const char* const shape[] = {
-        "UPDATE DESSUB SET VADEM = 1234.87 WHERE PKEMP = 6001 AND NUMSUB = 1",
-        "UPDATE DESSUB SET VADEM = -43.21 WHERE PKEMP = 6001 AND NUMSUB = 4",
-        "DELETE FROM RATEIO_PAGAMENTO WHERE ITEM IN (6002, 6003)",
-        "UPDATE RATEIO_PAGAMENTO SET VALOR = 617.29 WHERE ITEM = 6001",
-        "UPDATE RATEIO_PAGAMENTO SET VALOR = -61.73 WHERE ITEM = 6010",
-        "DELETE FROM RECEIT WHERE NLANC IN (6202, 6203)",
-        "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
-        "UPDATE DESPES SET VADEM = -271.83 WHERE PKEMP = 6011",
-    };
     for (int year = 2023; year <= 2026; ++year) {
         CarryOverRun run(year);
-        for (const char* s : shape)
+        for (const char* s : kOneAmountEach)
             run.exec(QString::fromLatin1(s));
+        run.exec(QStringLiteral("UPDATE DESPES SET VADEM = -271.83 WHERE PKEMP = 6011"));
         for (const char* account : accounts) {
             run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(account)));
             for (const auto& mv : movements) {
