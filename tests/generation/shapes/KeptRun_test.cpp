@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kYear = 2026;
 
+// A case's changes, each of one row named by its place: a payment share
+// taken away, a commitment's date taken away.
+const char* const kTakeAShareAway = "DELETE FROM RATEIO_PAGAMENTO WHERE RDB$DB_KEY = (SELECT FIRST 1 RDB$DB_KEY"
+                                    " FROM RATEIO_PAGAMENTO)";
+const char* const kUndateACommitment = "UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 SKIP 5"
+                                       " RDB$DB_KEY FROM DESPES)";
+
 // The rows of a table as stored: each row's place and columns, in order.
 QStringList rowsOf(Connection& c, const QString& table)
 {
@@ -64,12 +71,8 @@ TEST(KeptRun, IsThePreparedDemoAgainAfterACase)
     // stored again, a sequence moved; the second sees none of the first's.
     for (int round = 0; round < 2; ++round) {
         kept.begin();
-        EXPECT_EQ(host.execute(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE RDB$DB_KEY = (SELECT FIRST 1 RDB$DB_KEY"
-                                              " FROM RATEIO_PAGAMENTO)")),
-                  1);
-        EXPECT_EQ(host.execute(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 SKIP 5"
-                                              " RDB$DB_KEY FROM DESPES)")),
-                  1);
+        EXPECT_EQ(host.execute(QString::fromLatin1(kTakeAShareAway)), 1);
+        EXPECT_EQ(host.execute(QString::fromLatin1(kUndateACommitment)), 1);
         host.execute(QStringLiteral("INSERT INTO ZZ_DESDIS SELECT FIRST 1 * FROM ZZ_DESDIS"));
         host.scalar(QStringLiteral("SELECT GEN_ID(%1, 7) FROM RDB$DATABASE").arg(sequence));
         // What the case wrote is the case's: the writers and the check read
@@ -118,12 +121,8 @@ TEST(KeptRun, TellsTheColumnsACaseChanged)
     Connection& host = kept.run().host();
     const QSet<QString> tables{QStringLiteral("DESPES"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DESDIS")};
     kept.begin();
-    ASSERT_EQ(host.execute(QStringLiteral("UPDATE DESPES SET DATAE = NULL WHERE RDB$DB_KEY = (SELECT FIRST 1 SKIP 5"
-                                          " RDB$DB_KEY FROM DESPES)")),
-              1);
-    ASSERT_EQ(host.execute(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE RDB$DB_KEY = (SELECT FIRST 1 RDB$DB_KEY"
-                                          " FROM RATEIO_PAGAMENTO)")),
-              1);
+    ASSERT_EQ(host.execute(QString::fromLatin1(kUndateACommitment)), 1);
+    ASSERT_EQ(host.execute(QString::fromLatin1(kTakeAShareAway)), 1);
     ASSERT_EQ(host.execute(QStringLiteral("UPDATE DESDIS SET EXTRA = EXTRA WHERE RDB$DB_KEY = (SELECT FIRST 1"
                                           " RDB$DB_KEY FROM DESDIS)")),
               1);

@@ -1240,6 +1240,43 @@ const char* const kOneAmountEach[] = {
         "UPDATE RECEIT SET VAREC = 37.91 WHERE NLANC = 6201",
 };
 
+namespace {
+
+// Where one amount shows in a run of the given writers, the carried-over
+// file first: in how many of their records and error rows, and in the
+// first writer's records alone and with its error rows.
+struct AmountSeen {
+    int total = 0;
+    int inFirstRecords = 0;
+    int inFirst = 0;
+    std::string seen; // what each writer wrote and logged, for a failure
+};
+
+AmountSeen whereTheAmountShows(CarryOverRun& run, const std::vector<const char*>& writers, const char* amount,
+                               const Decimal& value)
+{
+    AmountSeen a;
+    for (const char* writer : writers) {
+        const QStringList lines = run.run(QString::fromLatin1(writer));
+        const int inRecords = static_cast<int>(lines.filter(QLatin1String(amount)).size());
+        int found = inRecords;
+        a.seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
+        for (const ErrorLogRow& e : run.errors()) {
+            a.seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
+            if (e.valor && (*e.valor == value || *e.valor == -value))
+                ++found;
+        }
+        a.total += found;
+        if (writer == writers.front()) {
+            a.inFirstRecords = inRecords;
+            a.inFirst = found;
+        }
+    }
+    return a;
+}
+
+} // namespace
+
 // A commitment dated in the exercise on an appropriation of the 3211
 // accounts: such an appropriation holds the commitments carried over
 // whatever its extra-budget mark (the register of the commitments carried
@@ -1300,28 +1337,13 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
             run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA = 8601").arg(QLatin1String(m.mark)));
             for (const auto& mv : movements) {
                 SCOPED_TRACE(std::to_string(year) + " " + m.name + ": " + mv.name);
-                std::string seen;
-                int total = 0;
-                int carried = 0;
-                for (const char* writer : mv.writers) {
-                    const QStringList lines = run.run(QString::fromLatin1(writer));
-                    int found = static_cast<int>(lines.filter(QLatin1String(mv.amount)).size());
-                    seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
-                    for (const ErrorLogRow& e : run.errors()) {
-                        seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
-                        if (e.valor && (*e.valor == mv.value || *e.valor == -mv.value))
-                            ++found;
-                    }
-                    total += found;
-                    if (writer == mv.writers.front())
-                        carried = found;
-                }
+                const AmountSeen a = whereTheAmountShows(run, mv.writers, mv.amount, mv.value);
                 if (m.carriedOver) {
-                    EXPECT_EQ(total, 1) << seen;
-                    EXPECT_EQ(carried, 1) << seen;
+                    EXPECT_EQ(a.total, 1) << a.seen;
+                    EXPECT_EQ(a.inFirst, 1) << a.seen;
                 } else {
-                    EXPECT_EQ(total, mv.ofADeposit ? 1 : 0) << seen;
-                    EXPECT_EQ(carried, 0) << seen;
+                    EXPECT_EQ(a.total, mv.ofADeposit ? 1 : 0) << a.seen;
+                    EXPECT_EQ(a.inFirst, 0) << a.seen;
                 }
             }
         }
@@ -1403,25 +1425,9 @@ TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpa
             run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8601").arg(QLatin1String(account)));
             for (const auto& mv : movements) {
                 SCOPED_TRACE(std::to_string(year) + " " + account + ": " + mv.name);
-                std::string seen;
-                int total = 0;
-                int written = 0;
-                for (const char* writer : mv.writers) {
-                    const QStringList lines = run.run(QString::fromLatin1(writer));
-                    const int inRecords = static_cast<int>(lines.filter(QLatin1String(mv.amount)).size());
-                    int found = inRecords;
-                    seen += std::string("\n") + writer + ": " + lines.join(QLatin1Char('\n')).toStdString();
-                    for (const ErrorLogRow& e : run.errors()) {
-                        seen += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
-                        if (e.valor && (*e.valor == mv.value || *e.valor == -mv.value))
-                            ++found;
-                    }
-                    total += found;
-                    if (writer == mv.writers.front())
-                        written = inRecords;
-                }
-                EXPECT_EQ(total, 1) << seen;
-                EXPECT_EQ(written, 1) << seen;
+                const AmountSeen a = whereTheAmountShows(run, mv.writers, mv.amount, mv.value);
+                EXPECT_EQ(a.total, 1) << a.seen;
+                EXPECT_EQ(a.inFirstRecords, 1) << a.seen;
             }
         }
     }
