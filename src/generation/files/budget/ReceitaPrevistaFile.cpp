@@ -310,29 +310,25 @@ SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, 
 // The regular forecast comes from the host's revenue-level procedure,
 // which reads the lines' register as it stands: a line stored twice under
 // its number comes twice, and its forecast would be sent twice. Such a
-// line is taken out of the forecast ({FICHA_UNICA}) and refused by name
-// with what the procedure gives for it ({FICHA_REPETIDA}), as the revenue
-// file refuses its entries. January adds the deductions of 9510
-// ({DEDUCOES_DE_JANEIRO}).
+// line is grouped apart by its number ({FICHA_REPETIDA} names it) and
+// refused by name with what the procedure gives for it, as the revenue
+// file refuses its entries; a line stored once is grouped with the others
+// of its code. The procedure runs once for both. January adds the
+// deductions of 9510 ({DEDUCOES_DE_JANEIRO}).
 const char* const kOlderForecastSql = R"SQL(
-{NIVEL_FICHA_UNICA}
-UNION
-{NIVEL_FICHA_REPETIDA} {DEDUCOES_DE_JANEIRO})SQL";
-
-const char* const kLevelPartSql = R"SQL(
 SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, {FONTE_R}
        SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR,
        MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA
        {LACUNAS_DA_RECEITA} {SEM_ENTIDADE_R} {LACUNAS_DA_FICHA}, {FICHA_REPETIDA} AS FICHA_REPETIDA
-  FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) A
+  FROM (SELECT N.*, IIF((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = N.FICHA) > 1, N.FICHA, NULL) AS REPETIDA
+          FROM RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL) N) A
  INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
   LEFT JOIN {REGISTRO:RECTAB} F ON F.CODRE = R.CODRE {CODIGOS_DA_FONTE_R}
  WHERE ({RECEITA_DO_TIPO} OR (F.CODRE IS NULL)) {ENTIDADES_R}
    AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0)
    AND (R.CODRE IS NULL OR SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')
-   AND ((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = A.FICHA) {FICHA_UNICA})
- GROUP BY {GRUPOS}{FICHA_NO_GRUPO})SQL";
+ GROUP BY {GRUPOS}, A.REPETIDA {DEDUCOES_DE_JANEIRO})SQL";
 
 const char* const kJanuaryDeductionsSql = R"SQL(
 UNION
@@ -380,23 +376,13 @@ SqlText olderSource(const RunVariables& run, Funds funds)
         return t;
     }
     SqlText t(kOlderForecastSql);
-    const auto levelPart = [&](bool repeated) {
-        SqlText part(kLevelPartSql);
-        edition(part, false);
-        part.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(QStringLiteral("F"), true, false, QString()));
-        part.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
-        part.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(r, QString(), false));
-        part.fill(QStringLiteral("FICHA_REPETIDA"), repeated ? QStringLiteral("MAX(CAST(A.FICHA AS VARCHAR(20)))")
-                                                             : QStringLiteral("CAST(NULL AS VARCHAR(20))"));
-        part.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F")));
-        part.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
-        part.fill(QStringLiteral("FICHA_UNICA"), repeated ? QStringLiteral("> 1") : QStringLiteral("= 1"));
-        // A line stored twice is refused by its number: one row per line.
-        part.fill(QStringLiteral("FICHA_NO_GRUPO"), repeated ? QStringLiteral(", A.FICHA") : QString());
-        return part.sql;
-    };
-    t.fill(QStringLiteral("NIVEL_FICHA_UNICA"), levelPart(false));
-    t.fill(QStringLiteral("NIVEL_FICHA_REPETIDA"), levelPart(true));
+    edition(t, false);
+    t.fill(QStringLiteral("LACUNAS_DA_RECEITA"), gapColumns(QStringLiteral("F"), true, false, QString()));
+    t.fill(QStringLiteral("SEM_ENTIDADE_R"), missingEntity(r));
+    t.fill(QStringLiteral("LACUNAS_DA_FICHA"), lineGapColumns(r, QString(), false));
+    t.fill(QStringLiteral("FICHA_REPETIDA"), QStringLiteral("MAX(CAST(A.REPETIDA AS VARCHAR(20)))"));
+    t.fill(QStringLiteral("RECEITA_DO_TIPO"), MissingRegisters::sql::revenueCodeOfType(QStringLiteral("F")));
+    t.fill(QStringLiteral("ENTIDADES_R"), olderEntityFilter(run, r, t.params));
     QString january;
     if (startsInJanuary(run)) {
         SqlText part(kJanuaryDeductionsSql);
