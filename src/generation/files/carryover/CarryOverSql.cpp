@@ -78,10 +78,10 @@ QString filled(const char* shape, std::initializer_list<std::pair<const char*, Q
 // The payments from bank accounts and those from cash (ledger 3111...,
 // {CONTA_CAIXA}, written with a zero account; a discount share is no
 // payment) are the two branches of one text, made of one shape; the years
-// differ by the pieces of PagamentosPieces. An account that names no ledger account
-// (NULL, blank or zeros) is neither known cash nor known bank: its shares
-// come through the bank branch, every one of them (a discount share too,
-// which is a payment from a bank account), and are refused with their
+// differ by the pieces of PagamentosPieces. An account that names no ledger
+// account (NULL, blank or zeros) is neither known cash nor known bank: its
+// shares come through the bank branch, every one of them (a discount share
+// too, which is a payment from a bank account), and are refused with their
 // amount (CONTA_SEM_CONTA_CONTABIL), never written as a bank's payment.
 namespace {
 
@@ -237,20 +237,20 @@ const char* const kCheque = "SELECT K.CHEQN FROM CHEQORD K WHERE {MARCA:K.CHEQN}
 // and so is the reversal of its payment: the extra-budget reversals send
 // it, never both files; an undated one is carried over ({EMPENHO_ANTERIOR})
 // and refused here (EMPENHO_SEM_DATA). The creditor, the
-// appropriation and the bank account are looked up, not required: a
-// reversal of a commitment of an earlier exercise whose register row is
-// missing is named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused,
-// not dropped with its money; so is one whose payment order is not given
-// or gone (SEM_ORDEM), as the budget reversals refuse it (the order joined
-// as required left it out of a file "Gerado com Sucesso"). From 2022 a
-// share that names no commitment number or no registered liquidation (both
-// keys of the record) is refused the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The records come in a fixed
-// order, as the payments': by entity, then the record's key (the
-// commitment's year, unit and number, the liquidation, the share's sequence
-// or item), never the engine's within one liquidation number. 2020 and
-// 2021 read the order's sequence and text, and the account's source link,
-// which the record does not hold, is only looked up: an account without it
-// left the reversal and its money out of the file.
+// appropriation and the bank account are looked up, not required: a reversal
+// of a commitment of an earlier exercise whose register row is missing is
+// named (SEM_FORNECEDOR, SEM_DOTACAO, SEM_CONTA) and refused, not dropped
+// with its money; so is one whose payment order is not given or gone
+// (SEM_ORDEM), as the budget reversals refuse it (the order joined as
+// required left it out of a file "Gerado com Sucesso"). From 2022 a share
+// that names no commitment number or no registered liquidation (both keys of
+// the record) is refused the same way (SEM_EMPENHO, SEM_LIQUIDACAO). The
+// records come in a fixed order, as the payments': by entity, then the
+// record's key (the commitment's year, unit and number, the liquidation, the
+// share's sequence or item), never the engine's within one liquidation
+// number. 2020 and 2021 read the order's sequence and text, and the
+// account's source link, which the record does not hold, is only looked up:
+// an account without it left the reversal and its money out of the file.
 namespace {
 
 const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
@@ -899,13 +899,22 @@ const char* const kClassificacao = R"SQL(substring({UNIDADE_ORCAMENTARIA} from 2
      substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 8 for 2) as ELEMENTO,
      substring(coalesce(A.CATEC, B.CATEC, A.CATEC_ANT) from 11 for 2) as DESDOBRO)SQL";
 
-// The classification of the exercise the commitment was made in, where it
-// names it (2020, 2021, and 2022 in January).
-std::string classificacaoAnterior(const char* shape)
+// The host's exercise (CADCLI.MEXER): the period's year without that row
+// or with the exercise left blank or zero, never no exercise and no
+// commitment; a client row stored twice is one exercise.
+const char* const kExercicioDoCliente =
+    "COALESCE((SELECT MAX(NULLIF(CAST(NULLIF(TRIM(MEXER), '') AS INTEGER), 0)) FROM CADCLI),"
+    " EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE)))";
+
+// The register texts of 2020, 2021 and 2022 in January: the classification
+// of the exercise the commitment was made in, where it names it, and the
+// host's exercise ({EXERCICIO_DO_CLIENTE}).
+std::string inscritosAnteriores(const char* shape)
 {
     return filled(shape, {{"CLASSIFICACAO", kClassificacao},
                           {"UNIDADE_ORCAMENTARIA", "COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO)"},
-                          {"FUNCIONAL", "coalesce(A.CFPRO_ANT, B.CFPRO)"}})
+                          {"FUNCIONAL", "coalesce(A.CFPRO_ANT, B.CFPRO)"},
+                          {"EXERCICIO_DO_CLIENTE", kExercicioDoCliente}})
         .toStdString();
 }
 
@@ -1003,15 +1012,13 @@ const char* inscritos2024()
 }
 
 // The register of commitments carried over, 2020 and 2021: the commitments
-// liquidated in the exercise (the host's exercise, CADCLI.MEXER; without
-// that row or with the exercise left blank or zero, the period's year, never no
-// exercise and no commitment; a client row stored twice is one exercise),
-// as of the period's first day; {EXTRA} is the
-// year's appropriation condition, and {SEM_CONTA_CONTABIL} names the
-// appropriation it reads without being able to place (DOTACAO_SEM_CONTA_CONTABIL,
-// refused with its amount) or is NULL. Only the reversals of extra-budget
-// expenses (type EX) are left out: a commitment whose type is not recorded
-// is no such reversal, and stays with its amount still to pay.
+// liquidated in the exercise (the host's, {EXERCICIO_DO_CLIENTE}), as of the
+// period's first day; {EXTRA} is the year's appropriation condition, and
+// {SEM_CONTA_CONTABIL} names the appropriation it reads without being able
+// to place (DOTACAO_SEM_CONTA_CONTABIL, refused with its amount) or is NULL.
+// Only the reversals of extra-budget expenses (type EX) are left out: a
+// commitment whose type is not recorded is no such reversal, and stays with
+// its amount still to pay.
 // A row the procedure gives without its appropriation is classified by its
 // commitment's, which the procedure's amounts belong to. A row whose
 // commitment is missing from its register is kept and refused with its
@@ -1060,15 +1067,14 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  LEFT JOIN {REGISTRO:FONGRUPO} N ON N.FONGRUPO = B.FONGRUPO
  where ({EXTRA} OR B.FICHA IS NULL)
  AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' ) AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
- AND (extract(year from w.datae) ) = COALESCE((select MAX(NULLIF(CAST(NULLIF(TRIM(MEXER), '') AS INTEGER), 0)) from CADCLI),
-     EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) {ENTIDADES}
+ AND (extract(year from w.datae) ) = {EXERCICIO_DO_CLIENTE} {ENTIDADES}
 )SQL";
 
 } // namespace
 
 const char* inscritos2021()
 {
-    static const std::string sql = classificacaoAnterior(kInscritos2021Texto);
+    static const std::string sql = inscritosAnteriores(kInscritos2021Texto);
     return sql.c_str();
 }
 
@@ -1136,8 +1142,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
  AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
  AND (A.PKEMP IS NULL OR COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL
  OR COALESCE(A.ANO_RESTO,
-     EXTRACT(YEAR FROM A.DATAE)) = COALESCE((SELECT MAX(NULLIF(CAST(NULLIF(TRIM(MEXER), '') AS INTEGER), 0)) FROM CADCLI),
-     EXTRACT(YEAR FROM CAST(:DATAINICIAL AS DATE))) - 1) {ENTIDADES}
+     EXTRACT(YEAR FROM A.DATAE)) = {EXERCICIO_DO_CLIENTE} - 1) {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
@@ -1146,7 +1151,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
 
 const char* inscritos2022Janeiro()
 {
-    static const std::string sql = classificacaoAnterior(kInscritos2022JaneiroTexto);
+    static const std::string sql = inscritosAnteriores(kInscritos2022JaneiroTexto);
     return sql.c_str();
 }
 
