@@ -1,4 +1,4 @@
-# --help prints the usage, every option the README documents among it, and
+# --help prints the usage, every option bench/generation_bench.md documents among it, and
 # ends well.
 execute_process(COMMAND "${BENCH}" --help RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status STREQUAL "0")
