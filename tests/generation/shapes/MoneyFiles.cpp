@@ -403,10 +403,18 @@ const std::vector<MoneyFile> kFiles = {
     // payment shares as they are stored (one stored twice, twice): an
     // amount still to pay below zero is no record, and its error row keeps
     // it out with its sign.
-    {"GerarRestosInscritos", 2022, 2026,
+    {"GerarRestosInscritos", 2023, 2026,
      "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
      " WHERE" MARK "= 'N' AND X.EMPRESA IN (:ENTITIES) AND" MADE_BEFORE(":ATE"),
+     "valor inscrito", nullptr, Period::December, nullptr, nullptr, nullptr, true},
+    // (2022 outside January: every exercise's budget commitments still to
+    // pay at the period's end, the exercise's own among them: the court's
+    // register of what is left to pay, beside the commitments file.)
+    {"GerarRestosInscritos", 2022, 2022,
+     "SELECT SUM(Z.APAGAR) FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP"
+     " JOIN ZZ_DESDIS X ON X.FICHA = COALESCE(Z.FICHA, A.FICHA)"
+     " WHERE" MARK "= 'N' AND X.EMPRESA IN (:ENTITIES)",
      "valor inscrito", nullptr, Period::December, nullptr, nullptr, nullptr, true},
     // ... and in January up to 2022: the amount committed of the commitments
     // liquidated in the exercise (2020 and 2021, a commitment not of kind
@@ -2205,13 +2213,21 @@ bool isCarriedOverRegister(const QString& file)
     return file.section(u' ', 0, 0) == QLatin1String("GerarRestosInscritos");
 }
 
+// The 2022 layout's register outside January lists every budget commitment
+// still to pay at the period's end, the exercise's own among them: a
+// register beside the commitments file, not a second file of movements.
+bool listsTheExercisesCommitments(const QString& registerFile, int year)
+{
+    return year == 2022 && !registerFile.endsWith(QLatin1String("January"));
+}
+
 } // namespace
 
 std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringList>& written, int year)
 {
     std::vector<CommitmentInBoth> faults;
     for (const auto& [registerFile, carried] : written) {
-        if (!isCarriedOverRegister(registerFile))
+        if (!isCarriedOverRegister(registerFile) || listsTheExercisesCommitments(registerFile, year))
             continue;
         QStringList own;
         for (const QString& k : carried)

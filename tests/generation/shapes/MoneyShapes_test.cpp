@@ -95,7 +95,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESPES row", "#11", 2026, RunMode::March, "GerarPagamentos", "\"Dados incorretos\": R$ 5.700,00 written, R$ 884,00 named, movements R$ 5.700,00", "the check: commitment 5001 (501/1) gone, the budget payments read it as the exercise's and refuse its payment whole, 884,00: the shares paid (500,00 + 300,00) and its discount shares (24,00 from a cash account, 60,00 from a bank one), as they send a payment with its discount shares; the carried-over payments refuse 860,00 of it (a cash discount is the retentions') and the extra-budget payments each share, and in one run point to the budget file's row. The check places the payment among the carried-over movements and cannot trace one row of four shares to one movement"},
     // Limits of the check.
     {"missing DESDIS", "8501", 2022, RunMode::March, "GerarRestosInscritos in December",
-     "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50",
+     "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50",
      "the check: with a carried-over appropriation gone the register can tell neither its kind (budget or carried "
      "over) nor its entity, so it refuses, naming the amounts still to pay of commitments it does not carry while "
      "the appropriation is there; no other file of the period holds a commitment's amount still to pay, "
@@ -129,7 +129,7 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#12", 2024, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 2.706,94 named, movements R$ 2.034,50", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 700,00 written, R$ 1.000,00 named, movements R$ 700,00", "as above"},
     {"missing DESDIS row", "#12", 2020, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
-    {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as above"},
+    {"missing DESDIS row", "#12", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50", "as above"},
     {"AUTORCAM.DTPUB in the year after", "#1", 2024, RunMode::Consolidated, "GerarAlteracaoLoa", "\"Gerado com Sucesso\": R$ 0,00 written, R$ 0,00 named, movements R$ 5,00", "the check: a law published in the next exercise is no law of this one, as for AUTORCAM.DTVIG"},
     {"NULL RECEIT.FICHA", "#22", 2021, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: the entry is a return (-10,00); the file nets a code's returns against its entries (movement 2), so the level it writes without the refused return is 10,00 more, and the refusal names the 10,00 kept out, without sign, as these layouts' refusals name a code's net (a deduction's with its entry's sign) and the check counts them: the return is in the file or named, once"},
     {"NULL RECEIT.FICHA", "#22", 2020, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021"},
@@ -145,10 +145,10 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL DESPES.FICHA", "#11", 2021, RunMode::Consolidated, "GerarEstornoLiquidacaoRestos", "\"Dados incorretos\": R$ 50,00 written, R$ 50,00 named, movements R$ 50,00", "as above"},
     {"NULL DESPES.FICHA", "#12", 2025, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 200,00 named, movements R$ 1.800,00", "as above"},
     {"NULL DESPES.FICHA", "#12", 2026, RunMode::Consolidated, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 200,00 named, movements R$ 1.800,00", "as above"},
-    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 981,44 named, movements R$ 6.674,50", "the check: a commitment that names no appropriation cannot be told budget, carried over or extra-budget, so the register refuses it with its amount still to pay, once, and writes nothing of it; the check's total reads the appropriation from the commitment as the shape left it (the host's procedure reads it there too) and places the commitment in no file, so the amount named has no movement to be traced to (as on #19 in 2025)"},
-    {"NULL DESPES.FICHA", "#12", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 675,50 named, movements R$ 6.674,50", "as above"},
-    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 1.050,00 named, movements R$ 6.674,50", "as above"},
-    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 1.050,00 named, movements R$ 6.674,50", "as above"},
+    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 981,44 named, movements R$ 84.154,50", "the check: a commitment that names no appropriation cannot be told budget, carried over or extra-budget, so the register refuses it with its amount still to pay, once, and writes nothing of it; the check's total reads the appropriation from the commitment as the shape left it (the host's procedure reads it there too) and places the commitment in no file, so the amount named has no movement to be traced to (as on #19 in 2025)"},
+    {"NULL DESPES.FICHA", "#12", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 87.354,50 written, R$ 675,50 named, movements R$ 87.354,50", "as above"},
+    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 87.354,50 written, R$ 1.050,00 named, movements R$ 87.354,50", "as above"},
+    {"NULL DESPES.FICHA", "#13", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 1.050,00 named, movements R$ 84.154,50", "as above"},
     {"NULL DESPES.FICHA", "#11", 2023, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 981,44 named, movements R$ 2.034,50", "as above"},
     {"NULL DESPES.FICHA", "#12", 2023, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 675,50 named, movements R$ 2.034,50", "as above"},
     {"NULL DESPES.FICHA", "#13", 2023, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 1.050,00 named, movements R$ 2.034,50", "as above"},
@@ -268,13 +268,12 @@ const std::vector<StillFailing> kStillFailing = {
     {"NULL RECDIS.COD_TCE", "#3", 2021, RunMode::Consolidated, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 668,60; ends \"Não Gerado\"", "as the listed NULL RECDIS.COD_TCE #7 2022 January"},
     {"missing DESDIS row", "#10", 2021, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #10 2021 March"},
     {"NULL DESDIS.COD_TCE", "#11", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 215,00; ends \"Não Gerado\"", "as the listed NULL DESDIS.COD_TCE #10 2020 March"},
-    {"missing DESDIS", "5612", 2022, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 0,00 written, R$ 640,00 named, movements R$ 0,00", "as the listed missing DESDIS 9640 2023 OtherEntity"},
-    {"missing DESDIS", "8501", 2022, RunMode::December, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as the listed missing DESDIS 9640 2023 OtherEntity"},
-    {"missing DESDIS", "8601", 2022, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 0,00 written, R$ 7.409,50 named, movements R$ 0,00", "as the listed missing DESDIS 9640 2023 OtherEntity"},
-    {"missing DESDIS", "9640", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 500,00 named, movements R$ 6.674,50", "as the listed missing DESDIS 9640 2023 OtherEntity"},
+    {"missing DESDIS", "5612", 2022, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 3.200,00 written, R$ 640,00 named, movements R$ 3.200,00", "as the listed missing DESDIS 9640 2023 OtherEntity"},
+    {"missing DESDIS", "8501", 2022, RunMode::December, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50", "as the listed missing DESDIS 9640 2023 OtherEntity"},
+    {"missing DESDIS", "8601", 2022, RunMode::OtherEntity, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 3.200,00 written, R$ 7.409,50 named, movements R$ 3.200,00", "as the listed missing DESDIS 9640 2023 OtherEntity"},
+    {"missing DESDIS", "9640", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 500,00 named, movements R$ 84.154,50", "as the listed missing DESDIS 9640 2023 OtherEntity"},
     {"NULL DESDIS.COD_TCE", "#10", 2022, RunMode::March, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 230,00; ends \"Não Gerado\"", "as the listed NULL DESDIS.COD_TCE #10 2020 March"},
     {"NULL DESDIS.COD_TCE", "#11", 2022, RunMode::Day, "GerarDespesaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 150,00; ends \"Não Gerado\"", "as the listed NULL DESDIS.COD_TCE #10 2020 March"},
-    {"missing DESPES row", "#1", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 300,00 named, movements R$ 6.674,50", "as the listed missing DESPES row #1 2026 March"},
     {"NULL RECDIS.COD_TCE", "#3", 2022, RunMode::March, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 668,60; ends \"Não Gerado\"", "as the listed NULL RECDIS.COD_TCE #7 2022 January"},
     {"NULL RECDIS.COD_TCE", "#6", 2022, RunMode::Day, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 283,20; ends \"Não Gerado\"", "as the listed NULL RECDIS.COD_TCE #7 2022 January"},
     {"NULL RECDIS.COD_TCE", "#8", 2022, RunMode::December, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "as the listed NULL RECDIS.COD_TCE #7 2022 January"},
@@ -283,20 +282,19 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#1", 2022, RunMode::OtherEntity, "GerarConciliacaoBancaria", "\"Dados incorretos\": R$ 0,00 written, R$ 1.198,30 named, movements R$ 0,00", "as the listed missing TABEMPRESA row #1 2026 OtherEntity"},
     {"missing TABEMPRESA row", "#1", 2022, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 0,00 written, R$ 8.530.000,00 named, movements R$ 0,00", "as the listed missing TABEMPRESA row #1 2025 OtherEntity"},
     {"missing TABEMPRESA row", "#2", 2022, RunMode::Day, "GerarSaldoMensal", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "as the listed missing TABEMPRESA row #2 2026 Day"},
-    {"missing DESPES row", "#1", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 300,00 named, movements R$ 6.674,50", "as the listed missing DESPES row #1 2026 March"},
     {"NULL DESCON.BALCO", "#13", 2022, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "as the listed NULL DESCON.BALCO #13 2024 Consolidated"},
-    {"missing DESDIS row", "#16", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 7.409,50 named, movements R$ 6.674,50", "as the listed missing DESDIS row #12 2025 March"},
-    {"NULL DESPES.FICHA", "#13", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 1.050,00 named, movements R$ 6.674,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
+    {"missing DESDIS row", "#16", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 7.409,50 named, movements R$ 84.154,50", "as the listed missing DESDIS row #12 2025 March"},
+    {"NULL DESPES.FICHA", "#13", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 1.050,00 named, movements R$ 84.154,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
     {"NULL DESPES.FICHA", "#13", 2022, RunMode::March, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 9.300,00 written, R$ 1.500,00 named, movements R$ 9.300,00", "as the listed NULL DESPES.FICHA #14 2021 Consolidated"},
-    {"missing DESDIS row", "#16", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 7.409,50 named, movements R$ 6.674,50", "as the listed missing DESDIS row #12 2025 March"},
+    {"missing DESDIS row", "#16", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 87.354,50 written, R$ 7.409,50 named, movements R$ 87.354,50", "as the listed missing DESDIS row #12 2025 March"},
     {"missing DESPES row", "#11", 2022, RunMode::Day, "GerarPagamentos", "\"Dados incorretos\": R$ 4.400,00 written, R$ 884,00 named, movements R$ 4.400,00", "as the listed missing DESPES row #11 2026 March"},
-    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 981,44 named, movements R$ 6.674,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
+    {"NULL DESPES.FICHA", "#11", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 87.354,50 written, R$ 981,44 named, movements R$ 87.354,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
     {"NULL DESPES.FICHA", "#11", 2022, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 7.800,00 written, R$ 3.000,00 named, movements R$ 7.800,00", "as the listed NULL DESPES.FICHA #14 2021 Consolidated"},
-    {"missing DESDIS row", "#12", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.706,94 named, movements R$ 6.674,50", "as the listed missing DESDIS row #12 2025 March"},
-    {"NULL DESPES.FICHA", "#21", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 725,00 named, movements R$ 6.674,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
+    {"missing DESDIS row", "#12", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 2.706,94 named, movements R$ 84.154,50", "as the listed missing DESDIS row #12 2025 March"},
+    {"NULL DESPES.FICHA", "#21", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.154,50 written, R$ 725,00 named, movements R$ 84.154,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
     {"NULL DESPES.FICHA", "#21", 2022, RunMode::March, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 10.000,00 written, R$ 800,00 named, movements R$ 10.000,00", "as the listed NULL DESPES.FICHA #14 2021 Consolidated"},
     {"missing DESPES row", "#11", 2022, RunMode::March, "GerarPagamentos", "\"Dados incorretos\": R$ 5.700,00 written, R$ 884,00 named, movements R$ 5.700,00", "as the listed missing DESPES row #11 2026 March"},
-    {"NULL DESPES.FICHA", "#20", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 6.674,50 written, R$ 2.934,50 named, movements R$ 6.674,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
+    {"NULL DESPES.FICHA", "#20", 2022, RunMode::Consolidated, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 87.354,50 written, R$ 2.934,50 named, movements R$ 87.354,50", "as the listed NULL DESPES.FICHA #19 2025 Consolidated"},
     {"missing DESPES row", "#11", 2022, RunMode::Consolidated, "GerarPagamentos", "\"Dados incorretos\": R$ 6.600,00 written, R$ 884,00 named, movements R$ 6.600,00", "as the listed missing DESPES row #11 2026 March"},
     {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::Consolidated, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 668,60; ends \"Não Gerado\"", "as the listed NULL RECDIS.COD_TCE #7 2022 January"},
     {"missing DESDIS row", "#10", 2022, RunMode::Consolidated, "GerarEstorno", "\"Dados incorretos\": R$ 600,00 written, R$ 15,00 named, movements R$ 600,00", "as the listed missing DESDIS row #10 2021 March"},
@@ -2336,8 +2334,8 @@ std::vector<FixedBatch> fixedBatches()
 }
 
 // A fixed case's shape is applied to a fresh copy of the demo and its files
-// are checked; a listed case must still fail as listed. The test is skipped
-// when every failure it met is listed.
+// are checked; a listed case must still fail as listed. A part whose
+// failures are all listed passes, and prints them.
 class FixedCases : public ::testing::TestWithParam<FixedBatch> {};
 
 TEST_P(FixedCases, Hold)
@@ -2373,12 +2371,23 @@ TEST_P(FixedCases, Hold)
     std::printf("%d fixed and listed cases of %d, part %d of %d\n", tried, b.year, b.part + 1, b.parts);
     // Every part holds cases (fixedBatches makes no empty part): one that
     // tried none proved nothing. A filter may leave a part without its own.
-    if (filter.isEmpty())
+    if (filter.isEmpty()) {
         EXPECT_GT(tried, 0) << "no fixed case of " << b.year << " part " << (b.part + 1) << " was tried";
-    else if (tried == 0)
+    } else if (tried == 0) {
+        // A replay's filter that selects no case of the year is a typing
+        // error, never a pass; one that selects cases of other parts only
+        // leaves this part nothing to say.
+        bool anyOfTheYear = false;
+        for (const auto& [mutation, writers] : all)
+            anyOfTheYear = anyOfTheYear || only.match(QString::fromStdString(describe(mutation))).hasMatch();
+        ASSERT_TRUE(anyOfTheYear) << "ZOBE_SHAPES_ONLY \"" << filter.toStdString() << "\" selects no fixed case of "
+                                  << b.year;
         GTEST_SKIP() << "no case of this part matches ZOBE_SHAPES_ONLY";
-    if (!listed.empty() && !HasFailure())
-        GTEST_SKIP() << "still failing, listed in kStillFailing:" << listed;
+    }
+    if (!listed.empty()) {
+        std::printf("still failing as listed in kStillFailing:%s\n", listed.c_str());
+        std::fflush(stdout);
+    }
 }
 
 void PrintTo(const FixedBatch& b, std::ostream* os)
@@ -2590,6 +2599,7 @@ TEST_P(ShapeCases, Hold)
     const std::vector<Mutation>& table = caseTable();
     const int size = static_cast<int>(table.size());
     ASSERT_GT(size, 0) << "the table of shape cases is empty";
+    ASSERT_LT(only, size) << "ZOBE_SHAPES_CASE names case " << only << ", the table holds " << size;
     if (qEnvironmentVariableIsSet("ZOBE_SHAPES_LIST")) {
         for (int i = 0; i < size; ++i)
             std::printf("case %d: %s%s\n", i, describe(table[static_cast<std::size_t>(i)]).c_str(),

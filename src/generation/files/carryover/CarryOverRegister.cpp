@@ -174,7 +174,7 @@ public:
                   {"ZUDAZ_FONTE_RECURSO_2023.XML", "ZUDAZ_FONTE_RECURSO_2024.XML", "ZUDAZ_FONTE_RECURSO_2024.XML"},
                   "(2024)"}},
                 {2022, 2022,
-                 {{{"43. RESTOS INSCRITOS "}, CarryOverSql::inscritos2025(), &r2024},
+                 {{{"43. RESTOS INSCRITOS "}, CarryOverSql::inscritos2022(), &r2024},
                   R::Register,
                   "",
                   3,

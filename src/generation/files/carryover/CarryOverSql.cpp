@@ -846,7 +846,11 @@ const char* estornoLiquidacao2021()
 // ({EMPENHO_ANTERIOR:A,B}, the rule every file of a commitment's movements
 // reads): the host's procedure may answer for every commitment still to
 // pay, the exercise's own among them, and a commitment of the exercise is
-// sent by "Empenhos.txt"; the court would count it twice. A row whose
+// sent by "Empenhos.txt"; the court would count it twice. The one
+// exception is the 2022 layout's register outside January, which the
+// court defines as the budget's commitments still to pay at the period's
+// end, whatever their exercise (a register it reads beside the
+// commitments file, not a second file of movements). A row whose
 // commitment is missing from its register cannot be told of either, and is
 // kept to be refused with its amount (SEM_EMPENHO).
 
@@ -945,10 +949,12 @@ const char* const kInscritosShape = R"SQL( select X.EMPRESA, X.CODLO_ANT, X.UNID
  left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC, B.CATEC)
  LEFT JOIN {JUNCAO_FONTE} where {DOTACAO_ORDINARIA:B} AND NOT {CONTA_DE_RESTOS:B}
- AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B}) {ENTIDADES}
+ {EXERCICIOS} {ENTIDADES}
 ) X
 {NOMES}
 )SQL";
+
+const char* const kSoEmpenhosAnteriores = "AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})";
 
 struct InscritosPieces {
     const char* usage;       // the source's use indicator in the register's list (2026)
@@ -957,6 +963,12 @@ struct InscritosPieces {
     const char* sourceName;  // its name
     const char* sources;     // the source and complement written (and the use indicator)
     const char* sourceJoin;  // the source's register
+    // The exercises whose commitments the register lists: from 2023 the
+    // earlier ones alone. The 2022 layout's register outside January is the
+    // court's list of the budget's commitments still to pay at the period's
+    // end, the exercise's own among them, which the court reads as a
+    // register beside the commitments file, not as movements.
+    const char* exercises = kSoEmpenhosAnteriores;
 };
 
 // Up to 2025: the appropriation's source group and code, else the
@@ -975,7 +987,8 @@ std::string inscritosQuery(const InscritosPieces& p)
                                     {"FONTE_RECURSO", p.source},
                                     {"NOME_FONTE", p.sourceName},
                                     {"FONTES", p.sources},
-                                    {"JUNCAO_FONTE", p.sourceJoin}})
+                                    {"JUNCAO_FONTE", p.sourceJoin},
+                                    {"EXERCICIOS", p.exercises}})
         .toStdString();
 }
 
@@ -1000,6 +1013,14 @@ const char* inscritos2025()
     // The source's name by the commitment's complement.
     static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
                                                    "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC"});
+    return sql.c_str();
+}
+
+const char* inscritos2022()
+{
+    // As 2023 and 2025, of every exercise (outside January).
+    static const std::string sql = inscritosQuery({"", "T.COD_TCE", kFonteGrupo, "N.FONCODIGODESC", kFontesGrupo,
+                                                   "{REGISTRO:FONCODIGO} N ON N.FONCODIGO = A.FRC", ""});
     return sql.c_str();
 }
 

@@ -40,7 +40,8 @@ const char* estornoLiquidacao2024(); // 2022 to 2024
 const char* estornoLiquidacao2021(); // 2020 and 2021
 
 const char* inscritos2026();
-const char* inscritos2025(); // 2023, 2025, and 2022 outside January
+const char* inscritos2025(); // 2023 and 2025
+const char* inscritos2022(); // outside January
 const char* inscritos2024();
 // The names joined to the register's rows of 2022 to 2026 ({NOMES}).
 extern const char* const kInscritosNomes;

@@ -78,7 +78,9 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
             // The register holds the commitments of earlier exercises alone
             // (the demo's procedure answers for every commitment still to
             // pay, the exercise's too, which the commitments file sends):
-            // each record's year of the commitment is an earlier one.
+            // each record's year of the commitment is an earlier one. The
+            // 2022 layout's register outside January is the court's list of
+            // every budget commitment still to pay, the exercise's too.
             const QString inscritos =
                 dm->layout().box(dm->layout().boxOfWriter(QStringLiteral("GerarRestosInscritos")))->fileName;
             int registers = 0;
@@ -91,7 +93,10 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
                 for (const QByteArray& line : f.readAll().split('\n')) {
                     if (line.trimmed().isEmpty())
                         continue;
-                    EXPECT_LT(line.mid(at, 4).toInt(), year) << line.left(120).toStdString();
+                    if (year == 2022)
+                        EXPECT_LE(line.mid(at, 4).toInt(), year) << line.left(120).toStdString();
+                    else
+                        EXPECT_LT(line.mid(at, 4).toInt(), year) << line.left(120).toStdString();
                 }
             }
             EXPECT_LE(registers, 1);
@@ -138,11 +143,15 @@ TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2023)
 // The older layouts: the same rows; the meals liquidated without invoice
 // (2020, whose carried-over liquidations are the budget's) and the
 // cancellation without commitment. The cesspit cleaning of 2022, whose
-// creditor has no CNPJ, is a commitment of the exercise: the commitments
-// file refuses it, not the register of the commitments carried over.
+// creditor (5003) has no CNPJ, is a commitment of the exercise still to pay
+// at March's end (from the 16th): the 2022 register lists it, as the
+// commitments file does, and refuses it with its amount; on the 15th it is
+// not yet to pay.
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2022)
 {
-    checkDemo(2022, {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294")});
+    checkDemo(2022,
+              {QStringLiteral("191"), QStringLiteral("192"), QStringLiteral("193"), QStringLiteral("294"),
+               QStringLiteral("5003")});
 }
 
 TEST(CarryOverDemo, EveryFileHasLinesForTheMonthAndTheDay2020)

@@ -1187,14 +1187,31 @@ TEST(CarryOverMoney, ACommitmentStillToPayMissingFromItsRegisterIsRefusedWithIts
 // exercise's among them, which "Empenhos.txt" sends: the court counted
 // them twice). The register's own commitments, once dated in the exercise,
 // leave it, and every other record stays as it was; all of them so dated
-// leave it empty, with nothing to refuse.
+// leave it empty, with nothing to refuse. The 2022 layout's register
+// outside January is the court's list of every budget commitment still to
+// pay at the period's end: there they stay, each under its own year.
 TEST(CarryOverMoney, TheRegisterSendsOnlyTheCommitmentsOfEarlierExercises)
 {
     const QString writer = QStringLiteral("GerarRestosInscritos");
     const struct {
         int year;
         int month;
-    } periods[] = {{2020, 3}, {2021, 3}, {2022, 1}, {2022, 3}, {2023, 3}, {2024, 3}, {2025, 3}, {2026, 3}};
+    } periods[] = {{2020, 3}, {2021, 3}, {2022, 1}, {2023, 3}, {2024, 3}, {2025, 3}, {2026, 3}};
+    {
+        SCOPED_TRACE("2022-3");
+        CarryOverRun run(2022);
+        run.setMonth(3);
+        const QStringList before = run.run(writer);
+        ASSERT_FALSE(before.isEmpty());
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2022-01-02 10:00:00'"
+                                " WHERE PKEMP IN (SELECT PKEMP FROM STUB_CALCULA_APAGAR)"));
+        const QStringList after = run.run(writer);
+        ASSERT_EQ(after.size(), before.size());
+        for (const QString& line : after) {
+            EXPECT_EQ(line.mid(256, 4), QStringLiteral("2022")) << line.left(120).toStdString();
+            EXPECT_EQ(line.mid(1950, 8), QStringLiteral("02012022")) << line.left(120).toStdString();
+        }
+    }
     for (const auto& p : periods) {
         SCOPED_TRACE(std::to_string(p.year) + "-" + std::to_string(p.month));
         CarryOverRun run(p.year);
