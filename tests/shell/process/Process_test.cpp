@@ -7,18 +7,26 @@
 #include "platform/os/RunningCopies.h"
 #include "platform/os/SingleInstance.h"
 #include "shell/ProcessCleanup.h"
+#include "shell/SecondStart.h"
+#include "platform/gui/QtMessageService.h"
+#include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -337,6 +345,88 @@ TEST(SingleInstance, ABusyCopyIsNotReplacedAndComesToTheFrontWhenDone)
     EXPECT_TRUE(shown.wait(10000));
 }
 
+namespace {
+
+// The temporary folder of a test, in which another user (nobody) has made
+// the folder of this user's sockets first, open to anyone, and listens
+// there under `name` as this user's copy would.
+struct TakenSocketFolder {
+    explicit TakenSocketFolder(const QString& name)
+    {
+        const QByteArray base = QFile::encodeName(tmp.path());
+        const QByteArray folder = QFile::encodeName(taken);
+        ready = ::chmod(base.constData(), 01777) == 0 && ::mkdir(folder.constData(), 0777) == 0
+            && ::chown(folder.constData(), nobodyUid(), static_cast<gid_t>(-1)) == 0
+            && ::chmod(folder.constData(), 0777) == 0;
+        if (ready) {
+            foreign.emplace(taken + u'/' + name);
+            ready = foreign->ready();
+        }
+    }
+    QTemporaryDir tmp;
+    const QString taken = tmp.filePath(QStringLiteral("zobetcepb-%1").arg(::getuid()));
+    std::optional<ForeignListener> foreign;
+    bool ready = false;
+};
+
+QString takenFolderWarning(const QString& folder)
+{
+    return QStringLiteral("Não é possível garantir que só uma cópia do programa fique aberta para este usuário: a "
+                          "pasta %1, onde uma nova abertura do programa procuraria esta cópia, foi criada por outro "
+                          "usuário (nobody).\rUma nova abertura não encontrará esta cópia e abrirá outra. O programa "
+                          "abre normalmente; para que isso não aconteça, peça ao administrador do computador que "
+                          "apague essa pasta.")
+        .arg(folder);
+}
+
+} // namespace
+
+// Another user who makes the folder of this user's sockets first (in the
+// temporary folder, which anyone may write to) and listens there under the
+// program's name held the one-copy rule off without a word: this user's
+// copies could neither find one another nor listen. The folder is not
+// used, nor is any other open to anyone; each start says in a warning box
+// that the rule cannot be kept, why, and where, and opens (the user gets
+// the program asked for).
+TEST(SingleInstance, AFolderTakenByAnotherUserIsToldInABoxAndNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder as another user";
+    const QString name = QStringLiteral("zobetcepb-taken-%1").arg(::getpid());
+    TakenSocketFolder folder(name);
+    ASSERT_TRUE(folder.ready);
+    const EnvSet tmpdir("TMPDIR", QFile::encodeName(folder.tmp.path()));
+    const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const auto previous = setMessageService(std::make_shared<QtMessageService>());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            watch.stop();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        watch.start(10);
+        SingleInstance instance(name);
+        EXPECT_FALSE(SecondStart::handOver(instance, QStringLiteral("2026"), QStringLiteral("/dados/")));
+        EXPECT_EQ(text, takenFolderWarning(folder.taken));
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_FALSE(instance.listen());
+        // Nothing of this user's went into the folder, nor beside it.
+        EXPECT_EQ(QDir(folder.taken).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{name});
+        EXPECT_EQ(QDir(folder.tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{QFileInfo(folder.taken).fileName()});
+    }
+    setMessageService(previous);
+}
+
 TEST(SingleInstance, NameIsPerUserUnlessSet)
 {
     const QByteArray old = qgetenv("ZOBETCEPB_INSTANCE_NAME");
@@ -527,3 +617,88 @@ TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
     EXPECT_EQ(later.runningExercise(), QStringLiteral("2026"));
     EXPECT_TRUE(endsInOrder(program));
 }
+
+// The program itself, its sockets' folder taken by another user: it says
+// that the one-copy rule cannot be kept (on stderr, and in its box, open
+// until it is asked to end) and opens.
+TEST(Program, SaysTheOneCopyRuleCannotBeKeptWhenItsSocketFolderIsTaken)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder as another user";
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    if (exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    ExerciseFixture exercise(2026);
+    exercise.closeConnections();
+    const QString name = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
+    TakenSocketFolder folder(name);
+    ASSERT_TRUE(folder.ready);
+    QProcess program;
+    {
+        const EnvSet tmpdir("TMPDIR", QFile::encodeName(folder.tmp.path()));
+        const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+        startProgram(program, exe, exercise.root(), name, QProcess::MergedChannels);
+    }
+    const QString said = takenFolderWarning(folder.taken).replace(u'\r', u' ');
+    EXPECT_TRUE(outputUntil(program, said, 60000).contains(said));
+    EXPECT_EQ(program.state(), QProcess::Running); // its message box is open
+    EXPECT_TRUE(endsInOrder(program));
+}
+
+// Under a file-size limit (ulimit -f) the system ends a process that writes
+// past it. The database engine makes two tables of 1 MB in files of its
+// lock folder as it starts: under a smaller limit the program died there
+// without a word; it now says why it cannot open, and ends. Under a limit
+// the engine can live with, the program opens (a write past the limit is
+// then said by the save, not fatal).
+TEST(Program, UnderAFileSizeLimitOpensOrSaysWhyItCannot)
+{
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    if (exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    ExerciseFixture exercise(2026);
+    exercise.closeConnections();
+    struct Case {
+        rlim_t limit;
+        bool opens;
+    };
+    for (const Case c : {Case{512 * 1024, false}, Case{2 * 1024 * 1024, true}}) {
+        SCOPED_TRACE(c.limit);
+        // A lock folder of its own, so that the engine makes its tables anew.
+        QTemporaryDir lock;
+        const QString instance = QStringLiteral("zobetcepb-limit-%1").arg(::getpid());
+        QProcess program;
+        program.setChildProcessModifier([limit = c.limit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit l {};
+            ::getrlimit(RLIMIT_FSIZE, &l);
+            l.rlim_cur = limit;
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        });
+        {
+            const EnvSet folder("FIREBIRD_LOCK", QFile::encodeName(lock.path()));
+            startProgram(program, exe, exercise.root(), instance, QProcess::MergedChannels);
+        }
+        ASSERT_TRUE(program.waitForStarted(10000));
+        if (c.opens) {
+            EXPECT_TRUE(waitForSocket(SingleInstance::serverPath(instance), 60000, program))
+                << program.readAll().constData();
+            EXPECT_TRUE(endsInOrder(program));
+            continue;
+        }
+        const QString said = QStringLiteral("O banco de dados não pode ser aberto: o limite de tamanho de arquivo "
+                                            "deste programa (ulimit -f) é de 512 KB, e o banco de dados precisa "
+                                            "gravar arquivos de controle de 1024 KB na pasta %1. Aumente esse "
+                                            "limite, ou retire-o, e abra o programa de novo.")
+                                 .arg(lock.path());
+        EXPECT_TRUE(outputUntil(program, said).contains(said));
+        EXPECT_EQ(program.state(), QProcess::Running); // its message box is open
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+    }
+}
+
