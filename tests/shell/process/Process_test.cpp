@@ -415,7 +415,8 @@ TEST(SingleInstance, AFolderTakenByAnotherUserIsToldInABoxAndNotUsed)
         watch.start(10);
         SingleInstance instance(name);
         EXPECT_FALSE(SecondStart::handOver(instance, QStringLiteral("2026"), QStringLiteral("/dados/")));
-        EXPECT_EQ(text, takenFolderWarning(folder.taken));
+        // The box shows the line break of the text.
+        EXPECT_EQ(text.toStdString(), takenFolderWarning(folder.taken).replace(u'\r', u'\n').toStdString());
         EXPECT_EQ(icon, QMessageBox::Warning);
         EXPECT_FALSE(instance.listen());
         // Nothing of this user's went into the folder, nor beside it.
