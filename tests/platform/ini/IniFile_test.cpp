@@ -19,10 +19,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -534,15 +532,10 @@ public:
         int report[2];
         if (::pipe(report) != 0 || ::pipe(m_hold) != 0)
             return;
-        const uid_t uid = nobodyUid();
-        m_pid = ::fork();
+        m_pid = forkAsNobody();
         if (m_pid == 0) {
-            // Only plain system calls from here on.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::close(report[0]);
             ::close(m_hold[1]);
-            if (::setgid(uid) != 0 || ::setuid(uid) != 0)
-                ::_exit(1);
             for (const QByteArray& name : names) {
                 const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
                 const char what = fd < 0 ? 'N' : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'L' : 'B';

@@ -584,8 +584,9 @@ TEST(Program, ClosingOneCopyLeavesAnotherAtWork)
 
 // A socket another user set up under the program's name (in a shared
 // folder) is not a copy of the program: the start is not handed over to
-// it, and the program opens, listening under the name itself.
-TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
+// it, and the program opens, listening under the name itself. Nor does
+// the folder of its sockets, made first by another user, stop it.
+TEST(Program, StartsWhenAnotherUsersSocketHoldsItsNameOrItsFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a process as another user";
@@ -617,34 +618,23 @@ TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
     EXPECT_EQ(later.activateRunning(10000), SingleInstance::Running::Shown);
     EXPECT_EQ(later.runningExercise(), QStringLiteral("2026"));
     EXPECT_TRUE(endsInOrder(program));
-}
 
-// The program itself, its sockets' folder taken by another user: it says
-// that the one-copy rule cannot be kept (on stderr, and in its box, open
-// until it is asked to end) and opens.
-TEST(Program, SaysTheOneCopyRuleCannotBeKeptWhenItsSocketFolderIsTaken)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make a folder as another user";
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
-        GTEST_SKIP() << "program not built";
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    // The folder of its sockets taken by another user: it says that the
+    // one-copy rule cannot be kept (on stderr, and in its box, open until it
+    // is asked to end) and opens.
     const QString name = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
     TakenSocketFolder folder(name);
     ASSERT_TRUE(folder.ready);
-    QProcess program;
+    QProcess unguarded;
     {
         const EnvSet tmpdir("TMPDIR", QFile::encodeName(folder.tmp.path()));
         const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
-        startProgram(program, exe, exercise.root(), name, QProcess::MergedChannels);
+        startProgram(unguarded, exe, exercise.root(), name, QProcess::MergedChannels);
     }
     const QString said = takenFolderWarning(folder.taken).replace(u'\r', u' ');
-    EXPECT_TRUE(outputUntil(program, said, 60000).contains(said));
-    EXPECT_EQ(program.state(), QProcess::Running); // its message box is open
-    EXPECT_TRUE(endsInOrder(program));
+    EXPECT_TRUE(outputUntil(unguarded, said, 60000).contains(said));
+    EXPECT_EQ(unguarded.state(), QProcess::Running); // its message box is open
+    EXPECT_TRUE(endsInOrder(unguarded));
 }
 
 // Under a file-size limit (ulimit -f) the system ends a process that writes
