@@ -122,10 +122,12 @@ bool handOver(SingleInstance& instance, const QString& exercise, const QString& 
 {
     const SingleInstance::Running running = instance.activateRunning();
     const Notice n = notice(running, instance, exercise, home);
-    if (!n.text.isEmpty())
-        tell(n.text, !n.box ? MsgIcon::None
-                            : running == SingleInstance::Running::Unguarded ? MsgIcon::Warning
-                                                                            : MsgIcon::Information);
+    if (n.text.isEmpty())
+        return n.ends;
+    MsgIcon icon = MsgIcon::None;
+    if (n.box)
+        icon = running == SingleInstance::Running::Unguarded ? MsgIcon::Warning : MsgIcon::Information;
+    tell(n.text, icon);
     return n.ends;
 }
 

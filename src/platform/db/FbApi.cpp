@@ -247,9 +247,10 @@ QString startRefusal()
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kTableBytes)
         return QString();
     const char* folder = std::getenv("FIREBIRD_LOCK");
-    return QStringLiteral("O banco de dados não pode ser aberto: o limite de tamanho de arquivo deste programa "
-                          "(ulimit -f) é de %1 KB, e o banco de dados precisa gravar arquivos de controle de %2 KB "
-                          "na pasta %3.\rAumente esse limite, ou retire-o, e abra o programa de novo.")
+    return QStringLiteral("A Base de Dados não pode ser aberta: o limite de tamanho de arquivo deste programa "
+                          "(ulimit -f) é de %1 KB, e o gerenciador de banco de dados precisa gravar arquivos de "
+                          "controle de %2 KB na pasta %3.\rAumente esse limite, ou retire-o, e abra o programa de "
+                          "novo.")
         .arg(limit.rlim_cur / 1024)
         .arg(kTableBytes / 1024)
         .arg(folder ? QString::fromLocal8Bit(folder) : QStringLiteral("/tmp/firebird"));

@@ -242,10 +242,14 @@ public:
                 return;
             if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
+                // A file system without locks: saved as before, without
+                // one, and without a lock file left beside it.
+                const bool noLocks = error != EWOULDBLOCK && error != EINTR;
+                if (noLocks && stillUnderTheName(lock))
+                    ::unlink(lock.constData());
                 ::close(m_fd);
                 m_fd = -1;
-                // A file system without locks: saved as before, without one.
-                if (error != EWOULDBLOCK && error != EINTR)
+                if (noLocks)
                     return;
                 if (steady_clock::now() >= deadline)
                     throw std::runtime_error(

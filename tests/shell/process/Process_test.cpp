@@ -679,10 +679,10 @@ TEST(Program, UnderAFileSizeLimitOpensOrSaysWhyItCannot)
             EXPECT_TRUE(endsInOrder(program));
             continue;
         }
-        const QString said = QStringLiteral("O banco de dados não pode ser aberto: o limite de tamanho de arquivo "
-                                            "deste programa (ulimit -f) é de 512 KB, e o banco de dados precisa "
-                                            "gravar arquivos de controle de 1024 KB na pasta %1. Aumente esse "
-                                            "limite, ou retire-o, e abra o programa de novo.")
+        const QString said = QStringLiteral("A Base de Dados não pode ser aberta: o limite de tamanho de arquivo "
+                                            "deste programa (ulimit -f) é de 512 KB, e o gerenciador de banco de "
+                                            "dados precisa gravar arquivos de controle de 1024 KB na pasta %1. "
+                                            "Aumente esse limite, ou retire-o, e abra o programa de novo.")
                                  .arg(lock.path());
         EXPECT_TRUE(outputUntil(program, said).contains(said));
         EXPECT_EQ(program.state(), QProcess::Running); // its message box is open
