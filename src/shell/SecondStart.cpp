@@ -38,7 +38,9 @@ QString semPasta(const SingleInstance::Folder& f)
         porque = QStringLiteral("foi criada por outro usuário (%1)").arg(f.owner);
         break;
     case Problem::NotAFolder:
-        porque = QStringLiteral("não é uma pasta (é um atalho ou um arquivo)");
+        porque = QStringLiteral("é um atalho ou um arquivo, e não uma pasta");
+        oQueFazer = QStringLiteral("apague esse atalho ou arquivo, ou peça ao administrador do computador que o "
+                                   "apague.");
         break;
     case Problem::OpenToOthers:
         porque = QStringLiteral("pode ser aberta por outros usuários, e não foi possível fechá-la a eles");

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -426,6 +427,52 @@ TEST(SingleInstance, AFolderTakenByAnotherUserIsToldInABoxAndNotUsed)
                   QStringList{QFileInfo(folder.taken).fileName()});
     }
     setMessageService(previous);
+}
+
+// What the start says when the folder of its sockets cannot be had for
+// another reason: a file or a link under its name, or no temporary folder.
+// It always opens.
+TEST(SingleInstance, TheStartSaysWhyItsSocketFolderCannotBeHad)
+{
+    QTemporaryDir base;
+    const QString tmp = base.filePath(QStringLiteral("tmp"));
+    const QString own = tmp + QStringLiteral("/zobetcepb-%1").arg(::getuid());
+    const QString inicio = QStringLiteral("Não é possível garantir que só uma cópia do programa fique aberta para "
+                                          "este usuário: a pasta %1, onde uma nova abertura do programa procuraria "
+                                          "esta cópia, ")
+                               .arg(own);
+    const QString meio = QStringLiteral(".\rUma nova abertura não encontrará esta cópia e abrirá outra. O programa "
+                                        "abre normalmente; para que isso não aconteça, ");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QString why;
+        QString todo;
+    };
+    const QString atalho = QStringLiteral("é um atalho ou um arquivo, e não uma pasta");
+    const QString apagueAtalho = QStringLiteral("apague esse atalho ou arquivo, ou peça ao administrador do "
+                                                "computador que o apague.");
+    const Case cases[] = {
+        {"a file", [&] { QFile(own).open(QIODevice::WriteOnly); }, atalho, apagueAtalho},
+        {"a link to a folder", [&] { QFile::link(base.path(), own); }, atalho, apagueAtalho},
+        {"no temporary folder", [&] { QDir(tmp).removeRecursively(); },
+         QStringLiteral("não pôde ser criada (a pasta não existe)"),
+         QStringLiteral("verifique a pasta temporária %1.").arg(tmp)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(tmp);
+        c.prepare();
+        const EnvSet tmpdir("TMPDIR", QFile::encodeName(tmp));
+        const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const SingleInstance instance(QStringLiteral("nome"));
+        const SecondStart::Notice notice =
+            SecondStart::notice(SingleInstance::Running::Unguarded, instance, QString(), QString());
+        EXPECT_EQ(notice.text.toStdString(), (inicio + c.why + meio + c.todo).toStdString());
+        EXPECT_TRUE(notice.box);
+        EXPECT_FALSE(notice.ends);
+        QFile::remove(own);
+    }
 }
 
 TEST(SingleInstance, NameIsPerUserUnlessSet)
