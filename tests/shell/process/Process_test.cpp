@@ -507,6 +507,16 @@ QString programCopy(const QTemporaryDir& bin)
     return exe;
 }
 
+// The built program and the 2026 exercise for it to open (the
+// connections made here closed); exe is empty when the program is not
+// built.
+struct ProgramOn2026 {
+    ProgramOn2026() { exercise.closeConnections(); }
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    ExerciseFixture exercise{2026};
+};
+
 // Starts the program on an exercise's folder under a single-instance name.
 void startProgram(QProcess& program, const QString& exe, const QString& home, const QString& instance,
                   QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
@@ -541,15 +551,14 @@ bool endsInOrder(QProcess& program)
 
 TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
 {
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
-        GTEST_SKIP() << "program not built";
     // This exercise lacks the court-code columns, so the first showing
     // reports the failure in a message box: the termination request below
     // arrives while a modal window is open.
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
 
     const QString instance = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
     QProcess first;
@@ -637,12 +646,11 @@ TEST(Program, StartsWhenAnotherUsersSocketHoldsItsNameOrItsFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a process as another user";
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
         GTEST_SKIP() << "program not built";
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
     QTemporaryDir shared;
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
     const QString path = shared.filePath(QStringLiteral("zobetcepb-it-%1").arg(::getpid()));
@@ -692,12 +700,11 @@ TEST(Program, StartsWhenAnotherUsersSocketHoldsItsNameOrItsFolder)
 // then said by the save, not fatal).
 TEST(Program, UnderAFileSizeLimitOpensOrSaysWhyItCannot)
 {
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
         GTEST_SKIP() << "program not built";
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
     struct Case {
         rlim_t limit;
         bool opens;
