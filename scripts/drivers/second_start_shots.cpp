@@ -1,7 +1,8 @@
 // What a later start says when a copy of the program is open already: a
 // copy listens under a name of its own (working on the 2026 exercise of
 // one folder); later starts on that folder and on another exercise's ask it
-// to come forward, and the message box the program shows is drawn. A
+// to come forward, and the message box the program shows is drawn; then a
+// start whose sockets' folder is taken shows its warning. A
 // picture of each box and messages.txt go to the folder. Not a test: it
 // checks nothing.
 //
@@ -17,11 +18,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
+#include <pwd.h>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -76,5 +80,36 @@ int main(int argc, char** argv)
         QtMessageService().information(notice.text);
         std::printf("%s\n", s.shot);
     }
+
+    // A start that finds the folder of its sockets taken (another user's
+    // folder under its name, or a file where there is no other user to
+    // give it to): the warning box of the start itself.
+    QTemporaryDir tmp;
+    const QString taken = tmp.filePath(QStringLiteral("zobetcepb-%1").arg(::getuid()));
+    if (::geteuid() == 0) {
+        QDir().mkdir(taken);
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody || ::chown(QFile::encodeName(taken).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+            return 1;
+    } else {
+        QFile(taken).open(QIODevice::WriteOnly);
+    }
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    setMessageService(std::make_shared<QtMessageService>());
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->grab().save(out + QStringLiteral("/taken_folder.png"));
+            box->close();
+        }
+    });
+    SingleInstance unguarded(name);
+    SecondStart::handOver(unguarded, QStringLiteral("2026"), QStringLiteral("/dados/zobe/"));
+    text << "taken_folder: " << QString(SecondStart::notice(SingleInstance::Running::Unguarded, unguarded,
+                                                            QStringLiteral("2026"), QStringLiteral("/dados/zobe/"))
+                                            .text)
+                                    .replace(u'\r', u' ')
+         << " [caixa]\n";
+    std::printf("taken_folder\n");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/RunningCopies.h"
+#include "platform/os/SafeSave.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationSignals.h"
 #include "platform/report/gui/ReportPreview.h"
@@ -23,11 +24,14 @@
 #include "shell/gui/TFrmPrincipalPB9.h"
 #include "shell/gui/ZobeApplication.h"
 
-#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // Under a file-size limit (ulimit -f) a write past it fails and is said,
+    // instead of ending the program without a word: the database engine
+    // writes its lock files as it starts.
+    SafeSave::surviveTheSizeLimit();
     FbApi::prepareEnvironment();
     ZobeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCE-PB"));
@@ -64,22 +68,11 @@ int main(int argc, char** argv)
     // side: a later start hands over to the running copy, which comes to
     // the front, and ends before touching any database, saying what it
     // found (a box when the open copy is not what was asked for, or does
-    // not come at once).
+    // not come at once, or when the rule cannot be kept).
     const bool oneCopy = ProcessCleanup::skipReason().isEmpty();
     SingleInstance instance;
-    if (oneCopy) {
-        const SingleInstance::Running running = instance.activateRunning();
-        const SecondStart::Notice notice = SecondStart::notice(running, instance, LeZobeIni(QStringLiteral("ano")),
-                                                               AppPaths::programFolder());
-        if (!notice.text.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(QString(notice.text).replace(u'\r', u' ')));
-            std::fflush(stderr);
-            if (notice.box)
-                messages().information(notice.text);
-        }
-        if (notice.ends)
-            return 0;
-    }
+    if (oneCopy && SecondStart::handOver(instance, LeZobeIni(QStringLiteral("ano")), AppPaths::programFolder()))
+        return 0;
 
     // The shared data module comes first: it finds the configuration, opens
     // the exercise's database and loads the client register and the rules
@@ -95,11 +88,7 @@ int main(int argc, char** argv)
 
     if (oneCopy) {
         instance.setIdentity(LeZobeIni(QStringLiteral("ano")).trimmed(), AppPaths::programFolder());
-        if (!instance.listen())
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QStringLiteral("Não foi possível abrir o endereço de comunicação %1: uma nova "
-                                                   "abertura do programa não encontrará esta cópia e abrirá outra.")
-                                        .arg(instance.serverPath())));
+        SecondStart::listenAsTheOneCopy(instance);
     }
     TdmMainWindowData data(*dataModule);
     TFrmPrincipalPB9 window(data);

@@ -1,7 +1,10 @@
 #include "shell/SecondStart.h"
 
+#include "platform/os/SafeSave.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace SecondStart {
 
@@ -22,6 +25,38 @@ QString paraTrabalhar(const QString& exercise, const QString& home)
         ? QStringLiteral("Para trabalhar na pasta %1, feche o programa aberto e abra-o de novo.").arg(home)
         : QStringLiteral("Para trabalhar no exercício %1 (pasta %2), feche o programa aberto e abra-o de novo.")
               .arg(exercise.trimmed(), home);
+}
+
+// Why the socket folder could not be had, and what to do about it.
+QString semPasta(const SingleInstance::Folder& f)
+{
+    using Problem = SingleInstance::Folder::Problem;
+    QString porque;
+    QString oQueFazer = QStringLiteral("peça ao administrador do computador que apague essa pasta.");
+    switch (f.problem) {
+    case Problem::OtherOwner:
+        porque = QStringLiteral("foi criada por outro usuário (%1)").arg(f.owner);
+        break;
+    case Problem::NotAFolder:
+        porque = QStringLiteral("é um atalho ou um arquivo, e não uma pasta");
+        oQueFazer = QStringLiteral("apague esse atalho ou arquivo, ou peça ao administrador do computador que o "
+                                   "apague.");
+        break;
+    case Problem::OpenToOthers:
+        porque = QStringLiteral("pode ser aberta por outros usuários, e não foi possível fechá-la a eles");
+        oQueFazer = QStringLiteral("apague essa pasta ou deixe-a só para este usuário (permissão 700).");
+        break;
+    case Problem::CannotMake:
+    case Problem::None:
+        porque = QStringLiteral("não pôde ser criada (%1)").arg(SafeSave::cause(f.error));
+        oQueFazer = QStringLiteral("verifique a pasta temporária %1.").arg(QFileInfo(f.refused).path());
+        break;
+    }
+    return QStringLiteral("Não é possível garantir que só uma cópia do programa fique aberta para este usuário: a "
+                          "pasta %1, onde uma nova abertura do programa procuraria esta cópia, %2.\r"
+                          "Uma nova abertura não encontrará esta cópia e abrirá outra. O programa abre "
+                          "normalmente; para que isso não aconteça, %3")
+        .arg(f.refused, porque, oQueFazer);
 }
 
 } // namespace
@@ -48,6 +83,8 @@ Notice notice(SingleInstance::Running running, const SingleInstance& instance, c
                                "(%1) e não foi atendido: o programa abre normalmente.")
                     .arg(instance.serverPath()),
                 false, false};
+    case SingleInstance::Running::Unguarded:
+        return {semPasta(SingleInstance::socketFolder()), true, false};
     case SingleInstance::Running::Busy:
         return {QStringLiteral("O programa já está aberto e está ocupado com uma tarefa demorada.\r"
                                "Ele virá para a frente assim que terminá-la."),
@@ -68,6 +105,45 @@ Notice notice(SingleInstance::Running running, const SingleInstance& instance, c
     return {aberto + QStringLiteral(" Só uma cópia do programa fica aberta por usuário.\r")
                 + paraTrabalhar(exercise, home),
             true, true};
+}
+
+namespace {
+
+// On stderr, and in a message box with `icon` (none: stderr only).
+void tell(const QString& text, MsgIcon icon)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(u'\r', u' ')));
+    std::fflush(stderr);
+    if (icon != MsgIcon::None)
+        messages().show({QString(), text, icon});
+}
+
+} // namespace
+
+bool handOver(SingleInstance& instance, const QString& exercise, const QString& home)
+{
+    const SingleInstance::Running running = instance.activateRunning();
+    const Notice n = notice(running, instance, exercise, home);
+    if (n.text.isEmpty())
+        return n.ends;
+    MsgIcon icon = MsgIcon::None;
+    if (n.box)
+        icon = running == SingleInstance::Running::Unguarded ? MsgIcon::Warning : MsgIcon::Information;
+    tell(n.text, icon);
+    return n.ends;
+}
+
+void listenAsTheOneCopy(SingleInstance& instance)
+{
+    if (instance.listen())
+        return;
+    // Said already when the start found no folder for it.
+    if (instance.serverPath().isEmpty())
+        return;
+    tell(QStringLiteral("Não foi possível abrir o endereço de comunicação %1: uma nova abertura do programa não "
+                        "encontrará esta cópia e abrirá outra.")
+             .arg(instance.serverPath()),
+         MsgIcon::Warning);
 }
 
 } // namespace SecondStart

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/os/SingleInstance.h"
+#include "platform/services/MessageService.h"
 
 #include <QString>
 
@@ -19,6 +20,16 @@ struct Notice {
 // from `instance` (after activateRunning()).
 Notice notice(SingleInstance::Running running, const SingleInstance& instance, const QString& exercise,
               const QString& home);
+
+// The one-copy step of a start: asks a running copy to come to the front
+// and tells the user what came of it (on stderr, and in a message box when
+// the notice asks for one: a warning when no copy can be found, or found
+// later). Returns whether this start ends here.
+bool handOver(SingleInstance& instance, const QString& exercise, const QString& home);
+// Listens as the user's one copy (once this start goes on); says so, on
+// stderr and in a warning box, when it cannot (a later start will not find
+// this copy).
+void listenAsTheOneCopy(SingleInstance& instance);
 
 // Whether two program folders are the same (the same folder reached by
 // different names included).

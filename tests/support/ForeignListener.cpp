@@ -18,21 +18,29 @@ uid_t nobodyUid()
     return p ? p->pw_uid : 65534;
 }
 
+pid_t forkAsNobody()
+{
+    const uid_t uid = nobodyUid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(1);
+    }
+    return pid;
+}
+
 ForeignListener::ForeignListener(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     int ready[2];
     if (::pipe(ready) != 0 || ::pipe(m_report) != 0)
         return;
-    const uid_t uid = nobodyUid();
-    m_pid = ::fork();
+    m_pid = forkAsNobody();
     if (m_pid == 0) {
-        // Only plain system calls from here on; it ends with the test.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // It ends with the test.
         ::close(ready[0]);
         ::close(m_report[0]);
-        if (::setgid(uid) != 0 || ::setuid(uid) != 0)
-            ::_exit(1);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un a{};
         a.sun_family = AF_UNIX;

@@ -8,6 +8,11 @@
 // The uid of "nobody".
 uid_t nobodyUid();
 
+// Forks a process of that user, ended with its parent: the child's pid in
+// the parent (-1 when it cannot), 0 in the child, which runs as nobody
+// already, makes only plain system calls and ends with _exit(). Needs root.
+pid_t forkAsNobody();
+
 // A process of another user (nobody) listening on a socket under `path`
 // and answering any request as a copy of the program would ("OK" and an
 // exercise and folder of its own). next() says what it saw of each

@@ -34,3 +34,20 @@ int testExitCode(int result)
         return 77;
     return result;
 }
+
+EnvSet::EnvSet(const char* name, const std::optional<QByteArray>& value)
+    : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+EnvSet::~EnvSet()
+{
+    if (m_had)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <optional>
+
 // What every test program sets before its application object exists: Qt on
 // the offscreen platform unless another was asked for (an explicit xcb
 // under Xvfb still wins), the engine's lock folder before any Firebird
@@ -13,3 +16,18 @@ void prepareTestEnvironment();
 // beside others that ran is named in the output, and the run passes or
 // fails by the others.
 int testExitCode(int result);
+
+// An environment variable set (or, given no value, unset) for the life of
+// the object, then as it was.
+class EnvSet {
+public:
+    EnvSet(const char* name, const std::optional<QByteArray>& value);
+    ~EnvSet();
+    EnvSet(const EnvSet&) = delete;
+    EnvSet& operator=(const EnvSet&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had = false;
+};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -235,6 +236,24 @@ void prepareEnvironment()
     const QString dir = QDir::tempPath() + QStringLiteral("/zobetcepb-firebird-%1").arg(getuid());
     QDir().mkpath(dir);
     setenv("FIREBIRD_LOCK", QDir::toNativeSeparators(dir).toLocal8Bit().constData(), 0);
+}
+
+QString startRefusal()
+{
+    // The size of the engine's lock table (its default, which the program
+    // does not change) and of its monitoring table (fixed).
+    constexpr rlim_t kTableBytes = 1024 * 1024;
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kTableBytes)
+        return QString();
+    const char* folder = std::getenv("FIREBIRD_LOCK");
+    return QStringLiteral("A Base de Dados não pode ser aberta: o limite de tamanho de arquivo deste programa "
+                          "(ulimit -f) é de %1 KB, e o gerenciador de banco de dados precisa gravar arquivos de "
+                          "controle de %2 KB na pasta %3.\rAumente esse limite, ou retire-o, e abra o programa de "
+                          "novo.")
+        .arg(limit.rlim_cur / 1024)
+        .arg(kTableBytes / 1024)
+        .arg(folder ? QString::fromLocal8Bit(folder) : QStringLiteral("/tmp/firebird"));
 }
 
 DbError toDbError(IStatus* status)

@@ -122,6 +122,24 @@ bool blank(char c)
     return c == ' ' || c == '\t';
 }
 
+// Where a line's text begins: after blanks, and after a UTF-8 byte-order
+// mark, which says nothing in the middle of a file (two files joined into
+// one, the second saved by an editor with its mark) and would otherwise
+// hide the section header behind it, its keys then read as the previous
+// section's.
+qsizetype textStart(QByteArrayView line)
+{
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    qsizetype p = 0;
+    for (;;) {
+        while (p < line.size() && blank(line[p]))
+            ++p;
+        if (!line.sliced(p).startsWith(kMark))
+            return p;
+        p += 3;
+    }
+}
+
 // The lines the reader skips, the first of each kind by its number (0 for
 // none): `unclosed`, a "[" without its "]" (the keys after it fall to the
 // section before); `stray`, a line that is no section, NAME=value or
@@ -137,9 +155,7 @@ void findSkippedLines(QByteArrayView data, int& unclosed, int& stray)
         qsizetype end = i;
         while (end < n && data[end] != '\n' && data[end] != '\r' && data[end] != '\0')
             ++end;
-        qsizetype p = i;
-        while (p < end && blank(data[p]))
-            ++p;
+        const qsizetype p = i + textStart(data.sliced(i, end - i));
         if (p < end && data[p] != ';' && data[p] != '#') {
             if (data[p] == '[') {
                 if (unclosed == 0 && !data.sliced(p, end - p).contains(']'))
@@ -157,37 +173,83 @@ void findSkippedLines(QByteArrayView data, int& unclosed, int& stray)
             ++i;
     }
 }
-// Every writer of a file takes its turn under this lock, held on the file
-// itself (on its folder while there is no file yet): another copy of the
+// The lock file of a file's writers, opened for writing: made when missing,
+// readable and writable by each class of users (owner, group, others) that
+// may write the file, and by no one else. A lock can be taken through any
+// open handle, even one opened only to read, so a lock file that a user who
+// may only read the file could open would let that user hold every writer
+// off. -1 when there is none to be had (a folder that cannot be written,
+// where the save that follows says so) or when the one under the name is
+// not to be trusted: something other than a plain file, or one made by
+// someone who is neither this user nor the file's owner (in a folder that
+// anyone may write to). The file is then saved without taking turns.
+int openLockFile(const QByteArray& lock, const QByteArray& file)
+{
+    struct stat guarded {};
+    const bool exists = ::stat(file.constData(), &guarded) == 0;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (exists && (guarded.st_mode & S_IWGRP))
+        mode |= S_IRGRP | S_IWGRP;
+    if (exists && (guarded.st_mode & S_IWOTH))
+        mode |= S_IROTH | S_IWOTH;
+    int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        // Its group is the file's, so that the group that may write the
+        // file may take its turn too.
+        if (exists && guarded.st_gid != ::getegid())
+            (void)!::fchown(fd, static_cast<uid_t>(-1), guarded.st_gid);
+        (void)!::fchmod(fd, mode);
+        return fd;
+    }
+    if (errno != EEXIST)
+        return -1;
+    fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || (st.st_uid != ::geteuid() && !(exists && st.st_uid == guarded.st_uid))) {
+        ::close(fd);
+        return -1;
+    }
+    // Who may write the file may have changed since it was made.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode)
+        (void)!::fchmod(fd, mode);
+    return fd;
+}
+
+// Every writer of a file takes its turn under this lock: another copy of the
 // program, or a helper, saving a key between this one's reading and saving
-// would otherwise lose its key under this one's save. A save replaces the
-// file, so a lock taken on the file it replaced is given up and taken again
-// on the file now under the name.
+// would otherwise lose its key under this one's save. It is held on a lock
+// file beside the file (".ZOBE.INI.lock" for ZOBE.INI), there while a
+// writer holds it, which only those who may write the file can open.
+// Readers take no lock at all.
 class WriteLock {
 public:
     explicit WriteLock(const QString& path)
     {
         using namespace std::chrono;
+        const QFileInfo info(path);
         const QByteArray name = QFile::encodeName(path);
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        m_lock =
+            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock"));
+        const QByteArray& lock = m_lock;
         const auto deadline = steady_clock::now() + seconds(kPatienceSeconds);
         auto pause = milliseconds(1);
         for (;;) {
-            bool onFolder = false;
-            m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            if (m_fd < 0 && errno == ENOENT) {
-                m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                onFolder = true;
-            }
-            // Nothing to lock on: the save that follows says why it cannot be done.
+            m_fd = openLockFile(lock, name);
             if (m_fd < 0)
                 return;
             if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
+                // A file system without locks: saved as before, without
+                // one, and without a lock file left beside it.
+                const bool noLocks = error != EWOULDBLOCK && error != EINTR;
+                if (noLocks && stillUnderTheName(lock))
+                    ::unlink(lock.constData());
                 ::close(m_fd);
                 m_fd = -1;
-                // A file system without locks: saved as before, without one.
-                if (error != EWOULDBLOCK && error != EINTR)
+                if (noLocks)
                     return;
                 if (steady_clock::now() >= deadline)
                     throw std::runtime_error(
@@ -202,7 +264,9 @@ public:
                 pause = std::min<milliseconds>(pause * 2, milliseconds(50));
                 continue;
             }
-            if (stillUnderTheName(name, onFolder))
+            // A lock file removed (and made again) while this one waited
+            // for it is no longer the one every writer takes.
+            if (stillUnderTheName(lock))
                 return;
             ::close(m_fd);
             m_fd = -1;
@@ -210,8 +274,13 @@ public:
     }
     ~WriteLock()
     {
-        if (m_fd >= 0)
-            ::close(m_fd); // gives the lock up
+        if (m_fd < 0)
+            return;
+        // Removed while still held: a writer that opened it meanwhile finds
+        // it no longer under the name once it gets it, and takes the next.
+        if (stillUnderTheName(m_lock))
+            ::unlink(m_lock.constData());
+        ::close(m_fd); // gives the lock up
     }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -219,16 +288,15 @@ public:
 private:
     static constexpr int kPatienceSeconds = 10;
 
-    // Whether what is locked is still what the name leads to.
-    bool stillUnderTheName(const QByteArray& name, bool onFolder) const
+    bool stillUnderTheName(const QByteArray& lock) const
     {
         struct stat now {};
-        if (::stat(name.constData(), &now) != 0)
-            return onFolder && errno == ENOENT;
         struct stat locked {};
-        return !onFolder && ::fstat(m_fd, &locked) == 0 && locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+        return ::lstat(lock.constData(), &now) == 0 && ::fstat(m_fd, &locked) == 0 && locked.st_dev == now.st_dev
+            && locked.st_ino == now.st_ino;
     }
 
+    QByteArray m_lock;
     int m_fd = -1;
 };
 
@@ -255,16 +323,18 @@ void IniFile::Impl::parse(QByteArrayView data)
         line.end = data.sliced(end, i - end).toByteArray();
 
         const QByteArray& t = line.text;
-        qsizetype p = 0;
-        while (p < t.size() && blank(t[p]))
-            ++p;
+        const qsizetype p = textStart(t);
         const int at = static_cast<int>(lines.size());
         if (p < t.size() && t[p] == '[') {
             // A "[" without its "]" is skipped: its keys stay in the section before.
             if (const qsizetype close = t.indexOf(']', p); close > p) {
                 const QString name = decode(t.sliced(p + 1, close - p - 1)).trimmed();
                 const QString folded = name.toCaseFolded();
-                if (sectionIndex.contains(folded)) {
+                // "[]" is the section of no name, which the lines before
+                // any section stand for only when they hold keys.
+                const bool firstPlace = !sectionIndex.contains(folded)
+                    || (folded.isEmpty() && sections[0].keys.isEmpty() && sectionIndex.value(folded) == 0);
+                if (!firstPlace) {
                     current = -1;
                 } else {
                     current = static_cast<int>(sections.size());
@@ -358,8 +428,8 @@ void IniFile::Impl::remove(const QString& sectionName, const QString& key)
     // A later place of a section read before also ends the first place.
     for (int i = from; i < to; ++i) {
         const QByteArray& t = lines[i].text;
-        const qsizetype p = t.indexOf('[');
-        if (p >= 0 && t.first(p).trimmed().isEmpty() && t.indexOf(']', p) > p) {
+        const qsizetype p = textStart(t);
+        if (p < t.size() && t[p] == '[' && t.indexOf(']', p) > p) {
             to = i;
             break;
         }

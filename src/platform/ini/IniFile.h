@@ -7,14 +7,18 @@
 // A Windows-style INI file: section and key names compared without regard
 // to case, values as text. The file's bytes are Windows-1252 (UTF-8 when it
 // begins with a UTF-8 byte-order mark, as an editor may save it; the mark
-// stays). A name written twice is read as the host suite's programs read
+// stays; one at the start of a later line means nothing). "[]" opens the
+// section of no name, as do the lines before any section when they hold
+// keys. A name written twice is read as the host suite's programs read
 // it: a section in its first place only, a key by its first line there;
 // the others stay in the file. Writing a key changes that one line (or
 // adds one) and keeps every other line byte for byte, and replaces the file
 // whole (temporary file then rename) so a failure never leaves it
 // half-written. Writers of one file take turns (a lock held from reading
-// the file again to saving it), so keys written at once by several
-// programs are all kept.
+// the file again to saving it, on a lock file beside it that only those
+// who may write the file can open), so keys written at once by several
+// programs are all kept, and no one who may only read the file can hold
+// its writers off.
 class IniFile {
 public:
     explicit IniFile(QString path);

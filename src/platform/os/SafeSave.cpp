@@ -61,20 +61,6 @@ QByteArray checkLetters(const QByteArray& stem, const char* random)
     return out;
 }
 
-// A write past the size limit of the process (ulimit -f) kills it with
-// SIGXFSZ unless the signal is ignored; ignored, the write fails with EFBIG
-// and the save says so. A handler someone set is left alone.
-void survivingTheSizeLimit()
-{
-    struct sigaction now {};
-    if (::sigaction(SIGXFSZ, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) != 0 || now.sa_handler != SIG_DFL)
-        return;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 QByteArray folderOf(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -88,18 +74,6 @@ QByteArray folderOf(const QByteArray& path)
 QByteArray nameOf(const QByteArray& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
-}
-
-// Who a user id is, as a message names it.
-QString userName(uid_t uid)
-{
-    struct passwd pw {};
-    struct passwd* found = nullptr;
-    QByteArray buffer(16384, '\0');
-    if (::getpwuid_r(uid, &pw, buffer.data(), static_cast<size_t>(buffer.size()), &found) == 0 && found != nullptr
-        && found->pw_name != nullptr && *found->pw_name != '\0')
-        return QString::fromLocal8Bit(found->pw_name);
-    return QStringLiteral("uid %1").arg(uid);
 }
 
 // The file a name leads to: the name itself, or the file its link (or chain
@@ -438,6 +412,31 @@ private:
 
 } // namespace
 
+QString userName(uid_t uid)
+{
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    QByteArray buffer(16384, '\0');
+    if (::getpwuid_r(uid, &pw, buffer.data(), static_cast<size_t>(buffer.size()), &found) == 0 && found != nullptr
+        && found->pw_name != nullptr && *found->pw_name != '\0')
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("uid %1").arg(uid);
+}
+
+// A write past the size limit of the process (ulimit -f) kills it with
+// SIGXFSZ unless the signal is ignored; ignored, the write fails with EFBIG
+// and the save says so. A handler someone set is left alone.
+void surviveTheSizeLimit()
+{
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) != 0 || now.sa_handler != SIG_DFL)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 QString cause(int err)
 {
     switch (err) {
@@ -535,7 +534,7 @@ bool Temporary::create()
     m_refusal = refusalOf(m_target, m_links, m_replaces, m_error);
     if (!m_refusal.isEmpty())
         return false;
-    survivingTheSizeLimit();
+    surviveTheSizeLimit();
     const QByteArray stem = stemOf(m_target);
     removeAbandoned(m_target, stem);
     const QByteArray folder = folderOf(m_target) + '/';

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 
 // Replaces a file's contents as one step: the bytes go to a new file beside
 // it, which is flushed to the disk and closed, every step checked; only then
@@ -62,6 +63,16 @@ QString refusal(const QString& path);
 
 // The cause of a failed step (an errno value), as a user can act on it.
 QString cause(int err);
+
+// Who a user id is, as a message names it: the user's name, else "uid N".
+QString userName(uid_t uid);
+
+// Makes a write past the process's file-size limit fail (EFBIG, said as
+// above) instead of ending the process, unless a handler of the signal the
+// system sends for it was set. Every save does it; a program does it first
+// thing, before anything else of it (the database engine's lock files)
+// writes a file.
+void surviveTheSizeLimit();
 
 // The new contents of a file, written beside it (beside the file a link
 // leads to) and put in its place by putInPlace(). Removed when it goes

@@ -1,4 +1,5 @@
 #include "platform/os/SingleInstance.h"
+#include "platform/os/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,20 +48,50 @@ QString SingleInstance::defaultName()
     return QStringLiteral("FrmPrincipalPB2019-%1").arg(::getuid());
 }
 
-QString SingleInstance::privateFolder()
+SingleInstance::Folder SingleInstance::socketFolder()
 {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime))
-        return QFile::decodeName(runtime);
-    const QString own = QDir::tempPath() + QStringLiteral("/zobetcepb-%1").arg(::getuid());
+    Folder f;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime)) {
+        f.path = QFile::decodeName(runtime);
+        return f;
+    }
+    // A temporary folder that is not there has no path of its own to Qt.
+    QString tmp = QDir::tempPath();
+    if (tmp.isEmpty())
+        tmp = QDir::cleanPath(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
+    const QString own = tmp + QStringLiteral("/zobetcepb-%1").arg(::getuid());
     const QByteArray path = QFile::encodeName(own);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
+    f.refused = own;
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        f.problem = Folder::Problem::CannotMake;
+        f.error = errno;
+        return f;
+    }
+    // Made now, or there before: by whom, and what it is, decides.
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return QString(); // someone else took the name (or it is a link): not ours to use
-    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
-        return QString();
-    return own;
+    if (::lstat(path.constData(), &st) != 0) {
+        f.problem = Folder::Problem::CannotMake;
+        f.error = errno;
+        return f;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        f.problem = Folder::Problem::NotAFolder;
+        return f;
+    }
+    if (st.st_uid != ::getuid()) {
+        f.problem = Folder::Problem::OtherOwner;
+        f.owner = SafeSave::userName(st.st_uid);
+        return f;
+    }
+    // The user's own folder left open (by the user: no one else can make
+    // a folder the user owns) is closed again.
+    if ((st.st_mode & 077) != 0 && (::chmod(path.constData(), 0700) != 0 || !isPrivateFolder(path))) {
+        f.problem = Folder::Problem::OpenToOthers;
+        return f;
+    }
+    f.refused.clear();
+    f.path = own;
+    return f;
 }
 
 QString SingleInstance::serverPath(const QString& name)
@@ -68,7 +99,7 @@ QString SingleInstance::serverPath(const QString& name)
     if (name.startsWith(u'/'))
         return name;
     const QString folder = privateFolder();
-    return (folder.isEmpty() ? QDir::tempPath() : folder) + u'/' + name;
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
@@ -88,8 +119,11 @@ SingleInstance::Running SingleInstance::activateRunning(int timeoutMs)
 {
     m_runningExercise.clear();
     m_runningHome.clear();
+    const QString path = serverPath();
+    if (path.isEmpty())
+        return Running::Unguarded;
     QLocalSocket socket;
-    socket.connectToServer(serverPath());
+    socket.connectToServer(path);
     // A socket file nobody listens on any more refuses the connection.
     if (!socket.waitForConnected(timeoutMs))
         return Running::None;
@@ -123,9 +157,11 @@ bool SingleInstance::listen()
 {
     if (m_server)
         return m_server->isListening();
+    const QString path = serverPath();
+    if (path.isEmpty())
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = serverPath();
     if (!m_server->listen(path)) {
         // Nobody answered on it (checked by the caller), so the socket file
         // is a leftover of a copy that ended abruptly.

@@ -18,15 +18,30 @@ public:
     // user id, or ZOBETCEPB_INSTANCE_NAME when set (side-by-side copies, tests).
     static QString defaultName();
 
-    // The folder the sockets are kept in: the user's runtime folder
-    // (XDG_RUNTIME_DIR) when it is a folder of the user's own that no one
-    // else may enter, else "zobetcepb-<uid>" in the temporary folder, made
-    // and checked so. Empty when neither can be had (another user holds
-    // that name): the sockets then go to the temporary folder itself, and
-    // only the check of who answers protects them.
-    static QString privateFolder();
+    // Where the sockets are kept: the user's runtime folder (XDG_RUNTIME_DIR)
+    // when it is a folder of the user's own that no one else may enter, else
+    // "zobetcepb-<uid>" in the temporary folder, made so and checked. When
+    // that name cannot be had (someone else made it first), there is no
+    // such folder, and no socket at all: one in a folder anyone may write
+    // to could be taken first by anyone, and the one-copy rule with it.
+    struct Folder {
+        enum class Problem {
+            None,
+            OtherOwner,   // the name is a folder of another user's
+            NotAFolder,   // the name is a link, a file or anything else
+            OpenToOthers, // a folder of the user's that others may enter, and it cannot be closed to them
+            CannotMake,   // the folder could not be made (`error`)
+        };
+        QString path;    // the folder; empty when there is none
+        QString refused; // the name in the temporary folder that could not be had
+        Problem problem = Problem::None;
+        QString owner;   // OtherOwner: who holds it (user name, or id)
+        int error = 0;   // CannotMake: the errno value
+    };
+    static Folder socketFolder();
+    static QString privateFolder() { return socketFolder().path; }
     // The socket file of a name: a name holding "/" is a path of its own;
-    // any other goes into privateFolder().
+    // any other goes into privateFolder() (empty when there is none).
     static QString serverPath(const QString& name);
 
     explicit SingleInstance(const QString& name = defaultName(), QObject* parent = nullptr);
@@ -46,6 +61,9 @@ public:
                  // task): it comes to the front once it is done
         Foreign, // a process of another user answers under the name: it is
                  // not this user's copy and was not asked anything
+        Unguarded, // there is no folder of the user's own for the socket
+                   // (socketFolder()): a running copy cannot be found, nor
+                   // can this one be
     };
     // Asks a running copy to show itself.
     Running activateRunning(int timeoutMs = 3000);
@@ -56,6 +74,7 @@ public:
 
     // Starts listening; a socket left by a copy that died is removed first
     // (never one a live copy listens on: call activateRunning() first).
+    // False when it cannot (among others, Unguarded).
     bool listen();
     bool isListening() const;
 

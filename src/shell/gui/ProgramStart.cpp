@@ -1,6 +1,8 @@
 #include "shell/gui/ProgramStart.h"
 
+#include "platform/db/FbApi.h"
 #include "platform/services/Errors.h"
+#include "platform/services/MessageService.h"
 #include "shell/AppException.h"
 #include "shell/BaseDados.h"
 
@@ -8,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 namespace ProgramStart {
 
@@ -26,6 +29,14 @@ void idiomaPortugues(QApplication& app)
 
 std::unique_ptr<Tdm> criaModuloDeDados()
 {
+    // Said before the engine starts, which would end the program without a word.
+    if (const QString motivo = FbApi::startRefusal(); !motivo.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(QString(motivo).replace(u'\r', u' ')));
+        std::fflush(stderr);
+        messages().error(motivo);
+        messages().endProgram(1);
+        return nullptr;
+    }
     try {
         return std::make_unique<Tdm>();
     } catch (const Abort&) {

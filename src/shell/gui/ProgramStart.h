@@ -14,7 +14,8 @@ namespace ProgramStart {
 // when they are installed, and Brazilian dates and numbers in Qt's widgets.
 void idiomaPortugues(QApplication& app);
 
-// The shared data module. When a database cannot be opened the user has
+// The shared data module. When the database engine cannot start (a
+// file-size limit too small for it) or a database cannot be opened the user has
 // been told what is wrong with which file and the end of the program has
 // been asked for; any other failure (a column missing from the database,
 // say) goes through the global error handler. Both give nullptr.

@@ -11,9 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +219,58 @@ TEST_F(Frame, AnAbandonedFileLeavesNothingBehind)
     }
     EXPECT_EQ(folderEntries(), (QStringList{"LOG_ERROS.XML"}));
     EXPECT_TRUE(dm->vars().wArquivoAtual.isEmpty());
+}
+
+// A stand-in for the program under a file-size limit (ulimit -f), run by
+// the test below as a process of its own (ZOBE_SIZE_LIMIT_RUN set), which
+// gets the signal of a write past the limit as a program does: not
+// ignored. With the database engine started, a court file larger than the
+// limit is written; it prints what the file's failure said.
+TEST_F(Frame, UnderAFileSizeLimitRun)
+{
+    if (!qEnvironmentVariableIsSet("ZOBE_SIZE_LIMIT_RUN"))
+        GTEST_SKIP() << "run by the test of a court file past a file-size limit";
+    {
+        QFile old(file("Pagamentos.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("ANTERIOR\r\n");
+    }
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    try {
+        FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS ", 12, "PAGAMENTOS"});
+        for (int i = 0; i < 2000; ++i)
+            w.writeRecord(QStringLiteral("REGISTRO %1 ").arg(i).leftJustified(100, u'X'));
+        w.finish();
+        std::puts("gravado");
+    } catch (const FileWriteError& e) {
+        std::puts(e.message().toUtf8().constData());
+    }
+    EXPECT_EQ(readAll(file("Pagamentos.txt")), QByteArray("ANTERIOR\r\n"));
+}
+
+// Under a file-size limit a court file larger than it fails with its own
+// message, naming the file and the cause; the process goes on and the old
+// file stays as it was.
+TEST(FrameUnderASizeLimit, ACourtFileLargerThanTheLimitIsSaidNotFatal)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOBE_SIZE_LIMIT_RUN"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    // The signal as a program gets it from its parent: not ignored.
+    child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Frame.UnderAFileSizeLimitRun")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\": o arquivo excede o tamanho permitido.\rO arquivo não foi gerado; "
+                                            "verifique a pasta escolhida e gere os arquivos novamente.\n")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Não foi possível gravar o arquivo \""))) << out.toStdString();
 }
 
 TEST_F(Frame, AnOldFileThatCannotBeReplacedFailsTheFileWithAClearMessage)

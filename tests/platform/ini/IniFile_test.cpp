@@ -1,8 +1,10 @@
 #include "platform/ini/IniFile.h"
 #include "platform/services/Errors.h"
+#include "support/ForeignListener.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +14,14 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -372,6 +381,74 @@ TEST(IniFile, ReadsAFileWithAByteOrderMark)
     EXPECT_EQ(IniFile(path).strayLine(), 2);
 }
 
+// A byte-order mark at the start of a later line (two files joined, the
+// second saved with its mark) means nothing: the section header or key
+// behind it is read as such, not skipped (its keys read as the previous
+// section's). "[]" opens the section of no name, whose keys are read,
+// written and removed like any other's. A write keeps every line as it was.
+TEST(IniFile, AMarkInsideTheFileAndASectionOfNoNameAreRead)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QList<std::tuple<const char*, const char*, const char*>> reads; // section, key, value ("" missing)
+        QStringList sections;
+        const char* writeSection; // a key "novo" written there, then "k" removed
+        QByteArray written;
+    };
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"a mark before a header",
+         "[A]\r\na=1\r\n" + bom + "[B]\r\nk=2\r\n",
+         {{"B", "k", "2"}, {"A", "k", ""}, {"A", "a", "1"}},
+         {"A", "B"},
+         "B",
+         "[A]\r\na=1\r\n" + bom + "[B]\r\nnovo=v\r\n"},
+        {"marks at the start and before a header, blanks around",
+         bom + "[A]\r\na=1\r\n  " + bom + " [B]\r\nk=\xC3\xA7\r\n",
+         {{"B", "k", "ç"}, {"A", "k", ""}},
+         {"A", "B"},
+         "A",
+         bom + "[A]\r\na=1\r\nnovo=v\r\n  " + bom + " [B]\r\nk=\xC3\xA7\r\n"},
+        {"a mark before a key",
+         "[A]\r\n" + bom + "k=1\r\n",
+         {{"A", "k", "1"}},
+         {"A"},
+         "A",
+         "[A]\r\nnovo=v\r\n"},
+        {"a section of no name first",
+         "; nota\r\n[]\r\nk=1\r\n[A]\r\na=2\r\n",
+         {{"", "k", "1"}, {"A", "a", "2"}, {"A", "k", ""}},
+         {"", "A"},
+         "",
+         "; nota\r\n[]\r\nnovo=v\r\n[A]\r\na=2\r\n"},
+        {"a section of no name after another",
+         "[A]\r\na=2\r\n[ ]\r\nk=1\r\n",
+         {{"", "k", "1"}, {"A", "k", ""}},
+         {"A", ""},
+         "",
+         "[A]\r\na=2\r\n[ ]\r\nnovo=v\r\n"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZOBE.INI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, c.file);
+        const IniFile ini(path);
+        EXPECT_EQ(ini.damageMessage(), QString());
+        EXPECT_EQ(ini.sections(), c.sections);
+        for (const auto& [section, key, value] : c.reads)
+            EXPECT_EQ(ini.readString(QString::fromUtf8(section), QString::fromUtf8(key)), QString::fromUtf8(value))
+                << section << "/" << key;
+        IniFile writer(path);
+        writer.writeString(QString::fromUtf8(c.writeSection), QStringLiteral("novo"), QStringLiteral("v"));
+        writer.deleteKey(QString::fromUtf8(c.writeSection), QStringLiteral("k"));
+        EXPECT_EQ(readAll(path), c.written);
+        EXPECT_EQ(IniFile(path).readString(QString::fromUtf8(c.writeSection), QStringLiteral("novo")),
+                  QStringLiteral("v"));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -438,3 +515,115 @@ TEST(IniFile, WritersAtOnceLoseNoKey)
 }
 
 } // namespace
+
+namespace {
+
+// A process of another user (nobody) that opens each of `paths` to read
+// and holds every lock it can get on it, for the life of the object.
+// held() says, for each, 'L' locked, 'B' opened but the lock refused,
+// 'N' not even opened. Needs root.
+class ReaderHoldingLocks {
+public:
+    explicit ReaderHoldingLocks(const QStringList& paths)
+    {
+        std::vector<QByteArray> names;
+        for (const QString& p : paths)
+            names.push_back(QFile::encodeName(p));
+        int report[2];
+        if (::pipe(report) != 0 || ::pipe(m_hold) != 0)
+            return;
+        m_pid = forkAsNobody();
+        if (m_pid == 0) {
+            ::close(report[0]);
+            ::close(m_hold[1]);
+            for (const QByteArray& name : names) {
+                const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                const char what = fd < 0 ? 'N' : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'L' : 'B';
+                if (::write(report[1], &what, 1) != 1)
+                    ::_exit(2);
+            }
+            char c = 0;
+            (void)!::read(m_hold[0], &c, 1); // holds on until the test is done
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        ::close(m_hold[0]);
+        m_hold[0] = -1;
+        char c = 0;
+        for (std::size_t i = 0; i < names.size() && ::read(report[0], &c, 1) == 1; ++i)
+            m_held += c;
+        ::close(report[0]);
+    }
+    ~ReaderHoldingLocks()
+    {
+        if (m_hold[1] >= 0)
+            ::close(m_hold[1]);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    ReaderHoldingLocks(const ReaderHoldingLocks&) = delete;
+    ReaderHoldingLocks& operator=(const ReaderHoldingLocks&) = delete;
+    const QByteArray& held() const { return m_held; }
+
+private:
+    pid_t m_pid = -1;
+    int m_hold[2] = {-1, -1};
+    QByteArray m_held;
+};
+
+} // namespace
+
+// Writers take their turns on a lock file beside the file, there while a
+// writer holds it, open to the users who may write the file and to no one
+// else. A user who may only read the file, holding every lock it can get
+// (on the file, its folder, and a lock file left by a writer that died,
+// were it able to open it), holds no writer off: a lock on the file itself,
+// which anyone who may read it can take, made every write wait and then
+// fail. A lock file someone else made (in a folder anyone may write to) is
+// not trusted, nor waited for.
+TEST(IniFile, AUserWhoMayOnlyReadItCannotHoldItsWritersOff)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a process as another user";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString path = dir.filePath("ZOBE.INI");
+    const QString lock = dir.filePath(".ZOBE.INI.lock");
+    writeFile(path, "[ZOBE]\r\nano=2026\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QByteArray held; // by the reader: the file, its folder, the lock file
+    };
+    const auto leftBy = [&](uid_t owner, mode_t mode) {
+        writeFile(lock, "");
+        ASSERT_EQ(::chown(QFile::encodeName(lock).constData(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), mode), 0);
+    };
+    const Case cases[] = {
+        {"no lock file", [] {}, "LLN"},
+        {"one left by a writer that died", [&] { leftBy(::geteuid(), 0600); }, "LLN"},
+        {"one someone else made, open to all", [&] {
+             ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+             leftBy(nobodyUid(), 0644);
+         }, "LLL"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const bool trusted = QFileInfo(lock).ownerId() != nobodyUid();
+        const ReaderHoldingLocks reader({path, dir.path(), lock});
+        EXPECT_EQ(reader.held(), c.held);
+        IniFile ini(path);
+        const QString key = QStringLiteral("k%1").arg(++n);
+        EXPECT_NO_THROW(ini.writeString("ZOBE", key, "1"));
+        EXPECT_NO_THROW(ini.writeString("ZOBE", key + u'x', "2"));
+        EXPECT_NO_THROW(ini.deleteKey("ZOBE", key + u'x'));
+        EXPECT_EQ(IniFile(path).readString("ZOBE", key), QStringLiteral("1"));
+        // The writer's own lock file goes with its lock; another's stays.
+        EXPECT_EQ(QFileInfo::exists(lock), !trusted);
+    }
+    EXPECT_EQ(readAll(path), QByteArray("[ZOBE]\r\nano=2026\r\nk1=1\r\nk2=1\r\nk3=1\r\n"));
+}

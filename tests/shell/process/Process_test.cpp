@@ -7,18 +7,27 @@
 #include "platform/os/RunningCopies.h"
 #include "platform/os/SingleInstance.h"
 #include "shell/ProcessCleanup.h"
+#include "shell/SecondStart.h"
+#include "platform/gui/QtMessageService.h"
+#include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -337,6 +346,135 @@ TEST(SingleInstance, ABusyCopyIsNotReplacedAndComesToTheFrontWhenDone)
     EXPECT_TRUE(shown.wait(10000));
 }
 
+namespace {
+
+// The temporary folder of a test, in which another user (nobody) has made
+// the folder of this user's sockets first, open to anyone, and listens
+// there under `name` as this user's copy would.
+struct TakenSocketFolder {
+    explicit TakenSocketFolder(const QString& name)
+    {
+        const QByteArray base = QFile::encodeName(tmp.path());
+        const QByteArray folder = QFile::encodeName(taken);
+        ready = ::chmod(base.constData(), 01777) == 0 && ::mkdir(folder.constData(), 0777) == 0
+            && ::chown(folder.constData(), nobodyUid(), static_cast<gid_t>(-1)) == 0
+            && ::chmod(folder.constData(), 0777) == 0;
+        if (ready) {
+            foreign.emplace(taken + u'/' + name);
+            ready = foreign->ready();
+        }
+    }
+    QTemporaryDir tmp;
+    const QString taken = tmp.filePath(QStringLiteral("zobetcepb-%1").arg(::getuid()));
+    std::optional<ForeignListener> foreign;
+    bool ready = false;
+};
+
+QString takenFolderWarning(const QString& folder)
+{
+    return QStringLiteral("Não é possível garantir que só uma cópia do programa fique aberta para este usuário: a "
+                          "pasta %1, onde uma nova abertura do programa procuraria esta cópia, foi criada por outro "
+                          "usuário (nobody).\rUma nova abertura não encontrará esta cópia e abrirá outra. O programa "
+                          "abre normalmente; para que isso não aconteça, peça ao administrador do computador que "
+                          "apague essa pasta.")
+        .arg(folder);
+}
+
+} // namespace
+
+// Another user who makes the folder of this user's sockets first (in the
+// temporary folder, which anyone may write to) and listens there under the
+// program's name held the one-copy rule off without a word: this user's
+// copies could neither find one another nor listen. The folder is not
+// used, nor is any other open to anyone; each start says in a warning box
+// that the rule cannot be kept, why, and where, and opens (the user gets
+// the program asked for).
+TEST(SingleInstance, AFolderTakenByAnotherUserIsToldInABoxAndNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder as another user";
+    const QString name = QStringLiteral("zobetcepb-taken-%1").arg(::getpid());
+    TakenSocketFolder folder(name);
+    ASSERT_TRUE(folder.ready);
+    const EnvSet tmpdir("TMPDIR", QFile::encodeName(folder.tmp.path()));
+    const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const auto previous = setMessageService(std::make_shared<QtMessageService>());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            watch.stop();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        watch.start(10);
+        SingleInstance instance(name);
+        EXPECT_FALSE(SecondStart::handOver(instance, QStringLiteral("2026"), QStringLiteral("/dados/")));
+        // The box shows the line break of the text.
+        EXPECT_EQ(text.toStdString(), takenFolderWarning(folder.taken).replace(u'\r', u'\n').toStdString());
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_FALSE(instance.listen());
+        // Nothing of this user's went into the folder, nor beside it.
+        EXPECT_EQ(QDir(folder.taken).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{name});
+        EXPECT_EQ(QDir(folder.tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{QFileInfo(folder.taken).fileName()});
+    }
+    setMessageService(previous);
+}
+
+// What the start says when the folder of its sockets cannot be had for
+// another reason: a file or a link under its name, or no temporary folder.
+// It always opens.
+TEST(SingleInstance, TheStartSaysWhyItsSocketFolderCannotBeHad)
+{
+    QTemporaryDir base;
+    const QString tmp = base.filePath(QStringLiteral("tmp"));
+    const QString own = tmp + QStringLiteral("/zobetcepb-%1").arg(::getuid());
+    const QString inicio = QStringLiteral("Não é possível garantir que só uma cópia do programa fique aberta para "
+                                          "este usuário: a pasta %1, onde uma nova abertura do programa procuraria "
+                                          "esta cópia, ")
+                               .arg(own);
+    const QString meio = QStringLiteral(".\rUma nova abertura não encontrará esta cópia e abrirá outra. O programa "
+                                        "abre normalmente; para que isso não aconteça, ");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QString why;
+        QString todo;
+    };
+    const QString atalho = QStringLiteral("é um atalho ou um arquivo, e não uma pasta");
+    const QString apagueAtalho = QStringLiteral("apague esse atalho ou arquivo, ou peça ao administrador do "
+                                                "computador que o apague.");
+    const Case cases[] = {
+        {"a file", [&] { QFile(own).open(QIODevice::WriteOnly); }, atalho, apagueAtalho},
+        {"a link to a folder", [&] { QFile::link(base.path(), own); }, atalho, apagueAtalho},
+        {"no temporary folder", [&] { QDir(tmp).removeRecursively(); },
+         QStringLiteral("não pôde ser criada (a pasta não existe)"),
+         QStringLiteral("verifique a pasta temporária %1.").arg(tmp)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(tmp);
+        c.prepare();
+        const EnvSet tmpdir("TMPDIR", QFile::encodeName(tmp));
+        const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const SingleInstance instance(QStringLiteral("nome"));
+        const SecondStart::Notice notice =
+            SecondStart::notice(SingleInstance::Running::Unguarded, instance, QString(), QString());
+        EXPECT_EQ(notice.text.toStdString(), (inicio + c.why + meio + c.todo).toStdString());
+        EXPECT_TRUE(notice.box);
+        EXPECT_FALSE(notice.ends);
+        QFile::remove(own);
+    }
+}
+
 TEST(SingleInstance, NameIsPerUserUnlessSet)
 {
     const QByteArray old = qgetenv("ZOBETCEPB_INSTANCE_NAME");
@@ -368,6 +506,16 @@ QString programCopy(const QTemporaryDir& bin)
     QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
     return exe;
 }
+
+// The built program and the 2026 exercise for it to open (the
+// connections made here closed); exe is empty when the program is not
+// built.
+struct ProgramOn2026 {
+    ProgramOn2026() { exercise.closeConnections(); }
+    QTemporaryDir bin;
+    const QString exe = programCopy(bin);
+    ExerciseFixture exercise{2026};
+};
 
 // Starts the program on an exercise's folder under a single-instance name.
 void startProgram(QProcess& program, const QString& exe, const QString& home, const QString& instance,
@@ -403,15 +551,14 @@ bool endsInOrder(QProcess& program)
 
 TEST(Program, GivesWayToARunningCopyAndEndsInOrderOnSigterm)
 {
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
-        GTEST_SKIP() << "program not built";
     // This exercise lacks the court-code columns, so the first showing
     // reports the failure in a message box: the termination request below
     // arrives while a modal window is open.
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
 
     const QString instance = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
     QProcess first;
@@ -493,17 +640,17 @@ TEST(Program, ClosingOneCopyLeavesAnotherAtWork)
 
 // A socket another user set up under the program's name (in a shared
 // folder) is not a copy of the program: the start is not handed over to
-// it, and the program opens, listening under the name itself.
-TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
+// it, and the program opens, listening under the name itself. Nor does
+// the folder of its sockets, made first by another user, stop it.
+TEST(Program, StartsWhenAnotherUsersSocketHoldsItsNameOrItsFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a process as another user";
-    QTemporaryDir bin;
-    const QString exe = programCopy(bin);
-    if (exe.isEmpty())
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
         GTEST_SKIP() << "program not built";
-    ExerciseFixture exercise(2026);
-    exercise.closeConnections();
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
     QTemporaryDir shared;
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
     const QString path = shared.filePath(QStringLiteral("zobetcepb-it-%1").arg(::getpid()));
@@ -526,4 +673,77 @@ TEST(Program, StartsWhenAnotherUsersSocketHoldsItsName)
     EXPECT_EQ(later.activateRunning(10000), SingleInstance::Running::Shown);
     EXPECT_EQ(later.runningExercise(), QStringLiteral("2026"));
     EXPECT_TRUE(endsInOrder(program));
+
+    // The folder of its sockets taken by another user: it says that the
+    // one-copy rule cannot be kept (on stderr, and in its box, open until it
+    // is asked to end) and opens.
+    const QString name = QStringLiteral("zobetcepb-it-%1").arg(::getpid());
+    TakenSocketFolder folder(name);
+    ASSERT_TRUE(folder.ready);
+    QProcess unguarded;
+    {
+        const EnvSet tmpdir("TMPDIR", QFile::encodeName(folder.tmp.path()));
+        const EnvSet runtime("XDG_RUNTIME_DIR", std::nullopt);
+        startProgram(unguarded, exe, exercise.root(), name, QProcess::MergedChannels);
+    }
+    const QString said = takenFolderWarning(folder.taken).replace(u'\r', u' ');
+    EXPECT_TRUE(outputUntil(unguarded, said, 60000).contains(said));
+    EXPECT_EQ(unguarded.state(), QProcess::Running); // its message box is open
+    EXPECT_TRUE(endsInOrder(unguarded));
 }
+
+// Under a file-size limit (ulimit -f) the system ends a process that writes
+// past it. The database engine makes two tables of 1 MB in files of its
+// lock folder as it starts: under a smaller limit the program died there
+// without a word; it now says why it cannot open, and ends. Under a limit
+// the engine can live with, the program opens (a write past the limit is
+// then said by the save, not fatal).
+TEST(Program, UnderAFileSizeLimitOpensOrSaysWhyItCannot)
+{
+    ProgramOn2026 on;
+    if (on.exe.isEmpty())
+        GTEST_SKIP() << "program not built";
+    const QString& exe = on.exe;
+    ExerciseFixture& exercise = on.exercise;
+    struct Case {
+        rlim_t limit;
+        bool opens;
+    };
+    for (const Case c : {Case{512 * 1024, false}, Case{2 * 1024 * 1024, true}}) {
+        SCOPED_TRACE(c.limit);
+        // A lock folder of its own, so that the engine makes its tables anew.
+        QTemporaryDir lock;
+        const QString instance = QStringLiteral("zobetcepb-limit-%1").arg(::getpid());
+        QProcess program;
+        program.setChildProcessModifier([limit = c.limit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit l {};
+            ::getrlimit(RLIMIT_FSIZE, &l);
+            l.rlim_cur = limit;
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        });
+        {
+            const EnvSet folder("FIREBIRD_LOCK", QFile::encodeName(lock.path()));
+            startProgram(program, exe, exercise.root(), instance, QProcess::MergedChannels);
+        }
+        ASSERT_TRUE(program.waitForStarted(10000));
+        if (c.opens) {
+            EXPECT_TRUE(waitForSocket(SingleInstance::serverPath(instance), 60000, program))
+                << program.readAll().constData();
+            EXPECT_TRUE(endsInOrder(program));
+            continue;
+        }
+        const QString said = QStringLiteral("A Base de Dados não pode ser aberta: o limite de tamanho de arquivo "
+                                            "deste programa (ulimit -f) é de 512 KB, e o gerenciador de banco de "
+                                            "dados precisa gravar arquivos de controle de 1024 KB na pasta %1. "
+                                            "Aumente esse limite, ou retire-o, e abra o programa de novo.")
+                                 .arg(lock.path());
+        EXPECT_TRUE(outputUntil(program, said).contains(said));
+        EXPECT_EQ(program.state(), QProcess::Running); // its message box is open
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+    }
+}
+
