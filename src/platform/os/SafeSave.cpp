@@ -173,6 +173,18 @@ bool readFollowable(int link, int folder, const QByteArray& shown, QByteArray& t
     return true;
 }
 
+// The names a path goes through ("." for the folder it starts from).
+QList<QByteArray> namesOf(const QByteArray& path)
+{
+    QList<QByteArray> names;
+    for (const QByteArray& part : path.split('/'))
+        if (!part.isEmpty())
+            names.append(part);
+    if (names.isEmpty())
+        names.append(".");
+    return names;
+}
+
 // Finds the place of `path`, from "/" (or the working folder) one name at
 // a time, each folder opened by its handle without following a link: a
 // link on the way (and the name itself, a link, with Links::Follow) is
@@ -195,12 +207,7 @@ bool locate(const QByteArray& path, Links links, Place& place, int& err, QString
         return false;
     }
     QByteArray shown = absolute ? QByteArray("/") : QByteArray();
-    QList<QByteArray> todo;
-    for (const QByteArray& part : path.split('/'))
-        if (!part.isEmpty())
-            todo.append(part);
-    if (todo.isEmpty())
-        todo.append(".");
+    QList<QByteArray> todo = namesOf(path);
     int hops = 0;
     while (!todo.isEmpty()) {
         const QByteArray name = todo.takeFirst();
@@ -250,13 +257,7 @@ bool locate(const QByteArray& path, Links links, Place& place, int& err, QString
             }
             shown = "/";
         }
-        QList<QByteArray> parts;
-        for (const QByteArray& part : to.split('/'))
-            if (!part.isEmpty())
-                parts.append(part);
-        if (parts.isEmpty())
-            parts.append(".");
-        todo = parts + todo;
+        todo = namesOf(to) + todo;
     }
     err = ENOENT;
     return false;
