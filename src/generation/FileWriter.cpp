@@ -118,10 +118,9 @@ std::unique_ptr<SafeSave::Temporary> FileWriter::novoTemporario()
     return t;
 }
 
-FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(dm), m_desc(file)
+QString FileWriter::nomeDoArquivo(const LayoutTable& layout, const WriterFile& file, bool orcamentoPreliminar,
+                                  bool* temNomePreliminar)
 {
-    RunVariables& v = dm.vars();
-    const LayoutTable& layout = dm.layout();
     const FileBox* box = layout.box(layout.boxOfWriter(file.writer));
     QString regular = file.fileName;
     QString draft = file.ploaFileName;
@@ -130,15 +129,26 @@ FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(d
         if (draft.isEmpty())
             draft = box->ploaFileName;
     }
-    if (regular.isEmpty())
-        throw AppError(QStringLiteral("O leiaute %1 não define o arquivo de \"%2\".")
-                           .arg(layout.year)
-                           .arg(file.writer));
+    if (temNomePreliminar)
+        *temNomePreliminar = !draft.isEmpty();
+    return (orcamentoPreliminar && !draft.isEmpty()) ? draft : regular;
+}
+
+FileWriter::FileWriter(GeneratorDataModule& dm, const WriterFile& file) : m_dm(dm), m_desc(file)
+{
+    RunVariables& v = dm.vars();
+    const LayoutTable& layout = dm.layout();
+    const FileBox* box = layout.box(layout.boxOfWriter(file.writer));
 
     // Step 1: the name (the draft-budget one in "01 - PLOA").
     m_draftBudget = v.wIndicePeriodo == 0;
-    m_fileName = (m_draftBudget && !draft.isEmpty()) ? draft : regular;
-    if (!draft.isEmpty())
+    bool draft = false;
+    m_fileName = nomeDoArquivo(layout, file, m_draftBudget, &draft);
+    if (m_fileName.isEmpty())
+        throw AppError(QStringLiteral("O leiaute %1 não define o arquivo de \"%2\".")
+                           .arg(layout.year)
+                           .arg(file.writer));
+    if (draft)
         v.wNomeArquivo = m_fileName;
     m_path = v.wCaminhoPrefixo + m_fileName;
     m_statusName = v.wPrefixo + (file.caption.isEmpty() ? m_fileName : file.caption);

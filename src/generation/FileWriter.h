@@ -15,6 +15,7 @@
 
 class GeneratorDataModule;
 class Query;
+struct LayoutTable;
 namespace SafeSave {
 class Temporary;
 }
@@ -113,6 +114,12 @@ public:
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
+
+    // The name a writer's file gets in the layout: the draft-budget one in
+    // "01 - PLOA" (`orcamentoPreliminar`) when there is one, which
+    // `temNomePreliminar` says; empty when the layout names none.
+    static QString nomeDoArquivo(const LayoutTable& layout, const WriterFile& file, bool orcamentoPreliminar,
+                                 bool* temNomePreliminar = nullptr);
 
     GeneratorDataModule& dm() { return m_dm; }
     // The name written (the draft-budget name in "01 - PLOA").

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generation/ErrorLogReport.h"
+#include "generation/FileWriter.h"
 #include "generation/Formatters.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
@@ -411,6 +412,31 @@ void GeneratorDataModule::_Imprimir()
     reportPresenter().preview(report.render(QStringLiteral("Erros da Exportação SAGRES")));
 }
 
+const WriterFn* GeneratorDataModule::writerOf(int box) const
+{
+    const FileBox* b = m_layout.box(box);
+    if (!b || b->writer.isEmpty())
+        return nullptr;
+    return WriterRegistry::instance().find(year(), b->writer);
+}
+
+QStringList GeneratorDataModule::runFiles(const std::set<int>& tickedBoxes) const
+{
+    registerAllWriters();
+    QStringList out;
+    for (int box : tickedBoxes) {
+        if (!writerOf(box))
+            continue;
+        WriterFile file;
+        file.writer = m_layout.box(box)->writer;
+        const QString name = FileWriter::nomeDoArquivo(m_layout, file, m_vars.wIndicePeriodo == 0);
+        if (!name.isEmpty())
+            out << m_vars.wCaminhoPrefixo + name;
+    }
+    out << m_errorLog.filePath();
+    return out;
+}
+
 GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<int>& tickedBoxes)
 {
     registerAllWriters();
@@ -419,10 +445,7 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
     RunOutcome outcome = RunOutcome::Finished;
     try {
         for (int box : tickedBoxes) {
-            const FileBox* b = m_layout.box(box);
-            if (!b || b->writer.isEmpty())
-                continue;
-            const WriterFn* fn = WriterRegistry::instance().find(year(), b->writer);
+            const WriterFn* fn = writerOf(box);
             if (!fn)
                 continue;
             m_currentBox = box;

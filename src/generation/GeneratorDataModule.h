@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -170,6 +172,10 @@ public:
     // registered on first use. A log that cannot be saved once the files
     // are written does not stop the run: logNotSaved() says why.
     RunOutcome runWriters(const std::set<int>& tickedBoxes);
+    // Every file a run of the ticked boxes writes (wCaminhoPrefixo and the
+    // run's period set), in box order, and the error log last: the names the
+    // check before the run looks at.
+    QStringList runFiles(const std::set<int>& tickedBoxes) const;
     // Why the last run's error log could not be saved when its writers
     // ended (the cause alone, in Portuguese); empty when it was.
     const QString& logNotSaved() const { return m_logNotSaved; }
@@ -192,6 +198,9 @@ public:
 
 private:
     void notify(GeneratorView::Bar bar);
+    // The writer a run calls for a box: none for a box without one, or
+    // whose writer is not available in the layout year.
+    const std::function<void(GeneratorDataModule&)>* writerOf(int box) const;
 
     const LayoutTable& m_layout;
     RunVariables& m_vars;

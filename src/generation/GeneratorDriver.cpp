@@ -634,9 +634,6 @@ void GeneratorDriver::_Gerar()
     // breaks or other characters never reaches the file).
     if (!checarUnidade())
         return;
-    TCEPBParam(m_ctx.dataFolder)
-        .gravarCaminhoUnidade(m_cmd.editText(Tela.edcaminho),  // ComandoEdit "PEGAR_TEXTO"
-                              v.wUnidadeGestora);
 
     // 19 to 21. The court unit's entities, the prefix of the file names.
     std::vector<int> entidades;
@@ -648,6 +645,22 @@ void GeneratorDriver::_Gerar()
     }
     v.wIndicePeriodo = v.wDiario ? -1 : indice;
     v.prepararExecucao(entidades, layout().ploaPeriodCodeIsMonthYear);
+
+    // Every file the run writes is checked before any is: another user's
+    // link under a court file's name (or on the way to it), or a file made
+    // read-only, would otherwise stop the run at that file's turn, with the
+    // files before it written and the error log started afresh. The
+    // parameter file keeps the folder only for a run that goes on.
+    const std::set<int> marcadas = caixasMarcadas();
+    for (const QString& arquivo : m_dm.runFiles(marcadas)) {
+        if (const QString recusa = SafeSave::refusal(arquivo); !recusa.isEmpty()) {
+            MensagemOK(recusa + QStringLiteral("\rNenhum arquivo foi gerado."), MsgIcon::Warning);
+            return;
+        }
+    }
+    TCEPBParam(m_ctx.dataFolder)
+        .gravarCaminhoUnidade(m_cmd.editText(Tela.edcaminho),  // ComandoEdit "PEGAR_TEXTO"
+                              v.wUnidadeGestora);
     m_dm.AjustarBarra(Bar::Todos, 0, false, -99);
     repaint();
 
@@ -667,7 +680,6 @@ void GeneratorDriver::_Gerar()
     }
 
     // 24 to 26. The daily verifications.
-    const std::set<int> marcadas = caixasMarcadas();
     try {
         _Create(QStringLiteral("AGUARDE"));
         _Create(QStringLiteral("VERIFICA"));

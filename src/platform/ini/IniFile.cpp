@@ -635,6 +635,10 @@ QString IniFile::unreadableMessage() const
 // reader made of it and the one key written.
 QString IniFile::writeRefusal() const
 {
+    // Another user's link under the name (or on the way to it) is said as
+    // such: what it leads to is no file of the user's, damaged or not.
+    if (const QString link = SafeSave::linkRefusal(m_path); !link.isEmpty())
+        return link;
     if (d->unreadable != Unreadable::No)
         return unreadableMessage() + QStringLiteral("\rNada foi gravado nele.");
     if (const QString dano = damageMessage(); !dano.isEmpty())

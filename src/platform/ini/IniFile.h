@@ -67,9 +67,10 @@ public:
     static QStringList outsideCodePage(const QString& text);
 
     // Why a key cannot be written into the file as it is now, in
-    // Portuguese, naming it: unreadable, damaged (a write would lose or
-    // move what the reader skips), made read-only, or something else under
-    // its name. Empty when it can.
+    // Portuguese, naming it: another user's link (named, before whatever
+    // the link leads to reads like), unreadable, damaged (a write would lose
+    // or move what the reader skips), made read-only, or something else
+    // under its name. Empty when it can.
     QString writeRefusal() const;
 
     // Sets one key and saves the file at once. Throws std::runtime_error

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -61,61 +62,188 @@ QByteArray checkLetters(const QByteArray& stem, const char* random)
     return out;
 }
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArray(".");
-    if (slash == 0)
-        return QByteArray("/");
-    return path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-// The file a name leads to: the name itself, or the file its link (or chain
-// of links) points at, which need not exist yet. ELOOP in `err` for a
-// chain that never ends. A link is followed only when it is the saver's
-// own or the owner's of the folder it is in, in every folder (the rule the
-// system keeps for links in folders everyone may write): a link another
-// member of a shared folder put under a file's name would make the save
-// overwrite, or create, a file wherever it points. `refused` names it.
-QByteArray followLinks(const QByteArray& path, int& err, QString& refused)
-{
-    QByteArray p = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(p.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return p;
-        struct stat folder {};
-        if (st.st_uid != ::geteuid()
-            && (::stat(folderOf(p).constData(), &folder) != 0 || st.st_uid != folder.st_uid)) {
-            refused = QStringLiteral("o atalho (link) \"%1\" é de outro usuário (%2) e não é seguido")
-                          .arg(QDir::toNativeSeparators(QFile::decodeName(p)), userName(st.st_uid));
-            return p;
+// A handle that closes itself.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(int fd) : m_fd(fd) {}
+    ~Handle() { reset(); }
+    Handle(Handle&& o) noexcept : m_fd(std::exchange(o.m_fd, -1)) {}
+    Handle& operator=(Handle&& o) noexcept
+    {
+        if (this != &o) {
+            reset();
+            m_fd = std::exchange(o.m_fd, -1);
         }
-        QByteArray to(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(p.constData(), to.data(), static_cast<size_t>(to.size()));
-        if (n <= 0 || n >= to.size())
-            return p;
-        to.truncate(n);
-        p = to.startsWith('/') ? to : folderOf(p) + '/' + to;
+        return *this;
     }
-    err = ELOOP;
-    refused = cause(ELOOP);
-    return p;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The file a handle holds, by a name the system resolves to that very
+// file (a handle opened for its place alone reads no attributes itself).
+QByteArray handlePath(int fd)
+{
+    return QByteArray("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+// A path with a name put after it, as a message shows it.
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// Where a name leads: a handle of the folder its file is (or would be) in,
+// reached folder by folder, and the file's name there. `shown` is the path
+// as it was followed ("saida/../outra"), for the messages.
+struct Place {
+    Handle folder;
+    QByteArray name;
+    QByteArray shown;
+
+};
+
+// Reads the link `link` (a handle of the link itself) standing as `name`
+// in `folder`, if it may be followed: the saver's own, the administrator's
+// or the owner's of the folder it is in, in every folder (the rule the
+// system keeps for links in folders everyone may write). A link another
+// member of a shared folder put on the way would make the save overwrite,
+// or create, a file wherever it points. `refused` names it otherwise.
+bool readFollowable(int link, int folder, const QByteArray& shown, QByteArray& to, int& err, QString& refused)
+{
+    struct stat st {};
+    struct stat in {};
+    if (::fstat(link, &st) != 0 || ::fstat(folder, &in) != 0) {
+        err = errno;
+        return false;
+    }
+    if (st.st_uid != ::geteuid() && st.st_uid != 0 && st.st_uid != in.st_uid) {
+        refused = QStringLiteral("o atalho (link) \"%1\" é de outro usuário (%2) e não é seguido")
+                      .arg(QDir::toNativeSeparators(QFile::decodeName(shown)), userName(st.st_uid));
+        return false;
+    }
+    to = QByteArray(PATH_MAX, '\0');
+    const ssize_t n = ::readlinkat(link, "", to.data(), static_cast<size_t>(to.size()));
+    if (n <= 0 || n >= to.size()) {
+        err = n < 0 ? errno : ENAMETOOLONG;
+        return false;
+    }
+    to.truncate(n);
+    return true;
+}
+
+// The names a path goes through ("." for the folder it starts from).
+QList<QByteArray> namesOf(const QByteArray& path)
+{
+    QList<QByteArray> names;
+    for (const QByteArray& part : path.split('/'))
+        if (!part.isEmpty())
+            names.append(part);
+    if (names.isEmpty())
+        names.append(".");
+    return names;
+}
+
+// Finds the place of `path`, from "/" (or the working folder) one name at
+// a time, each folder opened by its handle without following a link: a
+// link on the way (and the name itself, a link, with Links::Follow) is
+// followed by reading it, under readFollowable()'s rule, and its own names
+// walked the same way. What is found is what is written: no later step
+// resolves the path again, so a link put on the way afterwards leads
+// nowhere. False with `refused` for a link not followed (or a chain that
+// never ends), else with `err`.
+bool locate(const QByteArray& path, Links links, Place& place, int& err, QString& refused)
+{
+    err = 0;
+    if (path.isEmpty()) {
+        err = ENOENT;
+        return false;
+    }
+    const bool absolute = path.startsWith('/');
+    Handle folder(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        err = errno;
+        return false;
+    }
+    QByteArray shown = absolute ? QByteArray("/") : QByteArray();
+    QList<QByteArray> todo = namesOf(path);
+    int hops = 0;
+    while (!todo.isEmpty()) {
+        const QByteArray name = todo.takeFirst();
+        const bool last = todo.isEmpty();
+        if (!last) {
+            const int next = ::openat(folder.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next >= 0) {
+                folder.reset(next);
+                shown = joined(shown, name);
+                continue;
+            }
+            if (errno != ENOTDIR && errno != ELOOP) {
+                err = errno;
+                return false;
+            }
+        } else if (links == Links::Replace) {
+            place = Place{std::move(folder), name, shown};
+            return true;
+        }
+        Handle link(::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!link.valid() || ::fstat(link.get(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            if (!last) {
+                err = link.valid() ? ENOTDIR : errno;
+                return false;
+            }
+            if (!link.valid() && errno != ENOENT) {
+                err = errno;
+                return false;
+            }
+            place = Place{std::move(folder), name, shown};
+            return true;
+        }
+        if (++hops > 40) {
+            err = ELOOP;
+            refused = cause(ELOOP);
+            return false;
+        }
+        QByteArray to;
+        if (!readFollowable(link.get(), folder.get(), joined(shown, name), to, err, refused))
+            return false;
+        if (to.startsWith('/')) {
+            folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!folder.valid()) {
+                err = errno;
+                return false;
+            }
+            shown = "/";
+        }
+        todo = namesOf(to) + todo;
+    }
+    err = ENOENT;
+    return false;
 }
 
 // The part of the file's name its temporary files carry: the whole name,
 // cut (at a character's start) where the dot, the name and what follows it
 // would pass the longest name the folder takes.
-QByteArray stemOf(const QByteArray& target)
+QByteArray stemOf(int folder, const QByteArray& name)
 {
-    QByteArray stem = nameOf(target);
-    long longest = ::pathconf(folderOf(target).constData(), _PC_NAME_MAX);
+    QByteArray stem = name;
+    long longest = ::fpathconf(folder, _PC_NAME_MAX);
     if (longest <= 0)
         longest = NAME_MAX;
     qsizetype keep = std::max<qsizetype>(1, longest - 1 - kSuffixSize);
@@ -154,12 +282,16 @@ bool isTemporaryName(const char* entry, const QByteArray& stem)
 // behind (a crash, a kill): ours by their name and owner, ordinary files,
 // a minute old, and held by no save (each save locks its file until it
 // renames it, and the lock dies with its process).
-void removeAbandoned(const QByteArray& target, const QByteArray& stem)
+void removeAbandoned(int folder, const QByteArray& stem)
 {
-    const QByteArray folder = folderOf(target);
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
         return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
     const int dirFd = ::dirfd(dir);
     const time_t now = ::time(nullptr);
     while (const dirent* e = ::readdir(dir)) {
@@ -180,22 +312,23 @@ void removeAbandoned(const QByteArray& target, const QByteArray& stem)
     ::closedir(dir);
 }
 
-// Why nothing can be saved in a folder; empty when nothing stops it (a
-// folder not there is said by the creation of the file). Asked of the
-// folder itself, as of a file: a folder the user may not write, or one
-// marked read-only (no one may write it, whatever the administrator may).
-QString folderRefusal(const QByteArray& folder, int& err)
+// Why nothing can be saved in a folder; empty when nothing stops it. Asked
+// of the folder itself, as of a file: a folder the user may not write, or
+// one marked read-only (no one may write it, whatever the administrator
+// may).
+QString folderRefusal(int folder, const QByteArray& shown, int& err)
 {
     struct stat st {};
-    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::fstat(folder, &st) != 0 || !S_ISDIR(st.st_mode))
         return QString();
-    const QString name = QDir::toNativeSeparators(QFileInfo(QFile::decodeName(folder)).absoluteFilePath());
+    const QString name = QDir::toNativeSeparators(
+        QFileInfo(QFile::decodeName(shown.isEmpty() ? QByteArray(".") : shown)).absoluteFilePath());
     if ((st.st_mode & 0222) == 0) {
         err = EACCES;
         return QStringLiteral("a pasta \"%1\" está marcada como somente leitura (retire essa marca para gravar nela)")
             .arg(name);
     }
-    if (::access(folder.constData(), W_OK | X_OK) != 0) {
+    if (::faccessat(folder, ".", W_OK | X_OK, 0) != 0) {
         if (errno == EROFS) {
             err = EROFS;
             return QStringLiteral("a pasta \"%1\" está num disco somente leitura").arg(name);
@@ -208,19 +341,19 @@ QString folderRefusal(const QByteArray& folder, int& err)
     return QString();
 }
 
-// Why the file a name leads to must not be replaced; empty when nothing
-// stops it (a file not there yet included). `exists` says whether a file
-// is there; `err` is EISDIR for a folder, else 0 (EACCES or EROFS for its
-// folder). With Links::Replace a link is a name like any other, replaced.
-// The new file goes beside it and is renamed over it: its folder must take
-// a new name, whether or not the file itself may be written.
-QString refusalOf(const QByteArray& target, Links links, bool& exists, int& err)
+// Why the file at a place must not be replaced; empty when nothing stops
+// it (a file not there yet included). `exists` says whether a file is
+// there; `err` is EISDIR for a folder, else 0 (EACCES or EROFS for its
+// folder). A link there is a name like any other, replaced (the links the
+// save follows were followed by locate()). The new file goes beside it and
+// is renamed over it: its folder must take a new name, whether or not the
+// file itself may be written.
+QString refusalOf(int folder, const QByteArray& name, const QByteArray& shown, bool& exists, int& err)
 {
     struct stat st {};
     err = 0;
     exists = false;
-    if ((links == Links::Replace ? ::lstat(target.constData(), &st) : ::stat(target.constData(), &st)) == 0
-        && !S_ISLNK(st.st_mode)) {
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode)) {
         exists = S_ISREG(st.st_mode);
         if (S_ISDIR(st.st_mode)) {
             err = EISDIR;
@@ -232,13 +365,13 @@ QString refusalOf(const QByteArray& target, Links links, bool& exists, int& err)
         // write anything, but a file marked read-only was marked so by someone.
         if ((st.st_mode & 0222) == 0)
             return QStringLiteral("o arquivo está marcado como somente leitura (retire essa marca para gravá-lo)");
-        if (::access(target.constData(), W_OK) != 0) {
+        if (::faccessat(folder, name.constData(), W_OK, 0) != 0) {
             if (errno == EROFS)
                 return cause(EROFS);
             return QStringLiteral("sem permissão de gravação no arquivo");
         }
     }
-    return folderRefusal(folderOf(target), err);
+    return folderRefusal(folder, shown, err);
 }
 
 // The names of a file's extended attributes ("user.origem",
@@ -343,13 +476,14 @@ mode_t ordinaryMode()
 // in `folder`, as any program's new file there gets them: where the folder
 // has a default ACL, the system gives it that ACL in place of the
 // process's mask; elsewhere the mask decides.
-mode_t newFileMode(const QByteArray& folder, int fd)
+mode_t newFileMode(int folder, int fd)
 {
-    ssize_t n = ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0);
+    const QByteArray path = handlePath(folder);
+    ssize_t n = ::getxattr(path.constData(), "system.posix_acl_default", nullptr, 0);
     if (n <= 0)
         return ordinaryMode();
     QByteArray acl(n, '\0');
-    n = ::getxattr(folder.constData(), "system.posix_acl_default", acl.data(), static_cast<size_t>(acl.size()));
+    n = ::getxattr(path.constData(), "system.posix_acl_default", acl.data(), static_cast<size_t>(acl.size()));
     struct stat st {};
     if (n <= 0 || ::fsetxattr(fd, "system.posix_acl_access", acl.constData(), static_cast<size_t>(n), 0) != 0
         || ::fstat(fd, &st) != 0)
@@ -474,24 +608,36 @@ QString cause(int err)
 
 QString refusal(const QString& path)
 {
+    Place place;
     int err = 0;
     QString why;
-    const QByteArray target = followLinks(QFile::encodeName(path), err, why);
-    if (!why.isEmpty())
-        return failure(path, why, false);
+    if (!locate(QFile::encodeName(path), Links::Follow, place, err, why))
+        return why.isEmpty() ? QString() : failure(path, why, false);
     bool exists = false;
-    why = refusalOf(target, Links::Follow, exists, err);
+    why = refusalOf(place.folder.get(), place.name, place.shown, exists, err);
     return why.isEmpty() ? QString() : failure(path, why, exists);
+}
+
+QString linkRefusal(const QString& path)
+{
+    Place place;
+    int err = 0;
+    QString why;
+    if (locate(QFile::encodeName(path), Links::Follow, place, err, why) || why.isEmpty())
+        return QString();
+    return failure(path, why, false);
 }
 
 // ------------------------------------------------------------ Temporary
 
-Temporary::Temporary(const QString& path, Links links) : m_links(links)
+Temporary::Temporary(const QString& path, Links links)
 {
-    if (links == Links::Replace)
-        m_target = QFile::encodeName(path);
-    else
-        m_target = followLinks(QFile::encodeName(path), m_error, m_refusal);
+    Place place;
+    if (locate(QFile::encodeName(path), links, place, m_error, m_refusal)) {
+        m_folder = place.folder.release();
+        m_name = place.name;
+        m_shown = place.shown;
+    }
 }
 
 Temporary::~Temporary()
@@ -502,24 +648,28 @@ Temporary::~Temporary()
         QFile::close();
     if (m_lock >= 0)
         ::close(m_lock);
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 QString Temporary::fileName() const
 {
-    return QFile::decodeName(m_name);
+    return m_temporary.isEmpty() ? QString() : QFile::decodeName(joined(m_shown, m_temporary));
 }
 
 bool Temporary::remove()
 {
     if (isOpen())
         QFile::close();
-    if (m_lock < 0 || m_name.isEmpty())
+    if (m_lock < 0 || m_temporary.isEmpty())
         return false;
     m_autoRemove = false;
     struct stat mine {};
     struct stat there {};
-    return ::fstat(m_lock, &mine) == 0 && ::lstat(m_name.constData(), &there) == 0 && mine.st_ino == there.st_ino
-           && mine.st_dev == there.st_dev && ::unlink(m_name.constData()) == 0;
+    return ::fstat(m_lock, &mine) == 0
+           && ::fstatat(m_folder, m_temporary.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+           && mine.st_ino == there.st_ino && mine.st_dev == there.st_dev
+           && ::unlinkat(m_folder, m_temporary.constData(), 0) == 0;
 }
 
 QString Temporary::problem() const
@@ -529,20 +679,22 @@ QString Temporary::problem() const
 
 bool Temporary::create()
 {
-    if (!m_refusal.isEmpty())
+    if (m_folder < 0) {
+        if (m_refusal.isEmpty() && m_error == 0)
+            m_error = ENOENT;
         return false;
-    m_refusal = refusalOf(m_target, m_links, m_replaces, m_error);
+    }
+    m_refusal = refusalOf(m_folder, m_name, m_shown, m_replaces, m_error);
     if (!m_refusal.isEmpty())
         return false;
     surviveTheSizeLimit();
-    const QByteArray stem = stemOf(m_target);
-    removeAbandoned(m_target, stem);
-    const QByteArray folder = folderOf(m_target) + '/';
+    const QByteArray stem = stemOf(m_folder, m_name);
+    removeAbandoned(m_folder, stem);
     int fd = -1;
     QByteArray name;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        name = folder + temporaryName(stem);
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        name = temporaryName(stem);
+        fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -557,13 +709,13 @@ bool Temporary::create()
     if (m_lock < 0 || ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         m_error = errno;
         ::close(fd);
-        ::unlink(name.constData());
+        ::unlinkat(m_folder, name.constData(), 0);
         if (m_lock >= 0)
             ::close(m_lock);
         m_lock = -1;
         return false;
     }
-    m_name = name;
+    m_temporary = name;
     if (!QFile::open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
         m_error = EIO;
         ::close(fd);
@@ -588,23 +740,26 @@ bool Temporary::putInPlace(bool sync)
             return false;
         }
     }
-    // The file replaced as it is now: its permissions, owner and group go
-    // to the new one (owner and group as far as this user may give them),
-    // and its extended attributes, its ACL entries among them.
+    // The file under the name now, not followed if it became a link: only
+    // a file of this user's own gives the new one its permissions, group
+    // and extended attributes (its ACL entries among them). Anything else
+    // there (another user's file or link, put in its place during the
+    // save) gives nothing: the new file gets what a new file gets, and
+    // never another user's open permissions or a set-id bit.
     bool exists = false;
-    m_refusal = refusalOf(m_target, m_links, exists, m_error);
+    m_refusal = refusalOf(m_folder, m_name, m_shown, exists, m_error);
     if (!m_refusal.isEmpty())
         return false;
-    mode_t mode = 0;
+    const Handle replaced(::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (exists && ::stat(m_target.constData(), &st) == 0) {
-        if (::fchown(m_lock, st.st_uid, st.st_gid) != 0)
-            (void)::fchown(m_lock, static_cast<uid_t>(-1), st.st_gid);
-        if (!copyAttributes(m_target, m_lock, m_error))
+    mode_t mode = 0;
+    if (replaced.valid() && ::fstat(replaced.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        (void)::fchown(m_lock, static_cast<uid_t>(-1), st.st_gid);
+        if (!copyAttributes(handlePath(replaced.get()), m_lock, m_error))
             return false;
-        mode = st.st_mode & 07777;
+        mode = st.st_mode & 0777;
     } else {
-        mode = newFileMode(folderOf(m_target), m_lock);
+        mode = newFileMode(m_folder, m_lock);
     }
     if (::fchmod(m_lock, mode) != 0) {
         m_error = errno;
@@ -616,11 +771,18 @@ bool Temporary::putInPlace(bool sync)
         m_error = errno;
         return false;
     }
-    if (::rename(m_name.constData(), m_target.constData()) != 0) {
+    if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0) {
         m_error = errno;
         return false;
     }
     m_autoRemove = false;
+    // And the new name reaches it too. The file is in place by now: a
+    // folder that cannot be flushed changes nothing of what was saved.
+    if (sync) {
+        const Handle folder(::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.valid())
+            (void)::fsync(folder.get());
+    }
     return true;
 }
 

@@ -14,14 +14,20 @@
 //
 // What the user set on the file stays: a name that is a link is written
 // through, to the file it leads to (the link stays a link), when the link
-// is the saver's own or the folder owner's; another user's link is not
-// followed, in any folder, and the save is refused naming it. The file
-// keeps its permissions, its ACL entries and other extended attributes,
-// and its owner and group where the system allows; a new file gets what
-// any program's new file in its folder gets (its default ACL included). A
-// file without write permission (made read-only) is never replaced, nor
-// anything that is not an ordinary file, nor a file in a folder the user
-// may not write (the message names the folder).
+// is the saver's own, the administrator's or the folder owner's; another
+// user's link is not followed, in any folder, and the save is refused
+// naming it. The same holds for every folder on the way: the path is
+// walked from "/" one name at a time, each folder held by a handle, and the
+// file is made, checked and renamed through the handle of its folder, never
+// by its path again (a link put on the way after the check leads nowhere).
+// A file of the saver's own keeps its permissions (set-id bits aside), its
+// group, its ACL entries and other extended attributes; any other file
+// under the name (another user's, or a link put there during the save) is
+// replaced by a file that gets what any program's new file in its folder
+// gets (its default ACL included). A file without write permission (made
+// read-only) is never replaced, nor anything that is not an ordinary file,
+// nor a file in a folder the user may not write (the message names the
+// folder).
 //
 // The new file is hidden, named after the file it replaces with a mark of
 // the program and eight letters, four of them a check of the others
@@ -61,6 +67,11 @@ QString write(const QString& path, const std::function<void(QIODevice&)>& fill, 
 // of write()'s messages; empty when nothing stops it.
 QString refusal(const QString& path);
 
+// The same, for a link alone: another user's link on the way to `path` or
+// under its name, which a save would not follow, named in write()'s words;
+// empty when every link there is followed.
+QString linkRefusal(const QString& path);
+
 // The cause of a failed step (an errno value), as a user can act on it.
 QString cause(int err);
 
@@ -99,9 +110,10 @@ public:
     bool replacesAFile() const { return m_replaces; }
 
     // Closes the file and renames it over the one it replaces, after
-    // giving it that file's permissions, owner and group (a new file gets
-    // the permissions the process's mask leaves). With `sync` the bytes
-    // reach the disk first. False on failure, with osError() set and the
+    // giving it that file's permissions and group when that file is the
+    // saver's own (otherwise, as a new file, the permissions the process's
+    // mask or the folder's default ACL leaves). With `sync` the bytes reach
+    // the disk first, and the new name after them. False on failure, with osError() set and the
     // file still there (remove() or the destructor removes it).
     bool putInPlace(bool sync = true);
     // Whether it is removed when it goes (true until put in place).
@@ -113,10 +125,11 @@ public:
     QString fileName() const override;
 
 private:
-    QByteArray m_name;   // this file's
-    QByteArray m_target; // the file replaced, links followed
-    Links m_links;
-    int m_lock = -1;     // a second handle, holding the lock until the end
+    int m_folder = -1;       // a handle of the folder the file is in
+    QByteArray m_name;       // the file's name in it, links followed
+    QByteArray m_shown;      // the folder, as a message names it
+    QByteArray m_temporary;  // this file's name in it
+    int m_lock = -1;         // a second handle, holding the lock until the end
     int m_error = 0;
     QString m_refusal;
     bool m_replaces = false;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace gentest;
 
@@ -901,12 +902,114 @@ TEST_F(Generator, AFolderOrParameterFileThatCannotBeKeptStopsTheRunFirst)
         EXPECT_TRUE(filesIn(out).isEmpty());
         EXPECT_TRUE(filesIn(foreign).isEmpty());
     }
+    // Another user's link as the file (a member of the shared data folder
+    // put it there): said as such, naming the link, not read as a damaged
+    // file; what it leads to stays.
+    if (::geteuid() == 0) {
+        const QString privado = tmp.path() + QStringLiteral("/privado.txt");
+        {
+            QFile f(privado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anotacoes de outro usuario\n");
+        }
+        QFile::remove(param);
+        ASSERT_TRUE(QFile::link(privado, param));
+        ASSERT_EQ(::lchown(QFile::encodeName(param).constData(), 4321, 4321), 0);
+        fill(*w, 4);
+        msgs->clear();
+        gerar(*w);
+        EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Não foi possível gravar o arquivo \"TCEPBPARAM.INI\": o atalho "
+                                                            "(link) \"%1\" é de outro usuário (uid 4321) e não é seguido.")
+                                                 .arg(param)});
+        EXPECT_EQ(fileBytes(privado), QByteArray("anotacoes de outro usuario\n"));
+        EXPECT_TRUE(filesIn(out).isEmpty());
+        QFile::remove(param);
+    }
     // Mended, the run goes and keeps the folder.
     put("[PCEPB]\r\nCAMINHO=/tmp/\r\n");
     fill(*w, 4);
     gerar(*w);
     EXPECT_EQ(TCEPBParam(data).caminho(), out);
     EXPECT_FALSE(filesIn(out).isEmpty());
+}
+
+// Every file a run writes is checked before the first is written: another
+// user's link under the name of the second ticked file (a member of a
+// shared output folder put it there) stops the run naming it, with no file
+// written, no writer called, the last run's log and the parameter file as
+// they were. So does another user's link on the way, the output folder
+// typed being that link.
+TEST_F(Generator, EveryFileOfTheRunIsCheckedBeforeTheFirstIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can make another user's link";
+    seedEntity();
+    ScopedWriters writers(2026);
+    int called = 0;
+    for (const char* id : {"GerarUnidadeOrcamentaria", "GerarProgramas"})
+        writers.add(QLatin1String(id), [&](GeneratorDataModule&) { ++called; });
+    auto w = open(2026);
+    const QString log = data + QStringLiteral("LOG_ERROS.XML");
+    const QByteArray lastLog = writeLastRunLog(log);
+    const QString param = TCEPBParam(data).path();
+    const QByteArray paramBefore = fileBytes(param);
+    const QString privada = tmp.path() + QStringLiteral("/privada");
+    ASSERT_TRUE(QDir().mkpath(privada));
+    const QString segredo = privada + QStringLiteral("/segredo.txt");
+    {
+        QFile f(segredo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SEGREDO\n");
+    }
+    auto othersLink = [](const QString& to, const QString& link) {
+        ASSERT_TRUE(QFile::link(to, link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    };
+    const QString viaFolder = tmp.path() + QStringLiteral("/atalho");
+    othersLink(privada, viaFolder);
+    const QString underName = out + QStringLiteral("/123456032026Programas.txt");
+    othersLink(segredo, underName);
+
+    struct Case {
+        const char* name;
+        QString folder;
+        QString message;
+    };
+    const Case cases[] = {
+        {"another user's link under the second file's name", out,
+         QStringLiteral("Não foi possível gravar o arquivo \"123456032026Programas.txt\": o atalho (link) \"%1\" é de "
+                        "outro usuário (uid 4321) e não é seguido.\rNenhum arquivo foi gerado.")
+             .arg(underName)},
+        {"another user's link as the output folder", viaFolder,
+         QStringLiteral("Não foi possível gravar o arquivo \"123456032026UnidadeOrcamentaria.txt\": o atalho (link) "
+                        "\"%1\" é de outro usuário (uid 4321) e não é seguido.\rNenhum arquivo foi gerado.")
+             .arg(viaFolder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(*w, 4);
+        edit(*w, "edCaminho")->setText(c.folder);
+        tickOnly(*w, {0, 1});
+        msgs->clear();
+        gerar(*w);
+        EXPECT_EQ(msgs->texts(), QStringList{c.message});
+        EXPECT_EQ(called, 0);
+        EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026Programas.txt")});
+        EXPECT_EQ(filesIn(privada), QStringList{QStringLiteral("segredo.txt")});
+        EXPECT_EQ(fileBytes(segredo), QByteArray("SEGREDO\n"));
+        EXPECT_EQ(fileBytes(log), lastLog);
+        EXPECT_EQ(fileBytes(param), paramBefore);
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = 1")).isNull());
+    }
+    // The link gone, the run writes both files.
+    QFile::remove(underName);
+    fill(*w, 4);
+    tickOnly(*w, {0, 1});
+    msgs->clear();
+    gerar(*w);
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(filesIn(out), (QStringList{"123456032026Programas.txt", "123456032026UnidadeOrcamentaria.txt"}));
+    EXPECT_EQ(TCEPBParam(data).caminho(), out);
 }
 
 TEST_F(Generator, ErrorGridRevealedByALoggedErrorIn2022)

@@ -20,6 +20,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/xattr.h>
 #include <sys/stat.h>
@@ -202,10 +204,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
 } // namespace
 
 // A name that is a link is written through: the file it leads to gets the
-// new contents, and the link stays. The replaced file keeps its
-// permissions (a group-shared 0660 file stays readable to the group), and
-// its owner and group where the saver may give them.
-TEST(SafeSave, WritesThroughALinkAndKeepsTheFilesPermissionsOwnerAndGroup)
+// new contents, and the link stays. The replaced file, the saver's own,
+// keeps its permissions (a group-shared 0660 file stays readable to the
+// group) and its group.
+TEST(SafeSave, WritesThroughALinkAndKeepsTheFilesPermissionsAndGroup)
 {
     const bool admin = ::geteuid() == 0;
     for (const Saver& s : kSavers) {
@@ -218,7 +220,7 @@ TEST(SafeSave, WritesThroughALinkAndKeepsTheFilesPermissionsOwnerAndGroup)
         const QByteArray before = bytesOf(real);
         setMode(real, 0660);
         if (admin) {
-            ASSERT_EQ(::chown(QFile::encodeName(real).constData(), 4321, 4322), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(real).constData(), ::geteuid(), 4322), 0);
         }
         const QString attributes = modeAndOwner(real);
         ASSERT_TRUE(QFile::link(QStringLiteral("../real/") + QLatin1String(s.file), link));
@@ -228,7 +230,7 @@ TEST(SafeSave, WritesThroughALinkAndKeepsTheFilesPermissionsOwnerAndGroup)
         EXPECT_GT(bytesOf(real).size(), before.size());
         EXPECT_EQ(modeAndOwner(real), attributes);
         if (admin) {
-            EXPECT_EQ(attributes, QStringLiteral("0660 4321:4322"));
+            EXPECT_EQ(attributes, QStringLiteral("0660 0:4322"));
         }
         // Nothing is left beside either.
         EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(s.file)});
@@ -769,4 +771,182 @@ TEST(SafeSave, AWritableFileInAFolderThatCannotBeWrittenIsRefusedNamingTheFolder
                              "Não foi possível gravar o arquivo \"NOVO.INI\": %1.")
                   .arg(denied));
     EXPECT_EQ(bytesOf(path), QByteArray("[PCEPB]\r\n"));
+}
+
+namespace {
+
+// A user of the system that is not the administrator: a forked child
+// becomes it, with the extra groups given, and says what `body` returns.
+ChildSaid asUser(uid_t uid, std::initializer_list<gid_t> groups, const std::function<QByteArray()>& body)
+{
+    return childSays([&] {
+        const std::vector<gid_t> list(groups);
+        if (::setgroups(list.size(), list.data()) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(1);
+        return body();
+    });
+}
+
+// Sets the process's mask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+} // namespace
+
+// Every folder on the way is held to the rule of the name's own link: a
+// link there is followed only when it is the saver's own, the
+// administrator's or the owner's of the folder it is in. Another member's
+// link in a shared folder, leading to a folder that is not the saver's to
+// fill, is refused naming it, by the check before a run, by each saver and
+// by the file the court's files are written through, and nothing is made
+// where it leads. Tried by a user who is not the administrator (a child
+// process becomes one), so that each owner is another.
+TEST(SafeSave, EveryLinkOnTheWayIsHeldToTheSameRule)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can make another user's link and become another user";
+    const uid_t saver = 4323, member = 4321, owner = 4322;
+    const gid_t group = 4320;
+    struct Case {
+        const char* name;
+        uid_t linkOwner;
+        bool absolute;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"saver's own link", saver, false, true},
+        {"administrator's link", 0, true, true},
+        {"shared folder owner's link", owner, false, true},
+        {"another member's link", member, false, false},
+        {"another member's absolute link", member, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        setMode(dir.path(), 0755);
+        const QString shared = dir.filePath(QStringLiteral("compartilhada"));
+        const QString target = dir.filePath(QStringLiteral("alvo"));
+        ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(target));
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), owner, group), 0);
+        setMode(shared, 02770);
+        // A folder the saver could write: only the rule keeps the files out.
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), member, member), 0);
+        setMode(target, 0777);
+        const QString link = shared + QStringLiteral("/saida");
+        ASSERT_TRUE(QFile::link(c.absolute ? target : QStringLiteral("../alvo"), link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, group), 0);
+
+        const ChildSaid child = asUser(saver, {group}, [&] {
+            QStringList said;
+            said << SafeSave::refusal(link + QStringLiteral("/Empenhos.txt"));
+            for (const Saver& s : kSavers)
+                said << failureOf([&] { s.save(link + QLatin1Char('/') + QLatin1String(s.file), false); });
+            SafeSave::Temporary temp(link + QStringLiteral("/Pagamentos.txt"));
+            said << (temp.create() ? QString() : temp.problem());
+            return said.join(QLatin1Char('|')).toUtf8();
+        });
+        ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
+        const QStringList said = child.text.split(QLatin1Char('|'));
+        ASSERT_EQ(said.size(), 2 + static_cast<qsizetype>(std::size(kSavers)));
+        const QString why = QStringLiteral("o atalho (link) \"%1\" é de outro usuário (uid 4321) e não é seguido").arg(link);
+        if (c.followed) {
+            EXPECT_EQ(said, QStringList(said.size(), QString()));
+            for (const Saver& s : kSavers)
+                EXPECT_FALSE(bytesOf(target + QLatin1Char('/') + QLatin1String(s.file)).isEmpty()) << s.name;
+        } else {
+            EXPECT_EQ(said.first(), QStringLiteral("Não foi possível gravar o arquivo \"Empenhos.txt\": %1.").arg(why));
+            for (int i = 0; i < static_cast<int>(std::size(kSavers)); ++i)
+                EXPECT_TRUE(said.at(i + 1).contains(why)) << kSavers[i].name << ": " << said.at(i + 1).toStdString();
+            EXPECT_EQ(said.last(), why);
+            EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList());
+        }
+        EXPECT_TRUE(isLink(link));
+    }
+}
+
+// A link or a file put under the name while the save runs (by a member of
+// the shared folder, between the check and the rename) is replaced, and
+// gives the new file nothing: it gets the permissions any new file gets,
+// never the 0666 of the file the link leads to nor another user's set-id
+// bits, and that user cannot write into it. The saver's own file keeps its
+// permissions and group, its set-id bits aside.
+TEST(SafeSave, WhatIsPutUnderTheNameDuringASaveGivesTheNewFileNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can make another user's file and become another user";
+    const Umask mask(022);
+    const uid_t member = 4321;
+    const gid_t group = 4320;
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path, const QString& elsewhere)> put;
+        QString attributes;  // the new file's
+    };
+    const Case cases[] = {
+        {"another user's link to a file anyone may write",
+         [&](const QString& path, const QString& elsewhere) {
+             ASSERT_TRUE(QFile::link(elsewhere, path));
+             ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), member, member), 0);
+         },
+         QStringLiteral("0644 0:4320")},
+        {"another user's file, set-id and open to all",
+         [&](const QString& path, const QString&) {
+             writeFile(path, "do outro");
+             ASSERT_EQ(::chown(QFile::encodeName(path).constData(), member, member), 0);
+             setMode(path, 06777);
+         },
+         QStringLiteral("0644 0:4320")},
+        {"the saver's own set-id file of another group",
+         [&](const QString& path, const QString&) {
+             writeFile(path, "meu");
+             ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 4322), 0);
+             setMode(path, 06770);
+         },
+         QStringLiteral("0770 0:4322")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        setMode(dir.path(), 0755);
+        const QString shared = dir.filePath(QStringLiteral("compartilhada"));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 4322, group), 0);
+        setMode(shared, 02770);
+        const QString elsewhere = dir.filePath(QStringLiteral("aberto.txt"));
+        writeFile(elsewhere, "do outro");
+        ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), member, member), 0);
+        setMode(elsewhere, 0666);
+        const QString path = shared + QStringLiteral("/Empenhos.txt");
+        writeFile(path, "anterior");
+        setMode(path, 0640);
+
+        SafeSave::Temporary temp(path);
+        ASSERT_TRUE(temp.create());
+        temp.write("novo");
+        ASSERT_TRUE(QFile::remove(path));
+        c.put(path, elsewhere);
+        ASSERT_TRUE(temp.putInPlace()) << temp.problem().toStdString();
+
+        EXPECT_FALSE(isLink(path));
+        EXPECT_EQ(bytesOf(path), QByteArray("novo"));
+        EXPECT_EQ(modeAndOwner(path), c.attributes);
+        EXPECT_EQ(bytesOf(elsewhere), QByteArray("do outro"));
+        EXPECT_EQ(modeAndOwner(elsewhere), QStringLiteral("0666 4321:4321"));
+        const ChildSaid child = asUser(member, {group}, [&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            return QByteArray(fd >= 0 ? "escreveu" : std::strerror(errno));
+        });
+        ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
+        EXPECT_EQ(child.text, QString::fromLatin1(std::strerror(EACCES)));
+        EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Empenhos.txt"});
+    }
 }
