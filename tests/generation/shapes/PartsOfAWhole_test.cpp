@@ -244,8 +244,8 @@ QStringList added(QStringList after, const QStringList& before)
     return after;
 }
 
-} // namespace
-
+// The fixture is the file's own: the program has a type of this name too,
+// and two classes of one name in two sources are one class to the linker.
 class PartsOfAWhole : public ::testing::TestWithParam<int> {};
 
 TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
@@ -274,6 +274,8 @@ TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, PartsOfAWhole, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+} // namespace
 
 // Annex I prints what the files send: each commitment of 1.000,005
 // committed 1.000,01, liquidated and paid what its parts were sent as; and
