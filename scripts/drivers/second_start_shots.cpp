@@ -73,7 +73,7 @@ int main(int argc, char** argv)
                 box->close();
             }
         });
-        QtMessageService().information(notice.text);
+        QtMessageService().information(notice.boxText);
         std::printf("%s\n", s.shot);
     }
     return 0;

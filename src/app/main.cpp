@@ -75,7 +75,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(QString(notice.text).replace(u'\r', u' ')));
             std::fflush(stderr);
             if (notice.box)
-                messages().information(notice.text);
+                messages().information(notice.boxText);
         }
         if (notice.ends)
             return 0;

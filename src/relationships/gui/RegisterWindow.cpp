@@ -188,7 +188,7 @@ void RegisterWindow::excluirTodos(const QString& pergunta)
             const int n = m_dm->Excluir_todos();
             modoConsulta();
             MensagemOK(QStringLiteral("Operação Realizada com Sucesso!\r\rRegistros excluídos: %1").arg(n),
-                       MsgIcon::Warning);
+                       MsgIcon::Information);
         });
     });
 }
