@@ -464,6 +464,34 @@ TEST(ExpenseOrdererRegister, TheCpfColumnReadsWhole)
     }
 }
 
+// A person stored three times for the same entity and term (once with the
+// name in capitals) is listed once; another term of theirs, and another
+// entity, are listed apart. A change reaches every row of that person.
+TEST(ExpenseOrdererRegister, ListsEachPersonOnceByTheirKey)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    for (const char* row : {"'111.222.333-96', 'Maria José da Silva', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'MARIA JOSÉ DA SILVA', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 72, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 71, '2025-01-01', '2025-12-31'"})
+        host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                      "VALUES (%1)")
+                           .arg(QString::fromUtf8(row)));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    ClientDataSet& lista = w.findChild<Tdm_AgPoliticoOrdenador*>()->lista();
+    QStringList linhas;
+    for (lista.first(); !lista.eof(); lista.next())
+        linhas << lista.fieldByName(QStringLiteral("UNIDADE")).asString() + u' '
+                      + lista.fieldByName(QStringLiteral("DTPRESTACAO")).asDate().toString(QStringLiteral("yyyy"));
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("71 2025"), QStringLiteral("71 2026"), QStringLiteral("72 2026")}));
+}
+
 TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)
 {
     ScopedScriptedMessages msgs;
