@@ -13,6 +13,7 @@
 #include "relationships/gui/TfrmContaCorrentePI.h"
 #include "shell/AppException.h"
 #include "support/DesktopFonts.h"
+#include "support/TextsWhole.h"
 
 #include "controls/DataSource.h"
 
@@ -490,6 +491,29 @@ TEST(ExpenseOrdererRegister, ListsEachPersonOnceByTheirKey)
                       + lista.fieldByName(QStringLiteral("DTPRESTACAO")).asDate().toString(QStringLiteral("yyyy"));
     linhas.sort();
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("71 2025"), QStringLiteral("71 2026"), QStringLiteral("72 2026")}));
+}
+
+// In the program's style and in the usual and a larger desktop font, the
+// list shows every title and value whole (the entity's name, the dates).
+TEST(ExpenseOrdererRegister, TheListReadsWhole)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                  "VALUES ('111.222.333-96', 'Maria José da Silva Albuquerque', 71, '2026-01-01', "
+                                  "'2026-12-31')"));
+    const ScopedProgramStyle style;
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        TFrmAgPoliticoOrdenador w(host());
+        w.abrir();
+        ASSERT_TRUE(activate(&w));
+        QApplication::processEvents();
+        keepPicture(w, QStringLiteral("ordenadores-%1").arg(f.name));
+        EXPECT_TRUE(cutInTable(*w.DBGrid1).empty()) << ::testing::PrintToString(cutInTable(*w.DBGrid1));
+    }
 }
 
 TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)
