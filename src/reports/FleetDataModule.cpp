@@ -226,18 +226,21 @@ void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double 
 QString FleetDataModule::nomesUmaVez(const QStringList& nomes)
 {
     QStringList lista;
-    for (const QString& n : nomes) {
-        const QString nome = n.trimmed();
-        if (!nome.isEmpty() && !lista.contains(nome, Qt::CaseInsensitive))
-            lista << nome;
-    }
+    for (const QString& n : nomes)
+        if (!n.trimmed().isEmpty())
+            lista << n.trimmed();
     QCollator ordem(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ordem.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(lista.begin(), lista.end(), [&ordem](const QString& a, const QString& b) {
         const int c = ordem.compare(a, b);
         return c != 0 ? c < 0 : a < b;
     });
-    return lista.join(QStringLiteral(", "));
+    // The spellings of one name are side by side now, capitals first.
+    QStringList umaVez;
+    for (const QString& nome : std::as_const(lista))
+        if (umaVez.isEmpty() || umaVez.last().compare(nome, Qt::CaseInsensitive) != 0)
+            umaVez << nome;
+    return umaVez.join(QStringLiteral(", "));
 }
 
 ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)

@@ -67,7 +67,7 @@ protected:
     // The names of the people who filled the controls in, each person
     // once: the requisitions keep a typed name, without a key, so one
     // person typed as "Maria Silva" and "MARIA SILVA " is one name (the
-    // first spelling met is kept); blanks are none. Joined by ", " in the
+    // spelling in capitals is kept); blanks are none. Joined by ", " in the
     // order a reader looks names up.
     static QString nomesUmaVez(const QStringList& nomes);
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
