@@ -583,6 +583,7 @@ TEST(ExpenseOrdererRegister, RegistersForEveryEntityReportingDuplicates)
     EXPECT_EQ(msgs->texts()[0],
               QStringLiteral("Deseja Cadastrar o Mesmo Ordenador de Despesa para Todas a Unidades Orçamentárias?"));
     EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Ordenadores de Despesa Cadastrados Com Sucesso!")));
+    EXPECT_EQ(msgs->shown()[1].icon, MsgIcon::Information);
     EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("Entidades cadastradas: %1").arg(entidades - 1)));
     EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("72 - Entidade 72")));
     EXPECT_TRUE(modoConsulta(w));
@@ -652,6 +653,7 @@ TEST(ExpenseOrdererRegister, DeleteAllEmptiesTheTableAfterYes)
     ASSERT_EQ(msgs->texts().size(), 2);
     EXPECT_EQ(msgs->texts()[0], QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"));
     EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Operação Realizada com Sucesso!")));
+    EXPECT_EQ(msgs->shown()[1].icon, MsgIcon::Information);
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 0);
 }
 
