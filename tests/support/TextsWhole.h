@@ -57,6 +57,16 @@ inline bool insideParent(const QWidget& w)
     return parent && parent->contentsRect().contains(w.geometry());
 }
 
+// A picture of the widget (a combo box's open list: its window) in the
+// folder ZOBE_TEST_PICTURES names, when it names one: to look at what a
+// test checked. Nothing otherwise.
+inline void keepPicture(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZOBE_TEST_PICTURES");
+    if (!folder.isEmpty())
+        w.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 // Opens the combo box's list and gives the items whose caption the list
 // cuts: the caption's room in an item as wide as the list (as the program's
 // style draws a list item) against the caption's width in the box's font,
@@ -71,6 +81,7 @@ inline std::vector<std::string> cutInOpenCombo(QComboBox& combo)
     for (int i = 0; i < combo.count(); ++i)
         if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > caption.width())
             cut.push_back(combo.itemText(i).toStdString());
+    keepPicture(*combo.view()->window(), QStringLiteral("lista-aberta-") + combo.objectName());
     combo.hidePopup();
     QApplication::processEvents();
     return cut;
@@ -108,14 +119,4 @@ inline std::vector<std::string> cutInTable(const QTableView& table, int rows = -
         }
     }
     return cut;
-}
-
-// A picture of the widget (a combo box's open list: its window) in the
-// folder ZOBE_TEST_PICTURES names, when it names one: to look at what a
-// test checked. Nothing otherwise.
-inline void keepPicture(QWidget& w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZOBE_TEST_PICTURES");
-    if (!folder.isEmpty())
-        w.grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
