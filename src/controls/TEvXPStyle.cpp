@@ -300,7 +300,15 @@ QSize TEvXPStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, con
         // pixel from each side of, and the frame and arrow around it.
         const int around = 2 * kComboFrame + 1 + 2 + kComboThumb + 2;
         const QSize base = QProxyStyle::sizeFromContents(ct, opt, size, w);
-        return QSize(size.width() + around, base.height());
+        int text = size.width();
+        // A box sized to its items is given their ink's width; the label
+        // needs their advance, which can be a pixel or two more.
+        const auto* combo = qobject_cast<const QComboBox*>(w);
+        if (combo && combo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon)
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemIcon(i).isNull())
+                    text = qMax(text, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        return QSize(text + around, base.height());
     }
     if (styled(w) && ct == CT_MenuItem && (qobject_cast<const QMenu*>(w) || qobject_cast<const QComboBox*>(w))) {
         if (const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
