@@ -56,7 +56,9 @@ int main(int argc, char** argv)
         QString home;
     };
     for (const Start& s : {Start{"same_exercise", QStringLiteral("2026"), QStringLiteral("/dados/zobe/")},
-                           Start{"other_exercise", QStringLiteral("2025"), QStringLiteral("/dados/zobe2025/")}}) {
+                           // A long folder: the box never breaks it at a "/".
+                           Start{"other_exercise", QStringLiteral("2025"),
+                                 QStringLiteral("/home/contador/Documentos/Contabilidade/Prefeitura/SAGRES-2025/")}}) {
         SingleInstance later(name);
         SingleInstance::Running running = SingleInstance::Running::None;
         // The running copy answers from its event loop: ask from a thread.
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
                 box->close();
             }
         });
-        QtMessageService().information(notice.text);
+        QtMessageService().information(notice.boxText);
         std::printf("%s\n", s.shot);
     }
 

@@ -10,7 +10,9 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -209,13 +211,52 @@ int TEvXPStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidge
     return QProxyStyle::pixelMetric(m, opt, w);
 }
 
+namespace {
+// A combo box's face: a frame of two pixels, the arrow button inside it on
+// the right, and the text field between them with a pixel on each side.
+constexpr int kComboFrame = 2;
+constexpr int kComboThumb = 17;
+// A menu item: the picture column, and the caption's margin on each side.
+constexpr int kMenuPicture = 24;
+constexpr int kMenuTextMargin = 6;
+} // namespace
+
+QRect TEvXPStyle::menuItemTextRect(const QRect& item)
+{
+    return QRect(item.left() + kMenuPicture, item.top(), item.width() - kMenuPicture, item.height())
+        .adjusted(kMenuTextMargin, 0, -kMenuTextMargin, 0);
+}
+
 QRect TEvXPStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                                  const QWidget* w) const
 {
-    if (styled(w) && cc == CC_ComboBox && sc != SC_ComboBoxListBoxPopup) {
+    if (styled(w) && cc == CC_ComboBox && sc == SC_ComboBoxListBoxPopup) {
+        // The list opens at least as wide as its widest item as this style
+        // draws it (items, their view's frame and the list's own frame),
+        // however narrow the box itself is.
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        const auto* combo = qobject_cast<const QComboBox*>(w);
+        if (combo && combo->view()) {
+            const QAbstractItemView* view = combo->view();
+            int widest = view->sizeHintForColumn(combo->modelColumn());
+            widest += view->frameWidth() * 2;
+            if (const QWidget* box = view->parentWidget()) {
+                const QMargins m = box->contentsMargins();
+                widest += m.left() + m.right();
+                if (box->layout()) {
+                    const QMargins lm = box->layout()->contentsMargins();
+                    widest += lm.left() + lm.right();
+                }
+            }
+            if (widest > r.width())
+                r.setWidth(widest);
+        }
+        return r;
+    }
+    if (styled(w) && cc == CC_ComboBox) {
         const QRect r = opt->rect;
-        const QRect in = r.adjusted(2, 2, -2, -2);
-        const int thumb = 17;
+        const QRect in = r.adjusted(kComboFrame, kComboFrame, -kComboFrame, -kComboFrame);
+        const int thumb = kComboThumb;
         const QRect arrow(in.right() - thumb + 1, in.top(), thumb, in.height());
         switch (sc) {
         case SC_ComboBoxFrame:
@@ -254,14 +295,30 @@ QRect TEvXPStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* o
 QSize TEvXPStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size,
                                    const QWidget* w) const
 {
-    if (styled(w) && ct == CT_MenuItem && qobject_cast<const QMenu*>(w)) {
+    if (styled(w) && ct == CT_ComboBox) {
+        // The text field of subControlRect, which the label is drawn in a
+        // pixel from each side of, and the frame and arrow around it.
+        const int around = 2 * kComboFrame + 1 + 2 + kComboThumb + 2;
+        const QSize base = QProxyStyle::sizeFromContents(ct, opt, size, w);
+        int text = size.width();
+        // A box sized to its items is given their ink's width; the label
+        // needs their advance, which can be a pixel or two more.
+        const auto* combo = qobject_cast<const QComboBox*>(w);
+        if (combo && combo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon)
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemIcon(i).isNull())
+                    text = qMax(text, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        return QSize(text + around, base.height());
+    }
+    if (styled(w) && ct == CT_MenuItem && (qobject_cast<const QMenu*>(w) || qobject_cast<const QComboBox*>(w))) {
         if (const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
             if (mi->menuItemType == QStyleOptionMenuItem::Separator)
                 return QSize(size.width(), 7);
             const QFontMetrics fm(mi->font);
             const QString caption = mi->text.section(QLatin1Char('\t'), 0, 0);
             const QString shortcut = mi->text.section(QLatin1Char('\t'), 1);
-            int width = 24 + 6 + fm.horizontalAdvance(caption) + 6 + 20;
+            // The caption in menuItemTextRect, and room for a sub-menu's arrow.
+            int width = kMenuPicture + kMenuTextMargin + fm.horizontalAdvance(caption) + kMenuTextMargin + 20;
             if (!shortcut.isEmpty())
                 width += fm.horizontalAdvance(shortcut) + 24;
             return QSize(qMax(width, size.width()), qMax(fm.height() + 9, 22));
@@ -733,9 +790,9 @@ void TEvXPStyle::drawMenuItem(const QStyleOption* opt, QPainter* p, const QWidge
     const bool enabled = enabledIn(opt);
     const bool selected = opt->state & State_Selected;
     p->fillRect(r, clWindow);
-    const QRect picture(r.left(), r.top(), 24, r.height());
+    const QRect picture(r.left(), r.top(), kMenuPicture, r.height());
     gradientFill(*p, picture, GradientHorizontal, clWindow, bgr(0xE4AD87));
-    const QRect text(r.left() + 24, r.top(), r.width() - 24, r.height());
+    const QRect text(r.left() + kMenuPicture, r.top(), r.width() - kMenuPicture, r.height());
     if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
         p->save();
         p->setPen(bgr(0xCB8C6A));
@@ -771,7 +828,7 @@ void TEvXPStyle::drawMenuItem(const QStyleOption* opt, QPainter* p, const QWidge
     p->save();
     p->setFont(font);
     p->setPen(enabled ? clMenuText : clGrayText);
-    const QRect area = text.adjusted(6, 0, -6, 0);
+    const QRect area = menuItemTextRect(r);
     p->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, caption);
     if (!shortcut.isEmpty())
         p->drawText(area.adjusted(0, 0, -14, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);

@@ -62,6 +62,12 @@ public:
     // Whether a widget keeps the base look (itself or a parent tagged).
     bool isSkipped(const QWidget* w) const;
 
+    // Where a menu item (of a menu or of a combo box's list) draws its
+    // caption within the item's rectangle: after the picture column, with
+    // a margin on each side. Item sizes are measured from it, so a caption
+    // is never cut ("01 - Orçament").
+    static QRect menuItemTextRect(const QRect& item);
+
     static QColor color(ColorId id);
     static QString colorName(ColorId id);
     // Sets the entry named `id` (exact name); any other name is ignored.

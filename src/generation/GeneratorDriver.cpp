@@ -413,7 +413,7 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
         MensagemOK(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
                    MsgIcon::Warning);
     else if (v.wGerouDados)
-        MensagemOK(QStringLiteral("Arquivos Gerados Com Sucesso!"), MsgIcon::Warning);
+        MensagemOK(QStringLiteral("Arquivos Gerados Com Sucesso!"), MsgIcon::Information);
     else
         MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
 }

@@ -277,7 +277,7 @@ RegisterDataModule::Replicacao RegisterDataModule::replicar(const QString& pergu
         if (!r.duplicados.isEmpty())
             texto += cr + cr + QStringLiteral("Já cadastrado (mantido como estava) em:") + cr
                 + r.duplicados.join(cr);
-        MensagemOK(texto, MsgIcon::Warning);
+        MensagemOK(texto, MsgIcon::Information);
     }
     abre();
     return r;

@@ -82,8 +82,16 @@ Tdm_AgPoliticoOrdenador::Tdm_AgPoliticoOrdenador(Connection& connection, QObject
     : RegisterDataModule(
           connection,
           {QStringLiteral("cdsORDENADOR"), QStringLiteral("ZUDAZ_ORDENADOR"),
+           // Each orderer once per entity and term, by their key (CPF and
+           // entity): a row stored again for the same person and term (the
+           // name typed in other letters too) is not listed a second time;
+           // an update or deletion reaches every such row by that key.
            QStringLiteral("SELECT O.CODIGO, O.NOME, O.UNIDADE, E.NOME AS DESCRICAO, O.DTPRESTACAO, O.DTPRESTACAO_FIM "
                           "FROM ZUDAZ_ORDENADOR O LEFT JOIN TABEMPRESA E ON E.EMPRESA = O.UNIDADE "
+                          "WHERE NOT EXISTS (SELECT 1 FROM ZUDAZ_ORDENADOR D WHERE D.UNIDADE = O.UNIDADE "
+                          "AND D.CODIGO = O.CODIGO AND D.DTPRESTACAO IS NOT DISTINCT FROM O.DTPRESTACAO "
+                          "AND D.DTPRESTACAO_FIM IS NOT DISTINCT FROM O.DTPRESTACAO_FIM "
+                          "AND D.RDB$DB_KEY < O.RDB$DB_KEY) "
                           "ORDER BY O.UNIDADE, O.NOME"),
            {QStringLiteral("CODIGO"), QStringLiteral("UNIDADE")}, QString(), QStringLiteral("UNIDADE"),
            QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO"), QStringLiteral("Unidade Orçamentária não Encontrada!"),

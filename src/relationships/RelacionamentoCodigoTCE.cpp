@@ -79,7 +79,7 @@ SaveOutcome RelacionamentoCodigoTCE::_Salvar()
     const SaveOutcome r = salvar(tabela.dataSet, o);
     // The suite's message box of a warning, as the other screens of its kind.
     if (r == SaveOutcome::Saved)
-        MensagemOK(QStringLiteral("Informações Salvas Com Sucesso!"), MsgIcon::Warning);
+        MensagemOK(QStringLiteral("Informações Salvas Com Sucesso!"), MsgIcon::Information);
     return r;
 }
 

@@ -80,7 +80,7 @@ int TDM_Acerto::executa(Alvo alvo, const QString& codigo, const QString& referen
             m_conn.execute(QStringLiteral("UPDATE %1 SET DT_INSERIR = :DIA WHERE %2 = :CODIGO")
                                .arg(QString::fromLatin1(d.tabela), QString::fromLatin1(d.coluna)),
                            {{QStringLiteral("DIA"), QDate(m_exercicio, mes, 1)}, {QStringLiteral("CODIGO"), codigo}}));
-        MensagemOK(QStringLiteral("Operação Efetuada Com Sucesso!"), MsgIcon::Warning);
+        MensagemOK(QStringLiteral("Operação Efetuada Com Sucesso!"), MsgIcon::Information);
         return n;
     } catch (const std::exception&) {
         MensagemOK(QStringLiteral("Ocorreram Alguns Erros, Operação Cancelada"), MsgIcon::Warning);

@@ -13,6 +13,10 @@
 #include "reports/TDMQuadroIII.h"
 #include "shell/Funcoes.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 using namespace ReportElements;
 
 QString FleetFilter::sql(const QString& colunaData, SqlParams& params) const
@@ -205,17 +209,38 @@ void FleetDataModule::Imprimir(const FleetFilter& filtro, const ReportTemplate* 
     mostrar(gerar(filtro, layout));
 }
 
-void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes)
+void FleetDataModule::linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes,
+                                       const QString& nomes)
 {
     band.elements.push_back(hline(0, y, largura, 0.1));
     band.elements.push_back(text(0, y + 1, 50, 4, QStringLiteral("Responsável pelo preenchimento:"), 7, true));
     if (variosNomes) {
         // A list of names may run past the line: it wraps, and the band
         // grows, rather than being cut.
-        band.elements.push_back(memo(50, y + 1, largura - 50, 4, QStringLiteral("${RESPONSAVEL_PREENCHIMENTO}"), 7));
+        band.elements.push_back(memo(50, y + 1, largura - 50, 4, nomes, 7));
     } else {
         band.elements.push_back(field(50, y + 1, largura - 50, 4, QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), 7));
     }
+}
+
+QString FleetDataModule::nomesUmaVez(const QStringList& nomes)
+{
+    QStringList lista;
+    for (const QString& n : nomes)
+        if (!n.trimmed().isEmpty())
+            lista << n.trimmed();
+    QCollator ordem(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ordem.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(lista.begin(), lista.end(), [&ordem](const QString& a, const QString& b) {
+        const int c = ordem.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    // The spellings of one name are side by side now, capitals first.
+    QStringList umaVez;
+    for (const QString& nome : std::as_const(lista))
+        if (umaVez.isEmpty() || umaVez.last().compare(nome, Qt::CaseInsensitive) != 0)
+            umaVez << nome;
+    return umaVez.join(QStringLiteral(", "));
 }
 
 ReportTemplate FleetDataModule::layoutComCabecalho(const QString& titulo)

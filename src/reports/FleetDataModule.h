@@ -60,8 +60,16 @@ protected:
     // A portrait A4 layout with the tables' header.
     static ReportTemplate layoutComCabecalho(const QString& titulo);
     // "Responsável pelo preenchimento:" and the name, under a thin line;
-    // `variosNomes`: a list of names, which wraps and makes the band grow.
-    static void linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes = false);
+    // `variosNomes`: a list of names (`nomes`, a text with ${...}), which
+    // wraps and makes the band grow.
+    static void linhaResponsavel(ReportBand& band, double largura, double y, bool variosNomes = false,
+                                 const QString& nomes = QStringLiteral("${RESPONSAVEL_PREENCHIMENTO}"));
+    // The names of the people who filled the controls in, each person
+    // once: the requisitions keep a typed name, without a key, so one
+    // person typed as "Maria Silva" and "MARIA SILVA " is one name (the
+    // spelling in capitals is kept); blanks are none. Joined by ", " in the
+    // order a reader looks names up.
+    static QString nomesUmaVez(const QStringList& nomes);
     // The fuel name of a code: 'A' Etanol, 'D' Óleo Diesel, 'G' Gasolina
     // (and 'F' Flex for a vehicle's fuel); any other code prints as it is,
     // never as a blank.

@@ -4,9 +4,6 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <algorithm>
 #include <map>
 
 using namespace ReportElements;
@@ -60,30 +57,17 @@ void TDMQuadroI::consulta(Report& report, const FleetFilter& filtro)
 void TDMQuadroI::quemPreencheu(ClientDataSet& t)
 {
     // Every name that filled in a requisition of the vehicle (its plate;
-    // the fuel issued without a plate is one group), once each, in the
-    // order a reader looks names up; a blank name is none.
-    const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
-    QCollator ordem(ptBR);
-    ordem.setCaseSensitivity(Qt::CaseInsensitive);
+    // the fuel issued without a plate is one group), each person once.
     auto chave = [&t]() {
         const DbValue& placa = t.value(QStringLiteral("PLACA"));
         return placa.isNull() ? QString() : placa.asString().trimmed();
     };
     std::map<QString, QStringList> nomes;
-    for (t.first(); !t.eof(); t.next()) {
-        const QString nome = t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString().trimmed();
-        QStringList& lista = nomes[chave()];
-        if (!nome.isEmpty() && !lista.contains(nome))
-            lista << nome;
-    }
+    for (t.first(); !t.eof(); t.next())
+        nomes[chave()] << t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString();
     std::map<QString, QString> juntos;
-    for (auto& [placa, lista] : nomes) {
-        std::sort(lista.begin(), lista.end(), [&ordem](const QString& a, const QString& b) {
-            const int c = ordem.compare(a, b);
-            return c != 0 ? c < 0 : a < b;
-        });
-        juntos[placa] = lista.join(QStringLiteral(", "));
-    }
+    for (const auto& [placa, lista] : nomes)
+        juntos[placa] = nomesUmaVez(lista);
     for (t.first(); !t.eof(); t.next()) {
         const QString& todos = juntos[chave()];
         if (t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString() == todos)

@@ -48,7 +48,10 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         " CAST(NULLIF(SUBSTRING(MIN(CASE WHEN W.LEITURA = 1 THEN %1 || COALESCE(LPAD(W.KM_ANTERIOR, 11, '0'), '') END)"
         "   FROM 36), '') AS INTEGER) AS KM_ANTERIOR,"
         " CAST(SUBSTRING(MAX(CASE WHEN W.LEITURA = 1 THEN %1 END) FROM 25 FOR 11) AS INTEGER) AS KMFINAL,"
-        " COALESCE(SUM(W.QUAN2), 0) AS QTD_ABASTECIDA, MIN(W.RESPONSA) AS RESPONSAVEL_PREENCHIMENTO FROM ("
+        " COALESCE(SUM(W.QUAN2), 0) AS QTD_ABASTECIDA,"
+        // Everyone who filled in a requisition of the vehicle's month, one
+        // name a line (made into a list once each below).
+        " CAST(LIST(DISTINCT TRIM(W.RESPONSA), ASCII_CHAR(10)) AS VARCHAR(4000)) AS RESPONSAVEL_PREENCHIMENTO FROM ("
         "SELECT EXTRACT(YEAR FROM R.DTPAG) AS EXERCICIO, EXTRACT(MONTH FROM R.DTPAG) AS MES, R.DTPAG,"
         " VP.PK_VEICULO, NULLIF(TRIM(IR.PLACA), '') AS PLACA,"
         " CASE WHEN C.TIPOPRO = 'C' THEN TRIM(C.TIPOCOMB) END AS TIPOCOMB,"
@@ -69,6 +72,18 @@ void TDMQuadroII::consulta(Report& report, const FleetFilter& filtro)
         " LEFT JOIN VEICULO_MARCA VM ON VM.CODIGO_MAR = V.CODIGO_MARCA_VEI AND VM.CODIGO_TIP_MAR = V.CODIGO_TIPO_VEI"
         " ORDER BY VEICULO");
     ClientDataSet& t = report.setQuery(QString(), m_host, sql, p, {campoMesAno()});
+    // A row names its month's fillers; the table's foot names everyone who
+    // filled in any of its rows, each person once.
+    QStringList todos;
+    for (t.first(); !t.eof(); t.next()) {
+        const QStringList nomes = t.value(QStringLiteral("RESPONSAVEL_PREENCHIMENTO")).asString().split(u'\n');
+        todos << nomes;
+        const QString linha = nomesUmaVez(nomes);
+        t.edit();
+        t.setValue(QStringLiteral("RESPONSAVEL_PREENCHIMENTO"), linha.isEmpty() ? DbValue() : DbValue(linha));
+        t.post();
+    }
+    report.setVariable(QStringLiteral("RESPONSAVEIS_PREENCHIMENTO"), nomesUmaVez(todos));
     t.setIndexFieldNames(QStringLiteral("ORDEM_VEICULO;VEICULO;PLACA;EXERCICIO;MES"));
 }
 
@@ -103,7 +118,9 @@ ReportTemplate TDMQuadroII::layoutPadrao() const
                                    QString::fromLatin1(c.campo) == QLatin1String("QTD_ABASTECIDA")
                                        ? QStringLiteral("#,0.00;(#,0.00)")
                                        : QString()));
-    t.pageFooter.height = 7;
-    linhaResponsavel(t.pageFooter, w, 0.5);
+    // Who filled the controls in, under the table's last row: a page's
+    // foot would name only its own last row's filler.
+    t.body.summary.height = 7;
+    linhaResponsavel(t.body.summary, w, 0.5, true, QStringLiteral("${RESPONSAVEIS_PREENCHIMENTO}"));
     return t;
 }

@@ -12,6 +12,10 @@ namespace SecondStart {
 
 struct Notice {
     QString text; // Portuguese; empty when there is nothing to say
+    // The same for the message box: a folder's path is never broken at a
+    // "/" (a path split over two lines reads as two folders); the box
+    // wraps at the spaces between the words around it.
+    QString boxText;
     bool box = false; // shown in a message box too (always written on stderr)
     bool ends = true; // this start ends here (false: it goes on as the one copy)
 };
@@ -30,6 +34,10 @@ bool handOver(SingleInstance& instance, const QString& exercise, const QString& 
 // stderr and in a warning box, when it cannot (a later start will not find
 // this copy).
 void listenAsTheOneCopy(SingleInstance& instance);
+
+// `path` as one unbreakable word: a word joiner (U+2060, drawn as nothing)
+// after each of its characters keeps a line break out of it.
+QString unbroken(const QString& path);
 
 // Whether two program folders are the same (the same folder reached by
 // different names included).

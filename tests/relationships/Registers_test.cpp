@@ -13,6 +13,7 @@
 #include "relationships/gui/TfrmContaCorrentePI.h"
 #include "shell/AppException.h"
 #include "support/DesktopFonts.h"
+#include "support/TextsWhole.h"
 
 #include "controls/DataSource.h"
 
@@ -464,6 +465,57 @@ TEST(ExpenseOrdererRegister, TheCpfColumnReadsWhole)
     }
 }
 
+// A person stored three times for the same entity and term (once with the
+// name in capitals) is listed once; another term of theirs, and another
+// entity, are listed apart. A change reaches every row of that person.
+TEST(ExpenseOrdererRegister, ListsEachPersonOnceByTheirKey)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    for (const char* row : {"'111.222.333-96', 'Maria José da Silva', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'MARIA JOSÉ DA SILVA', 71, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 72, '2026-01-01', '2026-12-31'",
+                            "'111.222.333-96', 'Maria José da Silva', 71, '2025-01-01', '2025-12-31'"})
+        host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                      "VALUES (%1)")
+                           .arg(QString::fromUtf8(row)));
+    TFrmAgPoliticoOrdenador w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    ClientDataSet& lista = w.findChild<Tdm_AgPoliticoOrdenador*>()->lista();
+    QStringList linhas;
+    for (lista.first(); !lista.eof(); lista.next())
+        linhas << lista.fieldByName(QStringLiteral("UNIDADE")).asString() + u' '
+                      + lista.fieldByName(QStringLiteral("DTPRESTACAO")).asDate().toString(QStringLiteral("yyyy"));
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("71 2025"), QStringLiteral("71 2026"), QStringLiteral("72 2026")}));
+}
+
+// In the program's style and in the usual and a larger desktop font, the
+// list shows every title and value whole (the entity's name, the dates).
+TEST(ExpenseOrdererRegister, TheListReadsWhole)
+{
+    ScopedScriptedMessages msgs;
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    host().execute(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO, DTPRESTACAO_FIM) "
+                                  "VALUES ('111.222.333-96', 'Maria José da Silva Albuquerque', 71, '2026-01-01', "
+                                  "'2026-12-31')"));
+    const ScopedProgramStyle style;
+    for (const DesktopFont& f : desktopFonts()) {
+        SCOPED_TRACE(f.name);
+        const ScopedApplicationFont font(f.font);
+        TFrmAgPoliticoOrdenador w(host());
+        w.abrir();
+        ASSERT_TRUE(activate(&w));
+        QApplication::processEvents();
+        keepPicture(w, QStringLiteral("ordenadores-%1").arg(f.name));
+        EXPECT_TRUE(cutInTable(*w.DBGrid1).empty()) << ::testing::PrintToString(cutInTable(*w.DBGrid1));
+    }
+}
+
 TEST(ExpenseOrdererRegister, LeavingTheCpfFieldChecksIt)
 {
     ScopedScriptedMessages msgs;
@@ -531,6 +583,7 @@ TEST(ExpenseOrdererRegister, RegistersForEveryEntityReportingDuplicates)
     EXPECT_EQ(msgs->texts()[0],
               QStringLiteral("Deseja Cadastrar o Mesmo Ordenador de Despesa para Todas a Unidades Orçamentárias?"));
     EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Ordenadores de Despesa Cadastrados Com Sucesso!")));
+    EXPECT_EQ(msgs->shown()[1].icon, MsgIcon::Information);
     EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("Entidades cadastradas: %1").arg(entidades - 1)));
     EXPECT_TRUE(msgs->texts()[1].contains(QStringLiteral("72 - Entidade 72")));
     EXPECT_TRUE(modoConsulta(w));
@@ -600,6 +653,7 @@ TEST(ExpenseOrdererRegister, DeleteAllEmptiesTheTableAfterYes)
     ASSERT_EQ(msgs->texts().size(), 2);
     EXPECT_EQ(msgs->texts()[0], QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"));
     EXPECT_TRUE(msgs->texts()[1].startsWith(QStringLiteral("Operação Realizada com Sucesso!")));
+    EXPECT_EQ(msgs->shown()[1].icon, MsgIcon::Information);
     EXPECT_EQ(w.DBGrid1->model()->rowCount(), 0);
 }
 

@@ -9,6 +9,8 @@
 #include "relationships/gui/TFrmPesqUnidadeOrc.h"
 #include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "relationships/gui/TfrmFarmacia.h"
+#include "support/DesktopFonts.h"
+#include "support/TextsWhole.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +74,29 @@ TEST(LoaWindow, ProtocolTypedWithTheMask)
     key(Qt::Key_Return);
     w.btnOK->click();
     EXPECT_TRUE(host().scalar(QStringLiteral("SELECT CODTCE FROM AUTORCAM WHERE PK_AUTORCAM = 1")).isNull());
+}
+
+// Screen 9 in the program's style, in the usual and a larger desktop font:
+// every title and value of its grid reads whole ("Data Lei" and its dates,
+// a long law name, the protocol).
+TEST(LoaWindow, TitlesAndValuesReadWhole)
+{
+    ScopedScriptedMessages msgs;
+    host().execute(QStringLiteral("DELETE FROM AUTORCAM"));
+    host().execute(QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, LEI, NOME, DTLEI, TIPOLEI, CODTCE) VALUES "
+                                  "(1, '1234/2026', 'ABRE CRÉDITO SUPLEMENTAR AO ORÇAMENTO DA SECRETARIA DE SAÚDE', "
+                                  "'2026-12-28 00:00:00', 'LOA', '123456/26')"));
+    const ScopedProgramStyle style;
+    for (const DesktopFont& c : desktopFonts()) {
+        SCOPED_TRACE(c.name);
+        const ScopedApplicationFont font(c.font);
+        TfrmAlteracaoLOA w(host());
+        w.abrir();
+        ASSERT_TRUE(activate(&w));
+        QApplication::processEvents();
+        keepPicture(w, QStringLiteral("tela9-%1").arg(c.name));
+        EXPECT_TRUE(cutInTable(*w.DBGrid1).empty()) << ::testing::PrintToString(cutInTable(*w.DBGrid1));
+    }
 }
 
 namespace {

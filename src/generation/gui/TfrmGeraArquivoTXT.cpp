@@ -401,6 +401,9 @@ QWidget* TfrmGeraArquivoTXT::buildStatusPane()
     TextFit::fitColumn(*lst, StatusList::ColLinhas, {TextFit::widestDigits(fm, QStringLiteral("0000000"))});
     TextFit::fitColumn(*lst, StatusList::ColData, {TextFit::widestDigits(fm, QStringLiteral("00/00/0000"))});
     TextFit::fitColumn(*lst, StatusList::ColTamanho, {TextFit::widestDigits(fm, QStringLiteral("000000,00 Kb"))});
+    // A file's name and folder read whole as the run lists them (the
+    // table scrolls sideways rather than cut "...Relacioname...rrente...").
+    TextFit::keepColumnsWhole(*lst);
     lst->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* acEditor = new QAction(QStringLiteral("Selecionar Editor de Texto"), lst);
     acEditor->setObjectName(QStringLiteral("AcEditor"));
@@ -445,9 +448,12 @@ QWidget* TfrmGeraArquivoTXT::buildErrorPane()
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->setWordWrap(false);
     grid->horizontalHeader()->setStretchLastSection(true);
-    // Room for the key and the error, which say what to correct.
+    // Room for the key and the error, which say what to correct; each grows
+    // to its longest text as the run logs errors, so that an error and its
+    // solution read whole.
     for (const auto& [column, width] : {std::pair{0, 30}, {1, 45}, {2, 190}, {3, 230}, {4, 520}})
         grid->setColumnWidth(column, width);
+    TextFit::keepColumnsWhole(*grid);
     v->addWidget(grid, 1);
     return pane;
 }

@@ -555,7 +555,9 @@ QStringList wrapText(const QString& text, FontMeasure& fm, double width)
     return lines;
 }
 
-// The text cut at the end to fit the width (units).
+// The text cut to fit the width (units), ending with "…" so that a
+// reader sees that it goes on: a name cut silently at a column's edge reads
+// as another, shorter name. A box too narrow for the mark holds what fits.
 QString clipToWidth(const QString& text, FontMeasure& fm, double width)
 {
     if (!(width > 0))
@@ -576,6 +578,16 @@ QString clipToWidth(const QString& text, FontMeasure& fm, double width)
     const Advances adv(text, fm);
     if (adv.width(0, text.size()) <= width)
         return text;
+    static const QString kMark(QChar(0x2026));
+    const double mark = fm.advance(kMark, 0, 1, 0x2026);
+    if (mark < width) {
+        qsizetype n = adv.fit(text, 0, text.size(), width - mark);
+        if (adv.width(0, n) > width - mark)
+            n = 0;
+        while (n > 0 && text.at(n - 1).isSpace())
+            --n;   // "SILVA …" reads as a whole word and a mark
+        return text.left(n) + kMark;
+    }
     qsizetype n = adv.fit(text, 0, text.size(), width);
     if (n > 0 && adv.width(0, n) > width)
         n = 0;   // not even the first character fits: nothing shows

@@ -3,6 +3,7 @@
 #include "controls/DataSource.h"
 #include "controls/TDBEdit.h"
 #include "controls/TDBGrid.h"
+#include "controls/TextFit.h"
 #include "controls/TEvDBDateEdit.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
@@ -163,16 +164,19 @@ void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QSt
         c.title = titulo;
         c.readOnly = true;
         c.width = larguras.value(cols.size());
-        // The CPF whole, punctuated or not: one cut short reads as another.
-        c.fitValues = campo == m_dm->definicao().cpfField;
+        // Every value whole (the CPF punctuated or not, the entity's
+        // name): one cut short reads as another.
+        c.fitValues = true;
         cols << c;
     }
     DBGrid1->setColumns(cols);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setTitleSort(true);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setDataSource(dsLista);
+    // The last column fills the room left; none is ever narrower than its
+    // texts (the list scrolls sideways instead).
+    TextFit::keepColumnsWhole(*DBGrid1);
     corpo()->addWidget(DBGrid1, 1);
 }
 
@@ -188,7 +192,7 @@ void RegisterWindow::excluirTodos(const QString& pergunta)
             const int n = m_dm->Excluir_todos();
             modoConsulta();
             MensagemOK(QStringLiteral("Operação Realizada com Sucesso!\r\rRegistros excluídos: %1").arg(n),
-                       MsgIcon::Warning);
+                       MsgIcon::Information);
         });
     });
 }

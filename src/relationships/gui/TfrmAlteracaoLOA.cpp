@@ -11,10 +11,12 @@ TfrmAlteracaoLOA::TfrmAlteracaoLOA(Connection& connection, QWidget* parent)
 
 TfrmAlteracaoLOA::TfrmAlteracaoLOA(TDM_AlteracaoLOA* dm, QWidget* parent)
     : SingleTableWindow(dm,
-                        {{QStringLiteral("LEI"), QStringLiteral("Lei"), 100, true, false, false},
-                         {QStringLiteral("NOME"), QStringLiteral("Descrição"), 470, true, false, false},
-                         {QStringLiteral("DTLEI"), QStringLiteral("Data Lei"), 90, true, false, false},
-                         {QStringLiteral("CODTCE"), QStringLiteral("Protocolo TCE"), 110, false, true, false}},
+                        // Each column as wide as its longest value in the grid's
+                        // font too (a law's date, a long name).
+                        {{QStringLiteral("LEI"), QStringLiteral("Lei"), 100, true, false, false, true},
+                         {QStringLiteral("NOME"), QStringLiteral("Descrição"), 470, true, false, false, true},
+                         {QStringLiteral("DTLEI"), QStringLiteral("Data Lei"), 90, true, false, false, true},
+                         {QStringLiteral("CODTCE"), QStringLiteral("Protocolo TCE"), 110, false, true, false, true}},
                         parent),
       _DM(dm)
 {

@@ -110,7 +110,8 @@ TFrmSAGRES_Listagem::TFrmSAGRES_Listagem(const SagresListing& listing, Connectio
     lay->addWidget(buildGrids(), 1);
     lay->addWidget(buildButtons());
     resize(994, 521);
-    setMinimumSize(760, 420);
+    // No fixed least size: the layout's own, which grows with the font and
+    // the longest unit, keeps every box whole inside its frame.
 
     // The control record: where a failed check puts the focus.
     auto tela = [this](QWidget* w) {

@@ -1,6 +1,7 @@
 #include "generation/gui/GeneratorDialogsQt.h"
 #include "generation/userrun/UserRunSupport.h"
 #include "support/DesktopFonts.h"
+#include "support/TextsWhole.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -61,12 +62,15 @@ TEST_F(UserRun, DialogsShowTheirTextsWhole)
     }
 }
 
-// At its least size, and in a desktop font larger than the usual one, the
-// window still shows whole the longest period of its list ("01 -
-// Orçamento"), the day typed in "DIÁRIO", and a day, a count and a size in
-// the status grid.
-TEST_F(UserRun, PeriodsDaysAndStatusColumnsReadWholeAtTheLeastSize)
+// In the program's style, at its least size, and in a desktop font larger
+// than the usual one, the window still shows whole the longest period of
+// its list ("01 - Orçamento", closed and open), the day typed in "DIÁRIO",
+// and, after a run with errors, every title and text of the status grid
+// (a long file name, its folder) and of the error grid (a long error and
+// its solution).
+TEST_F(UserRun, PeriodsDaysStatusAndErrorsReadWholeAtTheLeastSize)
 {
+    const ScopedProgramStyle style;
     for (const DesktopFont& c : desktopFonts()) {
         SCOPED_TRACE(c.name);
         const ScopedApplicationFont font(c.font);
@@ -75,35 +79,31 @@ TEST_F(UserRun, PeriodsDaysAndStatusColumnsReadWholeAtTheLeastSize)
         QApplication::processEvents();
 
         QComboBox* periodos = combo(*w);
-        QStyleOptionComboBox opt;
-        opt.initFrom(periodos);
-        opt.editable = periodos->isEditable();
-        const int campo =
-            periodos->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, periodos).width();
-        for (int i = 0; i < periodos->count(); ++i)
-            EXPECT_GE(campo, periodos->fontMetrics().horizontalAdvance(periodos->itemText(i)))
-                << periodos->itemText(i).toStdString();
+        EXPECT_TRUE(cutInClosedCombo(*periodos).empty()) << ::testing::PrintToString(cutInClosedCombo(*periodos));
+        EXPECT_TRUE(cutInOpenCombo(*periodos).empty()) << ::testing::PrintToString(cutInOpenCombo(*periodos));
 
         auto* dia = qobject_cast<QLineEdit*>(w->control(QStringLiteral("DATA")));
         ASSERT_TRUE(dia);
         EXPECT_GE(dia->width() - dia->textMargins().left() - dia->textMargins().right(),
                   dia->fontMetrics().horizontalAdvance(QStringLiteral("28/03/2026")));
 
-        // A file's row as a run leaves it; the table's own measure of what
-        // each cell needs.
-        auto* status = qobject_cast<QTableView*>(w->control(QStringLiteral("lstStatus")));
-        ASSERT_TRUE(status);
+        // Rows as a run with errors leaves them.
         StatusList& linhas = w->dataModule().statusList();
-        const int row = linhas.addRow(QStringLiteral("201001032026Empenhos.txt"));
+        const int row = linhas.addRow(QStringLiteral("201001032026RelacionamentoCCorrenteFontePagadora.txt"));
         linhas.setDetails(row, 120000, QStringLiteral("28/03/2026"), QStringLiteral("1234,56 Kb"),
-                          QStringLiteral("/tmp/201001032026Empenhos.txt"));
+                          QStringLiteral("/home/contador/Documentos/SAGRES/2026/Marco/"
+                                         "201001032026RelacionamentoCCorrenteFontePagadora.txt"));
+        w->dataModule().errorLog().add(
+            5, QStringLiteral("ATUALIZACAOORCAMENTARIA"), QStringLiteral("DECRETO: 15 TIPO: 6"),
+            QStringLiteral("O TIPO DE ATUALIZAÇÃO 6 DAS ALTERAÇÕES DO DECRETO 15 NÃO TEM CÓDIGO NO LEIAUTE DO TRIBUNAL"),
+            QStringLiteral("CORRIJA O TIPO DE ATUALIZAÇÃO DAS ALTERAÇÕES DO DECRETO NO MÓDULO DE CONTABILIDADE"));
         QApplication::processEvents();
-        const QAbstractItemView* vista = status;
-        for (int col : {int(StatusList::ColLinhas), int(StatusList::ColData), int(StatusList::ColTamanho)}) {
-            SCOPED_TRACE(status->model()->index(row, col).data().toString().toStdString());
-            EXPECT_GE(status->columnWidth(col), vista->sizeHintForColumn(col));
-            EXPECT_GE(status->columnWidth(col), status->horizontalHeader()->sectionSizeHint(col));
+        for (const char* name : {"lstStatus", "DBGridLog"}) {
+            auto* grid = qobject_cast<QTableView*>(w->control(QString::fromLatin1(name)));
+            ASSERT_TRUE(grid) << name;
+            EXPECT_TRUE(cutInTable(*grid).empty()) << name << ": " << ::testing::PrintToString(cutInTable(*grid));
         }
+        keepPicture(*w, QStringLiteral("gerador-%1").arg(c.name));
     }
 }
 

@@ -341,6 +341,7 @@ TEST_F(Generator, PreconditionsInOrderEachWithItsMessageAndNothingWritten)
     msgs->clear();
     gerar(*w);
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(msgs->last()->icon, MsgIcon::Information);   // a success, not a warning
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("123456032026UnidadeOrcamentaria.txt")});
     EXPECT_NE(fileBytes(log), lastLog);
 }

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -303,9 +304,53 @@ TEST(ReportEngine, TextThatDoesNotFitIsCutButNumbersNeverAre)
     const ReportDocument doc = r.render();
     const QStringList texts = doc.pages[0].readingOrder();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(QStringLiteral("UM NOME DE CREDOR MUITO MAIS LONGO QUE A SUA COLUNA").startsWith(texts[0]));
+    // Cut where the column ends, with a mark that it goes on.
+    ASSERT_TRUE(texts[0].endsWith(QChar(0x2026))) << texts[0].toStdString();
+    EXPECT_TRUE(QStringLiteral("UM NOME DE CREDOR MUITO MAIS LONGO QUE A SUA COLUNA").startsWith(texts[0].chopped(1)));
+    EXPECT_FALSE(texts[0].chopped(1).endsWith(u' '));
     EXPECT_LT(texts[0].size(), 20);
     EXPECT_EQ(texts[1], QStringLiteral("1.234.567.890,12"));
+}
+
+// A text that fits prints as it is; one that does not is cut with "…"
+// inside its box; a box too narrow even for the mark shows what fits.
+TEST(ReportEngine, ACutTextEndsWithAnEllipsisInsideItsBox)
+{
+    struct Case {
+        const char* texto;
+        double largura;   // mm
+        bool inteiro;
+    } casos[] = {{"CREDOR UM", 40, true},
+                 {"CONSTRUTORA NORDESTE LTDA", 15, false},
+                 {"CONSTRUTORA NORDESTE LTDA", 1.2, false}};
+    for (const Case& c : casos) {
+        SCOPED_TRACE(c.largura);
+        ClientDataSet t(QStringLiteral("cds"));
+        fill(t, {{"01", c.texto, Decimal(1, 2)}});
+        ReportTemplate layout;
+        layout.body.detail.height = 5;
+        layout.body.detail.elements.push_back(field(0, 0, c.largura, 5, QStringLiteral("NOME")));
+        Report r(layout);
+        r.setData(&t);
+        const ReportDocument doc = r.render();
+        const QStringList texts = doc.pages[0].readingOrder();
+        const QString texto = QString::fromUtf8(c.texto);
+        if (c.inteiro) {
+            EXPECT_EQ(texts, QStringList{texto});
+            continue;
+        }
+        ASSERT_LE(texts.size(), 1);
+        const QString shown = texts.value(0);
+        EXPECT_NE(shown, texto);
+        const QString sem = shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown;
+        EXPECT_TRUE(texto.startsWith(sem)) << shown.toStdString();
+        if (c.largura > 5) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        }
+        // Never wider than its box, mark included.
+        const QFontMetricsF fm(reportQFont(layout.body.detail.elements[0].font));
+        EXPECT_LE(fm.horizontalAdvance(shown) / kReportUnitsPerMm, c.largura + 0.01) << shown.toStdString();
+    }
 }
 
 TEST(ReportEngine, SubReportPrintsTheLinkedRowsOfItsTable)

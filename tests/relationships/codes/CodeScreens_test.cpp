@@ -278,7 +278,7 @@ TEST(ApplicationLinks, PickSaveAndBack)
 
     w.btnOK->click();
     EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Informações Salvas Com Sucesso!")});
-    EXPECT_EQ(msgs->last()->icon, MsgIcon::Warning);
+    EXPECT_EQ(msgs->last()->icon, MsgIcon::Information);
     msgs->clear();
 
     ASSERT_TRUE(locate(ds, "CODIGO", QStringLiteral("001 0002")));

@@ -503,6 +503,46 @@ TEST_F(AnnexTest, TheWindowsPeriodRules)
     EXPECT_EQ(ent[1].texto, QStringLiteral("01 - PREFEITURA"));
 }
 
+// A creditor's name longer than its column in annexes I, II and III ends
+// with "…" where the column ends, never cut silently (a name cut short
+// reads as another creditor); a short one prints whole; the amounts are
+// never cut. The PDF holds the same.
+TEST_F(AnnexTest, ALongCreditorNameEndsWithAnEllipsis)
+{
+    seedCommitments();
+    const QString longo = QStringLiteral("CONSTRUTORA E INCORPORADORA NORDESTE EMPREENDIMENTOS IMOBILIÁRIOS E "
+                                         "SERVIÇOS DE ENGENHARIA LTDA");
+    exec(QStringLiteral("UPDATE DESFOR SET NOME = :N WHERE CODIF = 1"), {{QStringLiteral("N"), DbValue(longo)}});
+    for (const auto& [pk, vadem, apagar] : std::vector<std::tuple<int, int, int>>{{10, 1000, 800}, {20, 500, 500}})
+        exec(QStringLiteral("INSERT INTO STUB_CALCULA_APAGAR (PKEMP, VADEM, APAGAR) VALUES (:P, :V, :A)"),
+             {{QStringLiteral("P"), DbValue(pk)}, {QStringLiteral("V"), DbValue(vadem)}, {QStringLiteral("A"), DbValue(apagar)}});
+    const QChar reticencias(0x2026);
+    for (int anexo : {0, 1, 2}) {
+        SCOPED_TRACE(anexo);
+        const ReportDocument doc = gerar(anexo, marco());
+        int cortados = 0;
+        bool curto = false;
+        for (const ReportPage& page : doc.pages)
+            for (const ReportTextItem& t : page.texts) {
+                if (t.text.startsWith(QStringLiteral("CONSTRUTORA"))) {
+                    ++cortados;
+                    EXPECT_TRUE(t.text.endsWith(reticencias)) << t.text.toStdString();
+                    EXPECT_TRUE(longo.startsWith(t.text.chopped(1))) << t.text.toStdString();
+                    EXPECT_LT(t.text.size(), longo.size());
+                }
+                curto = curto || t.text == QStringLiteral("CREDOR DOIS");
+            }
+        EXPECT_GT(cortados, 0);
+        EXPECT_TRUE(curto);
+        EXPECT_TRUE(overlappingTexts(doc).isEmpty());
+        if (havePdfTools()) {
+            const QString pdf = pdfText(doc);
+            EXPECT_TRUE(pdf.contains(QStringLiteral("CONSTRUTORA E INCORPORADORA")) && pdf.contains(reticencias))
+                << pdf.toStdString();
+        }
+    }
+}
+
 TEST_F(AnnexTest, EveryAnnexPdfHoldsItsTitleAndFigures)
 {
     if (!havePdfTools())

@@ -252,6 +252,46 @@ TEST_F(FleetTest, TableTwoGivesEachVehiclesMonthAndState)
     EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("Responsável pelo preenchimento: | ANA")));
 }
 
+// The requisitions keep a typed name: one person typed "ANA", "Ana " and
+// "ana" is one filler. QUADRO I's box names each person once; QUADRO II,
+// over more vehicles than a page holds, names everyone who filled its rows
+// in once, under its last row, and not one filler at the foot of each page.
+TEST_F(FleetTest, FootersNameEachFillerOnce)
+{
+    seed();
+    requisicao(7, 'S', "2026-03-12", "2026-03-12", "2026-03-12", "Ana ");
+    item(7, "AAA1111", 1950, "GAS", "0", "10", "0", "60");
+    requisicao(8, 'S', "2026-03-13", "2026-03-13", "2026-03-13", "ana");
+    item(8, "BBB2222", 9200, "GAS", "0", "10", "0", "60");
+    // Sixty more vehicles, the last of them filled in by DORA.
+    for (int v = 0; v < 60; ++v) {
+        const QByteArray placa = QStringLiteral("ZZZ%1").arg(v, 4, 10, QLatin1Char('0')).toLatin1();
+        veiculo(100 + v, placa.constData(), "VAN", "D", 100, 900);
+        requisicao(100 + v, 'S', "2026-03-20", "2026-03-20", "2026-03-20", v == 59 ? "DORA" : "ANA");
+        item(100 + v, placa.constData(), 200, "DIE", "0", "5", "0", "30");
+    }
+    FleetFilter marco = mes(3);
+    marco.ano = 2026;
+
+    const QStringList um = linhas(gerar(0, marco));
+    const QStringList pesUm = um.filter(QStringLiteral("Responsável pelo preenchimento:"));
+    EXPECT_TRUE(pesUm.contains(QStringLiteral("Responsável pelo preenchimento: | ANA"))) << pesUm.join(u'\n').toStdString();
+    for (const QString& pe : pesUm)
+        EXPECT_FALSE(pe.contains(QStringLiteral("Ana")) || pe.contains(QStringLiteral("ana"))) << pe.toStdString();
+
+    const ReportDocument dois = gerar(1, marco);
+    ASSERT_GE(dois.pageCount(), 2);
+    const QStringList pesDois = linhas(dois).filter(QStringLiteral("Responsável pelo preenchimento:"));
+    EXPECT_EQ(pesDois, QStringList{QStringLiteral("Responsável pelo preenchimento: | ANA, DORA")});
+    EXPECT_TRUE(linhas(dois.pages.back()).contains(pesDois.value(0)));
+    EXPECT_TRUE(overlappingTexts(dois).isEmpty());
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = pdfText(dois);
+    EXPECT_EQ(pdf.count(QStringLiteral("Responsável pelo preenchimento:")), 1) << pdf.toStdString();
+    EXPECT_EQ(pdf.count(QStringLiteral("ANA, DORA")), 1);
+}
+
 TEST_F(FleetTest, TableThreeSumsTheFuelBoughtInTheMonth)
 {
     seed();

@@ -3,6 +3,7 @@
 
 #include "support/LocalHttpServer.h"
 #include "support/DesktopFonts.h"
+#include "support/TextsWhole.h"
 #include "support/ReportLines.h"
 
 #include "controls/TEvDateEdit.h"
@@ -91,27 +92,32 @@ protected:
     ScopedScriptedMessages messages;
 };
 
-// At the window's least size, in the usual and a larger desktop font, the
-// unit list shows its longest unit whole (the demo's pension fund).
-TEST_F(SagresWindow, TheUnitListReadsWholeAtTheLeastSize)
+// In the program's style, in the usual and a larger desktop font, as the
+// window opens and at the least size it can be given, the unit list shows
+// each unit whole (the demo's pension fund the longest), closed and open,
+// with its arrow inside its frame.
+TEST_F(SagresWindow, TheUnitListReadsWholeClosedAndOpen)
 {
     fixture().exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES "
                                   "(4, 'FUNDO MUNICIPAL DE PREVIDÊNCIA DE SÃO JOÃO DO EXEMPLO', 201003)"));
+    const ScopedProgramStyle style;
     for (const DesktopFont& c : desktopFonts()) {
-        SCOPED_TRACE(c.name);
         const ScopedApplicationFont font(c.font);
         auto w = open(9);
-        w->resize(w->minimumSizeHint());
-        QApplication::processEvents();
-        QComboBox* unidades = w->CbUnidGe;
-        ASSERT_EQ(unidades->count(), 4);
-        QStyleOptionComboBox opt;
-        opt.initFrom(unidades);
-        const int campo =
-            unidades->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, unidades).width();
-        for (int i = 0; i < unidades->count(); ++i)
-            EXPECT_GE(campo, unidades->fontMetrics().horizontalAdvance(unidades->itemText(i)))
-                << unidades->itemText(i).toStdString();
+        for (const bool least : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (least ? ", least size" : ", as opened"));
+            if (least)
+                w->resize(1, 1);   // the window keeps its least size
+            QApplication::processEvents();
+            QComboBox* unidades = w->CbUnidGe;
+            ASSERT_EQ(unidades->count(), 4);
+            unidades->setCurrentIndex(unidades->findText(QStringLiteral("201003"), Qt::MatchStartsWith));
+            keepPicture(*w, QStringLiteral("listagem-unidades-%1%2").arg(c.name).arg(least ? "-minima" : ""));
+            EXPECT_TRUE(cutInClosedCombo(*unidades).empty()) << ::testing::PrintToString(cutInClosedCombo(*unidades));
+            EXPECT_TRUE(insideParent(*unidades)) << "the list's arrow leaves its frame";
+            EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            EXPECT_TRUE(cutInOpenCombo(*unidades).empty()) << ::testing::PrintToString(cutInOpenCombo(*unidades));
+        }
     }
 }
 
