@@ -85,6 +85,7 @@ public:
     explicit TDBGridDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QPointer<QLineEdit> open;
+    QPersistentModelIndex openIndex; // the cell the open editor edits
 
     const FieldDef* fieldDef(const QModelIndex& index) const
     {
@@ -145,7 +146,9 @@ public:
                 e->setMaxLength(d->size);
             }
         }
-        const_cast<TDBGridDelegate*>(this)->open = e;
+        auto* self = const_cast<TDBGridDelegate*>(this);
+        self->open = e;
+        self->openIndex = index;
         return e;
     }
 
@@ -220,29 +223,52 @@ public:
                 e->setProperty(kReplaceOnType, false);
             }
         }
-        if (e && e == open && !m_checking) {
-            bool leaving = false;
-            if (event->type() == QEvent::KeyPress)
-                leaving = isLeaveKey(static_cast<QKeyEvent*>(event)->key());
-            else if (event->type() == QEvent::FocusOut) {
+        if (e && e == open && !acceptable(e)) {
+            if (event->type() == QEvent::FocusOut) {
+                // The focus going to another window (the message box saying
+                // why the text is refused, above all) or to a pop-up is not
+                // the user leaving the cell: the editor stays open with its
+                // text, which the view would otherwise drop with the editor.
                 const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-                leaving = r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+                if (m_refusing || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason)
+                    return false;
+                refuse(e);
+                return true;
             }
-            if (leaving && !acceptable(e)) {
-                m_checking = true;
-                messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-                m_checking = false;
-                e->setFocus(Qt::OtherFocusReason);
+            if (event->type() == QEvent::KeyPress && isLeaveKey(static_cast<QKeyEvent*>(event)->key())) {
+                refuse(e);
                 return true;
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // Tells the user the editor's text does not fill the mask, and gives the
+    // focus back to the editor once the box is gone. The box runs a modal
+    // loop of its own: the editor is reached again only through a guard.
+    void refuse(QLineEdit* e)
+    {
+        if (m_refusing)
+            return;
+        const QPointer<QLineEdit> editor(e);
+        m_refusing = true;
+        try {
+            messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
+        } catch (...) {
+            m_refusing = false;
+            throw;
+        }
+        m_refusing = false;
+        if (editor && editor == open)
+            editor->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The open editor holds a text its cell refuses.
+    bool holdsRefusedText() const { return open && !acceptable(open); }
+
     bool acceptable(QLineEdit* e) const
     {
-        const QModelIndex index = m_grid->currentIndex();
-        const FieldDef* d = fieldDef(index);
+        const FieldDef* d = fieldDef(openIndex);
         if (!d)
             return true;
         const EditMask m(d->editMask);
@@ -252,7 +278,7 @@ public:
 
 private:
     TDBGrid* m_grid;
-    bool m_checking = false;
+    bool m_refusing = false;
 };
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_delegate(new TDBGridDelegate(this))
@@ -437,6 +463,14 @@ void TDBGrid::applyEditTriggers()
 // typed meanwhile were lost to the view's keyboard search.)
 void TDBGrid::mousePressEvent(QMouseEvent* e)
 {
+    // A click beside a cell whose text was refused (the press took the
+    // focus first, and the user has been told): the cell stays open, as
+    // for a key; the view would otherwise close it and drop the text.
+    if (m_delegate->holdsRefusedText()) {
+        m_pressedOnCurrent = QPersistentModelIndex();
+        e->accept();
+        return;
+    }
     const QModelIndex index = indexAt(e->position().toPoint());
     m_pressedOnCurrent = (e->button() == Qt::LeftButton && index.isValid() && index == currentIndex())
                              ? QPersistentModelIndex(index)
@@ -446,6 +480,10 @@ void TDBGrid::mousePressEvent(QMouseEvent* e)
 
 void TDBGrid::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (m_delegate->holdsRefusedText()) {
+        e->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(e);
     const QModelIndex index = indexAt(e->position().toPoint());
     if (!m_readOnly && m_pressedOnCurrent.isValid() && index == m_pressedOnCurrent && index == currentIndex()
@@ -484,8 +522,7 @@ bool TDBGrid::commitEditor()
     if (!e || state() != QAbstractItemView::EditingState)
         return true;
     if (!m_delegate->acceptable(e)) {
-        messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-        e->setFocus(Qt::OtherFocusReason);
+        m_delegate->refuse(e);
         return false;
     }
     commitData(e);
@@ -550,6 +587,10 @@ void TDBGrid::keyPressEvent(QKeyEvent* e)
 
 void TDBGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    if (m_delegate->holdsRefusedText()) {
+        e->accept();
+        return;
+    }
     const QModelIndex index = indexAt(e->position().toPoint());
     if (index.isValid() && (m_readOnly || !(model()->flags(index) & Qt::ItemIsEditable))) {
         emit rowActivated();

@@ -279,14 +279,6 @@ TEST(DataAwareControls, MaskedEditStoresLiteralsAndRefusesAnIncompleteText)
 
 namespace {
 
-// Types as a user does: each key goes to whatever has the focus then (the
-// first key in a grid opens the cell's editor, the others go to it).
-void typeHere(const QString& text)
-{
-    for (const QChar c : text)
-        typeText(QApplication::focusWidget(), QString(c));
-}
-
 struct GridWindow {
     ScopedScriptedMessages msgs;
     ClientDataSet table{QStringLiteral("cdsGrade")};
