@@ -171,40 +171,29 @@ public:
         e->setProperty(kReplaceOnType, !m.isEmpty());
     }
 
-    // The editor's text as the value to store; nullopt (after the message)
-    // when it does not fill the mask.
-    std::optional<DbValue> valueOf(QLineEdit* e, const FieldDef& d) const
+    // The editor's text as the value to store.
+    static DbValue valueOf(QLineEdit* e, const FieldDef& d)
     {
         const EditMask m(d.editMask);
-        QString text = e->text();
-        if (!m.isEmpty()) {
-            const QString shown = e->displayText();
-            if (!m.isBlank(shown) && !m.isComplete(shown)) {
-                messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-                return std::nullopt;
-            }
-            text = m.storedFor(shown);
-        }
+        const QString text = m.isEmpty() ? e->text() : m.storedFor(e->displayText());
         if (text.isEmpty() || (!isTextType(d.type) && text.trimmed().isEmpty()))
             return DbValue();
         return DbValue(text);
     }
 
+    // Writes the editor's text into its row (the view's own commit: the
+    // editor is being closed). A refused text has been refused before the
+    // editor could close (settle()); what still fails is told.
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* e = qobject_cast<QLineEdit*>(editor);
-        ClientDataSet* ds = m_grid->dataSet();
-        const FieldDef* d = fieldDef(index);
-        if (!e || !ds || !d || index.row() >= ds->recordCount() || !e->isModified())
+        if (!e || !e->isModified() || !acceptable(e))
             return;
-        const QString name = d->name;
-        const std::optional<DbValue> v = valueOf(e, *d);
-        if (!v)
-            return;
+        auto* self = const_cast<TDBGridDelegate*>(this);
         try {
-            ds->setRowValue(index.row(), ds->findField(name), *v);
+            self->write(e, index);
         } catch (...) {
-            reportUnhandled(std::current_exception());
+            self->tell(e, [failure = std::current_exception()] { reportUnhandled(failure); }, false);
         }
     }
 
@@ -223,48 +212,63 @@ public:
                 e->setProperty(kReplaceOnType, false);
             }
         }
-        if (e && e == open && !acceptable(e)) {
+        if (e && e == open) {
             if (event->type() == QEvent::FocusOut) {
-                // The focus going to another window (the message box saying
-                // why the text is refused, above all) or to a pop-up is not
-                // the user leaving the cell: the editor stays open with its
-                // text, which the view would otherwise drop with the editor.
+                // The focus going to another window (a message box about
+                // the text, above all) or to a pop-up is not the user leaving
+                // the cell: the editor stays open with its text, written when
+                // the cell is left or the screen saves. (The view would write
+                // it and close the editor, dropping a text the cell refuses,
+                // under the message's feet.)
                 const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-                if (m_refusing || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason)
+                if (m_telling || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason)
                     return false;
-                refuse(e);
-                return true;
-            }
-            if (event->type() == QEvent::KeyPress && isLeaveKey(static_cast<QKeyEvent*>(event)->key())) {
-                refuse(e);
-                return true;
+                if (!settle(e))
+                    return true;
+            } else if (event->type() == QEvent::KeyPress && isLeaveKey(static_cast<QKeyEvent*>(event)->key())) {
+                if (!settle(e))
+                    return true;
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
-    // Tells the user the editor's text does not fill the mask, and gives the
-    // focus back to the editor once the box is gone. The box runs a modal
-    // loop of its own: the editor is reached again only through a guard.
-    void refuse(QLineEdit* e)
+    // Writes the open editor's text into its row before the editor may
+    // close. False, after telling why, when the mask or the table refuses
+    // it: the editor then stays open with the text, and the focus.
+    bool settle(QLineEdit* e)
     {
-        if (m_refusing)
-            return;
-        const QPointer<QLineEdit> editor(e);
-        m_refusing = true;
-        try {
-            messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-        } catch (...) {
-            m_refusing = false;
-            throw;
+        if (m_telling)
+            return false;
+        if (!acceptable(e)) {
+            tell(e, [] { messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk}); }, true);
+            return false;
         }
-        m_refusing = false;
-        if (editor && editor == open)
-            editor->setFocus(Qt::OtherFocusReason);
+        if (!e->isModified())
+            return true;
+        const QPointer<QLineEdit> editor(e);
+        try {
+            write(e, openIndex);
+        } catch (...) {
+            // The table refused the value and the row has its stored value
+            // again: once the user has been told why, the cell closes with it.
+            tell(e, [failure = std::current_exception()] { reportUnhandled(failure); }, false);
+            if (editor && editor == open) {
+                // The window gets its activation back after the box: the
+                // focus it then gives back goes to the grid, not to the
+                // editor gone.
+                const bool focused = editor->window()->focusWidget() == editor;
+                m_grid->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                if (focused)
+                    m_grid->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        }
+        return true;
     }
 
-    // The open editor holds a text its cell refuses.
-    bool holdsRefusedText() const { return open && !acceptable(open); }
+    // The open editor holds the text its mask last refused, the user told so.
+    bool holdsRefusedText() const { return open && open == m_refused && open->text() == m_refusedText; }
 
     bool acceptable(QLineEdit* e) const
     {
@@ -277,8 +281,43 @@ public:
     }
 
 private:
+    void write(QLineEdit* e, const QModelIndex& index)
+    {
+        ClientDataSet* ds = m_grid->dataSet();
+        const FieldDef* d = fieldDef(index);
+        if (!ds || !d || !index.isValid() || index.row() >= ds->recordCount())
+            return;
+        const int field = ds->findField(d->name);
+        ds->setRowValue(index.row(), field, valueOf(e, *d));
+        e->setModified(false);
+    }
+
+    // Shows a message about the editor's text (`say`); `staysOpen`: the
+    // editor keeps the text, for the user to complete, and gets the focus
+    // back once the box is gone. The box runs a modal loop of its own, whose
+    // focus changes reach the editor: it is reached again only through a
+    // guard.
+    void tell(QLineEdit* e, const std::function<void()>& say, bool staysOpen)
+    {
+        const QPointer<QLineEdit> editor(e);
+        m_refused = staysOpen ? e : nullptr;
+        m_refusedText = e->text();
+        m_telling = true;
+        try {
+            say();
+        } catch (...) {
+            m_telling = false;
+            throw;
+        }
+        m_telling = false;
+        if (staysOpen && editor && editor == open)
+            editor->setFocus(Qt::OtherFocusReason);
+    }
+
     TDBGrid* m_grid;
-    bool m_refusing = false;
+    bool m_telling = false;
+    QPointer<QLineEdit> m_refused;
+    QString m_refusedText;
 };
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_delegate(new TDBGridDelegate(this))
@@ -521,12 +560,11 @@ bool TDBGrid::commitEditor()
     QLineEdit* e = m_delegate->open;
     if (!e || state() != QAbstractItemView::EditingState)
         return true;
-    if (!m_delegate->acceptable(e)) {
-        m_delegate->refuse(e);
+    if (!m_delegate->settle(e))
         return false;
-    }
-    commitData(e);
-    closeEditor(e, QAbstractItemDelegate::NoHint);
+    const QPointer<QLineEdit> editor(e);
+    if (editor && state() == QAbstractItemView::EditingState)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
 }
 

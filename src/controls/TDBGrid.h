@@ -91,8 +91,9 @@ public:
     bool isCurrentCell(const QModelIndex& index) const;
 
     // Writes a cell editor that is open into the table and closes it; false
-    // (after the invalid-input message) when its text does not fill the
-    // field's mask, the editor then staying open.
+    // (after the message) when its text does not fill the field's mask, the
+    // editor then staying open with it, or when the table refuses the value,
+    // the cell then showing its stored value again.
     bool commitEditor();
     bool isEditingCell() const;
     // A cell editor is open with text typed into it, not yet in the table.

@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,3 +90,16 @@ private:
     QPointer<QMessageBox> m_answering;
     QPointer<QMessageBox> m_seen;
 };
+
+// Runs `action` as the program runs a user's key or click: from its event
+// loop, which then also runs whatever the action left for later (a box's
+// window giving the activation back, an editor's deferred deletion).
+inline void fromTheEventLoop(const std::function<void()>& action)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+}
