@@ -568,6 +568,35 @@ bool TDBGrid::commitEditor()
     return true;
 }
 
+void TDBGrid::keyboardSearch(const QString& search)
+{
+    if (!m_readOnly || !m_rowSelect || !m_model) {
+        QTableView::keyboardSearch(search);
+        return;
+    }
+    // Keys typed in a quick succession make one text, as in the view's own
+    // search; a pause starts another.
+    const bool goesOn = !search.isEmpty() && m_typedAt.isValid()
+        && m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
+    m_typedAt.start();
+    m_typed = goesOn ? m_typed + search : search;
+    const int rows = m_model->rowCount();
+    if (m_typed.isEmpty() || rows == 0)
+        return;
+    const QModelIndex current = currentIndex();
+    const int from = current.isValid() ? current.row() : 0;
+    for (int i = 0; i < rows; ++i) {
+        const int row = (from + i) % rows;
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const QString cell = m_model->index(row, column).data().toString().trimmed();
+            if (cell.startsWith(m_typed, Qt::CaseInsensitive)) {
+                setCurrentIndex(m_model->index(row, current.isValid() ? current.column() : 0));
+                return;
+            }
+        }
+    }
+}
+
 void TDBGrid::showDataSetRow()
 {
     ClientDataSet* ds = dataSet();
