@@ -362,6 +362,7 @@ TEST(PickList, CodesReadWholeInTheDesktopsFont)
 // Enter on a focused button presses it, Enter in the rows chooses one.
 TEST(PickList, WorkedFromTheKeyboardAtOnce)
 {
+    const PatientTyping typing;
     ScopedScriptedMessages msgs;
     QTemporaryDir dir;
     ClientDataSet row(QStringLiteral("QRDESDIS"));
