@@ -172,6 +172,19 @@ TEST(BankAccountConfiguration, WindowChangesEveryListedAccount)
     EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-06-01 97002=2026-06-01 97003=2026-01-01"));
 }
 
+namespace {
+
+// The window on entity 71's accounts, shown and active.
+void mostraContasDe71(TfrmContaCorrentePI& w)
+{
+    w.abrir();
+    w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
+    w.BitAplicar->click();
+    ASSERT_TRUE(activate(&w));
+}
+
+} // namespace
+
 // The "Data" column reads whole in the usual and a larger desktop font; a
 // date is typed there as its digits (the slashes come by themselves), and
 // one that is no date is answered in Portuguese.
@@ -188,10 +201,7 @@ TEST(BankAccountConfiguration, TheDateIsTypedAsItsDigitsAndReadsWhole)
         ScopedScriptedMessages msgs;
         seedContas();
         TfrmContaCorrentePI w(host());
-        w.abrir();
-        w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
-        w.BitAplicar->click();
-        ASSERT_TRUE(activate(&w));
+        mostraContasDe71(w);
         TDBGrid* grade = w.wwDBGrid1;
         const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
         ASSERT_EQ(grade->model()->rowCount(), 2);
@@ -228,10 +238,7 @@ TEST(BankAccountConfiguration, AnIncompleteDateSurvivesTheRealMessageBox)
     seedContas();
     RealMessageBoxes boxes;
     TfrmContaCorrentePI w(host());
-    w.abrir();
-    w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
-    w.BitAplicar->click();
-    ASSERT_TRUE(activate(&w));
+    mostraContasDe71(w);
     TDBGrid* grade = w.wwDBGrid1;
     const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
     grade->setCurrentIndex(grade->model()->index(0, coluna));
