@@ -182,14 +182,20 @@ public:
     }
 
     // Writes the editor's text into its row (the view's own commit: the
-    // editor is being closed). A refused text has been refused before the
-    // editor could close (settle()); what still fails is told.
+    // editor is being closed). The user's ways out of a cell refuse a text
+    // before the editor can close (settle()); one the view closes all the
+    // same (the table moved by the program) is told, not dropped unsaid.
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* e = qobject_cast<QLineEdit*>(editor);
-        if (!e || !e->isModified() || !acceptable(e))
+        if (!e || !e->isModified())
             return;
         auto* self = const_cast<TDBGridDelegate*>(this);
+        if (!acceptable(e)) {
+            self->tell(e, [] { messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk}); },
+                       false);
+            return;
+        }
         try {
             self->write(e, index);
         } catch (...) {
@@ -234,8 +240,9 @@ public:
     }
 
     // Writes the open editor's text into its row before the editor may
-    // close. False, after telling why, when the mask or the table refuses
-    // it: the editor then stays open with the text, and the focus.
+    // close. False, after telling why, when the mask refuses it (the editor
+    // then stays open with the text, and the focus) or the table does (the
+    // cell then closes with its stored value).
     bool settle(QLineEdit* e)
     {
         if (m_telling)
