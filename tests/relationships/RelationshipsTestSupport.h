@@ -84,7 +84,10 @@ inline void typeHere(const QString& text)
 // again after a pause of the keyboard's input interval).
 class PatientTyping {
 public:
-    PatientTyping() : m_interval(QApplication::keyboardInputInterval()) { QApplication::setKeyboardInputInterval(600000); }
+    PatientTyping() : m_interval(QApplication::keyboardInputInterval())
+    {
+        QApplication::setKeyboardInputInterval(600000);
+    }
     ~PatientTyping() { QApplication::setKeyboardInputInterval(m_interval); }
     PatientTyping(const PatientTyping&) = delete;
     PatientTyping& operator=(const PatientTyping&) = delete;

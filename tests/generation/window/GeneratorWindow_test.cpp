@@ -960,8 +960,9 @@ TEST_F(Generator, FolderChooserAndEditorChoiceGoThroughTheDialogs)
 }
 
 // Tab goes through every control of the window and comes back round, the
-// date in daily mode included, on either page; Shift+Tab the other way. (It used to stop at "DIÁRIO", or at the date: the page control
-// handed the focus to its hidden tab bar.)
+// date in daily mode included, on either page; Shift+Tab the other way;
+// Enter presses a button reached. (Tab used to stop at "DIÁRIO", or at the
+// date: the page control handed the focus to its hidden tab bar.)
 TEST_F(Generator, TabReachesEveryControl)
 {
     auto w = open(2026);
@@ -1015,4 +1016,13 @@ TEST_F(Generator, TabReachesEveryControl)
             }
         }
     }
+    // Enter on a button reached so presses it, as Space does.
+    auto* pages = qobject_cast<QTabWidget*>(w->control(QStringLiteral("PgGerar")));
+    pages->setCurrentIndex(0);
+    button(*w, "btnselecionaarq")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    button(*w, "BtnFecharSelecao")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pages->currentIndex(), 0);
 }
