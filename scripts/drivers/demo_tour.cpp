@@ -1,6 +1,7 @@
 // A tour of a fresh demo exercise through the real main window, with the
 // program's own look, message boxes and dialogs: the generator's four demo
-// periods, its file selection and dialogs, and the annexes; a picture of
+// periods, its file selection and dialogs, the annexes, and an incomplete
+// protocol on "9 - Relacionamento Alterações da LOA"; a picture of
 // each screen and of every modal window (each closed as it opens) goes to
 // the folder given. What a new user sees.
 //
