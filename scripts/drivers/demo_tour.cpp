@@ -1,6 +1,7 @@
 // A tour of a fresh demo exercise through the real main window, with the
 // program's own look, message boxes and dialogs: the generator's four demo
-// periods, its file selection and dialogs, and the annexes; a picture of
+// periods, its file selection and dialogs, the annexes, and an incomplete
+// protocol on "9 - Relacionamento Alterações da LOA"; a picture of
 // each screen and of every modal window (each closed as it opens) goes to
 // the folder given. What a new user sees.
 //
@@ -19,6 +20,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/gui/QtMessageService.h"
 #include "platform/os/AppPaths.h"
+#include "relationships/gui/TfrmAlteracaoLOA.h"
 #include "shell/BaseDados.h"
 #include "shell/TdmMainWindowData.h"
 #include "shell/gui/ProgramStart.h"
@@ -34,7 +36,9 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QPushButton>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -185,6 +189,39 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         window.mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // "9 - Relacionamento Alterações da LOA" with a protocol typed half:
+        // Enter brings the message in the program's box (pictured over the
+        // screen, and answered, by the camera); the screen, its cell and
+        // what was typed are there after it.
+        camera.prefix = QStringLiteral("tour_protocolo");
+        {
+            TfrmAlteracaoLOA loa(dm->Conexao, &window);
+            loa.abrir();
+            loa.show();
+            loa.activateWindow();
+            QApplication::setActiveWindow(&loa);
+            QApplication::processEvents();
+            camera.scene = &loa;
+            loa.DBGrid1->setFocus();
+            loa.DBGrid1->setCurrentIndex(loa.DBGrid1->model()->index(1, 3));
+            for (const char c : {'1', '2', '3', '4'})
+                QTest::keyClick(QApplication::focusWidget(), c);
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&loop] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                loop.quit();
+            });
+            loop.exec();
+            loa.activateWindow();
+            QApplication::setActiveWindow(&loa);
+            QApplication::processEvents();
+            loa.grab().save(dir + QStringLiteral("/tour_protocolo.png"));
+            auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            std::printf("Protocolo incompleto e Enter: tela %s, célula %s\n", loa.isVisible() ? "aberta" : "fechada",
+                        cell ? qPrintable(cell->displayText()) : "fechada");
+            camera.scene = &window;
+        }
     }
     setMessageService(previous);
     AppPaths::setProgramFolder(QString());

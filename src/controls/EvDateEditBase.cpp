@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -167,10 +168,15 @@ void EvDateEditBase::buttonClick()
 
 void EvDateEditBase::doDateError()
 {
+    // The handler may tell the user in a message box, with its own modal
+    // loop: the edit is reached again only through a guard.
+    const QPointer<EvDateEditBase> self(this);
     if (m_onDateError)
         m_onDateError();
     else
         QApplication::beep();
+    if (!self)
+        return;
     selectAll();
     setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 QString invalidInputMessage()
 {
@@ -127,11 +128,16 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
         return;
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason)
         return;
+    // The message saying why the text is refused runs a modal loop: the
+    // edit is reached again only through a guard.
+    const QPointer<TDBEdit> self(this);
     try {
         updateData();
     } catch (...) {
-        selectAll();
-        setFocus(Qt::OtherFocusReason);
+        if (self) {
+            selectAll();
+            setFocus(Qt::OtherFocusReason);
+        }
         reportUnhandled(std::current_exception());
     }
 }

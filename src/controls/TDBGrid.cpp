@@ -85,6 +85,7 @@ public:
     explicit TDBGridDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QPointer<QLineEdit> open;
+    QPersistentModelIndex openIndex; // the cell the open editor edits
 
     const FieldDef* fieldDef(const QModelIndex& index) const
     {
@@ -145,7 +146,9 @@ public:
                 e->setMaxLength(d->size);
             }
         }
-        const_cast<TDBGridDelegate*>(this)->open = e;
+        auto* self = const_cast<TDBGridDelegate*>(this);
+        self->open = e;
+        self->openIndex = index;
         return e;
     }
 
@@ -168,40 +171,35 @@ public:
         e->setProperty(kReplaceOnType, !m.isEmpty());
     }
 
-    // The editor's text as the value to store; nullopt (after the message)
-    // when it does not fill the mask.
-    std::optional<DbValue> valueOf(QLineEdit* e, const FieldDef& d) const
+    // The editor's text as the value to store.
+    static DbValue valueOf(QLineEdit* e, const FieldDef& d)
     {
         const EditMask m(d.editMask);
-        QString text = e->text();
-        if (!m.isEmpty()) {
-            const QString shown = e->displayText();
-            if (!m.isBlank(shown) && !m.isComplete(shown)) {
-                messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-                return std::nullopt;
-            }
-            text = m.storedFor(shown);
-        }
+        const QString text = m.isEmpty() ? e->text() : m.storedFor(e->displayText());
         if (text.isEmpty() || (!isTextType(d.type) && text.trimmed().isEmpty()))
             return DbValue();
         return DbValue(text);
     }
 
+    // Writes the editor's text into its row (the view's own commit: the
+    // editor is being closed). The user's ways out of a cell refuse a text
+    // before the editor can close (settle()); one the view closes all the
+    // same (the table moved by the program) is told, not dropped unsaid.
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         auto* e = qobject_cast<QLineEdit*>(editor);
-        ClientDataSet* ds = m_grid->dataSet();
-        const FieldDef* d = fieldDef(index);
-        if (!e || !ds || !d || index.row() >= ds->recordCount() || !e->isModified())
+        if (!e || !e->isModified())
             return;
-        const QString name = d->name;
-        const std::optional<DbValue> v = valueOf(e, *d);
-        if (!v)
+        auto* self = const_cast<TDBGridDelegate*>(this);
+        if (!acceptable(e)) {
+            self->tell(e, [] { messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk}); },
+                       false);
             return;
+        }
         try {
-            ds->setRowValue(index.row(), ds->findField(name), *v);
+            self->write(e, index);
         } catch (...) {
-            reportUnhandled(std::current_exception());
+            self->tell(e, [failure = std::current_exception()] { reportUnhandled(failure); }, false);
         }
     }
 
@@ -220,29 +218,68 @@ public:
                 e->setProperty(kReplaceOnType, false);
             }
         }
-        if (e && e == open && !m_checking) {
-            bool leaving = false;
-            if (event->type() == QEvent::KeyPress)
-                leaving = isLeaveKey(static_cast<QKeyEvent*>(event)->key());
-            else if (event->type() == QEvent::FocusOut) {
+        if (e && e == open) {
+            if (event->type() == QEvent::FocusOut) {
+                // The focus going to another window (a message box about
+                // the text, above all) or to a pop-up is not the user leaving
+                // the cell: the editor stays open with its text, written when
+                // the cell is left or the screen saves. (The view would write
+                // it and close the editor, dropping a text the cell refuses,
+                // under the message's feet.)
                 const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-                leaving = r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
-            }
-            if (leaving && !acceptable(e)) {
-                m_checking = true;
-                messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-                m_checking = false;
-                e->setFocus(Qt::OtherFocusReason);
-                return true;
+                if (m_telling || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason)
+                    return false;
+                if (!settle(e))
+                    return true;
+            } else if (event->type() == QEvent::KeyPress && isLeaveKey(static_cast<QKeyEvent*>(event)->key())) {
+                if (!settle(e))
+                    return true;
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // Writes the open editor's text into its row before the editor may
+    // close. False, after telling why, when the mask refuses it (the editor
+    // then stays open with the text, and the focus) or the table does (the
+    // cell then closes with its stored value).
+    bool settle(QLineEdit* e)
+    {
+        if (m_telling)
+            return false;
+        if (!acceptable(e)) {
+            tell(e, [] { messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk}); }, true);
+            return false;
+        }
+        if (!e->isModified())
+            return true;
+        const QPointer<QLineEdit> editor(e);
+        try {
+            write(e, openIndex);
+        } catch (...) {
+            // The table refused the value and the row has its stored value
+            // again: once the user has been told why, the cell closes with it.
+            tell(e, [failure = std::current_exception()] { reportUnhandled(failure); }, false);
+            if (editor && editor == open) {
+                // The window gets its activation back after the box: the
+                // focus it then gives back goes to the grid, not to the
+                // editor gone.
+                const bool focused = editor->window()->focusWidget() == editor;
+                m_grid->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                if (focused)
+                    m_grid->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // The open editor holds the text its mask last refused, the user told so.
+    bool holdsRefusedText() const { return open && open == m_refused && open->text() == m_refusedText; }
+
     bool acceptable(QLineEdit* e) const
     {
-        const QModelIndex index = m_grid->currentIndex();
-        const FieldDef* d = fieldDef(index);
+        const FieldDef* d = fieldDef(openIndex);
         if (!d)
             return true;
         const EditMask m(d->editMask);
@@ -251,8 +288,43 @@ public:
     }
 
 private:
+    void write(QLineEdit* e, const QModelIndex& index)
+    {
+        ClientDataSet* ds = m_grid->dataSet();
+        const FieldDef* d = fieldDef(index);
+        if (!ds || !d || !index.isValid() || index.row() >= ds->recordCount())
+            return;
+        const int field = ds->findField(d->name);
+        ds->setRowValue(index.row(), field, valueOf(e, *d));
+        e->setModified(false);
+    }
+
+    // Shows a message about the editor's text (`say`); `staysOpen`: the
+    // editor keeps the text, for the user to complete, and gets the focus
+    // back once the box is gone. The box runs a modal loop of its own, whose
+    // focus changes reach the editor: it is reached again only through a
+    // guard.
+    void tell(QLineEdit* e, const std::function<void()>& say, bool staysOpen)
+    {
+        const QPointer<QLineEdit> editor(e);
+        m_refused = staysOpen ? e : nullptr;
+        m_refusedText = e->text();
+        m_telling = true;
+        try {
+            say();
+        } catch (...) {
+            m_telling = false;
+            throw;
+        }
+        m_telling = false;
+        if (staysOpen && editor && editor == open)
+            editor->setFocus(Qt::OtherFocusReason);
+    }
+
     TDBGrid* m_grid;
-    bool m_checking = false;
+    bool m_telling = false;
+    QPointer<QLineEdit> m_refused;
+    QString m_refusedText;
 };
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_delegate(new TDBGridDelegate(this))
@@ -437,6 +509,14 @@ void TDBGrid::applyEditTriggers()
 // typed meanwhile were lost to the view's keyboard search.)
 void TDBGrid::mousePressEvent(QMouseEvent* e)
 {
+    // A click beside a cell whose text was refused (the press took the
+    // focus first, and the user has been told): the cell stays open, as
+    // for a key; the view would otherwise close it and drop the text.
+    if (m_delegate->holdsRefusedText()) {
+        m_pressedOnCurrent = QPersistentModelIndex();
+        e->accept();
+        return;
+    }
     const QModelIndex index = indexAt(e->position().toPoint());
     m_pressedOnCurrent = (e->button() == Qt::LeftButton && index.isValid() && index == currentIndex())
                              ? QPersistentModelIndex(index)
@@ -446,6 +526,10 @@ void TDBGrid::mousePressEvent(QMouseEvent* e)
 
 void TDBGrid::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (m_delegate->holdsRefusedText()) {
+        e->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(e);
     const QModelIndex index = indexAt(e->position().toPoint());
     if (!m_readOnly && m_pressedOnCurrent.isValid() && index == m_pressedOnCurrent && index == currentIndex()
@@ -483,14 +567,41 @@ bool TDBGrid::commitEditor()
     QLineEdit* e = m_delegate->open;
     if (!e || state() != QAbstractItemView::EditingState)
         return true;
-    if (!m_delegate->acceptable(e)) {
-        messages().show({QString(), invalidInputMessage(), MsgIcon::Error, BtnOk, BtnOk});
-        e->setFocus(Qt::OtherFocusReason);
+    if (!m_delegate->settle(e))
         return false;
-    }
-    commitData(e);
-    closeEditor(e, QAbstractItemDelegate::NoHint);
+    const QPointer<QLineEdit> editor(e);
+    if (editor && state() == QAbstractItemView::EditingState)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+void TDBGrid::keyboardSearch(const QString& search)
+{
+    if (!m_readOnly || !m_rowSelect || !m_model) {
+        QTableView::keyboardSearch(search);
+        return;
+    }
+    // Keys typed in a quick succession make one text, as in the view's own
+    // search; a pause starts another.
+    const bool goesOn = !search.isEmpty() && m_typedAt.isValid()
+        && m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
+    m_typedAt.start();
+    m_typed = goesOn ? m_typed + search : search;
+    const int rows = m_model->rowCount();
+    if (m_typed.isEmpty() || rows == 0)
+        return;
+    const QModelIndex current = currentIndex();
+    const int from = current.isValid() ? current.row() : 0;
+    for (int i = 0; i < rows; ++i) {
+        const int row = (from + i) % rows;
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const QString cell = m_model->index(row, column).data().toString().trimmed();
+            if (cell.startsWith(m_typed, Qt::CaseInsensitive)) {
+                setCurrentIndex(m_model->index(row, current.isValid() ? current.column() : 0));
+                return;
+            }
+        }
+    }
 }
 
 void TDBGrid::showDataSetRow()
@@ -550,6 +661,10 @@ void TDBGrid::keyPressEvent(QKeyEvent* e)
 
 void TDBGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    if (m_delegate->holdsRefusedText()) {
+        e->accept();
+        return;
+    }
     const QModelIndex index = indexAt(e->position().toPoint());
     if (index.isValid() && (m_readOnly || !(model()->flags(index) & Qt::ItemIsEditable))) {
         emit rowActivated();

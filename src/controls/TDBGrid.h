@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -27,7 +28,10 @@ class RecordView;
 //
 // Keys: Enter and a double click report the row (rowActivated: the pick
 // lists choose it); the function keys are reported (functionKey: F2 and F3
-// open the screens' pick lists) and never start an edit. A click on a title
+// open the screens' pick lists) and never start an edit. Typing in a grid
+// that edits nothing and shows whole rows (the pick lists) searches the
+// rows as it goes: the first row, from the current one on, one of whose
+// cells starts with what was typed becomes the current row. A click on a title
 // sorts the table by its column (OrdenaColuna) when title sorting is on.
 class TDBGrid : public QTableView {
     Q_OBJECT
@@ -91,12 +95,15 @@ public:
     bool isCurrentCell(const QModelIndex& index) const;
 
     // Writes a cell editor that is open into the table and closes it; false
-    // (after the invalid-input message) when its text does not fill the
-    // field's mask, the editor then staying open.
+    // (after the message) when its text does not fill the field's mask, the
+    // editor then staying open with it, or when the table refuses the value,
+    // the cell then showing its stored value again.
     bool commitEditor();
     bool isEditingCell() const;
     // A cell editor is open with text typed into it, not yet in the table.
     bool hasTypedCell() const;
+
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void rowActivated();
@@ -129,5 +136,7 @@ private:
     bool m_rowSelect = false;
     bool m_titleSort = false;
     bool m_syncing = false;
+    QString m_typed;            // what the row search has been given so far
+    QElapsedTimer m_typedAt;
     QMetaObject::Connection m_sourceData, m_sourceUpdate, m_current, m_reset, m_inserted, m_removed;
 };

@@ -6,6 +6,7 @@
 #include "platform/services/Errors.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QToolButton>
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget* parent)
@@ -202,11 +203,16 @@ void TEvDBDateEdit::focusOutEvent(QFocusEvent* e)
         return;
     }
     if (m_modified && linkEditing()) {
+        // A refusal's message runs a modal loop: the edit is reached again
+        // only through a guard.
+        const QPointer<TEvDBDateEdit> self(this);
         try {
             updateData();
         } catch (...) {
-            selectAll();
-            setFocus(Qt::OtherFocusReason);
+            if (self) {
+                selectAll();
+                setFocus(Qt::OtherFocusReason);
+            }
             reportException(std::current_exception());
             return;
         }

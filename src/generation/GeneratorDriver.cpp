@@ -402,10 +402,19 @@ void GeneratorDriver::etapasFinais()
     repaint();
 }
 
+void GeneratorDriver::cancelarParaSair()
+{
+    if (!m_running)
+        return;
+    m_cancelarCalado = true;
+    vars().wCancelar = true;
+}
+
 void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
 {
     if (cancelada) {
-        MensagemOK(QStringLiteral("Operação Cancelada pelo Usuário!"), MsgIcon::Warning);
+        if (!m_cancelarCalado)
+            MensagemOK(QStringLiteral("Operação Cancelada pelo Usuário!"), MsgIcon::Warning);
         return;
     }
     const RunVariables& v = vars();
@@ -460,6 +469,7 @@ void GeneratorDriver::_Gerar()
     if (m_running)
         return;
     m_running = true;
+    m_cancelarCalado = false;
     m_escritoresConcluidos = false;
     if (emExecucao)
         emExecucao(true);
@@ -513,6 +523,9 @@ void GeneratorDriver::_Gerar()
     repaint();
     m_cmd.enableButton(Tela.btnvisualizar, true);  // ComandoBotao "ATIVAR"
     v.clearRunFlags();
+    // Leaving the program, asked while the window was being cleared, holds.
+    if (m_cancelarCalado)
+        v.wCancelar = true;
 
     // 5. The period.
     const int indice = m_cmd.comboIndex(Tela.cboMesSAGRES);  // ComandoCombo "PEGA_INDEX"
@@ -667,7 +680,8 @@ void GeneratorDriver::_Gerar()
     // 22.
     ProcessarMensagens();
     if (v.wCancelar) {
-        MensagemOK(QStringLiteral("Operação Cancelada!!"), MsgIcon::Warning);
+        if (!m_cancelarCalado)
+            MensagemOK(QStringLiteral("Operação Cancelada!!"), MsgIcon::Warning);
         return;
     }
 

@@ -68,6 +68,10 @@ public:
     // disables its inputs and refuses to close meanwhile.
     std::function<void(bool)> emExecucao;
     bool running() const { return m_running; }
+    // The user leaves the program during a run: it stops after the file
+    // under way, as with "Cancelar", without the cancel message (the
+    // program closes once the run has returned).
+    void cancelarParaSair();
 
     // --- Window start and end -------------------------------------------
     void _Show();
@@ -144,6 +148,7 @@ private:
     ComandoTela m_cmd;
     MemoLines m_memo;
     bool m_running = false;
+    bool m_cancelarCalado = false; // the cancel is the program's end: no message
     bool m_escritoresConcluidos = false;   // every ticked file's writer ran to its end
     bool m_aguardeAberto = false;
     QMetaObject::Connection m_logConnection;

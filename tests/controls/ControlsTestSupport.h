@@ -27,6 +27,14 @@ inline void typeText(QWidget* w, const QString& text)
     }
 }
 
+// Types as a user does: each key goes to whatever has the focus then (the
+// first key in a grid opens the cell's editor, the others go to it).
+inline void typeHere(const QString& text)
+{
+    for (const QChar c : text)
+        typeText(QApplication::focusWidget(), QString(c));
+}
+
 // Saves a grab of the widget when ZOBE_SCREENSHOTS names a folder (for
 // looking at the controls by eye), and returns it as an image.
 inline QImage grabImage(QWidget* w, const QString& name)

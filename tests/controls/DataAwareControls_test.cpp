@@ -1,4 +1,5 @@
 #include "ControlsTestSupport.h"
+#include "RealMessageBoxes.h"
 
 #include "controls/DataSource.h"
 #include "controls/EditMask.h"
@@ -279,14 +280,6 @@ TEST(DataAwareControls, MaskedEditStoresLiteralsAndRefusesAnIncompleteText)
 
 namespace {
 
-// Types as a user does: each key goes to whatever has the focus then (the
-// first key in a grid opens the cell's editor, the others go to it).
-void typeHere(const QString& text)
-{
-    for (const QChar c : text)
-        typeText(QApplication::focusWidget(), QString(c));
-}
-
 struct GridWindow {
     ScopedScriptedMessages msgs;
     ClientDataSet table{QStringLiteral("cdsGrade")};
@@ -306,13 +299,20 @@ struct GridWindow {
         l->addWidget(other);
         grid->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, true, false, false},
                           {QStringLiteral("NOME"), QStringLiteral("Nome"), 120, false, false, false},
-                          {QStringLiteral("PROTOCOLO"), QStringLiteral("Protocolo"), 100, false, true, true}});
+                          {QStringLiteral("PROTOCOLO"), QStringLiteral("Protocolo"), 100, false, true, true},
+                          {QStringLiteral("DATA"), QStringLiteral("Data"), 90, false, false, true}});
         grid->setDataSource(&source);
-        window.resize(400, 250);
+        window.resize(480, 250);
         EXPECT_TRUE(showActive(window));
         grid->setFocus(Qt::TabFocusReason);
     }
     QString cell(int row, int col) { return grid->model()->index(row, col).data().toString(); }
+    // The open cell editor, when the focus is in it.
+    QLineEdit* cellEditor() const
+    {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && grid->isAncestorOf(e) ? e : nullptr;
+    }
 };
 
 } // namespace
@@ -600,4 +600,124 @@ TEST(RegisterModes, ChildWindowLocksTheMainWindowWhileEditing)
     EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(side->isEnabled());
     EXPECT_FALSE(inner->isEnabled());
+}
+
+// Every way out of a cell holding an incomplete protocol: one message, and
+// the cell still open with what was typed, the focus in it, the table
+// untouched. A date that is no date, which the table refuses: one message,
+// and the cell closed with its stored value. Before, the box's focus change
+// closed and freed the editor, and the focus then set on it (or the view's
+// own closing of it) ended the program.
+TEST(EditorMessageBoxes, AGridCellRefusedKeepsItsEditorAndText)
+{
+    GridWindow w;
+    RealMessageBoxes boxes;
+    struct Cell {
+        const char* field;
+        int column;
+        const char* typed;
+        bool staysOpen;
+        const char* shown; // in the cell after the message
+    } cells[] = {
+        {"PROTOCOLO", 2, "123", true, "123___/__"},
+        {"DATA", 3, "32/13/2026", false, "05/01/2026"},
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GridWindow&)> leave;
+    } cases[] = {
+        {"Enter", [](GridWindow& g) { QTest::keyClick(g.cellEditor(), Qt::Key_Return); }},
+        {"Tab", [](GridWindow& g) { QTest::keyClick(g.cellEditor(), Qt::Key_Tab); }},
+        {"Down", [](GridWindow& g) { QTest::keyClick(g.cellEditor(), Qt::Key_Down); }},
+        {"F2", [](GridWindow& g) { QTest::keyClick(g.cellEditor(), Qt::Key_F2); }},
+        {"a click on another control",
+         [](GridWindow& g) { QTest::mouseClick(g.other, Qt::LeftButton, {}, g.other->rect().center()); }},
+        {"a click on another row",
+         [](GridWindow& g) {
+             const QRect r = g.grid->visualRect(g.grid->model()->index(1, 1));
+             QTest::mouseClick(g.grid->viewport(), Qt::LeftButton, {}, r.center());
+         }},
+        {"the screen's save", [](GridWindow& g) { EXPECT_FALSE(g.grid->commitEditor()); }},
+    };
+    for (const Cell& cell : cells) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(cell.field) + ", " + c.name);
+            w.grid->setFocus(Qt::TabFocusReason);
+            w.grid->setCurrentIndex(w.grid->model()->index(0, cell.column));
+            typeHere(QString::fromLatin1(cell.typed));
+            ASSERT_NE(w.cellEditor(), nullptr);
+            boxes.clear();
+            fromTheEventLoop([&] { c.leave(w); });
+            ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join(u'|').toStdString();
+            if (cell.column == 2) {
+                EXPECT_EQ(boxes.texts()[0], invalidInputMessage());
+            }
+            EXPECT_EQ(w.table.changeCount(), 0);
+            if (!cell.staysOpen) {
+                EXPECT_FALSE(w.grid->isEditingCell());
+                EXPECT_EQ(w.grid->model()->index(0, cell.column).data().toString(),
+                          QString::fromLatin1(cell.shown));
+                continue;
+            }
+            ASSERT_TRUE(w.grid->isEditingCell());
+            QLineEdit* editor = w.cellEditor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->displayText(), QString::fromLatin1(cell.shown));
+            EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(0, cell.column));
+            EXPECT_TRUE(w.table.rowValues(0)[static_cast<size_t>(w.table.findField(QString::fromLatin1(cell.field)))]
+                            .isNull());
+            // Esc gives the typing up: the cell closes with its stored value.
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(w.grid->isEditingCell());
+        }
+    }
+
+    // Completed after the message, the protocol is written.
+    w.grid->setCurrentIndex(w.grid->model()->index(0, 2));
+    typeHere(QStringLiteral("123"));
+    boxes.clear();
+    fromTheEventLoop([&] { QTest::keyClick(w.cellEditor(), Qt::Key_Return); });
+    typeHere(QStringLiteral("45624"));
+    QTest::keyClick(w.cellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.grid->isEditingCell());
+    EXPECT_EQ(w.cell(0, 2), QStringLiteral("123456/24"));
+    EXPECT_EQ(boxes.texts(), QStringList{invalidInputMessage()});
+}
+
+// The same for an edit of a form left with a text it refuses: one message,
+// the focus back in the edit with what was typed, the row as stored.
+TEST(EditorMessageBoxes, AFormEditRefusedKeepsItsFocusAndText)
+{
+    MemberRegisterWindow w;
+    RealMessageBoxes boxes;
+    auto* protocolo = new TDBEdit(&w.window);
+    w.window.layout()->addWidget(protocolo);
+    protocolo->show();
+    protocolo->setDataSource(&w.source);
+    protocolo->setDataField(QStringLiteral("PROTOCOLO"));
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Tab", [protocolo] { QTest::keyClick(protocolo, Qt::Key_Tab); }},
+        {"a click on another control",
+         [&w] { QTest::mouseClick(w.other, Qt::LeftButton, {}, w.other->rect().center()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protocolo->setFocus(Qt::TabFocusReason);
+        protocolo->selectAll();
+        QTest::keyClick(protocolo, Qt::Key_Delete);
+        typeText(protocolo, QStringLiteral("99"));
+        boxes.clear();
+        fromTheEventLoop(c.leave);
+        EXPECT_EQ(boxes.texts(), QStringList{invalidInputMessage()});
+        EXPECT_EQ(QApplication::focusWidget(), protocolo);
+        EXPECT_EQ(protocolo->displayText(), QStringLiteral("99____/__"));
+        EXPECT_TRUE(w.table.fieldByName(QStringLiteral("PROTOCOLO")).isNull());
+        w.table.cancel();
+        EXPECT_EQ(protocolo->displayText(), QStringLiteral("______/__"));
+    }
 }

@@ -1,4 +1,5 @@
 #include "RelationshipsTestSupport.h"
+#include "controls/RealMessageBoxes.h"
 
 #include "controls/TDBGrid.h"
 #include "controls/TextFit.h"
@@ -544,6 +545,61 @@ TEST(MultiTab, LeavingWithUnsavedChangesAsksFirst)
     w.btncancelar->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Screen 7: F2 picking the code the row has already changes nothing: no
+// row is marked changed, and "Voltar" closes without asking to save (a real
+// box would have shown). Another code is a change, as ever.
+TEST(MultiTab, PickingTheSameCodeIsNoChange)
+{
+    const PatientTyping typing;
+    semeia();
+    RealMessageBoxes boxes;
+    Pasta p;
+    TFM9 w(host(), p.caminho(), 2026);
+    w.mostraSo(QStringLiteral("tDespesa"));
+    ASSERT_TRUE(activate(&w));
+    ClientDataSet& ds = w.dm()->QRDESDIS;
+    struct Case {
+        const char* typed;
+        bool changes;
+    } cases[] = {{"20000017", false}, {"20000018", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        vaiPara(ds, 971201);
+        ASSERT_EQ(ds.value(QStringLiteral("COD_TCE")).asString().trimmed(), QStringLiteral("20000017"));
+        ASSERT_TRUE(activate(&w)); // back from the list
+        w.wwDBGrid2->setFocus();
+        const auto escolhe = whenShown<TFLista>([&c](TFLista*) {
+            typeHere(QString::fromLatin1(c.typed));
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F2);
+        EXPECT_EQ(ds.value(QStringLiteral("COD_TCE")).asString().trimmed(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(ds.changeCount() > 0, c.changes);
+        EXPECT_EQ(w.temAlteracoes(), c.changes);
+    }
+    // The change made: "Voltar" asks; "Não" drops it.
+    boxes.queueAnswer(QMessageBox::No);
+    fromTheEventLoop([&] { w.btncancelar->click(); });
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_FALSE(w.isVisible());
+
+    // The same code alone: no question.
+    boxes.clear();
+    TFM9 again(host(), p.caminho(), 2026);
+    again.mostraSo(QStringLiteral("tDespesa"));
+    ASSERT_TRUE(activate(&again));
+    vaiPara(again.dm()->QRDESDIS, 971201);
+    again.wwDBGrid2->setFocus();
+    const auto mesmo = whenShown<TFLista>([](TFLista*) {
+        typeHere(QStringLiteral("20000017"));
+        key(Qt::Key_Return);
+    });
+    key(Qt::Key_F2);
+    fromTheEventLoop([&] { again.btncancelar->click(); });
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 }
 
 // In the usual font and in a larger desktop font, the expense tab's titles

@@ -355,3 +355,83 @@ TEST(PickList, CodesReadWholeInTheDesktopsFont)
         EXPECT_GE(lista.DBGrid1->columnWidth(0), lista.DBGrid1->horizontalHeader()->sectionSizeHint(0));
     }
 }
+
+// The list is worked from the keyboard at once: it opens with the focus in
+// its rows; the arrows move from row to row; typing goes to the rows'
+// search (by the start of a code, or of a description) as it is typed;
+// Enter on a focused button presses it, Enter in the rows chooses one.
+TEST(PickList, WorkedFromTheKeyboardAtOnce)
+{
+    const PatientTyping typing;
+    ScopedScriptedMessages msgs;
+    QTemporaryDir dir;
+    ClientDataSet row(QStringLiteral("QRDESDIS"));
+    row.addField(FieldDef::text(QStringLiteral("CODTCE"), 20));
+    row.createDataSet();
+    row.appendRecord({DbValue()});
+    row.mergeChangeLog();
+    struct Case {
+        const char* name;
+        std::function<void(TFLista*)> keys;
+        const char* chosen; // nothing: the list went back without a choice
+    } cases[] = {
+        {"down arrows and Enter",
+         [](TFLista* l) {
+             key(Qt::Key_Down);
+             key(Qt::Key_Down);
+             EXPECT_EQ(QApplication::focusWidget(), l->DBGrid1);
+             key(Qt::Key_Up);
+             key(Qt::Key_Return);
+         },
+         "10000015"},
+        {"a description typed", [](TFLista*) { typeHere(QStringLiteral("dep")); key(Qt::Key_Return); }, "10000016"},
+        {"a code typed", [](TFLista*) { typeHere(QStringLiteral("10000017")); key(Qt::Key_Return); }, "10000017"},
+        {"Enter on OK",
+         [](TFLista* l) {
+             key(Qt::Key_Down);
+             l->btnOK->setFocus(Qt::TabFocusReason);
+             key(Qt::Key_Return);
+         },
+         "10000015"},
+        {"Enter on Voltar",
+         [](TFLista* l) {
+             key(Qt::Key_Down);
+             l->btncancelar->setFocus(Qt::TabFocusReason);
+             key(Qt::Key_Return);
+         },
+         ""},
+        {"Down in the code box goes to the rows",
+         [](TFLista* l) {
+             l->edCodigo->setFocus(Qt::TabFocusReason);
+             key(Qt::Key_Down);
+             EXPECT_EQ(QApplication::focusWidget(), l->DBGrid1);
+             key(Qt::Key_End, Qt::ControlModifier);
+             key(Qt::Key_Return);
+         },
+         "10000017"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        row.first();
+        row.edit();
+        row.fieldByName(QStringLiteral("CODTCE")).clear();
+        row.post();
+        row.mergeChangeLog();
+        TFLista lista(folderOf(dir));
+        lista.LISTA = QStringLiteral("09");
+        bool opened = false;
+        const auto watch = whenShown<TFLista>([&](TFLista* l) {
+            opened = true;
+            EXPECT_EQ(QApplication::focusWidget(), l->DBGrid1);
+            EXPECT_EQ(l->DBGrid1->currentIndex().row(), 0);
+            c.keys(l);
+            EXPECT_FALSE(l->isVisible());
+        });
+        const bool chosen = escolheDaLista(lista, QStringLiteral("Receita Extra"), QString(), row,
+                                           QStringLiteral("CODTCE"));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(chosen, *c.chosen != '\0');
+        EXPECT_EQ(row.fieldByName(QStringLiteral("CODTCE")).asString(), QString::fromLatin1(c.chosen));
+    }
+    EXPECT_TRUE(msgs->shown().empty()) << msgs->texts().join(u'|').toStdString();
+}

@@ -1,4 +1,5 @@
 #include "RelationshipsTestSupport.h"
+#include "controls/RealMessageBoxes.h"
 
 #include "controls/TDBEdit.h"
 #include "controls/TDBGrid.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,19 @@ TEST(BankAccountConfiguration, WindowChangesEveryListedAccount)
     EXPECT_EQ(datasContas(), QStringLiteral("97001=2026-06-01 97002=2026-06-01 97003=2026-01-01"));
 }
 
+namespace {
+
+// The window on entity 71's accounts, shown and active.
+void mostraContasDe71(TfrmContaCorrentePI& w)
+{
+    w.abrir();
+    w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
+    w.BitAplicar->click();
+    ASSERT_TRUE(activate(&w));
+}
+
+} // namespace
+
 // The "Data" column reads whole in the usual and a larger desktop font; a
 // date is typed there as its digits (the slashes come by themselves), and
 // one that is no date is answered in Portuguese.
@@ -187,10 +202,7 @@ TEST(BankAccountConfiguration, TheDateIsTypedAsItsDigitsAndReadsWhole)
         ScopedScriptedMessages msgs;
         seedContas();
         TfrmContaCorrentePI w(host());
-        w.abrir();
-        w.cboEnt->setCurrentText(QStringLiteral("71 - Entidade 71"));
-        w.BitAplicar->click();
-        ASSERT_TRUE(activate(&w));
+        mostraContasDe71(w);
         TDBGrid* grade = w.wwDBGrid1;
         const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
         ASSERT_EQ(grade->model()->rowCount(), 2);
@@ -217,6 +229,36 @@ TEST(BankAccountConfiguration, TheDateIsTypedAsItsDigitsAndReadsWhole)
         msgs->queueAnswer(BtnNo);
         w.btncancelar->click();
     }
+}
+
+// An incomplete date in the "Data" column, left with Enter, brings the
+// message in a real box once; the cell keeps the digits typed, and the date
+// completed is written. (Answering the box used to end the program.)
+TEST(BankAccountConfiguration, AnIncompleteDateSurvivesTheRealMessageBox)
+{
+    seedContas();
+    RealMessageBoxes boxes;
+    TfrmContaCorrentePI w(host());
+    mostraContasDe71(w);
+    TDBGrid* grade = w.wwDBGrid1;
+    const int coluna = grade->columnOfField(QStringLiteral("DT_INSERIR"));
+    grade->setCurrentIndex(grade->model()->index(0, coluna));
+    grade->setFocus();
+    typeHere(QStringLiteral("1502"));
+    fromTheEventLoop([] { key(Qt::Key_Return); });
+    EXPECT_EQ(boxes.texts(), QStringList{invalidInputMessage()});
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(grade->isEditingCell());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->displayText(), QStringLiteral("15/02/____"));
+    typeHere(QStringLiteral("2026"));
+    fromTheEventLoop([] { key(Qt::Key_Return); });
+    EXPECT_FALSE(grade->isEditingCell());
+    EXPECT_EQ(grade->model()->index(0, coluna).data().toString(), QStringLiteral("15/02/2026"));
+    EXPECT_EQ(boxes.texts(), QStringList{invalidInputMessage()});
+    boxes.queueAnswer(QMessageBox::No);
+    fromTheEventLoop([&] { w.btncancelar->click(); });
 }
 
 // ---- CPF -----------------------------------------------------------------

@@ -79,6 +79,23 @@ inline void typeHere(const QString& text)
     }
 }
 
+// For the life of the object, keys typed into a list's row search make one
+// text however slowly a loaded machine delivers them (the search starts
+// again after a pause of the keyboard's input interval).
+class PatientTyping {
+public:
+    PatientTyping() : m_interval(QApplication::keyboardInputInterval())
+    {
+        QApplication::setKeyboardInputInterval(600000);
+    }
+    ~PatientTyping() { QApplication::setKeyboardInputInterval(m_interval); }
+    PatientTyping(const PatientTyping&) = delete;
+    PatientTyping& operator=(const PatientTyping&) = delete;
+
+private:
+    int m_interval;
+};
+
 inline void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);

@@ -1,5 +1,7 @@
 #include "RelationshipsTestSupport.h"
+#include "controls/RealMessageBoxes.h"
 
+#include "controls/TDBEdit.h"
 #include "controls/TDBGrid.h"
 #include "platform/services/Errors.h"
 #include "platform/services/MessageService.h"
@@ -97,6 +99,45 @@ TEST(LoaWindow, TitlesAndValuesReadWhole)
         keepPicture(w, QStringLiteral("tela9-%1").arg(c.name));
         EXPECT_TRUE(cutInTable(*w.DBGrid1).empty()) << ::testing::PrintToString(cutInTable(*w.DBGrid1));
     }
+}
+
+// The same with the program's real message boxes, answered with Enter: an
+// incomplete protocol and Enter bring the message once; the screen, its
+// cell and what was typed are all there after it, and the protocol
+// completed is saved. (The box's focus change used to free the cell's
+// editor under the grid's feet, and answering it ended the program.)
+TEST(LoaWindow, AnIncompleteProtocolSurvivesTheRealMessageBox)
+{
+    host().execute(QStringLiteral("DELETE FROM AUTORCAM"));
+    host().execute(QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, LEI, NOME, DTLEI, TIPOLEI) VALUES "
+                                  "(1, '12/2026', 'CRÉDITO SUPLEMENTAR', '2026-02-01 00:00:00', 'LOA')"));
+    host().execute(QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, LEI, NOME, DTLEI, TIPOLEI) VALUES "
+                                  "(2, '13/2026', 'CRÉDITO ESPECIAL', '2026-03-01 00:00:00', 'LOA')"));
+    RealMessageBoxes boxes;
+    TfrmAlteracaoLOA w(host());
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    // An edit of the first row, written; then the second row's protocol.
+    w.DBGrid1->setFocus();
+    typeHere(QStringLiteral("11111125"));
+    fromTheEventLoop([] { key(Qt::Key_Return); });
+    fromTheEventLoop([] { key(Qt::Key_Down); });
+    ASSERT_EQ(w.DBGrid1->currentIndex().row(), 1);
+    typeHere(QStringLiteral("1234"));
+    fromTheEventLoop([] { key(Qt::Key_Return); });
+    EXPECT_EQ(boxes.texts(), QStringList{invalidInputMessage()});
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.DBGrid1->isEditingCell());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->displayText(), QStringLiteral("1234__/__"));
+    EXPECT_TRUE(w.temAlteracoes());
+
+    typeHere(QStringLiteral("5624"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    EXPECT_EQ(value(QStringLiteral("SELECT LIST(CODTCE, ' ') FROM (SELECT CODTCE FROM AUTORCAM ORDER BY PK_AUTORCAM)")),
+              QStringLiteral("111111/25 123456/24"));
+    EXPECT_EQ(boxes.texts().last(), QStringLiteral("Salvo com sucesso!!!"));
 }
 
 namespace {

@@ -184,6 +184,10 @@ void TfrmGeraArquivoTXT::build()
 
     auto* pg = add(new QTabWidget(this), QStringLiteral("PgGerar"));
     pg->tabBar()->hide();
+    // The pages' own controls take the focus: the page control would hand
+    // it to its hidden tab bar, and Tab stopped before the folder.
+    pg->tabBar()->setFocusPolicy(Qt::NoFocus);
+    pg->setFocusPolicy(Qt::NoFocus);
     pg->addTab(buildGerarPage(), QStringLiteral("Gerar"));
     pg->addTab(buildSelecionarPage(), QStringLiteral("Selecionar"));
     pg->setMaximumHeight(300);
@@ -536,7 +540,7 @@ void TfrmGeraArquivoTXT::stopPendingWork(std::function<void()> stopped)
         return;
     }
     m_whenStopped = std::move(stopped);
-    m_driver->vars().wCancelar = true;
+    m_driver->cancelarParaSair();
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent* e)

@@ -21,6 +21,10 @@ bool escolheDaLista(PickListWindow& lista, const QString& titulo, const QString&
     const QString codigo = lista.codigoEscolhido();
     if (codigo.isEmpty())
         return false;
+    // The code the row has already: nothing changes, and the row is not
+    // marked as changed (leaving the screen asks nothing).
+    if (destino.fieldByName(campo).asString().trimmed() == codigo)
+        return true;
     destino.edit();
     try {
         destino.setValue(campo, DbValue(codigo));

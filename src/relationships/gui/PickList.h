@@ -11,7 +11,7 @@ class PickListWindow;
 // opening runs the first search (a list that cannot read its table raises,
 // and nothing is shown); it is shown modally (over the backdrop when asked);
 // when the user chooses a row of a list that is not empty, its CODIGO is
-// written into `campo` of the screen's current row (edit, set, post).
-// Returns whether a code was written.
+// written into `campo` of the screen's current row (edit, set, post), unless
+// the row holds that code already. Returns whether a code was chosen.
 bool escolheDaLista(PickListWindow& lista, const QString& titulo, const QString& atual, ClientDataSet& destino,
                     const QString& campo, bool sobreFundo = false);

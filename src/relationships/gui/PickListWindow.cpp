@@ -71,6 +71,15 @@ PickListWindow::PickListWindow(bool searchBar, QWidget* parent) : ScreenWindow(p
     setAjuda([] { messages().show({QStringLiteral("ATENÇÃO"), textoAjudaListas(), MsgIcon::Information, BtnOk, BtnOk}); });
 }
 
+void PickListWindow::showEvent(QShowEvent* event)
+{
+    // A search box the list's search chose keeps the focus; else the grid.
+    QWidget* foco = focusWidget();
+    if (!foco || (foco != edCodigo && foco != edPesquisa) || !foco->isEnabled())
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+    ScreenWindow::showEvent(event);
+}
+
 void PickListWindow::bindTable(ClientDataSet* table)
 {
     dsDados->setDataSet(table);
@@ -101,7 +110,7 @@ bool PickListWindow::eventFilter(QObject* watched, QEvent* event)
             protegido([this] { pesquisar(); });
             return true;
         }
-        if (k->key() == Qt::Key_Down && watched == edPesquisa) {
+        if (k->key() == Qt::Key_Down) {
             DBGrid1->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -14,8 +14,12 @@ class TDBGrid;
 // " Descrição"), the status label lblStatus (the caller's current value) and
 // the bottom bar: help, "&OK" and "&Voltar".
 //
-// Enter in a search box searches; the down arrow in the description box goes
-// to the grid; Enter in the grid and a double click choose the row (OK).
+// The list opens with the focus in the grid (or in the search box a list
+// puts it in): the arrows move from row to row and typing searches the rows
+// as it goes (the grid's own search, by the start of a code or a
+// description). Enter in a search box searches; the down arrow in a search
+// box goes to the grid; Enter in the grid and a double click choose the row
+// (OK).
 class PickListWindow : public ScreenWindow {
     Q_OBJECT
 public:
@@ -38,6 +42,7 @@ public:
     void abrir() override { pesquisar(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void bindTable(ClientDataSet* table);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -43,6 +43,7 @@ ScreenWindow::ScreenWindow(QWidget* parent) : QDialog(parent)
     outer->addWidget(bodyFrame, 1);
 
     auto* bar = new QWidget(this);
+    m_bar = bar;
     bar->setObjectName(QStringLiteral("pnlBotoes"));
     bar->setAutoFillBackground(true);
     bar->setStyleSheet(QStringLiteral("QWidget#pnlBotoes { background: #dfe6e6; border-top: 1px solid #b9c4c4; }"));
@@ -77,6 +78,33 @@ ScreenWindow::ScreenWindow(QWidget* parent) : QDialog(parent)
         if (m_help)
             protegido(m_help);
     });
+}
+
+void ScreenWindow::showEvent(QShowEvent* event)
+{
+    if (!m_tabOrderSet) {
+        // The bar is built before the screen's own controls: it moves to the
+        // end of the tab order, which otherwise opened the screen on "Ajuda"
+        // or "OK" (and the arrows went from button to button).
+        m_tabOrderSet = true;
+        QList<QWidget*> daBarra;
+        QWidget* ultimo = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (m_bar->isAncestorOf(w))
+                daBarra << w;
+            else
+                ultimo = w;
+        }
+        for (QWidget* w : std::as_const(daBarra)) {
+            if (!ultimo)
+                break;
+            QWidget::setTabOrder(ultimo, w);
+            ultimo = w;
+        }
+        if (QWidget* foco = focusWidget(); foco && m_bar->isAncestorOf(foco))
+            foco->clearFocus();
+    }
+    QDialog::showEvent(event);
 }
 
 void ScreenWindow::protegido(const std::function<void()>& acao)

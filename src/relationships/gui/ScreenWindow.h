@@ -22,7 +22,8 @@ class QVBoxLayout;
 // the screen saves holds changes not saved yet, the user is asked first
 // whether to save them, drop them or stay (podeDescartarAlteracoes()).
 // Enter never presses a button by itself (the screens give it their own
-// meaning).
+// meaning), only the focused one. The bottom bar comes last in the tab
+// order: the screen opens with the focus in its own controls.
 //
 // The windows derive from the plain dialog, not from the shell's TForm, so
 // showing one reports no usage-statistics page view of its own.
@@ -53,6 +54,8 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     // What "&OK" does; by default it closes with the modal result OK.
     virtual void confirmar();
     // What the back button does before the window closes.
@@ -85,6 +88,8 @@ protected:
 private:
     QVBoxLayout* m_body;
     QHBoxLayout* m_bottom;
+    QWidget* m_bar;
+    bool m_tabOrderSet = false;
     std::function<void()> m_help;
     QList<ClientDataSet*> m_vigiadas;
     bool m_closing = false;

@@ -1,3 +1,4 @@
+#include "controls/RealMessageBoxes.h"
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorTestSupport.h"
 #include "generation/gui/GeneratorScreens.h"
@@ -175,7 +176,8 @@ TEST_F(MainWindowWithGenerator, EscClosesAtOnceBetweenRuns)
 // Esc on the main window, or its "Sair", while a run is on asks first.
 // "Não": the run goes on to its end and the program stays. "Sim": the run
 // stops in order after the file under way, as "Cancelar" stops it, and the
-// program closes once it has stopped.
+// program closes once it has stopped, with no cancel message to answer (the
+// user has said already).
 TEST_F(MainWindowWithGenerator, LeavingDuringARunAsksAndStopsTheRunInOrder)
 {
     struct Case {
@@ -186,12 +188,12 @@ TEST_F(MainWindowWithGenerator, LeavingDuringARunAsksAndStopsTheRunInOrder)
         bool closes;
     } cases[] = {
         {false, BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
-        {false, BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
+        {false, BtnYes, QString(), 1, true},
         {true, BtnNo, QStringLiteral("Arquivos Gerados Com Sucesso!"), 2, false},
-        {true, BtnYes, QStringLiteral("Operação Cancelada pelo Usuário!"), 1, true},
+        {true, BtnYes, QString(), 1, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.viaSair ? "Sair: " : "Esc: ") + c.endMessage.toStdString());
+        SCOPED_TRACE((c.viaSair ? "Sair: " : "Esc: ") + std::string(c.answer == BtnYes ? "Sim" : "Não"));
         if (!window) {
             window = std::make_unique<TFrmPrincipalPB9>(*data);
             window->setExitCleanup([] {});
@@ -216,12 +218,15 @@ TEST_F(MainWindowWithGenerator, LeavingDuringARunAsksAndStopsTheRunInOrder)
         writers.add(generator->layout().box(1)->writer);
         qobject_cast<QPushButton*>(generator->control(QStringLiteral("btnGeraArq")))->click();
         ASSERT_TRUE(pressed);
-        ASSERT_EQ(msgs->shown().size(), 2u) << msgs->texts().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(msgs->shown().size(), c.endMessage.isEmpty() ? 1u : 2u)
+            << msgs->texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(msgs->shown()[0].text,
                   QStringLiteral("Há uma geração de arquivos em andamento: ao sair, ela é cancelada depois do "
                                  "arquivo que está sendo gerado.\r\rDeseja sair do sistema assim mesmo?"));
         EXPECT_EQ(msgs->shown()[0].buttons, unsigned(BtnYes | BtnNo));
-        EXPECT_EQ(msgs->shown()[1].text, c.endMessage);
+        if (!c.endMessage.isEmpty()) {
+            EXPECT_EQ(msgs->shown()[1].text, c.endMessage);
+        }
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), c.files);
         if (c.closes) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
@@ -233,6 +238,32 @@ TEST_F(MainWindowWithGenerator, LeavingDuringARunAsksAndStopsTheRunInOrder)
             EXPECT_EQ(window->FrmGeracao.data(), generator);
         }
     }
+}
+
+// The same with the program's real boxes: "Sair" during a run, "Sim" in
+// the question, and the program closes after the file under way with no
+// other box to answer.
+TEST_F(MainWindowWithGenerator, SairDuringARunClosesAfterTheRealQuestionAlone)
+{
+    TfrmGeraArquivoTXT* generator = openGenerator();
+    ASSERT_NE(generator, nullptr);
+    RealMessageBoxes boxes;
+    ScopedWriters writers(2026);
+    bool pressed = false;
+    writers.add(generator->layout().box(0)->writer, [&](GeneratorDataModule&) {
+        pressed = true;
+        boxes.queueAnswer(QMessageBox::Yes);
+        window->SpeedButton1->click();
+    });
+    writers.add(generator->layout().box(1)->writer);
+    fromTheEventLoop([&] { qobject_cast<QPushButton*>(generator->control(QStringLiteral("btnGeraArq")))->click(); });
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Há uma geração de arquivos em andamento: ao sair, ela é cancelada depois do "
+                                         "arquivo que está sendo gerado.\n\nDeseja sair do sistema assim mesmo?")});
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
+    window.reset();
 }
 
 // While a run is on, the side bar opens nothing: a screen opened over the

@@ -1062,3 +1062,71 @@ TEST_F(Generator, FolderChooserAndEditorChoiceGoThroughTheDialogs)
     editor->trigger();
     EXPECT_EQ(dialogs.editorAsked, QStringList{data});
 }
+
+// Tab goes through every control of the window and comes back round, the
+// date in daily mode included, on either page; Shift+Tab the other way;
+// Enter presses a button reached. (Tab used to stop at "DIÁRIO", or at the
+// date: the page control handed the focus to its hidden tab bar.)
+TEST_F(Generator, TabReachesEveryControl)
+{
+    auto w = open(2026);
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget* diario = w->control(QStringLiteral("CHECKDIARIO"));
+    auto walk = [&](Qt::Key key) {
+        QStringList seen;
+        diario->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f == diario)
+                break;
+            if (seen.contains(f->objectName()))
+                return seen << QStringLiteral("(loops at %1)").arg(f->objectName());
+            seen << f->objectName();
+        }
+        return seen;
+    };
+    struct Case {
+        const char* name;
+        bool daily;
+        int page;
+        Qt::Key key;
+        QStringList reached;
+    } cases[] = {
+        {"monthly", false, 0, Qt::Key_Tab,
+         {"edCaminho", "btnAbrir", "edEmpresa", "btnEntidade", "edUnidade", "chConsolidado", "btnselecionaarq",
+          "btnGeraArq", "BitParar", "spHelp", "BtnSair", "cboMesSAGRES"}},
+        {"daily", true, 0, Qt::Key_Tab,
+         {"DATA", "edCaminho", "btnAbrir", "edEmpresa", "btnEntidade", "edUnidade", "chConsolidado",
+          "btnselecionaarq", "btnGeraArq", "BitParar", "spHelp", "BtnSair"}},
+        {"backwards", false, 0, Qt::Key_Backtab, {"cboMesSAGRES", "BtnSair", "spHelp", "BitParar", "btnGeraArq", "edCaminho"}},
+        {"file selection", false, 1, Qt::Key_Tab, {"BtnMarcar", "BtnFecharSelecao", "Ch0", "Ch1", "BtnSair"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qobject_cast<QCheckBox*>(w->control(QStringLiteral("CHECKDIARIO")))->setChecked(c.daily);
+        qobject_cast<QTabWidget*>(w->control(QStringLiteral("PgGerar")))->setCurrentIndex(c.page);
+        const QStringList seen = walk(c.key);
+        for (const QString& name : c.reached)
+            EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " not in " << seen.join(u' ').toStdString();
+        EXPECT_FALSE(seen.join(u' ').contains(QStringLiteral("(loops"))) << seen.join(u' ').toStdString();
+        if (c.key == Qt::Key_Tab) {
+            // In the order of the window, top to bottom.
+            qsizetype last = -1;
+            for (const QString& name : c.reached) {
+                EXPECT_GT(seen.indexOf(name), last) << name.toStdString();
+                last = seen.indexOf(name);
+            }
+        }
+    }
+    // Enter on a button reached so presses it, as Space does.
+    auto* pages = qobject_cast<QTabWidget*>(w->control(QStringLiteral("PgGerar")));
+    pages->setCurrentIndex(0);
+    button(*w, "btnselecionaarq")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    button(*w, "BtnFecharSelecao")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pages->currentIndex(), 0);
+}
