@@ -6,6 +6,7 @@
 #include "generation/SqlText.h"
 #include "generation/YearTable.h"
 #include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutTable.h"
 #include "platform/db/Query.h"
 
 #include <QDir>
@@ -1126,7 +1127,7 @@ TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)
     EXPECT_EQ(t.at(2020), 1);
     EXPECT_EQ(t.at(2024), 1);
     EXPECT_EQ(t.at(2025), 2);
-    EXPECT_EQ(t.years(), (std::vector<int>{2020, 2021, 2022, 2023, 2024, 2025, 2026}));
+    EXPECT_EQ(t.years(), layoutYears());
     EXPECT_THROW(t.at(2019), AppError);
     EXPECT_THROW(t.at(2027), AppError);
     EXPECT_EQ(t.find(2027), nullptr);
