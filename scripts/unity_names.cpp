@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,6 +56,18 @@ std::string blankText(const std::string& in, std::vector<std::string>& directive
         for (size_t k = from; k < to && k < n; ++k)
             if (out[k] != '\n')
                 out[k] = ' ';
+    };
+    // A string or character literal opened at `open`, blanked; where the
+    // text goes on after it.
+    auto skipQuoted = [&](size_t open) {
+        size_t e = open + 1;
+        while (e < n && in[e] != in[open] && in[e] != '\n') {
+            if (in[e] == '\\')
+                ++e;
+            ++e;
+        }
+        blank(open + 1, e);
+        return e + 1;
     };
     while (i < n) {
         const char c = in[i];
@@ -118,14 +132,7 @@ std::string blankText(const std::string& in, std::vector<std::string>& directive
                     continue;
                 }
             }
-            size_t e = i + 1;
-            while (e < n && in[e] != '"' && in[e] != '\n') {
-                if (in[e] == '\\')
-                    ++e;
-                ++e;
-            }
-            blank(i + 1, e);
-            i = e + 1;
+            i = skipQuoted(i);
             continue;
         }
         if (c == '\'') {
@@ -135,14 +142,7 @@ std::string blankText(const std::string& in, std::vector<std::string>& directive
                 ++i;
                 continue;
             }
-            size_t e = i + 1;
-            while (e < n && in[e] != '\'' && in[e] != '\n') {
-                if (in[e] == '\\')
-                    ++e;
-                ++e;
-            }
-            blank(i + 1, e);
-            i = e + 1;
+            i = skipQuoted(i);
             continue;
         }
         ++i;
@@ -200,6 +200,20 @@ const std::set<std::string>& keywords()
     return k;
 }
 
+// The index just past the bracket that closes the one at `i` (tokens
+// `open` and `close`, nested ones counted); the end when none does.
+size_t pastClosing(const std::vector<Token>& toks, size_t i, const char* open, const char* close)
+{
+    int depth = 0;
+    for (; i < toks.size(); ++i) {
+        if (toks[i].text == open)
+            ++depth;
+        else if (toks[i].text == close && --depth == 0)
+            return i + 1;
+    }
+    return toks.size();
+}
+
 // A declaration at namespace scope that is local to its file.
 struct Local {
     std::string name;
@@ -215,27 +229,11 @@ std::string declaredName(const std::vector<Token>& head)
     // Attributes and templates' parameter lists.
     while (i < head.size()) {
         if (head[i].text == "[" && i + 1 < head.size() && head[i + 1].text == "[") {
-            int depth = 0;
-            for (; i < head.size(); ++i) {
-                if (head[i].text == "[")
-                    ++depth;
-                else if (head[i].text == "]" && --depth == 0) {
-                    ++i;
-                    break;
-                }
-            }
+            i = pastClosing(head, i, "[", "]");
             continue;
         }
         if (head[i].text == "template" && i + 1 < head.size() && head[i + 1].text == "<") {
-            int depth = 0;
-            for (++i; i < head.size(); ++i) {
-                if (head[i].text == "<")
-                    ++depth;
-                else if (head[i].text == ">" && --depth == 0) {
-                    ++i;
-                    break;
-                }
-            }
+            i = pastClosing(head, i + 1, "<", ">");
             continue;
         }
         break;
@@ -299,7 +297,9 @@ std::string declaredName(const std::vector<Token>& head)
     return qualified ? std::string() : last;
 }
 
-bool hasWord(const std::vector<Token>& head, const char* word)
+// The first token of the head outside a template's argument list that is
+// one of `stops`; nullptr when none is.
+const Token* firstOf(const std::vector<Token>& head, std::initializer_list<const char*> stops)
 {
     int angle = 0;
     for (const Token& t : head) {
@@ -307,28 +307,26 @@ bool hasWord(const std::vector<Token>& head, const char* word)
             ++angle;
         else if (t.text == ">")
             angle = std::max(0, angle - 1);
-        else if (t.text == "(" || t.text == "=" || t.text == "{")
-            return false;
-        else if (angle == 0 && t.text == word)
-            return true;
+        else if (angle == 0)
+            for (const char* stop : stops)
+                if (t.text == stop)
+                    return &t;
     }
-    return false;
+    return nullptr;
 }
 
+// Whether the head says `word` before its name's parameters or value.
+bool hasWord(const std::vector<Token>& head, const char* word)
+{
+    const Token* t = firstOf(head, {"(", "=", "{", word});
+    return t && t->text == word;
+}
+
+// Whether the head declares a function (its parameters before any value).
 bool isFunction(const std::vector<Token>& head)
 {
-    int angle = 0;
-    for (const Token& t : head) {
-        if (t.text == "<")
-            ++angle;
-        else if (t.text == ">")
-            angle = std::max(0, angle - 1);
-        else if (angle == 0 && (t.text == "=" || t.text == "{" || t.text == "["))
-            return false;
-        else if (angle == 0 && t.text == "(")
-            return true;
-    }
-    return false;
+    const Token* t = firstOf(head, {"(", "=", "{", "["});
+    return t && t->text == "(";
 }
 
 // Whether a declaration outside any anonymous namespace is local to its
@@ -459,25 +457,15 @@ std::vector<Local> fileLocals(const std::string& text)
         }
         if (t == "[" && i + 1 < toks.size() && toks[i + 1].text == "[") {
             // An attribute ([[noreturn]], [[maybe_unused]]) declares nothing.
-            int depth = 0;
-            for (; i < toks.size(); ++i) {
-                if (toks[i].text == "[")
-                    ++depth;
-                else if (toks[i].text == "]" && --depth == 0)
-                    break;
-            }
+            i = pastClosing(toks, i, "[", "]") - 1;
             continue;
         }
         if (t == "(") {
             // Parentheses hold no declaration: keep them whole in the head.
-            int depth = 0;
-            for (; i < toks.size(); ++i) {
-                head.push_back(toks[i]);
-                if (toks[i].text == "(")
-                    ++depth;
-                else if (toks[i].text == ")" && --depth == 0)
-                    break;
-            }
+            const size_t end = pastClosing(toks, i, "(", ")");
+            head.insert(head.end(), toks.begin() + static_cast<std::ptrdiff_t>(i),
+                        toks.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end - 1;
             continue;
         }
         head.push_back(toks[i]);
